@@ -1,0 +1,100 @@
+#include "platform/Clock.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+namespace qorv {
+
+namespace {
+QMutex currentMutex;
+std::shared_ptr<Clock>& currentClock()
+{
+    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+    return clock;
+}
+} // namespace
+
+std::shared_ptr<Clock> Clock::system()
+{
+    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+    return clock;
+}
+
+std::shared_ptr<Clock> Clock::current()
+{
+    QMutexLocker l(&currentMutex);
+    return currentClock();
+}
+
+void Clock::setCurrent(std::shared_ptr<Clock> clock)
+{
+    QMutexLocker l(&currentMutex);
+    currentClock() = clock ? std::move(clock) : system();
+}
+
+void SystemClock::sleepFor(qint64 ms)
+{
+    QMutexLocker l(&mutex_);
+    const quint64 gen = generation_;
+    QDeadlineTimer deadline(ms);
+    while (gen == generation_ && !deadline.hasExpired()) wake_.wait(&mutex_, deadline);
+}
+
+void SystemClock::interrupt()
+{
+    QMutexLocker l(&mutex_);
+    ++generation_;
+    wake_.wakeAll();
+}
+
+ManualClock::ManualClock(QDateTime start) : nowMs_(start.toMSecsSinceEpoch()) {}
+
+QDateTime ManualClock::now() const
+{
+    QMutexLocker l(&mutex_);
+    return QDateTime::fromMSecsSinceEpoch(nowMs_);
+}
+
+void ManualClock::sleepFor(qint64 ms)
+{
+    QMutexLocker l(&mutex_);
+    const qint64 until = nowMs_ + ms;
+    const quint64 gen = interrupts_;
+    ++sleepers_;
+    changed_.wakeAll();
+    while (nowMs_ < until && gen == interrupts_) changed_.wait(&mutex_);
+    --sleepers_;
+    changed_.wakeAll();
+}
+
+void ManualClock::interrupt()
+{
+    QMutexLocker l(&mutex_);
+    ++interrupts_;
+    changed_.wakeAll();
+}
+
+void ManualClock::advance(qint64 ms)
+{
+    QMutexLocker l(&mutex_);
+    nowMs_ += ms;
+    changed_.wakeAll();
+}
+
+int ManualClock::sleepers() const
+{
+    QMutexLocker l(&mutex_);
+    return sleepers_;
+}
+
+bool ManualClock::waitForSleepers(int n, int timeoutMs) const
+{
+    QMutexLocker l(&mutex_);
+    QDeadlineTimer deadline(timeoutMs);
+    while (sleepers_ < n) {
+        if (!changed_.wait(&mutex_, deadline)) return sleepers_ >= n;
+    }
+    return true;
+}
+
+} // namespace qorv

@@ -1,0 +1,59 @@
+#pragma once
+#include <QDateTime>
+#include <QMutex>
+#include <QWaitCondition>
+#include <memory>
+
+namespace qorv {
+
+// Everything that waits or stamps asks the clock, so tests can move time instead of
+// sleeping. The system clock really sleeps; a ManualClock wakes its sleepers when a
+// test advances it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    // Sleeps for ms of this clock's time; returns early when interrupt() is called.
+    virtual void sleepFor(qint64 ms) = 0;
+    virtual void interrupt() = 0;
+
+    static std::shared_ptr<Clock> system();
+    // The clock new objects take by default; tests replace it.
+    static std::shared_ptr<Clock> current();
+    static void setCurrent(std::shared_ptr<Clock> clock);
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void sleepFor(qint64 ms) override;
+    void interrupt() override;
+
+private:
+    QMutex mutex_;
+    QWaitCondition wake_;
+    quint64 generation_ = 0;
+};
+
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    QDateTime now() const override;
+    void sleepFor(qint64 ms) override;
+    void interrupt() override;
+    // Moves time on and wakes every sleeper whose time has come.
+    void advance(qint64 ms);
+    // Number of threads currently sleeping on this clock (lets tests wait for a tick).
+    int sleepers() const;
+    // Blocks (in real time, bounded) until at least n threads sleep on this clock.
+    bool waitForSleepers(int n, int timeoutMs = 5000) const;
+
+private:
+    mutable QMutex mutex_;
+    mutable QWaitCondition changed_;
+    qint64 nowMs_;
+    int sleepers_ = 0;
+    quint64 interrupts_ = 0;
+};
+
+} // namespace qorv

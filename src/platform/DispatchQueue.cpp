@@ -1,0 +1,41 @@
+#include "platform/DispatchQueue.h"
+
+#include <QThreadPool>
+#include <QRunnable>
+
+namespace qorv {
+
+DispatchQueue::DispatchQueue(QString label, int maxThreads)
+    : label_(std::move(label)), pool_(std::make_unique<QThreadPool>())
+{
+    pool_->setMaxThreadCount(maxThreads);
+    pool_->setObjectName(label_);
+}
+
+DispatchQueue::~DispatchQueue()
+{
+    pool_->waitForDone();
+}
+
+void DispatchQueue::async(std::function<void()> fn)
+{
+    pool_->start(std::move(fn));
+}
+
+void DispatchQueue::sync(const std::function<void()>& fn)
+{
+    fn();
+}
+
+bool DispatchQueue::waitForDone(int msecs)
+{
+    return pool_->waitForDone(msecs);
+}
+
+DispatchQueue& DispatchQueue::global()
+{
+    static DispatchQueue* queue = new DispatchQueue(QStringLiteral("qorv.global"), 16);
+    return *queue;
+}
+
+} // namespace qorv

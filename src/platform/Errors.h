@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <QVariantMap>
+#include <exception>
+#include <QByteArray>
+
+namespace qorv {
+
+// An error object as screens receive it: domain, code, text shown to the trader and
+// further details.
+struct QorvError {
+    QString domain;
+    qint64 code = 0;
+    QString localizedDescription;
+    QVariantMap userInfo;
+
+    bool operator==(const QorvError& o) const { return domain == o.domain && code == o.code && localizedDescription == o.localizedDescription; }
+};
+
+// The platform's base exception: a name that identifies the kind and a reason.
+class QorvException : public std::exception {
+public:
+    QorvException(QString name, QString reason)
+        : name_(std::move(name)), reason_(std::move(reason)), what_(reason_.toUtf8()) {}
+    const QString& name() const { return name_; }
+    const QString& reason() const { return reason_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString name_;
+    QString reason_;
+    QByteArray what_;
+};
+
+// Misuse of an interface: a nil argument where one is required.
+class IllegalArgumentException : public QorvException {
+public:
+    explicit IllegalArgumentException(QString reason)
+        : QorvException(QStringLiteral("IllegalArgumentException"), std::move(reason)) {}
+};
+
+// A reply that cannot be parsed or does not answer the request.
+class ParseXmlException : public QorvException {
+public:
+    using QorvException::QorvException;
+};
+
+// An empty reply or a failed connection.
+class CommunicateException : public QorvException {
+public:
+    using QorvException::QorvException;
+};
+
+} // namespace qorv

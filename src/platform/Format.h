@@ -1,0 +1,57 @@
+#pragma once
+// Renders the Objective-C style format strings the client's texts are written in,
+// so literal formats (log lines, record descriptions, messages) are copied verbatim.
+//   %@    a text (a null QString prints "(null)") or anything with a description
+//   %d %ld %lld %i %u %lu %llu   integers
+//   %s    a C string (nullptr prints "(null)")
+//   %f %.Nf   floating point
+//   %%    a percent sign
+#include <QString>
+#include <QByteArray>
+#include <initializer_list>
+#include <functional>
+#include <cstdint>
+
+namespace qorv {
+
+class FormatArg {
+public:
+    enum class Kind { Text, Integer, Unsigned, Real, CString };
+    FormatArg(const QString& s) : kind_(Kind::Text), text_(s) {}
+    FormatArg(const char* s) : kind_(Kind::CString), cstr_(s) {}
+    FormatArg(int v) : kind_(Kind::Integer), i_(v) {}
+    FormatArg(long v) : kind_(Kind::Integer), i_(v) {}
+    FormatArg(long long v) : kind_(Kind::Integer), i_(v) {}
+    FormatArg(unsigned v) : kind_(Kind::Unsigned), u_(v) {}
+    FormatArg(unsigned long v) : kind_(Kind::Unsigned), u_(v) {}
+    FormatArg(unsigned long long v) : kind_(Kind::Unsigned), u_(v) {}
+    FormatArg(double v) : kind_(Kind::Real), d_(v) {}
+    FormatArg(float v) : kind_(Kind::Real), d_(v) {}
+    FormatArg(bool v) : kind_(Kind::Integer), i_(v ? 1 : 0) {}
+
+    Kind kind() const { return kind_; }
+    const QString& text() const { return text_; }
+    const char* cstr() const { return cstr_; }
+    long long integer() const { return kind_ == Kind::Unsigned ? static_cast<long long>(u_) : (kind_ == Kind::Real ? static_cast<long long>(d_) : i_); }
+    unsigned long long unsignedValue() const { return kind_ == Kind::Unsigned ? u_ : static_cast<unsigned long long>(integer()); }
+    double real() const { return kind_ == Kind::Real ? d_ : static_cast<double>(integer()); }
+
+private:
+    Kind kind_;
+    QString text_;
+    const char* cstr_ = nullptr;
+    long long i_ = 0;
+    unsigned long long u_ = 0;
+    double d_ = 0;
+};
+
+// Missing arguments render as "(null)" / 0 rather than reading past the list.
+QString formatList(const QString& format, std::initializer_list<FormatArg> args);
+
+template <typename... Args>
+QString format(const QString& fmt, const Args&... args)
+{
+    return formatList(fmt, {FormatArg(args)...});
+}
+
+} // namespace qorv

@@ -1,0 +1,21 @@
+#pragma once
+#include <QObject>
+#include <functional>
+
+namespace qorv {
+
+// The GUI thread's queue. post() runs the function later on the GUI thread, after the
+// current call (and whatever else is already queued) has returned, from any thread.
+class MainQueue {
+public:
+    static void post(std::function<void()> fn);
+    // Posts fn, dropped if ctx has been destroyed by the time it would run.
+    static void post(const QObject* ctx, std::function<void()> fn);
+    // Runs fn after ms milliseconds on the GUI thread, dropped if ctx is gone.
+    static void after(int ms, const QObject* ctx, std::function<void()> fn);
+    static bool isMainThread();
+    // Runs fn on the GUI thread: inline when already there, else posted and waited for.
+    static void sync(const std::function<void()>& fn);
+};
+
+} // namespace qorv

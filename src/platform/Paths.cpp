@@ -1,0 +1,101 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace qorv {
+
+namespace {
+QMutex mutex;
+QString documentsDir, temporaryDir, resourcesDir, appDataDir;
+
+QString ensured(const QString& dir)
+{
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString defaultAppData()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share/qorv-client");
+    return base;
+}
+} // namespace
+
+QString Paths::documents()
+{
+    QMutexLocker l(&mutex);
+    return ensured(documentsDir.isEmpty() ? defaultAppData() + QStringLiteral("/Documents") : documentsDir);
+}
+
+QString Paths::temporary()
+{
+    QMutexLocker l(&mutex);
+    return ensured(temporaryDir.isEmpty() ? defaultAppData() + QStringLiteral("/tmp") : temporaryDir);
+}
+
+QString Paths::appData()
+{
+    QMutexLocker l(&mutex);
+    return ensured(appDataDir.isEmpty() ? defaultAppData() + QStringLiteral("/Library") : appDataDir);
+}
+
+QString Paths::resources()
+{
+    QMutexLocker l(&mutex);
+    if (!resourcesDir.isEmpty()) return resourcesDir;
+    const QByteArray env = qgetenv("QORV_RESOURCES");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    // Installed beside the executable, or in the source tree when run from the build.
+    const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    for (const QString& candidate : {exeDir + QStringLiteral("/resources"), exeDir + QStringLiteral("/../resources"),
+                                     exeDir + QStringLiteral("/../../resources"), QStringLiteral(QORV_SOURCE_RESOURCES)}) {
+        if (QDir(candidate).exists()) return QDir(candidate).canonicalPath();
+    }
+    return exeDir + QStringLiteral("/resources");
+}
+
+void Paths::setDocuments(const QString& dir) { QMutexLocker l(&mutex); documentsDir = dir; }
+void Paths::setTemporary(const QString& dir) { QMutexLocker l(&mutex); temporaryDir = dir; }
+void Paths::setResources(const QString& dir) { QMutexLocker l(&mutex); resourcesDir = dir; }
+void Paths::setAppData(const QString& dir) { QMutexLocker l(&mutex); appDataDir = dir; }
+
+void Paths::overrideAll(const QString& root)
+{
+    QMutexLocker l(&mutex);
+    documentsDir = root + QStringLiteral("/Documents");
+    temporaryDir = root + QStringLiteral("/tmp");
+    appDataDir = root + QStringLiteral("/Library");
+}
+
+void Paths::reset()
+{
+    QMutexLocker l(&mutex);
+    documentsDir.clear();
+    temporaryDir.clear();
+    appDataDir.clear();
+    resourcesDir.clear();
+}
+
+QString Paths::sanitizeFileName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7f) out.append(u'_');
+        else out.append(c);
+    }
+    while (out.startsWith(u'.')) out.replace(0, 1, u'_');
+    if (out.isEmpty()) out = QStringLiteral("_");
+    return out;
+}
+
+QString Paths::safeJoin(const QString& dir, const QString& name)
+{
+    return dir + u'/' + sanitizeFileName(name);
+}
+
+} // namespace qorv

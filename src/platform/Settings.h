@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+namespace qorv {
+
+// Built-in keys, salts, addresses and other values an operator may need to change live
+// here, never as literals in the code that uses them: each has its built-in default,
+// and a value in the settings file (Paths::appData()/qorv-settings.ini) or set at run
+// time wins. Tests set values through setValue() and clear them with reset().
+class Settings {
+public:
+    static QString string(const QString& key, const QString& defaultValue = QString());
+    static int integer(const QString& key, int defaultValue = 0);
+    static QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
+    static void setValue(const QString& key, const QVariant& value);   // in memory, for this run
+    static void persist(const QString& key, const QVariant& value);    // also written to the file
+    static void reset();                                               // forget run-time values, reread the file
+};
+
+// Keys of the settings the whole client shares.
+namespace SettingKeys {
+inline constexpr const char* kProbeUrl = "network/probeUrl";             // reachability probe of the transport
+inline constexpr const char* kConfigUrl = "shell/configUrl";             // market-set configuration document
+inline constexpr const char* kMessageTableKey = "crypto/messageTableKey";
+inline constexpr const char* kFixedDesKey = "crypto/fixedDesKey";
+inline constexpr const char* kAesVector = "crypto/aesVector";
+inline constexpr const char* kChallengeSalt = "crypto/challengeSalt";
+} // namespace SettingKeys
+
+} // namespace qorv

@@ -1,0 +1,73 @@
+#pragma once
+// A fake HTTP server on 127.0.0.1 (port 0). It records every request and answers with
+// what the test scripted: literal bytes, a delay, a status, headers, or a dropped
+// connection.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace qorv::test {
+
+struct RecordedRequest {
+    QString method;
+    QString path;
+    QMap<QString, QString> headers;   // names lower-cased
+    QByteArray body;
+};
+
+struct FakeReply {
+    int status = 200;
+    QByteArray body;
+    QString contentType = QStringLiteral("text/xml");
+    QList<QPair<QString, QString>> headers;
+    int delayMs = 0;
+    bool dropConnection = false;   // close without answering
+};
+
+class FakeHttpServer {
+public:
+    FakeHttpServer();
+    ~FakeHttpServer();
+
+    int port() const { return port_; }
+    QString url(const QString& path = QStringLiteral("/")) const;
+
+    // The answer for every request (any method, any path) unless a route matches.
+    void setDefaultReply(const FakeReply& reply);
+    void setReply(const QString& path, const FakeReply& reply);
+    // Computes the answer from the request.
+    void setHandler(std::function<FakeReply(const RecordedRequest&)> handler);
+    // Answers each request with the next reply of the list (the last one repeats).
+    void setReplySequence(const QList<FakeReply>& replies);
+
+    QList<RecordedRequest> requests() const;
+    int requestCount() const;
+    RecordedRequest lastRequest() const;
+
+    // A local port on which nothing listens (for unreachable servers).
+    static int closedPort();
+
+private:
+    FakeReply answer(const RecordedRequest& req);
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable QMutex mutex_;
+    QList<RecordedRequest> requests_;
+    FakeReply default_;
+    QMap<QString, FakeReply> routes_;
+    QList<FakeReply> sequence_;
+    std::function<FakeReply(const RecordedRequest&)> handler_;
+};
+
+} // namespace qorv::test

@@ -1,0 +1,36 @@
+#pragma once
+// Shared test helpers: one QApplication per test executable, fresh folders and settings
+// per test, and a pump of the main queue until a condition holds.
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace qorv::test {
+
+// Creates the QApplication (offscreen) on first call.
+void ensureApplication();
+
+// Runs queued main-queue work until pred() holds or timeoutMs passes (real time).
+bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+// Runs whatever is queued right now, and what that queues, for up to ms.
+void pumpFor(int ms);
+
+// A fixture base: QApplication, Paths pointed into a fresh temporary directory,
+// run-time settings cleared.
+class QorvTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString tempPath() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// Reads a whole file (empty when absent).
+QByteArray readFile(const QString& path);
+
+} // namespace qorv::test
