@@ -1,0 +1,103 @@
+#pragma once
+// Logon through an outside account service (WeChat, QQ) or a platform-brand credential,
+// each exchanged for the user code of this device, and the plain result of the
+// trader-binding reply.
+#include "PlatformRecords/AccountRecords.h"
+
+namespace qorv {
+
+// What the three logon replies have in common: only return code 0 is a success, and the
+// reply's user code is kept only when it carries one (see userCodeAfterReply).
+class SocialLogonResult : public ResponseResultVO {
+public:
+    virtual const QString& replyUserCode() const = 0;
+    std::optional<QString> issuedUserCode() const { return qorv::issuedUserCode(retCode(), replyUserCode()); }
+    QString userCodeToKeep(const QString& storedUserCode) const
+    {
+        return userCodeAfterReply(storedUserCode, retCode(), replyUserCode());
+    }
+};
+
+// ---------------------------------------------------------------------------------------
+// "weixinlogon"
+
+class FrameWork_WeiXinLoadingResponseResultVO : public SocialLogonResult {
+    QORV_RECORD(FrameWork_WeiXinLoadingResponseResultVO)
+public:
+    QString pinscode;
+    const QString& replyUserCode() const override { return pinscode; }
+    QString description() const override;
+};
+
+class FrameWork_WeiXinLoadingResponseVO : public ResponseVO {
+    QORV_RECORD(FrameWork_WeiXinLoadingResponseVO)
+public:
+    std::shared_ptr<FrameWork_WeiXinLoadingResponseResultVO> result;
+};
+
+class FrameWork_WeiXinLoadingRequestVO : public RequestVO {
+    QORV_RECORD(FrameWork_WeiXinLoadingRequestVO)
+public:
+    QString code, deviceID, marketID;
+    QString getProtocolName() const override { return QStringLiteral("weixinlogon"); }
+    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<FrameWork_WeiXinLoadingResponseVO>(); }
+};
+
+// ---------------------------------------------------------------------------------------
+// "qqlogon"
+
+class FrameWork_QQLogonResponseResultVO : public SocialLogonResult {
+    QORV_RECORD(FrameWork_QQLogonResponseResultVO)
+public:
+    QString pinsCode;
+    const QString& replyUserCode() const override { return pinsCode; }
+    QString description() const override;
+};
+
+class Framework_QQLoginResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_QQLoginResponseVO)
+public:
+    std::shared_ptr<FrameWork_QQLogonResponseResultVO> result;
+};
+
+class Framework_QQLogonRequestVO : public RequestVO {
+    QORV_RECORD(Framework_QQLogonRequestVO)
+public:
+    QString accessToken, deviceID, marketID, openID;
+    QString getProtocolName() const override { return QStringLiteral("qqlogon"); }
+    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Framework_QQLoginResponseVO>(); }
+};
+
+// ---------------------------------------------------------------------------------------
+// "qlvdl"
+
+class FrameWork_QuilVaRanLoadingResponseResultVO : public SocialLogonResult {
+    QORV_RECORD(FrameWork_QuilVaRanLoadingResponseResultVO)
+public:
+    QString pinsCode;
+    const QString& replyUserCode() const override { return pinsCode; }
+    QString description() const override;
+};
+
+class FrameWork_QuilVaRanLoadingResponseVO : public ResponseVO {
+    QORV_RECORD(FrameWork_QuilVaRanLoadingResponseVO)
+public:
+    std::shared_ptr<FrameWork_QuilVaRanLoadingResponseResultVO> result;
+};
+
+class FrameWork_QuilVaRanLoadingRequestVO : public RequestVO {
+    QORV_RECORD(FrameWork_QuilVaRanLoadingRequestVO)
+public:
+    QString pinsCode, deviceID, memberID;
+    QString getProtocolName() const override { return QStringLiteral("qlvdl"); }
+    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<FrameWork_QuilVaRanLoadingResponseVO>(); }
+};
+
+// ---------------------------------------------------------------------------------------
+// The RESULT of the trader-binding reply "tjdzhbdxx".
+
+class Framework_BindingOtherAccountResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_BindingOtherAccountResponseResultVO)
+};
+
+} // namespace qorv
