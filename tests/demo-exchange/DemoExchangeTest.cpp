@@ -1,0 +1,284 @@
+// The demo exchange started in-process on free ports: what a client sees of it.
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+
+namespace {
+
+QString gb(const std::string& bytes, bool* ok = nullptr)
+{
+    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (ok) *ok = !decoder.hasError();
+    return text;
+}
+
+std::string toGb(const QString& text)
+{
+    QStringEncoder encoder("GB18030");
+    QByteArray bytes = encoder.encode(text);
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+class DemoExchangeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        demo::Options options;
+        options.configPort = 0;
+        options.tradePort = 0;
+        options.quotePort = 5999;
+        exchange = std::make_unique<demo::DemoExchange>(options);
+        ASSERT_TRUE(exchange->start());
+    }
+
+    QJsonObject fetchConfig()
+    {
+        httplib::Client client("127.0.0.1", exchange->configPort());
+        auto res = client.Get("/web/com.html");
+        EXPECT_TRUE(res);
+        if (!res) return {};
+        EXPECT_EQ(res->status, 200);
+        bool ok = false;
+        const QString text = gb(res->body, &ok);
+        EXPECT_TRUE(ok);
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+        EXPECT_TRUE(doc.isObject());
+        return doc.object();
+    }
+
+    // Posts a hand-written request document to a servlet of the trade port.
+    QString post(const QString& path, const QString& document, std::string* contentType = nullptr)
+    {
+        httplib::Client client("127.0.0.1", exchange->tradePort());
+        auto res = client.Post(path.toStdString().c_str(), toGb(document), "text/xml");
+        EXPECT_TRUE(res);
+        if (!res) return {};
+        if (contentType) *contentType = res->get_header_value("Content-Type");
+        bool ok = false;
+        QString text = gb(res->body, &ok);
+        EXPECT_TRUE(ok);
+        return text;
+    }
+
+    static QString element(const QString& doc, const QString& name)
+    {
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        const qsizetype a = doc.indexOf(open);
+        if (a < 0) return QString();
+        const qsizetype b = doc.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), a);
+        return doc.mid(a + open.size(), b - a - open.size());
+    }
+
+    QString login(const QString& user, const QString& password)
+    {
+        return post(QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet"),
+                    QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='user_login'>"
+                                   "<U>%1</U><PASSWORD>%2</PASSWORD><IC></IC><RANDOM_KEY></RANDOM_KEY></REQ></DWIK_MOBILE>")
+                        .arg(user, password));
+    }
+
+    std::unique_ptr<demo::DemoExchange> exchange;
+};
+
+TEST_F(DemoExchangeTest, ConfigurationDocumentIsGb18030JsonNamingItselfEverywhere)
+{
+    const QJsonObject doc = fetchConfig();
+    for (const char* key : {"RESULTS", "MRESULTLIST", "SRESULTLIST", "QRESULTLIST", "QRESULTLIST_M6", "iOSUPLOAD", "OPENBANKLIST"})
+        EXPECT_TRUE(doc.contains(QLatin1String(key))) << key;
+
+    const QJsonObject results = doc.value(QStringLiteral("RESULTS")).toObject();
+    EXPECT_EQ(results.value(QStringLiteral("RETCODE")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(results.value(QStringLiteral("ID")).toString(), QStringLiteral("3086"));
+    EXPECT_EQ(results.value(QStringLiteral("M6")).toString(), QStringLiteral("Y"));
+    EXPECT_FALSE(results.value(QStringLiteral("NAME")).toString().isEmpty());
+
+    const QString self = QStringLiteral("http://127.0.0.1:%1").arg(exchange->tradePort());
+    EXPECT_TRUE(results.value(QStringLiteral("TRADEURL")).toString().startsWith(self));
+    EXPECT_TRUE(results.value(QStringLiteral("FILESERVER")).toString().startsWith(self));
+    EXPECT_TRUE(results.value(QStringLiteral("IS")).toString().startsWith(self));
+
+    // Every trade mode has at least one server, and every server is this exchange.
+    QSet<QString> modes;
+    for (const QJsonValue& m : doc.value(QStringLiteral("MRESULTLIST")).toArray())
+        modes.insert(m.toObject().value(QStringLiteral("TRADEMODELID")).toString());
+    EXPECT_TRUE(modes.contains(QStringLiteral("4")));
+    QSet<QString> served;
+    for (const QJsonValue& s : doc.value(QStringLiteral("SRESULTLIST")).toArray()) {
+        const QJsonObject o = s.toObject();
+        served.insert(o.value(QStringLiteral("TRADEMODELID")).toString());
+        EXPECT_TRUE(o.value(QStringLiteral("TRADEURL")).toString().startsWith(self + QLatin1Char('/')));
+    }
+    EXPECT_EQ(served, modes);
+    const QString timebargain = self + QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    bool found = false;
+    for (const QJsonValue& s : doc.value(QStringLiteral("SRESULTLIST")).toArray())
+        found = found || s.toObject().value(QStringLiteral("TRADEURL")).toString() == timebargain;
+    EXPECT_TRUE(found);
+
+    // The quotation server is one object, not a list.
+    const QJsonObject q = doc.value(QStringLiteral("QRESULTLIST_M6")).toObject();
+    EXPECT_EQ(q.value(QStringLiteral("IP")).toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(q.value(QStringLiteral("SOCKETPORT")).toString(), QStringLiteral("5999"));
+
+    const QJsonObject up = doc.value(QStringLiteral("iOSUPLOAD")).toObject();
+    EXPECT_EQ(up.value(QStringLiteral("UPID")).toString(), demo::DemoData::currentBuild());
+    EXPECT_NE(up.value(QStringLiteral("IDFORCE")).toString(), QStringLiteral("Y"));
+
+    const QJsonArray banks = doc.value(QStringLiteral("OPENBANKLIST")).toArray();
+    ASSERT_FALSE(banks.isEmpty());
+    EXPECT_FALSE(banks.first().toObject().value(QStringLiteral("BANKNAME")).toString().isEmpty());
+}
+
+TEST_F(DemoExchangeTest, ChineseTextTravelsAsGb18030Bytes)
+{
+    httplib::Client client("127.0.0.1", exchange->configPort());
+    auto res = client.Get("/web/com.html");
+    ASSERT_TRUE(res);
+    // The bank name is Chinese text: in GB18030 it is not valid UTF-8 bytes of itself.
+    const std::string utf8 = QStringLiteral("中国工商银行").toStdString();
+    EXPECT_EQ(res->body.find(utf8), std::string::npos);
+    EXPECT_NE(res->body.find(toGb(QStringLiteral("中国工商银行"))), std::string::npos);
+}
+
+TEST_F(DemoExchangeTest, MarketLogoIsServedFromTheFileServer)
+{
+    const QJsonObject results = fetchConfig().value(QStringLiteral("RESULTS")).toObject();
+    const QUrl logo(results.value(QStringLiteral("FILESERVER")).toString() + results.value(QStringLiteral("LOGO")).toString());
+    httplib::Client client("127.0.0.1", exchange->tradePort());
+    auto res = client.Get(logo.path().toStdString().c_str());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(res->body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+
+    auto missing = client.Get("/file/images/nothing_here.png");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+}
+
+TEST_F(DemoExchangeTest, UserLoginAnswersSessionForDemoTraderAndFailsOtherwise)
+{
+    std::string type;
+    const QString ok = post(QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet"),
+                            QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='user_login'>"
+                                           "<U>demo001</U><PASSWORD>111111</PASSWORD><IC></IC><RANDOM_KEY></RANDOM_KEY></REQ></DWIK_MOBILE>"),
+                            &type);
+    EXPECT_NE(type.find("text/xml"), std::string::npos);
+    EXPECT_TRUE(ok.startsWith(QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REP name='user_login'>")));
+    EXPECT_GT(element(ok, QStringLiteral("RETCODE")).toLongLong(), 0);
+    EXPECT_EQ(element(ok, QStringLiteral("U")), QStringLiteral("demo001"));
+    EXPECT_EQ(element(ok, QStringLiteral("MODULE_ID")), QStringLiteral("4"));
+    EXPECT_EQ(element(ok, QStringLiteral("NAME")), QStringLiteral("演示交易员甲"));
+
+    struct Case {
+        const char* what;
+        QString user;
+        QString password;
+    };
+    for (const Case& c : {Case{"wrong password", QStringLiteral("demo001"), QStringLiteral("000000")},
+                          Case{"unknown trader", QStringLiteral("nobody"), QStringLiteral("111111")}}) {
+        const QString reply = login(c.user, c.password);
+        EXPECT_LT(element(reply, QStringLiteral("RETCODE")).toLongLong(), 0) << c.what;
+        EXPECT_FALSE(element(reply, QStringLiteral("MESSAGE")).isEmpty()) << c.what;
+    }
+}
+
+TEST_F(DemoExchangeTest, SessionLivesFromLoginUntilLogoff)
+{
+    const QString sid = element(login(QStringLiteral("demo002"), QStringLiteral("222222")), QStringLiteral("RETCODE"));
+    ASSERT_GT(sid.toLongLong(), 0);
+    const QString servlet = QStringLiteral("/issue-frontend-trade/mobileHttpServlet");
+    auto check = [&](const QString& user, const QString& session) {
+        return post(servlet, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='check_user'>"
+                                            "<U>%1</U><S_I>%2</S_I><MODULE_ID>4</MODULE_ID></REQ></DWIK_MOBILE>")
+                                 .arg(user, session));
+    };
+    EXPECT_EQ(element(check(QStringLiteral("demo002"), sid), QStringLiteral("RETCODE")), QStringLiteral("0"));
+    // Another trader cannot borrow the session.
+    EXPECT_LT(element(check(QStringLiteral("demo001"), sid), QStringLiteral("RETCODE")).toLongLong(), 0);
+
+    const QString off = post(servlet, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='user_logoff'>"
+                                                     "<U>demo002</U><S_I>%1</S_I></REQ></DWIK_MOBILE>").arg(sid));
+    EXPECT_EQ(element(off, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_LT(element(check(QStringLiteral("demo002"), sid), QStringLiteral("RETCODE")).toLongLong(), 0);
+}
+
+TEST_F(DemoExchangeTest, ChangePasswordNeedsTheSessionAndTheOldPassword)
+{
+    const QString sid = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));
+    auto change = [&](const QString& oldPwd, const QString& newPwd) {
+        return element(post(QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet"),
+                            QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='change_password'>"
+                                           "<U>demo001</U><OLD_PASSWORD>%1</OLD_PASSWORD><NEW_PASSWORD>%2</NEW_PASSWORD><S_I>%3</S_I></REQ></DWIK_MOBILE>")
+                                .arg(oldPwd, newPwd, sid)),
+                       QStringLiteral("RETCODE"))
+            .toLongLong();
+    };
+    EXPECT_LT(change(QStringLiteral("999999"), QStringLiteral("123456")), 0);
+    EXPECT_EQ(change(QStringLiteral("111111"), QStringLiteral("123456")), 0);
+    EXPECT_LT(element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE")).toLongLong(), 0);
+    EXPECT_GT(element(login(QStringLiteral("demo001"), QStringLiteral("123456")), QStringLiteral("RETCODE")).toLongLong(), 0);
+}
+
+TEST_F(DemoExchangeTest, CheckUserLoginBrokeNamesTheMember)
+{
+    const QString reply = post(QStringLiteral("/uic-frontend/mobileHttpServlet"),
+                               QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='check_user_login_broke'>"
+                                              "<U>demo001</U><PASSWORD>111111</PASSWORD><IC></IC></REQ></DWIK_MOBILE>"));
+    EXPECT_EQ(element(reply, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_EQ(element(reply, QStringLiteral("BID")), QStringLiteral("3086"));
+}
+
+TEST_F(DemoExchangeTest, UnknownAndBrokenRequestsGetWellFormedFailures)
+{
+    const QString unknown = post(QStringLiteral("/platform-frontend/mobileHttpServlet"),
+                                 QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='no_such_thing'>"
+                                                "<A>1</A></REQ></DWIK_MOBILE>"));
+    EXPECT_TRUE(unknown.contains(QStringLiteral("<REP name='no_such_thing'>")));
+    EXPECT_EQ(element(unknown, QStringLiteral("RETCODE")), QStringLiteral("-1"));
+    EXPECT_TRUE(element(unknown, QStringLiteral("MESSAGE")).contains(QStringLiteral("no_such_thing")));
+    EXPECT_TRUE(unknown.endsWith(QStringLiteral("</REP></DWIK_MOBILE>")));
+
+    const QString broken = post(QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet"), QStringLiteral("<DWIK_MOBILE><REQ"));
+    EXPECT_TRUE(broken.contains(QStringLiteral("<REP name='")));
+    EXPECT_EQ(element(broken, QStringLiteral("RETCODE")), QStringLiteral("-1"));
+}
+
+TEST_F(DemoExchangeTest, ValuesAreEscapedInReplies)
+{
+    demo::XmlReply reply = demo::XmlReply::failure(QStringLiteral("x"), -1, QStringLiteral("a<b & c>"));
+    EXPECT_TRUE(reply.text().contains(QStringLiteral("<MESSAGE>a&lt;b &amp; c&gt;</MESSAGE>")));
+    const demo::XmlRequest parsed = demo::XmlRequest::parse(
+        QByteArray("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='p'><U> a&amp;b </U><V/></REQ></DWIK_MOBILE>"));
+    EXPECT_TRUE(parsed.wellFormed);
+    EXPECT_EQ(parsed.value(QStringLiteral("U")), QStringLiteral("a&b"));
+    EXPECT_TRUE(parsed.fields.contains(QStringLiteral("V")));
+}
+
+TEST(DemoExchangeStart, ATakenPortIsReported)
+{
+    demo::Options first;
+    first.configPort = 0;
+    first.tradePort = 0;
+    demo::DemoExchange a(first);
+    ASSERT_TRUE(a.start());
+    demo::Options second;
+    second.configPort = a.configPort();
+    second.tradePort = 0;
+    demo::DemoExchange b(second);
+    QString error;
+    EXPECT_FALSE(b.start(&error));
+    EXPECT_TRUE(error.contains(QString::number(a.configPort())));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// Everything the demo exchange knows about its pretend trading centre, in one place:
+// the market, its trade modes and servers, the quotation markets, the banks, the
+// traders and the addresses it announces. Later protocols add their tables here.
+#include <QList>
+#include <QString>
+
+namespace demo {
+
+struct TradeMode {
+    QString id;           // trade-mode identifier ("1", "3", "4", ...)
+    QString name;         // display name in the configuration document
+    QString moduleId;     // module identifier passed on to trade management
+    QString servletPath;  // where the mode's trade server listens
+};
+
+struct QuotationMarket {
+    QString tradeMode;    // "1" issue, "3" quote, "4" time-bargain
+    QString id;           // quotation market ID
+};
+
+struct Trader {
+    QString traderId;
+    QString password;
+    QString name;
+    QString memberId;
+    QString traderType;
+    QString systemRights;
+};
+
+struct Market {
+    QString id;
+    QString name;
+    QString status;
+    QString sort;
+    QString isShow;
+    bool isM6 = true;
+};
+
+struct AboutUs {
+    QString website;
+    QString copyright;
+    QString phone;
+    QString mail;
+    QString publishDate;
+};
+
+struct DemoData {
+    Market market;
+    QList<TradeMode> tradeModes;
+    // Servers per trade mode: how many trade servers each mode announces (all are this
+    // exchange, told apart by name).
+    int serversPerMode = 1;
+    QList<QuotationMarket> quotationMarkets;
+    QList<QString> banks;
+    QList<Trader> traders;
+    AboutUs about;
+    QString versionName;
+    QString buildNumber;   // newest build; the client's own by default
+    QString updateRule;    // "Y" forced, "N" optional
+    QString platformPath;  // platform server servlet
+    QString newsPath;      // news and notice server servlet
+    QString newsDetailPath;
+    QString filePath;      // file server prefix (ends with "/")
+    QString downloadPage;  // relative to the file server
+
+    // "4|41;1|11;3|31": the quotation markets of the market as trade mode and market ID.
+    QString hqi() const;
+
+    const Trader* trader(const QString& traderId) const;
+    const TradeMode* mode(const QString& id) const;
+
+    static DemoData standard();
+    // The build number this exchange was compiled with (the client's build).
+    static QString currentBuild();
+};
+
+} // namespace demo

@@ -1,0 +1,150 @@
+#include "DemoExchange.h"
+
+#include <httplib.h>
+
+#include <QRegularExpression>
+#include <chrono>
+
+#include "Png.h"
+#include "TraderSessions.h"
+
+namespace demo {
+
+void ProtocolRegistry::add(const QString& protocol, ProtocolHandler handler)
+{
+    QMutexLocker lock(&mutex_);
+    handlers_.insert(protocol, std::move(handler));
+}
+
+bool ProtocolRegistry::contains(const QString& protocol) const
+{
+    QMutexLocker lock(&mutex_);
+    return handlers_.contains(protocol);
+}
+
+XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
+{
+    if (!req.wellFormed) {
+        return XmlReply::failure(req.protocol.isEmpty() ? QStringLiteral("unknown") : req.protocol, -1,
+                                 QStringLiteral("请求报文格式错误"));
+    }
+    ProtocolHandler handler;
+    {
+        QMutexLocker lock(&mutex_);
+        handler = handlers_.value(req.protocol);
+    }
+    if (!handler) {
+        return XmlReply::failure(req.protocol, -1,
+                                 QStringLiteral("演示交易中心不支持协议%1").arg(req.protocol));
+    }
+    return handler(req);
+}
+
+DemoExchange::DemoExchange(Options options, DemoData data)
+    : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
+      config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
+{
+    sessions_->registerWith(registry_);
+    installRoutes();
+}
+
+DemoExchange::~DemoExchange()
+{
+    stop();
+}
+
+Addresses DemoExchange::addresses() const
+{
+    return Addresses{options_.host, tradePort_, options_.quotePort};
+}
+
+QString DemoExchange::configUrl() const
+{
+    return QStringLiteral("http://%1:%2%3").arg(options_.host).arg(configPort_).arg(QLatin1String(configPath()));
+}
+
+void DemoExchange::installRoutes()
+{
+    // Reuse addresses in TIME_WAIT, but never share a port with a running exchange: a
+    // stale one left behind would otherwise answer half of the requests.
+    auto reuseAddressOnly = [](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<char*>(&yes), sizeof(yes));
+    };
+    config_->set_socket_options(reuseAddressOnly);
+    trade_->set_socket_options(reuseAddressOnly);
+
+    config_->Get(configPath(), [this](const httplib::Request&, httplib::Response& res) {
+        const QByteArray body = configDocumentBytes(data_, addresses());
+        res.set_content(body.constData(), static_cast<size_t>(body.size()), "text/html;charset=GB18030");
+    });
+
+    auto xml = [this](const httplib::Request& req, httplib::Response& res) {
+        XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+        parsed.path = QString::fromStdString(req.path);
+        const QByteArray body = registry_.answer(parsed).encoded();
+        res.set_content(body.constData(), static_cast<size_t>(body.size()), "text/xml;charset=GBK");
+    };
+    trade_->Post(".*", xml);
+
+    // Pictures of the file server: the market logo and one icon per trade mode.
+    trade_->Get(R"(/file/images/([A-Za-z0-9_]+)\.png)", [this](const httplib::Request& req, httplib::Response& res) {
+        const QString name = QString::fromStdString(req.matches[1]);
+        uint32_t colour = 0;
+        if (name == QStringLiteral("market_") + data_.market.id) {
+            colour = 0xe72f2e;
+        } else if (name.startsWith(QStringLiteral("mode_")) && data_.mode(name.mid(5))) {
+            static const uint32_t palette[] = {0x2e7de7, 0x2ea84f, 0xe79a2e, 0x8e44ad, 0x16a085, 0xc0392b, 0x34495e};
+            colour = palette[qHash(name) % (sizeof(palette) / sizeof(palette[0]))];
+        } else {
+            res.status = 404;
+            return;
+        }
+        const QByteArray png = pngBadge(96, colour);
+        res.set_content(png.constData(), static_cast<size_t>(png.size()), "image/png");
+    });
+    // The page the update button opens.
+    trade_->Get("/file/download/index.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><head><meta charset='utf-8'><title>qorv-client</title></head>"
+                        "<body><p>The demo exchange serves the newest build already.</p></body></html>",
+                        "text/html;charset=utf-8");
+    });
+}
+
+bool DemoExchange::start(QString* error)
+{
+    const std::string host = options_.host.toStdString();
+    auto bind = [&](httplib::Server& server, int wanted, int& bound) {
+        if (wanted == 0) {
+            bound = server.bind_to_any_port(host);
+            return bound > 0;
+        }
+        bound = wanted;
+        return server.bind_to_port(host, wanted);
+    };
+    if (!bind(*config_, options_.configPort, configPort_)) {
+        if (error) *error = QStringLiteral("cannot listen on %1:%2").arg(options_.host).arg(options_.configPort);
+        return false;
+    }
+    if (!bind(*trade_, options_.tradePort, tradePort_)) {
+        if (error) *error = QStringLiteral("cannot listen on %1:%2").arg(options_.host).arg(options_.tradePort);
+        config_->stop();
+        return false;
+    }
+    configThread_ = std::thread([this] { config_->listen_after_bind(); });
+    tradeThread_ = std::thread([this] { trade_->listen_after_bind(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((!config_->is_running() || !trade_->is_running()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return config_->is_running() && trade_->is_running();
+}
+
+void DemoExchange::stop()
+{
+    if (config_) config_->stop();
+    if (trade_) trade_->stop();
+    if (configThread_.joinable()) configThread_.join();
+    if (tradeThread_.joinable()) tradeThread_.join();
+}
+
+} // namespace demo

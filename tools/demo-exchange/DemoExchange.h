@@ -1,0 +1,82 @@
+#pragma once
+// The demo exchange: two HTTP servers on one host. The configuration server answers
+// "/web/com.html"; the trade port carries every trade, platform, news and file server
+// the document names (they are all this process, told apart by path).
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "ConfigDocument.h"
+#include "DemoData.h"
+#include "XmlProtocol.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace demo {
+
+using ProtocolHandler = std::function<XmlReply(const XmlRequest&)>;
+
+// Protocol name -> handler. A name without a handler gets a failure reply naming it.
+class ProtocolRegistry {
+public:
+    void add(const QString& protocol, ProtocolHandler handler);
+    bool contains(const QString& protocol) const;
+    XmlReply answer(const XmlRequest& req) const;
+
+private:
+    mutable QMutex mutex_;
+    QHash<QString, ProtocolHandler> handlers_;
+};
+
+class TraderSessions;
+
+struct Options {
+    QString host = QStringLiteral("127.0.0.1");
+    int configPort = 5011;
+    int tradePort = 5012;
+    int quotePort = 5013;   // announced for the quotation socket
+};
+
+class DemoExchange {
+public:
+    explicit DemoExchange(Options options, DemoData data = DemoData::standard());
+    ~DemoExchange();
+    DemoExchange(const DemoExchange&) = delete;
+    DemoExchange& operator=(const DemoExchange&) = delete;
+
+    // Binds both ports (0 picks a free one) and starts serving; false when a port is taken.
+    bool start(QString* error = nullptr);
+    void stop();
+
+    int configPort() const { return configPort_; }
+    int tradePort() const { return tradePort_; }
+    QString configUrl() const;
+    Addresses addresses() const;
+
+    const DemoData& data() const { return data_; }
+    ProtocolRegistry& protocols() { return registry_; }
+    TraderSessions& sessions() { return *sessions_; }
+
+    static const char* configPath() { return "/web/com.html"; }
+
+private:
+    void installRoutes();
+
+    Options options_;
+    DemoData data_;
+    ProtocolRegistry registry_;
+    std::unique_ptr<TraderSessions> sessions_;
+    std::unique_ptr<httplib::Server> config_;
+    std::unique_ptr<httplib::Server> trade_;
+    std::thread configThread_;
+    std::thread tradeThread_;
+    int configPort_ = 0;
+    int tradePort_ = 0;
+};
+
+} // namespace demo

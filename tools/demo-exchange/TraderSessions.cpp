@@ -1,0 +1,118 @@
+#include "TraderSessions.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+#include "DemoExchange.h"
+
+namespace demo {
+
+TraderSessions::TraderSessions(const DemoData& data) : data_(data)
+{
+    for (const Trader& t : data.traders) accounts_.insert(t.traderId, Account{t, t.password, QString(), QString(), QString()});
+    // Session IDs are positive and hard to guess from one run to the next.
+    nextSession_ = 100000000 + QRandomGenerator::global()->bounded(800000000);
+}
+
+void TraderSessions::registerWith(ProtocolRegistry& registry)
+{
+    registry.add(QStringLiteral("user_login"), [this](const XmlRequest& r) { return userLogin(r); });
+    registry.add(QStringLiteral("user_logoff"), [this](const XmlRequest& r) { return userLogoff(r); });
+    registry.add(QStringLiteral("check_user"), [this](const XmlRequest& r) { return checkUser(r); });
+    registry.add(QStringLiteral("change_password"), [this](const XmlRequest& r) { return changePassword(r); });
+    registry.add(QStringLiteral("check_user_login_broke"), [this](const XmlRequest& r) { return checkUserLoginBroke(r); });
+}
+
+QString TraderSessions::moduleOfPath(const QString& path) const
+{
+    for (const TradeMode& m : data_.tradeModes)
+        if (m.servletPath == path) return m.moduleId;
+    return data_.tradeModes.isEmpty() ? QString() : data_.tradeModes.first().moduleId;
+}
+
+XmlReply TraderSessions::userLogin(const XmlRequest& req)
+{
+    const QString name = req.protocol;
+    QMutexLocker lock(&mutex_);
+    auto it = accounts_.find(req.value(QStringLiteral("U")));
+    if (it == accounts_.end()) return XmlReply::failure(name, -1, QStringLiteral("交易员代码不存在"));
+    if (it->password != req.value(QStringLiteral("PASSWORD"))) return XmlReply::failure(name, -2, QStringLiteral("交易密码错误"));
+
+    const qint64 sessionId = nextSession_++;
+    const QString moduleId = moduleOfPath(req.path);
+    sessions_.insert(QString::number(sessionId), Session{it->trader.traderId, moduleId});
+
+    XmlReply reply = XmlReply::success(name, sessionId);
+    reply.result(QStringLiteral("MODULE_ID"), moduleId)
+        .result(QStringLiteral("LAST_TIME"), it->lastTime)
+        .result(QStringLiteral("LAST_IP"), it->lastIp)
+        .result(QStringLiteral("CHG_PWD"), QStringLiteral("0"))
+        .result(QStringLiteral("RANDOM_KEY"), QString::number(QRandomGenerator::global()->generate64(), 16))
+        .result(QStringLiteral("NAME"), it->trader.name)
+        .result(QStringLiteral("U"), it->trader.traderId)
+        .result(QStringLiteral("UT"), it->trader.traderType)
+        .result(QStringLiteral("CFP"), QStringLiteral("0"))
+        .result(QStringLiteral("JSI"), it->trader.systemRights);
+    it->lastTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    it->lastIp = QStringLiteral("127.0.0.1");
+    return reply;
+}
+
+XmlReply TraderSessions::userLogoff(const XmlRequest& req)
+{
+    QMutexLocker lock(&mutex_);
+    const QString sid = req.value(QStringLiteral("S_I"));
+    auto it = sessions_.find(sid);
+    if (it == sessions_.end() || it->traderId != req.value(QStringLiteral("U")))
+        return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效"));
+    sessions_.erase(it);
+    return XmlReply::success(req.protocol);
+}
+
+XmlReply TraderSessions::checkUser(const XmlRequest& req)
+{
+    QMutexLocker lock(&mutex_);
+    auto it = sessions_.constFind(req.value(QStringLiteral("S_I")));
+    if (it == sessions_.constEnd() || it->traderId != req.value(QStringLiteral("U")))
+        return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("MODULE_ID"), it->moduleId);
+    return reply;
+}
+
+XmlReply TraderSessions::changePassword(const XmlRequest& req)
+{
+    QMutexLocker lock(&mutex_);
+    const QString traderId = req.value(QStringLiteral("U"));
+    auto sit = sessions_.constFind(req.value(QStringLiteral("S_I")));
+    if (sit == sessions_.constEnd() || sit->traderId != traderId)
+        return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
+    auto it = accounts_.find(traderId);
+    if (it == accounts_.end()) return XmlReply::failure(req.protocol, -1, QStringLiteral("交易员代码不存在"));
+    if (it->password != req.value(QStringLiteral("OLD_PASSWORD")))
+        return XmlReply::failure(req.protocol, -2, QStringLiteral("原密码错误"));
+    const QString fresh = req.value(QStringLiteral("NEW_PASSWORD"));
+    if (fresh.isEmpty()) return XmlReply::failure(req.protocol, -3, QStringLiteral("新密码不能为空"));
+    it->password = fresh;
+    return XmlReply::success(req.protocol);
+}
+
+XmlReply TraderSessions::checkUserLoginBroke(const XmlRequest& req)
+{
+    QMutexLocker lock(&mutex_);
+    auto it = accounts_.constFind(req.value(QStringLiteral("U")));
+    if (it == accounts_.constEnd()) return XmlReply::failure(req.protocol, -1, QStringLiteral("交易员代码不存在"));
+    if (it->password != req.value(QStringLiteral("PASSWORD")))
+        return XmlReply::failure(req.protocol, -2, QStringLiteral("交易密码错误"));
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("BID"), it->trader.memberId);
+    return reply;
+}
+
+QString TraderSessions::traderOfSession(const QString& sessionId) const
+{
+    QMutexLocker lock(&mutex_);
+    return sessions_.value(sessionId).traderId;
+}
+
+} // namespace demo

@@ -1,0 +1,56 @@
+#pragma once
+// The XML protocol as the trade and platform servers speak it: a GB18030 document whose
+// root DWIK_MOBILE holds one REQ (request) or REP (reply) named by its protocol.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+namespace demo {
+
+struct XmlRequest {
+    QString protocol;               // REQ's name attribute (empty when unreadable)
+    QMap<QString, QString> fields;  // element -> text (decoded, trimmed)
+    QString path;                   // the servlet the request was posted to
+    bool wellFormed = false;
+
+    QString value(const QString& element) const { return fields.value(element); }
+    static XmlRequest parse(const QByteArray& body);
+};
+
+using XmlFields = QList<QPair<QString, QString>>;
+
+class XmlReply {
+public:
+    explicit XmlReply(QString protocol) : protocol_(std::move(protocol)) {}
+
+    // RESULT's elements, in the order added; RETCODE and MESSAGE come first.
+    XmlReply& result(const QString& element, const QString& value);
+    // Appends one row to a list (RESULTLIST/REC unless named otherwise).
+    XmlReply& row(const XmlFields& fields, const QString& list = QStringLiteral("RESULTLIST"),
+                  const QString& rowName = QStringLiteral("REC"));
+
+    static XmlReply success(const QString& protocol, qint64 retCode = 0);
+    static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);
+
+    const QString& protocol() const { return protocol_; }
+    QString text() const;       // the document as text
+    QByteArray encoded() const; // the document in GB18030
+
+private:
+    struct List {
+        QString name;
+        QString rowName;
+        QList<XmlFields> rows;
+    };
+    QString protocol_;
+    XmlFields result_;
+    QList<List> lists_;
+};
+
+QString xmlEscape(const QString& text);
+QByteArray toGB18030(const QString& text);
+QString fromGB18030(const QByteArray& bytes, bool* ok = nullptr);
+
+} // namespace demo

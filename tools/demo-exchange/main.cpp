@@ -1,0 +1,68 @@
+// demo-exchange: serves a pretend trading centre on 127.0.0.1 for running the client
+// without a real one. Stops on SIGINT or SIGTERM.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+#include "DemoExchange.h"
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("demo-exchange"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A local stand-in for a trading centre."));
+    parser.addHelpOption();
+    QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to listen on and announce."),
+                            QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port of the configuration document."),
+                            QStringLiteral("port"), QStringLiteral("5011"));
+    QCommandLineOption tradePort(QStringLiteral("trade-port"),
+                                 QStringLiteral("Port of the trade, platform, news and file servers."),
+                                 QStringLiteral("port"), QStringLiteral("5012"));
+    QCommandLineOption quotePort(QStringLiteral("quote-port"), QStringLiteral("Port announced for quotations."),
+                                 QStringLiteral("port"), QStringLiteral("5013"));
+    parser.addOptions({host, port, tradePort, quotePort});
+    parser.process(app);
+
+    auto portValue = [&](const QCommandLineOption& o) {
+        bool ok = false;
+        const int v = parser.value(o).toInt(&ok);
+        if (!ok || v < 0 || v > 65535) {
+            std::fprintf(stderr, "demo-exchange: bad port %s\n", qPrintable(parser.value(o)));
+            std::exit(2);
+        }
+        return v;
+    };
+    demo::Options options;
+    options.host = parser.value(host);
+    options.configPort = portValue(port);
+    options.tradePort = portValue(tradePort);
+    options.quotePort = portValue(quotePort);
+
+    // Block the stop signals in every thread the servers start, and wait for them here.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    demo::DemoExchange exchange(options);
+    QString error;
+    if (!exchange.start(&error)) {
+        std::fprintf(stderr, "demo-exchange: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("demo-exchange: configuration at %s, servers at %s\n", qPrintable(exchange.configUrl()),
+                qPrintable(exchange.addresses().tradeBase()));
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    exchange.stop();
+    return 0;
+}
