@@ -1,0 +1,121 @@
+#include "PlatformRecords/JsonMapper.h"
+#include "HttpTrade/ResponseVO.h"
+
+#include <QJsonDocument>
+#include <QMetaType>
+#include <QVariant>
+#include <cmath>
+
+namespace qorv {
+
+QString JsonMapper::leafText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::Double: {
+        // Integers the parser kept exact print exactly (a 64-bit build number or ID
+        // must not lose its last digits to a double).
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e21) return QString::number(d, 'f', 0);
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    default:
+        return QString();
+    }
+}
+
+void JsonMapper::fill(Record& target, const QJsonObject& object)
+{
+    for (const Field& f : target.fieldTable().fields()) {
+        const auto it = object.constFind(f.wireName);
+        if (it == object.constEnd()) continue;
+        const QJsonValue value = it.value();
+        switch (f.kind) {
+        case FieldKind::String:
+            *f.string(target) = leafText(value);
+            break;
+        case FieldKind::Record:
+            if (value.isObject()) {
+                fill(*f.record(target, true), value.toObject());
+            }
+            break;
+        case FieldKind::List:
+            if (value.isArray()) {
+                const QJsonArray rows = value.toArray();
+                for (const QJsonValue& row : rows) {
+                    // Elements that are not objects carry no row.
+                    if (!row.isObject()) continue;
+                    std::shared_ptr<Record> rec = f.makeRow();
+                    fill(*rec, row.toObject());
+                    f.listAppend(target, rec);
+                }
+            }
+            break;
+        }
+    }
+}
+
+QJsonObject JsonMapper::toJsonObject(const Record& record)
+{
+    QJsonObject out;
+    const auto* result = dynamic_cast<const ResponseResultVO*>(&record);
+    for (const Field& f : record.fieldTable().fields()) {
+        // A result's return code is a number in the record (0 when the key was missing).
+        if (result && f.element == QLatin1String("RETCODE")) {
+            out.insert(f.wireName, result->retCode());
+            continue;
+        }
+        switch (f.kind) {
+        case FieldKind::String: {
+            const QString& v = f.stringOf(record);
+            if (!v.isNull()) out.insert(f.wireName, v);
+            break;
+        }
+        case FieldKind::Record: {
+            const Record* r = f.record(const_cast<Record&>(record), false);
+            if (r) out.insert(f.wireName, toJsonObject(*r));
+            break;
+        }
+        case FieldKind::List: {
+            const qsizetype n = f.listSize(record);
+            if (n == 0) break;
+            QJsonArray rows;
+            for (qsizetype i = 0; i < n; ++i) {
+                const Record* r = f.listAt(record, i);
+                if (r) rows.append(toJsonObject(*r));
+            }
+            out.insert(f.wireName, rows);
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+QString JsonMapper::jsonText(const Record& record)
+{
+    return QString::fromUtf8(QJsonDocument(toJsonObject(record)).toJson(QJsonDocument::Compact));
+}
+
+bool JsonMapper::parseObject(const QByteArray& utf8, QJsonObject& object, QString* errorText)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (errorText) *errorText = error.errorString();
+        return false;
+    }
+    if (!doc.isObject()) {
+        if (errorText) *errorText = QStringLiteral("not a JSON object");
+        return false;
+    }
+    object = doc.object();
+    return true;
+}
+
+} // namespace qorv
