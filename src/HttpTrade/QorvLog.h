@@ -1,9 +1,12 @@
 #pragma once
 // The one logging call of the whole client. Lines go to the console and to the daily
 // file "logs/<application><yyyy-MM-dd>.log" under Paths::temporary().
+#include "HttpTrade/QorvLogMessage.h"
 #include "platform/Format.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace qorv {
 
@@ -20,7 +23,9 @@ inline constexpr int QorvLogLevelInfo = 7;
 
 class QorvLog {
 public:
-    // A null message writes nothing. Every call site passes asynchronous = true.
+    // A null message writes nothing. Every call site passes asynchronous = true: the
+    // caller then only pays for formatting and handing the record to the "log.qorv"
+    // writer; with false the line is written before the call returns.
     static void log(bool asynchronous, int level, int flag, const char* file, const char* function, int line,
                     const QString& message);
 
@@ -32,8 +37,21 @@ public:
         log(asynchronous, level, flag, file, function, line, format(fmt, args...));
     }
 
+    // Hands a record to the "log.qorv" writer (console, then file).
+    static void queueLogMessage(QorvLogMessage message);
+
     // Waits until every record queued so far has been written (tests, shutdown).
     static void flush();
+
+    // Console output of the logger. Tests replace it to read what the console got; a
+    // null sink restores standard error.
+    using ConsoleSink = std::function<void(const QByteArray&)>;
+    static void setConsoleSink(ConsoleSink sink);
+    static void writeToConsole(const QByteArray& bytes);
+
+    // Writes what is queued, then forgets the file logger and the application name so
+    // the next record starts a new "run" under the folders and clock in force then.
+    static void resetForTests();
 };
 
 } // namespace qorv
