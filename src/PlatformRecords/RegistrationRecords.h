@@ -1,0 +1,325 @@
+#pragma once
+// Account creation, password and user-ID recovery, password change, the two security
+// questions, SMS codes, the challenge number and the user's identity information.
+// Passwords, answers and codes go into these records exactly as typed.
+#include "PlatformRecords/AccountRecords.h"
+
+namespace qorv {
+
+// ---------------------------------------------------------------------------------------
+// "register"
+
+class Rurariv_RegisterResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Rurariv_RegisterResponseResultVO)
+public:
+    QString pinsCode;
+};
+
+class Rurariv_RegisterResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_RegisterResponseVO)
+public:
+    std::shared_ptr<Rurariv_RegisterResponseResultVO> result;
+};
+
+class Rurariv_RegisterRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_RegisterRequestVO)
+    QORV_REQUEST("register", Rurariv_RegisterResponseVO)
+public:
+    QString userID, name, password, phone, mail, volatileCode, deviceID, marketID;
+};
+
+// ---------------------------------------------------------------------------------------
+// "register_q"
+
+class Framework_RegisterSecretQuestionResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_RegisterSecretQuestionResponseResultVO)
+public:
+    QString pinsCode;
+    QString description() const override;
+};
+
+class Framework_RegisterSecretQuestionResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_RegisterSecretQuestionResponseVO)
+public:
+    std::shared_ptr<Framework_RegisterSecretQuestionResponseResultVO> result;
+};
+
+class Framework_RegisterSecretQuestionRequestVO : public RequestVO {
+    QORV_RECORD(Framework_RegisterSecretQuestionRequestVO)
+    QORV_REQUEST("register_q", Framework_RegisterSecretQuestionResponseVO)
+public:
+    QString userID, name, password, mail, deviceID, marketID, question1, anwser1, question2, anwser2, encryption;
+};
+
+// ---------------------------------------------------------------------------------------
+// "getnum", for a logged-on user and without logon: one protocol, two reply shapes. The
+// reply class follows the request record that was sent.
+
+class Framework_GetnumResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_GetnumResponseResultVO)
+public:
+    QString num;
+    QString description() const override;
+};
+
+class Framework_GetnumResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_GetnumResponseVO)
+public:
+    std::shared_ptr<Framework_GetnumResponseResultVO> result;
+};
+
+class Framework_GetnumRequestVO : public RequestVO {
+    QORV_RECORD(Framework_GetnumRequestVO)
+    QORV_REQUEST("getnum", Framework_GetnumResponseVO)
+public:
+    QString numID;
+};
+
+class Framework_NoLogonGetnumResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_NoLogonGetnumResponseResultVO)
+public:
+    QString num, pinscode;
+    QString description() const override;
+};
+
+class Framework_NoLogonGetnumResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_NoLogonGetnumResponseVO)
+public:
+    std::shared_ptr<Framework_NoLogonGetnumResponseResultVO> result;
+};
+
+class Framework_NoLogonGetnumRequestVO : public RequestVO {
+    QORV_RECORD(Framework_NoLogonGetnumRequestVO)
+    QORV_REQUEST("getnum", Framework_NoLogonGetnumResponseVO)
+public:
+    QString numID;
+};
+
+// Fetches a challenge number for a user code and answers it.
+class CustomMarket_UtilGetNumQuestion {
+public:
+    // One "getnum" exchange on a transport of its own for `url`, blocking the caller.
+    // The answer to the returned number (seeds 0 and 0), or a null QString when the
+    // exchange failed or the number is absent or empty; the return code is not examined.
+    static QString getNumAnswer(const QString& userCode, const QString& url);
+    // The same decision on a reply already received.
+    static QString answerFromReply(const ResponseVO* reply);
+};
+
+// ---------------------------------------------------------------------------------------
+// "sm"
+
+class Rurariv_SendMessageResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Rurariv_SendMessageResponseResultVO)
+};
+
+class Rurariv_SendMessageResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_SendMessageResponseVO)
+public:
+    std::shared_ptr<Rurariv_SendMessageResponseResultVO> result;
+};
+
+class Rurariv_SendMessageRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_SendMessageRequestVO)
+    QORV_REQUEST("sm", Rurariv_SendMessageResponseVO)
+public:
+    QString phone, type, marketID;
+};
+
+// SMS code purposes.
+inline constexpr const char* kSmsTypeRecoverPassword = "2";
+inline constexpr const char* kSmsTypeRecoverUserID = "3";
+
+// ---------------------------------------------------------------------------------------
+// "checkuser"
+
+class Framework_FindPasswordTypeResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_FindPasswordTypeResponseResultVO)
+public:
+    QString type, q1, q2;
+    QString description() const override;
+};
+
+class Framework_FindPasswordTypeResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_FindPasswordTypeResponseVO)
+public:
+    std::shared_ptr<Framework_FindPasswordTypeResponseResultVO> result;
+};
+
+class Framework_FindPasswordTypeRequestVO : public RequestVO {
+    QORV_RECORD(Framework_FindPasswordTypeRequestVO)
+    QORV_REQUEST("checkuser", Framework_FindPasswordTypeResponseVO)
+public:
+    QString userID;
+};
+
+// ---------------------------------------------------------------------------------------
+// "backpwd"
+
+class Rurariv_BackPasswordResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Rurariv_BackPasswordResponseResultVO)
+};
+
+class Rurariv_BackPasswordResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_BackPasswordResponseVO)
+public:
+    std::shared_ptr<Rurariv_BackPasswordResponseResultVO> result;
+};
+
+class Rurariv_BackPasswordRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_BackPasswordRequestVO)
+    QORV_REQUEST("backpwd", Rurariv_BackPasswordResponseVO)
+public:
+    QString phone, password, validateCode, marketID, encryption;
+};
+
+// ---------------------------------------------------------------------------------------
+// "backpwd_q"
+
+class Framework_SecurityQuestionsResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_SecurityQuestionsResponseResultVO)
+};
+
+class Framework_SecurityQuestionsResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_SecurityQuestionsResponseVO)
+public:
+    std::shared_ptr<Framework_SecurityQuestionsResponseResultVO> result;
+};
+
+class Framework_SecurityQuestionsRequestVO : public RequestVO {
+    QORV_RECORD(Framework_SecurityQuestionsRequestVO)
+    QORV_REQUEST("backpwd_q", Framework_SecurityQuestionsResponseVO)
+public:
+    QString userID, password_new, anwser1, anwser2, encryption;
+};
+
+// ---------------------------------------------------------------------------------------
+// "getuseridbyphone"
+
+class Rurariv_GetUserIDByPhoneResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Rurariv_GetUserIDByPhoneResponseResultVO)
+public:
+    QString userID;
+};
+
+class Rurariv_GetUserIDByPhoneResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_GetUserIDByPhoneResponseVO)
+public:
+    std::shared_ptr<Rurariv_GetUserIDByPhoneResponseResultVO> result;
+};
+
+class Rurariv_GetUserIDByPhoneRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_GetUserIDByPhoneRequestVO)
+    QORV_REQUEST("getuseridbyphone", Rurariv_GetUserIDByPhoneResponseVO)
+public:
+    QString phone, validateCode;
+};
+
+// ---------------------------------------------------------------------------------------
+// "modifypassword"
+
+class Rurariv_ChangeQuilVaRanPasswordResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordResponseResultVO)
+};
+
+class Rurariv_ChangeQuilVaRanPasswordResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordResponseVO)
+public:
+    std::shared_ptr<Rurariv_ChangeQuilVaRanPasswordResponseResultVO> result;
+};
+
+class Rurariv_ChangeQuilVaRanPasswordRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordRequestVO)
+    QORV_REQUEST("modifypassword", Rurariv_ChangeQuilVaRanPasswordResponseVO)
+public:
+    QString pindCode, sessionID, oldPassword, userNewPassword, encryption;
+};
+
+// ---------------------------------------------------------------------------------------
+// "cq"
+
+class Framework_VerifyOldSecretQuestionRequestResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_VerifyOldSecretQuestionRequestResultVO)
+public:
+    QString description() const override;
+};
+
+class Framework_VerifyOldSecretQuestionResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_VerifyOldSecretQuestionResponseVO)
+public:
+    std::shared_ptr<Framework_VerifyOldSecretQuestionRequestResultVO> result;
+};
+
+class Framework_VerifyOldSecretQuestionRequestVO : public RequestVO {
+    QORV_RECORD(Framework_VerifyOldSecretQuestionRequestVO)
+    QORV_REQUEST("cq", Framework_VerifyOldSecretQuestionResponseVO)
+public:
+    QString pinsCode, sessionID, oldA1, oldA2;
+};
+
+// ---------------------------------------------------------------------------------------
+// "mq"
+
+class Framework_ChangeSQRequestResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_ChangeSQRequestResultVO)
+public:
+    QString description() const override;
+};
+
+class Framework_ChangeSQResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_ChangeSQResponseVO)
+public:
+    std::shared_ptr<Framework_ChangeSQRequestResultVO> result;
+};
+
+class Framework_ChangeSQRequestVO : public RequestVO {
+    QORV_RECORD(Framework_ChangeSQRequestVO)
+    QORV_REQUEST("mq", Framework_ChangeSQResponseVO)
+public:
+    QString pinsCode, sessionID, oldA1, oldA2, q1, a1, q2, a2;
+};
+
+// ---------------------------------------------------------------------------------------
+// "certification_flow"
+
+class Framework_UserRealNameInfoResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_UserRealNameInfoResponseResultVO)
+public:
+    QString name, idcard, bankcard, phone;
+    QString description() const override;
+};
+
+class Framework_UserRealNameInfoResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_UserRealNameInfoResponseVO)
+public:
+    std::shared_ptr<Framework_UserRealNameInfoResponseResultVO> result;
+};
+
+class Framework_UserRealNameInfoRequestVO : public RequestVO {
+    QORV_RECORD(Framework_UserRealNameInfoRequestVO)
+    QORV_REQUEST("certification_flow", Framework_UserRealNameInfoResponseVO)
+public:
+    QString pinscode, sessionID;
+};
+
+// ---------------------------------------------------------------------------------------
+// "xgyhjcxx"
+
+class Framework_ModifyUserInfoResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_ModifyUserInfoResponseResultVO)
+};
+
+class Framework_ModifyUserInfoResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_ModifyUserInfoResponseVO)
+public:
+    std::shared_ptr<Framework_ModifyUserInfoResponseResultVO> result;
+};
+
+class Framework_ModifyUserInfoRequestVO : public RequestVO {
+    QORV_RECORD(Framework_ModifyUserInfoRequestVO)
+    QORV_REQUEST("xgyhjcxx", Framework_ModifyUserInfoResponseVO)
+public:
+    QString sfsbm, sessionID, nc, sjh, yx;
+};
+
+} // namespace qorv
