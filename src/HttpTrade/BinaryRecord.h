@@ -1,7 +1,9 @@
 #pragma once
-// The binary envelope posted through the dispatcher: a request writes its protocol type
-// and then its own fields; a reply reads protocol type, return code and message, then
-// its own fields. Byte streams and the envelope's layout live with the streams.
+// The binary envelope posted through the dispatcher, big-endian:
+//   request: protocol type (16-bit) | the subclass's fields
+//   reply:   protocol type (16-bit) | return code (64-bit) | message count (16-bit) and
+//            UTF-8 message | the subclass's fields
+// A subclass declares only its own fields, through writeData()/readData().
 #include "platform/Errors.h"
 
 #include <QByteArray>
@@ -31,7 +33,9 @@ public:
     const ProtocolBinaryRequestVO* delegate() const { return delegate_; }
     void setDelegate(const ProtocolBinaryRequestVO* d) { delegate_ = d; }
 
-    // The whole body: the envelope head and the subclass's fields. Raises on failure.
+    // The whole body: the envelope head and the subclass's fields. A nil delegate raises
+    // IllegalArgumentException "delegate is nil "; an exception inside writeData() ends
+    // the fields there and the bytes written so far are the body.
     QByteArray getData() const;
     qint16 getProtocolType() const override { return 0; }
     void writeData(DataOutputStream&) const override {}
@@ -54,8 +58,10 @@ public:
     QString retMessage;
     std::optional<QorvError> error;
 
-    // Reads the envelope and the subclass's fields; raises CommunicateException when the
-    // bytes end before the record does.
+    // Reads the envelope and the subclass's fields; raises TruncatedDataException (a
+    // CommunicateException) when the bytes end before the record does, so a cut reply
+    // fails the exchange instead of reading as zeros. Any other exception inside
+    // readData() ends the reading there and the fields read so far stand.
     void readByData(const QByteArray& data);
     void readData(DataInputStream&) override {}
 };

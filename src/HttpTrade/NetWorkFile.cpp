@@ -1,0 +1,224 @@
+#include "HttpTrade/NetWorkFile.h"
+
+#include "HttpTrade/Crypto.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace qorv {
+
+namespace {
+
+const QString kImages = QStringLiteral("images");
+const QString kHistory = QStringLiteral("KlineHistory");
+constexpr long kTimeoutSeconds = 60;
+constexpr long kConnectTimeoutSeconds = 15;
+// No cached file of this client comes near this; a server that streams without end must
+// not exhaust memory.
+constexpr curl_off_t kMaxBytes = 64LL * 1024 * 1024;
+constexpr qsizetype kMaxNameLength = 120;
+
+void console(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
+struct Body {
+    QByteArray bytes;
+    bool tooLarge = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user)
+{
+    auto* body = static_cast<Body*>(user);
+    const size_t n = size * count;
+    if (body->bytes.size() + static_cast<qsizetype>(n) > kMaxBytes) {
+        body->tooLarge = true;
+        return 0;
+    }
+    body->bytes.append(data, static_cast<qsizetype>(n));
+    return n;
+}
+
+// The whole content of url, or the reason it could not be had.
+std::optional<QByteArray> fetch(const QString& url, QString* error)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) {
+        *error = QStringLiteral("no HTTP client");
+        return std::nullopt;
+    }
+    const QByteArray u = url.toUtf8();
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    Body body;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, u.constData());
+    // A URL from a server must not read local files or reach other protocols.
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    // An error page is no image or history file; kept, it would never be fetched again.
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, kMaxBytes);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, errorBuffer);
+    const CURLcode rc = curl_easy_perform(curl.get());
+    if (rc != CURLE_OK) {
+        *error = body.tooLarge ? QStringLiteral("file larger than %1 bytes").arg(kMaxBytes)
+                               : QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+        return std::nullopt;
+    }
+    if (body.bytes.isEmpty()) {
+        *error = QStringLiteral("no content");
+        return std::nullopt;
+    }
+    return body.bytes;
+}
+
+// One path component from outside, made safe and of bounded length.
+QString safeComponent(const QString& name)
+{
+    QString s = Paths::sanitizeFileName(name);
+    if (s.size() > kMaxNameLength) s = s.right(kMaxNameLength);
+    return Paths::sanitizeFileName(s);
+}
+
+bool inside(const QString& root, const QString& path)
+{
+    const QString r = QDir::cleanPath(root) + u'/';
+    return QDir::cleanPath(path).startsWith(r);
+}
+
+QImage placeholder()
+{
+    return QImage(Paths::resources() + QStringLiteral("/Placeholder.png"));
+}
+
+QImage imageAt(const QString& url, const QString& directory, bool useDefaultPlaceholder)
+{
+    if (url.isEmpty()) return QImage();
+    const QString path = NetWorkFile::imageCachePath(url, directory);
+    if (path.isNull()) return useDefaultPlaceholder ? placeholder() : QImage();
+    if (!QFileInfo::exists(path)) {
+        const QFileInfo info(path);
+        if (!NetWorkFile::downloadFileWithUrl(url, info.path(), info.fileName())) {
+            console(QStringLiteral("###图片下载失败"));
+            return useDefaultPlaceholder ? placeholder() : QImage();
+        }
+    }
+    return QImage(path);
+}
+
+QImage localImageAt(const QString& url, const QString& directory)
+{
+    if (url.isEmpty()) return QImage();
+    const QString path = NetWorkFile::imageCachePath(url, directory);
+    if (path.isNull() || !QFileInfo::exists(path)) return QImage();
+    return QImage(path);
+}
+
+} // namespace
+
+QString NetWorkFile::imageCachePath(const QString& url, const QString& directory)
+{
+    if (url.isEmpty()) return QString();
+    const QString root = Paths::safeJoin(Paths::documents(), directory.isEmpty() ? kImages : directory);
+    QString last = QUrl(url).fileName();
+    if (last.isEmpty()) last = QStringLiteral("index");
+    // The digest of the whole URL keeps apart files that only share their last name.
+    const QString digest = QString::fromLatin1(crypto::sha1(url.toUtf8()).toHex().left(16));
+    const QString path = root + u'/' + digest + u'_' + safeComponent(last);
+    return inside(root, path) ? path : QString();
+}
+
+QString NetWorkFile::historyCachePath(const QString& url)
+{
+    if (url.isEmpty()) return QString();
+    const QUrl u(url);
+    if (!u.isValid()) return QString();
+    QStringList parts = u.path().split(u'/', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || u.path().endsWith(u'/')) return QString();
+    const QString fileName = parts.takeLast();
+    const QString root = Paths::documents() + u'/' + kHistory;
+    QString path = root;
+    for (const QString& part : parts) path += u'/' + safeComponent(part);
+    path += u'/' + safeComponent(fileName);
+    return inside(root, path) ? path : QString();
+}
+
+QImage NetWorkFile::getImageWithUrl(const QString& url)
+{
+    return imageAt(url, kImages, true);
+}
+
+QImage NetWorkFile::getImageWithUrl(const QString& url, const QString& directory)
+{
+    return imageAt(url, directory, false);
+}
+
+QImage NetWorkFile::getLocalImageWithURL(const QString& url)
+{
+    return localImageAt(url, kImages);
+}
+
+QImage NetWorkFile::getLocalImageWithURL(const QString& url, const QString& directory)
+{
+    return localImageAt(url, directory);
+}
+
+std::optional<QByteArray> NetWorkFile::getNetWorkCacheFileInputStream(const QString& url)
+{
+    const QString path = historyCachePath(url);
+    if (path.isNull()) return std::nullopt;
+    if (!QFileInfo::exists(path)) {
+        const QFileInfo info(path);
+        if (!downloadFileWithUrl(url, info.path(), info.fileName())) return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+void NetWorkFile::deleteErrorZipWithUrl(const QString& url)
+{
+    const QString path = historyCachePath(url);
+    if (!path.isNull() && QFileInfo::exists(path)) QFile::remove(path);
+}
+
+bool NetWorkFile::downloadFileWithUrl(const QString& url, const QString& saveDirectory, const QString& saveFileName)
+{
+    if (url.isEmpty() || saveDirectory.isEmpty()) return false;
+    QString error;
+    const auto bytes = fetch(url, &error);
+    if (!bytes) {
+        console(QStringLiteral("###文件下载失败 error:%1").arg(error));
+        return false;
+    }
+    if (!QDir().mkpath(saveDirectory)) return false;
+    // Written beside the target and renamed into place: readers never see a partial file.
+    QSaveFile file(Paths::safeJoin(saveDirectory, saveFileName));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(*bytes) != bytes->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace qorv
