@@ -1,0 +1,334 @@
+#include "platform/ui/AlertController.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/View.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace qorv {
+
+namespace {
+QList<QPointer<AlertController>>& livingAlerts()
+{
+    static QList<QPointer<AlertController>> list;
+    return list;
+}
+
+constexpr qreal kAlertWidth = 270;
+constexpr qreal kButtonHeight = 44;
+constexpr qreal kSheetButtonHeight = 57;
+
+qreal wrappedHeight(const QString& text, const QFont& font, qreal width)
+{
+    if (text.isEmpty()) return 0;
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignHCenter, text).height() + 2;
+}
+} // namespace
+
+AlertAction::AlertAction(const QString& title, Style style, Handler handler, QObject* parent)
+    : QObject(parent), title_(title), style_(style), handler_(std::move(handler))
+{
+}
+
+void AlertAction::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    emit changed();
+}
+
+AlertController::AlertController(const QString& title, const QString& message, Style style, QWidget* parent)
+    : ViewController(parent), message_(message), style_(style), card_(new QWidget(this)),
+      titleLabel_(new Label(card_)), messageLabel_(new Label(card_))
+{
+    setTitle(title);
+    setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    setBackgroundColor(Colors::blackAlpha(0.4));
+    setFocusPolicy(Qt::StrongFocus);
+    Layer* layer = Layer::of(card_);
+    layer->setBackgroundColor(QColor(248, 248, 248));
+    layer->setCornerRadius(13);
+    layer->setMasksToBounds(true);
+    titleLabel_->setNumberOfLines(0);
+    titleLabel_->setAlignment(Qt::AlignHCenter);
+    messageLabel_->setNumberOfLines(0);
+    messageLabel_->setAlignment(Qt::AlignHCenter);
+    if (style_ == Style::Alert) {
+        titleLabel_->setLabelFont(Fonts::boldSystem(17));
+        messageLabel_->setLabelFont(Fonts::system(13));
+    } else {
+        titleLabel_->setLabelFont(Fonts::boldSystem(13));
+        titleLabel_->setTextColor(Colors::gray());
+        messageLabel_->setLabelFont(Fonts::system(13));
+        messageLabel_->setTextColor(Colors::gray());
+    }
+    titleLabel_->setText(title);
+    messageLabel_->setText(message);
+    livingAlerts().append(this);
+}
+
+AlertController::~AlertController()
+{
+    livingAlerts().removeAll(this);
+    livingAlerts().removeAll(nullptr);
+}
+
+void AlertController::setMessage(const QString& message)
+{
+    message_ = message;
+    messageLabel_->setText(message);
+    relayout();
+}
+
+void AlertController::addAction(AlertAction* action)
+{
+    if (!action) return;
+    action->setParent(this);
+    actions_.append(action);
+    connect(action, &AlertAction::changed, this, [this] { rebuildButtons(); });
+    rebuildButtons();
+}
+
+AlertAction* AlertController::addAction(const QString& title, AlertAction::Style style, AlertAction::Handler handler)
+{
+    auto* action = new AlertAction(title, style, std::move(handler));
+    addAction(action);
+    return action;
+}
+
+QList<AlertAction*> AlertController::actions() const
+{
+    QList<AlertAction*> out;
+    for (const auto& a : actions_) {
+        if (a) out.append(a);
+    }
+    return out;
+}
+
+QLineEdit* AlertController::addTextField(const std::function<void(QLineEdit*)>& configure)
+{
+    auto* field = new QLineEdit(card_);
+    field->setFont(Fonts::system(13));
+    field->setFixedHeight(28);
+    fields_.append(field);
+    if (configure) configure(field);
+    field->show();
+    relayout();
+    return field;
+}
+
+QList<QLineEdit*> AlertController::textFields() const
+{
+    return fields_;
+}
+
+QList<AlertAction*> AlertController::displayOrder() const
+{
+    QList<AlertAction*> all = actions();
+    QList<AlertAction*> cancel, others;
+    for (AlertAction* a : all) (a->style() == AlertAction::Style::Cancel ? cancel : others).append(a);
+    if (style_ == Style::Alert && all.size() == 2) {
+        // Two buttons side by side: the cancel action takes the left one.
+        return cancel + others;
+    }
+    return others + cancel;
+}
+
+QStringList AlertController::displayedActionTitles() const
+{
+    QStringList out;
+    for (AlertAction* a : displayOrder()) out.append(a->title());
+    return out;
+}
+
+Button* AlertController::buttonForAction(const AlertAction* action) const
+{
+    for (const auto& pair : buttons_) {
+        if (pair.first == action) return pair.second;
+    }
+    return nullptr;
+}
+
+void AlertController::rebuildButtons()
+{
+    for (auto& pair : buttons_) delete pair.second;
+    buttons_.clear();
+    for (AlertAction* a : displayOrder()) {
+        const bool cancel = a->style() == AlertAction::Style::Cancel;
+        QWidget* host = card_;
+        if (style_ == Style::ActionSheet && cancel) {
+            if (!cancelCard_) {
+                cancelCard_ = new QWidget(this);
+                Layer* layer = Layer::of(cancelCard_);
+                layer->setBackgroundColor(Colors::white());
+                layer->setCornerRadius(13);
+                layer->setMasksToBounds(true);
+            }
+            host = cancelCard_;
+            cancelCard_->show();
+        }
+        auto* b = new Button(a->title(), host);
+        const qreal size = style_ == Style::Alert ? 17 : 20;
+        b->setTitleFont(cancel ? Fonts::boldSystem(size) : Fonts::system(size));
+        b->setTitleColor(a->style() == AlertAction::Style::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255));
+        b->setEnabled(a->isEnabled());
+        QPointer<AlertAction> guard(a);
+        connect(b, &QAbstractButton::clicked, this, [this, guard] {
+            if (!guard) return;
+            pressAction(actions().indexOf(guard.data()));
+        });
+        b->show();
+        buttons_.append({a, b});
+    }
+    relayout();
+}
+
+bool AlertController::pressAction(int index)
+{
+    const QList<AlertAction*> all = actions();
+    if (pressed_ || index < 0 || index >= all.size() || !all[index]->isEnabled()) return false;
+    pressed_ = true;   // a second tap while leaving does nothing
+    AlertAction* action = all[index];
+    QPointer<AlertAction> guard(action);
+    const AlertAction::Handler handler = action->handler();
+    if (presentingViewController()) {
+        dismissViewController(true);
+    } else {
+        hide();   // an alert standing alone as its own window
+        deleteLater();
+    }
+    if (handler && guard) handler(guard);
+    return true;
+}
+
+bool AlertController::pressAction(const QString& title)
+{
+    const QList<AlertAction*> all = actions();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all[i]->title() == title) return pressAction(i);
+    }
+    return false;
+}
+
+void AlertController::viewDidLoad()
+{
+    relayout();
+}
+
+void AlertController::resizeEvent(QResizeEvent* e)
+{
+    ViewController::resizeEvent(e);
+    relayout();
+}
+
+void AlertController::keyPressEvent(QKeyEvent* event)
+{
+    const QList<AlertAction*> all = actions();
+    if (event->key() == Qt::Key_Escape) {
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i]->style() == AlertAction::Style::Cancel) {
+                pressAction(i);
+                return;
+            }
+        }
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && style_ == Style::Alert) {
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i]->style() != AlertAction::Style::Cancel) {
+                pressAction(i);
+                return;
+            }
+        }
+    }
+    ViewController::keyPressEvent(event);
+}
+
+void AlertController::relayout()
+{
+    const bool sheet = style_ == Style::ActionSheet;
+    const qreal cardW = sheet ? qMax<qreal>(100, width() - 16) : kAlertWidth;
+    const qreal textW = cardW - 32;
+    qreal y = (title().isEmpty() && message_.isEmpty()) ? 0 : (sheet ? 14 : 20);
+    const qreal th = wrappedHeight(title(), titleLabel_->labelFont(), textW);
+    titleLabel_->setVisible(th > 0);
+    titleLabel_->setGeometry(QRectF(16, y, textW, th).toRect());
+    y += th;
+    const qreal mh = wrappedHeight(message_, messageLabel_->labelFont(), textW);
+    if (th > 0 && mh > 0) y += 4;
+    messageLabel_->setVisible(mh > 0);
+    messageLabel_->setGeometry(QRectF(16, y, textW, mh).toRect());
+    y += mh;
+    for (QLineEdit* f : fields_) {
+        y += 8;
+        f->setGeometry(QRectF(16, y, textW, 28).toRect());
+        y += 28;
+    }
+    if (y > 0) y += sheet ? 14 : 20;
+
+    QList<Button*> inCard, inCancel;
+    for (const auto& pair : buttons_) (pair.second->parentWidget() == card_ ? inCard : inCancel).append(pair.second);
+    // Hairlines between the buttons are the card's own background showing through.
+    const qreal bh = sheet ? kSheetButtonHeight : kButtonHeight;
+    if (!sheet && inCard.size() == 2) {
+        y += 0.5;
+        const qreal half = (cardW - 0.5) / 2;
+        inCard[0]->setGeometry(QRectF(0, y, half, bh).toRect());
+        inCard[1]->setGeometry(QRectF(half + 0.5, y, cardW - half - 0.5, bh).toRect());
+        y += bh;
+    } else {
+        for (Button* b : inCard) {
+            y += 0.5;
+            b->setGeometry(QRectF(0, y, cardW, bh).toRect());
+            y += bh;
+        }
+    }
+    for (Button* b : inCard + inCancel) View::setBackgroundColor(b, Colors::white());
+    const qreal cardH = y;
+    if (sheet) {
+        qreal bottom = height() - 8;
+        if (cancelCard_ && !inCancel.isEmpty()) {
+            cancelCard_->setGeometry(QRectF(8, bottom - bh, cardW, bh).toRect());
+            inCancel.first()->setGeometry(0, 0, int(cardW), int(bh));
+            bottom -= bh + 8;
+        }
+        card_->setGeometry(QRectF(8, bottom - cardH, cardW, cardH).toRect());
+    } else {
+        card_->setGeometry(QRectF((width() - cardW) / 2, (height() - cardH) / 2, cardW, cardH).toRect());
+    }
+    card_->setVisible(cardH > 0);
+}
+
+void AlertController::presentOnKeyWindow(AlertController* alert, bool animated)
+{
+    if (!alert) return;
+    MainWindow* window = MainWindow::keyWindow();
+    ViewController* root = window ? window->rootViewController() : nullptr;
+    if (root) {
+        root->presentViewController(alert, animated);
+        return;
+    }
+    // No window to present over: the alert stands alone.
+    alert->resize(int(Screen::width()), int(Screen::height()));
+    alert->show();
+    alert->raise();
+}
+
+QList<AlertController*> AlertController::presentedAlerts()
+{
+    QList<AlertController*> out;
+    for (const auto& a : livingAlerts()) {
+        if (a && !a->pressed_ && (a->presentingViewController() || (a->isWindow() && a->isVisible()))) out.append(a);
+    }
+    return out;
+}
+
+AlertController* AlertController::topAlert()
+{
+    const QList<AlertController*> all = presentedAlerts();
+    return all.isEmpty() ? nullptr : all.last();
+}
+
+} // namespace qorv

@@ -1,0 +1,104 @@
+#pragma once
+// Alerts and action sheets. An alert is a screen presented over the window; presenting
+// never blocks (no nested event loop, never exec()). Tapping an action dismisses the
+// alert and then runs the action's handler with the action.
+//
+//   auto* alert = new AlertController(tr("提示"), message);
+//   alert->addAction(new AlertAction(okText, AlertAction::Style::Default, [](AlertAction*) { ... }));
+//   presenter->presentViewController(alert, true);        // or AlertController::presentOnKeyWindow(alert)
+//
+// Tests find what is on screen with AlertController::presentedAlerts() / topAlert() and
+// press an action with pressAction().
+#include "platform/ui/ViewController.h"
+
+#include <functional>
+
+class QLineEdit;
+
+namespace qorv {
+
+class Button;
+class Label;
+
+class AlertAction : public QObject {
+    Q_OBJECT
+public:
+    enum class Style { Default, Cancel, Destructive };
+    using Handler = std::function<void(AlertAction*)>;
+
+    AlertAction(const QString& title, Style style, Handler handler = {}, QObject* parent = nullptr);
+    QString title() const { return title_; }
+    Style style() const { return style_; }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    const Handler& handler() const { return handler_; }
+
+signals:
+    void changed();
+
+private:
+    QString title_;
+    Style style_;
+    Handler handler_;
+    bool enabled_ = true;
+};
+
+class AlertController : public ViewController {
+    Q_OBJECT
+public:
+    enum class Style { Alert, ActionSheet };
+
+    AlertController(const QString& title, const QString& message, Style style = Style::Alert, QWidget* parent = nullptr);
+    ~AlertController() override;
+
+    QString message() const { return message_; }
+    void setMessage(const QString& message);
+    Style preferredStyle() const { return style_; }
+
+    // The alert takes the action.
+    void addAction(AlertAction* action);
+    AlertAction* addAction(const QString& title, AlertAction::Style style, AlertAction::Handler handler = {});
+    QList<AlertAction*> actions() const;
+    // A text field under the message (alerts only); configure runs once on the new field.
+    QLineEdit* addTextField(const std::function<void(QLineEdit*)>& configure = {});
+    QList<QLineEdit*> textFields() const;
+
+    // What a tap on an action does: dismiss, then the handler. False when there is no
+    // such (enabled) action.
+    bool pressAction(int index);
+    bool pressAction(const QString& title);
+    // The button that shows an action (tests may click it instead).
+    Button* buttonForAction(const AlertAction* action) const;
+    // Action titles in the order the alert shows them, left to right, then top to bottom.
+    QStringList displayedActionTitles() const;
+
+    // Presents over the key window's root screen (the top of its presentation chain),
+    // or as a window of its own when the application has no window.
+    static void presentOnKeyWindow(AlertController* alert, bool animated = true);
+    // Alerts presented now, oldest first.
+    static QList<AlertController*> presentedAlerts();
+    static AlertController* topAlert();
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void rebuildButtons();
+    void relayout();
+    QList<AlertAction*> displayOrder() const;
+
+    QString message_;
+    Style style_;
+    QWidget* card_;
+    QWidget* cancelCard_ = nullptr;
+    Label* titleLabel_;
+    Label* messageLabel_;
+    QList<QPointer<AlertAction>> actions_;
+    QList<QLineEdit*> fields_;
+    QList<QPair<QPointer<AlertAction>, Button*>> buttons_;
+    bool pressed_ = false;
+};
+
+} // namespace qorv

@@ -1,0 +1,131 @@
+#include "platform/ui/Bundle.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QPixmapCache>
+
+namespace qorv {
+
+namespace {
+QMutex tableMutex;
+QHash<QString, QHash<QString, QString>> tables;   // by absolute table path
+
+QHash<QString, QString> loadTable(const QString& file)
+{
+    QHash<QString, QString> out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    const QJsonObject obj = doc.object();
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        if (it.value().isString()) out.insert(it.key(), it.value().toString());
+    }
+    return out;
+}
+
+bool leavesFolder(const QString& relative)
+{
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith(u'\\')) return true;
+    const QStringList parts = QString(relative).replace(u'\\', u'/').split(u'/');
+    for (const QString& p : parts) {
+        if (p == QStringLiteral("..")) return true;
+    }
+    return false;
+}
+} // namespace
+
+Bundle::Bundle(const QString& name)
+    : name_(name.endsWith(QStringLiteral(".bundle")) ? name : name + QStringLiteral(".bundle"))
+{
+}
+
+Bundle Bundle::main()
+{
+    Bundle b;
+    b.main_ = true;
+    return b;
+}
+
+QString Bundle::directory() const
+{
+    if (main_) return Paths::resources();
+    if (leavesFolder(name_)) return QString();
+    return Paths::resources() + u'/' + name_;
+}
+
+bool Bundle::exists() const
+{
+    const QString dir = directory();
+    return !dir.isEmpty() && QFileInfo(dir).isDir();
+}
+
+QString Bundle::localizedString(const QString& key, const QString& defaultValue) const
+{
+    const QString fallback = defaultValue.isEmpty() ? key : defaultValue;
+    const QString dir = directory();
+    if (dir.isEmpty() || key.isNull()) return fallback;
+    const QString file = dir + QStringLiteral("/Localizable.json");
+    QMutexLocker l(&tableMutex);
+    auto it = tables.find(file);
+    if (it == tables.end()) it = tables.insert(file, loadTable(file));
+    const QString value = it->value(key);
+    return value.isEmpty() ? fallback : value;
+}
+
+QString Bundle::path(const QString& file) const
+{
+    const QString dir = directory();
+    if (dir.isEmpty() || leavesFolder(file)) return QString();
+    const QString p = dir + u'/' + file;
+    return QFileInfo::exists(p) ? p : QString();
+}
+
+QPixmap Bundle::image(const QString& name) const
+{
+    if (name.isEmpty() || leavesFolder(name)) return QPixmap();
+    const QString dir = directory();
+    if (dir.isEmpty()) return QPixmap();
+
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().toLower();
+    const bool hasExtension = suffix == QStringLiteral("png") || suffix == QStringLiteral("jpg") ||
+                              suffix == QStringLiteral("jpeg") || suffix == QStringLiteral("gif");
+    const QString base = hasExtension ? name.left(name.size() - suffix.size() - 1) : name;
+    const QStringList extensions = hasExtension ? QStringList{name.mid(base.size())}
+                                                : QStringList{QStringLiteral(".png"), QStringLiteral(".jpg")};
+    // Prefer the sharpest picture; its scale keeps the logical size the screens expect.
+    struct Candidate { QString suffix; qreal scale; };
+    const Candidate scales[] = {{QStringLiteral("@3x"), 3}, {QStringLiteral("@2x"), 2}, {QString(), 1}};
+    for (const Candidate& c : scales) {
+        for (const QString& ext : extensions) {
+            const QString p = dir + u'/' + base + c.suffix + ext;
+            QPixmap pm;
+            if (QPixmapCache::find(p, &pm)) return pm;
+            if (!QFileInfo::exists(p)) continue;
+            QImage img(p);
+            if (img.isNull()) continue;
+            img.setDevicePixelRatio(c.scale);
+            pm = QPixmap::fromImage(img);
+            QPixmapCache::insert(p, pm);
+            return pm;
+        }
+    }
+    return QPixmap();
+}
+
+void Bundle::clearCache()
+{
+    QMutexLocker l(&tableMutex);
+    tables.clear();
+    QPixmapCache::clear();
+}
+
+} // namespace qorv

@@ -1,0 +1,89 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/Style.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace qorv {
+
+Label::Label(QWidget* parent) : QWidget(parent), font_(Fonts::system(17))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+Label::Label(const QString& text, QWidget* parent) : Label(parent)
+{
+    text_ = text;
+}
+
+void Label::setText(const QString& text)
+{
+    if (text == text_ && text.isNull() == text_.isNull()) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+void Label::setLabelFont(const QFont& font) { font_ = font; updateGeometry(); update(); }
+void Label::setTextColor(const QColor& color) { color_ = color; update(); }
+void Label::setAlignment(Qt::Alignment horizontal) { align_ = horizontal & Qt::AlignHorizontal_Mask; update(); }
+void Label::setNumberOfLines(int lines) { lines_ = qMax(0, lines); updateGeometry(); update(); }
+void Label::setAdjustsFontSizeToFitWidth(bool shrink) { shrink_ = shrink; update(); }
+
+void Label::setShadow(const QColor& color, const QPointF& offset)
+{
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+    update();
+}
+
+QFont Label::effectiveFont() const
+{
+    if (!shrink_ || lines_ != 1 || text_.isEmpty() || width() <= 0) return font_;
+    QFont f = font_;
+    const qreal base = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF();
+    const qreal minSize = qMax<qreal>(1, base * minScale_);
+    qreal size = base;
+    while (size > minSize && QFontMetricsF(f).horizontalAdvance(text_) > width()) {
+        size -= 0.5;
+        f.setPixelSize(qMax(1, qRound(size)));
+        if (qRound(size) <= qRound(minSize)) break;
+    }
+    return f;
+}
+
+QSize Label::sizeHint() const
+{
+    QFontMetricsF fm(font_);
+    if (lines_ == 1) return QSizeF(fm.horizontalAdvance(text_), fm.height()).toSize() + QSize(1, 1);
+    const int w = width() > 0 ? width() : 200;
+    QRectF r = fm.boundingRect(QRectF(0, 0, w, 10000), Qt::TextWordWrap, text_);
+    return r.size().toSize() + QSize(1, 1);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    if (text_.isEmpty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QFont f = effectiveFont();
+    p.setFont(f);
+    const QRectF r = rect();
+    int flags = int(align_) | Qt::AlignVCenter;
+    QString shown = text_;
+    if (lines_ == 1) {
+        flags |= Qt::TextSingleLine;
+        if (!shrink_) shown = QFontMetricsF(f).elidedText(text_, Qt::ElideRight, r.width());
+    } else {
+        flags |= Qt::TextWordWrap;
+    }
+    if (shadowColor_.isValid() && shadowColor_.alpha() > 0) {
+        p.setPen(shadowColor_);
+        p.drawText(r.translated(shadowOffset_), flags, shown);
+    }
+    p.setPen(color_);
+    p.drawText(r, flags, shown);
+}
+
+} // namespace qorv

@@ -1,0 +1,126 @@
+#include "platform/ui/MainWindow.h"
+
+#include "platform/ui/Style.h"
+#include "platform/ui/ViewController.h"
+
+#include <QApplication>
+#include <QShowEvent>
+
+namespace qorv {
+
+namespace {
+QList<QPointer<MainWindow>>& windows()
+{
+    static QList<QPointer<MainWindow>> list;
+    return list;
+}
+bool fontInstalled = false;
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
+{
+    if (!fontInstalled) {
+        Fonts::installApplicationFont();
+        fontInstalled = true;
+    }
+    setWindowTitle(QApplication::applicationName());
+    resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    setMinimumSize(320, 480);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Colors::white());
+    setPalette(pal);
+    windows().append(this);
+}
+
+MainWindow::~MainWindow()
+{
+    windows().removeAll(this);
+    windows().removeAll(nullptr);
+}
+
+MainWindow* MainWindow::keyWindow()
+{
+    auto& list = windows();
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list[i]) return list[i];
+    }
+    return nullptr;
+}
+
+void MainWindow::makeKeyAndVisible()
+{
+    windows().removeAll(this);
+    windows().append(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::setRootViewController(ViewController* controller)
+{
+    if (controller == root_) return;
+    QPointer<ViewController> old = root_;
+    if (old) {
+        if (old->appearanceState() != ViewController::AppearanceState::Disappeared) {
+            old->beginAppearanceTransition(false, false);
+            old->endAppearanceTransition();
+        }
+        old->hide();
+        old->deleteLater();
+    }
+    root_ = controller;
+    if (!controller) return;
+    controller->setParent(this);
+    controller->setGeometry(rect());
+    controller->loadViewIfNeeded();
+    controller->lower();
+    controller->show();
+    if (isVisible()) {
+        controller->beginAppearanceTransition(true, false);
+        controller->endAppearanceTransition();
+    }
+}
+
+ViewController* MainWindow::rootViewController() const
+{
+    return root_.data();
+}
+
+ViewController* MainWindow::topViewController() const
+{
+    return root_ ? root_->topPresentedViewController() : nullptr;
+}
+
+void MainWindow::endEditing()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (root_) root_->setGeometry(rect());
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (root_ && root_->appearanceState() == ViewController::AppearanceState::Disappeared) {
+        root_->beginAppearanceTransition(true, false);
+        root_->endAppearanceTransition();
+    }
+}
+
+void MainWindow::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous()) return;   // minimised: the screens stay "on screen"
+    if (root_ && root_->appearanceState() == ViewController::AppearanceState::Appeared) {
+        root_->beginAppearanceTransition(false, false);
+        root_->endAppearanceTransition();
+    }
+}
+
+} // namespace qorv

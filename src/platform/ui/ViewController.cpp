@@ -1,0 +1,413 @@
+#include "platform/ui/ViewController.h"
+
+#include "platform/MainQueue.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/View.h"
+
+#include <QEvent>
+#include <QShowEvent>
+
+namespace qorv {
+
+// ---------------------------------------------------------------------------------------
+// NavigationItem, TabBarItem
+
+void NavigationItem::setTitle(const QString& title)
+{
+    title_ = title;
+    emit changed();
+}
+
+void NavigationItem::setTitleView(QWidget* view)
+{
+    if (titleView_ == view) return;
+    if (titleView_) titleView_->deleteLater();
+    titleView_ = view;
+    if (view) {
+        // Kept hidden under the owning screen until a bar shows it.
+        if (auto* owner = qobject_cast<QWidget*>(parent())) view->setParent(owner);
+        view->hide();
+    }
+    emit changed();
+}
+
+static QList<BarButtonItem*> livingItems(const QList<QPointer<BarButtonItem>>& items)
+{
+    QList<BarButtonItem*> out;
+    for (const auto& i : items) {
+        if (i) out.append(i);
+    }
+    return out;
+}
+
+QList<BarButtonItem*> NavigationItem::leftBarButtonItems() const { return livingItems(left_); }
+QList<BarButtonItem*> NavigationItem::rightBarButtonItems() const { return livingItems(right_); }
+
+void NavigationItem::setLeftBarButtonItems(const QList<BarButtonItem*>& items)
+{
+    left_.clear();
+    for (BarButtonItem* i : items) {
+        if (!i->parent()) i->setParent(this);
+        left_.append(i);
+    }
+    emit changed();
+}
+
+void NavigationItem::setRightBarButtonItems(const QList<BarButtonItem*>& items)
+{
+    right_.clear();
+    for (BarButtonItem* i : items) {
+        if (!i->parent()) i->setParent(this);
+        right_.append(i);
+    }
+    emit changed();
+}
+
+void NavigationItem::setBackButtonTitle(const QString& title)
+{
+    backTitle_ = title;
+    emit changed();
+}
+
+void NavigationItem::setHidesBackButton(bool hides)
+{
+    hidesBack_ = hides;
+    emit changed();
+}
+
+TabBarItem::TabBarItem(const QString& title, const QPixmap& image, int tag, QObject* parent)
+    : QObject(parent), title_(title), image_(image), tag_(tag)
+{
+}
+
+QFont TabBarItem::titleFont() const
+{
+    return hasFont_ ? font_ : Fonts::system(11);
+}
+
+// ---------------------------------------------------------------------------------------
+// Presentation host: keeps a presented screen covering its container.
+
+class PresentationHost : public QObject {
+public:
+    PresentationHost(ViewController* presented, QWidget* container)
+        : QObject(presented), presented_(presented), container_(container)
+    {
+        container->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == container_ && event->type() == QEvent::Resize && presented_) {
+            presented_->setGeometry(container_->rect());
+        }
+        return false;
+    }
+
+private:
+    ViewController* presented_;
+    QPointer<QWidget> container_;
+};
+
+// ---------------------------------------------------------------------------------------
+
+ViewController::ViewController(QWidget* parent)
+    : QWidget(parent), navigationItem_(new NavigationItem(this)), tabBarItem_(new TabBarItem(this))
+{
+    setAutoFillBackground(false);
+}
+
+ViewController::~ViewController()
+{
+    if (presented_) {
+        presented_->hide();
+        presented_->deleteLater();
+    }
+    if (presenting_ && presenting_->presented_ == this) presenting_->presented_ = nullptr;
+}
+
+void ViewController::setTitle(const QString& title)
+{
+    if (title == title_ && title.isNull() == title_.isNull()) return;
+    title_ = title;
+    emit titleChanged(title);
+    emit navigationItem_->changed();
+}
+
+void ViewController::setTabBarItem(TabBarItem* item)
+{
+    if (!item || item == tabBarItem_) return;
+    item->setParent(this);
+    TabBarItem* old = tabBarItem_;
+    tabBarItem_ = item;
+    old->deleteLater();
+    emit containerChanged();
+}
+
+NavigationController* ViewController::navigationController() const
+{
+    for (const ViewController* vc = parentVC_; vc; vc = vc->parentVC_) {
+        if (auto* nav = qobject_cast<NavigationController*>(const_cast<ViewController*>(vc))) return nav;
+    }
+    return nullptr;
+}
+
+TabBarController* ViewController::tabBarController() const
+{
+    for (const ViewController* vc = parentVC_; vc; vc = vc->parentVC_) {
+        if (auto* tab = qobject_cast<TabBarController*>(const_cast<ViewController*>(vc))) return tab;
+    }
+    return nullptr;
+}
+
+void ViewController::loadViewIfNeeded()
+{
+    if (loaded_ || loading_) return;
+    loading_ = true;
+    viewDidLoad();
+    loading_ = false;
+    loaded_ = true;
+    // Loading may happen while the screen is already visible (it is about to appear):
+    // show what viewDidLoad built, as Qt shows the children of a widget being shown.
+    if (isVisible()) {
+        for (QObject* o : children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+        }
+    }
+}
+
+void ViewController::setBackgroundColor(const QColor& color)
+{
+    View::setBackgroundColor(this, color);
+}
+
+// ---------------------------------------------------------------------------------------
+// Containment
+
+void ViewController::adoptChild(ViewController* child)
+{
+    if (!child || child == this) return;
+    if (child->parentVC_ && child->parentVC_ != this) child->parentVC_->releaseChild(child);
+    child->parentVC_ = this;
+    for (const auto& c : children_) {
+        if (c == child) return;
+    }
+    children_.append(child);
+}
+
+void ViewController::releaseChild(ViewController* child)
+{
+    if (!child) return;
+    children_.removeAll(child);
+    if (child->parentVC_ == this) child->parentVC_ = nullptr;
+}
+
+void ViewController::addChildViewController(ViewController* child)
+{
+    if (!child) return;
+    adoptChild(child);
+    if (child->parentWidget() != this) child->setParent(this);
+    child->loadViewIfNeeded();
+    if (isAppeared() && !child->isHidden()) {
+        child->beginAppearanceTransition(true, false);
+        child->endAppearanceTransition();
+    }
+}
+
+void ViewController::removeFromParentViewController()
+{
+    if (!parentVC_) return;
+    if (isAppeared()) {
+        beginAppearanceTransition(false, false);
+        endAppearanceTransition();
+    }
+    parentVC_->releaseChild(this);
+}
+
+QList<ViewController*> ViewController::childViewControllers() const
+{
+    QList<ViewController*> out;
+    for (const auto& c : children_) {
+        if (c) out.append(c);
+    }
+    return out;
+}
+
+QList<ViewController*> ViewController::appearanceChildren() const
+{
+    QList<ViewController*> out;
+    for (ViewController* c : childViewControllers()) {
+        if (!c->isHidden()) out.append(c);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Appearance
+
+void ViewController::beginAppearanceTransition(bool appearing, bool animated)
+{
+    if (appearing) {
+        if (state_ == AppearanceState::Appeared || state_ == AppearanceState::Appearing) return;
+        loadViewIfNeeded();
+        state_ = AppearanceState::Appearing;
+        viewWillAppear(animated);
+    } else {
+        if (state_ == AppearanceState::Disappeared || state_ == AppearanceState::Disappearing) return;
+        state_ = AppearanceState::Disappearing;
+        viewWillDisappear(animated);
+    }
+    for (ViewController* child : appearanceChildren()) child->beginAppearanceTransition(appearing, animated);
+}
+
+void ViewController::endAppearanceTransition()
+{
+    if (state_ == AppearanceState::Appearing) {
+        state_ = AppearanceState::Appeared;
+        viewDidAppear(false);
+    } else if (state_ == AppearanceState::Disappearing) {
+        state_ = AppearanceState::Disappeared;
+        viewDidDisappear(false);
+    } else {
+        return;
+    }
+    for (ViewController* child : childViewControllers()) child->endAppearanceTransition();
+}
+
+void ViewController::setVisible(bool visible)
+{
+    if (visible && isWindow()) loadViewIfNeeded();
+    QWidget::setVisible(visible);
+}
+
+void ViewController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    loadViewIfNeeded();
+    if (isWindow() && !event->spontaneous() && state_ == AppearanceState::Disappeared) {
+        windowDriven_ = true;
+        beginAppearanceTransition(true, false);
+        endAppearanceTransition();
+    }
+}
+
+void ViewController::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (windowDriven_ && isWindow() && !event->spontaneous() && state_ == AppearanceState::Appeared) {
+        beginAppearanceTransition(false, false);
+        endAppearanceTransition();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Presentation
+
+ViewController* ViewController::topPresentedViewController()
+{
+    ViewController* vc = this;
+    while (vc->presented_) vc = vc->presented_;
+    return vc;
+}
+
+QWidget* ViewController::presentationContainer()
+{
+    if (presented_ && presented_->presentationStyle_ == PresentationStyle::OverCurrentContext) {
+        for (ViewController* vc = this; vc; vc = vc->parentVC_) {
+            if (vc->definesContext_) return vc;
+        }
+    }
+    return window();
+}
+
+static ViewController* contextRootOf(ViewController* vc)
+{
+    while (vc && vc->parentViewController()) vc = vc->parentViewController();
+    return vc;
+}
+
+void ViewController::presentViewController(ViewController* controller, bool animated, std::function<void()> completion)
+{
+    if (!controller || controller == this) return;
+    if (controller->presenting_) return;   // already on screen elsewhere
+    ViewController* host = topPresentedViewController();
+    if (host == controller) return;
+
+    controller->presenting_ = host;
+    host->presented_ = controller;
+    QWidget* container = host->presentationContainer();
+    controller->setParent(container);
+    controller->setGeometry(container->rect());
+    new PresentationHost(controller, container);
+    controller->loadViewIfNeeded();
+
+    const bool fullScreen = controller->presentationStyle_ == PresentationStyle::FullScreen;
+    const bool hostVisible = host->state_ == AppearanceState::Appeared || host->state_ == AppearanceState::Appearing;
+    QPointer<ViewController> covered = fullScreen && hostVisible ? contextRootOf(host) : nullptr;
+    if (covered) covered->beginAppearanceTransition(false, animated);
+    if (hostVisible) controller->beginAppearanceTransition(true, animated);
+
+    controller->raise();
+    controller->show();
+    QPointer<ViewController> self(controller);
+    const int height = container->height();
+    Animation::run(controller, (animated && fullScreen) ? 300 : 0,
+        [self, height](qreal t) {
+            if (self) self->move(0, qRound(Animation::lerp(height, 0, t)));
+        },
+        [self, covered, completion] {
+            if (covered && covered->appearanceState() == AppearanceState::Disappearing) {
+                covered->endAppearanceTransition();
+            }
+            if (self) self->endAppearanceTransition();
+            if (completion) completion();
+        });
+}
+
+void ViewController::dismissViewController(bool animated, std::function<void()> completion)
+{
+    ViewController* target = presented_ ? presented_.data() : (presenting_ ? this : nullptr);
+    if (!target) {
+        if (completion) MainQueue::post(std::move(completion));
+        return;
+    }
+    target->finishDismissal(animated, std::move(completion));
+}
+
+void ViewController::finishDismissal(bool animated, std::function<void()> completion)
+{
+    if (presented_) presented_->finishDismissal(false, {});
+    ViewController* host = presenting_;
+    const bool fullScreen = presentationStyle_ == PresentationStyle::FullScreen;
+    const bool visible = state_ == AppearanceState::Appeared || state_ == AppearanceState::Appearing;
+    QPointer<ViewController> uncovered = (fullScreen && host) ? contextRootOf(host) : nullptr;
+    if (visible) beginAppearanceTransition(false, animated);
+    if (uncovered && visible) uncovered->beginAppearanceTransition(true, animated);
+    if (host && host->presented_ == this) host->presented_ = nullptr;
+    presenting_ = nullptr;
+
+    QPointer<ViewController> self(this);
+    const int height = parentWidget() ? parentWidget()->height() : this->height();
+    Animation::run(this, (animated && fullScreen) ? 300 : 0,
+        [self, height](qreal t) {
+            if (!self) return;
+            self->move(0, qRound(Animation::lerp(0, height, t)));
+            if (t >= 1) self->hide();
+        },
+        [self, uncovered, completion] {
+            if (self) {
+                self->endAppearanceTransition();
+                self->deleteLater();
+            }
+            if (uncovered) uncovered->endAppearanceTransition();
+            if (completion) completion();
+        });
+}
+
+} // namespace qorv

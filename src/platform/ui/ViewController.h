@@ -1,0 +1,218 @@
+#pragma once
+// The screen layer's unit: a screen is a ViewController, a QWidget with the phone's
+// lifecycle steps.
+//
+//   viewDidLoad()          once, before the screen is first shown (or on loadViewIfNeeded())
+//   viewWillAppear(bool)   each time it is about to become visible
+//   viewDidAppear(bool)    once it is visible
+//   viewWillDisappear(bool), viewDidDisappear(bool)
+//
+// Containers (NavigationController, TabBarController, the MainWindow, presentation)
+// drive these through beginAppearanceTransition()/endAppearanceTransition(); a container
+// forwards its own appearance to the children it shows. A screen that is not inside a
+// visible window gets no appear calls until it is.
+//
+// Presenting: presentViewController() lays the presented screen over the presenter's
+// whole window (navigation and tab bars included), without blocking the caller. A
+// controller that already presents something hands the new one to the top of its chain.
+// dismissViewController() removes it and deletes it later; keep only QPointers to a
+// presented controller.
+//
+// Ownership follows Qt: containers own their children; a controller removed from a
+// container (popped, replaced, dismissed) is deleted later with deleteLater().
+//
+// Everything here runs on the GUI thread; work from other threads goes through
+// MainQueue::post().
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace qorv {
+
+class BarButtonItem;
+class NavigationController;
+class TabBarController;
+
+// What a navigation bar shows for a screen.
+class NavigationItem : public QObject {
+    Q_OBJECT
+public:
+    explicit NavigationItem(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Null: the screen's own title.
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+    // A widget shown in place of the title text (the item takes it; the previous one is
+    // deleted). The bar centres it in the room between the bar items.
+    QWidget* titleView() const { return titleView_; }
+    void setTitleView(QWidget* view);
+    QList<BarButtonItem*> leftBarButtonItems() const;
+    void setLeftBarButtonItems(const QList<BarButtonItem*>& items);
+    void setLeftBarButtonItem(BarButtonItem* item) { setLeftBarButtonItems(item ? QList<BarButtonItem*>{item} : QList<BarButtonItem*>{}); }
+    QList<BarButtonItem*> rightBarButtonItems() const;
+    void setRightBarButtonItems(const QList<BarButtonItem*>& items);
+    void setRightBarButtonItem(BarButtonItem* item) { setRightBarButtonItems(item ? QList<BarButtonItem*>{item} : QList<BarButtonItem*>{}); }
+    // Text beside the back arrow of the screens pushed above this one; empty (the bare
+    // arrow) unless a screen sets it.
+    QString backButtonTitle() const { return backTitle_; }
+    void setBackButtonTitle(const QString& title);
+    bool hidesBackButton() const { return hidesBack_; }
+    void setHidesBackButton(bool hides);
+
+signals:
+    void changed();
+
+private:
+    QString title_;
+    QPointer<QWidget> titleView_;
+    QList<QPointer<BarButtonItem>> left_, right_;
+    QString backTitle_;
+    bool hidesBack_ = false;
+};
+
+// What a tab bar shows for a screen: title, picture, tag (apart from the index).
+class TabBarItem : public QObject {
+    Q_OBJECT
+public:
+    explicit TabBarItem(QObject* parent = nullptr) : QObject(parent) {}
+    TabBarItem(const QString& title, const QPixmap& image, int tag, QObject* parent = nullptr);
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; emit changed(); }
+    QPixmap image() const { return image_; }
+    void setImage(const QPixmap& image) { image_ = image; emit changed(); }
+    QPixmap selectedImage() const { return selectedImage_; }
+    void setSelectedImage(const QPixmap& image) { selectedImage_ = image; emit changed(); }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; emit changed(); }
+    QString badgeValue() const { return badge_; }
+    void setBadgeValue(const QString& badge) { badge_ = badge; emit changed(); }
+    QFont titleFont() const;
+    void setTitleFont(const QFont& font) { font_ = font; hasFont_ = true; emit changed(); }
+
+signals:
+    void changed();
+
+private:
+    QString title_;
+    QPixmap image_, selectedImage_;
+    int tag_ = 0;
+    QString badge_;
+    QFont font_;
+    bool hasFont_ = false;
+};
+
+class ViewController : public QWidget {
+    Q_OBJECT
+public:
+    enum class PresentationStyle {
+        FullScreen,          // covers the presenter, which disappears
+        OverFullScreen,      // covers the window; the presenter stays visible behind
+        OverCurrentContext,  // covers the nearest ancestor that defines the context
+        Custom,              // like OverFullScreen; the presented screen draws its own backdrop
+    };
+    enum class AppearanceState { Disappeared, Appearing, Appeared, Disappearing };
+    enum Orientation { Portrait = 1, LandscapeLeft = 2, LandscapeRight = 4, PortraitUpsideDown = 8 };
+
+    explicit ViewController(QWidget* parent = nullptr);
+    ~ViewController() override;
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+    NavigationItem* navigationItem() const { return navigationItem_; }
+    TabBarItem* tabBarItem() const { return tabBarItem_; }
+    // Gives the screen a new tab item (the screen takes it; the old one is deleted).
+    void setTabBarItem(TabBarItem* item);
+
+    // The nearest enclosing navigation / tab bar controller (through presenters too).
+    NavigationController* navigationController() const;
+    TabBarController* tabBarController() const;
+    ViewController* parentViewController() const { return parentVC_; }
+    bool hidesBottomBarWhenPushed() const { return hidesBottomBar_; }
+    void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBar_ = hides; }
+
+    bool isViewLoaded() const { return loaded_; }
+    void loadViewIfNeeded();
+    AppearanceState appearanceState() const { return state_; }
+    bool isAppeared() const { return state_ == AppearanceState::Appeared; }
+    void setBackgroundColor(const QColor& color);
+
+    // Presentation.
+    void presentViewController(ViewController* controller, bool animated = true, std::function<void()> completion = {});
+    void dismissViewController(bool animated = true, std::function<void()> completion = {});
+    ViewController* presentedViewController() const { return presented_; }
+    ViewController* presentingViewController() const { return presenting_; }
+    PresentationStyle modalPresentationStyle() const { return presentationStyle_; }
+    void setModalPresentationStyle(PresentationStyle style) { presentationStyle_ = style; }
+    bool definesPresentationContext() const { return definesContext_; }
+    void setDefinesPresentationContext(bool defines) { definesContext_ = defines; }
+    // The last controller of the presentation chain that starts here (this one when it presents nothing).
+    ViewController* topPresentedViewController();
+
+    // Containment, for screens that embed other screens (a page frame, a pager).
+    void addChildViewController(ViewController* child);
+    void removeFromParentViewController();
+    QList<ViewController*> childViewControllers() const;
+
+    // Appearance transitions (containers and windows call these).
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+    // The phone's rotation rules keep their answers; the desktop window does not rotate.
+    virtual bool shouldAutorotate() const { return false; }
+    virtual int supportedInterfaceOrientations() const { return Portrait; }
+    virtual int preferredInterfaceOrientationForPresentation() const { return Portrait; }
+
+    // A container asks its children whether the bottom bar should hide; a navigation
+    // controller answers for its stack.
+    virtual bool wantsBottomBarHidden() const { return false; }
+
+signals:
+    void titleChanged(const QString& title);
+    // The container's visible child changed (stack, selection); parents relayout.
+    void containerChanged();
+
+protected:
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+    // The children that appear with this controller; by default the embedded children
+    // that are not hidden.
+    virtual QList<ViewController*> appearanceChildren() const;
+
+    void setVisible(bool visible) override;   // loads the view before it is first shown
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // For containers: mark a controller as embedded in this one (or not).
+    void adoptChild(ViewController* child);
+    void releaseChild(ViewController* child);
+
+private:
+    friend class PresentationHost;
+    void finishDismissal(bool animated, std::function<void()> completion);
+    QWidget* presentationContainer();
+
+    QString title_;
+    NavigationItem* navigationItem_;
+    TabBarItem* tabBarItem_;
+    QPointer<ViewController> parentVC_;
+    QList<QPointer<ViewController>> children_;
+    QPointer<ViewController> presented_;
+    QPointer<ViewController> presenting_;
+    PresentationStyle presentationStyle_ = PresentationStyle::FullScreen;
+    AppearanceState state_ = AppearanceState::Disappeared;
+    bool hidesBottomBar_ = false;
+    bool definesContext_ = false;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool windowDriven_ = false;   // a top-level controller whose show/hide drive its appearance
+};
+
+} // namespace qorv
