@@ -21,7 +21,14 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>())
             requests_.append(r);
         }
         FakeReply reply = answer(r);
-        if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+        if (reply.delayMs > 0) {
+            std::unique_lock<std::mutex> lock(stopMutex_);
+            if (stopWake_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopping_; })) {
+                res.status = 503;
+                res.set_header("Connection", "close");
+                return;
+            }
+        }
         if (reply.dropConnection) {
             // An empty answer with the connection closed: the client sees no body.
             res.status = 444;
@@ -41,6 +48,11 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>())
 
 FakeHttpServer::~FakeHttpServer()
 {
+    {
+        std::lock_guard<std::mutex> lock(stopMutex_);
+        stopping_ = true;
+    }
+    stopWake_.notify_all();
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }

@@ -7,7 +7,9 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <thread>
 
@@ -68,6 +70,10 @@ private:
     QMap<QString, FakeReply> routes_;
     QList<FakeReply> sequence_;
     std::function<FakeReply(const RecordedRequest&)> handler_;
+    // Delayed answers wait here, so stopping the server does not wait out their delays.
+    std::mutex stopMutex_;
+    std::condition_variable stopWake_;
+    bool stopping_ = false;
 };
 
 } // namespace qorv::test

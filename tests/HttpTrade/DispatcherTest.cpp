@@ -1,0 +1,396 @@
+// The dispatcher: its three ways of sending, callbacks on the main thread after the
+// sending call, ordering by completion, delegates that are gone, and the error table.
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/Streams.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "platform/MainQueue.h"
+#include "platform/Settings.h"
+#include "support/FakeHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using qorv::test::FakeHttpServer;
+using qorv::test::FakeReply;
+using qorv::test::pumpFor;
+using qorv::test::pumpUntil;
+
+namespace {
+
+FakeReply logoffReply(const char* retCode, int delayMs = 0)
+{
+    FakeReply r;
+    r.body = QByteArray("<DWIK_MOBILE><REP name='user_logoff'><RESULT><RETCODE>") + retCode +
+             "</RETCODE><MESSAGE></MESSAGE></RESULT></REP></DWIK_MOBILE>";
+    r.delayMs = delayMs;
+    return r;
+}
+
+// What a screen records of its callbacks.
+struct Callback {
+    bool failed = false;
+    qint64 code = 0;          // error code, or the reply's retCode
+    bool nullReply = false;
+    bool onMainThread = false;
+};
+
+class RecordingDelegate : public ProtocolGetReponseVO {
+public:
+    void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override
+    {
+        if (delivered) ++*delivered;
+        Callback c;
+        c.onMainThread = MainQueue::isMainThread();
+        c.nullReply = !responseVO;
+        if (auto rep = std::dynamic_pointer_cast<LogoffRepVO>(responseVO); rep && rep->result) c.code = rep->result->retCode();
+        calls.push_back(c);
+    }
+    void didFailWithError(const QorvError& error) override
+    {
+        if (delivered) ++*delivered;
+        Callback c;
+        c.failed = true;
+        c.code = error.code;
+        c.onMainThread = MainQueue::isMainThread();
+        calls.push_back(c);
+        errors.push_back(error);
+    }
+    std::vector<Callback> calls;
+    std::vector<QorvError> errors;
+    int* delivered = nullptr;   // counts callbacks where the test can still read them
+};
+
+// A screen: a QObject that is its own delegate.
+class ScreenDelegate : public QObject, public RecordingDelegate {
+public:
+    ~ScreenDelegate() override { if (destroyed) *destroyed = true; }
+    bool* destroyed = nullptr;
+};
+
+class DispatcherTest : public qorv::test::QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        closedUrl = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+        Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl), closedUrl);
+    }
+
+    static std::shared_ptr<LogoffReqVO> logoffRequest(const QString& user)
+    {
+        auto req = std::make_shared<LogoffReqVO>();
+        req->userID = user;
+        req->sessionID = QStringLiteral("88");
+        return req;
+    }
+
+    FakeHttpServer server;
+    QString closedUrl;
+};
+
+TEST_F(DispatcherTest, CreationSetsBlankLabelsOnItselfAndTheTransport)
+{
+    auto transport = std::make_shared<HTTPCommunicate>(server.url(QStringLiteral("/servlet")), 5);
+    EXPECT_FALSE(transport->allowBlankLabel());
+    HttpTrade dispatcher(transport);
+    EXPECT_TRUE(dispatcher.allowBlankLabel());
+    EXPECT_TRUE(transport->allowBlankLabel());
+    EXPECT_EQ(dispatcher.communicateURL(), server.url(QStringLiteral("/servlet")));
+    EXPECT_EQ(dispatcher.communicateAsyncQueue().label(), QStringLiteral("qorv.communicateAsyncQueue"));
+    EXPECT_EQ(dispatcher.communicateSyncQueue().label(), QStringLiteral("qorv.communicateSyncQueue"));
+    dispatcher.setAllowBlankLabel(false);
+    EXPECT_FALSE(transport->allowBlankLabel());
+
+    HttpTrade byUrl(server.url());
+    EXPECT_TRUE(byUrl.allowBlankLabel());
+    EXPECT_EQ(byUrl.httpCommunicate()->timeoutInterval(), 20);
+    EXPECT_EQ(byUrl.httpCommunicate()->encoding(), TextEncoding::GB18030);
+}
+
+TEST_F(DispatcherTest, ErrorsArriveOnTheMainThreadAfterTheSendReturns)
+{
+    FakeHttpServer page;
+    FakeReply ok;
+    ok.body = "<html>up</html>";
+    page.setDefaultReply(ok);
+
+    struct Case {
+        const char* name;
+        bool nilRecord;
+        bool nilDelegate;
+        bool pageUp;
+        qint64 code;
+        const char* text;
+    } cases[] = {
+        {"nil record", true, false, true, 1, "请求内容为空"},
+        {"record without delegate", false, true, true, 2, "请求包没有实现获取协议名称协议"},
+        {"server down, network up", false, false, true, 3, "网络繁忙，请您稍后再试"},
+        {"server down, network down", false, false, false, 4, "当前网络不可用，请检查您的网络设置"},
+    };
+    for (const auto& c : cases) {
+        Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl), c.pageUp ? page.url() : closedUrl);
+        for (int form = 0; form < 2; ++form) {
+            const std::string label = std::string(c.name) + (form == 0 ? " (async)" : " (sync)");
+            HttpTrade dispatcher(closedUrl);
+            auto delegate = std::make_shared<RecordingDelegate>();
+            std::shared_ptr<LogoffReqVO> req = c.nilRecord ? nullptr : logoffRequest(QStringLiteral("T01"));
+            if (req && c.nilDelegate) req->setDelegate(nullptr);
+            if (form == 0) {
+                dispatcher.sendAsynchronousRequestVO(req, delegate);
+            } else {
+                dispatcher.sendSynchronousRequestVO(req.get(), delegate);
+                // The exchange has ended, but its callback waits for the main queue.
+            }
+            EXPECT_TRUE(delegate->calls.empty()) << label;
+            ASSERT_TRUE(pumpUntil([&] { return !delegate->calls.empty(); })) << label;
+            pumpFor(20);
+            ASSERT_EQ(delegate->calls.size(), 1u) << label;
+            EXPECT_TRUE(delegate->calls[0].failed) << label;
+            EXPECT_TRUE(delegate->calls[0].onMainThread) << label;
+            EXPECT_EQ(delegate->calls[0].code, c.code) << label;
+            EXPECT_EQ(delegate->errors[0].localizedDescription, QString::fromUtf8(c.text)) << label;
+            EXPECT_EQ(delegate->errors[0].domain, HttpTrade::errorDomain()) << label;
+        }
+    }
+}
+
+TEST_F(DispatcherTest, ReplyArrivesThroughEachForm)
+{
+    server.setDefaultReply(logoffReply("-17"));
+    HttpTrade dispatcher(server.url());
+    auto req = logoffRequest(QStringLiteral("T01"));
+
+    auto delegate = std::make_shared<RecordingDelegate>();
+    dispatcher.sendSynchronousRequestVO(req.get(), delegate);
+    EXPECT_EQ(server.requestCount(), 1);   // the exchange ran inside the call
+    EXPECT_TRUE(delegate->calls.empty());
+    ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
+    // A negative return code is the server's answer, not a transport failure.
+    EXPECT_FALSE(delegate->calls[0].failed);
+    EXPECT_EQ(delegate->calls[0].code, -17);
+    EXPECT_TRUE(delegate->calls[0].onMainThread);
+
+    auto rep = std::dynamic_pointer_cast<LogoffRepVO>(dispatcher.sendSynchronousRequestVO(req.get()));
+    ASSERT_TRUE(rep && rep->result);
+    EXPECT_FALSE(rep->error);
+    EXPECT_EQ(rep->result->retCode(), -17);
+}
+
+TEST_F(DispatcherTest, ReplyReturningFormAnswersAPlainRecordWithTheError)
+{
+    FakeHttpServer page;
+    FakeReply ok;
+    ok.body = "<html>up</html>";
+    page.setDefaultReply(ok);
+    Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl), page.url());
+    HttpTrade dispatcher(closedUrl);
+    auto req = logoffRequest(QStringLiteral("T01"));
+    std::shared_ptr<ResponseVO> rep = dispatcher.sendSynchronousRequestVO(req.get());
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(std::dynamic_pointer_cast<LogoffRepVO>(rep), nullptr);
+    ASSERT_TRUE(rep->error);
+    EXPECT_EQ(rep->error->code, 3);
+
+    rep = dispatcher.sendSynchronousRequestVO(nullptr);
+    ASSERT_TRUE(rep && rep->error);
+    EXPECT_EQ(rep->error->code, 1);
+}
+
+TEST_F(DispatcherTest, RequestWithoutReplyClassGivesNilReply)
+{
+    class NoReplyReqVO : public LogoffReqVO {
+    public:
+        std::shared_ptr<ResponseVO> getResponseVO() const override { return nullptr; }
+    };
+    HttpTrade dispatcher(server.url());
+    auto req = std::make_shared<NoReplyReqVO>();
+    EXPECT_EQ(dispatcher.sendSynchronousRequestVO(req.get()), nullptr);
+    auto delegate = std::make_shared<RecordingDelegate>();
+    dispatcher.sendAsynchronousRequestVO(req, delegate);
+    ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
+    EXPECT_FALSE(delegate->calls[0].failed);
+    EXPECT_TRUE(delegate->calls[0].nullReply);
+}
+
+TEST_F(DispatcherTest, CallbacksFollowTheOrderOfCompletion)
+{
+    server.setHandler([](const qorv::test::RecordedRequest& r) {
+        return r.body.contains("<U>slow</U>") ? logoffReply("1", 600) : logoffReply("2");
+    });
+    HttpTrade dispatcher(server.url());
+    auto delegate = std::make_shared<RecordingDelegate>();
+    dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("slow")), delegate);
+    dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("fast")), delegate);
+    ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 2; }));
+    EXPECT_EQ(delegate->calls[0].code, 2);
+    EXPECT_EQ(delegate->calls[1].code, 1);
+}
+
+TEST_F(DispatcherTest, DestroyedDelegateGetsNothing)
+{
+    server.setDefaultReply(logoffReply("0", 200));
+    HttpTrade dispatcher(server.url());
+
+    // A screen closed while its request runs.
+    int deliveredToGone = 0;
+    bool destroyed = false;
+    auto* screen = new ScreenDelegate;
+    screen->destroyed = &destroyed;
+    screen->delivered = &deliveredToGone;
+    dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T01")), screen);
+    delete screen;
+    ASSERT_TRUE(destroyed);
+
+    // A shared delegate whose last owner let go, and one still alive for comparison.
+    auto gone = std::make_shared<RecordingDelegate>();
+    gone->delivered = &deliveredToGone;
+    std::weak_ptr<RecordingDelegate> goneWatch = gone;
+    dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T02")), gone);
+    gone.reset();
+    EXPECT_TRUE(goneWatch.expired());   // the dispatcher does not keep it alive
+
+    auto alive = std::make_shared<RecordingDelegate>();
+    dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T03")), alive);
+    ASSERT_TRUE(pumpUntil([&] { return alive->calls.size() == 1; }));
+    pumpUntil([&] { return server.requestCount() == 3; });
+    pumpFor(300);
+    EXPECT_EQ(server.requestCount(), 3);
+    EXPECT_EQ(deliveredToGone, 0);
+
+    // A live QObject screen is called.
+    ScreenDelegate living;
+    dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T04")).get(), &living);
+    ASSERT_TRUE(pumpUntil([&] { return living.calls.size() == 1; }));
+}
+
+TEST_F(DispatcherTest, DestroyingTheDispatcherWaitsForItsExchanges)
+{
+    server.setDefaultReply(logoffReply("5", 300));
+    auto delegate = std::make_shared<RecordingDelegate>();
+    {
+        HttpTrade dispatcher(server.url());
+        dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T01")), delegate);
+        dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T02")), delegate);
+    }
+    // Both exchanges ended inside the destructor; their callbacks still arrive.
+    EXPECT_EQ(server.requestCount(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 2; }));
+    EXPECT_EQ(delegate->calls[0].code, 5);
+}
+
+TEST_F(DispatcherTest, SynchronousSendsFromSeveralThreadsDoNotWaitForEachOther)
+{
+    server.setDefaultReply(logoffReply("0", 300));
+    HttpTrade dispatcher(server.url());
+    std::atomic<int> done{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 3; ++i) {
+        threads.emplace_back(QThread::create([&] {
+            auto req = logoffRequest(QStringLiteral("T"));
+            auto rep = dispatcher.sendSynchronousRequestVO(req.get());
+            if (rep && !rep->error) done.fetch_add(1);
+        }));
+        threads.back()->start();
+    }
+    for (auto& t : threads) t->wait();
+    EXPECT_EQ(done.load(), 3);
+    EXPECT_LT(timer.elapsed(), 850);
+}
+
+// A binary record of one field each way.
+class TickBinaryRepVO : public BinaryResponseVO {
+public:
+    qint64 volume = 0;
+    void readData(DataInputStream& in) override { volume = in.readLong(); }
+};
+
+class TickBinaryReqVO : public BinaryRequestVO {
+public:
+    qint16 getProtocolType() const override { return 3; }
+    void writeData(DataOutputStream& out) const override { out.writeShort(-2); }
+    std::shared_ptr<BinaryResponseVO> getResponseVO() const override { return std::make_shared<TickBinaryRepVO>(); }
+};
+
+class BinaryDelegate : public ProtocolGetBinaryReponseVO {
+public:
+    void didReceiveBinaryResponseVO(const std::shared_ptr<BinaryResponseVO>& responseVO) override
+    {
+        auto tick = std::dynamic_pointer_cast<TickBinaryRepVO>(responseVO);
+        volumes.push_back(tick ? tick->volume : -1);
+    }
+    void didFailWithError(const QorvError& error) override { errors.push_back(error.code); }
+    std::vector<qint64> volumes;
+    std::vector<qint64> errors;
+};
+
+TEST_F(DispatcherTest, BinaryFormsDeliverRepliesAndErrorFour)
+{
+    FakeReply reply;
+    reply.contentType = QStringLiteral("application/octet-stream");
+    // type 3 | retCode -1 | "" | volume 258
+    reply.body = QByteArray("\x00\x03"
+                            "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+                            "\x00\x00"
+                            "\x00\x00\x00\x00\x00\x00\x01\x02",
+                            20);
+    server.setDefaultReply(reply);
+    HttpTrade dispatcher(server.url());
+    auto req = std::make_shared<TickBinaryReqVO>();
+    auto delegate = std::make_shared<BinaryDelegate>();
+    dispatcher.sendAsynchronousBinaryRequestVO(req, delegate);
+    dispatcher.sendSynchronousBinaryRequestVO(req.get(), delegate);
+    EXPECT_TRUE(delegate->volumes.empty());
+    ASSERT_TRUE(pumpUntil([&] { return delegate->volumes.size() == 2; }));
+    EXPECT_EQ(delegate->volumes, (std::vector<qint64>{258, 258}));
+    EXPECT_EQ(server.lastRequest().body, QByteArray("\x00\x03\xFF\xFE", 4));
+
+    auto rep = dispatcher.sendSynchronousBinaryRequestVO(req.get());
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(rep->retCode, -1);
+
+    HttpTrade down(closedUrl);
+    auto failed = down.sendSynchronousBinaryRequestVO(req.get());
+    ASSERT_TRUE(failed && failed->error);
+    EXPECT_EQ(std::dynamic_pointer_cast<TickBinaryRepVO>(failed), nullptr);
+    EXPECT_EQ(failed->error->code, 4);
+    down.sendAsynchronousBinaryRequestVO(nullptr, delegate);
+    ASSERT_TRUE(pumpUntil([&] { return delegate->errors.size() == 1; }));
+    EXPECT_EQ(delegate->errors[0], 1);
+}
+
+TEST(HttpTradeErrors, TextsAndDetails)
+{
+    struct Case {
+        qint64 code;
+        const char* text;
+    } cases[] = {
+        {1, "请求内容为空"},
+        {2, "请求包没有实现获取协议名称协议"},
+        {3, "网络繁忙，请您稍后再试"},
+        {4, "当前网络不可用，请检查您的网络设置"},
+        {0, "未知错误!"},
+        {5, "未知错误!"},
+        {-1, "未知错误!"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpTrade::errorTextForCode(c.code), QString::fromUtf8(c.text)) << c.code;
+
+    const QorvError plain = HttpTrade::errorWithCode(3);
+    EXPECT_EQ(plain.domain, HttpTrade::errorDomain());
+    EXPECT_EQ(plain.code, 3);
+    EXPECT_EQ(plain.localizedDescription, QStringLiteral("网络繁忙，请您稍后再试"));
+
+    const QorvError detailed = HttpTrade::errorWithCode(4, {{QStringLiteral("NSLocalizedDescription"), QStringLiteral("other")},
+                                                            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1/")}});
+    EXPECT_EQ(detailed.localizedDescription, QStringLiteral("当前网络不可用，请检查您的网络设置"));
+    EXPECT_EQ(detailed.userInfo.value(QStringLiteral("NSLocalizedDescription")).toString(), detailed.localizedDescription);
+    EXPECT_EQ(detailed.userInfo.value(QStringLiteral("url")).toString(), QStringLiteral("http://127.0.0.1/"));
+}
+
+} // namespace
