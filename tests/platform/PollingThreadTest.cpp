@@ -1,0 +1,162 @@
+#include "platform/PollingThread.h"
+#include "support/TestSupport.h"
+
+#include <QMutex>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+using namespace qorv;
+using qorv::test::pumpUntil;
+
+namespace {
+
+// Records the count of every tick; may be told to stop itself or to throw.
+class RecordingThread : public PollingThread {
+public:
+    using PollingThread::PollingThread;
+    ~RecordingThread() override { stopAndWait(); }
+
+    std::vector<int> counts() const
+    {
+        QMutexLocker l(&mutex_);
+        return counts_;
+    }
+    int ticks() const { return ticks_.load(); }
+
+    std::atomic<int> stopAtTick{-1};
+    std::atomic<int> throwAtTick{-1};
+
+protected:
+    void tick(int count) override
+    {
+        {
+            QMutexLocker l(&mutex_);
+            counts_.push_back(count);
+        }
+        ++ticks_;
+        if (count == stopAtTick) pleaseStop();
+        if (count == throwAtTick) throw std::runtime_error("request failed");
+    }
+
+private:
+    mutable QMutex mutex_;
+    std::vector<int> counts_;
+    std::atomic<int> ticks_{0};
+};
+
+class PollingThreadTest : public qorv::test::QorvTest {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+
+    // Moves the clock one interval on and waits until the thread has ticked and gone
+    // back to sleep.
+    void nextTick(RecordingThread& t, qint64 ms = 1000)
+    {
+        const int before = t.ticks();
+        clock->advance(ms);
+        ASSERT_TRUE(pumpUntil([&] { return t.ticks() > before; }));
+        ASSERT_TRUE(clock->waitForSleepers(1));
+    }
+};
+
+TEST_F(PollingThreadTest, TicksAtOnceThenOncePerSecondOfClockTime)
+{
+    RecordingThread t(clock);
+    t.start();
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    EXPECT_EQ(t.counts(), (std::vector<int>{0}));
+
+    clock->advance(999);
+    qorv::test::pumpFor(20);
+    EXPECT_EQ(t.ticks(), 1);   // not yet a full second
+
+    nextTick(t, 1);
+    nextTick(t);
+    nextTick(t);
+    EXPECT_EQ(t.counts(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(PollingThreadTest, PleaseStopCutsTheSleepShort)
+{
+    RecordingThread t(clock);
+    t.start();
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    t.pleaseStop();
+    EXPECT_TRUE(t.wait(5000));   // no clock time has passed
+    EXPECT_EQ(t.ticks(), 1);
+    EXPECT_EQ(clock->sleepers(), 0);
+}
+
+TEST_F(PollingThreadTest, DestructorStopsAndJoins)
+{
+    {
+        RecordingThread t(clock);
+        t.start();
+        ASSERT_TRUE(clock->waitForSleepers(1));
+    }
+    EXPECT_EQ(clock->sleepers(), 0);
+}
+
+TEST_F(PollingThreadTest, StopFromItsOwnTickEndsWithoutAnotherSleep)
+{
+    RecordingThread t(clock);
+    t.stopAtTick = 2;
+    t.start();
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    nextTick(t);
+    clock->advance(1000);
+    EXPECT_TRUE(t.wait(5000));
+    EXPECT_EQ(t.counts(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(PollingThreadTest, StoppingOneThreadDoesNotHurryAnotherOnTheSameClock)
+{
+    RecordingThread a(clock), b(clock);
+    a.start();
+    b.start();
+    ASSERT_TRUE(clock->waitForSleepers(2));
+    a.stopAndWait();   // interrupts every sleeper of the clock
+    qorv::test::pumpFor(20);
+    EXPECT_EQ(b.ticks(), 1);
+    EXPECT_TRUE(b.isRunning());
+    nextTick(b);
+    EXPECT_EQ(b.counts(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(PollingThreadTest, ExceptionInATickDoesNotEndTheLoop)
+{
+    RecordingThread t(clock);
+    t.throwAtTick = 0;
+    t.start();
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    nextTick(t);
+    EXPECT_EQ(t.counts(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(PollingThreadTest, LongerIntervalWaitsItsFullLength)
+{
+    RecordingThread t(clock);
+    t.setTickInterval(30000);
+    t.start();
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->advance(29999);
+    qorv::test::pumpFor(20);
+    EXPECT_EQ(t.ticks(), 1);
+    nextTick(t, 1);
+    EXPECT_EQ(t.counts(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(PollingThreadTest, StopBeforeStartRunsNoTick)
+{
+    RecordingThread t(clock);
+    t.pleaseStop();
+    t.start();
+    EXPECT_TRUE(t.wait(5000));
+    EXPECT_EQ(t.ticks(), 0);
+}
+
+} // namespace
