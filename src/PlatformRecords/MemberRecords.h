@@ -1,0 +1,423 @@
+#pragma once
+// Members (brokers) of the centre and online account opening: the member directory and
+// paid ranking, following, ratings, a member's account-opening service per market, two
+// ranking lists, the investment market list and the account-opening application.
+#include "HttpTrade/RequestVO.h"
+#include "PlatformRecords/PlatformRecordSupport.h"
+
+namespace qorv {
+
+// Requests that open with the platform user's identity code and session.
+class MemberSessionRequestVO : public RequestVO {
+public:
+    QString pinsCode, sessionID;
+};
+
+// Results of the list replies print no fields of their own.
+class MemberListResultVO : public ResponseResultVO {
+public:
+    QString description() const override { return objectDescription(*this); }
+};
+
+// ---------------------------------------------------------------- "cxjjpmhyxx"
+
+class Framework_MemberInfoPaidListingResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_MemberInfoPaidListingResponseResultVO)
+public:
+    QString rankList;
+};
+
+class Framework_MemberInfoPaidListingResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_MemberInfoPaidListingResponseVO)
+public:
+    std::shared_ptr<Framework_MemberInfoPaidListingResponseResultVO> result;
+};
+
+class Framework_MemberInfoPaidListingRequestVO : public RequestVO {
+    QORV_RECORD(Framework_MemberInfoPaidListingRequestVO)
+    QORV_REQUEST("cxjjpmhyxx", Framework_MemberInfoPaidListingResponseVO)
+};
+
+// ---------------------------------------------------------------- "yhgzhy"
+
+class Framework_UserFocusMemberResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_UserFocusMemberResponseResultVO)
+};
+
+class Framework_UserFocusMemberResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_UserFocusMemberResponseVO)
+public:
+    std::shared_ptr<Framework_UserFocusMemberResponseResultVO> result;
+};
+
+class Framework_UserFocusMemberRequestVO : public MemberSessionRequestVO {
+    QORV_RECORD(Framework_UserFocusMemberRequestVO)
+    QORV_REQUEST("yhgzhy", Framework_UserFocusMemberResponseVO)
+public:
+    QString memberID;
+};
+
+// ---------------------------------------------------------------- "yhqxgzhy"
+
+class Framework_UserFocusMemberCancelResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_UserFocusMemberCancelResponseResultVO)
+};
+
+class Framework_UserFocusMemberCancelResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_UserFocusMemberCancelResponseVO)
+public:
+    std::shared_ptr<Framework_UserFocusMemberCancelResponseResultVO> result;
+};
+
+class Framework_UserFocusMemberCancelRequestVO : public MemberSessionRequestVO {
+    QORV_RECORD(Framework_UserFocusMemberCancelRequestVO)
+    QORV_REQUEST("yhqxgzhy", Framework_UserFocusMemberCancelResponseVO)
+public:
+    QString memberID;
+};
+
+// ---------------------------------------------------------------- "cxgzhyyhsl"
+
+class YR_FocusNumberResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(YR_FocusNumberResponseResultVO)
+public:
+    QString countInfo;
+};
+
+class YR_FocusNumberResponse : public ResponseVO {
+    QORV_RECORD(YR_FocusNumberResponse)
+public:
+    std::shared_ptr<YR_FocusNumberResponseResultVO> result;
+};
+
+class YR_FocusNumberRequest : public MemberSessionRequestVO {
+    QORV_RECORD(YR_FocusNumberRequest)
+    QORV_REQUEST("cxgzhyyhsl", YR_FocusNumberResponse)
+};
+
+// ---------------------------------------------------------------- "hypf"
+
+class Framework_RatingsforMemberResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_RatingsforMemberResponseResultVO)
+};
+
+class Framework_RatingsforMemberResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_RatingsforMemberResponseVO)
+public:
+    std::shared_ptr<Framework_RatingsforMemberResponseResultVO> result;
+};
+
+class Framework_RatingsforMemberRequestVO : public MemberSessionRequestVO {
+    QORV_RECORD(Framework_RatingsforMemberRequestVO)
+    QORV_REQUEST("hypf", Framework_RatingsforMemberResponseVO)
+public:
+    QString memberID, grading;
+};
+
+// ---------------------------------------------------------------- "cxhyzhpf"
+
+class Framework_QueryMemberGradingResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_QueryMemberGradingResponseResultVO)
+public:
+    QString gradings; // "member:rating;member:rating..."
+};
+
+class Framework_QueryMemberGradingResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_QueryMemberGradingResponseVO)
+public:
+    std::shared_ptr<Framework_QueryMemberGradingResponseResultVO> result;
+};
+
+class Framework_QueryMemberGradingRequestVO : public MemberSessionRequestVO {
+    QORV_RECORD(Framework_QueryMemberGradingRequestVO)
+    QORV_REQUEST("cxhyzhpf", Framework_QueryMemberGradingResponseVO)
+};
+
+// ---------------------------------------------------------------- "cxysqzxkhxx"
+
+class Framework_OpenedAccountInfoResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_OpenedAccountInfoResponseResultVO)
+public:
+    QString marketID, phone, weixinID;
+};
+
+class Framework_OpenedAccountInfoResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_OpenedAccountInfoResponseVO)
+public:
+    std::shared_ptr<Framework_OpenedAccountInfoResponseResultVO> result;
+};
+
+class Framework_OpenedAccountInfoRequestVO : public MemberSessionRequestVO {
+    QORV_RECORD(Framework_OpenedAccountInfoRequestVO)
+    QORV_REQUEST("cxysqzxkhxx", Framework_OpenedAccountInfoResponseVO)
+public:
+    QString memberID;
+};
+
+// ---------------------------------------------------------------- "zxkhsh"
+
+class Framework_OpenAcountOnlineResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_OpenAcountOnlineResponseResultVO)
+};
+
+class Framework_OpenAcountOnlineResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_OpenAcountOnlineResponseVO)
+public:
+    std::shared_ptr<Framework_OpenAcountOnlineResponseResultVO> result;
+};
+
+class Framework_OpenAcountOnlineRequestVO : public MemberSessionRequestVO {
+    QORV_RECORD(Framework_OpenAcountOnlineRequestVO)
+    QORV_REQUEST("zxkhsh", Framework_OpenAcountOnlineResponseVO)
+public:
+    QString userID, memberID, marketIDs, phone, activeCode, weixinID;
+};
+
+// ---------------------------------------------------------------- "zxkhsqhqyzm"
+
+class Framework_GetOpenAcountValidateCodeResponseResultVO : public ResponseResultVO {
+    QORV_RECORD(Framework_GetOpenAcountValidateCodeResponseResultVO)
+};
+
+class Framework_GetOpenAcountValidateCodeResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_GetOpenAcountValidateCodeResponseVO)
+public:
+    std::shared_ptr<Framework_GetOpenAcountValidateCodeResponseResultVO> result;
+};
+
+class Framework_GetOpenAcountValidateCodeRequestVO : public RequestVO {
+    QORV_RECORD(Framework_GetOpenAcountValidateCodeRequestVO)
+    QORV_REQUEST("zxkhsqhqyzm", Framework_GetOpenAcountValidateCodeResponseVO)
+public:
+    QString userID, phone, memberID;
+};
+
+// ---------------------------------------------------------------- "cxsyhyxx"
+
+class Framework_QureyAllMemberInfoResponseRecVO : public Record {
+    QORV_RECORD(Framework_QureyAllMemberInfoResponseRecVO)
+    QORV_ROW_COPY_ARCHIVE(Framework_QureyAllMemberInfoResponseRecVO)
+public:
+    QString memberID, name, logo, status, sort, isShow, marketIDs, memeberLongName, shortName, barcodeUrl, publicityPicture;
+    // The same member: a row of this class (or a subclass) with the same memberID.
+    bool isEqual(const Record* other) const;
+    bool operator==(const Framework_QureyAllMemberInfoResponseRecVO& o) const { return isEqual(&o); }
+    QString description() const override { return bracketDescription(*this); }
+};
+
+class Framework_MarketResponseResultListVO : public ListHolderVO {
+    QORV_RECORD(Framework_MarketResponseResultListVO)
+public:
+    QList<std::shared_ptr<Framework_QureyAllMemberInfoResponseRecVO>> recs;
+};
+
+class Framework_QureyAllMemberInfoResponseResultVO : public MemberListResultVO {
+    QORV_RECORD(Framework_QureyAllMemberInfoResponseResultVO)
+public:
+    QString uptime;
+};
+
+class Framework_QureyAllMemberInfoResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_QureyAllMemberInfoResponseVO)
+public:
+    std::shared_ptr<Framework_QureyAllMemberInfoResponseResultVO> result;
+    std::shared_ptr<Framework_MarketResponseResultListVO> resultList;
+};
+
+class Framework_QureyAllMemberInfoRequestVO : public RequestVO {
+    QORV_RECORD(Framework_QureyAllMemberInfoRequestVO)
+    QORV_REQUEST("cxsyhyxx", Framework_QureyAllMemberInfoResponseVO)
+public:
+    QString memberID, uptime;
+};
+
+// ---------------------------------------------------------------- "cxyhgzhy"
+
+class Framework_QueryUserFoucsMembersResponseRecVO : public Record {
+    QORV_RECORD(Framework_QueryUserFoucsMembersResponseRecVO)
+    QORV_ROW_COPY_ARCHIVE(Framework_QueryUserFoucsMembersResponseRecVO)
+public:
+    QString memberID;
+    bool isEqual(const Record* other) const;
+    bool operator==(const Framework_QueryUserFoucsMembersResponseRecVO& o) const { return isEqual(&o); }
+    QString description() const override { return bracketDescription(*this); }
+};
+
+class Framework_QueryUserFoucsMembersResponseResultListVO : public ListHolderVO {
+    QORV_RECORD(Framework_QueryUserFoucsMembersResponseResultListVO)
+public:
+    QList<std::shared_ptr<Framework_QueryUserFoucsMembersResponseRecVO>> recs;
+};
+
+class Framework_QueryUserFoucsMembersResponseResultVO : public MemberListResultVO {
+    QORV_RECORD(Framework_QueryUserFoucsMembersResponseResultVO)
+};
+
+class Framework_QueryUserFoucsMembersResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_QueryUserFoucsMembersResponseVO)
+public:
+    std::shared_ptr<Framework_QueryUserFoucsMembersResponseResultVO> result;
+    std::shared_ptr<Framework_QueryUserFoucsMembersResponseResultListVO> resultList;
+};
+
+class Framework_QueryUserFoucsMembersRequestVO : public MemberSessionRequestVO {
+    QORV_RECORD(Framework_QueryUserFoucsMembersRequestVO)
+    QORV_REQUEST("cxyhgzhy", Framework_QueryUserFoucsMembersResponseVO)
+};
+
+// ---------------------------------------------------------------- "hykhfw"
+
+class Framework_OpeningAccountByMemberIDResponseRecVO : public Record {
+    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseRecVO)
+    QORV_ROW_COPY_ARCHIVE(Framework_OpeningAccountByMemberIDResponseRecVO)
+public:
+    QString marketID, memberID, website, address;
+    // The same service: the same market and the same member ID in that market.
+    bool isEqual(const Record* other) const;
+    bool operator==(const Framework_OpeningAccountByMemberIDResponseRecVO& o) const { return isEqual(&o); }
+    QString description() const override { return bracketDescription(*this); }
+};
+
+class Framework_OpeningAccountByMemberIDResponseResultListVO : public ListHolderVO {
+    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseResultListVO)
+public:
+    QList<std::shared_ptr<Framework_OpeningAccountByMemberIDResponseRecVO>> recs;
+};
+
+class Framework_OpeningAccountByMemberIDResponseResultVO : public MemberListResultVO {
+    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseResultVO)
+};
+
+class Framework_OpeningAccountByMemberIDResponseVO : public ResponseVO {
+    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseVO)
+public:
+    std::shared_ptr<Framework_OpeningAccountByMemberIDResponseResultVO> result;
+    std::shared_ptr<Framework_OpeningAccountByMemberIDResponseResultListVO> resultList;
+};
+
+class Framework_OpeningAccountByMemberIDRequestVO : public RequestVO {
+    QORV_RECORD(Framework_OpeningAccountByMemberIDRequestVO)
+    QORV_REQUEST("hykhfw", Framework_OpeningAccountByMemberIDResponseVO)
+public:
+    QString memberID;
+};
+
+// ---------------------------------------------------------------- "tzprank"
+
+class Rurariv_ChartsIssueResponseRecVO : public Record {
+    QORV_RECORD(Rurariv_ChartsIssueResponseRecVO)
+public:
+    QString marketID, marketValue, increase, tradeMoney, tradeQuantity, status, newsIncrease, commodyID;
+    QString tradeModelIDCode; // TMID as received: 1..6
+
+    // The trade mode ID: the value set through setTradeModelID, otherwise the TMID code's
+    // mode (1 "4", 2 "1", 3 "3", 4 "10", 5 "8", 6 "12"), otherwise the empty text.
+    QString tradeModelID() const;
+    void setTradeModelID(const QString& tradeModelID) { assignedTradeModelID_ = tradeModelID; }
+
+    // Every property as it is; the copy holds the trade mode ID as computed here.
+    std::shared_ptr<Rurariv_ChartsIssueResponseRecVO> copy() const;
+    void encodeWithCoder(KeyedArchive& coder) const { ResponseVO::encodeWithCoder(coder, *this); }
+    void initWithCoder(const KeyedArchive& coder) { ResponseVO::initWithCoder(coder, *this); }
+    QString description() const override;
+
+private:
+    QString assignedTradeModelID_;
+};
+
+class Rurariv_ChartsIssueResponseVOResultListVO : public ListHolderVO {
+    QORV_RECORD(Rurariv_ChartsIssueResponseVOResultListVO)
+public:
+    QList<std::shared_ptr<Rurariv_ChartsIssueResponseRecVO>> recs;
+};
+
+class Rurariv_ChartsIssueResponseVOResultVO : public MemberListResultVO {
+    QORV_RECORD(Rurariv_ChartsIssueResponseVOResultVO)
+};
+
+class Rurariv_ChartsIssueResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_ChartsIssueResponseVO)
+public:
+    std::shared_ptr<Rurariv_ChartsIssueResponseVOResultVO> result;
+    std::shared_ptr<Rurariv_ChartsIssueResponseVOResultListVO> resultList;
+};
+
+class Rurariv_ChartsIssueRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_ChartsIssueRequestVO)
+    QORV_REQUEST("tzprank", Rurariv_ChartsIssueResponseVO)
+public:
+    QString count;
+};
+
+// ---------------------------------------------------------------- "ddrank"
+
+class Rurariv_ChartsTimebargainResponseRecVO : public Record {
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseRecVO)
+    QORV_ROW_PLAIN_COPY_ARCHIVE(Rurariv_ChartsTimebargainResponseRecVO)
+public:
+    // Here U is the turnover quantity and Q the holding quantity.
+    QString marketID, tradeQuantity, tradeMoney, holdQuantity, status;
+    QString description() const override { return bracketDescription(*this); }
+};
+
+class Rurariv_ChartsTimebargainResponseVOResultListVO : public ListHolderVO {
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseVOResultListVO)
+public:
+    QList<std::shared_ptr<Rurariv_ChartsTimebargainResponseRecVO>> recs;
+};
+
+class Rurariv_ChartsTimebargainResponseVOResultVO : public MemberListResultVO {
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseVOResultVO)
+};
+
+class Rurariv_ChartsTimebargainResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseVO)
+public:
+    std::shared_ptr<Rurariv_ChartsTimebargainResponseVOResultVO> result;
+    std::shared_ptr<Rurariv_ChartsTimebargainResponseVOResultListVO> resultList;
+};
+
+class Rurariv_ChartsTimebargainRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_ChartsTimebargainRequestVO)
+    QORV_REQUEST("ddrank", Rurariv_ChartsTimebargainResponseVO)
+public:
+    QString count;
+};
+
+// ---------------------------------------------------------------- "iinfo"
+
+class Rurariv_InvestResponseRecVO : public Record {
+    QORV_RECORD(Rurariv_InvestResponseRecVO)
+    QORV_ROW_PLAIN_COPY_ARCHIVE(Rurariv_InvestResponseRecVO)
+public:
+    QString marketID, marketName, marketLogo, marketURL, status, sort;
+    QString description() const override { return bracketDescription(*this); }
+};
+
+class Rurariv_InvestResponseVOResultListVO : public ListHolderVO {
+    QORV_RECORD(Rurariv_InvestResponseVOResultListVO)
+public:
+    QList<std::shared_ptr<Rurariv_InvestResponseRecVO>> REC;
+};
+
+class Rurariv_InvestResponseVOResultVO : public MemberListResultVO {
+    QORV_RECORD(Rurariv_InvestResponseVOResultVO)
+public:
+    QString uptime;
+};
+
+class Rurariv_InvestResponseVO : public ResponseVO {
+    QORV_RECORD(Rurariv_InvestResponseVO)
+public:
+    std::shared_ptr<Rurariv_InvestResponseVOResultVO> result;
+    std::shared_ptr<Rurariv_InvestResponseVOResultListVO> resultList;
+};
+
+class Rurariv_InvestRequestVO : public RequestVO {
+    QORV_RECORD(Rurariv_InvestRequestVO)
+    QORV_REQUEST("iinfo", Rurariv_InvestResponseVO)
+public:
+    QString pindCode, sessionID, marketID, uptime;
+};
+
+} // namespace qorv
