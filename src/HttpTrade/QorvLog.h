@@ -44,7 +44,8 @@ public:
     static void flush();
 
     // Console output of the logger. Tests replace it to read what the console got; a
-    // null sink restores standard error.
+    // null sink restores standard error. A sink runs on the writer thread and must not
+    // log itself.
     using ConsoleSink = std::function<void(const QByteArray&)>;
     static void setConsoleSink(ConsoleSink sink);
     static void writeToConsole(const QByteArray& bytes);
