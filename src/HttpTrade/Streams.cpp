@@ -153,24 +153,36 @@ void DataOutputStream::flush()
 
 // ---- reader ----------------------------------------------------------------------------
 
+[[noreturn]] static void truncated(qint64 got, qint64 n)
+{
+    throw TruncatedDataException(QStringLiteral("data ended after %1 of %2 bytes of a value").arg(got).arg(n));
+}
+
 void DataInputStream::readFully(char* buffer, qint64 n)
 {
     qint64 got = 0;
     while (got < n) {
         const qint64 r = source_->getBytes(buffer + got, n - got);
-        if (r <= 0) {
-            throw TruncatedDataException(
-                QStringLiteral("data ended after %1 of %2 bytes of a value").arg(got).arg(n));
-        }
+        if (r <= 0) truncated(got, n);
         got += r;
     }
+}
+
+const char* DataInputStream::next(char* scratch, qint64 n)
+{
+    if (memory_) {
+        const char* p = memory_->take(n);
+        if (!p) truncated(memory_->remaining(), n);
+        return p;
+    }
+    readFully(scratch, n);
+    return scratch;
 }
 
 quint8 DataInputStream::readByte()
 {
     char c;
-    readFully(&c, 1);
-    return static_cast<quint8>(c);
+    return static_cast<quint8>(*next(&c, 1));
 }
 
 qint8 DataInputStream::read()
@@ -181,53 +193,58 @@ qint8 DataInputStream::read()
 qint16 DataInputStream::readShort()
 {
     char b[2];
-    readFully(b, 2);
-    return qFromBigEndian<qint16>(b);
+    return qFromBigEndian<qint16>(next(b, 2));
 }
 
 qint32 DataInputStream::readInt()
 {
     char b[4];
-    readFully(b, 4);
-    return qFromBigEndian<qint32>(b);
+    return qFromBigEndian<qint32>(next(b, 4));
 }
 
 qint64 DataInputStream::readLong()
 {
     char b[8];
-    readFully(b, 8);
-    return qFromBigEndian<qint64>(b);
+    return qFromBigEndian<qint64>(next(b, 8));
 }
 
 float DataInputStream::readFloat()
 {
     char b[4];
-    readFully(b, 4);
-    return std::bit_cast<float>(qFromBigEndian<quint32>(b));
+    return std::bit_cast<float>(qFromBigEndian<quint32>(next(b, 4)));
 }
 
 double DataInputStream::readDouble()
 {
     char b[8];
-    readFully(b, 8);
-    return std::bit_cast<double>(qFromBigEndian<quint64>(b));
+    return std::bit_cast<double>(qFromBigEndian<quint64>(next(b, 8)));
 }
+
+namespace {
+// Strict: a text that is not valid UTF-8 is nil rather than a text with replacement
+// characters that could pass for a real name. A leading BOM is kept as received.
+QString strictUtf8(const char* p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    if (i == n) return QString::fromLatin1(p, n);
+    const QByteArrayView bytes(p, n);
+    if (!bytes.isValidUtf8()) return QString();
+    if (!bytes.startsWith("\xef\xbb\xbf")) return QString::fromUtf8(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+} // namespace
 
 QString DataInputStream::readUTF()
 {
     char b[2];
-    readFully(b, 2);
-    const quint16 n = qFromBigEndian<quint16>(b);
+    const quint16 n = qFromBigEndian<quint16>(next(b, 2));
     if (n == 0) return QStringLiteral("");
+    if (memory_) return strictUtf8(next(nullptr, n), n);
     QByteArray bytes(n, Qt::Uninitialized);
     readFully(bytes.data(), n);
-    // Strict: a text that is not valid UTF-8 is nil rather than a text with replacement
-    // characters that could pass for a real name. A leading BOM is kept as received.
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return QString();
-    return text;
+    return strictUtf8(bytes.constData(), n);
 }
 
 } // namespace qorv

@@ -45,11 +45,20 @@ private:
     QByteArray data_;
 };
 
-class NSDataInputStream : public InputStream {
+class NSDataInputStream final : public InputStream {
 public:
     explicit NSDataInputStream(const QByteArray& data) : data_(data) {}
     qint64 getBytes(char* buffer, qint64 length) override;
     qint64 remaining() const { return data_.size() - offset_; }
+    // The next n bytes in place, advancing past them; nullptr when fewer remain. Lets a
+    // reader over memory skip the copy through getBytes.
+    const char* take(qint64 n)
+    {
+        if (n > data_.size() - offset_) return nullptr;
+        const char* p = data_.constData() + offset_;
+        offset_ += n;
+        return p;
+    }
 
 private:
     QByteArray data_;
@@ -127,7 +136,8 @@ private:
 
 class DataInputStream {
 public:
-    explicit DataInputStream(InputStream& source) : source_(&source) {}
+    explicit DataInputStream(InputStream& source)
+        : source_(&source), memory_(dynamic_cast<NSDataInputStream*>(&source)) {}
 
     quint8 readByte();
     qint8 read();
@@ -143,7 +153,11 @@ public:
     void readFully(char* buffer, qint64 n);
 
 private:
+    // n bytes: in place from a memory source, else copied into scratch.
+    const char* next(char* scratch, qint64 n);
+
     InputStream* source_;
+    NSDataInputStream* memory_;   // the same source when it is in memory
 };
 
 } // namespace qorv

@@ -125,6 +125,13 @@ TEST(DataInputStreamTest, ReadsTheTableEncodings)
     EXPECT_TRUE(empty.isEmpty());
 }
 
+TEST(DataInputStreamTest, LeadingByteOrderMarkIsKept)
+{
+    NSDataInputStream source(hex("0006efbbbf414243"));
+    DataInputStream in(source);
+    EXPECT_EQ(in.readUTF(), QString(QChar(0xfeff)) + QStringLiteral("ABC"));
+}
+
 TEST(DataInputStreamTest, CountAbove32767IsUnsigned)
 {
     QByteArray bytes = hex("9c40");   // 40000

@@ -1,0 +1,156 @@
+#pragma once
+// The bodies of the fuzz targets, shared with the regression test that replays every kept
+// input (tests/HttpTrade/FuzzRegressionTest.cpp). Include from exactly one source file per
+// executable: the records below are defined here.
+//
+// Each harness feeds bytes from outside to one reader and lets only the reader's own
+// documented exceptions through; anything else (a crash, a sanitizer report, an abort
+// below) is a bug.
+#include "HttpTrade/BinaryRecord.h"
+#include "HttpTrade/HttpTradeMemorydata.h"
+#include "HttpTrade/RequestVO.h"
+#include "HttpTrade/Streams.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+
+namespace qorv::fuzz {
+
+// ---- XML reply into a record with string, record and list fields -----------------------
+
+class FuzzRowVO : public Record {
+    QORV_RECORD(FuzzRowVO)
+public:
+    QString code, name, price;
+};
+QORV_FIELDS(FuzzRowVO, QORV_S("C", code), QORV_S("NAME", name), QORV_S("P", price))
+
+class FuzzListVO : public ListHolderVO {
+    QORV_RECORD(FuzzListVO)
+public:
+    QList<std::shared_ptr<FuzzRowVO>> recs;
+};
+QORV_FIELDS(FuzzListVO, QORV_L("REC", recs))
+
+class FuzzResultVO : public ResponseResultVO {
+    QORV_RECORD(FuzzResultVO)
+public:
+    QString args, number, inner;
+};
+QORV_FIELDS(FuzzResultVO, QORV_RESULT_HEAD, QORV_S("ARGS", args), QORV_S("NO_qorv_alias", number), QORV_S("INNER", inner))
+
+class FuzzRepVO : public ResponseVO {
+    QORV_RECORD(FuzzRepVO)
+public:
+    std::shared_ptr<FuzzResultVO> result;
+    std::shared_ptr<FuzzListVO> resultList;
+};
+QORV_FIELDS(FuzzRepVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
+
+class FuzzReqVO : public RequestVO {
+    QORV_RECORD(FuzzReqVO)
+public:
+    QString userID;
+    QString getProtocolName() const override { return QStringLiteral("fuzz_query"); }
+    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<FuzzRepVO>(); }
+};
+QORV_FIELDS(FuzzReqVO, QORV_S("U", userID))
+
+inline void xmlReply(const uint8_t* data, size_t size)
+{
+    const QByteArray xml(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FuzzReqVO req;
+    FuzzRepVO rep;
+    try {
+        rep.setValueFromXmlUtf8(xml, &req);
+    } catch (const ParseXmlException&) {
+        return;
+    } catch (const IllegalArgumentException&) {
+        return;
+    }
+    // What a screen does next with a parsed reply.
+    if (rep.result) {
+        (void)rep.result->retCode();
+        (void)rep.result->description();
+    }
+    if (rep.resultList) {
+        for (const auto& row : rep.resultList->recs) (void)row->description();
+    }
+}
+
+// ---- binary reply ----------------------------------------------------------------------
+
+// A quote-like reply: every value kind, and a list whose count comes from the bytes.
+class FuzzBinaryRepVO : public BinaryResponseVO {
+public:
+    QString commodityID;
+    double price = 0;
+    float change = 0;
+    qint64 volume = 0;
+    qint32 time = 0;
+    qint16 flags = 0;
+    quint8 state = 0;
+    qint8 side = 0;
+    QList<QPair<QString, double>> levels;
+
+    void readData(DataInputStream& in) override
+    {
+        commodityID = in.readUTF();
+        price = in.readDouble();
+        change = in.readFloat();
+        volume = in.readLong();
+        time = in.readInt();
+        flags = in.readShort();
+        state = in.readByte();
+        side = in.read();
+        const qint32 count = in.readInt();
+        for (qint32 i = 0; i < count; ++i) {
+            const QString name = in.readUTF();
+            levels.append({name, in.readDouble()});
+        }
+    }
+};
+
+inline void binaryReply(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FuzzBinaryRepVO rep;
+    try {
+        rep.readByData(bytes);
+    } catch (const CommunicateException&) {
+        return;   // a cut reply fails the exchange
+    }
+    // A reply read to its end holds at most as many levels as its bytes can carry
+    // (each level takes at least 10 bytes).
+    if (rep.levels.size() > static_cast<qsizetype>(size / 10) + 1) {
+        std::fprintf(stderr, "read %lld levels from %zu bytes\n", static_cast<long long>(rep.levels.size()), size);
+        std::abort();
+    }
+}
+
+// ---- message-table decoder -------------------------------------------------------------
+
+inline void messageTable(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // The table file reader: lenient Base64, DES, then JSON (or the text as JSON).
+    (void)HttpTradeMemorydata::parseTableFile(bytes, QStringLiteral("Qv8mT3rk"));
+    (void)HttpTradeMemorydata::parseConfigList(bytes);
+
+    // The codec must give back what it was given.
+    const QByteArray decoded = HttpTradeMemorydata::decode(QString::fromUtf8(bytes));
+    if (HttpTradeMemorydata::decode(HttpTradeMemorydata::encode(decoded)) != decoded) {
+        std::fprintf(stderr, "Base64 round trip changed %lld bytes\n", static_cast<long long>(decoded.size()));
+        std::abort();
+    }
+    // Whatever deciphers must encipher back to the same plain text.
+    const QString plain = HttpTradeMemorydata::decryptUseDES(QString::fromUtf8(bytes), QStringLiteral("Qv8mT3rk"));
+    if (!plain.isNull()) {
+        const QString again = HttpTradeMemorydata::decryptUseDES(HttpTradeMemorydata::encryptUseDES(plain, QStringLiteral("Qv8mT3rk")),
+                                                                 QStringLiteral("Qv8mT3rk"));
+        if (again != plain) std::abort();
+    }
+}
+
+} // namespace qorv::fuzz

@@ -1,0 +1,8 @@
+// libFuzzer entry: see Harnesses.h.
+#include "Harnesses.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    qorv::fuzz::messageTable(data, size);
+    return 0;
+}
