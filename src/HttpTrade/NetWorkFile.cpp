@@ -1,6 +1,7 @@
 #include "HttpTrade/NetWorkFile.h"
 
 #include "HttpTrade/Crypto.h"
+#include "HttpTrade/CurlGlobal.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <mutex>
 
 namespace qorv {
 
@@ -53,8 +53,7 @@ size_t collect(char* data, size_t size, size_t count, void* user)
 // The whole content of url, or the reason it could not be had.
 std::optional<QByteArray> fetch(const QString& url, QString* error)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    ensureCurlGlobal();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
         *error = QStringLiteral("no HTTP client");

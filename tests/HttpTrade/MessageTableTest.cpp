@@ -2,8 +2,12 @@
 // files, the cipher, and the table the client ships.
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "HttpTrade/Crypto.h"
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/TraderSessionRecords.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/TextCodec.h"
+#include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -165,6 +169,44 @@ TEST_F(MessageTableTest, ShippedBundleDeciphersWithTheDefaultKey)
     QFile f(Paths::resources() + QStringLiteral("/HttpTradeBundle.bundle/retcode_trade"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains("-102130040004"));
+}
+
+TEST_F(MessageTableTest, ReplyWithoutMessageGetsTheShippedTextThroughARealExchange)
+{
+    Paths::reset();   // the real resources folder
+    Paths::overrideAll(tempPath());
+    Settings::reset();
+    table().reload();
+    qorv::test::FakeHttpServer server;
+    Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl),
+                       QStringLiteral("http://127.0.0.1:%1/").arg(qorv::test::FakeHttpServer::closedPort()));
+    const struct {
+        const char* name;
+        const char* result;
+        QString message;
+    } cases[] = {
+        {"code in the table", "<RETCODE>-102130040004</RETCODE>", QStringLiteral("您的账号在其他地方登录,若不是您本人操作,请及时修改密码")},
+        {"code from the first file", "<RETCODE>-1008</RETCODE>", QStringLiteral("交易会话已失效，请重新登录")},
+        {"code not in the table", "<RETCODE>-123</RETCODE>", QString()},
+        {"the server's own message stands", "<RETCODE>-1008</RETCODE><MESSAGE>服务器的话</MESSAGE>", QStringLiteral("服务器的话")},
+    };
+    HttpTrade dispatcher(server.url(QStringLiteral("/tradeweb/httpXmlServlet")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qorv::test::FakeReply reply;
+        reply.body = QByteArray("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REP name='user_logoff'><RESULT>")
+                     + encodeGB18030(QString::fromUtf8(c.result))
+                     + "</RESULT></REP></DWIK_MOBILE>";
+        server.setDefaultReply(reply);
+        LogoffReqVO req;
+        req.userID = QStringLiteral("T01");
+        const auto rep = std::dynamic_pointer_cast<LogoffRepVO>(dispatcher.sendSynchronousRequestVO(&req));
+        ASSERT_TRUE(rep);
+        ASSERT_FALSE(rep->error);
+        ASSERT_TRUE(rep->result);
+        EXPECT_EQ(rep->result->retMessage, c.message);
+        EXPECT_EQ(rep->result->retMessage.isNull(), c.message.isNull());
+    }
 }
 
 // ---- the codec of the files ------------------------------------------------------------
