@@ -1,5 +1,6 @@
 #include "platform/ui/MainWindow.h"
 
+#include "platform/ui/InputView.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/ViewController.h"
 
@@ -26,6 +27,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(QApplication::applicationName());
     resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
     setMinimumSize(320, 480);
+    // The window holds the focus when no field is edited (see InputViews).
+    setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::white());
@@ -94,8 +97,7 @@ ViewController* MainWindow::topViewController() const
 
 void MainWindow::endEditing()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
+    InputViews::endEditing(this);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e)
@@ -107,6 +109,7 @@ void MainWindow::resizeEvent(QResizeEvent* e)
 void MainWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (!focusWidget()) setFocus(Qt::OtherFocusReason);
     if (root_ && root_->appearanceState() == ViewController::AppearanceState::Disappeared) {
         root_->beginAppearanceTransition(true, false);
         root_->endAppearanceTransition();

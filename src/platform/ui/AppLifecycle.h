@@ -1,0 +1,30 @@
+#pragma once
+// The application as a whole: ending it, opening a link in the system browser, and the
+// icon badge. Ending and opening go through replaceable handlers so that tests observe
+// them instead of losing their process or starting a browser.
+#include <QUrl>
+#include <functional>
+
+namespace qorv {
+
+class AppLifecycle {
+public:
+    // Ends the application (the event loop returns code). Counted, then handed to the
+    // handler when one is set.
+    static void quit(int code = 0);
+    static int quitCount();
+    static int lastQuitCode();
+    static void setQuitHandler(std::function<void(int code)> handler);   // empty restores the default
+
+    // Opens the link outside the application; false when nothing could open it.
+    static bool openURL(const QUrl& url);
+    static void setOpenURLHandler(std::function<bool(const QUrl&)> handler);
+
+    static int applicationIconBadgeNumber();
+    static void setApplicationIconBadgeNumber(int number);
+
+    // Back to the defaults, counts cleared (for tests).
+    static void reset();
+};
+
+} // namespace qorv

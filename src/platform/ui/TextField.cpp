@@ -1,0 +1,132 @@
+#include "platform/ui/TextField.h"
+
+#include "platform/ui/Style.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace qorv {
+
+// Turns each proposed text into the range/replacement question the screens answer.
+class TextFieldValidator : public QValidator {
+public:
+    explicit TextFieldValidator(TextField* field) : QValidator(field), field_(field) {}
+    State validate(QString& input, int&) const override
+    {
+        const QString& old = field_->lastText_;
+        if (input == old) return Acceptable;
+        int prefix = 0;
+        while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix]) ++prefix;
+        int suffix = 0;
+        while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
+               old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+            ++suffix;
+        const int length = old.size() - prefix - suffix;
+        const QString replacement = input.mid(prefix, input.size() - prefix - suffix);
+        return field_->acceptsChange(old, prefix, length, replacement) ? Acceptable : Invalid;
+    }
+
+private:
+    TextField* field_;
+};
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent)
+{
+    setFont(Fonts::system(15));
+    setValidator(new TextFieldValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { lastText_ = t; });
+    connect(this, &QLineEdit::returnPressed, this, &TextField::shouldReturn);
+}
+
+void TextField::setPlaceholderColor(const QColor& color)
+{
+    placeholderColor_ = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::PlaceholderText, color);
+    setPalette(pal);
+}
+
+void TextField::setTextColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, color);
+    setPalette(pal);
+}
+
+void TextField::setKeyboardType(KeyboardType type)
+{
+    keyboardType_ = type;
+}
+
+void TextField::setEditMenuEnabled(bool enabled)
+{
+    editMenu_ = enabled;
+    setContextMenuPolicy(enabled ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+bool TextField::acceptsChange(const QString& current, int location, int length, const QString& replacement) const
+{
+    for (QChar c : replacement) {
+        switch (keyboardType_) {
+        case KeyboardType::NumberPad:
+            if (!c.isDigit()) return false;
+            break;
+        case KeyboardType::DecimalPad:
+            if (!c.isDigit() && c != u'.') return false;
+            break;
+        case KeyboardType::PhonePad:
+            if (!c.isDigit() && QStringLiteral("+*#-() ").indexOf(c) < 0) return false;
+            break;
+        case KeyboardType::Ascii:
+            if (c.unicode() > 127) return false;
+            break;
+        case KeyboardType::Default:
+            break;
+        }
+    }
+    return !shouldChange_ || shouldChange_(current, location, length, replacement);
+}
+
+void TextField::insertText(const QString& typed)
+{
+    QLineEdit::insert(typed);   // the validator asks acceptsChange()
+}
+
+void TextField::deleteBackward()
+{
+    backspace();
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit didBeginEditing();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit didEndEditing();
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (!editMenu_ && (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+                       event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll))) {
+        event->accept();   // no edit commands at all
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!editMenu_) {
+        event->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(event);
+}
+
+} // namespace qorv

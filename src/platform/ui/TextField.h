@@ -1,0 +1,58 @@
+#pragma once
+// A one-line text field with what the screens ask of the phone's: a placeholder colour,
+// a check of each change before it is taken (textField:shouldChangeCharactersInRange:
+// replacementString:), keyboard types that limit what can be typed, and the editing
+// signals. Input views and the keyboard toolbar attach through InputViews.
+#include <QColor>
+#include <QLineEdit>
+#include <functional>
+
+namespace qorv {
+
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class KeyboardType { Default, NumberPad, DecimalPad, PhonePad, Ascii };
+    // Asked before a change: the text now, the changed range and its replacement; false refuses it.
+    using ShouldChange = std::function<bool(const QString& current, int location, int length, const QString& replacement)>;
+
+    explicit TextField(QWidget* parent = nullptr);
+
+    void setPlaceholderColor(const QColor& color);
+    QColor placeholderColor() const { return placeholderColor_; }
+    void setTextColor(const QColor& color);
+    void setKeyboardType(KeyboardType type);
+    KeyboardType keyboardType() const { return keyboardType_; }
+    void setShouldChangeCharacters(ShouldChange check) { shouldChange_ = std::move(check); }
+    // Offers the edit menu (copy, paste, select...) or nothing at all.
+    void setEditMenuEnabled(bool enabled);
+    bool isEditMenuEnabled() const { return editMenu_; }
+
+    // Types text at the cursor as a keypad would, through the change check.
+    void insertText(const QString& text);
+    void deleteBackward();
+
+    // Whether a change to the text is accepted (the check and the keyboard type).
+    bool acceptsChange(const QString& current, int location, int length, const QString& replacement) const;
+
+signals:
+    void didBeginEditing();
+    void didEndEditing();
+    void shouldReturn();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QColor placeholderColor_;
+    KeyboardType keyboardType_ = KeyboardType::Default;
+    ShouldChange shouldChange_;
+    bool editMenu_ = true;
+    QString lastText_;
+    friend class TextFieldValidator;
+};
+
+} // namespace qorv

@@ -1,0 +1,201 @@
+#include "platform/ui/WebPage.h"
+
+#include "platform/MainQueue.h"
+
+#include <QMutex>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#ifdef QORV_HAVE_WEBENGINE
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#endif
+
+namespace qorv {
+
+namespace {
+QMutex factoryMutex;
+WebPage::Factory& factory()
+{
+    static WebPage::Factory f;
+    return f;
+}
+} // namespace
+
+bool WebPage::allowNavigation(const QUrl& url)
+{
+    const bool allowed = !policy_ || policy_(url);
+    emit navigationRequested(url, allowed);
+    return allowed;
+}
+
+void WebPage::setFactory(Factory f)
+{
+    QMutexLocker l(&factoryMutex);
+    factory() = std::move(f);
+}
+
+bool WebPage::hasEngine()
+{
+#ifdef QORV_HAVE_WEBENGINE
+    return true;
+#else
+    return false;
+#endif
+}
+
+// ---------------------------------------------------------------------------------------
+// FakeWebPage
+
+FakeWebPage::FakeWebPage(QWidget* parent) : widget_(new QWidget(parent))
+{
+    setParent(widget_);
+}
+
+void FakeWebPage::load(const QUrl& url, int timeoutMs, bool)
+{
+    if (!allowNavigation(url)) return;
+    url_ = url;
+    loaded_.append(url);
+    timeout_ = timeoutMs;
+    loading_ = true;
+    emit loadStarted();
+}
+
+void FakeWebPage::loadHtml(const QString&, const QUrl& baseUrl)
+{
+    url_ = baseUrl;
+    loading_ = true;
+    emit loadStarted();
+}
+
+void FakeWebPage::reload()
+{
+    if (url_.isValid()) load(url_, timeout_);
+}
+
+void FakeWebPage::runJavaScript(const QString& script, std::function<void(const QVariant&)> callback)
+{
+    scripts_.append(script);
+    QVariant result = results_.value(script);
+    if (!results_.contains(script) && script.trimmed() == QStringLiteral("document.title")) result = title_;
+    if (callback) MainQueue::post(this, [callback, result] { callback(result); });
+}
+
+void FakeWebPage::finishLoad(bool ok, const QString& title)
+{
+    loading_ = false;
+    if (!title.isNull()) setTitle(title);
+    emit loadFinished(ok);
+}
+
+void FakeWebPage::setTitle(const QString& title)
+{
+    title_ = title;
+    emit titleChanged(title);
+}
+
+bool FakeWebPage::requestNavigation(const QUrl& url)
+{
+    if (!allowNavigation(url)) return false;
+    url_ = url;
+    loaded_.append(url);
+    loading_ = true;
+    emit loadStarted();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// QtWebEngine
+
+#ifdef QORV_HAVE_WEBENGINE
+namespace {
+
+class PolicyPage : public QWebEnginePage {
+public:
+    PolicyPage(WebPage* owner, QObject* parent) : QWebEnginePage(parent), owner_(owner) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        return !isMainFrame || owner_->allowNavigation(url);
+    }
+
+private:
+    WebPage* owner_;
+};
+
+class EngineWebPage : public WebPage {
+public:
+    explicit EngineWebPage(QWidget* parent) : view_(new QWebEngineView(parent))
+    {
+        setParent(view_);
+        page_ = new PolicyPage(this, view_);
+        view_->setPage(page_);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (!loading_) return;
+            view_->stop();
+            loading_ = false;
+            emit loadFinished(false);
+        });
+        connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+            loading_ = true;
+            emit loadStarted();
+        });
+        connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            timer_.stop();
+            if (!loading_) return;   // already ended by the time-out
+            loading_ = false;
+            emit loadFinished(ok);
+        });
+        connect(page_, &QWebEnginePage::titleChanged, this, &WebPage::titleChanged);
+    }
+    QWidget* widget() const override { return view_; }
+    void load(const QUrl& url, int timeoutMs, bool ignoreCache) override
+    {
+        if (ignoreCache) page_->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
+        if (timeoutMs > 0) timer_.start(timeoutMs);
+        view_->load(url);
+    }
+    void loadHtml(const QString& html, const QUrl& baseUrl) override { view_->setHtml(html, baseUrl); }
+    QUrl url() const override { return view_->url(); }
+    QString title() const override { return view_->title(); }
+    void stop() override { view_->stop(); }
+    void reload() override { view_->reload(); }
+    bool isLoading() const override { return loading_; }
+    void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) override
+    {
+        QPointer<EngineWebPage> guard(this);
+        page_->runJavaScript(script, [guard, callback](const QVariant& v) {
+            if (guard && callback) callback(v);
+        });
+    }
+
+private:
+    QWebEngineView* view_;
+    PolicyPage* page_;
+    QTimer timer_;
+    bool loading_ = false;
+};
+
+} // namespace
+#endif
+
+WebPage* WebPage::create(QWidget* parent)
+{
+    Factory f;
+    {
+        QMutexLocker l(&factoryMutex);
+        f = factory();
+    }
+    if (f) return f(parent);
+#ifdef QORV_HAVE_WEBENGINE
+    return new EngineWebPage(parent);
+#else
+    return new FakeWebPage(parent);
+#endif
+}
+
+} // namespace qorv

@@ -1,0 +1,116 @@
+#include "UiTestSupport.h"
+
+#include "platform/ui/InputView.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/TextField.h"
+
+#include <QPointer>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class InputViewTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        window = std::make_unique<MainWindow>();
+        screen = new QWidget(window.get());
+        screen->setGeometry(window->rect());
+        price = new TextField(screen);
+        price->setGeometry(20, 100, 200, 30);
+        quantity = new TextField(screen);
+        quantity->setGeometry(20, 780, 200, 30);
+        toolbar = new QWidget(screen);   // one toolbar for every field of the screen
+        toolbar->resize(390, 38);
+        window->show();
+        window->activateWindow();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        settle();
+        QorvTest::TearDown();
+    }
+    std::unique_ptr<MainWindow> window;
+    QWidget* screen = nullptr;
+    TextField* price = nullptr;
+    TextField* quantity = nullptr;
+    QWidget* toolbar = nullptr;
+};
+
+TEST_F(InputViewTest, panelShowsUnderTheEditedFieldAndTheSharedToolbarGoesBack)
+{
+    auto* keypad = new QWidget;
+    keypad->resize(390, 216);
+    InputViews::setInputView(quantity, keypad);
+    InputViews::setInputAccessoryView(price, toolbar);
+    InputViews::setInputAccessoryView(quantity, toolbar);
+    EXPECT_EQ(keypad->parentWidget(), quantity);   // a view without a parent is the field's
+    EXPECT_FALSE(toolbar->isVisible());
+
+    InputViews::becomeFirstResponder(price);
+    QWidget* panel = InputViews::activePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(InputViews::activeField(), price);
+    EXPECT_EQ(panel->geometry(), QRect(0, 130, window->width(), 38));
+    EXPECT_TRUE(toolbar->isVisible());
+
+    // The quantity field lies near the bottom: its panel opens above it.
+    InputViews::becomeFirstResponder(quantity);
+    settle();
+    panel = InputViews::activePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(InputViews::activeField(), quantity);
+    EXPECT_EQ(panel->geometry(), QRect(0, 780 - 38 - 216, window->width(), 38 + 216));
+    EXPECT_TRUE(keypad->isVisible());
+
+    InputViews::resignFirstResponder(quantity);
+    settle();
+    EXPECT_EQ(InputViews::activePanel(), nullptr);
+    EXPECT_EQ(toolbar->parentWidget(), screen);
+    EXPECT_FALSE(toolbar->isVisible());
+    EXPECT_EQ(keypad->parentWidget(), quantity);
+}
+
+TEST_F(InputViewTest, endEditingClosesThePanelOfAFieldInside)
+{
+    InputViews::setInputAccessoryView(price, toolbar);
+    InputViews::becomeFirstResponder(price);
+    ASSERT_NE(InputViews::activePanel(), nullptr);
+    InputViews::endEditing(window.get());
+    settle();
+    EXPECT_EQ(InputViews::activePanel(), nullptr);
+    EXPECT_FALSE(InputViews::isFirstResponder(price));
+}
+
+TEST_F(InputViewTest, theKeyboardLiftFormulaAndItsDesktopAnswer)
+{
+    EXPECT_EQ(Keyboard::coveringLift(400, 500), 0);     // 100 above the keyboard: no move
+    EXPECT_EQ(Keyboard::coveringLift(500, 500), 64);    // at the keyboard's top: up by the margin
+    EXPECT_EQ(Keyboard::coveringLift(436.9, 500), 0);   // less than a whole point
+    EXPECT_EQ(Keyboard::coveringLift(438.5, 500), 2);
+    EXPECT_EQ(Keyboard::liftForField(quantity), 0);     // no on-screen keyboard here
+}
+
+TEST_F(InputViewTest, textFieldChecksEveryChange)
+{
+    QList<std::tuple<QString, int, int, QString>> asked;
+    price->setShouldChangeCharacters([&](const QString& current, int location, int length, const QString& replacement) {
+        asked.append({current, location, length, replacement});
+        return replacement != QStringLiteral("x");
+    });
+    price->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    price->insertText(QStringLiteral("12"));
+    price->insertText(QStringLiteral("x"));       // refused by the keyboard type before the check
+    price->insertText(QStringLiteral(".5"));
+    price->deleteBackward();
+    EXPECT_EQ(price->text(), QStringLiteral("12."));
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[1], std::make_tuple(QStringLiteral("12"), 2, 0, QStringLiteral(".5")));
+    EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("12.5"), 3, 1, QString()));
+}
+
+} // namespace

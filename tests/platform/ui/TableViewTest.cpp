@@ -1,0 +1,114 @@
+#include "UiTestSupport.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+
+#include <QPointer>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+// Two sections of text rows; cells are reused by identifier.
+class Rows : public TableViewDataSource {
+public:
+    QList<QStringList> sections{{"a", "b", "c"}, {"d"}};
+    QList<IndexPath> selected;
+    int made = 0;
+    int numberOfSectionsInTableView(TableView*) override { return sections.size(); }
+    int numberOfRowsInSection(TableView*, int s) override { return sections[s].size(); }
+    QWidget* cellForRowAtIndexPath(TableView* t, const IndexPath& ip) override
+    {
+        auto* cell = qobject_cast<TableViewCell*>(t->dequeueReusableCell(QStringLiteral("row")));
+        if (!cell) {
+            cell = new TableViewCell(QStringLiteral("row"));
+            ++made;
+        }
+        cell->textLabel()->setText(sections[ip.section][ip.row]);
+        return cell;
+    }
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath& ip) override { return ip.section == 0 ? 60 : 40; }
+    qreal heightForHeaderInSection(TableView*, int) override { return 10; }
+    void didSelectRowAtIndexPath(TableView*, const IndexPath& ip) override { selected.append(ip); }
+    QList<TableRowAction> editActionsForRowAtIndexPath(TableView*, const IndexPath& ip) override
+    {
+        return {{QStringLiteral("删除"), Qt::red, [this, ip](const IndexPath&) { sections[ip.section].removeAt(ip.row); }}};
+    }
+};
+
+QString textOf(TableView& t, IndexPath ip)
+{
+    auto* cell = qobject_cast<TableViewCell*>(t.cellForRowAtIndexPath(ip));
+    return cell ? cell->textLabel()->text() : QString();
+}
+
+TEST(TableViewTest, rowsAreLaidOutBySectionAndCellsAreReused)
+{
+    ensureApplication();
+    Rows rows;
+    TableView table;
+    table.resize(390, 600);
+    table.setDataSource(&rows);
+    table.reloadData();
+    ASSERT_EQ(table.numberOfSections(), 2);
+    EXPECT_EQ(table.numberOfRowsInSection(0), 3);
+    EXPECT_EQ(textOf(table, {1, 0}), QStringLiteral("d"));
+    // Header 10, three rows of 60, header 10, then the second section.
+    EXPECT_EQ(table.rectForRowAtIndexPath({0, 1}).top(), 70);
+    EXPECT_EQ(table.rectForRowAtIndexPath({1, 0}), QRect(0, 200, table.contentSize().width(), 40));
+    EXPECT_EQ(rows.made, 4);
+
+    rows.sections = {{"x", "y"}};
+    table.reloadData();
+    EXPECT_EQ(rows.made, 4);   // two pooled cells served the new rows
+    EXPECT_EQ(textOf(table, {0, 1}), QStringLiteral("y"));
+    EXPECT_EQ(table.cellForRowAtIndexPath({1, 0}), nullptr);
+    settle();
+    EXPECT_EQ(table.visibleCells().size(), 2);
+}
+
+TEST(TableViewTest, tapsAndRowActionsReachTheDataSource)
+{
+    ensureApplication();
+    Rows rows;
+    TableView table;
+    table.resize(390, 600);
+    table.setDataSource(&rows);
+    table.reloadData();
+    table.show();
+    QWidget* cell = table.cellForRowAtIndexPath({0, 2});
+    tap(cell, QPoint(20, 20));
+    EXPECT_EQ(rows.selected, (QList<IndexPath>{{0, 2}}));
+    ASSERT_TRUE(table.performEditAction({0, 0}, QStringLiteral("删除")));
+    EXPECT_EQ(rows.sections[0], (QStringList{"b", "c"}));
+    EXPECT_FALSE(table.performEditAction({0, 0}, QStringLiteral("解绑")));
+}
+
+TEST(TableViewTest, refreshHeaderAndFooterRunOnceUntilEnded)
+{
+    ensureApplication();
+    Rows rows;
+    TableView table;
+    table.resize(390, 600);
+    table.setDataSource(&rows);
+    int pulls = 0, loads = 0;
+    RefreshControl* header = table.setRefreshHeader([&] { ++pulls; });
+    RefreshControl* footer = table.setRefreshFooter([&] { ++loads; });
+    table.reloadData();
+    // The first row sits under the refresh action.
+    EXPECT_EQ(table.rectForRowAtIndexPath({0, 0}).top(), 44 + 10);
+    header->trigger();
+    header->trigger();   // still refreshing: not again
+    EXPECT_EQ(pulls, 1);
+    EXPECT_TRUE(header->isRefreshing());
+    header->endRefreshing();
+    header->trigger();
+    EXPECT_EQ(pulls, 2);
+    footer->trigger();
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(footer->isRefreshing());
+    EXPECT_FALSE(header->displayText() == footer->displayText());
+}
+
+} // namespace
