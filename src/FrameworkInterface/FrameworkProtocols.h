@@ -1,0 +1,63 @@
+#pragma once
+// The three callback interfaces through which the shell, trade management and
+// quotation meet. Screens are handed over as plain pointers: whoever receives one
+// installs it in a container, which owns it from then on.
+#include "FrameworkInterface/HandOffRecords.h"
+
+#include <QList>
+#include <memory>
+
+namespace qorv {
+
+class ViewController;
+class NavigationController;
+
+// What trade management and quotation ask of the shell.
+class ProtocolFrameWorkCommunicate {
+public:
+    virtual ~ProtocolFrameWorkCommunicate() = default;
+    // The online account-opening screen for the configured market.
+    virtual ViewController* getSelectedMemberVC() = 0;
+    // Quotation's commodity detail screen, or nullptr when quotation cannot show it.
+    virtual ViewController* gotoQuotationView(const CommodityVO& commodity) = 0;
+    // Puts trade management's controller for the request into the trade tab and selects it.
+    virtual bool gotoTradeViewByTradeVO(const TradeVO& trade) = 0;
+    virtual class ProtocolQuotationCommunicate* QuotationCommunicateDelegate() = 0;
+    virtual class ProtocolTradeManagerCommunicate* TradeManagerCommunicateDelegate() = 0;
+    // Puts the given controller into the trade tab and selects it.
+    virtual bool gotoTradeViewByNavicationController(NavigationController* controller) = 0;
+    // Optional operations of hosts with more features; this shell answers none of them.
+    virtual bool respondsToOptional(const char* selector) const
+    {
+        Q_UNUSED(selector);
+        return false;
+    }
+};
+
+// Trade management's facade.
+class ProtocolTradeManagerCommunicate {
+public:
+    virtual ~ProtocolTradeManagerCommunicate() = default;
+    // One shared root navigation controller of trade management, created on first call.
+    virtual NavigationController* gotoTradeManagerVC() = 0;
+    // The shared controller arranged for the request's market.
+    virtual NavigationController* gotoTradeView(const TradeVO& trade) = 0;
+    virtual ViewController* gotoQuotation(const TradeVO& trade) = 0;
+    virtual QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() = 0;
+    // Logs the trading side out; returns before background logoffs end.
+    virtual void exitLogonTrader() = 0;
+};
+
+// Quotation's facade.
+class ProtocolQuotationCommunicate {
+public:
+    virtual ~ProtocolQuotationCommunicate() = default;
+    // A new navigation controller on every call.
+    virtual NavigationController* gotoQuoteView() = 0;
+    virtual NavigationController* gotoMyCommodityView() = 0;
+    // The commodity detail screen, or nullptr when quotation is not connected.
+    virtual ViewController* getTimeLineView(const CommodityVO& commodity) = 0;
+    virtual void logout() = 0;
+};
+
+} // namespace qorv

@@ -1,0 +1,96 @@
+#include "YR_CustomMarketFramework/AppDelegate.h"
+
+#include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "platform/Settings.h"
+#include "platform/ui/AppLifecycle.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NetworkMonitor.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/ViewController.h"
+
+#include <QCommandLineParser>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+namespace qorv {
+
+AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
+
+AppDelegate::~AppDelegate()
+{
+    delete window_.data();
+}
+
+bool AppDelegate::didFinishLaunching(const QStringList& arguments, const QVariantMap& launchOptions)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The trading client."));
+    parser.addHelpOption();
+    QCommandLineOption configUrl(QStringLiteral("config-url"), QStringLiteral("Address of the market-set configuration document."),
+                                 QStringLiteral("URL"));
+    QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
+    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({configUrl, screenshot});
+    if (!arguments.isEmpty() && !parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    if (parser.isSet(configUrl)) Settings::setValue(QLatin1String(SettingKeys::kConfigUrl), parser.value(configUrl));
+    screenshotPath_ = parser.value(screenshot);
+
+    // The reachability monitor lives as long as the application.
+    reachability_ = &NetworkMonitor::instance();
+    if (launchOptions.contains(QStringLiteral("UIApplicationLaunchOptionsRemoteNotificationKey")))
+        didReceiveRemoteNotification(launchOptions.value(QStringLiteral("UIApplicationLaunchOptionsRemoteNotificationKey")).toMap());
+
+    registerCustomMarketScreens();
+    window_ = new MainWindow;
+    window_->setWindowTitle(QStringLiteral("qorv-client"));
+    window_->setRootViewController(Storyboard::instantiateInitial(QStringLiteral("CustomMarket_WelcomeStoryboard")));
+    window_->makeKeyAndVisible();
+    watchForMainPage();
+    return true;
+}
+
+void AppDelegate::watchForMainPage()
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        auto memory = CustomMarket_MemoryData::existingInstance();
+        if (!memory || !memory->mainTabBarController) return;
+        timer->stop();
+        timer->deleteLater();
+        emit mainPageReady();
+        // Let the first tab paint before the picture is taken.
+        if (!screenshotPath_.isEmpty()) QTimer::singleShot(800, this, &AppDelegate::saveScreenshot);
+    });
+    timer->start();
+}
+
+void AppDelegate::saveScreenshot()
+{
+    if (!window_) return;
+    const bool saved = window_->grab().save(screenshotPath_);
+    std::fprintf(saved ? stdout : stderr, "qorv-client: screenshot %s %s\n", saved ? "saved to" : "could not be saved to",
+                 qPrintable(screenshotPath_));
+    AppLifecycle::quit(saved ? 0 : 1);
+}
+
+void AppDelegate::didReceiveLocalNotification(const QVariantMap& userInfo, const QString& alertBody)
+{
+    AppLifecycle::setApplicationIconBadgeNumber(0);
+    // The in-app banner comes with the notification manager; until then the text is logged.
+    std::fprintf(stdout, "%s: %s\n", qPrintable(userInfo.value(QStringLiteral("title")).toString()), qPrintable(alertBody));
+}
+
+void AppDelegate::didReceiveRemoteNotification(const QVariantMap& payload)
+{
+    Q_UNUSED(payload);   // remote notifications are shown by the notification manager once it exists
+}
+
+} // namespace qorv

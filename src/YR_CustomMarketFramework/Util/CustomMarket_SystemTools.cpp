@@ -1,0 +1,179 @@
+#include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
+
+#include "platform/Format.h"
+#include "platform/SecureStore.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/AppLifecycle.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/NetworkMonitor.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPropertyAnimation>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace qorv {
+
+namespace {
+const QString kPasswordEntry = QStringLiteral("KEY_PASSWORD");
+int& exitAnimationMs()
+{
+    static int ms = 1000;
+    return ms;
+}
+QString mainText(const QString& key)
+{
+    return Bundle::main().localizedString(key, QStringLiteral(""));
+}
+} // namespace
+
+void CustomMarket_SystemTools::setExitAnimationMs(int ms)
+{
+    exitAnimationMs() = ms;
+}
+
+void CustomMarket_SystemTools::save(const QString& key, const QVariantMap& data)
+{
+    SecureStore::remove(key, key);
+    SecureStore::set(key, key, QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(data)).toJson(QJsonDocument::Compact)));
+}
+
+std::optional<QVariantMap> CustomMarket_SystemTools::load(const QString& key)
+{
+    const QString stored = SecureStore::get(key, key);
+    if (stored.isNull()) return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8(), &error);
+    if (!doc.isObject()) {
+        qWarning().noquote() << format("Unarchive of %@ failed: %@", key, error.errorString());
+        return std::nullopt;
+    }
+    return doc.object().toVariantMap();
+}
+
+void CustomMarket_SystemTools::remove(const QString& key)
+{
+    SecureStore::remove(key, key);
+}
+
+QString CustomMarket_SystemTools::getDevideID()
+{
+    if (auto stored = load(deviceKey())) {
+        const QVariant id = stored->value(kPasswordEntry);
+        if (id.typeId() == QMetaType::QString && !id.toString().isEmpty()) return id.toString();
+    }
+    const QString id = format("i%@", QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    save(deviceKey(), QVariantMap{{kPasswordEntry, id}});
+    return id;
+}
+
+void CustomMarket_SystemTools::processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg)
+{
+    Q_UNUSED(response);
+    auto* alert = new AlertController(mainText(QStringLiteral("promptInfo")), errorMsg);
+    const bool fatal = errorCode == -10000;
+    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel, [fatal](AlertAction*) {
+        if (fatal) exitApplication();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void CustomMarket_SystemTools::processNSError(const QorvError* error, const QString& errorMsg)
+{
+    Q_UNUSED(error);
+    auto* alert = new AlertController(mainText(QStringLiteral("promptInfo")), errorMsg);
+    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+bool CustomMarket_SystemTools::isValidatePhoneNumber(const QString& text)
+{
+    // The whole text must match: anchored at both ends, so a trailing line break fails.
+    static const QRegularExpression phone(QRegularExpression::anchoredPattern(QStringLiteral("1[0-9]{10}")));
+    return phone.match(text).hasMatch();
+}
+
+void CustomMarket_SystemTools::exitApplicationWithAnimation(QWidget* view)
+{
+    QWidget* window = view ? view->window() : nullptr;
+    if (!window || exitAnimationMs() <= 0) {
+        exitApplication();
+        return;
+    }
+    // The window folds to an empty rectangle; the application ends when it has.
+    auto* fold = new QPropertyAnimation(window, "geometry", window);
+    fold->setDuration(exitAnimationMs());
+    const QRect from = window->geometry();
+    fold->setEndValue(QRect(from.center(), QSize(0, 0)));
+    QObject::connect(fold, &QPropertyAnimation::finished, [] { exitApplication(); });
+    fold->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void CustomMarket_SystemTools::exitApplication()
+{
+    AppLifecycle::quit();
+}
+
+QString CustomMarket_SystemTools::deviceNameForMachine(const QString& machine)
+{
+    static const QList<QPair<QStringList, QString>> table = {
+        {{"iPhone1,1"}, "iPhone 1G"},
+        {{"iPhone1,2"}, "iPhone 3G"},
+        {{"iPhone2,1"}, "iPhone 3GS"},
+        {{"iPhone3,1", "iPhone3,2", "iPhone3,3"}, "iPhone 4"},
+        {{"iPhone4,1"}, "iPhone 4S"},
+        {{"iPhone5,1", "iPhone5,2"}, "iPhone 5"},
+        {{"iPhone5,3", "iPhone5,4"}, "iPhone 5c"},
+        {{"iPhone6,1", "iPhone6,2"}, "iPhone 5s"},
+        {{"iPhone7,2"}, "iPhone 6"},
+        {{"iPhone7,1"}, "iPhone 6p"},
+        {{"iPhone8,1"}, "iPhone 6sp"},
+        {{"iPhone8,2"}, "iPhone 6s"},
+        {{"iPhone9,1"}, "iPhone 7p"},
+        {{"iPhone9,2"}, "iPhone 7"},
+        {{"iPod1,1"}, "iPod Touch 1G"},
+        {{"iPod2,1"}, "iPod Touch 2G"},
+        {{"iPod3,1"}, "iPod Touch 3G"},
+        {{"iPod4,1"}, "iPod Touch 4G"},
+        {{"iPod5,1"}, "iPod Touch 5G"},
+        {{"iPad1,1"}, "iPad"},
+        {{"iPad2,1", "iPad2,2", "iPad2,3", "iPad2,4"}, "iPad 2"},
+        {{"iPad3,1", "iPad3,2", "iPad3,3"}, "iPad 3"},
+        {{"iPad3,4", "iPad3,5", "iPad3,6"}, "iPad 4"},
+        {{"iPad4,1", "iPad4,2", "iPad4,3"}, "iPad Air"},
+        {{"iPad5,3", "iPad5,4"}, "iPad Air2"},
+        {{"iPad2,5", "iPad2,6", "iPad2,7"}, "iPad mini 1G"},
+        {{"iPad4,4", "iPad4,5", "iPad4,6"}, "iPad mini 2"},
+        {{"iPad4,7", "iPad4,8", "iPad4,9"}, "iPad mini 3"},
+        {{"i386", "x86_64"}, "Simulator"},
+    };
+    for (const auto& [ids, name] : table)
+        if (ids.contains(machine)) return name;
+    qInfo().noquote() << format("NOTE: Unknown device type: %@", machine);
+    return machine;
+}
+
+QString CustomMarket_SystemTools::deviceName()
+{
+    return deviceNameForMachine(Device::machineName());
+}
+
+QString CustomMarket_SystemTools::netWorkType()
+{
+    switch (NetworkMonitor::instance().status()) {
+    case NetworkMonitor::Status::NotReachable: return QStringLiteral("NO");
+    case NetworkMonitor::Status::ReachableViaWiFi: return QStringLiteral("WiFi");
+    case NetworkMonitor::Status::ReachableViaWWAN: return QStringLiteral("WWAN");
+    }
+    return QStringLiteral("");
+}
+
+QString CustomMarket_SystemTools::netProvider()
+{
+    const QString carrier = Device::carrierName();
+    return carrier.isEmpty() ? QString() : carrier;
+}
+
+} // namespace qorv

@@ -1,0 +1,42 @@
+#pragma once
+// Device identifier, the error alerts of platform replies and transport errors, the
+// phone-number test, the end of the application and a few device facts.
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+class QWidget;
+
+namespace qorv {
+
+class ResponseVO;
+struct QorvError;
+
+class CustomMarket_SystemTools {
+public:
+    // "i" + a UUID, made once and kept in the secure store.
+    static QString getDevideID();
+    // An alert with the message; for return code -10000 its button ends the application.
+    static void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg);
+    static void processNSError(const QorvError* error, const QString& errorMsg);
+    // A mainland mobile number: "1" and ten more digits, nothing else.
+    static bool isValidatePhoneNumber(const QString& text);
+    // Folds the view's window away, then ends the application.
+    static void exitApplicationWithAnimation(QWidget* view);
+    static void exitApplication();
+
+    static void save(const QString& key, const QVariantMap& data);
+    static std::optional<QVariantMap> load(const QString& key);
+    static void remove(const QString& key);
+
+    static QString deviceName();
+    static QString deviceNameForMachine(const QString& machine);
+    static QString netWorkType();
+    static QString netProvider();
+
+    static QString deviceKey() { return QStringLiteral("IKM_RGIXTTTL_KOJCMKYB"); }
+    // Length of the closing animation (tests shorten it).
+    static void setExitAnimationMs(int ms);
+};
+
+} // namespace qorv

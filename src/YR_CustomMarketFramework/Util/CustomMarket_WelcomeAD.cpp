@@ -1,0 +1,51 @@
+#include "YR_CustomMarketFramework/Util/CustomMarket_WelcomeAD.h"
+
+#include "HttpTrade/ResponseVO.h"
+
+namespace qorv {
+
+WelcomeADChoice CustomMarket_WelcomeAD::choose(const QList<QVariantMap>& entries, const QString& storedIndex,
+                                               const std::function<bool(const QString&)>& isCached)
+{
+    WelcomeADChoice choice;
+    const int n = static_cast<int>(entries.size());
+    if (n == 0) return choice;
+    int start = 0;
+    if (!storedIndex.isNull()) {
+        const qint64 k = parseLenientInt64(storedIndex);
+        start = (k >= 0 && k <= n - 2) ? static_cast<int>(k) + 1 : 0;
+    }
+    auto url = [&](int i) { return entries.at(i).value(QStringLiteral("imgurl")).toString(); };
+    for (int i = start; i < n; ++i) {
+        if (!url(i).isEmpty() && isCached(url(i))) return WelcomeADChoice{i, true};
+    }
+    for (int j = 0; j <= start && j < n; ++j) {
+        if (!url(j).isEmpty()) return WelcomeADChoice{j, isCached(url(j))};
+    }
+    return choice;
+}
+
+int CustomMarket_WelcomeAD::showSeconds(const QVariant& time)
+{
+    qint64 t = 0;
+    if (time.typeId() == QMetaType::QString) t = parseLenientInt64(time.toString());
+    else if (time.typeId() == QMetaType::Double) t = static_cast<qint64>(time.toDouble());   // truncated, not rounded
+    else if (time.canConvert<qlonglong>()) t = time.toLongLong();
+    return (t >= 1 && t <= 30) ? static_cast<int>(t) : 2;
+}
+
+CustomMarket_WelcomeAD::TapAction CustomMarket_WelcomeAD::tapAction(const QVariantMap& entry)
+{
+    const QVariant type = entry.value(QStringLiteral("openType"));
+    const bool isNumber = type.typeId() == QMetaType::Int || type.typeId() == QMetaType::LongLong ||
+                          type.typeId() == QMetaType::Double || type.typeId() == QMetaType::UInt ||
+                          type.typeId() == QMetaType::ULongLong;
+    if (!isNumber) return TapAction::None;
+    const QString link = entry.value(QStringLiteral("ijurl")).toString();
+    if (type.toDouble() == 1) return TapAction::OpenInApp;
+    if (type.toDouble() == 2 && (link.startsWith(QStringLiteral("http://")) || link.startsWith(QStringLiteral("https://"))))
+        return TapAction::OpenInBrowser;
+    return TapAction::None;
+}
+
+} // namespace qorv
