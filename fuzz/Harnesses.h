@@ -7,6 +7,7 @@
 // documented exceptions through; anything else (a crash, a sanitizer report, an abort
 // below) is a bug.
 #include "HttpTrade/BinaryRecord.h"
+#include "HttpTrade/Crypto.h"
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/Streams.h"
@@ -134,8 +135,9 @@ inline void binaryReply(const uint8_t* data, size_t size)
 inline void messageTable(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString key = QString::fromLatin1(CryptoDefaults::kMessageTableKey);
     // The table file reader: lenient Base64, DES, then JSON (or the text as JSON).
-    (void)HttpTradeMemorydata::parseTableFile(bytes, QStringLiteral("Qv8mT3rk"));
+    (void)HttpTradeMemorydata::parseTableFile(bytes, key);
     (void)HttpTradeMemorydata::parseConfigList(bytes);
 
     // The codec must give back what it was given.
@@ -145,10 +147,9 @@ inline void messageTable(const uint8_t* data, size_t size)
         std::abort();
     }
     // Whatever deciphers must encipher back to the same plain text.
-    const QString plain = HttpTradeMemorydata::decryptUseDES(QString::fromUtf8(bytes), QStringLiteral("Qv8mT3rk"));
+    const QString plain = HttpTradeMemorydata::decryptUseDES(QString::fromUtf8(bytes), key);
     if (!plain.isNull()) {
-        const QString again = HttpTradeMemorydata::decryptUseDES(HttpTradeMemorydata::encryptUseDES(plain, QStringLiteral("Qv8mT3rk")),
-                                                                 QStringLiteral("Qv8mT3rk"));
+        const QString again = HttpTradeMemorydata::decryptUseDES(HttpTradeMemorydata::encryptUseDES(plain, key), key);
         if (again != plain) std::abort();
     }
 }

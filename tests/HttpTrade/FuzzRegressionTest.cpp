@@ -72,7 +72,7 @@ TEST(FuzzHarnessFixtures, EveryValueKindOfATableFile)
 {
     QFile f(kHere + QStringLiteral("/fuzz-regressions/message_table/values_of_every_kind"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const auto table = qorv::HttpTradeMemorydata::parseTableFile(f.readAll(), QStringLiteral("Qv8mT3rk"));
+    const auto table = qorv::HttpTradeMemorydata::parseTableFile(f.readAll(), QString::fromLatin1(qorv::CryptoDefaults::kMessageTableKey));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->value(QStringLiteral("-1")), QStringLiteral("1.5"));
     EXPECT_EQ(table->value(QStringLiteral("-2")), QStringLiteral("true"));
