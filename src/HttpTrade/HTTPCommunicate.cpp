@@ -7,10 +7,13 @@
 #include "platform/TextCodec.h"
 
 #include <QElapsedTimer>
+#include <QVarLengthArray>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <curl/curl.h>
 #include <pugixml.hpp>
+
+#include <cstring>
 
 namespace qorv {
 
@@ -112,6 +115,95 @@ QString HTTPCommunicate::decode(const QByteArray& bytes) const
         return out.isNull() ? QStringLiteral("") : out;
     }
     return decodeGB18030(bytes);
+}
+
+namespace {
+
+// Writes UTF-16 text as UTF-8 at out; returns the end of what was written. Never more
+// than three bytes per UTF-16 unit.
+char* writeUtf8(char* out, const QChar* text, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[i + 1].unicode());
+            ++i;
+        }
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (c >> 18));
+            *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Length of the run of ASCII bytes at the start of [p, end).
+qsizetype asciiRun(const unsigned char* p, const unsigned char* end)
+{
+    const unsigned char* start = p;
+    while (end - p >= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL) break;
+        p += 8;
+    }
+    while (p < end && *p < 0x80) ++p;
+    return p - start;
+}
+
+} // namespace
+
+QByteArray HTTPCommunicate::decodeToUtf8(const QByteArray& bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::UTF8) {
+        QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)check.decode(bytes);
+        return check.hasError() ? QByteArray() : bytes;
+    }
+    // Replies are mostly ASCII, which GB18030 leaves as it is: ASCII runs are copied, and
+    // only the runs of multi-byte characters go through the converter.
+    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) return QByteArray();
+    // Every GB18030 character of one byte stays one byte, of two bytes becomes at most
+    // three, of four bytes at most four: one and a half times the input always suffices.
+    QByteArray out(bytes.size() + bytes.size() / 2 + 8, Qt::Uninitialized);
+    char* o = out.data();
+    QVarLengthArray<QChar, 256> wide;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const qsizetype ascii = asciiRun(p, end);
+        std::memcpy(o, p, static_cast<size_t>(ascii));
+        o += ascii;
+        p += ascii;
+        if (p == end) break;
+        // A run of whole characters: a lead byte takes its trail bytes along, even those
+        // that look like ASCII; bytes that cannot lead are left for the converter to refuse.
+        const unsigned char* runStart = p;
+        while (p < end && *p >= 0x80) {
+            if (*p >= 0x81 && *p <= 0xFE && end - p >= 2) p += (p[1] >= 0x30 && p[1] <= 0x39) ? 4 : 2;
+            else ++p;
+        }
+        if (p > end) p = end;
+        const QByteArrayView run(reinterpret_cast<const char*>(runStart), p - runStart);
+        wide.resize(decoder.requiredSpace(run.size()));
+        QChar* written = decoder.appendToBuffer(wide.data(), run);
+        if (decoder.hasError()) return QByteArray();
+        o = writeUtf8(o, wide.data(), written - wide.data());
+    }
+    out.truncate(o - out.constData());
+    return out;
 }
 
 QString HTTPCommunicate::sessionFromSetCookie(const QList<QByteArray>& setCookieHeaders)
@@ -218,9 +310,8 @@ QString HTTPCommunicate::fillArguments(const QString& text, const QString& args)
 namespace {
 // The text of REP/RESULT/ARGS read the way the reply parse reads element text; null
 // when the element is not there.
-QString argumentsOf(const QString& xmlStr)
+QString argumentsOf(const QByteArray& utf8)
 {
-    const QByteArray utf8 = xmlStr.toUtf8();
     pugi::xml_document doc;
     const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol;
     if (!doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), flags, pugi::encoding_utf8)) return QString();
@@ -232,6 +323,11 @@ QString argumentsOf(const QString& xmlStr)
 
 void HTTPCommunicate::dealWithMessage(const RequestVO*, ResponseVO& response, const QString& xmlStr)
 {
+    fillMessage(response, xmlStr.toUtf8());
+}
+
+void HTTPCommunicate::fillMessage(ResponseVO& response, const QByteArray& replyUtf8)
+{
     const Field* resultField = response.fieldTable().find(QStringLiteral("RESULT"));
     if (!resultField || resultField->kind != FieldKind::Record) return;
     Record* result = resultField->record(response, false);
@@ -241,14 +337,23 @@ void HTTPCommunicate::dealWithMessage(const RequestVO*, ResponseVO& response, co
     if (!messageField->stringOf(*result).isNull()) return;   // present, even when empty
 
     QString text = HttpTradeMemorydata::getInstance().messageForCode(result->stringValue(QStringLiteral("RETCODE")));
-    if (text.contains(QStringLiteral("%s")) && xmlStr.contains(QStringLiteral("ARGS"))) {
-        const QString args = argumentsOf(xmlStr);
+    if (text.contains(QStringLiteral("%s")) && replyUtf8.contains("ARGS")) {
+        const QString args = argumentsOf(replyUtf8);
         if (!args.isEmpty()) text = fillArguments(text, args);
     }
     *messageField->string(*result) = text;
 }
 
-void HTTPCommunicate::requireResult(const ResponseVO& response) const
+void HTTPCommunicate::readReplyBody(const RequestVO* request, ResponseVO& response, const QByteArray& body) const
+{
+    const QByteArray text = body.isEmpty() ? QByteArray() : decodeToUtf8(body, encoding_);
+    if (text.isEmpty()) throw CommunicateException(kCommunicateException, QStringLiteral("服务器端返回内容为空"));
+    response.setValueFromXmlUtf8(text, request);
+    requireResult(response);
+    fillMessage(response, text);
+}
+
+void HTTPCommunicate::requireResult(const ResponseVO& response)
 {
     // A reply that should carry a result but does not (or carries one without a return
     // code) is a truncated or foreign reply: reading it as success would report an order
@@ -295,11 +400,7 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
     try {
         const QString document = request->getXmlString(blank);
         built = true;
-        const QString reply = getResponseStrByRequestStr(document);
-        if (reply.isEmpty()) throw CommunicateException(kCommunicateException, QStringLiteral("服务器端返回内容为空"));
-        response->setValueFromXmlStr(reply, request);
-        requireResult(*response);
-        dealWithMessage(request, *response, reply);
+        readReplyBody(request, *response, getResponseDataByNSData(encode(document), QStringLiteral("text/xml")));
         return response;
     } catch (...) {
         failure = std::current_exception();

@@ -53,6 +53,11 @@ public:
     // Fills a reply's missing MESSAGE from the return-code table, with ARGS in its
     // "%s" slots.
     void dealWithMessage(const RequestVO* request, ResponseVO& response, const QString& xmlStr);
+    // The reply side of an XML exchange: decodes the body, parses it into response,
+    // checks that a declared result came with its return code, and fills in a missing
+    // message. Raises CommunicateException for an empty or undecodable body and the
+    // parse's exceptions for the rest.
+    void readReplyBody(const RequestVO* request, ResponseVO& response, const QByteArray& body) const;
 
     const QString& getCommunicateURL() const { return url_; }
     int timeoutInterval() const { return timeoutInterval_; }
@@ -70,11 +75,15 @@ public:
     static QString sessionFromSetCookie(const QList<QByteArray>& setCookieHeaders);
     // Puts ARGS ("a|b|c") into the "%s" slots of a message text.
     static QString fillArguments(const QString& text, const QString& args);
+    // Reply bytes in the given encoding as UTF-8 (what the parser reads); a null array when
+    // they do not decode.
+    static QByteArray decodeToUtf8(const QByteArray& bytes, TextEncoding encoding);
 
 private:
     QByteArray encode(const QString& text) const;
     QString decode(const QByteArray& bytes) const;
-    void requireResult(const ResponseVO& response) const;
+    static void requireResult(const ResponseVO& response);
+    static void fillMessage(ResponseVO& response, const QByteArray& replyUtf8);
     QorvError probeError();
 
     QString url_;

@@ -3,7 +3,9 @@
 #include "platform/Format.h"
 
 #include <pugixml.hpp>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <limits>
 
 namespace qorv {
@@ -31,53 +33,178 @@ pugi::xml_node nextElementSibling(const pugi::xml_node& node)
 
 } // namespace
 
+namespace {
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Lead bytes of the UTF-8 forms of the non-ASCII characters QString::trimmed() removes
+// (U+0085, U+00A0, U+1680, U+2000..U+205F, U+3000). A value that starts and ends with
+// anything else can be trimmed on its bytes alone.
+bool mayBeUnicodeSpace(unsigned char lead)
+{
+    return lead == 0xC2 || lead == 0xE1 || lead == 0xE2 || lead == 0xE3;
+}
+
+QString trimmedText(const char* value)
+{
+    const char* begin = value;
+    const char* end = value + std::strlen(value);
+    while (begin < end && isAsciiSpace(*begin)) ++begin;
+    while (end > begin && isAsciiSpace(end[-1])) --end;
+    if (begin == end) return QStringLiteral("");
+    const char* lastLead = end - 1;
+    while (lastLead > begin && (static_cast<unsigned char>(*lastLead) & 0xC0) == 0x80) --lastLead;
+    if (mayBeUnicodeSpace(static_cast<unsigned char>(*begin)) || mayBeUnicodeSpace(static_cast<unsigned char>(*lastLead))) {
+        QString text = QString::fromUtf8(begin, end - begin).trimmed();
+        return text.isEmpty() ? QStringLiteral("") : text;
+    }
+    return QString::fromUtf8(begin, end - begin);
+}
+
+} // namespace
+
 QString ResponseVO::elementText(const pugi::xml_node& element)
 {
+    // The common shape, one run of text, is read without an intermediate copy.
+    pugi::xml_node first = element.first_child();
+    if (!first) return QStringLiteral("");
+    if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+        return trimmedText(first.value());
+
     QByteArray raw;
-    bool onlyFirst = true;
-    const char* single = nullptr;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         switch (child.type()) {
         case pugi::node_element:
             return QStringLiteral("");
         case pugi::node_pcdata:
         case pugi::node_cdata:
-            if (onlyFirst && !single) {
-                single = child.value();
-            } else {
-                if (single) {
-                    raw += single;
-                    single = nullptr;
-                }
-                raw += child.value();
-            }
-            onlyFirst = false;
+            raw += child.value();
             break;
         default:
             break;
         }
     }
-    QString text = single ? QString::fromUtf8(single) : QString::fromUtf8(raw);
-    text = text.trimmed();
+    QString text = QString::fromUtf8(raw).trimmed();
     if (text.isNull()) text = QStringLiteral("");
     return text;
 }
 
+namespace {
+
+bool nameIs(const char* name, const QByteArray& wanted)
+{
+    // Stops at the first difference, at the latest at the end of a shorter name (field
+    // names hold no NUL), so nothing past the name is read.
+    const char* w = wanted.constData();
+    const qsizetype n = wanted.size();
+    for (qsizetype k = 0; k < n; ++k)
+        if (name[k] != w[k]) return false;
+    return name[n] == '\0';
+}
+
+bool hasAlias(const Field& f)
+{
+    return f.kind == FieldKind::String && f.wireUtf8 != f.elementUtf8;
+}
+
+// True when every name a child can be matched by (element names, and the plain names of
+// alias fields) belongs to one field only: then a child needs one match, not a search
+// over every field. Tables are static, so a few per thread are remembered by address.
+bool hasDistinctNames(const FieldTable& table)
+{
+    struct Entry {
+        const FieldTable* table = nullptr;
+        bool distinct = false;
+    };
+    thread_local Entry cache[8];
+    thread_local unsigned next = 0;
+    for (const Entry& e : cache)
+        if (e.table == &table) return e.distinct;
+
+    std::vector<QByteArray> names;
+    for (const Field& f : table.fields()) {
+        names.push_back(f.elementUtf8);
+        if (hasAlias(f)) names.push_back(f.wireUtf8);
+    }
+    std::sort(names.begin(), names.end());
+    const bool distinct = std::adjacent_find(names.begin(), names.end()) == names.end();
+    cache[next++ % 8] = Entry{&table, distinct};
+    return distinct;
+}
+
+} // namespace
+
 void ResponseVO::setValue(Record& target, const pugi::xml_node& element)
 {
-    for (const Field& f : target.fieldTable().fields()) {
-        pugi::xml_node child = firstChildNamed(element, f.elementUtf8);
-        if (f.kind == FieldKind::String) {
-            if (!child && f.wireUtf8 != f.elementUtf8) child = firstChildNamed(element, f.wireUtf8);
-            if (child) *f.string(target) = elementText(child);
+    const FieldTable& table = target.fieldTable();
+    const std::vector<Field>& fields = table.fields();
+    const size_t n = fields.size();
+    if (n == 0) return;
+
+    // One walk over the children notes, per field, the first child of its name and (for
+    // alias fields) the first child of its plain name. Children mostly come in field
+    // order, so the field after the last match is tried first.
+    // Raw node handles: zero-filled in one go, where an array of xml_node would call the
+    // library's constructor once per slot.
+    using Slot = pugi::xml_node_struct*;
+    constexpr size_t kInline = 32;
+    Slot inlineSlots[2 * kInline] = {};
+    std::vector<Slot> heapSlots;
+    Slot* exact = inlineSlots;
+    if (n > kInline) {
+        heapSlots.assign(2 * n, nullptr);
+        exact = heapSlots.data();
+    }
+    Slot* alias = exact + (n > kInline ? n : kInline);
+    const bool distinct = hasDistinctNames(table);
+    size_t expected = 0;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        const char* name = child.name();
+        Slot node = child.internal_object();
+        if (!distinct) {
+            for (size_t i = 0; i < n; ++i) {
+                const Field& f = fields[i];
+                if (!exact[i] && nameIs(name, f.elementUtf8)) exact[i] = node;
+                if (!alias[i] && hasAlias(f) && nameIs(name, f.wireUtf8)) alias[i] = node;
+            }
             continue;
         }
-        if (!child) continue;
+        if (expected < n && nameIs(name, fields[expected].elementUtf8)) {
+            if (!exact[expected]) exact[expected] = node;
+            ++expected;
+            continue;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const Field& f = fields[i];
+            if (nameIs(name, f.elementUtf8)) {
+                if (!exact[i]) exact[i] = node;
+                expected = i + 1;
+                break;
+            }
+            if (hasAlias(f) && nameIs(name, f.wireUtf8)) {
+                if (!alias[i]) alias[i] = node;
+                break;
+            }
+        }
+    }
+
+    for (size_t i = 0; i < n; ++i) {
+        const Field& f = fields[i];
+        if (f.kind == FieldKind::String) {
+            Slot found = exact[i] ? exact[i] : alias[i];
+            if (found) *f.string(target) = elementText(pugi::xml_node(found));
+            continue;
+        }
+        if (!exact[i]) continue;
         if (f.kind == FieldKind::List) {
-            setNSArray(target, f, child);
+            setNSArray(target, f, pugi::xml_node(exact[i]));
         } else {
             Record* member = f.record(target, true);
-            setValue(*member, child);
+            setValue(*member, pugi::xml_node(exact[i]));
         }
     }
 }

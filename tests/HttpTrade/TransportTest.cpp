@@ -360,6 +360,91 @@ TEST_F(TransportTest, FailureLogLineMasksSecrets)
     EXPECT_TRUE(text.contains(QStringLiteral("请求地址:") + server.url()));
 }
 
+// A result whose table names one element twice and carries an alias: children cannot be
+// matched one-to-one here.
+class TwinNameResultVO : public ResponseResultVO {
+    QORV_RECORD(TwinNameResultVO)
+public:
+    QString first, second, number;
+};
+QORV_FIELDS(TwinNameResultVO, QORV_RESULT_HEAD, QORV_S("NAME", first), QORV_S("NAME", second), QORV_S("NO_qorv_alias", number))
+
+class TwinNameRepVO : public ResponseVO {
+    QORV_RECORD(TwinNameRepVO)
+public:
+    std::shared_ptr<TwinNameResultVO> result;
+};
+QORV_FIELDS(TwinNameRepVO, QORV_R("RESULT", result))
+
+class TwinNameReqVO : public RequestVO {
+    QORV_RECORD(TwinNameReqVO)
+public:
+    QString getProtocolName() const override { return QStringLiteral("twin"); }
+    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<TwinNameRepVO>(); }
+};
+QORV_FIELDS(TwinNameReqVO)
+
+TEST_F(TransportTest, ReplyBodyIsReadWhateverTheChildOrder)
+{
+    HTTPCommunicate transport(server.url());
+    LogonReqVO req;
+    struct Case {
+        const char* name;
+        QByteArray result;   // RESULT content after RETCODE, in GB18030
+        const char* field;   // element read back
+        const char* expected;
+    } cases[] = {
+        {"children in reverse order", "<JSI>A</JSI><UT>1</UT><U>T01</U><MODULE_ID>15</MODULE_ID>", "MODULE_ID", "15"},
+        {"first of two equal children", "<NAME>one</NAME><U>T01</U><NAME>two</NAME>", "NAME", "one"},
+        {"first of two, the second where the next field is expected",
+         "<LAST_TIME>a</LAST_TIME><MODULE_ID>m</MODULE_ID><LAST_TIME>b</LAST_TIME>", "LAST_TIME", "a"},
+        {"unknown children between", "<X1>x</X1><NAME>n</NAME><X2/><LAST_IP>ip</LAST_IP>", "LAST_IP", "ip"},
+        {"ideographic and no-break spaces trimmed", "<NAME>\xA1\xA1 \xB3\xC9 \xA1\xA1</NAME>", "NAME", "成"},
+        {"text around a child element is no text", "<NAME>a<B>b</B>c</NAME>", "NAME", ""},
+        {"text and CDATA runs join", "<NAME> a<![CDATA[<b>]]>c </NAME>", "NAME", "a<b>c"},
+        {"two-byte character with an ASCII-range trail byte", "<NAME>\x81\x40\x81\x5C\x81\x7E</NAME>", "NAME", "丂乗亊"},
+        {"four-byte character", "<NAME>\x95\x32\x82\x36\xD6\xD0</NAME>", "NAME", "𠀀中"},
+        {"character reference", "<NAME>&#x4E2D;&amp;</NAME>", "NAME", "中&"},
+    };
+    for (const auto& c : cases) {
+        LogonRepVO rep;
+        transport.readReplyBody(&req, rep, "<DWIK_MOBILE><REP name='user_login'><RESULT><RETCODE>0</RETCODE>" + c.result +
+                                               "</RESULT></REP></DWIK_MOBILE>");
+        ASSERT_TRUE(rep.result) << c.name;
+        EXPECT_EQ(rep.result->stringValue(QString::fromLatin1(c.field)), QString::fromUtf8(c.expected)) << c.name;
+    }
+
+    TwinNameReqVO twinReq;
+    TwinNameRepVO twin;
+    transport.readReplyBody(&twinReq, twin, "<R><REP name='twin'><RESULT><NO>7</NO><RETCODE>0</RETCODE><NAME>a</NAME>"
+                                            "<NAME>b</NAME><NO_qorv_alias>8</NO_qorv_alias></RESULT></REP></R>");
+    ASSERT_TRUE(twin.result);
+    EXPECT_EQ(twin.result->first, QStringLiteral("a"));
+    EXPECT_EQ(twin.result->second, QStringLiteral("a"));
+    EXPECT_EQ(twin.result->number, QStringLiteral("8"));
+}
+
+TEST_F(TransportTest, UndecodableBodyReadsAsEmpty)
+{
+    HTTPCommunicate transport(server.url());
+    LogoffReqVO req;
+    const QByteArray bodies[] = {
+        QByteArray(),
+        QByteArray("<DWIK_MOBILE><REP name='user_logoff'><RESULT><RETCODE>0</RETCODE><MESSAGE>\x81\x20</MESSAGE></RESULT></REP></DWIK_MOBILE>"),
+        QByteArray("<DWIK_MOBILE><REP name='user_logoff'><RESULT><RETCODE>0</RETCODE><MESSAGE>\xFF</MESSAGE></RESULT></REP></DWIK_MOBILE>"),
+        QByteArray("<DWIK_MOBILE><REP name='user_logoff'><RESULT><RETCODE>0</RETCODE></RESULT></REP></DWIK_MOBILE>\xB3"),
+    };
+    for (const QByteArray& body : bodies) {
+        LogoffRepVO rep;
+        try {
+            transport.readReplyBody(&req, rep, body);
+            ADD_FAILURE() << "accepted " << body.toHex().toStdString();
+        } catch (const CommunicateException& e) {
+            EXPECT_EQ(e.reason(), QStringLiteral("服务器端返回内容为空"));
+        }
+    }
+}
+
 // A binary record of two fields each way.
 class PriceBinaryRepVO : public BinaryResponseVO {
 public:
