@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 
 namespace qorv {
@@ -368,7 +369,7 @@ void HTTPCommunicate::requireResult(const ResponseVO& response)
         throw ParseXmlException(QStringLiteral("ParseXmlException"), QStringLiteral("Get RETCODE Node Error Returned"));
 }
 
-QorvError HTTPCommunicate::probeError()
+QorvError HTTPCommunicate::probeError(qint64 elapsedMs)
 {
     std::shared_ptr<NetworkProbe> probe;
     {
@@ -376,8 +377,12 @@ QorvError HTTPCommunicate::probeError()
         probe = probe_;
     }
     if (!probe) probe = NetworkProbe::current();
-    // The probe never waits longer than an exchange may.
-    const bool reachable = probe && probe->isReachable(timeoutInterval_);
+    // A caller that waits for the exchange (the main thread, for a synchronous send)
+    // should not wait much beyond the transport's time-out: the probe gets what is left of
+    // it, and at least a second to reach the page at all.
+    constexpr qint64 kMinimumProbeMs = 1000;
+    const qint64 leftMs = static_cast<qint64>(timeoutInterval_) * 1000 - elapsedMs;
+    const bool reachable = probe && probe->isReachable(static_cast<int>(std::max(kMinimumProbeMs, leftMs)));
     return HttpTrade::errorWithCode(reachable ? HttpTrade::ErrorServerBusy : HttpTrade::ErrorNetworkUnavailable);
 }
 
@@ -395,6 +400,8 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
     if (!response) return nullptr;
 
     const bool blank = allowBlankLabel();
+    QElapsedTimer elapsed;
+    elapsed.start();
     bool built = false;
     std::exception_ptr failure;
     try {
@@ -415,7 +422,7 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
         }
     }
     QORV_LOG_ERROR("获取返回包发生异常，请求内容:%@；异常信息：%@", logged, exceptionReason(failure));
-    if (error) *error = probeError();
+    if (error) *error = probeError(elapsed.elapsed());
     return nullptr;
 }
 

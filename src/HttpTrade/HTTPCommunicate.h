@@ -84,7 +84,7 @@ private:
     QString decode(const QByteArray& bytes) const;
     static void requireResult(const ResponseVO& response);
     static void fillMessage(ResponseVO& response, const QByteArray& replyUtf8);
-    QorvError probeError();
+    QorvError probeError(qint64 elapsedMs);
 
     QString url_;
     int timeoutInterval_;

@@ -47,7 +47,7 @@ QString HttpPageProbe::url() const
     return Settings::string(QString::fromLatin1(SettingKeys::kProbeUrl), defaultUrl());
 }
 
-bool HttpPageProbe::isReachable(int timeoutSeconds)
+bool HttpPageProbe::isReachable(int timeoutMs)
 {
     ensureCurlGlobal();
     const QByteArray target = url().toUtf8();
@@ -62,7 +62,7 @@ bool HttpPageProbe::isReachable(int timeoutSeconds)
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 10) * 1000L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : 10000));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, countBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
     const CURLcode rc = curl_easy_perform(handle);

@@ -10,8 +10,8 @@ namespace qorv {
 class NetworkProbe {
 public:
     virtual ~NetworkProbe() = default;
-    // True when the network answers within timeoutSeconds.
-    virtual bool isReachable(int timeoutSeconds) = 0;
+    // True when the network answers within timeoutMs milliseconds.
+    virtual bool isReachable(int timeoutMs) = 0;
 
     // The probe a transport uses unless it was given its own.
     static std::shared_ptr<NetworkProbe> current();
@@ -25,7 +25,7 @@ class HttpPageProbe : public NetworkProbe {
 public:
     HttpPageProbe() = default;
     explicit HttpPageProbe(QString url) : url_(std::move(url)) {}
-    bool isReachable(int timeoutSeconds) override;
+    bool isReachable(int timeoutMs) override;
 
     // The page used when neither the constructor nor the settings name one.
     static QString defaultUrl();

@@ -38,10 +38,10 @@ const QByteArray kLogoffOk = "<?xml version='1.0' encoding='GBK' standalone='yes
 class ScriptedProbe : public NetworkProbe {
 public:
     explicit ScriptedProbe(bool reachable) : reachable_(reachable) {}
-    bool isReachable(int timeoutSeconds) override
+    bool isReachable(int timeoutMs) override
     {
         calls.fetch_add(1);
-        lastTimeout.store(timeoutSeconds);
+        lastTimeout.store(timeoutMs);
         return reachable_;
     }
     std::atomic<int> calls{0};
@@ -267,7 +267,9 @@ TEST_F(TransportTest, ProbeIsInjectableBoundedAndSkippedWithoutErrorSlot)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, 3);
     EXPECT_EQ(probe->calls.load(), 1);
-    EXPECT_EQ(probe->lastTimeout.load(), 3);
+    // A quick failure leaves the probe nearly the whole time-out.
+    EXPECT_GT(probe->lastTimeout.load(), 2000);
+    EXPECT_LE(probe->lastTimeout.load(), 3000);
 }
 
 TEST_F(TransportTest, NilRequestAndNilDelegateAndNilReplyClass)
@@ -315,6 +317,8 @@ TEST_F(TransportTest, TimeOutIsHonoured)
     EXPECT_EQ(error->code, 3);
     EXPECT_GE(took, 900);
     EXPECT_LT(took, 2500);
+    // The time-out used the whole budget: the probe only gets its minimum.
+    EXPECT_EQ(probe->lastTimeout.load(), 1000);
 
     EXPECT_EQ(HTTPCommunicate(server.url()).timeoutInterval(), 20);
     EXPECT_EQ(HTTPCommunicate(server.url(), 0).timeoutInterval(), 10);
