@@ -99,11 +99,10 @@ void CustomMarket_WelcomeViewController::queryMarketInfo()
         MainQueue::after(timing().noNetworkTipDelayMs, this, [this] { noNetWorkTip(); });
         return;
     }
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8());
     if (!json.isObject()) {
         // Nothing usable arrived: say so rather than wait for a report that may never come.
-        QORV_LOG_ERROR("configuration document is not a JSON object: %@", error.errorString());
+        QORV_LOG_ERROR("configuration document is not a JSON object");
         MainQueue::after(timing().noNetworkTipDelayMs, this, [this] { noNetWorkTip(); });
         return;
     }

@@ -6,6 +6,7 @@
 #include "HttpTrade/HTTPCommunicate.h"
 #include "HttpTrade/HttpTrade.h"
 #include "PlatformRecords/MarketSetConfig.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Records.h"
 
 #include <QList>
@@ -18,7 +19,6 @@
 
 namespace qorv {
 
-class CustomMarket_MainTabBarVC;
 class FrameWorkCommunicate;
 
 // The platform server URL: the document's "TRADEURL" from the moment it was read. It

@@ -1,0 +1,316 @@
+// From the welcome screen to the main page against a fake configuration server.
+#include "ShellFixture.h"
+
+#include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_MemoryDataCacheTools.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+
+#include "HttpTrade/NetWorkFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class WelcomeFlowTest : public ShellTest {};
+
+TEST_F(WelcomeFlowTest, ReachesTheMainPageWithBothFacadesAndTheConfiguredState)
+{
+    serveDocument(standardDocument());
+    startWelcome();
+    ASSERT_TRUE(reachMainPage());
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(server.lastRequest().method, QStringLiteral("GET"));
+    EXPECT_EQ(server.lastRequest().headers.value(QStringLiteral("cache-control")), QStringLiteral("no-cache"));
+
+    auto memory = CustomMarket_MemoryData::GetInstance();
+    EXPECT_TRUE(memory->tradeManagerCommunicate);
+    EXPECT_TRUE(memory->isQuotationCommunicateInit());
+    EXPECT_EQ(PlatformServerURL::get(), QStringLiteral("http://127.0.0.1:1/platform"));
+    EXPECT_EQ(memory->quilvr_httpTrade->communicateURL(), QStringLiteral("http://127.0.0.1:1/platform"));
+    EXPECT_EQ(memory->quilvr_fileServer, QStringLiteral("http://127.0.0.1:1/file/"));
+    EXPECT_EQ(memory->quilvr_news_notice_httpTrade->communicateURL(), QStringLiteral("http://127.0.0.1:1/news"));
+    EXPECT_EQ(memory->quilvr_detailURL, QStringLiteral("http://127.0.0.1:1/ds"));
+    ASSERT_TRUE(memory->aboutUsInfoVO);
+    EXPECT_EQ(memory->aboutUsInfoVO->custphone, QStringLiteral("p"));
+    ASSERT_EQ(memory->allMarketInfoArray().size(), 1);
+    EXPECT_EQ(memory->allMarketInfoArray().first()->marketName, QStringLiteral("测试市场"));
+
+    // The configured market is archived for the next run.
+    const auto archived = CustomMarket_MemoryDataCacheTools::getShareAllMarket();
+    ASSERT_EQ(archived.size(), 1);
+    EXPECT_EQ(archived.first()->marketID, QStringLiteral("3086"));
+
+    // Trade management received the document's servers and banks.
+    auto tm = TradeManager_MemoryData::getInstance();
+    EXPECT_EQ(tm->quilvr_tradewebURL, QStringLiteral("http://127.0.0.1:1/platform"));
+    EXPECT_EQ(tm->tradeServerInfodic.value(QStringLiteral("4")).size(), 1);
+    ASSERT_EQ(tm->openBankList.size(), 1);
+    EXPECT_EQ(tm->openBankList.first()->bankName, QStringLiteral("测试银行"));
+    EXPECT_EQ(tm->tradeManagerIndex, 2);
+    EXPECT_EQ(window->rootViewController(), memory->mainTabBarController.data());
+}
+
+TEST_F(WelcomeFlowTest, RestrictedNetworkFetchesNothingUntilItChanges)
+{
+    serveDocument(standardDocument());
+    NetworkMonitor::instance().setCellularAccess(NetworkMonitor::CellularAccess::Restricted);
+    auto* welcome = startWelcome();
+    pumpFor(100);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_FALSE(welcome->isNetWork());
+
+    NetworkMonitor::instance().setCellularAccess(NetworkMonitor::CellularAccess::NotRestricted);
+    ASSERT_TRUE(reachMainPage());
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+TEST_F(WelcomeFlowTest, NoAnswerInTimeShowsTheNetworkTipWhoseButtonEndsTheApplication)
+{
+    CustomMarket_WelcomeViewController::timing().fetchTimeoutMs = 200;
+    CustomMarket_WelcomeViewController::timing().noNetworkTipDelayMs = 150;
+    serveDocument(standardDocument(), 1500);
+    startWelcome();
+    QElapsedTimer blocked;
+    blocked.start();
+    // The fetch blocks the main thread, but no longer than its limit.
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }, 3000));
+    pumpFor(0);
+    EXPECT_LT(blocked.elapsed(), 1200);
+    EXPECT_EQ(AlertController::topAlert(), nullptr);   // the tip waits for its delay
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 2000));
+    AlertController* tip = AlertController::topAlert();
+    EXPECT_EQ(tip->title(), QStringLiteral("提示信息"));
+    EXPECT_EQ(tip->message(), QStringLiteral("请检查您的网络状态"));
+    EXPECT_TRUE(tip->pressAction(QStringLiteral("确定")));
+    ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
+    EXPECT_FALSE(CustomMarket_MemoryData::existingInstance());
+}
+
+TEST_F(WelcomeFlowTest, UnreadableBodiesShowTheNetworkTip)
+{
+    struct Case {
+        const char* what;
+        QByteArray body;
+    };
+    for (const Case& c : {Case{"empty body", QByteArray()}, Case{"JSON array", QByteArray("[1,2]")},
+                          Case{"not JSON", QByteArray("<html>busy</html>")}, Case{"invalid GB18030", QByteArray("\x81\x20", 2)}}) {
+        SCOPED_TRACE(c.what);
+        FakeReply reply;
+        reply.body = c.body;
+        server.setReply(QStringLiteral("/web/com.html"), reply);
+        Settings::setValue(QLatin1String(SettingKeys::kConfigUrl), server.url(QStringLiteral("/web/com.html")));
+        startWelcome();
+        EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 2000));
+        if (AlertController* tip = AlertController::topAlert()) {
+            EXPECT_EQ(tip->message(), QStringLiteral("请检查您的网络状态"));
+        }
+        EXPECT_FALSE(CustomMarket_MemoryData::existingInstance());
+        for (AlertController* alert : AlertController::presentedAlerts()) alert->dismissViewController(false);
+        delete window.data();
+        pumpFor(10);
+    }
+}
+
+TEST_F(WelcomeFlowTest, NegativeReturnCodeShowsTheServerMessageAndStartsNothing)
+{
+    serveDocument(standardDocument(QString(), QStringLiteral("-1")));
+    startWelcome();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("配置读取失败"));
+    auto memory = CustomMarket_MemoryData::GetInstance();
+    EXPECT_FALSE(memory->tradeManagerCommunicate);
+    EXPECT_FALSE(memory->quotationCommunicate);
+    EXPECT_FALSE(memory->versionInfo);
+    pumpFor(50);
+    EXPECT_FALSE(memory->mainTabBarController);
+    // Only -10000 ends the application from this alert.
+    AlertController::topAlert()->pressAction(0);
+    pumpFor(10);
+    EXPECT_EQ(AppLifecycle::quitCount(), 0);
+}
+
+TEST_F(WelcomeFlowTest, DocumentWithoutMarketKeepsTheArchivedMarkets)
+{
+    auto previous = std::make_shared<CustomMarket_MarketInfoVO>();
+    previous->marketID = QStringLiteral("77");
+    previous->marketName = QStringLiteral("上次的市场");
+    CustomMarket_MemoryDataCacheTools::setShareAllMarket(CustomMarket_MemoryDataCacheTools::Markets{previous});
+
+    serveDocument(QStringLiteral(R"({"RESULTS":{"RETCODE":0,"TRADEURL":"http://127.0.0.1:1/p"}})"));
+    startWelcome();
+    ASSERT_TRUE(reachMainPage());
+    auto memory = CustomMarket_MemoryData::GetInstance();
+    ASSERT_EQ(memory->allMarketInfoArray().size(), 1);
+    EXPECT_EQ(memory->allMarketInfoArray().first()->marketName, QStringLiteral("上次的市场"));
+    // No quotation server: quotation is not started; trade management still is.
+    EXPECT_FALSE(memory->quotationCommunicate);
+    EXPECT_TRUE(memory->tradeManagerCommunicate);
+    auto tm = TradeManager_MemoryData::getInstance();
+    ASSERT_EQ(tm->allMarketInfoArray.size(), 1);
+    EXPECT_EQ(tm->allMarketInfoArray.first()->marketID, QStringLiteral("77"));
+}
+
+TEST_F(WelcomeFlowTest, FirstRunWithoutMarketHasAnEmptyMarketList)
+{
+    serveDocument(QStringLiteral(R"({"RESULTS":{"RETCODE":"0","ID":""}})"));
+    startWelcome();
+    ASSERT_TRUE(reachMainPage());
+    EXPECT_TRUE(CustomMarket_MemoryData::GetInstance()->allMarketInfoArray().isEmpty());
+    EXPECT_TRUE(TradeManager_MemoryData::getInstance()->allMarketInfoArray.isEmpty());
+}
+
+TEST_F(WelcomeFlowTest, ASecondReadingCreatesNoSecondFacade)
+{
+    // An optional update keeps the welcome screen waiting on its prompt.
+    CustomMarket_BundleInfo::overrideBuildNumber(QStringLiteral("99"));
+    serveDocument(standardDocument());
+    auto* welcome = startWelcome();
+    QPointer<CustomMarket_WelcomeViewController> guard(welcome);
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    auto memory = CustomMarket_MemoryData::GetInstance();
+    auto trade = memory->tradeManagerCommunicate;
+    auto quotation = memory->quotationCommunicate;
+    ASSERT_TRUE(trade);
+    ASSERT_TRUE(quotation);
+    ASSERT_TRUE(guard);
+    welcome->queryMarketInfo();
+    EXPECT_EQ(server.requestCount(), 2);
+    EXPECT_EQ(memory->tradeManagerCommunicate, trade);
+    EXPECT_EQ(memory->quotationCommunicate, quotation);
+}
+
+// ------------------------------------------------------------------ version check
+
+struct VersionCase {
+    const char* what;
+    const char* own;
+    QString upload;   // the "iOSUPLOAD" member, or empty for none
+    enum { None, Forced, Optional } prompt;
+};
+
+class VersionCheckTest : public ShellTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionCheckTest, PromptsOnlyWhenOlder)
+{
+    const VersionCase& c = GetParam();
+    CustomMarket_BundleInfo::overrideBuildNumber(QLatin1String(c.own));
+    serveDocument(standardDocument(c.upload));
+    startWelcome();
+    if (c.prompt == VersionCase::None) {
+        ASSERT_TRUE(reachMainPage());
+        EXPECT_EQ(AlertController::topAlert(), nullptr);
+        return;
+    }
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    AlertController* alert = AlertController::topAlert();
+    EXPECT_EQ(alert->title(), QStringLiteral("提示信息"));
+    QStringList titles;
+    for (AlertAction* a : alert->actions()) titles << a->title();
+    if (c.prompt == VersionCase::Forced) {
+        EXPECT_EQ(alert->message(), QStringLiteral("发现新版本，必须更新后才能继续使用"));
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("关闭"), QStringLiteral("立即更新")}));
+    } else {
+        EXPECT_EQ(alert->message(), QStringLiteral("发现新版本，是否立即更新？"));
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("下次再说"), QStringLiteral("立即更新")}));
+    }
+    pumpFor(50);
+    EXPECT_FALSE(CustomMarket_MemoryData::GetInstance()->mainTabBarController);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VersionCheckTest,
+    ::testing::Values(
+        VersionCase{"older, forced", "120", R"("iOSUPLOAD":{"UPID":"121","UPURL":"http://127.0.0.1:1/dl","IDFORCE":"Y"},)", VersionCase::Forced},
+        VersionCase{"older, optional", "120", R"("iOSUPLOAD":{"UPID":"121","UPURL":"http://127.0.0.1:1/dl","IDFORCE":"N"},)", VersionCase::Optional},
+        VersionCase{"equal builds, forced rule", "121", R"("iOSUPLOAD":{"UPID":"121","IDFORCE":"Y"},)", VersionCase::None},
+        VersionCase{"newer build", "3.1", R"("iOSUPLOAD":{"UPID":"2","IDFORCE":"Y"},)", VersionCase::None},
+        VersionCase{"rule X", "120", R"("iOSUPLOAD":{"UPID":"121","IDFORCE":"X"},)", VersionCase::None},
+        VersionCase{"no update record", "120", QString(), VersionCase::None}),
+    [](const ::testing::TestParamInfo<VersionCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+class VersionPromptTest : public ShellTest {
+protected:
+    AlertController* promptFor(const char* rule)
+    {
+        CustomMarket_BundleInfo::overrideBuildNumber(QStringLiteral("120"));
+        serveDocument(standardDocument(QStringLiteral(R"("iOSUPLOAD":{"UPID":"121","UPURL":"http://127.0.0.1:1/dl","IDFORCE":"%1"},)")
+                                           .arg(QLatin1String(rule))));
+        startWelcome();
+        EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+        return AlertController::topAlert();
+    }
+};
+
+TEST_F(VersionPromptTest, ForcedCloseEndsTheApplication)
+{
+    AlertController* alert = promptFor("Y");
+    ASSERT_TRUE(alert);
+    alert->pressAction(QStringLiteral("关闭"));
+    ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
+    EXPECT_TRUE(openedUrls.isEmpty());
+}
+
+TEST_F(VersionPromptTest, ForcedUpdateOpensTheDownloadAddressThenEnds)
+{
+    AlertController* alert = promptFor("Y");
+    ASSERT_TRUE(alert);
+    alert->pressAction(QStringLiteral("立即更新"));
+    ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
+    EXPECT_EQ(openedUrls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:1/dl"))});
+}
+
+TEST_F(VersionPromptTest, NextCheckSkipsTheUpdateAndGoesOnToTheMainPage)
+{
+    AlertController* alert = promptFor("N");
+    ASSERT_TRUE(alert);
+    alert->pressAction(QStringLiteral("下次再说"));
+    ASSERT_TRUE(reachMainPage());
+    EXPECT_EQ(AppLifecycle::quitCount(), 0);
+    EXPECT_TRUE(CustomMarket_MemoryData::GetInstance()->versionInfo->ingoreUpdate);
+}
+
+// ------------------------------------------------------------------ advertisement
+
+TEST_F(WelcomeFlowTest, CachedAdvertisementShowsForItsTimeAndRotates)
+{
+    serveDocument(standardDocument());
+    // Three cached pictures in the advertisement cache.
+    QList<QVariantMap> ads;
+    for (int i = 0; i < 3; ++i) {
+        const QString url = QStringLiteral("http://127.0.0.1:1/ad%1.png").arg(i);
+        const QString path = NetWorkFile::imageCachePath(url, QStringLiteral("ADImages"));
+        ads.append(QVariantMap{{QStringLiteral("imgurl"), url}, {QStringLiteral("time"), 5}, {QStringLiteral("openType"), 2},
+                               {QStringLiteral("ijurl"), QStringLiteral("https://example.invalid/")}});
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_TRUE(image.save(path, "PNG"));
+    }
+    CustomMarket_NSUserDefaultsTools::setCurrentWelcomeADIndex(QStringLiteral("1"));
+    CustomMarket_MemoryData::GetInstance()->welcomeADArray = ads;
+    auto* welcome = startWelcome();
+    QPointer<CustomMarket_WelcomeViewController> guard(welcome);
+    ASSERT_TRUE(pumpUntil([&] { return guard && !guard->welcomeADDic().isEmpty(); }, 3000));
+    EXPECT_EQ(welcome->welcomeADDic().value(QStringLiteral("imgurl")).toString(), QStringLiteral("http://127.0.0.1:1/ad2.png"));
+    EXPECT_EQ(CustomMarket_NSUserDefaultsTools::getCurrentWelcomeADIndex(), QStringLiteral("2"));
+    EXPECT_EQ(welcome->scheduledADSeconds(), 5);
+    // openType 2 with an https link opens the browser and the screen stays.
+    welcome->goApp();
+    EXPECT_EQ(openedUrls.size(), 1);
+    EXPECT_TRUE(guard);
+    ASSERT_TRUE(reachMainPage());
+}
+
+} // namespace
