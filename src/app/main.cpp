@@ -1,13 +1,17 @@
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 #ifdef QORV_HAVE_SHELL
 #include "YR_CustomMarketFramework/AppDelegate.h"
+#else
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 #endif
 
 int main(int argc, char* argv[])
 {
+    // In-app web pages share the window's GL contexts; this must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorv-client"));
     QApplication::setOrganizationName(QStringLiteral("quilvarhan"));
@@ -16,11 +20,13 @@ int main(int argc, char* argv[])
     if (!delegate.didFinishLaunching(QApplication::arguments())) return 1;
     return app.exec();
 #else
-    QMainWindow window;
-    window.setWindowTitle(QApplication::applicationName());
-    window.resize(390, 844);
-    window.setCentralWidget(new QLabel(QStringLiteral("qorv-client"), &window));
-    window.show();
+    qorv::Fonts::installApplicationFont();
+    qorv::MainWindow window;
+    auto* home = new qorv::ViewController;
+    home->setTitle(QApplication::applicationName());
+    home->setBackgroundColor(qorv::Colors::white());
+    window.setRootViewController(new qorv::NavigationController(home));
+    window.makeKeyAndVisible();
     return app.exec();
 #endif
 }

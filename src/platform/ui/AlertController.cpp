@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QtMath>
 
 namespace qorv {
 
@@ -50,9 +51,12 @@ AlertController::AlertController(const QString& title, const QString& message, S
     setBackgroundColor(Colors::blackAlpha(0.4));
     setFocusPolicy(Qt::StrongFocus);
     Layer* layer = Layer::of(card_);
-    layer->setBackgroundColor(QColor(248, 248, 248));
+    layer->setBackgroundColor(QColor(222, 222, 226));   // shows as the hairlines between buttons
     layer->setCornerRadius(13);
     layer->setMasksToBounds(true);
+    textArea_ = new QWidget(card_);
+    textArea_->lower();
+    View::setBackgroundColor(textArea_, QColor(248, 248, 248));
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setAlignment(Qt::AlignHCenter);
     messageLabel_->setNumberOfLines(0);
@@ -267,20 +271,21 @@ void AlertController::relayout()
         y += 28;
     }
     if (y > 0) y += sheet ? 14 : 20;
+    textArea_->setGeometry(QRectF(0, 0, cardW, y).toRect());
 
     QList<Button*> inCard, inCancel;
     for (const auto& pair : buttons_) (pair.second->parentWidget() == card_ ? inCard : inCancel).append(pair.second);
     // Hairlines between the buttons are the card's own background showing through.
     const qreal bh = sheet ? kSheetButtonHeight : kButtonHeight;
     if (!sheet && inCard.size() == 2) {
-        y += 0.5;
-        const qreal half = (cardW - 0.5) / 2;
+        y += 1;
+        const qreal half = qFloor((cardW - 1) / 2);
         inCard[0]->setGeometry(QRectF(0, y, half, bh).toRect());
-        inCard[1]->setGeometry(QRectF(half + 0.5, y, cardW - half - 0.5, bh).toRect());
+        inCard[1]->setGeometry(QRectF(half + 1, y, cardW - half - 1, bh).toRect());
         y += bh;
     } else {
         for (Button* b : inCard) {
-            y += 0.5;
+            y += 1;
             b->setGeometry(QRectF(0, y, cardW, bh).toRect());
             y += bh;
         }

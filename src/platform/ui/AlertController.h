@@ -93,6 +93,7 @@ private:
     Style style_;
     QWidget* card_;
     QWidget* cancelCard_ = nullptr;
+    QWidget* textArea_ = nullptr;
     Label* titleLabel_;
     Label* messageLabel_;
     QList<QPointer<AlertAction>> actions_;

@@ -252,7 +252,10 @@ void TableView::placeRefreshRow(Button* row, RefreshControl* control, qreal y)
 
 void TableView::relayout()
 {
-    const int w = scroll_->viewport()->width() > 0 ? scroll_->viewport()->width() : width();
+    // The viewport's width without a vertical scroll bar: the viewport itself may not
+    // have followed a resize yet.
+    const int w = qMax(0, scroll_->maximumViewportSize().width() -
+                              (scroll_->verticalScrollBar()->isVisible() ? scroll_->verticalScrollBar()->width() : 0));
     content_->resize(w, content_->height());
     qreal y = 0;
     if (refreshHeader_ && headerRow_) {
@@ -388,6 +391,30 @@ void TableView::setTableFooterView(QWidget* view)
     footer_ = view;
     if (view) view->setParent(content_);
     relayout();
+}
+
+QWidget* TableView::takeTableHeaderView()
+{
+    QWidget* view = header_;
+    header_ = nullptr;
+    if (view) {
+        view->hide();
+        view->setParent(nullptr);
+    }
+    relayout();
+    return view;
+}
+
+QWidget* TableView::takeTableFooterView()
+{
+    QWidget* view = footer_;
+    footer_ = nullptr;
+    if (view) {
+        view->hide();
+        view->setParent(nullptr);
+    }
+    relayout();
+    return view;
 }
 
 void TableView::setBackgroundView(QWidget* view)

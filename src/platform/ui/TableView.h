@@ -156,6 +156,9 @@ public:
     QWidget* tableHeaderView() const { return header_; }
     void setTableFooterView(QWidget* view);
     QWidget* tableFooterView() const { return footer_; }
+    // Hands a header/footer view back to the caller (no parent, not deleted).
+    QWidget* takeTableHeaderView();
+    QWidget* takeTableFooterView();
     // A view behind the rows, as large as the table.
     void setBackgroundView(QWidget* view);
     QWidget* backgroundView() const { return background_; }

@@ -1,0 +1,81 @@
+// Renders every screen of the gallery offscreen to PNG files, one per screen, named
+// "<group>-<name>.png", so what a trader sees can be reviewed without the client.
+// Usage: qorv-screenshots <output folder> [name filter]
+#include "SharedUI/SharedUIGallery.h"
+#include "platform/Paths.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/Style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+void pump(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (t.elapsed() < ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qorv-client"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder> [name filter]\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString filter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    // The screens may write settings and caches: keep them out of the user's folders.
+    QTemporaryDir scratch;
+    qorv::Paths::overrideAll(scratch.path());
+    qorv::Fonts::installApplicationFont();
+    // Slides and fades run, so each shot shows the screen as it settles.
+    qorv::Animation::setEnabled(true);
+
+    qorv::registerSharedUIGallery();
+
+    int written = 0, failed = 0;
+    for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {
+        const QString file = e.group + u'-' + e.name;
+        if (!filter.isEmpty() && !file.contains(filter)) continue;
+        QWidget* w = e.make();
+        if (!w) {
+            ++failed;
+            continue;
+        }
+        if (w->size().isEmpty()) w->resize(int(qorv::Screen::kPhoneWidth), int(qorv::Screen::kPhoneHeight));
+        w->show();
+        pump(700);
+        const QString path = out + u'/' + file + QStringLiteral(".png");
+        if (w->grab().save(path)) {
+            ++written;
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            ++failed;
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        }
+        delete w;
+        pump(0);
+    }
+    std::printf("%d screens written\n", written);
+    return failed == 0 ? 0 : 1;
+}
