@@ -66,7 +66,6 @@ public:
     std::shared_ptr<CustomMarket_LogonUserInfoVO> logonUserInfo;
     std::shared_ptr<CustomMarket_VersionInfoVO> versionInfo;
     std::shared_ptr<CustomMarket_AboutUSInfoVO> aboutUsInfoVO;
-    QMap<QString, QString> memberGradingDic;
     QString isUserYRFrameWork;
     QString advertisementClickIdentifer;
     QPointer<CustomMarket_MainTabBarVC> mainTabBarController;
@@ -85,6 +84,21 @@ public:
     void setAllMarketInfoArray(const QList<std::shared_ptr<CustomMarket_MarketInfoVO>>& markets) { allMarketInfoArray_ = markets; }
     QList<std::shared_ptr<AllMemberInfoVO>>& allMemeberInfoArray();
 
+    // Look-ups of the platform server (sent synchronously on the calling thread). A
+    // transport failure answers nothing but keeps an empty value, so it is not asked
+    // again; a failure code keeps nothing, so the next call asks again.
+    // "getsa": the file and web servers; raises IllegalArgumentException on failure.
+    void queryFileServer();
+    // "zquotationserverinfo": one server chosen at random, as "ip", "socketPort",
+    // "httpPort", "httpType".
+    std::optional<QMap<QString, QString>> quotationServerInfoDic();
+    // "ztrademodelinfo": the platform's trade-mode IDs for the home market.
+    std::optional<QStringList> allTradeModelArray();
+    // Quotation's trade-type groups for the configured trade modes (no network).
+    QList<TradeModel> quotationTradeModelIDArry();
+    // "cxhyzhpf": member ID -> grading, archived for the day.
+    std::optional<QMap<QString, QString>> memberGradingDic();
+
     // The callback object handed to both facades; made when missing.
     std::shared_ptr<FrameWorkCommunicate> frameWorkCommunicate();
     std::shared_ptr<ProtocolFrameWorkCommunicate> frameWorkCommunicateProtocol();
@@ -93,7 +107,13 @@ private:
     CustomMarket_MemoryData() = default;
     void initializeData();
 
+    void reportTransportError(const QorvError& error);
+
     QList<std::shared_ptr<CustomMarket_MarketInfoVO>> allMarketInfoArray_;
+    std::optional<QMap<QString, QString>> quotationServerInfoDic_;
+    std::optional<QStringList> allTradeModelArray_;
+    std::optional<QList<TradeModel>> quotationTradeModelIDArry_;
+    std::optional<QMap<QString, QString>> memberGradingDic_;
     QList<std::shared_ptr<AllMemberInfoVO>> allMemeberInfoArray_;
     std::shared_ptr<FrameWorkCommunicate> frameWorkCommunicate_;
 };
