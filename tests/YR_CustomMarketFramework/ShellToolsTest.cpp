@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "PlatformRecords/MarketSetConfig.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_BaseViewController.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryDataCacheTools.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_StartRecords.h"
@@ -171,6 +172,14 @@ TEST(VersionRule, DecisionTable)
     EXPECT_TRUE(copy.currentVersionNum.isNull());
     EXPECT_TRUE(copy.lastVersionNum.isNull());
     EXPECT_EQ(copy.forcedUpdate, QStringLiteral("Y"));
+}
+
+TEST(BaseScreen, KeyboardKeepsTheEditedFieldVisible)
+{
+    EXPECT_EQ(CustomMarket_BaseViewController::keyboardShift(400, 500), 0);   // 100 above the keyboard
+    EXPECT_EQ(CustomMarket_BaseViewController::keyboardShift(500, 500), 64);  // at the keyboard's top
+    EXPECT_EQ(CustomMarket_BaseViewController::keyboardShift(436.9, 500), 0);
+    EXPECT_EQ(CustomMarket_BaseViewController::keyboardShift(437.5, 500), 1);
 }
 
 // ------------------------------------------------------------------ welcome advertisement

@@ -3,6 +3,7 @@
 #include "HttpTrade/NetWorkFile.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -77,6 +78,16 @@ void CustomMarket_BaseViewController::recoverViewFrame()
 void CustomMarket_BaseViewController::toolbarButtonTap(int tag)
 {
     if (tag == 3) recoverViewFrame();
+}
+
+void CustomMarket_BaseViewController::toolbarButtonTap(BarButtonItem* item)
+{
+    if (item) toolbarButtonTap(item->tag());
+}
+
+void CustomMarket_BaseViewController::addToolbarToKeyboard()
+{
+    UIKeyboardCustomView::addToolbarToKeyboard(this, this);
 }
 
 QList<QWidget*> CustomMarket_BaseViewController::allSubviews(QWidget* view)

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the shell's screens: a white title, moving the screen up when the keyboard
 // would cover the field being edited, and remote pictures through the image cache.
+#include "SharedUI/UIKeyboardCustomView.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>
@@ -11,7 +12,7 @@ namespace qorv {
 
 class ImageView;
 
-class CustomMarket_BaseViewController : public ViewController {
+class CustomMarket_BaseViewController : public ViewController, public UIKeyboardViewDelegate {
     Q_OBJECT
 public:
     explicit CustomMarket_BaseViewController(QWidget* parent = nullptr);
@@ -29,6 +30,9 @@ public:
     void recoverViewFrame();
     // Tag 3 is the toolbar's done item.
     void toolbarButtonTap(int tag);
+    void toolbarButtonTap(BarButtonItem* item) override;
+    // The keyboard toolbar on every text field and text view of the screen.
+    void addToolbarToKeyboard();
 
     // How far the screen moves up so a field whose top is at fieldTop stays 64 points
     // above a keyboard whose top is at keyboardTop (0: no move).
