@@ -25,6 +25,8 @@ bool isSecretElement(const QString& wireName)
     };
     if (names.contains(wireName)) return true;
     const QString upper = wireName.toUpper();
+    // Flags that say a password must be changed are not secrets.
+    if (upper.startsWith(QStringLiteral("CHG_")) || upper.startsWith(QStringLiteral("IS"))) return false;
     return upper.contains(QStringLiteral("PASSWORD")) || upper.contains(QStringLiteral("PWD"));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "support/FakeHttpServer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,6 +57,10 @@ void QorvTest::SetUp()
     ASSERT_TRUE(dir_->isValid());
     Paths::overrideAll(dir_->path());
     Settings::reset();
+    // A failed exchange probes the network to tell 3 from 4; tests never leave the
+    // machine, so the probe points at a local port where nothing listens.
+    Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl),
+                       QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort()));
     Clock::setCurrent(nullptr);
 }
 
