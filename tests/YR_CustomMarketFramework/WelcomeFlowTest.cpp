@@ -195,6 +195,11 @@ struct VersionCase {
     enum { None, Forced, Optional } prompt;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class VersionCheckTest : public ShellTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionCheckTest, PromptsOnlyWhenOlder)
