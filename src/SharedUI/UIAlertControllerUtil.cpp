@@ -58,8 +58,22 @@ void UIAlertControllerUtil::util_showMessage(const QString& text)
     util_showMessage(text, nullptr);
 }
 
+// Toasts and indicators are widgets: a call from another thread is done on the GUI thread.
+static bool onGuiThread(QWidget* view, std::function<void()> again)
+{
+    if (MainQueue::isMainThread()) return true;
+    if (view) MainQueue::post(view, std::move(again));
+    else MainQueue::post(std::move(again));
+    return false;
+}
+
 void UIAlertControllerUtil::util_showMessage(const QString& text, QWidget* view)
 {
+    QPointer<QWidget> guard(view);
+    if (!onGuiThread(view, [text, guard, view] {
+            if (!view || guard) util_showMessage(text, guard);
+        }))
+        return;
     ProgressHUD* hud = ProgressHUD::showText(view, text, kToastMs);
     if (hud) hud->setBoxColor(Colors::blackAlpha(0.7));
 }
@@ -71,6 +85,11 @@ void UIAlertControllerUtil::util_showLoading()
 
 void UIAlertControllerUtil::util_showLoadingInView(QWidget* view)
 {
+    QPointer<QWidget> guard(view);
+    if (!onGuiThread(view, [guard, view] {
+            if (!view || guard) util_showLoadingInView(guard);
+        }))
+        return;
     QWidget* target = view ? view : MainWindow::keyWindow();
     if (!target) return;
     ProgressHUD::hideAll(target);
@@ -87,6 +106,11 @@ void UIAlertControllerUtil::util_hideLoading()
 
 void UIAlertControllerUtil::util_hideLoadingInView(QWidget* view)
 {
+    QPointer<QWidget> guard(view);
+    if (!onGuiThread(view, [guard, view] {
+            if (!view || guard) util_hideLoadingInView(guard);
+        }))
+        return;
     ProgressHUD::hideAll(view);
 }
 

@@ -5,7 +5,8 @@
 //
 // The dialogs are presented later on the main queue, so they may be asked for from any
 // thread; the presenter is the given screen or, when none (or when it has gone by then),
-// the key window's root screen. Toasts and indicators are for the GUI thread.
+// the key window's root screen. Toasts and indicators asked for from another thread are
+// shown (or hidden) on the GUI thread.
 #include "platform/ui/AlertController.h"
 
 namespace qorv {

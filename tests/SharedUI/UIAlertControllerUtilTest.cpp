@@ -7,6 +7,7 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/View.h"
 
+#include <QThread>
 #include <thread>
 
 using namespace qorv;
@@ -105,6 +106,20 @@ TEST_F(UIAlertControllerUtilTest, toastAndLoadingIndicator)
     EXPECT_EQ(ProgressHUD::find(window.get()), nullptr);
     UIAlertControllerUtil::util_hideLoadingInView(screen.data());
     EXPECT_EQ(ProgressHUD::find(screen.data()), nullptr);
+}
+
+TEST_F(UIAlertControllerUtilTest, toastsAskedForFromAnotherThreadShowOnTheGuiThread)
+{
+    QWidget* view = screen.data();
+    std::thread worker([view] {
+        UIAlertControllerUtil::util_showMessage(QStringLiteral("已撤单"), view);
+        UIAlertControllerUtil::util_showLoading();
+    });
+    worker.join();
+    EXPECT_EQ(ProgressHUD::find(view), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ProgressHUD::find(view) && ProgressHUD::find(window.get()); }));
+    EXPECT_EQ(ProgressHUD::find(view)->text(), QStringLiteral("已撤单"));
+    EXPECT_EQ(ProgressHUD::find(view)->thread(), QThread::currentThread());
 }
 
 } // namespace

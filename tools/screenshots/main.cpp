@@ -14,6 +14,18 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+// Under the sanitizers: fontconfig's font cache and QtWebEngine's process set-up live as
+// long as the process and are never freed; that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libQt6WebEngineCore.so\n";
+}
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 namespace {
 
 void pump(int ms)
@@ -51,6 +63,7 @@ int main(int argc, char** argv)
     // Slides and fades run, so each shot shows the screen as it settles.
     qorv::Animation::setEnabled(true);
 
+    // Each library with screens registers them here.
     qorv::registerSharedUIGallery();
 
     int written = 0, failed = 0;

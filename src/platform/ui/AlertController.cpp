@@ -1,5 +1,6 @@
 #include "platform/ui/AlertController.h"
 
+#include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -309,6 +310,13 @@ void AlertController::relayout()
 void AlertController::presentOnKeyWindow(AlertController* alert, bool animated)
 {
     if (!alert) return;
+    if (!MainQueue::isMainThread()) {
+        QPointer<AlertController> guard(alert);
+        MainQueue::post(alert, [guard, animated] {
+            if (guard) presentOnKeyWindow(guard, animated);
+        });
+        return;
+    }
     MainWindow* window = MainWindow::keyWindow();
     ViewController* root = window ? window->rootViewController() : nullptr;
     if (root) {

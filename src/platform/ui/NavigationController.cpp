@@ -222,6 +222,13 @@ ViewController* NavigationController::visibleViewController() const
 void NavigationController::pushViewController(ViewController* controller, bool animated)
 {
     if (!controller) return;
+    if (!MainQueue::isMainThread()) {
+        QPointer<ViewController> guard(controller);
+        MainQueue::post(this, [this, guard, animated] {
+            if (guard) pushViewController(guard, animated);
+        });
+        return;
+    }
     QList<ViewController*> s = viewControllers();
     if (s.contains(controller)) return;
     s.append(controller);
@@ -258,6 +265,18 @@ QList<ViewController*> NavigationController::popToViewController(ViewController*
 
 void NavigationController::setViewControllers(const QList<ViewController*>& controllers, bool animated)
 {
+    if (!MainQueue::isMainThread()) {
+        QList<QPointer<ViewController>> guarded;
+        for (ViewController* vc : controllers) guarded.append(vc);
+        MainQueue::post(this, [this, guarded, animated] {
+            QList<ViewController*> list;
+            for (const auto& vc : guarded) {
+                if (vc) list.append(vc);
+            }
+            setViewControllers(list, animated);
+        });
+        return;
+    }
     QList<ViewController*> s;
     for (ViewController* vc : controllers) {
         if (vc && !s.contains(vc)) s.append(vc);

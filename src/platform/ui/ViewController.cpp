@@ -334,6 +334,14 @@ static ViewController* contextRootOf(ViewController* vc)
 
 void ViewController::presentViewController(ViewController* controller, bool animated, std::function<void()> completion)
 {
+    if (!MainQueue::isMainThread()) {
+        // Screens live on the GUI thread: a call from elsewhere is done there.
+        QPointer<ViewController> guard(controller);
+        MainQueue::post(this, [this, guard, animated, completion] {
+            if (guard) presentViewController(guard, animated, completion);
+        });
+        return;
+    }
     if (!controller || controller == this) return;
     if (controller->presenting_) return;   // already on screen elsewhere
     ViewController* host = topPresentedViewController();
@@ -372,6 +380,10 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)
 {
+    if (!MainQueue::isMainThread()) {
+        MainQueue::post(this, [this, animated, completion] { dismissViewController(animated, completion); });
+        return;
+    }
     ViewController* target = presented_ ? presented_.data() : (presenting_ ? this : nullptr);
     if (!target) {
         if (completion) MainQueue::post(std::move(completion));
