@@ -19,9 +19,7 @@ function(qorv_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE qorv_test_support ${ARG_LINKS} GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  gtest_discover_tests(test_${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;QORV_RESOURCES=${CMAKE_SOURCE_DIR}/resources"
-      TIMEOUT 120)
+  # The environment of a test (offscreen platform, sanitizer options, resources) is set
+  # by the shared test main, so a test started by hand runs as under ctest.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

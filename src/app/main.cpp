@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorv-client"));
     QApplication::setOrganizationName(QStringLiteral("quilvarhan"));
+    // With the domain the log files carry the bundle identifier ("com.quilvarhan.qorv-client").
+    QApplication::setOrganizationDomain(QStringLiteral("quilvarhan.com"));
 #ifdef QORV_HAVE_SHELL
     qorv::AppDelegate delegate;
     if (!delegate.didFinishLaunching(QApplication::arguments())) return 1;
