@@ -1,14 +1,22 @@
 #include "Quotation/QuotationCommunicate.h"
 
 #include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <cmath>
+#include <limits>
 
 namespace qorv {
 
@@ -25,6 +33,83 @@ int& waitSteps()
 QString nonNil(const QString& s)
 {
     return s.isEmpty() ? QStringLiteral("") : s;
+}
+
+// The leading whole number of a text, as the server's settings are read: blanks and a
+// sign may lead, reading stops at the first other character, no digits give 0.
+qint64 integerValue(const QString& s)
+{
+    int i = 0;
+    const int n = s.size();
+    while (i < n && s.at(i).isSpace()) ++i;
+    bool negative = false;
+    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
+        negative = s.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    qint64 value = 0;
+    for (; i < n && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'); ++i) {
+        const int digit = s.at(i).unicode() - '0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+// Seconds truncated toward zero; a stored value that is no number counts as 0 and one
+// beyond the range is held at its end, rather than converting out of range.
+qint64 wholeSeconds(float seconds)
+{
+    if (std::isnan(seconds)) return 0;
+    if (seconds >= 9.2e18f) return std::numeric_limits<qint64>::max();
+    if (seconds <= -9.2e18f) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(seconds);
+}
+
+// A JSON text or number as text: server copies written by other clients carry IDs and
+// trade types either way.
+QString jsonText(const QJsonValue& v)
+{
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 17);
+    }
+    return QString();
+}
+
+QString jsonString(const QJsonArray& array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+// The objects of a JSON array text; none when the text is not an array.
+std::optional<QList<QJsonObject>> jsonObjects(const QString& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) return std::nullopt;
+    QList<QJsonObject> objects;
+    for (const QJsonValue& v : doc.array())
+        if (v.isObject()) objects.append(v.toObject());
+    return objects;
+}
+
+std::optional<Quotation_TradeType> tradeTypeOf(const QJsonObject& o)
+{
+    return Quotation_NSUserDefaultsTools::tradeTypeFromCode(jsonText(o.value(QStringLiteral("tradeType"))));
+}
+
+QStringList jsonTexts(const QJsonArray& array)
+{
+    QStringList texts;
+    for (const QJsonValue& v : array) {
+        const QString t = jsonText(v);
+        if (!t.isNull()) texts.append(t);
+    }
+    return texts;
 }
 } // namespace
 
@@ -46,7 +131,7 @@ std::shared_ptr<QuotationCommunicate> QuotationCommunicate::QuotationCommunicate
     auto m = Quotation_MemoryData::getInstance();
     m->httpType = s->httpType;
     m->fileServerUrl = s->fileServerUrl;
-    m->userID = s->userID;
+    m->setUserID(s->userID);
     m->pinsCode = s->pinsCode;
     m->sessionID = s->sessionID;
     m->userName = s->userName;
@@ -64,6 +149,7 @@ std::shared_ptr<QuotationCommunicate> QuotationCommunicate::QuotationCommunicate
     m->ip = s->ip;
     m->port = s->port.toInt();
     m->httpPort = s->httpPort.toInt();
+    m->initializeData();
     return facade;
 }
 
@@ -137,9 +223,196 @@ void QuotationCommunicate::setTradeMode(ViewController* screen, const QString& t
 
 bool QuotationCommunicate::cleanHistoryKLineData()
 {
-    QDir dir(QDir(Paths::documents()).filePath(QStringLiteral("KlineHistory")));
-    if (!dir.exists()) return true;
-    return dir.removeRecursively();
+    const QString path = QDir(Paths::documents()).filePath(QStringLiteral("KlineHistory"));
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    // A plain file (or link) in the folder's place would stop the cache from working.
+    if (!info.isDir() || info.isSymLink()) return QFile::remove(path);
+    return QDir(path).removeRecursively();
+}
+
+void QuotationCommunicate::setUserID(const QString& userID)
+{
+    Quotation_MemoryData::getInstance()->setUserID(userID);
+}
+
+qint64 QuotationCommunicate::getCurrentRefreshTime()
+{
+    return wholeSeconds(Quotation_NSUserDefaultsTools::askforDataTimeSpace());
+}
+
+void QuotationCommunicate::setRefreshDataTime(float seconds)
+{
+    Quotation_NSUserDefaultsTools::setAskforDataTimeSpace(seconds);
+    Quotation_MemoryData::getInstance()->askforDataTimeSpace = wholeSeconds(seconds);
+}
+
+qint64 QuotationCommunicate::getCurrentStyle()
+{
+    return Quotation_NSUserDefaultsTools::style();
+}
+
+void QuotationCommunicate::setPageStyle(qint64 style)
+{
+    // There are six colour schemes; a style beyond them would leave the charts unpainted.
+    if (style < 0 || style > 5) return;
+    Quotation_NSUserDefaultsTools::setStyle(style);
+    Quotation_MemoryData::getInstance()->rhColorStyle = static_cast<int>(style);
+}
+
+QString QuotationCommunicate::refreshTimeCode(qint64 seconds)
+{
+    switch (seconds) {
+    case -1: return QStringLiteral("1");
+    case 5: return QStringLiteral("3");
+    case 10: return QStringLiteral("4");
+    case 15: return QStringLiteral("5");
+    case 86400: return QStringLiteral("6");
+    default: return QStringLiteral("2");
+    }
+}
+
+qint64 QuotationCommunicate::refreshTimeFromCode(const QString& code)
+{
+    switch (integerValue(code)) {
+    case 2: return 3;
+    case 3: return 5;
+    case 4: return 10;
+    case 5: return 15;
+    case 6: return 86400;
+    default: return -1;
+    }
+}
+
+QString QuotationCommunicate::getRefreshTimeFromSandbox()
+{
+    return refreshTimeCode(getCurrentRefreshTime());
+}
+
+QString QuotationCommunicate::getDisplayMarketJSON()
+{
+    QJsonArray array;
+    bool any = false;
+    for (Quotation_TradeType type : Quotation_NSUserDefaultsTools::kTradeTypes) {
+        const QStringList markets = Quotation_NSUserDefaultsTools::displayMarket(type);
+        any = any || !markets.isEmpty();
+        QJsonObject o;
+        o.insert(QStringLiteral("tradeType"), Quotation_NSUserDefaultsTools::tradeTypeCode(type));
+        o.insert(QStringLiteral("selectedMarketList"), QJsonArray::fromStringList(markets));
+        array.append(o);
+    }
+    return any ? jsonString(array) : QString();
+}
+
+QString QuotationCommunicate::getMyCommodityJSON()
+{
+    QJsonArray array;
+    for (Quotation_TradeType type : Quotation_NSUserDefaultsTools::kTradeTypes) {
+        QJsonObject o;
+        o.insert(QStringLiteral("tradeType"), Quotation_NSUserDefaultsTools::tradeTypeCode(type));
+        o.insert(QStringLiteral("marketList"),
+                 setCurrentTradeModeCommodityArrayWithCommodityArray(Quotation_NSUserDefaultsTools::myCommodity(type)));
+        array.append(o);
+    }
+    return jsonString(array);
+}
+
+std::optional<QuotationSyncWithServerVO> QuotationCommunicate::getSyncToServerVO()
+{
+    QuotationSyncWithServerVO vo;
+    vo.style = format(QStringLiteral("%ld"), static_cast<long>(Quotation_NSUserDefaultsTools::style()));
+    vo.refreshTime = getRefreshTimeFromSandbox();
+    vo.selectMarket = getDisplayMarketJSON();
+    if (vo.selectMarket.isNull()) return std::nullopt;
+    vo.myCommodity = getMyCommodityJSON();
+    return vo;
+}
+
+void QuotationCommunicate::parseSyncFromServerWithVO(const QuotationSyncWithServerVO& vo)
+{
+    auto m = Quotation_MemoryData::getInstance();
+
+    setPageStyle(integerValue(vo.style));
+
+    const qint64 seconds = refreshTimeFromCode(vo.refreshTime);
+    Quotation_NSUserDefaultsTools::setAskforDataTimeSpace(static_cast<float>(seconds));
+    m->askforDataTimeSpace = seconds;
+
+    if (vo.selectMarket.isNull()) {
+        for (Quotation_TradeType type : Quotation_NSUserDefaultsTools::kTradeTypes)
+            Quotation_NSUserDefaultsTools::setDisplayMarket(type, std::nullopt);
+    } else if (const auto objects = jsonObjects(vo.selectMarket)) {
+        for (const QJsonObject& o : *objects) {
+            const auto type = tradeTypeOf(o);
+            if (!type) continue;
+            const QJsonValue list = o.value(QStringLiteral("selectedMarketList"));
+            Quotation_NSUserDefaultsTools::setDisplayMarket(
+                *type, list.isArray() ? std::optional<QStringList>(jsonTexts(list.toArray())) : std::nullopt);
+        }
+    }
+
+    if (vo.myCommodity.isNull()) {
+        for (Quotation_TradeType type : Quotation_NSUserDefaultsTools::kTradeTypes) {
+            Quotation_NSUserDefaultsTools::setMyCommodity(type, {});
+            m->setMyCommodityArray(type, {});
+        }
+    } else if (const auto objects = jsonObjects(vo.myCommodity)) {
+        for (const QJsonObject& o : *objects) {
+            const auto type = tradeTypeOf(o);
+            if (!type) continue;
+            const QJsonArray groups = o.value(QStringLiteral("marketList")).toArray();
+            Quotation_NSUserDefaultsTools::setMyCommodity(*type, getTradeModeMyCommodityArrayWithArray(groups));
+            m->setMyCommodityArray(*type, Quotation_NSUserDefaultsTools::myCommodity(*type));
+        }
+    }
+}
+
+QList<Quotation_MyCommodity_MarketVO> QuotationCommunicate::setOrderedMarketCommodityArrayWithArray(
+    const QList<Quotation_MyCommodityQuote>& commodities)
+{
+    QList<Quotation_MyCommodity_MarketVO> groups;
+    QHash<QString, qsizetype> positions;
+    for (const Quotation_MyCommodityQuote& c : commodities) {
+        auto it = positions.constFind(c.marketID);
+        if (it == positions.constEnd()) {
+            it = positions.insert(c.marketID, groups.size());
+            groups.append(Quotation_MyCommodity_MarketVO{c.marketID, {}});
+        }
+        groups[*it].marketCommodityArray.append(c.commodityID);
+    }
+    return groups;
+}
+
+QJsonArray QuotationCommunicate::setCurrentTradeModeCommodityArrayWithCommodityArray(
+    const QList<Quotation_MyCommodityQuote>& commodities)
+{
+    QJsonArray array;
+    for (const Quotation_MyCommodity_MarketVO& group : setOrderedMarketCommodityArrayWithArray(commodities)) {
+        QJsonObject o;
+        o.insert(QStringLiteral("marketId"), group.marketID);
+        o.insert(QStringLiteral("commodityIdList"), QJsonArray::fromStringList(group.marketCommodityArray));
+        array.append(o);
+    }
+    return array;
+}
+
+QList<Quotation_MyCommodityQuote> QuotationCommunicate::getTradeModeMyCommodityArrayWithArray(const QJsonArray& groups)
+{
+    QList<Quotation_MyCommodityQuote> list;
+    for (const QJsonValue& g : groups) {
+        const QJsonObject o = g.toObject();
+        const QString market = jsonText(o.value(QStringLiteral("marketId")));
+        // An entry without a market or commodity could never be quoted; it is not kept.
+        if (market.isEmpty()) continue;
+        for (const QString& commodity : jsonTexts(o.value(QStringLiteral("commodityIdList")).toArray())) {
+            if (commodity.isEmpty()) continue;
+            Quotation_MyCommodityQuote quote;
+            quote.marketID = market;
+            quote.commodityID = commodity;
+            list.append(quote);
+        }
+    }
+    return list;
 }
 
 void QuotationCommunicate::setConnectionWaitSteps(int steps)
