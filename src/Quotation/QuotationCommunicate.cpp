@@ -1,6 +1,7 @@
 #include "Quotation/QuotationCommunicate.h"
 
 #include "Quotation/Quotation_MemoryData.h"
+#include <QRegularExpression>
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -332,7 +333,10 @@ void QuotationCommunicate::parseSyncFromServerWithVO(const QuotationSyncWithServ
 {
     auto m = Quotation_MemoryData::getInstance();
 
-    setPageStyle(integerValue(vo.style));
+    // A style the server left empty or wrote as no number is ignored like one out of
+    // range; read as 0 it would silently reset the trader's colour scheme.
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[+-]?\\d"));
+    if (leadingNumber.match(vo.style).hasMatch()) setPageStyle(integerValue(vo.style));
 
     const qint64 seconds = refreshTimeFromCode(vo.refreshTime);
     Quotation_NSUserDefaultsTools::setAskforDataTimeSpace(static_cast<float>(seconds));

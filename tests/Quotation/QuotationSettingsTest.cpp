@@ -133,7 +133,7 @@ TEST_F(QuotationSettingsTest, DownloadedStyleIsTakenOnlyInRange)
     const struct {
         const char* style;
         qint64 expected;
-    } rows[] = {{"4", 4}, {"6", 4}, {"-1", 4}, {"0", 0}, {"2", 2}, {"x", 0}, {"5", 5}, {"3.9", 3}};
+    } rows[] = {{"4", 4}, {"6", 4}, {"-1", 4}, {"0", 0}, {"2", 2}, {"x", 2}, {"", 2}, {"5", 5}, {"3.9", 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.style);
         QuotationSyncWithServerVO vo;
