@@ -4,36 +4,7 @@
 #include "HttpTrade/UtilProtectiveShieldAlgorithm.h"
 #include "platform/Format.h"
 
-#include <algorithm>
-
 namespace qorv {
-
-QString labelledResultDescription(const ResponseResultVO& result, std::initializer_list<const char*> labels)
-{
-    const std::vector<Field>& fields = result.fieldTable().fields();
-    QString out = QStringLiteral("<") + result.className() + QStringLiteral("[");
-    size_t i = 0;
-    for (const char* label : labels) {
-        if (i) out += u',';
-        out += QLatin1String(label);
-        out += u'=';
-        if (i < fields.size() && fields[i].element == QLatin1String("RETCODE")) out += QString::number(result.retCode());
-        else if (i < fields.size()) out += result.describedValue(fields[i]);
-        else out += QStringLiteral("(null)");
-        ++i;
-    }
-    return out + QStringLiteral("]>");
-}
-
-void copyFieldsNilAsEmpty(const Record& from, Record& to, std::initializer_list<const char*> keepNil)
-{
-    for (const Field& f : from.fieldTable().fields()) {
-        if (f.kind != FieldKind::String) continue;
-        const QString& value = f.stringOf(from);
-        const bool keep = std::any_of(keepNil.begin(), keepNil.end(), [&](const char* p) { return qstrcmp(p, f.property) == 0; });
-        *f.string(to) = (value.isNull() && !keep) ? QStringLiteral("") : value;
-    }
-}
 
 std::optional<QString> issuedUserCode(qint64 retCode, const QString& userCode)
 {

@@ -1,14 +1,12 @@
 #pragma once
-// The platform server's account-session records, and what every platform record shares:
-// the fixed market/member code, descriptions under a record's own labels, row copy,
-// equality and archiving helpers, and the user code that a logon hands out.
+// The platform server's account-session records, the fixed market/member code every
+// platform request sends, and the user code that a logon hands out. The description,
+// copy, equality and archiving helpers live in PlatformRecordSupport.h.
 #include "HttpTrade/RequestVO.h"
 #include "PlatformRecords/PlatformRecordSupport.h"
 
 #include <QStringList>
-#include <initializer_list>
 #include <optional>
-#include <typeinfo>
 
 namespace qorv {
 
@@ -17,48 +15,6 @@ inline const QString& platformMarketID()
 {
     static const QString id = QStringLiteral("3086");
     return id;
-}
-
-// ---------------------------------------------------------------------------------------
-// Field helpers for the tables.
-
-// secretField (PlatformRecordSupport.h) marks the credentials whose element names do not
-// say so: challenge answers "A", security answers "A1", SMS codes, outside-service tokens.
-// A field whose element name reads like a credential elsewhere but holds plain data here
-// (the phone number "P" of the identity reply).
-inline Field plainField(Field f)
-{
-    f.secret = false;
-    return f;
-}
-
-// A result record's description under the labels it prints: labels[0] names RETCODE (its
-// value printed as the number retCode()), labels[1] MESSAGE, and each further label the
-// next field of the table. "<Class[retCode=0,message=...,pinscode=...]>".
-QString labelledResultDescription(const ResponseResultVO& result, std::initializer_list<const char*> labels);
-
-// Copies every string field of `from` into `to` (same class), a nil value becoming the
-// empty text, except the fields whose property is listed in keepNil.
-void copyFieldsNilAsEmpty(const Record& from, Record& to, std::initializer_list<const char*> keepNil = {});
-
-// Two rows are the same entry when their key texts are equal; a nil key matches nothing,
-// as a message to nil answers NO.
-inline bool sameKeyText(const QString& a, const QString& b)
-{
-    return !a.isNull() && !b.isNull() && a == b;
-}
-
-// Row equality: the same object, or another row of exactly the same class (or, with
-// allowSubclass, of a subclass) whose key fields are all equal.
-template <typename T, typename... Keys>
-bool rowEquals(const T& self, const Record* other, bool allowSubclass, Keys... keys)
-{
-    if (other == &self) return true;
-    if (!other) return false;
-    const T* o = dynamic_cast<const T*>(other);
-    if (!o) return false;
-    if (!allowSubclass && typeid(*other) != typeid(self)) return false;
-    return (sameKeyText(self.*keys, o->*keys) && ...);
 }
 
 // ---------------------------------------------------------------------------------------

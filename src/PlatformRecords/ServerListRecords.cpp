@@ -30,7 +30,7 @@ QString Rurariv_MarketResponseRecVO::description() const
 std::shared_ptr<Rurariv_MarketResponseRecVO> Rurariv_MarketResponseRecVO::copy() const
 {
     auto row = std::make_shared<Rurariv_MarketResponseRecVO>();
-    copyFieldsNilAsEmpty(*this, *row, {"hqi", "isShow"});
+    copyStringFields(*this, *row, true, {"hqi", "isShow"});
     return row;
 }
 
