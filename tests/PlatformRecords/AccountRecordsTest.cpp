@@ -1,31 +1,14 @@
 #include "PlatformRecords/AccountRecords.h"
+#include "RecordTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-QString requestDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-QString replyDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") + QString::fromLatin1(protocol) +
-           QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REP></DWIK_MOBILE>");
-}
-
-struct RequestCase {
-    const char* name;
-    std::function<std::shared_ptr<RequestVO>()> build;
-    bool allowBlankLabel;
-    QString expected;
-};
 
 class AccountRecordsDocuments : public qorv::test::QorvTest {};
 
@@ -45,9 +28,8 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->marketID = platformMarketID();
              return r;
          },
-         true,
-         requestDoc("logon", "<USERID>13800000000</USERID><PASSWORD> pa&lt;ss </PASSWORD><LOGONWAY>2</LOGONWAY>"
-                             "<LOGONTYPE>2</LOGONTYPE><DEVICEID>DEV-1</DEVICEID><MARKETID>3086</MARKETID><ENCRYPTION></ENCRYPTION>")},
+         "logon", "<USERID>13800000000</USERID><PASSWORD> pa&lt;ss </PASSWORD><LOGONWAY>2</LOGONWAY>"
+         "<LOGONTYPE>2</LOGONTYPE><DEVICEID>DEV-1</DEVICEID><MARKETID>3086</MARKETID><ENCRYPTION></ENCRYPTION>", true},
         {"logoutuser",
          [] {
              auto r = std::make_shared<Rurariv_LogoutUserRequestVO>();
@@ -55,14 +37,14 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->userID = QStringLiteral("alice");
              return r;
          },
-         true, requestDoc("logoutuser", "<SESSIONID>1234567</SESSIONID><USERID>alice</USERID>")},
+         "logoutuser", "<SESSIONID>1234567</SESSIONID><USERID>alice</USERID>", true},
         {"logout",
          [] {
              auto r = std::make_shared<Rurariv_LogoutRequestVO>();
              r->sessionID = QStringLiteral("99");
              return r;
          },
-         true, requestDoc("logout", "<SESSIONID>99</SESSIONID>")},
+         "logout", "<SESSIONID>99</SESSIONID>", true},
         {"islogon answering challenge 2718 with seeds 0 and 0",
          [] {
              auto r = std::make_shared<Rurariv_ValidLogonRequestVO>();
@@ -70,16 +52,15 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->answerChallenge(QStringLiteral("2718"));
              return r;
          },
-         true,
          // 2718 -> A*2+B+N*3 = 8154 -> swapped "1845" -> md5("qorv#shield1845")
-         requestDoc("islogon", "<SESSIONID>99</SESSIONID><A>37d547bd3c750995c176aaa0676c2dda</A>")},
+         "islogon", "<SESSIONID>99</SESSIONID><A>37d547bd3c750995c176aaa0676c2dda</A>", true},
         {"islogon first check leaves A out without blank labels",
          [] {
              auto r = std::make_shared<Rurariv_ValidLogonRequestVO>();
              r->sessionID = QStringLiteral("99");
              return r;
          },
-         false, requestDoc("islogon", "<SESSIONID>99</SESSIONID>")},
+         "islogon", "<SESSIONID>99</SESSIONID>", false},
         {"marketlogoninfo",
          [] {
              auto r = std::make_shared<Rurariv_MarketLogonInfoRequestVO>();
@@ -89,8 +70,7 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->traderID = QStringLiteral("T01");
              return r;
          },
-         true,
-         requestDoc("marketlogoninfo", "<PINSCODE>PC1</PINSCODE><SESSIONID>77</SESSIONID><MARKETID>5001</MARKETID><TRADERID>T01</TRADERID>")},
+         "marketlogoninfo", "<PINSCODE>PC1</PINSCODE><SESSIONID>77</SESSIONID><MARKETID>5001</MARKETID><TRADERID>T01</TRADERID>", true},
         {"hqjmc uses its own element names",
          [] {
              auto r = std::make_shared<CustomMarket_GetEncryptStrRequestVO>();
@@ -101,7 +81,7 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->protectAnswer = QStringLiteral("ans");
              return r;
          },
-         true, requestDoc("hqjmc", "<SCBH>5001</SCBH><JYYBH>T01</JYYBH><JYMM>AB12CD</JYMM><ID>PC1</ID><A>ans</A>")},
+         "hqjmc", "<SCBH>5001</SCBH><JYYBH>T01</JYYBH><JYMM>AB12CD</JYMM><ID>PC1</ID><A>ans</A>", true},
         {"encryptstr with A unset",
          [] {
              auto r = std::make_shared<Rurariv_GetEncryptStrRequestVO>();
@@ -113,9 +93,8 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->password = QStringLiteral("secret");
              return r;
          },
-         true,
-         requestDoc("encryptstr", "<PINSCODE>PC1</PINSCODE><SESSIONID>77</SESSIONID><MEMBERID>-1</MEMBERID><MARKETID>5001</MARKETID>"
-                                  "<TRADERID>T01</TRADERID><PASSWORD>secret</PASSWORD><A></A>")},
+         "encryptstr", "<PINSCODE>PC1</PINSCODE><SESSIONID>77</SESSIONID><MEMBERID>-1</MEMBERID><MARKETID>5001</MARKETID>"
+         "<TRADERID>T01</TRADERID><PASSWORD>secret</PASSWORD><A></A>", true},
         {"checkpins",
          [] {
              auto r = std::make_shared<Rurariv_PinsRequestVO>();
@@ -124,7 +103,7 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->protectAnswer = QStringLiteral("x");
              return r;
          },
-         true, requestDoc("checkpins", "<PINSCODE>PC1</PINSCODE><DEVICEID>DEV-1</DEVICEID><A>x</A>")},
+         "checkpins", "<PINSCODE>PC1</PINSCODE><DEVICEID>DEV-1</DEVICEID><A>x</A>", true},
         {"startdeviceinfo in table order",
          [] {
              auto r = std::make_shared<Rurariv_DeviceInfoRequestVO>();
@@ -141,10 +120,9 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->appVersion = QStringLiteral("1.2");
              return r;
          },
-         true,
-         requestDoc("startdeviceinfo", "<DEVICEID>d</DEVICEID><MARKETID>3086</MARKETID><DEVICETYPE>t</DEVICETYPE><MODEL>m</MODEL>"
-                                       "<BRAND>b</BRAND><NETWORKTYPE>wifi</NETWORKTYPE><NETPROVIDER>c</NETPROVIDER><PINSCODE>p</PINSCODE>"
-                                       "<TOKEN>tk</TOKEN><OSV>17.0</OSV><APPNO>1.2</APPNO>")},
+         "startdeviceinfo", "<DEVICEID>d</DEVICEID><MARKETID>3086</MARKETID><DEVICETYPE>t</DEVICETYPE><MODEL>m</MODEL>"
+         "<BRAND>b</BRAND><NETWORKTYPE>wifi</NETWORKTYPE><NETPROVIDER>c</NETPROVIDER><PINSCODE>p</PINSCODE>"
+         "<TOKEN>tk</TOKEN><OSV>17.0</OSV><APPNO>1.2</APPNO>", true},
         {"riskrecord",
          [] {
              auto r = std::make_shared<FrameWork_RiskrecordRequestVO>();
@@ -154,13 +132,9 @@ TEST_F(AccountRecordsDocuments, EveryRequestBuildsItsDocument)
              r->version = QStringLiteral("v1");
              return r;
          },
-         true, requestDoc("riskrecord", "<PINSCODE>p</PINSCODE><SESSIONID>s</SESSIONID><DEVICEID>d</DEVICEID><V>v1</V>")},
+         "riskrecord", "<PINSCODE>p</PINSCODE><SESSIONID>s</SESSIONID><DEVICEID>d</DEVICEID><V>v1</V>", true},
     };
-    for (const auto& c : cases) {
-        const auto request = c.build();
-        EXPECT_EQ(request->getXmlString(c.allowBlankLabel), c.expected) << c.name;
-        EXPECT_EQ(request->delegate(), request.get()) << c.name;
-    }
+    expectRequestDocuments(cases);
 }
 
 TEST(AccountRecordsMasking, CredentialsWithoutPasswordNamesAreMaskedInLoggedDocuments)
@@ -172,7 +146,7 @@ TEST(AccountRecordsMasking, CredentialsWithoutPasswordNamesAreMaskedInLoggedDocu
     r.pinscode = QStringLiteral("PC1");
     r.protectAnswer = QStringLiteral("ans");
     EXPECT_EQ(r.getMaskedXmlString(true),
-              requestDoc("hqjmc", "<SCBH>5001</SCBH><JYYBH>T01</JYYBH><JYMM>******</JYMM><ID>PC1</ID><A>******</A>"));
+              requestDocument("hqjmc", "<SCBH>5001</SCBH><JYYBH>T01</JYYBH><JYMM>******</JYMM><ID>PC1</ID><A>******</A>"));
 }
 
 TEST(AccountRecordsReplies, LogonReplyFillsTheResult)
@@ -180,7 +154,7 @@ TEST(AccountRecordsReplies, LogonReplyFillsTheResult)
     Rurariv_LogonRequestVO request;
     auto reply = request.getResponseVO();
     ASSERT_TRUE(std::dynamic_pointer_cast<Rurariv_LogonResponseVO>(reply));
-    reply->setValueFromXmlStr(replyDoc("logon", "<RESULT><RETCODE>1234567</RETCODE><MESSAGE></MESSAGE><USERID>alice</USERID>"
+    reply->setValueFromXmlStr(replyDocument("logon", "<RESULT><RETCODE>1234567</RETCODE><MESSAGE></MESSAGE><USERID>alice</USERID>"
                                                 "<NAME>小王</NAME><PHONE>138</PHONE><MAIL>a@b.c</MAIL><PINSCODE>PC9</PINSCODE></RESULT>"),
                               &request);
     const auto& result = std::dynamic_pointer_cast<Rurariv_LogonResponseVO>(reply)->result;
@@ -196,7 +170,7 @@ TEST(AccountRecordsReplies, NotYetActivatedDeviceHasNoUserCodeAndMissingRetCodeR
 {
     Rurariv_LogonRequestVO request;
     Rurariv_LogonResponseVO reply;
-    reply.setValueFromXmlStr(replyDoc("logon", "<RESULT><MESSAGE></MESSAGE><USERID>alice</USERID></RESULT>"), &request);
+    reply.setValueFromXmlStr(replyDocument("logon", "<RESULT><MESSAGE></MESSAGE><USERID>alice</USERID></RESULT>"), &request);
     ASSERT_TRUE(reply.result);
     EXPECT_EQ(reply.result->retCode(), 0);
     EXPECT_TRUE(reply.result->pinscode.isNull());
@@ -214,7 +188,7 @@ TEST(AccountRecordsReplies, ResultsPrintTheirOwnLabels)
          [] {
              Rurariv_PinsRequestVO req;
              Rurariv_PinsResponseVO rep;
-             rep.setValueFromXmlStr(replyDoc("checkpins", "<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE><USERID>u</USERID>"
+             rep.setValueFromXmlStr(replyDocument("checkpins", "<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE><USERID>u</USERID>"
                                                           "<NAME>n</NAME><PHONE>p</PHONE><MAIL>m</MAIL><SOURCE>s</SOURCE>"
                                                           "<AUTH>1</AUTH><ISSP>Y</ISSP><PREPHONE>86</PREPHONE></RESULT>"),
                                     &req);
@@ -226,7 +200,7 @@ TEST(AccountRecordsReplies, ResultsPrintTheirOwnLabels)
          [] {
              FrameWork_RiskrecordRequestVO req;
              FrameWork_RiskrecordResponseVO rep;
-             rep.setValueFromXmlStr(replyDoc("riskrecord", "<RESULT><RETCODE>-3</RETCODE><MESSAGE>拒绝</MESSAGE></RESULT>"), &req);
+             rep.setValueFromXmlStr(replyDocument("riskrecord", "<RESULT><RETCODE>-3</RETCODE><MESSAGE>拒绝</MESSAGE></RESULT>"), &req);
              return rep.result->description();
          },
          "<FrameWork_RiskrecordResponseResultVO[retCode=-3,message=拒绝]>"},
@@ -234,7 +208,7 @@ TEST(AccountRecordsReplies, ResultsPrintTheirOwnLabels)
          [] {
              Rurariv_ValidLogonRequestVO req;
              Rurariv_ValidLogonResponseVO rep;
-             rep.setValueFromXmlStr(replyDoc("islogon", "<RESULT><RETCODE>-101</RETCODE><MESSAGE>超时</MESSAGE><NUM>4711</NUM></RESULT>"),
+             rep.setValueFromXmlStr(replyDocument("islogon", "<RESULT><RETCODE>-101</RETCODE><MESSAGE>超时</MESSAGE><NUM>4711</NUM></RESULT>"),
                                     &req);
              return rep.result->description();
          },
@@ -243,7 +217,7 @@ TEST(AccountRecordsReplies, ResultsPrintTheirOwnLabels)
          [] {
              Rurariv_GetEncryptStrRequestVO req;
              Rurariv_GetEncryptStrResponseVO rep;
-             rep.setValueFromXmlStr(replyDoc("encryptstr", "<RESULT><RETCODE>0</RETCODE><MESSAGE/><ENCRYPTION>E1</ENCRYPTION>"
+             rep.setValueFromXmlStr(replyDocument("encryptstr", "<RESULT><RETCODE>0</RETCODE><MESSAGE/><ENCRYPTION>E1</ENCRYPTION>"
                                                            "<VALIDATEENCRYPT>V1</VALIDATEENCRYPT></RESULT>"),
                                     &req);
              EXPECT_EQ(rep.result->logonEncryption, QStringLiteral("E1"));
@@ -259,13 +233,13 @@ TEST(AccountRecordsReplies, TheTwoEncryptionStringProtocolsAreNotInterchangeable
 {
     CustomMarket_GetEncryptStrRequestVO hqjmc;
     CustomMarket_GetEncryptStrResponseVO rep;
-    rep.setValueFromXmlStr(replyDoc("hqjmc", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><JMC>J9</JMC>"
+    rep.setValueFromXmlStr(replyDocument("hqjmc", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><JMC>J9</JMC>"
                                              "<ENCRYPTION>E1</ENCRYPTION></RESULT>"),
                            &hqjmc);
     EXPECT_EQ(rep.result->encryption, QStringLiteral("J9"));
 
     CustomMarket_GetEncryptStrResponseVO wrong;
-    EXPECT_THROW(wrong.setValueFromXmlStr(replyDoc("encryptstr", "<RESULT><RETCODE>0</RETCODE></RESULT>"), &hqjmc),
+    EXPECT_THROW(wrong.setValueFromXmlStr(replyDocument("encryptstr", "<RESULT><RETCODE>0</RETCODE></RESULT>"), &hqjmc),
                  ParseXmlException);
 }
 
@@ -283,7 +257,7 @@ TEST(AccountRecordsErrorReport, QuotesTheFailedRequestWithCredentialsMasked)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->errorInfo,
               QStringLiteral("iOSiOSlogon\n请求地址为:http://127.0.0.1:1/p\n请求包信息:") +
-                  requestDoc("encryptstr", "<PINSCODE>PC1</PINSCODE><SESSIONID>******</SESSIONID><TRADERID>T01</TRADERID>"
+                  requestDocument("encryptstr", "<PINSCODE>PC1</PINSCODE><SESSIONID>******</SESSIONID><TRADERID>T01</TRADERID>"
                                            "<PASSWORD>******</PASSWORD><A>******</A>") +
                   QStringLiteral("\n返回包error:网络繁忙，请您稍后再试\npinsCode=PC1\nsessionID=******"));
     EXPECT_FALSE(report->errorInfo.contains(QStringLiteral("hunter2")));
@@ -295,7 +269,7 @@ TEST(AccountRecordsErrorReport, UnsetRequestQuotesTheBareElementAndNilArgumentsP
     Rurariv_LogoutRequestVO failed;
     const auto report = Framework_InfoErrorRequestVO::sendErrorInfo(QString(), QStringLiteral("u"), &failed, 99, QString(), QString());
     EXPECT_EQ(report->errorInfo, QStringLiteral("iOSiOS(null)\n请求地址为:u\n请求包信息:") +
-                                     requestDoc("logout", "") +
+                                     requestDocument("logout", "") +
                                      QStringLiteral("\n返回包error:未知错误!\npinsCode=(null)\nsessionID=(null)"));
     // The report's own document carries the text as one escaped element.
     EXPECT_TRUE(report->getXmlString(true).startsWith(

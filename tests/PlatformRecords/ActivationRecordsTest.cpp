@@ -1,21 +1,20 @@
 #include "PlatformRecords/ActivationRecords.h"
+#include "RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
 
-const QString kHead = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>");
-
+// The reply has no XML declaration: the parser does not need one.
 std::shared_ptr<Rurariv_ActiveResponseVO> activeReply(const char* result)
 {
-    Rurariv_ActiveRequestVO req;
-    auto rep = std::dynamic_pointer_cast<Rurariv_ActiveResponseVO>(req.getResponseVO());
+    auto rep = parseReply<Rurariv_ActiveRequestVO, Rurariv_ActiveResponseVO>(
+        QStringLiteral("<DWIK_MOBILE><REP name='active'><RESULT>") + QString::fromUtf8(result) +
+        QStringLiteral("</RESULT></REP></DWIK_MOBILE>"));
     EXPECT_TRUE(rep);
-    rep->setValueFromXmlStr(QStringLiteral("<DWIK_MOBILE><REP name='active'><RESULT>") + QString::fromUtf8(result) +
-                                QStringLiteral("</RESULT></REP></DWIK_MOBILE>"),
-                            &req);
     return rep;
 }
 
@@ -27,11 +26,11 @@ TEST(ActivationRecords, RequestDocuments)
     ask.userID = QStringLiteral("u1");
     ask.sessionID = QStringLiteral("5501");
     ask.marketID = QStringLiteral("3086");
-    EXPECT_EQ(ask.getXmlString(true), kHead + "<REQ name='getactivecode'><USERID>u1</USERID><SESSIONID>5501</SESSIONID>"
-                                              "<PHONE></PHONE><MARKETID>3086</MARKETID></REQ></DWIK_MOBILE>");
+    EXPECT_EQ(ask.getXmlString(true), requestDocument("getactivecode", "<USERID>u1</USERID><SESSIONID>5501</SESSIONID>"
+                                                                 "<PHONE></PHONE><MARKETID>3086</MARKETID>"));
     ask.phone = QStringLiteral("13800000000");
-    EXPECT_EQ(ask.getXmlString(false), kHead + "<REQ name='getactivecode'><USERID>u1</USERID><SESSIONID>5501</SESSIONID>"
-                                               "<PHONE>13800000000</PHONE><MARKETID>3086</MARKETID></REQ></DWIK_MOBILE>");
+    EXPECT_EQ(ask.getXmlString(false), requestDocument("getactivecode", "<USERID>u1</USERID><SESSIONID>5501</SESSIONID>"
+                                                                  "<PHONE>13800000000</PHONE><MARKETID>3086</MARKETID>"));
 
     Rurariv_ActiveRequestVO active;
     active.userID = QStringLiteral("u1");
@@ -41,8 +40,8 @@ TEST(ActivationRecords, RequestDocuments)
     active.marketID = QStringLiteral("3086");
     active.phone = QStringLiteral("");
     EXPECT_EQ(active.getXmlString(true),
-              kHead + "<REQ name='active'><USERID>u1</USERID><SESSIONID>5501</SESSIONID><ACTIVECODE>662871</ACTIVECODE>"
-                      "<DEVICEID>DEV-1</DEVICEID><MARKETID>3086</MARKETID><PHONE></PHONE></REQ></DWIK_MOBILE>");
+              requestDocument("active", "<USERID>u1</USERID><SESSIONID>5501</SESSIONID><ACTIVECODE>662871</ACTIVECODE>"
+                                        "<DEVICEID>DEV-1</DEVICEID><MARKETID>3086</MARKETID><PHONE></PHONE>"));
     // The code and the session are masked in log lines.
     const QString masked = active.getMaskedXmlString(true);
     EXPECT_FALSE(masked.contains(QStringLiteral("662871")));

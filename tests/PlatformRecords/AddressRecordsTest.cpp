@@ -1,18 +1,13 @@
 #include "PlatformRecords/AddressRecords.h"
+#include "RecordTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-QString document(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) +
-           QStringLiteral("</REQ></DWIK_MOBILE>");
-}
 
 template <typename T>
 void fillAddress(T& r)
@@ -32,31 +27,25 @@ void fillAddress(T& r)
 
 TEST(AddressRecords, RequestDocuments)
 {
-    struct Case {
-        const char* name;
-        std::function<std::shared_ptr<RequestVO>()> make;
-        bool allowBlankLabel;
-        const char* protocol;
-        const char* body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"add: the server's ID travels empty between SESSIONID and XM",
          [] {
              auto r = std::make_shared<Framework_AddaddressRequestVO>();
              fillAddress(*r);
              return r;
          },
-         true, "addaddress",
+         "addaddress",
          "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID><BH></BH><XM>张三</XM><PH>13800000000</PH><PC>河北</PC>"
-         "<CT>石家庄</CT><DC>长安区</DC><DZ>中山路1号 &lt;3号楼&gt;</DZ><ST>1</ST>"},
+         "<CT>石家庄</CT><DC>长安区</DC><DZ>中山路1号 &lt;3号楼&gt;</DZ><ST>1</ST>", true},
         {"add without blank elements leaves BH out",
          [] {
              auto r = std::make_shared<Framework_AddaddressRequestVO>();
              fillAddress(*r);
              return r;
          },
-         false, "addaddress",
+         "addaddress",
          "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID><XM>张三</XM><PH>13800000000</PH><PC>河北</PC>"
-         "<CT>石家庄</CT><DC>长安区</DC><DZ>中山路1号 &lt;3号楼&gt;</DZ><ST>1</ST>"},
+         "<CT>石家庄</CT><DC>长安区</DC><DZ>中山路1号 &lt;3号楼&gt;</DZ><ST>1</ST>", false},
         {"change names the address",
          [] {
              auto r = std::make_shared<Framework_ChangeAddressRequestVO>();
@@ -65,9 +54,9 @@ TEST(AddressRecords, RequestDocuments)
              r->isDefault = QString();
              return r;
          },
-         true, "modifyaddress",
+         "modifyaddress",
          "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID><BH>A17</BH><XM>张三</XM><PH>13800000000</PH><PC>河北</PC>"
-         "<CT>石家庄</CT><DC>长安区</DC><DZ>中山路1号 &lt;3号楼&gt;</DZ><ST></ST>"},
+         "<CT>石家庄</CT><DC>长安区</DC><DZ>中山路1号 &lt;3号楼&gt;</DZ><ST></ST>", true},
         {"delete",
          [] {
              auto r = std::make_shared<Framework_DelgateAddressRequestVO>();
@@ -76,14 +65,14 @@ TEST(AddressRecords, RequestDocuments)
              r->addressID = QStringLiteral("A17");
              return r;
          },
-         true, "deladdress", "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID><BH>A17</BH>"},
+         "deladdress", "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID><BH>A17</BH>", true},
         {"default",
          [] {
              auto r = std::make_shared<Framework_SetDefaultAddressRequestVO>();
              r->addressID = QStringLiteral("A18");
              return r;
          },
-         false, "defaultaddress", "<BH>A18</BH>"},
+         "defaultaddress", "<BH>A18</BH>", false},
         {"list",
          [] {
              auto r = std::make_shared<Framework_GetAddressInfoRequestVO>();
@@ -91,12 +80,9 @@ TEST(AddressRecords, RequestDocuments)
              r->sessionID = QStringLiteral("5501");
              return r;
          },
-         true, "queryaddress", "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID>"},
+         "queryaddress", "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID>", true},
     };
-    for (const auto& c : cases) {
-        auto req = c.make();
-        EXPECT_EQ(req->getXmlString(c.allowBlankLabel), document(c.protocol, c.body)) << c.name;
-    }
+    expectRequestDocuments(cases);
 }
 
 TEST(AddressRecords, ChangeRepliesDescribeWithMessageLabel)

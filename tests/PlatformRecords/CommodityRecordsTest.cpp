@@ -1,38 +1,15 @@
 #include "PlatformRecords/CommodityRecords.h"
+#include "RecordTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace qorv;
-
-namespace {
-
-QString document(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) +
-           QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-template <typename T>
-std::shared_ptr<T> session()
-{
-    auto r = std::make_shared<T>();
-    r->pinsCode = QStringLiteral("PC9");
-    r->sessionID = QStringLiteral("5501");
-    return r;
-}
-
-} // namespace
+using namespace qorv::test;
 
 TEST(CommodityRecords, RequestDocuments)
 {
-    struct Case {
-        const char* name;
-        std::function<std::shared_ptr<RequestVO>()> make;
-        const char* protocol;
-        const char* body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"traded", [] { return session<Framework_TradedCommoditiesRequestVO>(); }, "sssp",
          "<SFSBM>PC9</SFSBM><SESSIONID>5501</SESSIONID>"},
         {"subscribing", [] { return session<Framework_SubscribingCommodityRequestVO>(); }, "zzsgsp",
@@ -61,11 +38,7 @@ TEST(CommodityRecords, RequestDocuments)
          "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID><IDEASTYLE>2</IDEASTYLE>"
          "<IDEAMESSAGE>行情刷新 &amp; 下单 &lt;慢&gt;</IDEAMESSAGE><CONTACT></CONTACT><DEVICEID></DEVICEID><MARKETID></MARKETID>"},
     };
-    for (const auto& c : cases) {
-        auto req = c.make();
-        EXPECT_EQ(req->getXmlString(true), document(c.protocol, c.body)) << c.name;
-        EXPECT_TRUE(req->getResponseVO()) << c.name;
-    }
+    expectRequestDocuments(cases);
 }
 
 TEST(CommodityRecords, ListRepliesAndRowDescriptions)

@@ -1,38 +1,15 @@
 #include "PlatformRecords/MemberRecords.h"
+#include "RecordTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace qorv;
-
-namespace {
-
-QString document(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) +
-           QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-template <typename T>
-std::shared_ptr<T> session()
-{
-    auto r = std::make_shared<T>();
-    r->pinsCode = QStringLiteral("PC9");
-    r->sessionID = QStringLiteral("5501");
-    return r;
-}
-
-} // namespace
+using namespace qorv::test;
 
 TEST(MemberRecords, RequestDocuments)
 {
-    struct Case {
-        const char* name;
-        std::function<std::shared_ptr<RequestVO>()> make;
-        const char* protocol;
-        const char* body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"paid ranking has no elements", [] { return std::make_shared<Framework_MemberInfoPaidListingRequestVO>(); },
          "cxjjpmhyxx", ""},
         {"follow",
@@ -130,11 +107,7 @@ TEST(MemberRecords, RequestDocuments)
          },
          "iinfo", "<PINSCODE>PC9</PINSCODE><SESSIONID>5501</SESSIONID><MARKETID>3086</MARKETID><UPTIME></UPTIME>"},
     };
-    for (const auto& c : cases) {
-        auto req = c.make();
-        EXPECT_EQ(req->getXmlString(true), document(c.protocol, c.body)) << c.name;
-        EXPECT_TRUE(req->getResponseVO()) << c.name;
-    }
+    expectRequestDocuments(cases);
 
     // The SMS code never reaches a log line.
     Framework_OpenAcountOnlineRequestVO open;

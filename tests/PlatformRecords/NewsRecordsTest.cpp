@@ -1,4 +1,5 @@
 #include "PlatformRecords/NewsRecords.h"
+#include "RecordTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -6,27 +7,9 @@
 #include <functional>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-QString newsRequestDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-QString newsReplyDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") + QString::fromLatin1(protocol) +
-           QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REP></DWIK_MOBILE>");
-}
-
-struct NewsRequestCase {
-    const char* name;
-    std::function<std::shared_ptr<RequestVO>()> build;
-    const char* protocol;
-    const char* body;
-};
 
 const char* const kNoticeReply =
     "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
@@ -41,7 +24,7 @@ class NewsRecordsArchive : public qorv::test::QorvTest {};
 
 TEST(NewsRecordsDocuments, EveryRequestBuildsItsDocument)
 {
-    const NewsRequestCase cases[] = {
+    const RequestCase cases[] = {
         {"marketgn from a notice list that holds nothing yet",
          [] {
              auto r = std::make_shared<News_Notice_NoticeRequestVO>();
@@ -141,14 +124,14 @@ TEST(NewsRecordsDocuments, EveryRequestBuildsItsDocument)
          },
          "hygywm", "<HYBH>3086</HYBH>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.build()->getXmlString(true), newsRequestDoc(c.protocol, c.body)) << c.name;
+    expectRequestDocuments(cases);
 }
 
 TEST(NewsRecordsReplies, NoticeListsOfBothFamiliesParse)
 {
     News_Notice_NoticeRequestVO req;
     News_Notice_NoticeResponseVO rep;
-    rep.setValueFromXmlStr(newsReplyDoc("marketgn", kNoticeReply), &req);
+    rep.setValueFromXmlStr(replyDocument("marketgn", kNoticeReply), &req);
     ASSERT_TRUE(rep.resultList);
     ASSERT_EQ(rep.resultList->noticeArray.size(), 2);
     EXPECT_EQ(rep.resultList->noticeArray[0]->description(),
@@ -159,7 +142,7 @@ TEST(NewsRecordsReplies, NoticeListsOfBothFamiliesParse)
     News_Single_MarketgnRequestVO single;
     auto singleRep = std::dynamic_pointer_cast<News_Single_MarketgnResponseVO>(single.getResponseVO());
     ASSERT_TRUE(singleRep);
-    singleRep->setValueFromXmlStr(newsReplyDoc("marketgn", kNoticeReply), &single);
+    singleRep->setValueFromXmlStr(replyDocument("marketgn", kNoticeReply), &single);
     ASSERT_EQ(singleRep->resultList->noticeArray.size(), 2);
     EXPECT_EQ(singleRep->resultList->noticeArray[1]->noticeTitle, QStringLiteral("开市"));
     EXPECT_EQ(singleRep->resultList->noticeArray[0]->description(), rep.resultList->noticeArray[0]->description());
@@ -208,7 +191,7 @@ TEST_F(NewsRecordsArchive, NoticeAndMemberNewsRowsRestoreFromTheirArchive)
 {
     News_Notice_NoticeRequestVO req;
     News_Notice_NoticeResponseVO rep;
-    rep.setValueFromXmlStr(newsReplyDoc("marketgn", kNoticeReply), &req);
+    rep.setValueFromXmlStr(replyDocument("marketgn", kNoticeReply), &req);
     Framework_MemberImportNewsResponseRecVO news;
     news.newsID = QStringLiteral("5");
     news.title = QStringLiteral("");
@@ -253,7 +236,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Notice_GetNoticeTypeRequestVO req;
              Notice_GetNoticeTypeResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("gettype", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UPTIME>9</UPTIME></RESULT>"
+             rep.setValueFromXmlStr(replyDocument("gettype", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UPTIME>9</UPTIME></RESULT>"
                                                             "<RESULTLIST><REC><NAME>全部</NAME><TYPE>-2</TYPE></REC>"
                                                             "<REC><NAME>交易</NAME><TYPE>3</TYPE></REC></RESULTLIST>"),
                                     &req);
@@ -266,7 +249,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Notice_AvailableMarketRequestVO req;
              Notice_AvailableMarketResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("supportnoticemarket", "<RESULT><RETCODE>0</RETCODE><MESSAGE>好</MESSAGE>"
+             rep.setValueFromXmlStr(replyDocument("supportnoticemarket", "<RESULT><RETCODE>0</RETCODE><MESSAGE>好</MESSAGE>"
                                                                         "<MLIST>5001,5002</MLIST></RESULT>"),
                                     &req);
              return rep.result->message() + QStringLiteral("|") + rep.result->marketList;
@@ -276,7 +259,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              News_Notice_NewsRequestVO req;
              News_Notice_NewsResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("getnews", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><MID>4</MID></RESULT>"
+             rep.setValueFromXmlStr(replyDocument("getnews", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><MID>4</MID></RESULT>"
                                                             "<RESULTLIST><REC><NEWSID>88</NEWSID><TITLE>快讯</TITLE><JJ>摘要</JJ>"
                                                             "<IURL>i.png</IURL><CT>2024</CT><DURL>http://d</DURL></REC></RESULTLIST>"),
                                     &req);
@@ -288,7 +271,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Framework_MemberImportNewsRequestVO req;
              Framework_MemberImportNewsResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("hyyw", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+             rep.setValueFromXmlStr(replyDocument("hyyw", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
                                                          "<REC><BH>5</BH><BT>题</BT><JJ>简</JJ><CJSJ>t</CJSJ><XQDZ>x</XQDZ><TPDZ>p</TPDZ></REC>"
                                                          "</RESULTLIST>"),
                                     &req);
@@ -299,7 +282,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Rurariv_GetAdvertisementRequestVO req;
              Rurariv_GetAdvertisementResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("getad", "<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE>"
+             rep.setValueFromXmlStr(replyDocument("getad", "<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE>"
                                                           "<JSON>[{\"id\":1}]</JSON></RESULT>"),
                                     &req);
              EXPECT_EQ(rep.result->json, QStringLiteral("[{\"id\":1}]"));
@@ -310,7 +293,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Framework_QueryAdvertisementRequestVO req;
              Framework_QueryAdvertisementResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("cxgg", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><JSON>[]</JSON></RESULT>"), &req);
+             rep.setValueFromXmlStr(replyDocument("cxgg", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><JSON>[]</JSON></RESULT>"), &req);
              return rep.result->description();
          },
          "<Framework_QueryAdvertisementResponseResultVO[retCode=0,retMessage=,json=[]]>"},
@@ -318,7 +301,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Framework_MemberAdRequestVO req;
              Framework_MemberAdResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("cxhygg", "<RESULT><RETCODE>-1</RETCODE><MESSAGE>无</MESSAGE></RESULT>"), &req);
+             rep.setValueFromXmlStr(replyDocument("cxhygg", "<RESULT><RETCODE>-1</RETCODE><MESSAGE>无</MESSAGE></RESULT>"), &req);
              return rep.result->description();
          },
          "<Framework_MemberAdResponseResultVO[retCode=-1,retMessage=无,json=(null)]>"},
@@ -326,7 +309,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Rurariv_GetAboutUsInfoRequestVO req;
              Rurariv_GetAboutUsInfoResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("getaboutusinfo", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><WEBSITE>w</WEBSITE>"
+             rep.setValueFromXmlStr(replyDocument("getaboutusinfo", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><WEBSITE>w</WEBSITE>"
                                                                    "<COPYRIGHT>c</COPYRIGHT><CUSTPHONE>400</CUSTPHONE><MAIL>m</MAIL>"
                                                                    "<PUBLISHDATE>d</PUBLISHDATE><ADPHONE>010</ADPHONE></RESULT>"),
                                     &req);
@@ -338,7 +321,7 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          [] {
              Framework_MemberAboutUsInfoRequestVO req;
              Framework_MemberAboutUsInfoResponseVO rep;
-             rep.setValueFromXmlStr(newsReplyDoc("hygywm", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><GFWZ>w</GFWZ><KHRX>400</KHRX>"
+             rep.setValueFromXmlStr(replyDocument("hygywm", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><GFWZ>w</GFWZ><KHRX>400</KHRX>"
                                                            "<LXR>王</LXR><ZCZJ>1000万</ZCZJ><GSDZ>北京</GSDZ><JJ>简介</JJ></RESULT>"),
                                     &req);
              return rep.result->description();

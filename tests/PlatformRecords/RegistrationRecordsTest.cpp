@@ -1,4 +1,5 @@
 #include "PlatformRecords/RegistrationRecords.h"
+#include "RecordTestSupport.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "support/FakeHttpServer.h"
@@ -8,27 +9,9 @@
 #include <functional>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-QString regRequestDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-QString regReplyDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") + QString::fromLatin1(protocol) +
-           QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REP></DWIK_MOBILE>");
-}
-
-struct RegRequestCase {
-    const char* name;
-    std::function<std::shared_ptr<RequestVO>()> build;
-    const char* protocol;
-    const char* body;   // with blank labels
-};
 
 // The network probe answers without leaving the machine.
 class FixedProbe : public NetworkProbe {
@@ -53,7 +36,7 @@ protected:
 
 TEST(RegistrationRecordsDocuments, EveryRequestBuildsItsDocument)
 {
-    const RegRequestCase cases[] = {
+    const RequestCase cases[] = {
         {"register with SMS code",
          [] {
              auto r = std::make_shared<Rurariv_RegisterRequestVO>();
@@ -200,7 +183,7 @@ TEST(RegistrationRecordsDocuments, EveryRequestBuildsItsDocument)
          },
          "xgyhjcxx", "<SFSBM>PC1</SFSBM><SESSIONID>55</SESSIONID><NC>nick</NC><SJH>139</SJH><YX>m@x</YX>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.build()->getXmlString(true), regRequestDoc(c.protocol, c.body)) << c.name;
+    expectRequestDocuments(cases);
 }
 
 TEST(RegistrationRecordsDocuments, AnswersAndCodesAreMaskedWhenLogged)
@@ -215,14 +198,14 @@ TEST(RegistrationRecordsDocuments, AnswersAndCodesAreMaskedWhenLogged)
     r.q2 = QStringLiteral("q2");
     r.a2 = QStringLiteral("a2");
     EXPECT_EQ(r.getMaskedXmlString(true),
-              regRequestDoc("mq", "<PINSCODE>PC1</PINSCODE><SESSIONID>******</SESSIONID><OA1>******</OA1><OA2>******</OA2>"
+              requestDocument("mq", "<PINSCODE>PC1</PINSCODE><SESSIONID>******</SESSIONID><OA1>******</OA1><OA2>******</OA2>"
                                   "<Q1>q1</Q1><A1>******</A1><Q2>q2</Q2><A2>******</A2>"));
 
     Rurariv_GetUserIDByPhoneRequestVO sms;
     sms.phone = QStringLiteral("139");
     sms.validateCode = QStringLiteral("2222");
     EXPECT_EQ(sms.getMaskedXmlString(false),
-              regRequestDoc("getuseridbyphone", "<PHONE>139</PHONE><VALIDATECODE>******</VALIDATECODE>"));
+              requestDocument("getuseridbyphone", "<PHONE>139</PHONE><VALIDATECODE>******</VALIDATECODE>"));
 }
 
 TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
@@ -237,7 +220,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          [] {
              Rurariv_RegisterRequestVO req;
              Rurariv_RegisterResponseVO rep;
-             rep.setValueFromXmlStr(regReplyDoc("register", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><PINSCODE>P7</PINSCODE></RESULT>"),
+             rep.setValueFromXmlStr(replyDocument("register", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><PINSCODE>P7</PINSCODE></RESULT>"),
                                     &req);
              return rep.result->description();
          },
@@ -246,7 +229,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          [] {
              Framework_RegisterSecretQuestionRequestVO req;
              Framework_RegisterSecretQuestionResponseVO rep;
-             rep.setValueFromXmlStr(regReplyDoc("register_q", "<RESULT><RETCODE>-2</RETCODE><MESSAGE>用户已存在</MESSAGE></RESULT>"), &req);
+             rep.setValueFromXmlStr(replyDocument("register_q", "<RESULT><RETCODE>-2</RETCODE><MESSAGE>用户已存在</MESSAGE></RESULT>"), &req);
              EXPECT_EQ(rep.result->message(), QStringLiteral("用户已存在"));
              return rep.result->description();
          },
@@ -255,7 +238,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          [] {
              Framework_FindPasswordTypeRequestVO req;
              Framework_FindPasswordTypeResponseVO rep;
-             rep.setValueFromXmlStr(regReplyDoc("checkuser", "<RESULT><RETCODE>0</RETCODE><MESSAGE/><TYPE>2</TYPE><Q1>问一</Q1>"
+             rep.setValueFromXmlStr(replyDocument("checkuser", "<RESULT><RETCODE>0</RETCODE><MESSAGE/><TYPE>2</TYPE><Q1>问一</Q1>"
                                                              "<Q2>问二</Q2></RESULT>"),
                                     &req);
              return rep.result->description();
@@ -265,7 +248,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          [] {
              Framework_VerifyOldSecretQuestionRequestVO req;
              Framework_VerifyOldSecretQuestionResponseVO rep;
-             rep.setValueFromXmlStr(regReplyDoc("cq", "<RESULT><RETCODE>5</RETCODE><MESSAGE>答案错误</MESSAGE></RESULT>"), &req);
+             rep.setValueFromXmlStr(replyDocument("cq", "<RESULT><RETCODE>5</RETCODE><MESSAGE>答案错误</MESSAGE></RESULT>"), &req);
              return rep.result->description();
          },
          "<Framework_VerifyOldSecretQuestionRequestResultVO[retCode=5,message=答案错误]>"},
@@ -273,7 +256,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          [] {
              Framework_ChangeSQRequestVO req;
              Framework_ChangeSQResponseVO rep;
-             rep.setValueFromXmlStr(regReplyDoc("mq", "<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE></RESULT>"), &req);
+             rep.setValueFromXmlStr(replyDocument("mq", "<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE></RESULT>"), &req);
              return rep.result->description();
          },
          "<Framework_ChangeSQRequestResultVO[retCode=0,message=ok]>"},
@@ -281,7 +264,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          [] {
              Framework_UserRealNameInfoRequestVO req;
              Framework_UserRealNameInfoResponseVO rep;
-             rep.setValueFromXmlStr(regReplyDoc("certification_flow", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><N>张三</N>"
+             rep.setValueFromXmlStr(replyDocument("certification_flow", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><N>张三</N>"
                                                                       "<ID>110101</ID><BID>6222</BID><P>139</P></RESULT>"),
                                     &req);
              return rep.result->description();
@@ -291,7 +274,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          [] {
              Rurariv_GetUserIDByPhoneRequestVO req;
              Rurariv_GetUserIDByPhoneResponseVO rep;
-             rep.setValueFromXmlStr(regReplyDoc("getuseridbyphone", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><USERID>alice</USERID></RESULT>"),
+             rep.setValueFromXmlStr(replyDocument("getuseridbyphone", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><USERID>alice</USERID></RESULT>"),
                                     &req);
              return rep.result->description();
          },
@@ -302,7 +285,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
 
 TEST(RegistrationRecordsReplies, TheSameGetnumReplyYieldsTheUserCodeOnlyThroughTheNoLogonForm)
 {
-    const QString doc = regReplyDoc("getnum", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><NUM>31415</NUM><ID>PC3</ID></RESULT>");
+    const QString doc = replyDocument("getnum", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><NUM>31415</NUM><ID>PC3</ID></RESULT>");
 
     Framework_GetnumRequestVO loggedOn;
     auto a = std::dynamic_pointer_cast<Framework_GetnumResponseVO>(loggedOn.getResponseVO());
@@ -337,7 +320,7 @@ TEST_F(RegistrationRecordsTest, ChallengeAnswerOnlyForAReceivedNumber)
     for (const auto& c : cases) {
         Framework_GetnumRequestVO req;
         Framework_GetnumResponseVO rep;
-        rep.setValueFromXmlStr(regReplyDoc("getnum", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
+        rep.setValueFromXmlStr(replyDocument("getnum", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
         if (c.transportError) rep.error = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy);
         const QString got = CustomMarket_UtilGetNumQuestion::answerFromReply(&rep);
         if (c.expected) EXPECT_EQ(got, QString::fromLatin1(c.expected)) << c.name;
@@ -353,7 +336,7 @@ TEST_F(RegistrationRecordsTest, GetNumAnswerExchangesWithTheGivenServer)
 {
     qorv::test::FakeHttpServer server;
     qorv::test::FakeReply reply;
-    reply.body = regReplyDoc("getnum", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><NUM>2718</NUM></RESULT>").toUtf8();
+    reply.body = replyDocument("getnum", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><NUM>2718</NUM></RESULT>").toUtf8();
     server.setDefaultReply(reply);
 
     const QString answer = CustomMarket_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC1"), server.url(QStringLiteral("/p/m")));
@@ -361,7 +344,7 @@ TEST_F(RegistrationRecordsTest, GetNumAnswerExchangesWithTheGivenServer)
     ASSERT_EQ(server.requestCount(), 1);
     const auto sent = server.lastRequest();
     EXPECT_EQ(sent.path, QStringLiteral("/p/m"));
-    EXPECT_EQ(QString::fromUtf8(sent.body), regRequestDoc("getnum", "<ID>PC1</ID>"));
+    EXPECT_EQ(QString::fromUtf8(sent.body), requestDocument("getnum", "<ID>PC1</ID>"));
 }
 
 TEST_F(RegistrationRecordsTest, GetNumAnswerIsNilWhenTheServerCannotBeReached)

@@ -1,4 +1,5 @@
 #include "PlatformRecords/ServerListRecords.h"
+#include "RecordTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -6,27 +7,9 @@
 #include <functional>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-QString serverRequestDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-QString serverReplyDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") + QString::fromLatin1(protocol) +
-           QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REP></DWIK_MOBILE>");
-}
-
-struct ServerRequestCase {
-    const char* name;
-    std::function<std::shared_ptr<RequestVO>()> build;
-    const char* protocol;
-    const char* body;
-};
 
 const char* const kMarketReply =
     "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UPTIME>20240102</UPTIME></RESULT>"
@@ -51,7 +34,7 @@ class ServerListRecordsArchive : public qorv::test::QorvTest {};
 
 TEST(ServerListRecordsDocuments, EveryRequestBuildsItsDocument)
 {
-    const ServerRequestCase cases[] = {
+    const RequestCase cases[] = {
         {"zallmarket",
          [] {
              auto r = std::make_shared<Rurariv_MarketRequestVO>();
@@ -140,14 +123,14 @@ TEST(ServerListRecordsDocuments, EveryRequestBuildsItsDocument)
          },
          "hqqzjmc", "<SFSBM>PC</SFSBM><SESSIONID>9</SESSIONID>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.build()->getXmlString(true), serverRequestDoc(c.protocol, c.body)) << c.name;
+    expectRequestDocuments(cases);
 }
 
 TEST(ServerListRecordsReplies, MarketListParsesIntoRows)
 {
     Rurariv_MarketRequestVO req;
     Rurariv_MarketResponseVO rep;
-    rep.setValueFromXmlStr(serverReplyDoc("zallmarket", kMarketReply), &req);
+    rep.setValueFromXmlStr(replyDocument("zallmarket", kMarketReply), &req);
     ASSERT_TRUE(rep.result && rep.resultList);
     EXPECT_EQ(rep.result->uptime, QStringLiteral("20240102"));
     EXPECT_TRUE(rep.result->description().startsWith(QStringLiteral("<Rurariv_MarketResponseResultVO: 0x")));
@@ -215,7 +198,7 @@ TEST_F(ServerListRecordsArchive, ArchivedRowsRestoreWithNilFieldsNil)
 {
     Rurariv_MarketRequestVO req;
     Rurariv_MarketResponseVO rep;
-    rep.setValueFromXmlStr(serverReplyDoc("zallmarket", kMarketReply), &req);
+    rep.setValueFromXmlStr(replyDocument("zallmarket", kMarketReply), &req);
     Framwork_GetFuncationAreaImageResponseRecVO picture;
     picture.modelName = QStringLiteral("行情");
     picture.status = QStringLiteral("");
@@ -254,7 +237,7 @@ TEST(ServerListRecordsReplies, ServerAndModeListsParseAndDescribe)
     {
         Rurariv_ZTradeServerInfoRequestVO req;
         Rurariv_ZTradeServerInfoResponseVO rep;
-        rep.setValueFromXmlStr(serverReplyDoc("tradeserverinfo",
+        rep.setValueFromXmlStr(replyDocument("tradeserverinfo",
                                               "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
                                               "<REC><TRADENAME>一号</TRADENAME><TRADEURL>http://10.0.0.1:80/s</TRADEURL><TRADETYPE>1</TRADETYPE></REC>"
                                               "<REC><TRADENAME>二号</TRADENAME><TRADEURL>http://10.0.0.2:80/s</TRADEURL><TRADETYPE>2</TRADETYPE></REC>"
@@ -267,7 +250,7 @@ TEST(ServerListRecordsReplies, ServerAndModeListsParseAndDescribe)
     {
         Rurariv_ZGetTradeModelInfoRequstVO req;
         Rurariv_ZGetTradeModelInfosResponseVO rep;
-        rep.setValueFromXmlStr(serverReplyDoc("ztrademodelinfo",
+        rep.setValueFromXmlStr(replyDocument("ztrademodelinfo",
                                               "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
                                               "<REC><TRADEMODELID>3</TRADEMODELID><NAME>挂牌</NAME><ICOURL>i.png</ICOURL><MODULEID>23</MODULEID></REC>"
                                               "</RESULTLIST>"),
@@ -279,7 +262,7 @@ TEST(ServerListRecordsReplies, ServerAndModeListsParseAndDescribe)
     {
         Rurariv_QuotationServerInfoRequestVO req;
         Rurariv_QuotationServerInfoResponseVO rep;
-        rep.setValueFromXmlStr(serverReplyDoc("zquotationserverinfo",
+        rep.setValueFromXmlStr(replyDocument("zquotationserverinfo",
                                               "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
                                               "<REC><IP>10.1.1.1</IP><NAME>行情一</NAME><SOCKETPORT>9001</SOCKETPORT>"
                                               "<HTTPPORT>8080</HTTPPORT><SCHEME>https</SCHEME></REC></RESULTLIST>"),
@@ -291,7 +274,7 @@ TEST(ServerListRecordsReplies, ServerAndModeListsParseAndDescribe)
     {
         Rurariv_GethyperchannelRequestVO req;
         Rurariv_GethyperchannelResponseVO rep;
-        rep.setValueFromXmlStr(serverReplyDoc("gethyperchannel",
+        rep.setValueFromXmlStr(replyDocument("gethyperchannel",
                                               "<RESULT><RETCODE>0</RETCODE><MESSAGE>m</MESSAGE></RESULT><RESULTLIST>"
                                               "<REC><IURL>a.png</IURL><JURL>http://j</JURL></REC><REC><IURL>b.png</IURL></REC></RESULTLIST>"),
                                &req);
@@ -303,7 +286,7 @@ TEST(ServerListRecordsReplies, ServerAndModeListsParseAndDescribe)
     {
         Framework_GetFuncationAreaImageRequestVO req;
         Framework_GetFuncationAreaImageResponseVO rep;
-        rep.setValueFromXmlStr(serverReplyDoc("hqmktpdz",
+        rep.setValueFromXmlStr(replyDocument("hqmktpdz",
                                               "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UPTIME>7</UPTIME></RESULT><RESULTLIST>"
                                               "<REC><KEY>行情</KEY><VALUE>http://p/1.png</VALUE></REC></RESULTLIST>"),
                                &req);
@@ -327,7 +310,7 @@ TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
          [] {
              Rurariv_GetFileServetRequestVO req;
              Rurariv_GetFileServerResponseVO rep;
-             rep.setValueFromXmlStr(serverReplyDoc("getsa", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
+             rep.setValueFromXmlStr(replyDocument("getsa", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
                                                             "<FILESERVER>f</FILESERVER><DS>d</DS><IS>i</IS><HS>h</HS><CS>c</CS>"
                                                             "<FS>fs</FS><MUS>mu</MUS><MDS>md</MDS><MIS>mi</MIS><QR>q</QR>"
                                                             "<H5>h5</H5><LYJCS>ly</LYJCS></RESULT>"),
@@ -345,7 +328,7 @@ TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
          [] {
              Rurariv_VersionNORequestVO req;
              auto rep = std::dynamic_pointer_cast<Rurariv_VersionNOResponseVO>(req.getResponseVO());
-             rep->setValueFromXmlStr(serverReplyDoc("versionno", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><FRAMEVERSIONNO>105</FRAMEVERSIONNO>"
+             rep->setValueFromXmlStr(replyDocument("versionno", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><FRAMEVERSIONNO>105</FRAMEVERSIONNO>"
                                                                  "<FRAMEUPDATEPATH>http://u</FRAMEUPDATEPATH><FORCEDUPDATE>Y</FORCEDUPDATE></RESULT>"),
                                      &req);
              return rep->result->description();
@@ -355,7 +338,7 @@ TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
          [] {
              Rurariv_GetbondinfoRequestVO req;
              Rurariv_GetbondinfoResponseVO rep;
-             rep.setValueFromXmlStr(serverReplyDoc("getbondinfo", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><NAME>n</NAME>"
+             rep.setValueFromXmlStr(replyDocument("getbondinfo", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><NAME>n</NAME>"
                                                                   "<IURL>i</IURL><JURL>j</JURL><ST>1</ST></RESULT>"),
                                     &req);
              return rep.result->description();
@@ -365,7 +348,7 @@ TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
          [] {
              Framework_GetAppInfoRequestVO req;
              Framework_GetAppInfoResponseVO rep;
-             rep.setValueFromXmlStr(serverReplyDoc("gyappxx", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><GWDZ>w</GWDZ><BQ>c</BQ>"
+             rep.setValueFromXmlStr(replyDocument("gyappxx", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><GWDZ>w</GWDZ><BQ>c</BQ>"
                                                               "<KFDH>400</KFDH><YX>m</YX><FBRQ>2024</FBRQ><ZSDH>010</ZSDH></RESULT>"),
                                     &req);
              return rep.result->description();
@@ -376,7 +359,7 @@ TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
          [] {
              Framework_GetCurrentQZJNameRequestVO req;
              Framework_GetCurrentQZJNameResponseVO rep;
-             rep.setValueFromXmlStr(serverReplyDoc("hqqzjmc", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><QZJMC>前置一</QZJMC></RESULT>"),
+             rep.setValueFromXmlStr(replyDocument("hqqzjmc", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><QZJMC>前置一</QZJMC></RESULT>"),
                                     &req);
              return rep.result->description();
          },
@@ -387,7 +370,7 @@ TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
 
 TEST(ServerListRecordsReplies, VersionReplyFollowsTheFormThatWasSent)
 {
-    const QString doc = serverReplyDoc("versionno", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><FRAMEVERSIONNO>105</FRAMEVERSIONNO>"
+    const QString doc = replyDocument("versionno", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><FRAMEVERSIONNO>105</FRAMEVERSIONNO>"
                                                     "<FRAMEUPDATEPATH>http://u</FRAMEUPDATEPATH><FORCEDUPDATE>N</FORCEDUPDATE></RESULT>");
     FrameWork_upLoadRequestVO req;
     auto rep = std::dynamic_pointer_cast<FrameWork_upLoadResponseVO>(req.getResponseVO());

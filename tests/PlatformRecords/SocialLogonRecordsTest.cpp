@@ -1,33 +1,20 @@
 #include "PlatformRecords/SocialLogonRecords.h"
+#include "RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-QString socialRequestDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-QString socialReplyDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") + QString::fromLatin1(protocol) +
-           QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REP></DWIK_MOBILE>");
-}
 
 // Parses a reply body into the reply of the given request and answers its result.
 template <typename Request, typename Reply>
 std::shared_ptr<const SocialLogonResult> parseSocial(const char* protocol, const char* resultBody)
 {
-    Request req;
-    auto rep = std::dynamic_pointer_cast<Reply>(req.getResponseVO());
-    if (!rep) return nullptr;
-    rep->setValueFromXmlStr(socialReplyDoc(protocol, resultBody), &req);
-    return rep->result;
+    const auto rep = parseReply<Request, Reply>(replyDocument(protocol, resultBody));
+    return rep ? rep->result : nullptr;
 }
 
 } // namespace
@@ -38,24 +25,24 @@ TEST(SocialLogonRecordsDocuments, RequestsBuildTheirDocumentsWithTokensMaskedInL
     wx.code = QStringLiteral("071abc");
     wx.deviceID = QStringLiteral("DEV");
     wx.marketID = platformMarketID();
-    EXPECT_EQ(wx.getXmlString(true), socialRequestDoc("weixinlogon", "<CODE>071abc</CODE><DEVICEID>DEV</DEVICEID><MARKETID>3086</MARKETID>"));
+    EXPECT_EQ(wx.getXmlString(true), requestDocument("weixinlogon", "<CODE>071abc</CODE><DEVICEID>DEV</DEVICEID><MARKETID>3086</MARKETID>"));
     EXPECT_EQ(wx.getMaskedXmlString(true),
-              socialRequestDoc("weixinlogon", "<CODE>******</CODE><DEVICEID>DEV</DEVICEID><MARKETID>3086</MARKETID>"));
+              requestDocument("weixinlogon", "<CODE>******</CODE><DEVICEID>DEV</DEVICEID><MARKETID>3086</MARKETID>"));
 
     Framework_QQLogonRequestVO qq;
     qq.accessToken = QStringLiteral("TOK");
     qq.deviceID = QStringLiteral("DEV");
     qq.marketID = platformMarketID();
     qq.openID = QStringLiteral("OPEN1");
-    EXPECT_EQ(qq.getXmlString(true), socialRequestDoc("qqlogon", "<ACCESSTOKEN>TOK</ACCESSTOKEN><DEVICEID>DEV</DEVICEID>"
+    EXPECT_EQ(qq.getXmlString(true), requestDocument("qqlogon", "<ACCESSTOKEN>TOK</ACCESSTOKEN><DEVICEID>DEV</DEVICEID>"
                                                                  "<MARKETID>3086</MARKETID><OPENID>OPEN1</OPENID>"));
-    EXPECT_EQ(qq.getMaskedXmlString(true), socialRequestDoc("qqlogon", "<ACCESSTOKEN>******</ACCESSTOKEN><DEVICEID>DEV</DEVICEID>"
+    EXPECT_EQ(qq.getMaskedXmlString(true), requestDocument("qqlogon", "<ACCESSTOKEN>******</ACCESSTOKEN><DEVICEID>DEV</DEVICEID>"
                                                                        "<MARKETID>3086</MARKETID><OPENID>OPEN1</OPENID>"));
 
     FrameWork_QuilVaRanLoadingRequestVO brand;
     brand.pinsCode = QStringLiteral("PC1");
     brand.deviceID = QStringLiteral("DEV");
-    EXPECT_EQ(brand.getXmlString(true), socialRequestDoc("qlvdl", "<SFSBM>PC1</SFSBM><SBH>DEV</SBH><HYBH></HYBH>"));
+    EXPECT_EQ(brand.getXmlString(true), requestDocument("qlvdl", "<SFSBM>PC1</SFSBM><SBH>DEV</SBH><HYBH></HYBH>"));
 }
 
 TEST(SocialLogonRecordsReplies, EachReplyReadsItsUserCodeElement)
@@ -114,7 +101,7 @@ TEST(SocialLogonRecordsUserCode, AReplyWithoutUserCodeKeepsTheStoredOne)
     for (const auto& c : cases) {
         FrameWork_WeiXinLoadingRequestVO req;
         FrameWork_WeiXinLoadingResponseVO rep;
-        rep.setValueFromXmlStr(socialReplyDoc("weixinlogon", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
+        rep.setValueFromXmlStr(replyDocument("weixinlogon", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
         ASSERT_TRUE(rep.result) << c.name;
         const QString stored = c.stored ? QString::fromLatin1(c.stored) : QString();
         const QString kept = rep.result->userCodeToKeep(stored);

@@ -1,19 +1,14 @@
 #include "PlatformRecords/TradeManagerRecords.h"
+#include "RecordTestSupport.h"
 
 #include <QJsonDocument>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-QString document(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) +
-           QStringLiteral("</REQ></DWIK_MOBILE>");
-}
 
 QJsonObject json(const char* text)
 {
@@ -24,12 +19,7 @@ QJsonObject json(const char* text)
 
 TEST(TradeManagerRecords, RequestDocuments)
 {
-    struct Case {
-        const char* name;
-        std::function<std::shared_ptr<RequestVO>()> make;
-        const char* protocol;
-        const char* body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"trader messages with the trade server's short tags",
          [] {
              auto r = std::make_shared<Rurariv_ChickManagerRequestVO>();
@@ -87,11 +77,7 @@ TEST(TradeManagerRecords, RequestDocuments)
          },
          "user_funds", "<U>PC9</U><SI>5501</SI>"},
     };
-    for (const auto& c : cases) {
-        auto req = c.make();
-        EXPECT_EQ(req->getXmlString(true), document(c.protocol, c.body)) << c.name;
-        EXPECT_TRUE(req->getResponseVO()) << c.name;
-    }
+    expectRequestDocuments(cases);
 
     TradeManager_JyydlfhRequestVO withBroker;
     withBroker.setBrokerMemberID(QStringLiteral("B77"));

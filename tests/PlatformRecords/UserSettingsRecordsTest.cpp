@@ -1,24 +1,10 @@
 #include "PlatformRecords/UserSettingsRecords.h"
+#include "RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
-
-namespace {
-
-QString settingsRequestDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QString::fromLatin1(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-QString settingsReplyDoc(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") + QString::fromLatin1(protocol) +
-           QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REP></DWIK_MOBILE>");
-}
-
-} // namespace
+using namespace qorv::test;
 
 TEST(UserSettingsRecordsDocuments, OneRecordReusedForEveryKey)
 {
@@ -45,7 +31,7 @@ TEST(UserSettingsRecordsDocuments, OneRecordReusedForEveryKey)
         upload.key = QString::fromLatin1(c.key);
         upload.value = c.value ? QString::fromUtf8(c.value) : QString();
         EXPECT_EQ(upload.getXmlString(c.allowBlankLabel),
-                  settingsRequestDoc("scgxhxx", (QByteArray("<SFSBM>PC</SFSBM><SESSIONID>9</SESSIONID><HYBH>3086</HYBH><MKH>100</MKH>") +
+                  requestDocument("scgxhxx", (QByteArray("<SFSBM>PC</SFSBM><SESSIONID>9</SESSIONID><HYBH>3086</HYBH><MKH>100</MKH>") +
                                                  c.tail)
                                                     .constData()))
             << c.key;
@@ -58,7 +44,7 @@ TEST(UserSettingsRecordsDocuments, OneRecordReusedForEveryKey)
     download.modelID = QString::fromLatin1(UserSettingKeys::kModelID);
     download.key = QString::fromLatin1(UserSettingKeys::kMyCommodity);
     EXPECT_EQ(download.getXmlString(true),
-              settingsRequestDoc("hqgxhxx", "<SFSBM>PC</SFSBM><SESSIONID>9</SESSIONID><HYBH>3086</HYBH><MKH>100</MKH><KEY>myCommodity</KEY>"));
+              requestDocument("hqgxhxx", "<SFSBM>PC</SFSBM><SESSIONID>9</SESSIONID><HYBH>3086</HYBH><MKH>100</MKH><KEY>myCommodity</KEY>"));
 }
 
 TEST(UserSettingsRecordsReplies, StoredValueIsReadButNotPrinted)
@@ -80,7 +66,7 @@ TEST(UserSettingsRecordsReplies, StoredValueIsReadButNotPrinted)
         Framework_SyncCustomInfoFromServerRequestVO req;
         auto rep = std::dynamic_pointer_cast<Framework_SyncCustomInfoFromServerResponseVO>(req.getResponseVO());
         ASSERT_TRUE(rep) << c.name;
-        rep->setValueFromXmlStr(settingsReplyDoc("hqgxhxx", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
+        rep->setValueFromXmlStr(replyDocument("hqgxhxx", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
         ASSERT_TRUE(rep->result) << c.name;
         if (c.value) EXPECT_EQ(rep->result->value, QString::fromUtf8(c.value)) << c.name;
         else EXPECT_TRUE(rep->result->value.isNull()) << c.name;
@@ -89,7 +75,7 @@ TEST(UserSettingsRecordsReplies, StoredValueIsReadButNotPrinted)
 
     Framework_SyncCustomInfoToServerRequestVO upload;
     Framework_SyncCustomInfoToServerResponseVO stored;
-    stored.setValueFromXmlStr(settingsReplyDoc("scgxhxx", "<RESULT><RETCODE>-1</RETCODE><MESSAGE>未保存</MESSAGE></RESULT>"), &upload);
+    stored.setValueFromXmlStr(replyDocument("scgxhxx", "<RESULT><RETCODE>-1</RETCODE><MESSAGE>未保存</MESSAGE></RESULT>"), &upload);
     EXPECT_EQ(stored.result->retCode(), -1);
     EXPECT_EQ(stored.result->description(), QStringLiteral("<Framework_SyncCustomInfoToServerResponseResultVO[retCode=-1,retMessage=未保存]>"));
 }
