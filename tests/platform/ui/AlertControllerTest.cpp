@@ -12,26 +12,7 @@ using namespace qorv::test;
 
 namespace {
 
-class AlertControllerTest : public QorvTest {
-protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        window = std::make_unique<MainWindow>();
-        screen = new ViewController;
-        window->setRootViewController(new NavigationController(screen));
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        settle();
-        QorvTest::TearDown();
-    }
-    std::unique_ptr<MainWindow> window;
-    QPointer<ViewController> screen;
-};
+class AlertControllerTest : public ScreenInWindowTest<ViewController> {};
 
 TEST_F(AlertControllerTest, presentingReturnsAtOnceAndTheTestPressesAnAction)
 {

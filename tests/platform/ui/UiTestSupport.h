@@ -1,35 +1,11 @@
 #pragma once
-// Helpers shared by the screen-layer tests.
+// The screen-layer tests' own helpers; settle and tap come from support/UiTestSupport.h.
 #include "platform/ui/ViewController.h"
-#include "support/TestSupport.h"
+#include "support/UiTestSupport.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWidget>
-#include <QEvent>
 #include <QStringList>
 
 namespace qorv::test {
-
-// Runs what the main queue holds and deletes what was deleted later.
-inline void settle()
-{
-    pumpFor(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    pumpFor(0);
-}
-
-// A tap (press and release) at a point of a widget.
-inline void tap(QWidget* w, const QPoint& pos)
-{
-    const QPointF local(pos);
-    const QPointF global(w->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
 
 // A screen that writes its lifecycle steps into a shared log as "name:step".
 class RecordingScreen : public ViewController {

@@ -1,0 +1,69 @@
+#pragma once
+// What every screen test needs: running the main queue to rest, touches on a widget, and a
+// phone window showing one screen in a navigation controller.
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace qorv::test {
+
+// Runs what the main queue holds and deletes what was deleted later.
+inline void settle()
+{
+    pumpFor(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pumpFor(0);
+}
+
+// A finger coming down at a point of a widget (no release).
+inline void press(QWidget* w, const QPoint& pos)
+{
+    const QPointF global(w->mapToGlobal(pos));
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A tap (press and release) at a point of a widget.
+inline void tap(QWidget* w, const QPoint& pos)
+{
+    press(w, pos);
+    const QPointF global(w->mapToGlobal(pos));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// A shown phone window (390 x 844) whose root is a navigation controller over one new
+// Screen; the window goes, and what it deleted later with it, after each test.
+template <typename Screen>
+class ScreenInWindowTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        window = std::make_unique<MainWindow>();
+        screen = new Screen;
+        nav = new NavigationController(screen);
+        window->setRootViewController(nav);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        settle();
+        QorvTest::TearDown();
+    }
+    std::unique_ptr<MainWindow> window;
+    QPointer<Screen> screen;
+    QPointer<NavigationController> nav;
+};
+
+} // namespace qorv::test
