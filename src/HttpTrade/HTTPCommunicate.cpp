@@ -69,6 +69,22 @@ QString exceptionReason(std::exception_ptr failure)
     }
 }
 
+// The empty reply record an XML or binary request names, or null with the error set when
+// there is no request or no protocol delegate to ask.
+template <typename Request>
+auto emptyReplyOf(const Request* request, std::optional<QorvError>* error) -> decltype(request->delegate()->getResponseVO())
+{
+    if (!request) {
+        if (error) *error = HttpTrade::errorWithCode(HttpTrade::ErrorEmptyRequest);
+        return nullptr;
+    }
+    if (!request->delegate()) {
+        if (error) *error = HttpTrade::errorWithCode(HttpTrade::ErrorNoProtocol);
+        return nullptr;
+    }
+    return request->delegate()->getResponseVO();
+}
+
 } // namespace
 
 HTTPCommunicate::HTTPCommunicate(const QString& url) : HTTPCommunicate(url, kDefaultTimeout, TextEncoding::Default) {}
@@ -388,15 +404,7 @@ QorvError HTTPCommunicate::probeError(qint64 elapsedMs)
 
 std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const RequestVO* request, std::optional<QorvError>* error)
 {
-    if (!request) {
-        if (error) *error = HttpTrade::errorWithCode(HttpTrade::ErrorEmptyRequest);
-        return nullptr;
-    }
-    if (!request->delegate()) {
-        if (error) *error = HttpTrade::errorWithCode(HttpTrade::ErrorNoProtocol);
-        return nullptr;
-    }
-    std::shared_ptr<ResponseVO> response = request->delegate()->getResponseVO();
+    std::shared_ptr<ResponseVO> response = emptyReplyOf(request, error);
     if (!response) return nullptr;
 
     const bool blank = allowBlankLabel();
@@ -429,15 +437,7 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
 std::shared_ptr<BinaryResponseVO> HTTPCommunicate::getResponseVOByBinaryRequestVO(const BinaryRequestVO* request,
                                                                                   std::optional<QorvError>* error)
 {
-    if (!request) {
-        if (error) *error = HttpTrade::errorWithCode(HttpTrade::ErrorEmptyRequest);
-        return nullptr;
-    }
-    if (!request->delegate()) {
-        if (error) *error = HttpTrade::errorWithCode(HttpTrade::ErrorNoProtocol);
-        return nullptr;
-    }
-    std::shared_ptr<BinaryResponseVO> response = request->delegate()->getResponseVO();
+    std::shared_ptr<BinaryResponseVO> response = emptyReplyOf(request, error);
     if (!response) return nullptr;
 
     std::exception_ptr failure;

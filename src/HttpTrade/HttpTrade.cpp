@@ -35,51 +35,75 @@ void HttpTrade::setAllowBlankLabel(bool allow)
 
 namespace {
 
-void deliver(std::shared_ptr<ResponseVO> response, std::optional<QorvError> error, ResponseDelegate delegate)
+// An XML and a binary exchange differ only in the transport call and the callback that
+// receives the record; these overloads name the two, and one piece of code does the rest.
+std::shared_ptr<ResponseVO> exchangeWith(HTTPCommunicate& transport, const RequestVO* request, std::optional<QorvError>* error)
 {
+    return transport.getResponseVOByRequestVO(request, error);
+}
+
+std::shared_ptr<BinaryResponseVO> exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
+                                               std::optional<QorvError>* error)
+{
+    return transport.getResponseVOByBinaryRequestVO(request, error);
+}
+
+void receive(ProtocolGetReponseVO& delegate, const std::shared_ptr<ResponseVO>& response)
+{
+    delegate.didReceiveResponseVO(response);
+}
+
+void receive(ProtocolGetBinaryReponseVO& delegate, const std::shared_ptr<BinaryResponseVO>& response)
+{
+    delegate.didReceiveBinaryResponseVO(response);
+}
+
+template <typename Request, typename Protocol>
+void exchangeAndDeliver(HTTPCommunicate& transport, const Request* request, DelegateRef<Protocol> delegate)
+{
+    std::optional<QorvError> error;
+    auto response = exchangeWith(transport, request, &error);
     // Posted, so the callback never runs inside the sending call; the delegate is looked
     // up only when the block runs, and a delegate gone by then gets nothing.
     MainQueue::post([response = std::move(response), error = std::move(error), delegate = std::move(delegate)] {
-        delegate.with([&](ProtocolGetReponseVO& d) {
+        delegate.with([&](Protocol& d) {
             if (error) d.didFailWithError(*error);
-            else d.didReceiveResponseVO(response);
+            else receive(d, response);
         });
     });
 }
 
-void deliverBinary(std::shared_ptr<BinaryResponseVO> response, std::optional<QorvError> error, BinaryResponseDelegate delegate)
+// The reply record, or on failure an empty one of the same kind that carries the error.
+template <typename Request>
+auto exchangeOrFailedRecord(HTTPCommunicate& transport, const Request* request)
 {
-    MainQueue::post([response = std::move(response), error = std::move(error), delegate = std::move(delegate)] {
-        delegate.with([&](ProtocolGetBinaryReponseVO& d) {
-            if (error) d.didFailWithError(*error);
-            else d.didReceiveBinaryResponseVO(response);
-        });
-    });
+    std::optional<QorvError> error;
+    auto response = exchangeWith(transport, request, &error);
+    if (error) {
+        auto failed = std::make_shared<typename decltype(response)::element_type>();
+        failed->error = std::move(error);
+        return failed;
+    }
+    return response;
 }
 
 } // namespace
 
 void HttpTrade::exchange(const RequestVO* request, const ResponseDelegate& delegate)
 {
-    std::optional<QorvError> error;
-    std::shared_ptr<ResponseVO> response = httpCommunicate_->getResponseVOByRequestVO(request, &error);
-    deliver(std::move(response), std::move(error), delegate);
+    exchangeAndDeliver(*httpCommunicate_, request, delegate);
 }
 
 void HttpTrade::exchangeBinary(const BinaryRequestVO* request, const BinaryResponseDelegate& delegate)
 {
-    std::optional<QorvError> error;
-    std::shared_ptr<BinaryResponseVO> response = httpCommunicate_->getResponseVOByBinaryRequestVO(request, &error);
-    deliverBinary(std::move(response), std::move(error), delegate);
+    exchangeAndDeliver(*httpCommunicate_, request, delegate);
 }
 
 void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> request, ResponseDelegate delegate)
 {
     auto transport = httpCommunicate_;
     asyncQueue_->async([transport, request = std::move(request), delegate = std::move(delegate)] {
-        std::optional<QorvError> error;
-        std::shared_ptr<ResponseVO> response = transport->getResponseVOByRequestVO(request.get(), &error);
-        deliver(std::move(response), std::move(error), delegate);
+        exchangeAndDeliver(*transport, request.get(), delegate);
     });
 }
 
@@ -90,23 +114,14 @@ void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDeleg
 
 std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO* request)
 {
-    std::optional<QorvError> error;
-    std::shared_ptr<ResponseVO> response = httpCommunicate_->getResponseVOByRequestVO(request, &error);
-    if (error) {
-        auto failed = std::make_shared<ResponseVO>();
-        failed->error = std::move(error);
-        return failed;
-    }
-    return response;
+    return exchangeOrFailedRecord(*httpCommunicate_, request);
 }
 
 void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequestVO> request, BinaryResponseDelegate delegate)
 {
     auto transport = httpCommunicate_;
     asyncQueue_->async([transport, request = std::move(request), delegate = std::move(delegate)] {
-        std::optional<QorvError> error;
-        std::shared_ptr<BinaryResponseVO> response = transport->getResponseVOByBinaryRequestVO(request.get(), &error);
-        deliverBinary(std::move(response), std::move(error), delegate);
+        exchangeAndDeliver(*transport, request.get(), delegate);
     });
 }
 
@@ -117,14 +132,7 @@ void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, B
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request)
 {
-    std::optional<QorvError> error;
-    std::shared_ptr<BinaryResponseVO> response = httpCommunicate_->getResponseVOByBinaryRequestVO(request, &error);
-    if (error) {
-        auto failed = std::make_shared<BinaryResponseVO>();
-        failed->error = std::move(error);
-        return failed;
-    }
-    return response;
+    return exchangeOrFailedRecord(*httpCommunicate_, request);
 }
 
 QString HttpTrade::errorDomain()
