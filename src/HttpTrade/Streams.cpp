@@ -96,39 +96,37 @@ void DataOutputStream::writeByte(quint8 v)
     append(&c, 1);
 }
 
+template <typename T>
+void DataOutputStream::appendBigEndian(T v)
+{
+    char b[sizeof(T)];
+    qToBigEndian<T>(v, b);
+    append(b, sizeof(T));
+}
+
 void DataOutputStream::writeShort(qint16 v)
 {
-    char b[2];
-    qToBigEndian<qint16>(v, b);
-    append(b, 2);
+    appendBigEndian<qint16>(v);
 }
 
 void DataOutputStream::writeInt(qint64 v)
 {
-    char b[4];
-    qToBigEndian<quint32>(static_cast<quint32>(static_cast<quint64>(v) & 0xffffffffu), b);
-    append(b, 4);
+    appendBigEndian<quint32>(static_cast<quint32>(static_cast<quint64>(v) & 0xffffffffu));
 }
 
 void DataOutputStream::writeLong(qint64 v)
 {
-    char b[8];
-    qToBigEndian<qint64>(v, b);
-    append(b, 8);
+    appendBigEndian<qint64>(v);
 }
 
 void DataOutputStream::writeFloat(float v)
 {
-    char b[4];
-    qToBigEndian<quint32>(std::bit_cast<quint32>(v), b);
-    append(b, 4);
+    appendBigEndian<quint32>(std::bit_cast<quint32>(v));
 }
 
 void DataOutputStream::writeDouble(double v)
 {
-    char b[8];
-    qToBigEndian<quint64>(std::bit_cast<quint64>(v), b);
-    append(b, 8);
+    appendBigEndian<quint64>(std::bit_cast<quint64>(v));
 }
 
 void DataOutputStream::writeUTF(const QString& s)
@@ -137,9 +135,7 @@ void DataOutputStream::writeUTF(const QString& s)
     if (utf8.size() > 0xffff) {
         throw IllegalArgumentException(QStringLiteral("string of %1 UTF-8 bytes does not fit a 16-bit count").arg(utf8.size()));
     }
-    char b[2];
-    qToBigEndian<quint16>(static_cast<quint16>(utf8.size()), b);
-    append(b, 2);
+    appendBigEndian<quint16>(static_cast<quint16>(utf8.size()));
     append(utf8.constData(), utf8.size());
 }
 
@@ -190,34 +186,36 @@ qint8 DataInputStream::read()
     return static_cast<qint8>(readByte());
 }
 
+template <typename T>
+T DataInputStream::takeBigEndian()
+{
+    char b[sizeof(T)];
+    return qFromBigEndian<T>(next(b, sizeof(T)));
+}
+
 qint16 DataInputStream::readShort()
 {
-    char b[2];
-    return qFromBigEndian<qint16>(next(b, 2));
+    return takeBigEndian<qint16>();
 }
 
 qint32 DataInputStream::readInt()
 {
-    char b[4];
-    return qFromBigEndian<qint32>(next(b, 4));
+    return takeBigEndian<qint32>();
 }
 
 qint64 DataInputStream::readLong()
 {
-    char b[8];
-    return qFromBigEndian<qint64>(next(b, 8));
+    return takeBigEndian<qint64>();
 }
 
 float DataInputStream::readFloat()
 {
-    char b[4];
-    return std::bit_cast<float>(qFromBigEndian<quint32>(next(b, 4)));
+    return std::bit_cast<float>(takeBigEndian<quint32>());
 }
 
 double DataInputStream::readDouble()
 {
-    char b[8];
-    return std::bit_cast<double>(qFromBigEndian<quint64>(next(b, 8)));
+    return std::bit_cast<double>(takeBigEndian<quint64>());
 }
 
 namespace {
@@ -238,8 +236,7 @@ QString strictUtf8(const char* p, qsizetype n)
 
 QString DataInputStream::readUTF()
 {
-    char b[2];
-    const quint16 n = qFromBigEndian<quint16>(next(b, 2));
+    const quint16 n = takeBigEndian<quint16>();
     if (n == 0) return QStringLiteral("");
     if (memory_) return strictUtf8(next(nullptr, n), n);
     QByteArray bytes(n, Qt::Uninitialized);

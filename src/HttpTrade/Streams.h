@@ -128,6 +128,8 @@ public:
 
 private:
     void append(const char* bytes, qsizetype n);
+    template <typename T>
+    void appendBigEndian(T v);
 
     OutputStream* sink_;
     QByteArray buffer_;
@@ -155,6 +157,8 @@ public:
 private:
     // n bytes: in place from a memory source, else copied into scratch.
     const char* next(char* scratch, qint64 n);
+    template <typename T>
+    T takeBigEndian();
 
     InputStream* source_;
     NSDataInputStream* memory_;   // the same source when it is in memory
