@@ -430,32 +430,29 @@ void TableView::setBackgroundView(QWidget* view)
     }
 }
 
+RefreshControl* TableView::installRefresh(RefreshControl*& control, Button*& row, RefreshControl::Kind kind,
+                                          std::function<void()> action)
+{
+    delete control;
+    delete row;
+    control = new RefreshControl(kind, std::move(action), this);
+    row = new Button(content_);
+    row->setTitleColor(Colors::gray());
+    row->setTitleFont(Fonts::system(13));
+    connect(row, &QAbstractButton::clicked, control, &RefreshControl::trigger);
+    connect(control, &RefreshControl::stateChanged, this, &TableView::relayout);
+    relayout();
+    return control;
+}
+
 RefreshControl* TableView::setRefreshHeader(std::function<void()> action)
 {
-    delete refreshHeader_;
-    delete headerRow_;
-    refreshHeader_ = new RefreshControl(RefreshControl::Kind::Header, std::move(action), this);
-    headerRow_ = new Button(content_);
-    headerRow_->setTitleColor(Colors::gray());
-    headerRow_->setTitleFont(Fonts::system(13));
-    connect(headerRow_, &QAbstractButton::clicked, refreshHeader_, &RefreshControl::trigger);
-    connect(refreshHeader_, &RefreshControl::stateChanged, this, &TableView::relayout);
-    relayout();
-    return refreshHeader_;
+    return installRefresh(refreshHeader_, headerRow_, RefreshControl::Kind::Header, std::move(action));
 }
 
 RefreshControl* TableView::setRefreshFooter(std::function<void()> action)
 {
-    delete refreshFooter_;
-    delete footerRow_;
-    refreshFooter_ = new RefreshControl(RefreshControl::Kind::Footer, std::move(action), this);
-    footerRow_ = new Button(content_);
-    footerRow_->setTitleColor(Colors::gray());
-    footerRow_->setTitleFont(Fonts::system(13));
-    connect(footerRow_, &QAbstractButton::clicked, refreshFooter_, &RefreshControl::trigger);
-    connect(refreshFooter_, &RefreshControl::stateChanged, this, &TableView::relayout);
-    relayout();
-    return refreshFooter_;
+    return installRefresh(refreshFooter_, footerRow_, RefreshControl::Kind::Footer, std::move(action));
 }
 
 QPoint TableView::contentOffset() const

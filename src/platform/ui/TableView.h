@@ -181,6 +181,9 @@ protected:
 private:
     void relayout();
     void placeRefreshRow(Button* row, RefreshControl* control, qreal y);
+    // Replaces a header's or footer's refresh control and the row that shows it.
+    RefreshControl* installRefresh(RefreshControl*& control, Button*& row, RefreshControl::Kind kind,
+                                   std::function<void()> action);
     QWidget* content_;
     QScrollArea* scroll_;
     TableViewDataSource* source_ = nullptr;
