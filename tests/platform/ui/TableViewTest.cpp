@@ -37,19 +37,27 @@ public:
     }
 };
 
+// A 390 x 600 table over the two sections; the application exists before the table.
+class TableViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+    TableViewTest()
+    {
+        table.resize(390, 600);
+        table.setDataSource(&rows);
+    }
+    Rows rows;
+    TableView table;
+};
+
 QString textOf(TableView& t, IndexPath ip)
 {
     auto* cell = qobject_cast<TableViewCell*>(t.cellForRowAtIndexPath(ip));
     return cell ? cell->textLabel()->text() : QString();
 }
 
-TEST(TableViewTest, rowsAreLaidOutBySectionAndCellsAreReused)
+TEST_F(TableViewTest, rowsAreLaidOutBySectionAndCellsAreReused)
 {
-    ensureApplication();
-    Rows rows;
-    TableView table;
-    table.resize(390, 600);
-    table.setDataSource(&rows);
     table.reloadData();
     ASSERT_EQ(table.numberOfSections(), 2);
     EXPECT_EQ(table.numberOfRowsInSection(0), 3);
@@ -68,13 +76,8 @@ TEST(TableViewTest, rowsAreLaidOutBySectionAndCellsAreReused)
     EXPECT_EQ(table.visibleCells().size(), 2);
 }
 
-TEST(TableViewTest, tapsAndRowActionsReachTheDataSource)
+TEST_F(TableViewTest, tapsAndRowActionsReachTheDataSource)
 {
-    ensureApplication();
-    Rows rows;
-    TableView table;
-    table.resize(390, 600);
-    table.setDataSource(&rows);
     table.reloadData();
     table.show();
     QWidget* cell = table.cellForRowAtIndexPath({0, 2});
@@ -85,13 +88,8 @@ TEST(TableViewTest, tapsAndRowActionsReachTheDataSource)
     EXPECT_FALSE(table.performEditAction({0, 0}, QStringLiteral("解绑")));
 }
 
-TEST(TableViewTest, refreshHeaderAndFooterRunOnceUntilEnded)
+TEST_F(TableViewTest, refreshHeaderAndFooterRunOnceUntilEnded)
 {
-    ensureApplication();
-    Rows rows;
-    TableView table;
-    table.resize(390, 600);
-    table.setDataSource(&rows);
     int pulls = 0, loads = 0;
     RefreshControl* header = table.setRefreshHeader([&] { ++pulls; });
     RefreshControl* footer = table.setRefreshFooter([&] { ++loads; });
