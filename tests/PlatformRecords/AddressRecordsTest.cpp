@@ -87,12 +87,10 @@ TEST(AddressRecords, RequestDocuments)
 
 TEST(AddressRecords, ChangeRepliesDescribeWithMessageLabel)
 {
-    Framework_DelgateAddressRequestVO req;
-    auto rep = std::dynamic_pointer_cast<Framework_DelgateAddressResponseVO>(req.getResponseVO());
+    auto rep = parseReply<Framework_DelgateAddressRequestVO, Framework_DelgateAddressResponseVO>(
+        QStringLiteral("<DWIK_MOBILE><REP name='deladdress'><RESULT><RETCODE>-2</RETCODE>"
+                       "<MESSAGE>地址不存在</MESSAGE></RESULT></REP></DWIK_MOBILE>"));
     ASSERT_TRUE(rep);
-    rep->setValueFromXmlStr(QStringLiteral("<DWIK_MOBILE><REP name='deladdress'><RESULT><RETCODE>-2</RETCODE>"
-                                           "<MESSAGE>地址不存在</MESSAGE></RESULT></REP></DWIK_MOBILE>"),
-                            &req);
     ASSERT_TRUE(rep->result);
     EXPECT_EQ(rep->result->retCode(), -2);
     EXPECT_EQ(rep->result->description(), QStringLiteral("<Framework_DelgateAddressResponseResultVO[retCode=-2,message=地址不存在]>"));

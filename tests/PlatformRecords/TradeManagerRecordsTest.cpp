@@ -144,12 +144,10 @@ TEST(TradeManagerRecords, ResultRepliesAndDescriptions)
                               &reportReq);
     EXPECT_EQ(report.result->description(), QStringLiteral("<FrameWork_JyydlfhResponseResultVO[retCode=-1,retMessage=交易员不存在]>"));
 
-    TradeManager_SubmitBindingTraderInfoRequsetVO bindReq;
-    auto bind = std::dynamic_pointer_cast<TradeManager_SubmitBindingTraderInfoResponseVO>(bindReq.getResponseVO());
+    auto bind = parseReply<TradeManager_SubmitBindingTraderInfoRequsetVO, TradeManager_SubmitBindingTraderInfoResponseVO>(
+        QStringLiteral("<DWIK_MOBILE><REP name='tjdzhbdxx'><RESULT><RETCODE>0</RETCODE>"
+                       "<MESSAGE>ok</MESSAGE></RESULT></REP></DWIK_MOBILE>"));
     ASSERT_TRUE(bind);
-    bind->setValueFromXmlStr(QStringLiteral("<DWIK_MOBILE><REP name='tjdzhbdxx'><RESULT><RETCODE>0</RETCODE>"
-                                            "<MESSAGE>ok</MESSAGE></RESULT></REP></DWIK_MOBILE>"),
-                             &bindReq);
     ASSERT_TRUE(bind->result);
     EXPECT_EQ(bind->result->retMessage, QStringLiteral("ok"));
 }

@@ -63,10 +63,9 @@ TEST(UserSettingsRecordsReplies, StoredValueIsReadButNotPrinted)
          "<Framework_SyncCustomInfoFromServerResponseResultVO[retCode=-5,retMessage=会话失效]>"},
     };
     for (const auto& c : cases) {
-        Framework_SyncCustomInfoFromServerRequestVO req;
-        auto rep = std::dynamic_pointer_cast<Framework_SyncCustomInfoFromServerResponseVO>(req.getResponseVO());
+        auto rep = parseReply<Framework_SyncCustomInfoFromServerRequestVO, Framework_SyncCustomInfoFromServerResponseVO>(
+            replyDocument("hqgxhxx", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()));
         ASSERT_TRUE(rep) << c.name;
-        rep->setValueFromXmlStr(replyDocument("hqgxhxx", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
         ASSERT_TRUE(rep->result) << c.name;
         if (c.value) EXPECT_EQ(rep->result->value, QString::fromUtf8(c.value)) << c.name;
         else EXPECT_TRUE(rep->result->value.isNull()) << c.name;
