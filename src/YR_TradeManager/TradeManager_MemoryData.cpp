@@ -1,34 +1,25 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 
-#include <QMutex>
+#include "platform/SharedInstance.h"
 
 namespace qorv {
 
 namespace {
-QMutex& mutex()
+SharedInstance<TradeManager_MemoryData>& shared()
 {
-    static QMutex m;
-    return m;
-}
-std::shared_ptr<TradeManager_MemoryData>& slot()
-{
-    static std::shared_ptr<TradeManager_MemoryData> instance;
+    static SharedInstance<TradeManager_MemoryData> instance;
     return instance;
 }
 } // namespace
 
 std::shared_ptr<TradeManager_MemoryData> TradeManager_MemoryData::getInstance()
 {
-    QMutexLocker lock(&mutex());
-    if (!slot()) slot() = std::make_shared<TradeManager_MemoryData>();
-    return slot();
+    return shared().get();
 }
 
 void TradeManager_MemoryData::dispose()
 {
-    std::shared_ptr<TradeManager_MemoryData> old;
-    QMutexLocker lock(&mutex());
-    old.swap(slot());
+    shared().dispose();
 }
 
 std::shared_ptr<MarketVO> TradeManager_MemoryData::marketWithID(const QString& marketID) const

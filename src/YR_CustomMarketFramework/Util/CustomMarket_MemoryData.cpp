@@ -10,6 +10,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_StartRecords.h"
 #include "platform/Errors.h"
 #include "platform/MainQueue.h"
+#include "platform/SharedInstance.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 
@@ -29,14 +30,9 @@ QString& urlValue()
     static QString url;
     return url;
 }
-QMutex& instanceMutex()
+SharedInstance<CustomMarket_MemoryData>& shared()
 {
-    static QMutex m;
-    return m;
-}
-std::shared_ptr<CustomMarket_MemoryData>& instanceSlot()
-{
-    static std::shared_ptr<CustomMarket_MemoryData> instance;
+    static SharedInstance<CustomMarket_MemoryData> instance;
     return instance;
 }
 } // namespace
@@ -55,29 +51,22 @@ void PlatformServerURL::set(const QString& url)
 
 std::shared_ptr<CustomMarket_MemoryData> CustomMarket_MemoryData::GetInstance()
 {
-    QMutexLocker lock(&instanceMutex());
-    auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new CustomMarket_MemoryData());
-        slot->initializeData();
-    }
-    return slot;
+    return shared().get([] {
+        std::shared_ptr<CustomMarket_MemoryData> made(new CustomMarket_MemoryData());
+        made->initializeData();
+        return made;
+    });
 }
 
 std::shared_ptr<CustomMarket_MemoryData> CustomMarket_MemoryData::existingInstance()
 {
-    QMutexLocker lock(&instanceMutex());
-    return instanceSlot();
+    return shared().existing();
 }
 
 void CustomMarket_MemoryData::cleanInstance()
 {
-    std::shared_ptr<CustomMarket_MemoryData> old;
-    {
-        QMutexLocker lock(&instanceMutex());
-        old.swap(instanceSlot());
-    }
     // Released outside the lock: dropping the dispatchers waits for their exchanges.
+    shared().dispose();
 }
 
 void CustomMarket_MemoryData::initializeData()

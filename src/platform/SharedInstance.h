@@ -1,0 +1,48 @@
+#pragma once
+// A process-wide instance that can be dropped and made again: the memory data of the
+// shell, trade management and quotation live this way, so a logout or a test can start
+// from a fresh one.
+#include <QMutex>
+#include <QMutexLocker>
+#include <memory>
+
+namespace qorv {
+
+template <typename T>
+class SharedInstance {
+public:
+    // The instance, made by make() (under the lock) when there is none.
+    template <typename Make>
+    std::shared_ptr<T> get(Make&& make)
+    {
+        QMutexLocker lock(&mutex_);
+        if (!instance_) instance_ = make();
+        return instance_;
+    }
+    std::shared_ptr<T> get()
+    {
+        return get([] { return std::make_shared<T>(); });
+    }
+    // The instance if there is one, without making it.
+    std::shared_ptr<T> existing() const
+    {
+        QMutexLocker lock(&mutex_);
+        return instance_;
+    }
+    // Forgets the instance; the next get() makes a new one. The old one is released
+    // outside the lock: its destructor may wait for threads that call get().
+    void dispose()
+    {
+        std::shared_ptr<T> old;
+        {
+            QMutexLocker lock(&mutex_);
+            old.swap(instance_);
+        }
+    }
+
+private:
+    mutable QMutex mutex_;
+    std::shared_ptr<T> instance_;
+};
+
+} // namespace qorv
