@@ -178,12 +178,7 @@ TEST(AccountRecordsReplies, NotYetActivatedDeviceHasNoUserCodeAndMissingRetCodeR
 
 TEST(AccountRecordsReplies, ResultsPrintTheirOwnLabels)
 {
-    struct Case {
-        const char* name;
-        std::function<QString()> describe;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"checkpins spells auty, isetpwd, prephone",
          [] {
              Rurariv_PinsRequestVO req;
@@ -226,7 +221,7 @@ TEST(AccountRecordsReplies, ResultsPrintTheirOwnLabels)
          },
          "<Rurariv_GetEncryptStrResponseResultVO[retCode=0,retMessage=,logonEncryption=******,checkoutEncryption=******]>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.describe(), QString::fromUtf8(c.expected)) << c.name;
+    expectReadTexts(cases);
 }
 
 TEST(AccountRecordsReplies, TheTwoEncryptionStringProtocolsAreNotInterchangeable)

@@ -226,12 +226,7 @@ TEST_F(NewsRecordsArchive, NoticeAndMemberNewsRowsRestoreFromTheirArchive)
 
 TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
 {
-    struct Case {
-        const char* name;
-        std::function<QString()> parseAndDescribe;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"gettype rows",
          [] {
              Notice_GetNoticeTypeRequestVO req;
@@ -329,5 +324,5 @@ TEST(NewsRecordsReplies, ListsAndResultsParseAndPrintTheirForms)
          "<Framework_MemberAboutUsInfoResponseResultVO[retCode=0,retMessage=,website=w,phoneNumber=400,contactName=王,moeny=1000万,"
          "companyAddress=北京,introduce=简介]>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.parseAndDescribe(), QString::fromUtf8(c.expected)) << c.name;
+    expectReadTexts(cases);
 }

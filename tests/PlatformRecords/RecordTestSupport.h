@@ -74,4 +74,18 @@ void expectRequestDocuments(const RequestCase (&cases)[N])
     }
 }
 
+// One row of a reply table: what the case reads from a parsed reply (most often a
+// description), and the text it must be.
+struct ReadCase {
+    const char* name;
+    std::function<QString()> read;
+    const char* expected;
+};
+
+template <std::size_t N>
+void expectReadTexts(const ReadCase (&cases)[N])
+{
+    for (const ReadCase& c : cases) EXPECT_EQ(c.read(), QString::fromUtf8(c.expected)) << c.name;
+}
+
 } // namespace qorv::test

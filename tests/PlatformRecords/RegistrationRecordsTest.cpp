@@ -210,12 +210,7 @@ TEST(RegistrationRecordsDocuments, AnswersAndCodesAreMaskedWhenLogged)
 
 TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
 {
-    struct Case {
-        const char* name;
-        std::function<QString()> parseAndDescribe;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"register keeps the default labels",
          [] {
              Rurariv_RegisterRequestVO req;
@@ -280,7 +275,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
          },
          "<Rurariv_GetUserIDByPhoneResponseResultVO[retCode=0,retMessage=,userID=alice]>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.parseAndDescribe(), QString::fromUtf8(c.expected)) << c.name;
+    expectReadTexts(cases);
 }
 
 TEST(RegistrationRecordsReplies, TheSameGetnumReplyYieldsTheUserCodeOnlyThroughTheNoLogonForm)

@@ -300,12 +300,7 @@ TEST(ServerListRecordsReplies, ServerAndModeListsParseAndDescribe)
 
 TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
 {
-    struct Case {
-        const char* name;
-        std::function<QString()> parseAndDescribe;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"getsa prints every address in property order",
          [] {
              Rurariv_GetFileServetRequestVO req;
@@ -365,7 +360,7 @@ TEST(ServerListRecordsReplies, SingleResultsPrintTheirLabels)
          },
          "<Framework_GetCurrentQZJNameResponseResultVO[retCode=0,retMessage=,qzjmc=前置一]>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.parseAndDescribe(), QString::fromUtf8(c.expected)) << c.name;
+    expectReadTexts(cases);
 }
 
 TEST(ServerListRecordsReplies, VersionReplyFollowsTheFormThatWasSent)
