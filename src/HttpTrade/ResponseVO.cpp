@@ -48,13 +48,9 @@ bool mayBeUnicodeSpace(unsigned char lead)
     return lead == 0xC2 || lead == 0xE1 || lead == 0xE2 || lead == 0xE3;
 }
 
-QString trimmedText(const char* value)
+// Bytes [begin, end) with ASCII blanks already cut from both ends and at least one left.
+QString textOfTrimmed(const char* begin, const char* end)
 {
-    const char* begin = value;
-    const char* end = value + std::strlen(value);
-    while (begin < end && isAsciiSpace(*begin)) ++begin;
-    while (end > begin && isAsciiSpace(end[-1])) --end;
-    if (begin == end) return QStringLiteral("");
     const char* lastLead = end - 1;
     while (lastLead > begin && (static_cast<unsigned char>(*lastLead) & 0xC0) == 0x80) --lastLead;
     if (mayBeUnicodeSpace(static_cast<unsigned char>(*begin)) || mayBeUnicodeSpace(static_cast<unsigned char>(*lastLead))) {
@@ -64,17 +60,78 @@ QString trimmedText(const char* value)
     return QString::fromUtf8(begin, end - begin);
 }
 
+void trimAscii(const char*& begin, const char*& end)
+{
+    while (begin < end && isAsciiSpace(*begin)) ++begin;
+    while (end > begin && isAsciiSpace(end[-1])) --end;
+}
+
+QString trimmedText(const char* value)
+{
+    const char* begin = value;
+    const char* end = value + std::strlen(value);
+    trimAscii(begin, end);
+    if (begin == end) return QStringLiteral("");
+    return textOfTrimmed(begin, end);
+}
+
+// The last text read for one field of a list's rows. Rows of a reply repeat many values
+// (firm, trader, status, flags): a row whose bytes equal the previous row's shares that
+// row's string instead of building its own. The string is the previous row's own field,
+// so a value that changes every row costs no extra reference counting.
+struct Column {
+    const char* bytes = nullptr;    // in the parsed document, alive for the whole parse
+    qsizetype size = 0;
+    const QString* text = nullptr;  // the field of a row already in the list
+};
+
+struct Columns {
+    const FieldTable* table = nullptr;
+    std::vector<Column> columns;
+    void forget() { table = nullptr; }
+};
+
+// Sets *out to the element's text, sharing the column's previous string when the bytes
+// repeat.
+void readFieldText(const pugi::xml_node& element, QString* out, Column* column)
+{
+    // Children (CDATA, text after a comment, child elements) take the general path.
+    if (!column || element.first_child()) {
+        *out = ResponseVO::elementText(element);
+        return;
+    }
+    const char* begin = element.value();
+    const char* end = begin + std::strlen(begin);
+    trimAscii(begin, end);
+    if (begin == end) {
+        *out = QStringLiteral("");
+        return;
+    }
+    const qsizetype size = end - begin;
+    if (column->text && size == column->size && std::memcmp(begin, column->bytes, static_cast<size_t>(size)) == 0) {
+        *out = *column->text;
+        return;
+    }
+    *out = textOfTrimmed(begin, end);
+    column->bytes = begin;
+    column->size = size;
+    column->text = out;
+}
+
 } // namespace
 
 QString ResponseVO::elementText(const pugi::xml_node& element)
 {
-    // The common shape, one run of text, is read without an intermediate copy.
+    // The parse keeps the text before an element's first child in the element itself;
+    // a document parsed without that keeps it as the first child. Both read the same.
+    const char* own = element.value();
     pugi::xml_node first = element.first_child();
-    if (!first) return QStringLiteral("");
-    if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+    // The common shape, one run of text, is read without an intermediate copy.
+    if (!first) return trimmedText(own);
+    if (!*own && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
         return trimmedText(first.value());
 
-    QByteArray raw;
+    QByteArray raw(own);
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         switch (child.type()) {
         case pugi::node_element:
@@ -135,14 +192,20 @@ bool hasDistinctNames(const FieldTable& table)
     return distinct;
 }
 
-} // namespace
-
-void ResponseVO::setValue(Record& target, const pugi::xml_node& element)
+void fillRecord(Record& target, const pugi::xml_node& element, Columns* columns)
 {
     const FieldTable& table = target.fieldTable();
     const std::vector<Field>& fields = table.fields();
     const size_t n = fields.size();
     if (n == 0) return;
+    Column* column = nullptr;
+    if (columns) {
+        if (columns->table != &table) {
+            columns->table = &table;
+            columns->columns.assign(n, Column{});
+        }
+        column = columns->columns.data();
+    }
 
     // One walk over the children notes, per field, the first child of its name and (for
     // alias fields) the first child of its plain name. Children mostly come in field
@@ -162,8 +225,10 @@ void ResponseVO::setValue(Record& target, const pugi::xml_node& element)
     const bool distinct = hasDistinctNames(table);
     size_t expected = 0;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
+        // Only elements have a name: text and CDATA children are passed over without
+        // asking each its type.
         const char* name = child.name();
+        if (!*name) continue;
         Slot node = child.internal_object();
         if (!distinct) {
             for (size_t i = 0; i < n; ++i) {
@@ -196,17 +261,24 @@ void ResponseVO::setValue(Record& target, const pugi::xml_node& element)
         const Field& f = fields[i];
         if (f.kind == FieldKind::String) {
             Slot found = exact[i] ? exact[i] : alias[i];
-            if (found) *f.string(target) = elementText(pugi::xml_node(found));
+            if (found) readFieldText(pugi::xml_node(found), f.string(target), column ? column + i : nullptr);
             continue;
         }
         if (!exact[i]) continue;
         if (f.kind == FieldKind::List) {
-            setNSArray(target, f, pugi::xml_node(exact[i]));
+            ResponseVO::setNSArray(target, f, pugi::xml_node(exact[i]));
         } else {
             Record* member = f.record(target, true);
-            setValue(*member, pugi::xml_node(exact[i]));
+            fillRecord(*member, pugi::xml_node(exact[i]), nullptr);
         }
     }
+}
+
+} // namespace
+
+void ResponseVO::setValue(Record& target, const pugi::xml_node& element)
+{
+    fillRecord(target, element, nullptr);
 }
 
 void ResponseVO::setNSArray(Record& holder, const Field& list, const pugi::xml_node& firstRow)
@@ -216,11 +288,13 @@ void ResponseVO::setNSArray(Record& holder, const Field& list, const pugi::xml_n
         throw ParseXmlException(QStringLiteral(" setNSArray error "),
                                 QStringLiteral(" nsArrayMetaData did not conformsToProtocol ProtocoNSArrayMetaData "));
     }
+    Columns columns;
     for (pugi::xml_node row = firstRow; row; row = nextElementSibling(row)) {
         std::shared_ptr<Record> rec = meta->nsArrayMetadata();
         if (!rec) break;
-        setValue(*rec, row);
-        list.listAppend(holder, rec);
+        fillRecord(*rec, row, &columns);
+        // A row the list refuses is dropped, and its strings with it.
+        if (!list.listAppend(holder, rec)) columns.forget();
     }
 }
 
@@ -237,7 +311,10 @@ void ResponseVO::setValueFromXmlUtf8(const QByteArray& xml, const RequestVO* req
     pugi::xml_document doc;
     // Entities and character references are decoded (a server that writes &amp; means &);
     // unknown entities stay as received. Line ends are normalised; nothing else changes.
-    const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_declaration;
+    // Text before an element's first child is kept in the element itself: a reply is
+    // mostly leaf elements of one text each, and this halves the nodes to build and walk.
+    const unsigned flags =
+        pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_declaration | pugi::parse_embed_pcdata;
     pugi::xml_parse_result result = doc.load_buffer(xml.constData(), static_cast<size_t>(xml.size()), flags, pugi::encoding_utf8);
     if (result.status == pugi::status_no_document_element) {
         throw ParseXmlException(QStringLiteral(" rootXMLElement is nil "), QStringLiteral(" rootXMLElement is nil "));
