@@ -28,6 +28,29 @@ void retire(QWidget* w)
     w->hide();
     w->deleteLater();
 }
+
+// Puts a header or footer view in its slot, retiring the one it replaces; false when the
+// view is there already.
+bool placeEdgeView(QPointer<QWidget>& slot, QWidget* view, QWidget* content)
+{
+    if (slot == view) return false;
+    if (slot) retire(slot);
+    slot = view;
+    if (view) view->setParent(content);
+    return true;
+}
+
+// Hands a header or footer view back to the caller, hidden and without a parent.
+QWidget* takeEdgeView(QPointer<QWidget>& slot)
+{
+    QWidget* view = slot;
+    slot = nullptr;
+    if (view) {
+        view->hide();
+        view->setParent(nullptr);
+    }
+    return view;
+}
 } // namespace
 
 qreal TableViewDataSource::heightForRowAtIndexPath(TableView* table, const IndexPath&)
@@ -377,42 +400,24 @@ bool TableView::performEditAction(const IndexPath& ip, const QString& title)
 
 void TableView::setTableHeaderView(QWidget* view)
 {
-    if (header_ == view) return;
-    if (header_) retire(header_);
-    header_ = view;
-    if (view) view->setParent(content_);
-    relayout();
+    if (placeEdgeView(header_, view, content_)) relayout();
 }
 
 void TableView::setTableFooterView(QWidget* view)
 {
-    if (footer_ == view) return;
-    if (footer_) retire(footer_);
-    footer_ = view;
-    if (view) view->setParent(content_);
-    relayout();
+    if (placeEdgeView(footer_, view, content_)) relayout();
 }
 
 QWidget* TableView::takeTableHeaderView()
 {
-    QWidget* view = header_;
-    header_ = nullptr;
-    if (view) {
-        view->hide();
-        view->setParent(nullptr);
-    }
+    QWidget* view = takeEdgeView(header_);
     relayout();
     return view;
 }
 
 QWidget* TableView::takeTableFooterView()
 {
-    QWidget* view = footer_;
-    footer_ = nullptr;
-    if (view) {
-        view->hide();
-        view->setParent(nullptr);
-    }
+    QWidget* view = takeEdgeView(footer_);
     relayout();
     return view;
 }
