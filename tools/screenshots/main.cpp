@@ -3,6 +3,7 @@
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "SharedUI/SharedUIGallery.h"
 #include "platform/Paths.h"
+#include "platform/SanitizerDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Style.h"
@@ -13,18 +14,6 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
-
-// Under the sanitizers: fontconfig's font cache and QtWebEngine's process set-up live as
-// long as the process and are never freed; that is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n"
-           "leak:libQt6WebEngineCore.so\n";
-}
-extern "C" const char* __asan_default_options()
-{
-    return "new_delete_type_mismatch=0";
-}
 
 namespace {
 
