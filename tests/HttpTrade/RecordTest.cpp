@@ -139,3 +139,37 @@ TEST(Archiving, NilFieldStaysNil)
     EXPECT_TRUE(back.code.isEmpty() && !back.code.isNull());
     EXPECT_TRUE(back.name.isNull());
 }
+
+TEST(ReplyParse, RowValuesRepeatChangeAndSplitText)
+{
+    SampleReqVO req;
+    SampleRepVO rep;
+    rep.setValueFromXmlStr(QStringLiteral(
+        "<DWIK_MOBILE><REP name='sample'><RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>"
+        "<REC><C>A</C><NAME>x</NAME></REC>"
+        "<REC><C>A</C><NAME></NAME></REC>"
+        "<REC><C>B</C></REC>"
+        "<REC><C>A</C><NAME>a<!--note-->b</NAME></REC>"
+        "<REC><C><![CDATA[ <A> ]]></C><NAME> <![CDATA[q]]> r </NAME></REC>"
+        "</RESULTLIST></REP></DWIK_MOBILE>"), &req);
+    ASSERT_TRUE(rep.resultList);
+    const auto& rows = rep.resultList->recs;
+    ASSERT_EQ(rows.size(), 5);
+    const struct {
+        const char* code;
+        const char* name;   // nullptr: nil
+    } expected[] = {{"A", "x"}, {"A", ""}, {"B", nullptr}, {"A", "ab"}, {"<A>", "q r"}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->code, QString::fromUtf8(expected[i].code));
+        if (expected[i].name) {
+            EXPECT_FALSE(rows[i]->name.isNull());
+            EXPECT_EQ(rows[i]->name, QString::fromUtf8(expected[i].name));
+        } else {
+            EXPECT_TRUE(rows[i]->name.isNull());
+        }
+    }
+    // A value shared between rows is still each row's own: changing one leaves the other.
+    rows[0]->code = QStringLiteral("Z");
+    EXPECT_EQ(rows[1]->code, QStringLiteral("A"));
+}
