@@ -2,7 +2,6 @@
 // read back, and a cut reply failing as error 4 instead of reading as zeros.
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/Streams.h"
-#include "platform/Settings.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -58,14 +57,9 @@ FakeReply octets(const QByteArray& body)
 // type 21, code 0, message "", member "M1", buy 4.5, sell 4.75, count 3
 const char* kWholeReply = "0015" "0000000000000000" "0000" "00024d31" "4012000000000000" "4013000000000000" "00000003";
 
+// QorvTest points the network probe at a closed local port.
 class BinaryExchangeTest : public qorv::test::QorvTest {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl),
-                           QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort()));
-    }
     FakeHttpServer server;
 };
 

@@ -55,11 +55,9 @@ class TransportTest : public qorv::test::QorvTest {
 protected:
     void SetUp() override
     {
+        // Failed exchanges never probe beyond this machine: QorvTest points the probe at
+        // a closed local port.
         QorvTest::SetUp();
-        // Failed exchanges never probe beyond this machine: by default the probe finds a
-        // closed local port.
-        Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl),
-                           QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort()));
         HttpTradeMemorydata::getInstance().setReturnMessageInfoDic(QHash<QString, QString>());
     }
     void TearDown() override
