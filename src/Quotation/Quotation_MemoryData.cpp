@@ -2,36 +2,28 @@
 
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 
-#include <QMutex>
+#include "platform/SharedInstance.h"
+
 #include <QStringList>
 
 namespace qorv {
 
 namespace {
-QMutex& mutex()
+SharedInstance<Quotation_MemoryData>& shared()
 {
-    static QMutex m;
-    return m;
-}
-std::shared_ptr<Quotation_MemoryData>& slot()
-{
-    static std::shared_ptr<Quotation_MemoryData> instance;
+    static SharedInstance<Quotation_MemoryData> instance;
     return instance;
 }
 } // namespace
 
 std::shared_ptr<Quotation_MemoryData> Quotation_MemoryData::getInstance()
 {
-    QMutexLocker lock(&mutex());
-    if (!slot()) slot() = std::make_shared<Quotation_MemoryData>();
-    return slot();
+    return shared().get();
 }
 
 void Quotation_MemoryData::dispose()
 {
-    std::shared_ptr<Quotation_MemoryData> old;
-    QMutexLocker lock(&mutex());
-    old.swap(slot());
+    shared().dispose();
 }
 
 void Quotation_MemoryData::readMarketCodes(const QString& hqi)
