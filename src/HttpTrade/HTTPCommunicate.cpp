@@ -1,5 +1,5 @@
 #include "HttpTrade/HTTPCommunicate.h"
-#include "HttpTrade/CurlGlobal.h"
+#include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "HttpTrade/QorvLog.h"
@@ -10,7 +10,6 @@
 #include <QVarLengthArray>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <curl/curl.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -26,34 +25,6 @@ const QString kCommunicateException = QStringLiteral("CommunicateException");
 QString logTime(const QDateTime& t)
 {
     return t.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
-}
-
-struct ReplyCapture {
-    QByteArray body;
-    QList<QByteArray> setCookies;
-};
-
-size_t onBody(char* data, size_t size, size_t count, void* userData)
-{
-    auto* capture = static_cast<ReplyCapture*>(userData);
-    capture->body.append(data, static_cast<qsizetype>(size * count));
-    return size * count;
-}
-
-size_t onHeader(char* data, size_t size, size_t count, void* userData)
-{
-    auto* capture = static_cast<ReplyCapture*>(userData);
-    const QByteArray line(data, static_cast<qsizetype>(size * count));
-    // An interim response ("100 Continue") comes first with its own head; only the
-    // final response's cookies count.
-    if (line.startsWith("HTTP/")) {
-        capture->setCookies.clear();
-        return size * count;
-    }
-    const qsizetype colon = line.indexOf(':');
-    if (colon > 0 && line.left(colon).trimmed().compare("set-cookie", Qt::CaseInsensitive) == 0)
-        capture->setCookies.append(line.mid(colon + 1).trimmed());
-    return size * count;
 }
 
 QString exceptionReason(std::exception_ptr failure)
@@ -102,7 +73,6 @@ HTTPCommunicate::HTTPCommunicate(const QString& url, int timeoutInterval, TextEn
       encoding_(encoding == TextEncoding::Default ? TextEncoding::GB18030 : encoding)
 {
     if (url.isNull()) throw IllegalArgumentException(QStringLiteral("url is nil"));
-    ensureCurlGlobal();
 }
 
 QString HTTPCommunicate::jsessionID() const
@@ -247,53 +217,27 @@ QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, cons
     elapsed.start();
     QORV_LOG_INFO("---------------请求地址:%@,请求开始时间:%@\n", url_, logTime(start));
 
-    CURL* handle = curl_easy_init();
-    if (!handle) {
-        QORV_LOG_WARN(" error= %ld %@", static_cast<long>(CURLE_FAILED_INIT), QStringLiteral("no transfer handle"));
-        return QByteArray();
-    }
-    const QByteArray target = url_.toUtf8();
-    const QByteArray typeHeader = "Content-Type: " + contentType.toUtf8();
-    const QByteArray lengthHeader = "Content-Length: " + QByteArray::number(body.size());
-    QByteArray cookieHeader;
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url_;
+    request.body = body;
+    request.timeoutMs = timeoutInterval_ * 1000;
+    request.headers = {"Content-Type: " + contentType.toUtf8(), "Content-Length: " + QByteArray::number(body.size()),
+                       // No "Expect: 100-continue" round trip: servers of this kind answer the POST directly.
+                       "Expect:"};
     {
         QMutexLocker l(&mutex_);
         if (!jsessionID_.isNull())
-            cookieHeader = "Cookie: " + format(QStringLiteral("%@=%@"), kSessionCookie, jsessionID_).toUtf8();
+            request.headers.append("Cookie: " + format(QStringLiteral("%@=%@"), kSessionCookie, jsessionID_).toUtf8());
     }
-    curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, typeHeader.constData());
-    headers = curl_slist_append(headers, lengthHeader.constData());
-    // No "Expect: 100-continue" round trip: servers of this kind answer the POST directly.
-    headers = curl_slist_append(headers, "Expect:");
-    if (!cookieHeader.isEmpty()) headers = curl_slist_append(headers, cookieHeader.constData());
-
-    ReplyCapture capture;
-    char errorText[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(handle, CURLOPT_URL, target.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_POST, 1L);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.constData());
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutInterval_) * 1000L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &capture);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &capture);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    const CURLcode rc = curl_easy_perform(handle);
-    curl_easy_cleanup(handle);
-    curl_slist_free_all(headers);
-
-    if (rc != CURLE_OK) {
-        const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
-        QORV_LOG_WARN(" error= %ld %@", static_cast<long>(rc), text);
+    HttpResponse reply = HttpExchange::current()->perform(request);
+    if (!reply.ok()) {
+        // What arrived of a failed reply is never read: a cut body could still parse.
+        QORV_LOG_WARN(" error= %ld %@", static_cast<long>(reply.failure), reply.errorText);
         return QByteArray();
     }
 
-    const QString session = sessionFromSetCookie(capture.setCookies);
+    const QString session = sessionFromSetCookie(reply.headerValues("Set-Cookie"));
     if (!session.isNull()) {
         QMutexLocker l(&mutex_);
         jsessionID_ = session;
@@ -301,8 +245,8 @@ QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, cons
     QORV_LOG_INFO("请求地址:%@,请求结束时间:%@,用时:%f", url_, logTime(Clock::current()->now()),
                   static_cast<double>(elapsed.nsecsElapsed()) / 1e9);
     // The status is not examined: an error page is a body like any other.
-    if (capture.body.isNull()) capture.body = QByteArray("", 0);
-    return capture.body;
+    if (reply.body.isNull()) reply.body = QByteArray("", 0);
+    return reply.body;
 }
 
 QString HTTPCommunicate::getResponseStrByRequestStr(const QString& document)

@@ -1,4 +1,5 @@
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/HttpExchange.h"
 #include "platform/MainQueue.h"
 
 namespace qorv {
@@ -17,14 +18,23 @@ HttpTrade::HttpTrade(std::shared_ptr<HTTPCommunicate> httpCommunicate)
       syncQueue_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.communicateSyncQueue"), kQueueThreads))
 {
     if (!httpCommunicate_) throw IllegalArgumentException(QStringLiteral("url is nil"));
+    shared_ = std::make_shared<Shared>(httpCommunicate_);
     communicateURL_ = httpCommunicate_->getCommunicateURL();
     httpCommunicate_->setAllowBlankLabel(true);
 }
 
 HttpTrade::~HttpTrade()
 {
-    asyncQueue_->waitForDone();
-    syncQueue_->waitForDone();
+    // Whatever is posted from now on is dropped.
+    shared_->open.store(false);
+    // An idle queue is joined here, which costs nothing. A busy one is joined on a
+    // background worker once its exchanges end (each within its time-out), so the owner
+    // never waits on them; what they touch is shared, not owned by this object.
+    for (auto* queue : {&asyncQueue_, &syncQueue_}) {
+        if ((*queue)->waitForDone(0)) continue;
+        std::shared_ptr<DispatchQueue> busy(std::move(*queue));
+        backgroundExchanges().async([busy]() mutable { busy.reset(); });
+    }
 }
 
 void HttpTrade::setAllowBlankLabel(bool allow)
@@ -33,20 +43,40 @@ void HttpTrade::setAllowBlankLabel(bool allow)
     httpCommunicate_->setAllowBlankLabel(allow);
 }
 
-namespace {
-
-// An XML and a binary exchange differ only in the transport call and the callback that
-// receives the record; these overloads name the two, and one piece of code does the rest.
-std::shared_ptr<ResponseVO> exchangeWith(HTTPCommunicate& transport, const RequestVO* request, std::optional<QorvError>* error)
+std::shared_ptr<ResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const RequestVO* request,
+                                                    std::optional<QorvError>* error)
 {
     return transport.getResponseVOByRequestVO(request, error);
 }
 
-std::shared_ptr<BinaryResponseVO> exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
-                                               std::optional<QorvError>* error)
+std::shared_ptr<BinaryResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
+                                                          std::optional<QorvError>* error)
 {
     return transport.getResponseVOByBinaryRequestVO(request, error);
 }
+
+QorvError HttpTrade::wrongReplyError(const char* expected)
+{
+    // Only a request whose reply class is not the one its sender expects gets here: a
+    // mistake in the client, reported as the request lacking its reply protocol.
+    return errorWithCode(ErrorNoProtocol, {{QStringLiteral("expectedReply"), QString::fromLatin1(expected)}});
+}
+
+void HttpTrade::onWorker(std::function<void(const std::shared_ptr<Shared>&)> block)
+{
+    asyncQueue_->async([shared = shared_, block = std::move(block)] { block(shared); });
+}
+
+void HttpTrade::deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver)
+{
+    // Posted, so the callback never runs inside the sending call; the dispatcher and the
+    // delegate are looked at only when the block runs.
+    MainQueue::post([shared, deliver = std::move(deliver)] {
+        if (shared->open.load()) deliver();
+    });
+}
+
+namespace {
 
 void receive(ProtocolGetReponseVO& delegate, const std::shared_ptr<ResponseVO>& response)
 {
@@ -58,14 +88,27 @@ void receive(ProtocolGetBinaryReponseVO& delegate, const std::shared_ptr<BinaryR
     delegate.didReceiveBinaryResponseVO(response);
 }
 
+// The reply record, or on failure an empty one of the same kind that carries the error.
+template <typename Response>
+std::shared_ptr<Response> orFailedRecord(std::shared_ptr<Response> response, std::optional<QorvError> error)
+{
+    if (!error) return response;
+    auto failed = std::make_shared<Response>();
+    failed->error = std::move(error);
+    return failed;
+}
+
+} // namespace
+
+// An XML and a binary exchange differ only in the transport call and the callback that
+// receives the record; one template does the rest.
 template <typename Request, typename Protocol>
-void exchangeAndDeliver(HTTPCommunicate& transport, const Request* request, DelegateRef<Protocol> delegate)
+void HttpTrade::exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const Request* request,
+                                   WeakDelegate<Protocol> delegate)
 {
     std::optional<QorvError> error;
-    auto response = exchangeWith(transport, request, &error);
-    // Posted, so the callback never runs inside the sending call; the delegate is looked
-    // up only when the block runs, and a delegate gone by then gets nothing.
-    MainQueue::post([response = std::move(response), error = std::move(error), delegate = std::move(delegate)] {
+    auto response = exchangeWith(*shared->transport, request, &error);
+    deliverLater(shared, [response = std::move(response), error = std::move(error), delegate = std::move(delegate)] {
         delegate.with([&](Protocol& d) {
             if (error) d.didFailWithError(*error);
             else receive(d, response);
@@ -73,66 +116,42 @@ void exchangeAndDeliver(HTTPCommunicate& transport, const Request* request, Dele
     });
 }
 
-// The reply record, or on failure an empty one of the same kind that carries the error.
-template <typename Request>
-auto exchangeOrFailedRecord(HTTPCommunicate& transport, const Request* request)
-{
-    std::optional<QorvError> error;
-    auto response = exchangeWith(transport, request, &error);
-    if (error) {
-        auto failed = std::make_shared<typename decltype(response)::element_type>();
-        failed->error = std::move(error);
-        return failed;
-    }
-    return response;
-}
-
-} // namespace
-
-void HttpTrade::exchange(const RequestVO* request, const ResponseDelegate& delegate)
-{
-    exchangeAndDeliver(*httpCommunicate_, request, delegate);
-}
-
-void HttpTrade::exchangeBinary(const BinaryRequestVO* request, const BinaryResponseDelegate& delegate)
-{
-    exchangeAndDeliver(*httpCommunicate_, request, delegate);
-}
-
 void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> request, ResponseDelegate delegate)
 {
-    auto transport = httpCommunicate_;
-    asyncQueue_->async([transport, request = std::move(request), delegate = std::move(delegate)] {
-        exchangeAndDeliver(*transport, request.get(), delegate);
+    onWorker([request = std::move(request), delegate = std::move(delegate)](const std::shared_ptr<Shared>& shared) {
+        exchangeAndDeliver(shared, request.get(), delegate);
     });
 }
 
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
-    syncQueue_->sync([&] { exchange(request, delegate); });
+    syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate)); });
 }
 
 std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO* request)
 {
-    return exchangeOrFailedRecord(*httpCommunicate_, request);
+    std::optional<QorvError> error;
+    auto response = exchangeWith(*httpCommunicate_, request, &error);
+    return orFailedRecord(std::move(response), std::move(error));
 }
 
 void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequestVO> request, BinaryResponseDelegate delegate)
 {
-    auto transport = httpCommunicate_;
-    asyncQueue_->async([transport, request = std::move(request), delegate = std::move(delegate)] {
-        exchangeAndDeliver(*transport, request.get(), delegate);
+    onWorker([request = std::move(request), delegate = std::move(delegate)](const std::shared_ptr<Shared>& shared) {
+        exchangeAndDeliver(shared, request.get(), delegate);
     });
 }
 
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
-    syncQueue_->sync([&] { exchangeBinary(request, delegate); });
+    syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate)); });
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request)
 {
-    return exchangeOrFailedRecord(*httpCommunicate_, request);
+    std::optional<QorvError> error;
+    auto response = exchangeWith(*httpCommunicate_, request, &error);
+    return orFailedRecord(std::move(response), std::move(error));
 }
 
 QString HttpTrade::errorDomain()

@@ -2,16 +2,22 @@
 // The dispatcher every screen, thread and service sends its requests through. It holds
 // one transport for one server URL and offers three ways to send a record: asynchronously
 // with a callback, synchronously with a callback, and synchronously with the reply as
-// the result. Callbacks always arrive on the main queue, after the sending call has
-// returned, and only while their delegate still exists.
+// the result; the typed forms hand over the reply as the class the caller expects.
+// Callbacks always arrive on the main queue, after the sending call has returned, and
+// only while their delegate (or receiver) and the dispatcher itself still exist.
+//
+// Dropping a dispatcher never waits for its exchanges: they end on their workers, which
+// share the transport with it, and their callbacks are dropped.
 #include "HttpTrade/HTTPCommunicate.h"
+#include "HttpTrade/WeakDelegate.h"
 #include "platform/DispatchQueue.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
+#include <typeinfo>
 
 namespace qorv {
 
@@ -34,53 +40,19 @@ public:
     virtual void didFailWithError(const QorvError& error) = 0;
 };
 
-// A delegate that can never be called after it is gone: either a shared object (held
-// weakly) or a QObject that implements the protocol (held through a QPointer), or a
-// protocol object whose lifetime a separate QObject stands for.
-template <typename Protocol>
-class DelegateRef {
-public:
-    DelegateRef() = default;
-    DelegateRef(std::nullptr_t) {}
-    template <typename T, typename = std::enable_if_t<std::is_base_of_v<Protocol, T>>>
-    DelegateRef(const std::shared_ptr<T>& delegate) : weak_(std::static_pointer_cast<Protocol>(delegate)), mode_(Mode::Weak)
-    {
-        if (!delegate) mode_ = Mode::None;
-    }
-    template <typename T, typename = std::enable_if_t<std::is_base_of_v<Protocol, T> && std::is_base_of_v<QObject, T>>>
-    DelegateRef(T* delegate) : raw_(delegate), guard_(delegate), mode_(delegate ? Mode::Guarded : Mode::None)
-    {
-    }
-    DelegateRef(Protocol* delegate, const QObject* guard)
-        : raw_(delegate), guard_(guard), mode_(delegate && guard ? Mode::Guarded : Mode::None)
-    {
-    }
+using ResponseDelegate = WeakDelegate<ProtocolGetReponseVO>;
+using BinaryResponseDelegate = WeakDelegate<ProtocolGetBinaryReponseVO>;
 
-    // Calls fn with the delegate when it still exists; on the main thread only.
-    template <typename Fn>
-    void with(Fn&& fn) const
-    {
-        switch (mode_) {
-        case Mode::None: return;
-        case Mode::Weak:
-            if (auto strong = weak_.lock()) fn(*strong);
-            return;
-        case Mode::Guarded:
-            if (guard_) fn(*raw_);
-            return;
-        }
-    }
+// A reply as the class the caller expects, or the error that stands in for it: a
+// transport failure, a reply that could not be read, or a reply of another class.
+template <typename ReplyT>
+struct TypedReply {
+    std::shared_ptr<ReplyT> reply;   // set exactly when error is not
+    std::optional<QorvError> error;
 
-private:
-    enum class Mode { None, Weak, Guarded };
-    std::weak_ptr<Protocol> weak_;
-    Protocol* raw_ = nullptr;
-    QPointer<const QObject> guard_;
-    Mode mode_ = Mode::None;
+    bool ok() const { return !error; }
+    ReplyT* operator->() const { return reply.get(); }
 };
-
-using ResponseDelegate = DelegateRef<ProtocolGetReponseVO>;
-using BinaryResponseDelegate = DelegateRef<ProtocolGetBinaryReponseVO>;
 
 class HttpTrade {
 public:
@@ -96,7 +68,7 @@ public:
     explicit HttpTrade(const QString& communicateURL);
     // Keeps the given transport (its URL becomes the dispatcher's).
     explicit HttpTrade(std::shared_ptr<HTTPCommunicate> httpCommunicate);
-    // Waits for the exchanges still running; their callbacks still arrive.
+    // Returns at once; exchanges still running end on their own and report to no one.
     ~HttpTrade();
     HttpTrade(const HttpTrade&) = delete;
     HttpTrade& operator=(const HttpTrade&) = delete;
@@ -121,23 +93,84 @@ public:
     void sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate);
     std::shared_ptr<BinaryResponseVO> sendSynchronousBinaryRequestVO(const BinaryRequestVO* request);
 
+    // Typed forms, for XML and binary records alike. The callback gets the reply as
+    // ReplyT or an error: a transport failure or an unreadable reply as the forms above
+    // report it, a reply of another class (or none) as ErrorNoProtocol. It runs on the
+    // main queue after the call returns, and not at all once receiver is gone.
+    template <typename ReplyT, typename Request>
+    void sendAsync(std::shared_ptr<const Request> request, LifetimeGuard receiver,
+                   std::function<void(TypedReply<ReplyT>)> callback);
+    // Runs on the caller's thread.
+    template <typename ReplyT, typename Request>
+    TypedReply<ReplyT> sendSync(const Request* request);
+
     // The transport's error domain, codes and texts.
     static QString errorDomain();
     static QString errorTextForCode(qint64 code);
     static QorvError errorWithCode(qint64 code);
     static QorvError errorWithCode(qint64 code, const QVariantMap& userInfo);
 
-private:
-    void exchange(const RequestVO* request, const ResponseDelegate& delegate);
-    void exchangeBinary(const BinaryRequestVO* request, const BinaryResponseDelegate& delegate);
+    // What an exchange on a worker needs after the dispatcher may be gone: the
+    // transport, and whether anyone still listens.
+    struct Shared {
+        explicit Shared(std::shared_ptr<HTTPCommunicate> t) : transport(std::move(t)) {}
+        std::shared_ptr<HTTPCommunicate> transport;
+        std::atomic<bool> open{true};
+    };
 
+private:
+    // Runs the block on the async queue with the shared state.
+    void onWorker(std::function<void(const std::shared_ptr<Shared>&)> block);
+    // Runs deliver on the main queue later, unless the dispatcher is gone by then.
+    static void deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver);
+    static std::shared_ptr<ResponseVO> exchangeWith(HTTPCommunicate& transport, const RequestVO* request,
+                                                    std::optional<QorvError>* error);
+    static std::shared_ptr<BinaryResponseVO> exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
+                                                          std::optional<QorvError>* error);
+    template <typename Request, typename Protocol>
+    static void exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const Request* request,
+                                   WeakDelegate<Protocol> delegate);
+    template <typename ReplyT, typename Request>
+    static TypedReply<ReplyT> typedExchange(HTTPCommunicate& transport, const Request* request);
+    static QorvError wrongReplyError(const char* expected);
+
+    std::shared_ptr<Shared> shared_;
     std::shared_ptr<HTTPCommunicate> httpCommunicate_;
     QString communicateURL_;
     std::atomic<bool> allowBlankLabel_{true};
-    // Declared last so they are destroyed first: joining them waits for every exchange
-    // while the transport is still there.
     std::unique_ptr<DispatchQueue> asyncQueue_;
     std::unique_ptr<DispatchQueue> syncQueue_;
 };
+
+template <typename ReplyT, typename Request>
+TypedReply<ReplyT> HttpTrade::typedExchange(HTTPCommunicate& transport, const Request* request)
+{
+    TypedReply<ReplyT> out;
+    auto response = exchangeWith(transport, request, &out.error);
+    if (out.error) return out;
+    out.reply = std::dynamic_pointer_cast<ReplyT>(response);
+    if (!out.reply) out.error = wrongReplyError(typeid(ReplyT).name());
+    return out;
+}
+
+template <typename ReplyT, typename Request>
+void HttpTrade::sendAsync(std::shared_ptr<const Request> request, LifetimeGuard receiver,
+                          std::function<void(TypedReply<ReplyT>)> callback)
+{
+    onWorker([request = std::move(request), receiver = std::move(receiver),
+              callback = std::move(callback)](const std::shared_ptr<Shared>& shared) {
+        auto result = std::make_shared<TypedReply<ReplyT>>(typedExchange<ReplyT>(*shared->transport, request.get()));
+        deliverLater(shared, [receiver, callback, result] {
+            const auto pinned = receiver.pin();
+            if (receiver.alive()) callback(std::move(*result));
+        });
+    });
+}
+
+template <typename ReplyT, typename Request>
+TypedReply<ReplyT> HttpTrade::sendSync(const Request* request)
+{
+    return typedExchange<ReplyT>(*httpCommunicate_, request);
+}
 
 } // namespace qorv

@@ -1,7 +1,8 @@
 #include "HttpTrade/NetWorkFile.h"
 
 #include "HttpTrade/Crypto.h"
-#include "HttpTrade/CurlGlobal.h"
+#include "HttpTrade/HttpExchange.h"
+#include "HttpTrade/PrivateFiles.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <cstdio>
 #include <memory>
@@ -21,11 +20,7 @@ namespace {
 
 const QString kImages = QStringLiteral("images");
 const QString kHistory = QStringLiteral("KlineHistory");
-constexpr long kTimeoutSeconds = 60;
-constexpr long kConnectTimeoutSeconds = 15;
-// No cached file of this client comes near this; a server that streams without end must
-// not exhaust memory.
-constexpr curl_off_t kMaxBytes = 64LL * 1024 * 1024;
+constexpr int kMaxRedirects = 5;
 constexpr qsizetype kMaxNameLength = 120;
 
 void console(const QString& line)
@@ -33,61 +28,28 @@ void console(const QString& line)
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
-struct Body {
-    QByteArray bytes;
-    bool tooLarge = false;
-};
-
-size_t collect(char* data, size_t size, size_t count, void* user)
-{
-    auto* body = static_cast<Body*>(user);
-    const size_t n = size * count;
-    if (body->bytes.size() + static_cast<qsizetype>(n) > kMaxBytes) {
-        body->tooLarge = true;
-        return 0;
-    }
-    body->bytes.append(data, static_cast<qsizetype>(n));
-    return n;
-}
-
-// The whole content of url, or the reason it could not be had.
+// The whole content of url, or the reason it could not be had. Time-outs and the size
+// cap are the settings every exchange has.
 std::optional<QByteArray> fetch(const QString& url, QString* error)
 {
-    ensureCurlGlobal();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) {
-        *error = QStringLiteral("no HTTP client");
+    HttpRequest request;
+    request.url = url;
+    request.maxRedirects = kMaxRedirects;
+    const HttpResponse reply = HttpExchange::current()->perform(request);
+    if (!reply.ok()) {
+        *error = reply.errorText;
         return std::nullopt;
     }
-    const QByteArray u = url.toUtf8();
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    Body body;
-    curl_easy_setopt(curl.get(), CURLOPT_URL, u.constData());
-    // A URL from a server must not read local files or reach other protocols.
-    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     // An error page is no image or history file; kept, it would never be fetched again.
-    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, kMaxBytes);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, errorBuffer);
-    const CURLcode rc = curl_easy_perform(curl.get());
-    if (rc != CURLE_OK) {
-        *error = body.tooLarge ? QStringLiteral("file larger than %1 bytes").arg(kMaxBytes)
-                               : QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+    if (reply.status >= 400) {
+        *error = QStringLiteral("HTTP status %1").arg(reply.status);
         return std::nullopt;
     }
-    if (body.bytes.isEmpty()) {
+    if (reply.body.isEmpty()) {
         *error = QStringLiteral("no content");
         return std::nullopt;
     }
-    return body.bytes;
+    return reply.body;
 }
 
 // One path component from outside, made safe and of bounded length.
@@ -209,10 +171,10 @@ bool NetWorkFile::downloadFileWithUrl(const QString& url, const QString& saveDir
         console(QStringLiteral("###文件下载失败 error:%1").arg(error));
         return false;
     }
-    if (!QDir().mkpath(saveDirectory)) return false;
+    if (!makePrivatePath(saveDirectory)) return false;
     // Written beside the target and renamed into place: readers never see a partial file.
     QSaveFile file(Paths::safeJoin(saveDirectory, saveFileName));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly) || !makePrivate(file)) return false;
     if (file.write(*bytes) != bytes->size()) {
         file.cancelWriting();
         return false;

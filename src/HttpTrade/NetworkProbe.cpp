@@ -1,9 +1,8 @@
 #include "HttpTrade/NetworkProbe.h"
-#include "HttpTrade/CurlGlobal.h"
+#include "HttpTrade/HttpExchange.h"
 #include "platform/Settings.h"
 
 #include <QMutex>
-#include <curl/curl.h>
 
 namespace qorv {
 
@@ -15,11 +14,6 @@ std::shared_ptr<NetworkProbe>& installedProbe()
     return probe;
 }
 
-size_t countBody(char*, size_t size, size_t count, void* userData)
-{
-    *static_cast<size_t*>(userData) += size * count;
-    return size * count;
-}
 } // namespace
 
 std::shared_ptr<NetworkProbe> NetworkProbe::current()
@@ -49,25 +43,15 @@ QString HttpPageProbe::url() const
 
 bool HttpPageProbe::isReachable(int timeoutMs)
 {
-    ensureCurlGlobal();
-    const QByteArray target = url().toUtf8();
-    if (target.isEmpty()) return false;
-    CURL* handle = curl_easy_init();
-    if (!handle) return false;
-    size_t received = 0;
-    curl_easy_setopt(handle, CURLOPT_URL, target.constData());
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : 10000));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, countBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
-    const CURLcode rc = curl_easy_perform(handle);
-    curl_easy_cleanup(handle);
-    return rc == CURLE_OK && received > 0;
+    HttpRequest request;
+    request.url = url();
+    if (request.url.isEmpty()) return false;
+    request.timeoutMs = timeoutMs > 0 ? timeoutMs : 10000;
+    // The probe's whole budget is the caller's; connecting must fit in it too.
+    request.connectTimeoutMs = request.timeoutMs;
+    request.maxRedirects = 3;
+    const HttpResponse reply = HttpExchange::current()->perform(request);
+    return reply.ok() && !reply.body.isEmpty();
 }
 
 } // namespace qorv

@@ -1,5 +1,6 @@
 #include "HttpTrade/QorvFileLogger.h"
 
+#include "HttpTrade/PrivateFiles.h"
 #include "HttpTrade/QorvLog.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -83,16 +84,16 @@ QorvFileLogger::QorvFileLogger()
     fileName_ = applicationName() + today.toString(QStringLiteral("yyyy-MM-dd")) + u'.' + fileSuffix_;
     filePath_ = fileDirectory_ + u'/' + fileName_;
 
-    const QFileInfo dirInfo(fileDirectory_);
-    if (dirInfo.isDir()) {
-        removeOldFiles(today);
-    } else if (!QDir().mkpath(fileDirectory_)) {
-        return;   // no folder: console only
-    }
+    const bool existed = QFileInfo(fileDirectory_).isDir();
+    if (!makePrivatePath(fileDirectory_) && !existed) return;   // no folder: console only
+    if (existed) removeOldFiles(today);
     currentLogFileHandle_.setFileName(filePath_);
     // Append-only and unbuffered: each write reaches the file at its end at once, so a
     // crash loses nothing already handed to the writer and two runs never overwrite.
-    if (!currentLogFileHandle_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    // Requests and replies are logged: the file is the trader's alone.
+    if (!currentLogFileHandle_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
+        !makePrivate(currentLogFileHandle_)) {
+        currentLogFileHandle_.close();
         currentLogFileHandle_.setFileName(QString());
     }
 }

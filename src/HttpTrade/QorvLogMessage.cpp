@@ -65,8 +65,8 @@ QString QorvLogMessage::description() const
 {
     // Qt spells milliseconds "zzz" and the zone abbreviation "t".
     const QString time = timestamp().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz t"));
-    return format(QStringLiteral("%@ [%@ file=%s function=%s lineNumber=%d] %@"), time, flagName(logFlag_), file_,
-                  function_, lineNumber_, logMsg_);
+    return format(QStringLiteral("%@ [%@ file=%s function=%s lineNumber=%d] %@"), time, flagName(logFlag_), file(), function(),
+                  lineNumber_, logMsg_);
 }
 
 } // namespace qorv

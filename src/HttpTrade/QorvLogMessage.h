@@ -1,11 +1,13 @@
 #pragma once
 #include <QDateTime>
+#include <QByteArray>
 #include <QString>
 
 namespace qorv {
 
-// One log record. Everything is fixed at creation but the thread name. file and
-// function are not copied: callers pass __FILE__ and __func__, which live for the run.
+// One log record. Everything is fixed at creation but the thread name. The record owns
+// copies of the file and function names: it waits in the writer's queue, and a name
+// built at run time (or a module unloaded meanwhile) must not be read after it is gone.
 class QorvLogMessage {
 public:
     QorvLogMessage() = default;
@@ -18,8 +20,9 @@ public:
     const QString& logMsg() const { return logMsg_; }
     int logLevel() const { return logLevel_; }
     int logFlag() const { return logFlag_; }
-    const char* file() const { return file_; }
-    const char* function() const { return function_; }
+    // nullptr when none was given.
+    const char* file() const { return file_.isNull() ? nullptr : file_.constData(); }
+    const char* function() const { return function_.isNull() ? nullptr : function_.constData(); }
     int lineNumber() const { return lineNumber_; }
     QDateTime timestamp() const;
     const QString& threadName() const { return threadName_; }
@@ -36,8 +39,8 @@ private:
     QString logMsg_;
     int logLevel_ = 0;
     int logFlag_ = 0;
-    const char* file_ = nullptr;
-    const char* function_ = nullptr;
+    QByteArray file_;
+    QByteArray function_;
     int lineNumber_ = 0;
     // Kept as milliseconds: the caller only reads the clock; turning that into a
     // local date and time is left to the writer thread.

@@ -26,6 +26,13 @@ inline constexpr const char* kMessageTableKey = "crypto/messageTableKey";
 inline constexpr const char* kFixedDesKey = "crypto/fixedDesKey";
 inline constexpr const char* kAesVector = "crypto/aesVector";
 inline constexpr const char* kChallengeSalt = "crypto/challengeSalt";
+// Limits of every HTTP exchange: the time to connect and the time for the whole
+// exchange where the caller names none, and the largest reply body taken in (bytes).
+inline constexpr const char* kConnectTimeoutMs = "network/connectTimeoutMs";
+inline constexpr const char* kTransferTimeoutMs = "network/transferTimeoutMs";
+inline constexpr const char* kMaxReplyBytes = "network/maxReplyBytes";
+// The largest configuration document taken in (bytes).
+inline constexpr const char* kConfigMaxBytes = "shell/configMaxBytes";
 } // namespace SettingKeys
 
 } // namespace qorv

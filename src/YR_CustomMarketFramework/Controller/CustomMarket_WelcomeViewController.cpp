@@ -93,8 +93,22 @@ void CustomMarket_WelcomeViewController::networkChanged()
 
 void CustomMarket_WelcomeViewController::queryMarketInfo()
 {
-    const QString text = CustomMarket_ConfigurationFetch::fetchText(CustomMarket_ConfigurationFetch::configurationURL(),
-                                                                     timing().fetchTimeoutMs);
+    CustomMarket_ConfigurationFetch::fetchTextAsync(CustomMarket_ConfigurationFetch::configurationURL(), timing().fetchTimeoutMs,
+                                                    this, [this](const QString& text) { configurationArrived(text); });
+}
+
+namespace {
+// The document is logged at every start; its head is enough to tell which one came.
+QString loggedDocument(const QString& text)
+{
+    constexpr qsizetype kLoggedChars = 4096;
+    if (text.size() <= kLoggedChars) return text;
+    return text.left(kLoggedChars) + QStringLiteral("\n... (%1 characters in all)").arg(text.size());
+}
+} // namespace
+
+void CustomMarket_WelcomeViewController::configurationArrived(const QString& text)
+{
     if (text.isNull()) {
         MainQueue::after(timing().noNetworkTipDelayMs, this, [this] { noNetWorkTip(); });
         return;
@@ -106,7 +120,7 @@ void CustomMarket_WelcomeViewController::queryMarketInfo()
         MainQueue::after(timing().noNetworkTipDelayMs, this, [this] { noNetWorkTip(); });
         return;
     }
-    QORV_LOG_INFO("%@", QString::fromUtf8(json.toJson(QJsonDocument::Indented)));
+    QORV_LOG_INFO("%@", loggedDocument(QString::fromUtf8(json.toJson(QJsonDocument::Indented))));
     auto document = CustomMarket_MarketJsonResp::fromJsonObject(json.object());
     PlatformServerURL::set(document->result ? document->result->tradeURL : QString());
     auto memory = CustomMarket_MemoryData::GetInstance();
@@ -124,9 +138,8 @@ void CustomMarket_WelcomeViewController::noNetWorkTip()
     presentViewController(alert, true);
 }
 
-void CustomMarket_WelcomeViewController::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+void CustomMarket_WelcomeViewController::didReceiveResponseVO(const std::shared_ptr<CustomMarket_MarketJsonResp>& document)
 {
-    auto document = std::dynamic_pointer_cast<CustomMarket_MarketJsonResp>(responseVO);
     if (!document) return;
     if (document->result && document->result->retCode() < 0) {
         CustomMarket_SystemTools::processErrorResponse(document.get(), document->result->retCode(), document->result->retMessage);

@@ -20,18 +20,20 @@ class Label;
 
 namespace qorv {
 
-class CustomMarket_WelcomeViewController : public CustomMarket_BaseViewController, public ProtocolGetReponseVO {
+class CustomMarket_WelcomeViewController : public CustomMarket_BaseViewController {
     Q_OBJECT
 public:
     explicit CustomMarket_WelcomeViewController(QWidget* parent = nullptr);
     ~CustomMarket_WelcomeViewController() override;
 
     void networkChanged();
+    // Starts the configuration fetch on a worker; the document is read on the GUI thread
+    // when it arrives (nothing, if the screen is gone by then).
     void queryMarketInfo();
     void noNetWorkTip();
 
-    void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
-    void didFailWithError(const QorvError& error) override;
+    void didReceiveResponseVO(const std::shared_ptr<CustomMarket_MarketJsonResp>& document);
+    void didFailWithError(const QorvError& error);
 
     void setVersionInfo(const CustomMarket_MarketJsonResp& document);
     void versionJudgement();
@@ -80,6 +82,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void configurationArrived(const QString& text);
     void goOn();
     void presentUpdatePrompt(bool forced);
     void updateAndExit();

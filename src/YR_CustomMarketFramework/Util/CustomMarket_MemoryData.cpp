@@ -129,12 +129,9 @@ void CustomMarket_MemoryData::queryFileServer()
         *s = QStringLiteral("");
     Rurariv_GetFileServetRequestVO request;
     request.httpType = QStringLiteral("2");
-    auto reply = quilvr_httpTrade->sendSynchronousRequestVO(&request);
-    if (!reply || reply->error) {
-        throw IllegalArgumentException(HttpTrade::errorTextForCode(reply && reply->error ? reply->error->code : HttpTrade::ErrorServerBusy));
-    }
-    auto typed = std::dynamic_pointer_cast<Rurariv_GetFileServerResponseVO>(reply);
-    const auto* r = typed ? typed->result.get() : nullptr;
+    const auto reply = quilvr_httpTrade->sendSync<Rurariv_GetFileServerResponseVO>(&request);
+    if (reply.error) throw IllegalArgumentException(HttpTrade::errorTextForCode(reply.error->code));
+    const auto* r = reply->result.get();
     if (!r || r->retCode() != 0) throw IllegalArgumentException(r ? r->retMessage : QString());
     quilvr_fileServer = r->fileServer;
     quilvr_detailURL = r->detailUrl.isNull() ? QStringLiteral("") : r->detailUrl;
@@ -156,13 +153,12 @@ std::optional<QMap<QString, QString>> CustomMarket_MemoryData::quotationServerIn
     request.pinsCode = CustomMarket_NSUserDefaultsTools::activeCode();
     request.sessionID = sessionOf(*this);
     request.httpType = QStringLiteral("1");
-    auto reply = quilvr_httpTrade->sendSynchronousRequestVO(&request);
-    if (!reply || reply->error) {
-        reportTransportError(reply && reply->error ? *reply->error : HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy));
+    const auto typed = quilvr_httpTrade->sendSync<Rurariv_QuotationServerInfoResponseVO>(&request);
+    if (typed.error) {
+        reportTransportError(*typed.error);
         return std::nullopt;
     }
-    auto typed = std::dynamic_pointer_cast<Rurariv_QuotationServerInfoResponseVO>(reply);
-    if (!typed || !typed->result || typed->result->retCode() != 0) {
+    if (!typed->result || typed->result->retCode() != 0) {
         quotationServerInfoDic_.reset();
         return std::nullopt;
     }
@@ -186,14 +182,12 @@ std::optional<QStringList> CustomMarket_MemoryData::allTradeModelArray()
     request.pinsCode = CustomMarket_NSUserDefaultsTools::activeCode();
     request.sessionID = sessionOf(*this);
     request.marketID = CustomMarket_StartRecords::homeMarketID();
-    auto reply = quilvr_httpTrade->sendSynchronousRequestVO(&request);
-    if (!reply || reply->error) {
-        QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("CustomMarket_MemoryData"),
-                       HttpTrade::errorTextForCode(reply && reply->error ? reply->error->code : HttpTrade::ErrorServerBusy));
+    const auto typed = quilvr_httpTrade->sendSync<Rurariv_ZGetTradeModelInfosResponseVO>(&request);
+    if (typed.error) {
+        QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("CustomMarket_MemoryData"), HttpTrade::errorTextForCode(typed.error->code));
         return std::nullopt;
     }
-    auto typed = std::dynamic_pointer_cast<Rurariv_ZGetTradeModelInfosResponseVO>(reply);
-    if (!typed || !typed->result || typed->result->retCode() < 0) {
+    if (!typed->result || typed->result->retCode() < 0) {
         allTradeModelArray_.reset();
         return std::nullopt;
     }
@@ -229,14 +223,12 @@ std::optional<QMap<QString, QString>> CustomMarket_MemoryData::memberGradingDic(
     Framework_QueryMemberGradingRequestVO request;
     request.pinsCode = logonUserInfo ? logonUserInfo->pinsCode : QString();
     request.sessionID = sessionOf(*this);
-    auto reply = httpTrade->sendSynchronousRequestVO(&request);
-    if (!reply || reply->error) {
-        QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("CustomMarket_MemoryData"),
-                       HttpTrade::errorTextForCode(reply && reply->error ? reply->error->code : HttpTrade::ErrorServerBusy));
+    const auto typed = httpTrade->sendSync<Framework_QueryMemberGradingResponseVO>(&request);
+    if (typed.error) {
+        QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("CustomMarket_MemoryData"), HttpTrade::errorTextForCode(typed.error->code));
         return std::nullopt;
     }
-    auto typed = std::dynamic_pointer_cast<Framework_QueryMemberGradingResponseVO>(reply);
-    if (!typed || !typed->result || typed->result->retCode() < 0) return std::nullopt;
+    if (!typed->result || typed->result->retCode() < 0) return std::nullopt;
     QString text = typed->result->gradings;
     while (text.startsWith(QLatin1Char(';'))) text.remove(0, 1);
     while (text.endsWith(QLatin1Char(';'))) text.chop(1);

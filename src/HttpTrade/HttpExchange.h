@@ -1,0 +1,87 @@
+#pragma once
+// One HTTP exchange, as every part of the client that talks HTTP needs it: the record
+// transport, the file caches, the network probe and the shell's configuration fetch.
+// An exchange blocks its caller until the reply has arrived whole or failed; the caller
+// decides the thread. The limits are settings unless the request names its own: the
+// time to connect, the time for the whole exchange, and the largest body taken in (a
+// server that streams without end must not exhaust memory).
+//
+// The exchange in use is process-wide and replaceable, so tests can put in one that
+// cuts, stalls or drops a reply where a real server would not.
+#include "platform/DispatchQueue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+
+namespace qorv {
+
+struct HttpRequest {
+    QByteArray method = "GET";   // "GET" or "POST"
+    QString url;                 // http or https only; anything else fails
+    // Header lines as sent, "Name: value"; "Name:" removes a header the client would add.
+    QList<QByteArray> headers;
+    QByteArray body;             // POST only
+    int connectTimeoutMs = 0;    // 0: the setting
+    int timeoutMs = 0;           // the whole exchange; 0: the setting
+    qint64 maxBodyBytes = 0;     // 0: the setting
+    int maxRedirects = 0;        // redirects followed (http and https only); 0 follows none
+};
+
+enum class HttpFailure {
+    None,
+    Unreachable,   // no connection (refused, unknown host, bad URL or protocol)
+    TimedOut,      // a time-out passed
+    TooLarge,      // the body exceeded the cap
+    Interrupted,   // the connection ended before the reply was whole
+};
+
+struct HttpResponse {
+    HttpFailure failure = HttpFailure::None;
+    QString errorText;   // why it failed, for logs
+    int status = 0;
+    // The final response's header lines in arrival order (an interim "100 Continue"
+    // head is not kept); names as the server spelt them.
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // On failure, what had arrived: never a reply to act on.
+    QByteArray body;
+
+    bool ok() const { return failure == HttpFailure::None; }
+    // Values of every header of that name (case-insensitive), in arrival order.
+    QList<QByteArray> headerValues(const QByteArray& name) const;
+};
+
+class HttpExchange {
+public:
+    virtual ~HttpExchange() = default;
+    virtual HttpResponse perform(const HttpRequest& request) = 0;
+
+    // The exchange every caller uses; nullptr restores the libcurl one.
+    static std::shared_ptr<HttpExchange> current();
+    static void setCurrent(std::shared_ptr<HttpExchange> exchange);
+
+    // The request's limits with the settings filled in where it names none.
+    static int connectTimeoutMs(const HttpRequest& request);
+    static int timeoutMs(const HttpRequest& request);
+    static qint64 maxBodyBytes(const HttpRequest& request);
+
+    static constexpr int kDefaultConnectTimeoutMs = 15000;
+    static constexpr int kDefaultTimeoutMs = 60000;
+    static constexpr qint64 kDefaultMaxBodyBytes = 64LL * 1024 * 1024;
+};
+
+// The real exchange over libcurl: one easy handle per exchange, no signals, only http
+// and https (also after a redirect).
+class CurlExchange : public HttpExchange {
+public:
+    HttpResponse perform(const HttpRequest& request) override;
+};
+
+// Workers for exchanges that belong to no dispatcher (the configuration fetch) and for
+// retiring a dispatcher's queue while its last exchanges end. Joined at exit, and by
+// tests through waitForDone().
+DispatchQueue& backgroundExchanges();
+
+} // namespace qorv
