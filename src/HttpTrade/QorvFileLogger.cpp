@@ -91,11 +91,13 @@ QorvFileLogger::QorvFileLogger()
     // Append-only and unbuffered: each write reaches the file at its end at once, so a
     // crash loses nothing already handed to the writer and two runs never overwrite.
     // Requests and replies are logged: the file is the trader's alone.
-    if (!currentLogFileHandle_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
-        !makePrivate(currentLogFileHandle_)) {
-        currentLogFileHandle_.close();
+    if (!currentLogFileHandle_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         currentLogFileHandle_.setFileName(QString());
+        return;
     }
+    // A file that cannot be closed to others is not ours to change (a device, say);
+    // lines still go to it, inside a folder no one else can enter.
+    (void)makePrivate(currentLogFileHandle_);
 }
 
 QorvFileLogger::~QorvFileLogger()

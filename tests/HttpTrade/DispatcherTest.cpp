@@ -5,6 +5,8 @@
 #include "HttpTrade/TraderSessionRecords.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
+#include "HttpTrade/HttpExchange.h"
+#include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -16,7 +18,9 @@
 
 using namespace qorv;
 using qorv::test::FakeHttpServer;
+using qorv::test::FailExchange;
 using qorv::test::FakeReply;
+using qorv::test::ScopedExchange;
 using qorv::test::pumpFor;
 using qorv::test::pumpUntil;
 
@@ -268,19 +272,54 @@ TEST_F(DispatcherTest, DestroyedDelegateGetsNothing)
     ASSERT_TRUE(pumpUntil([&] { return living.calls.size() == 1; }));
 }
 
-TEST_F(DispatcherTest, DestroyingTheDispatcherWaitsForItsExchanges)
+TEST_F(DispatcherTest, DroppingTheDispatcherDoesNotWaitAndDropsItsCallbacks)
 {
-    server.setDefaultReply(logoffReply("5", 300));
+    server.setDefaultReply(logoffReply("5"));
+    // Every exchange stalls after its headers until the test lets it go.
+    auto stalled = std::make_shared<FailExchange>();
+    stalled->setUrlPrefix(server.url());
+    stalled->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(stalled);
+
+    auto delegate = std::make_shared<RecordingDelegate>();
+    int typedCalls = 0;
+    QObject receiver;
+    auto dispatcher = std::make_unique<HttpTrade>(server.url());
+    dispatcher->sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T01")), delegate);
+    dispatcher->sendAsync<LogoffRepVO>(std::shared_ptr<const RequestVO>(logoffRequest(QStringLiteral("T02"))), &receiver,
+                                       [&](TypedReply<LogoffRepVO>) { ++typedCalls; });
+    ASSERT_TRUE(stalled->waitUntilFaulting());
+
+    dispatcher.reset();
+    // The destructor came back while the exchanges were still held on the wire.
+    EXPECT_EQ(stalled->returned(), 0);
+
+    // Once the server answers, the workers end (the retired queue is joined), and the
+    // whole replies that came back reach no one.
+    stalled->release();
+    ASSERT_TRUE(stalled->waitUntilReturned(2));
+    ASSERT_TRUE(backgroundExchanges().waitForDone(5000));
+    pumpFor(100);
+    EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_EQ(typedCalls, 0);
+}
+
+TEST_F(DispatcherTest, DroppingAnIdleDispatcherLeavesCallbacksAlreadyDeliveredAlone)
+{
+    server.setDefaultReply(logoffReply("5"));
     auto delegate = std::make_shared<RecordingDelegate>();
     {
         HttpTrade dispatcher(server.url());
-        dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T01")), delegate);
-        dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T02")), delegate);
+        dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T01")).get(), delegate);
+        ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
+        // The exchange ended inside the call, but the callback is still queued when the
+        // dispatcher goes: it is dropped with it.
+        dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T02")).get(), delegate);
     }
-    // Both exchanges ended inside the destructor; their callbacks still arrive.
-    EXPECT_EQ(server.requestCount(), 2);
-    ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 2; }));
+    pumpFor(100);
+    ASSERT_EQ(delegate->calls.size(), 1u);
     EXPECT_EQ(delegate->calls[0].code, 5);
+    EXPECT_EQ(server.requestCount(), 2);
 }
 
 TEST_F(DispatcherTest, SynchronousSendsFromSeveralThreadsDoNotWaitForEachOther)

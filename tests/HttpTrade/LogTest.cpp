@@ -7,12 +7,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -316,6 +320,73 @@ TEST(LogMessage, KeepsGivenTimeOrStampsNowAndNamesTheThread)
     EXPECT_EQ(named, QStringLiteral("TimebargainM6_SystemTimeThread"));
     EXPECT_TRUE(unnamed.isEmpty());
     Clock::setCurrent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+TEST_F(LogTest, LogFolderAndFileAreTheUsersAlone)
+{
+    struct Case {
+        const char* name;
+        bool folderExists;
+        bool fileExists;
+    } cases[] = {
+        {"first run", false, false},
+        {"folder and file left open by an earlier run", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QorvLog::resetForTests();
+        QDir(logsDir()).removeRecursively();
+        if (c.folderExists) {
+            ASSERT_TRUE(QDir().mkpath(logsDir()));
+            ASSERT_TRUE(QFile::setPermissions(logsDir(), QFileDevice::Permissions(0x7755)));
+        }
+        if (c.fileExists) {
+            QFile old(logFile());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.close();
+            ASSERT_TRUE(QFile::setPermissions(logFile(), QFileDevice::Permissions(0x6644)));
+        }
+        QorvLog::log(true, QorvLogLevelInfo, QorvLogFlagInfo, "f.m", "fn", 1, QStringLiteral("order 42 placed"));
+        QorvLog::flush();
+        ASSERT_TRUE(readFile(logFile()).endsWith("order 42 placed\n"));
+        EXPECT_EQ(QFileInfo(logsDir()).permissions() & kOthers, QFileDevice::Permissions());
+        EXPECT_EQ(QFileInfo(logFile()).permissions() & kOthers, QFileDevice::Permissions());
+        EXPECT_TRUE(QFileInfo(logFile()).permissions().testFlag(QFileDevice::WriteOwner));
+    }
+}
+
+TEST_F(LogTest, QueuedRecordKeepsFileAndFunctionNamesWhoseTextIsGone)
+{
+    // Names made at run time (a module's own logging wrapper, say) are freed once the
+    // call returns, long before the writer thread renders the line.
+    auto file = std::make_unique<std::string>("Modules/Built/At/Run/Time.m");
+    auto function = std::make_unique<std::string>("-[Built placeOrder:]");
+    const QorvLogMessage record(QStringLiteral("r"), QorvLogLevelInfo, QorvLogFlagInfo, file->c_str(), function->c_str(), 5,
+                                kStart);
+    QorvLog::log(true, QorvLogLevelInfo, QorvLogFlagWarn, file->c_str(), function->c_str(), 6, QStringLiteral("queued"));
+    std::fill(file->begin(), file->end(), '#');
+    std::fill(function->begin(), function->end(), '#');
+    file.reset();
+    function.reset();
+
+    EXPECT_STREQ(record.file(), "Modules/Built/At/Run/Time.m");
+    EXPECT_STREQ(record.function(), "-[Built placeOrder:]");
+    EXPECT_TRUE(record.description().contains(QStringLiteral("file=Modules/Built/At/Run/Time.m function=-[Built placeOrder:] ")));
+    QorvLog::flush();
+    EXPECT_TRUE(readFile(logFile()).endsWith("[WARN file=Modules/Built/At/Run/Time.m function=-[Built placeOrder:] "
+                                             "lineNumber=6] queued\n"));
+
+    // No name given stays "no name", as before.
+    const QorvLogMessage anonymous(QStringLiteral("a"), QorvLogLevelInfo, QorvLogFlagInfo, nullptr, nullptr, 1, kStart);
+    EXPECT_EQ(anonymous.file(), nullptr);
+    EXPECT_TRUE(anonymous.description().contains(QStringLiteral("file=(null) function=(null) ")));
 }
 
 } // namespace

@@ -231,3 +231,26 @@ TEST_F(NetWorkFileTest, DroppedConnectionLeavesNoPartialFile)
     EXPECT_FALSE(NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/f.zip")), dir, QStringLiteral("f.zip")));
     EXPECT_EQ(allFiles(), QStringList());
 }
+
+TEST_F(NetWorkFileTest, CachedFilesAndTheirFoldersAreTheUsersAlone)
+{
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    server.setReply(QStringLiteral("/img/red.png"), bytesReply(kRedPng));
+    server.setReply(QStringLiteral("/hist/2026/k.zip"), bytesReply("zip bytes"));
+    ASSERT_FALSE(NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/img/red.png"))).isNull());
+    ASSERT_TRUE(NetWorkFile::getNetWorkCacheFileInputStream(server.url(QStringLiteral("/hist/2026/k.zip"))));
+
+    const QString image = NetWorkFile::imageCachePath(server.url(QStringLiteral("/img/red.png")));
+    const QString history = NetWorkFile::historyCachePath(server.url(QStringLiteral("/hist/2026/k.zip")));
+    for (const QString& file : {image, history}) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(QFileInfo(file).isFile());
+        EXPECT_EQ(QFileInfo(file).permissions() & kOthers, QFileDevice::Permissions());
+        EXPECT_TRUE(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOwner));
+        // Every folder the cache made, up to the documents folder.
+        for (QString dir = QFileInfo(file).path(); dir.startsWith(Paths::documents() + u'/'); dir = QFileInfo(dir).path()) {
+            EXPECT_EQ(QFileInfo(dir).permissions() & kOthers, QFileDevice::Permissions()) << dir.toStdString();
+        }
+    }
+}

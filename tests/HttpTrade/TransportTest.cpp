@@ -8,6 +8,7 @@
 #include "HttpTrade/TraderSessionRecords.h"
 #include "platform/Settings.h"
 #include "platform/TextCodec.h"
+#include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -528,6 +529,42 @@ TEST_F(TransportTest, BinaryFailuresAreErrorFourWithoutProbe)
     transport.getResponseVOByBinaryRequestVO(nullptr, &error);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, 1);
+}
+
+TEST_F(TransportTest, BinaryBodyCutAfterItsFieldsIsErrorFour)
+{
+    // type 7 | retCode 0 | "ok" | price 12345 | "Au1": everything the reader asks for,
+    // then bytes it would never read. Cut right after the fields, what arrived would
+    // still fill a record; a cut transfer must not.
+    const QByteArray fields("\x00\x07"
+                            "\x00\x00\x00\x00\x00\x00\x00\x00"
+                            "\x00\x02ok"
+                            "\x00\x00\x30\x39"
+                            "\x00\x03"
+                            "Au1",
+                            23);
+    FakeReply reply;
+    reply.contentType = QStringLiteral("application/octet-stream");
+    reply.body = fields + QByteArray(16, '\0');
+    server.setDefaultReply(reply);
+    PriceBinaryReqVO req;
+    {
+        HTTPCommunicate transport(server.url());
+        std::optional<QorvError> error;
+        auto whole = std::dynamic_pointer_cast<PriceBinaryRepVO>(transport.getResponseVOByBinaryRequestVO(&req, &error));
+        ASSERT_TRUE(whole) << "the uncut reply reads";
+        EXPECT_EQ(whole->price, 12345);
+    }
+    // The real exchange talks to the server; the body is cut on its way back.
+    auto cut = std::make_shared<qorv::test::FailExchange>();
+    cut->setFault(qorv::test::FailExchange::Fault::CutAfter, fields.size());
+    qorv::test::ScopedExchange scoped(cut);
+    HTTPCommunicate transport(server.url());
+    std::optional<QorvError> error;
+    EXPECT_EQ(transport.getResponseVOByBinaryRequestVO(&req, &error), nullptr);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, HttpTrade::ErrorNetworkUnavailable);
+    EXPECT_EQ(server.requestCount(), 2);
 }
 
 } // namespace

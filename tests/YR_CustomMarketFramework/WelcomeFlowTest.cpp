@@ -7,11 +7,17 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 
 #include "HttpTrade/NetWorkFile.h"
+#include "HttpTrade/QorvLog.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_ConfigurationFetch.h"
+#include "platform/Paths.h"
+#include "support/FailExchange.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTimer>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -79,7 +85,7 @@ TEST_F(WelcomeFlowTest, NoAnswerInTimeShowsTheNetworkTipWhoseButtonEndsTheApplic
     startWelcome();
     QElapsedTimer blocked;
     blocked.start();
-    // The fetch blocks the main thread, but no longer than its limit.
+    // The fetch runs on a worker and gives up at its limit.
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }, 3000));
     pumpFor(0);
     EXPECT_LT(blocked.elapsed(), 1200);
@@ -91,6 +97,85 @@ TEST_F(WelcomeFlowTest, NoAnswerInTimeShowsTheNetworkTipWhoseButtonEndsTheApplic
     EXPECT_TRUE(tip->pressAction(QStringLiteral("确定")));
     ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
     EXPECT_FALSE(CustomMarket_MemoryData::existingInstance());
+}
+
+TEST_F(WelcomeFlowTest, StalledConfigurationServerLeavesTheGuiThreadResponsive)
+{
+    serveDocument(standardDocument());
+    auto stalled = std::make_shared<FailExchange>();
+    stalled->setUrlPrefix(server.url());
+    stalled->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(stalled);
+
+    int ticks = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(5);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { ++ticks; });
+    heartbeat.start();
+    startWelcome();
+    ASSERT_TRUE(pumpUntil([&] { return stalled->waitUntilFaulting(0); }));
+    const int before = ticks;
+    ASSERT_TRUE(pumpUntil([&] { return ticks >= before + 10; }, 3000));
+    EXPECT_EQ(stalled->returned(), 0) << "the timer ran while the fetch was still waiting";
+    EXPECT_FALSE(CustomMarket_MemoryData::existingInstance());
+
+    // The answer comes through in the end, and the flow goes on as ever.
+    stalled->release();
+    ASSERT_TRUE(reachMainPage());
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+TEST_F(WelcomeFlowTest, DocumentOverItsCapShowsTheNetworkTip)
+{
+    EXPECT_EQ(CustomMarket_ConfigurationFetch::maxBytes(), 1024 * 1024);
+    const QByteArray document = encodeGB18030(standardDocument());
+    struct Case {
+        const char* name;
+        qint64 cap;
+        bool configured;
+    } cases[] = {
+        {"cap the size of the document", document.size(), true},
+        {"cap one byte short", document.size() - 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetShell();
+        serveDocument(standardDocument());
+        Settings::setValue(QString::fromLatin1(SettingKeys::kConfigMaxBytes), c.cap);
+        startWelcome();
+        if (c.configured) {
+            EXPECT_TRUE(reachMainPage());
+        } else {
+            ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+            EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请检查您的网络状态"));
+            EXPECT_FALSE(CustomMarket_MemoryData::existingInstance());
+        }
+        for (AlertController* alert : AlertController::presentedAlerts()) alert->dismissViewController(false);
+        delete window.data();
+        pumpFor(10);
+    }
+}
+
+TEST_F(WelcomeFlowTest, LongDocumentIsLoggedCutWithItsLength)
+{
+    QorvLog::resetForTests();
+    QString document = standardDocument();
+    document.insert(document.indexOf(u'{') + 1, QStringLiteral(R"("zzPAD":"%1END-OF-PAD",)").arg(QString(6000, u'x')));
+    serveDocument(document);
+    startWelcome();
+    ASSERT_TRUE(reachMainPage());
+    QorvLog::flush();
+    QByteArray logged;
+    for (const QFileInfo& f : QDir(Paths::temporary() + QStringLiteral("/logs")).entryInfoList({QStringLiteral("*.log")}))
+        logged += readFile(f.filePath());
+    QorvLog::resetForTests();
+
+    EXPECT_TRUE(logged.contains("\"RESULTS\"")) << "the head of the document is logged";
+    EXPECT_FALSE(logged.contains("END-OF-PAD")) << "its tail is not";
+    const QRegularExpression note(QStringLiteral("\\.\\.\\. \\((\\d+) characters in all\\)"));
+    const QRegularExpressionMatch m = note.match(QString::fromUtf8(logged));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GT(m.captured(1).toInt(), 6000);
 }
 
 TEST_F(WelcomeFlowTest, UnreadableBodiesShowTheNetworkTip)
@@ -181,7 +266,8 @@ TEST_F(WelcomeFlowTest, ASecondReadingCreatesNoSecondFacade)
     ASSERT_TRUE(quotation);
     ASSERT_TRUE(guard);
     welcome->queryMarketInfo();
-    EXPECT_EQ(server.requestCount(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2; }));
+    pumpFor(100);
     EXPECT_EQ(memory->tradeManagerCommunicate, trade);
     EXPECT_EQ(memory->quotationCommunicate, quotation);
 }
