@@ -81,14 +81,15 @@ HttpResponse FailExchange::perform(const HttpRequest& request)
 {
     Fault fault;
     qint64 amount;
+    bool ours;
     {
         std::lock_guard lock(mutex_);
         last_ = request;
-        const bool ours = request.url.startsWith(prefix_);
+        ours = request.url.startsWith(prefix_);
         fault = ours ? fault_ : Fault::None;
         amount = amount_;
     }
-    HttpResponse reply = canned_ ? *canned_ : inner_->perform(request);
+    HttpResponse reply = canned_ && ours ? *canned_ : inner_->perform(request);
     const int timeout = HttpExchange::timeoutMs(request);
     switch (fault) {
     case Fault::None: break;

@@ -3,8 +3,9 @@
 // cannot: the body cut after N bytes, the reply stalled after its headers, the
 // connection dropped, the answer delayed, or a status of the test's choosing. It wraps
 // another exchange (the real one, talking to a fake server) or answers from a canned
-// reply. Faults touch only requests whose URL starts with the prefix given (all by
-// default), so a network probe that follows a failure is not stalled as well.
+// reply. Faults and canned answers touch only requests whose URL starts with the prefix
+// given (all by default): others, such as the network probe that follows a failure, go
+// to the wrapped exchange.
 //
 // A stall or delay honours the request's time-out like a real one, and release() ends
 // it at once: the reply then arrives whole. Tests use the events to know where an
