@@ -1,9 +1,9 @@
 #include "HttpTrade/HttpExchange.h"
 
 #include "HttpTrade/CurlGlobal.h"
+#include "HttpTrade/Replaceable.h"
 #include "platform/Settings.h"
 
-#include <QMutex>
 #include <curl/curl.h>
 
 #include <memory>
@@ -12,12 +12,7 @@ namespace qorv {
 
 namespace {
 
-QMutex exchangeMutex;
-std::shared_ptr<HttpExchange>& installedExchange()
-{
-    static std::shared_ptr<HttpExchange> exchange;
-    return exchange;
-}
+Replaceable<HttpExchange, CurlExchange> installedExchange;
 
 int positiveSetting(const char* key, int builtIn)
 {
@@ -88,16 +83,12 @@ QList<QByteArray> HttpResponse::headerValues(const QByteArray& name) const
 
 std::shared_ptr<HttpExchange> HttpExchange::current()
 {
-    QMutexLocker l(&exchangeMutex);
-    auto& exchange = installedExchange();
-    if (!exchange) exchange = std::make_shared<CurlExchange>();
-    return exchange;
+    return installedExchange.current();
 }
 
 void HttpExchange::setCurrent(std::shared_ptr<HttpExchange> exchange)
 {
-    QMutexLocker l(&exchangeMutex);
-    installedExchange() = std::move(exchange);
+    installedExchange.set(std::move(exchange));
 }
 
 int HttpExchange::connectTimeoutMs(const HttpRequest& request)

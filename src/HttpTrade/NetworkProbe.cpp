@@ -1,33 +1,22 @@
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/HttpExchange.h"
+#include "HttpTrade/Replaceable.h"
 #include "platform/Settings.h"
-
-#include <QMutex>
 
 namespace qorv {
 
 namespace {
-QMutex probeMutex;
-std::shared_ptr<NetworkProbe>& installedProbe()
-{
-    static std::shared_ptr<NetworkProbe> probe;
-    return probe;
-}
-
+Replaceable<NetworkProbe, HttpPageProbe> installedProbe;
 } // namespace
 
 std::shared_ptr<NetworkProbe> NetworkProbe::current()
 {
-    QMutexLocker l(&probeMutex);
-    auto& probe = installedProbe();
-    if (!probe) probe = std::make_shared<HttpPageProbe>();
-    return probe;
+    return installedProbe.current();
 }
 
 void NetworkProbe::setCurrent(std::shared_ptr<NetworkProbe> probe)
 {
-    QMutexLocker l(&probeMutex);
-    installedProbe() = std::move(probe);
+    installedProbe.set(std::move(probe));
 }
 
 QString HttpPageProbe::defaultUrl()
