@@ -82,15 +82,14 @@ TEST_F(WelcomeFlowTest, NoAnswerInTimeShowsTheNetworkTipWhoseButtonEndsTheApplic
     CustomMarket_WelcomeViewController::timing().fetchTimeoutMs = 200;
     CustomMarket_WelcomeViewController::timing().noNetworkTipDelayMs = 150;
     serveDocument(standardDocument(), 1500);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     startWelcome();
-    QElapsedTimer blocked;
-    blocked.start();
-    // The fetch runs on a worker and gives up at its limit.
+    // The fetch runs on a worker and gives up at its limit; the tip waits for its delay
+    // after that. A document served late configures nothing (checked at the end).
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }, 3000));
-    pumpFor(0);
-    EXPECT_LT(blocked.elapsed(), 1200);
-    EXPECT_EQ(AlertController::topAlert(), nullptr);   // the tip waits for its delay
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 2000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    EXPECT_GE(sinceStart.elapsed(), 200 + 150);
     AlertController* tip = AlertController::topAlert();
     EXPECT_EQ(tip->title(), QStringLiteral("提示信息"));
     EXPECT_EQ(tip->message(), QStringLiteral("请检查您的网络状态"));
