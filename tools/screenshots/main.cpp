@@ -2,6 +2,7 @@
 // "<group>-<name>.png", so what a trader sees can be reviewed without the client.
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "SharedUI/SharedUIGallery.h"
+#include "TradeKit/TradeKitGallery.h"
 #include "platform/Paths.h"
 #include "platform/SanitizerDefaults.h"
 #include "platform/ui/Animation.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
 
     // Each library with screens registers them here.
     qorv::registerSharedUIGallery();
+    qorv::registerTradeKitGallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {
