@@ -88,6 +88,40 @@ QString prefixBeforeCommonEnd(const QString& name, const QString& other)
     return name.left(name.size() - common);
 }
 
+Field fieldOf(const detail::FieldDecl& d)
+{
+    Field f;
+    f.element = QString::fromLatin1(d.element);
+    f.wireName = wireNameOf(f.element);
+    f.elementUtf8 = f.element.toUtf8();
+    f.wireUtf8 = f.wireName.toUtf8();
+    f.property = d.property;
+    f.kind = d.kind;
+    f.secret = d.secret < 0 ? isSecretElement(f.wireName) : d.secret > 0;
+    f.text = d.text;
+    f.member = d.member;
+    f.ops = d.ops;
+    f.declared = d.declared;
+    return f;
+}
+
+// The names of a format as the macro wrote them: each in double quotes, separated by
+// commas ("\"retCode\", \"message\"").
+DescriptionFormat formatOf(const detail::FormatDecl& d)
+{
+    DescriptionFormat f;
+    f.kind = d.kind;
+    const QString written = QString::fromLatin1(d.names);
+    for (qsizetype open = written.indexOf(u'"'); open >= 0;) {
+        const qsizetype close = written.indexOf(u'"', open + 1);
+        if (close < 0) break;
+        f.names << written.mid(open + 1, close - open - 1);
+        open = written.indexOf(u'"', close + 1);
+    }
+    if (d.messageLabel) f.messageLabel = QString::fromLatin1(d.messageLabel);
+    return f;
+}
+
 bool isResultCode(const Field& f)
 {
     return f.element == QLatin1String("RETCODE");
@@ -132,8 +166,8 @@ void FieldTable::build(std::initializer_list<detail::TableItem> items)
         format_ = base->format_;
     }
     for (const detail::TableItem& item : items) {
-        if (item.isField) fields_.push_back(item.field);
-        else format_ = item.format;
+        if (item.isField) fields_.push_back(fieldOf(item.field));
+        else format_ = formatOf(item.format);
     }
     for (size_t i = 0; i < fields_.size(); ++i)
         for (size_t j = 0; j < i; ++j)
@@ -243,29 +277,6 @@ QStringList RecordRegistry::problems()
 // ---------------------------------------------------------------- fields
 
 namespace detail {
-Field makeField(const char* element, const char* property, FieldKind kind)
-{
-    Field f;
-    f.element = QString::fromLatin1(element);
-    f.wireName = wireNameOf(f.element);
-    f.elementUtf8 = f.element.toUtf8();
-    f.wireUtf8 = f.wireName.toUtf8();
-    f.property = property;
-    f.kind = kind;
-    f.secret = isSecretElement(f.wireName);
-    return f;
-}
-
-Field makeMemberField(const char* element, const char* property, FieldKind kind, ErasedMember m, const RowOps* ops,
-                      TableGetter declared)
-{
-    Field f = makeField(element, property, kind);
-    f.member = m;
-    f.ops = ops;
-    f.declared = declared;
-    return f;
-}
-
 QString listHolderNameOf(const char* replyClass)
 {
     QString name = QString::fromLatin1(replyClass);
@@ -277,8 +288,9 @@ QString listHolderNameOf(const char* replyClass)
 std::shared_ptr<Record> Field::makeRow(const Record& owner) const
 {
     const FieldTable& declaredTable = declared();
-    std::shared_ptr<Record> made = owner.fieldTable().resolve(declaredTable).make();
-    return made ? made : declaredTable.make();
+    const FieldTable& actual = owner.fieldTable().resolve(declaredTable);
+    if (&actual == &declaredTable && ops->make) return ops->make();
+    return actual.make();
 }
 
 Record* Field::record(Record& owner, bool create) const

@@ -71,6 +71,7 @@ struct RowOps {
     qsizetype (*size)(const Record& owner, ErasedMember m);
     Record* (*at)(const Record& owner, ErasedMember m, qsizetype i);
     bool (*append)(Record& owner, ErasedMember m, const std::shared_ptr<Record>& row);
+    std::shared_ptr<Record> (*make)();   // a row of type T, made in one allocation
 };
 } // namespace detail
 
@@ -117,12 +118,28 @@ DescriptionFormat object();
 } // namespace describe
 
 namespace detail {
-// What a table declaration lists: fields, a description format, a list reply's holder.
+// What a table declaration lists. Plain data only: a table of many fields compiles to a
+// few stores, and the strings are made once, when the table is built.
+struct FieldDecl {
+    const char* element;
+    const char* property;
+    FieldKind kind;
+    signed char secret;     // -1: by element name, 0: plain, 1: secret
+    StringMember text;
+    ErasedMember member;
+    const RowOps* ops;
+    TableGetter declared;
+};
+struct FormatDecl {
+    DescriptionFormat::Kind kind;
+    const char* names;         // the quoted names as written: "\"a\", \"b\""
+    const char* messageLabel;
+};
 struct TableItem {
-    TableItem(Field f) : field(std::move(f)), isField(true) {}
-    TableItem(DescriptionFormat d) : format(std::move(d)) {}
-    Field field;
-    DescriptionFormat format;
+    constexpr TableItem(const FieldDecl& f) : field(f), isField(true) {}
+    constexpr TableItem(const FormatDecl& d) : format(d) {}
+    FieldDecl field{};
+    FormatDecl format{};
     bool isField = false;
 };
 using Factory = std::shared_ptr<Record> (*)(const FieldTable&);
@@ -219,9 +236,7 @@ public:
     template <typename T>
     std::shared_ptr<T> make() const
     {
-        const FieldTable& t = fieldTable().resolve(T::staticFieldTable());
-        auto made = std::dynamic_pointer_cast<T>(t.make());
-        return made ? made : std::make_shared<T>();
+        return std::dynamic_pointer_cast<T>(fieldTable().resolve(T::staticFieldTable()).make());
     }
 
     // No table of its own: derived classes declare theirs.
@@ -231,17 +246,17 @@ public:
 // Marks a field as secret so it is masked in descriptions and logged documents even when
 // its element name does not say "password": challenge answers "A", security answers "A1",
 // SMS codes, outside-service tokens.
-inline Field secretField(Field f)
+constexpr detail::FieldDecl secretField(detail::FieldDecl f)
 {
-    f.secret = true;
+    f.secret = 1;
     return f;
 }
 
 // A field whose element name reads like a credential elsewhere but holds plain data here
 // (the phone number "P" of the identity reply).
-inline Field plainField(Field f)
+constexpr detail::FieldDecl plainField(detail::FieldDecl f)
 {
-    f.secret = false;
+    f.secret = 0;
     return f;
 }
 
@@ -268,7 +283,10 @@ public:
     explicit RecordListVO(const FieldTable& table) : table_(&table) {}
     QList<std::shared_ptr<Row>> recs;
     const FieldTable& fieldTable() const override { return *table_; }
-    static std::shared_ptr<Record> make(const FieldTable& table) { return std::make_shared<RecordListVO>(table); }
+    static std::shared_ptr<Record> make(const FieldTable& table)
+    {
+        return std::shared_ptr<Record>(static_cast<Record*>(new RecordListVO(table)));
+    }
 
 private:
     const FieldTable* table_;
@@ -276,14 +294,12 @@ private:
 
 namespace detail {
 
-Field makeField(const char* element, const char* property, FieldKind kind);
-Field makeMemberField(const char* element, const char* property, FieldKind kind, ErasedMember m, const RowOps* ops,
-                      TableGetter declared);
 
+// Only what a field of its kind needs is instantiated: a list's operations cost a
+// container instantiation per row type.
 template <typename T>
-struct Ops {
+struct RecordOps {
     using Ptr = std::shared_ptr<T> Record::*;
-    using ListPtr = QList<std::shared_ptr<T>> Record::*;
     static Record* get(const Record& o, ErasedMember m) { return (o.*reinterpret_cast<Ptr>(m)).get(); }
     static bool set(Record& o, ErasedMember m, const std::shared_ptr<Record>& v)
     {
@@ -292,40 +308,40 @@ struct Ops {
         o.*reinterpret_cast<Ptr>(m) = std::move(typed);
         return true;
     }
-    static qsizetype size(const Record& o, ErasedMember m) { return (o.*reinterpret_cast<ListPtr>(m)).size(); }
-    static Record* at(const Record& o, ErasedMember m, qsizetype i) { return (o.*reinterpret_cast<ListPtr>(m)).at(i).get(); }
+    static constexpr RowOps table{&get, &set, nullptr, nullptr, nullptr, nullptr};
+};
+
+template <typename T>
+struct ListOps {
+    using Ptr = QList<std::shared_ptr<T>> Record::*;
+    static qsizetype size(const Record& o, ErasedMember m) { return (o.*reinterpret_cast<Ptr>(m)).size(); }
+    static Record* at(const Record& o, ErasedMember m, qsizetype i) { return (o.*reinterpret_cast<Ptr>(m)).at(i).get(); }
     static bool append(Record& o, ErasedMember m, const std::shared_ptr<Record>& row)
     {
         auto typed = std::dynamic_pointer_cast<T>(row);
         if (!typed) return false;
-        (o.*reinterpret_cast<ListPtr>(m)).append(std::move(typed));
+        (o.*reinterpret_cast<Ptr>(m)).append(std::move(typed));
         return true;
     }
-    static constexpr RowOps table{&get, &set, &size, &at, &append};
+    static std::shared_ptr<Record> make() { return std::make_shared<T>(); }
+    static constexpr RowOps table{nullptr, nullptr, &size, &at, &append, &make};
 };
 
-inline Field stringField(const char* element, const char* property, QString Record::*m)
-{
-    Field f = makeField(element, property, FieldKind::String);
-    f.text = m;
-    return f;
-}
-
 template <typename C, typename T>
-Field recordField(const char* element, const char* property, std::shared_ptr<T> C::*m,
-                  TableGetter declared = &T::staticFieldTable)
+FieldDecl recordField(const char* element, const char* property, std::shared_ptr<T> C::*m,
+                      TableGetter declared = &T::staticFieldTable)
 {
     const auto base = static_cast<std::shared_ptr<T> Record::*>(m);
-    return makeMemberField(element, property, FieldKind::Record, reinterpret_cast<ErasedMember>(base), &Ops<T>::table,
-                           declared);
+    return {element, property, FieldKind::Record, -1, nullptr, reinterpret_cast<ErasedMember>(base), &RecordOps<T>::table,
+            declared};
 }
 
 template <typename C, typename T>
-Field listField(const char* element, const char* property, QList<std::shared_ptr<T>> C::*m)
+FieldDecl listField(const char* element, const char* property, QList<std::shared_ptr<T>> C::*m)
 {
     const auto base = static_cast<QList<std::shared_ptr<T>> Record::*>(m);
-    return makeMemberField(element, property, FieldKind::List, reinterpret_cast<ErasedMember>(base), &Ops<T>::table,
-                           &T::staticFieldTable);
+    return {element, property, FieldKind::List, -1, nullptr, reinterpret_cast<ErasedMember>(base), &ListOps<T>::table,
+            &T::staticFieldTable};
 }
 
 template <typename Base>
@@ -338,8 +354,10 @@ const FieldTable* parentTable()
 template <typename C>
 Factory factoryOf()
 {
+    // One shared_ptr<Record> instantiation serves every class; rows, made many at a time,
+    // are made by their list's operations instead.
     if constexpr (std::is_abstract_v<C> || !std::is_default_constructible_v<C>) return nullptr;
-    else return [](const FieldTable&) -> std::shared_ptr<Record> { return std::make_shared<C>(); };
+    else return [](const FieldTable&) { return std::shared_ptr<Record>(static_cast<Record*>(new C)); };
 }
 
 QString listHolderNameOf(const char* replyClass);
@@ -379,17 +397,20 @@ private:
 
 #define QORV_FIELDS(Class, ...) QORV_FIELDS_WITH(Class, nullptr, nullptr __VA_OPT__(, ) __VA_ARGS__)
 
-#define QORV_S(element, member) \
-    ::qorv::detail::stringField(element, #member, static_cast<::qorv::detail::StringMember>(&Self::member))
+#define QORV_S(element, member)                                                                           \
+    ::qorv::detail::FieldDecl{element, #member, ::qorv::FieldKind::String, -1,                                 \
+                              static_cast<::qorv::detail::StringMember>(&Self::member), nullptr, nullptr, nullptr}
 #define QORV_R(element, member) ::qorv::detail::recordField(element, #member, &Self::member)
 #define QORV_L(element, member) ::qorv::detail::listField(element, #member, &Self::member)
 
 // Description formats, given as the last argument of QORV_FIELDS.
-#define QORV_BRACKET(...) ::qorv::describe::bracket({__VA_ARGS__})
-#define QORV_ROW_SKIPPING(...) ::qorv::describe::row({__VA_ARGS__})
-#define QORV_LABELLED(...) ::qorv::describe::labelled({__VA_ARGS__})
-#define QORV_RESULT_FORM(messageLabel) ::qorv::describe::result(messageLabel)
-#define QORV_OBJECT_FORM ::qorv::describe::object()
+#define QORV_DESCRIBED_AS(kind, names, label) \
+    ::qorv::detail::FormatDecl{::qorv::DescriptionFormat::Kind::kind, names, label}
+#define QORV_BRACKET(...) QORV_DESCRIBED_AS(Bracket, #__VA_ARGS__, nullptr)
+#define QORV_ROW_SKIPPING(...) QORV_DESCRIBED_AS(Row, #__VA_ARGS__, nullptr)
+#define QORV_LABELLED(...) QORV_DESCRIBED_AS(Labelled, #__VA_ARGS__, nullptr)
+#define QORV_RESULT_FORM(messageLabel) QORV_DESCRIBED_AS(Result, "", messageLabel)
+#define QORV_OBJECT_FORM QORV_DESCRIBED_AS(Object, "", nullptr)
 
 // A module's own name for a class of a shared family.
 #define QORV_TWIN(Twin, Template)         \
