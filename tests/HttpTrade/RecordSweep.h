@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -187,11 +188,11 @@ private:
         ResponseVO::encodeWithCoder(coder, written);
         const std::shared_ptr<Record> back = t.make();
         ResponseVO::initWithCoder(coder, *back);
-        // The archive is keyed by element: a second field of one element shares its key.
-        QSet<QString> keys;
+        // The archive is keyed by element: fields that share an element share one key.
+        QHash<QString, int> uses;
+        for (const Field& f : t.fields()) ++uses[f.element];
         for (const Field& f : t.fields()) {
-            if (f.kind != FieldKind::String || keys.contains(f.element)) continue;
-            keys.insert(f.element);
+            if (f.kind != FieldKind::String || uses.value(f.element) > 1) continue;
             if (f.stringOf(*back) != f.stringOf(written)) fault(t, QStringLiteral("archive loses %1").arg(QLatin1String(f.property)));
         }
     }
