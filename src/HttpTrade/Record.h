@@ -7,6 +7,8 @@
 // A record: QORV_RECORD(Class, Base) in the class, QORV_FIELDS(Class, fields...) in the
 // source. QORV_S is a string field (QString), QORV_R a record field (std::shared_ptr<T>),
 // QORV_L a list field (QList<std::shared_ptr<T>>). Nil and empty strings stay distinct.
+// secretField(QORV_S(...)) masks a value whose element name does not say it is secret;
+// QORV_REQUEST (RequestVO.h) names a request's protocol and reply class.
 //   class LogonReqVO : public RequestVO {
 //       QORV_RECORD(LogonReqVO, RequestVO)
 //       QORV_REQUEST("user_login", LogonRepVO)
@@ -42,6 +44,8 @@
 // QORV_OBJECT_FORM "<Class: 0x...>". Without one a record prints the row form and a
 // result the result form. A skipped property the table lacks, or a label past its end,
 // is reported by RecordRegistry::problems() (checked by the sweep test).
+//   QORV_FIELDS(Framework_GetnumResponseResultVO, QORV_S("NUM", num), QORV_LABELLED("retCode", "message", "num"))
+// A description that follows no pattern stays a description() override.
 #include <QByteArray>
 #include <QList>
 #include <QString>
