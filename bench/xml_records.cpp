@@ -20,7 +20,7 @@ namespace {
 class TenFieldReqVO;
 
 class BenchRowVO : public Record {
-    QORV_RECORD(BenchRowVO)
+    QORV_RECORD(BenchRowVO, Record)
 public:
     QString f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20;
 };
@@ -32,21 +32,21 @@ QORV_FIELDS(BenchRowVO, QORV_S("ORDER_NO", f01), QORV_S("COMMODITY_ID", f02), QO
             QORV_S("SPEC_PRICE", f19), QORV_S("NOTE", f20))
 
 class BenchListVO : public ListHolderVO {
-    QORV_RECORD(BenchListVO)
+    QORV_RECORD(BenchListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<BenchRowVO>> recs;
 };
 QORV_FIELDS(BenchListVO, QORV_L("REC", recs))
 
 class BenchResultVO : public ResponseResultVO {
-    QORV_RECORD(BenchResultVO)
+    QORV_RECORD(BenchResultVO, ResponseResultVO)
 public:
     QString totalCount;
 };
-QORV_FIELDS(BenchResultVO, QORV_RESULT_HEAD, QORV_S("TTLREC", totalCount))
+QORV_FIELDS(BenchResultVO, QORV_S("TTLREC", totalCount))
 
 class BenchRepVO : public ResponseVO {
-    QORV_RECORD(BenchRepVO)
+    QORV_RECORD(BenchRepVO, ResponseVO)
 public:
     std::shared_ptr<BenchResultVO> result;
     std::shared_ptr<BenchListVO> resultList;
@@ -54,7 +54,7 @@ public:
 QORV_FIELDS(BenchRepVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
 
 class BenchQueryReqVO : public RequestVO {
-    QORV_RECORD(BenchQueryReqVO)
+    QORV_RECORD(BenchQueryReqVO, RequestVO)
 public:
     QString userID, sessionID;
     QString getProtocolName() const override { return QStringLiteral("order_query"); }
@@ -63,7 +63,7 @@ public:
 QORV_FIELDS(BenchQueryReqVO, QORV_S("U", userID), QORV_S("S_I", sessionID))
 
 class TenFieldReqVO : public RequestVO {
-    QORV_RECORD(TenFieldReqVO)
+    QORV_RECORD(TenFieldReqVO, RequestVO)
 public:
     QString userID, sessionID, commodityID, buySell, price, quantity, openClose, orderType, closeMode, note;
     QString getProtocolName() const override { return QStringLiteral("order"); }

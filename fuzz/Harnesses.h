@@ -21,28 +21,28 @@ namespace qorv::fuzz {
 // ---- XML reply into a record with string, record and list fields -----------------------
 
 class FuzzRowVO : public Record {
-    QORV_RECORD(FuzzRowVO)
+    QORV_RECORD(FuzzRowVO, Record)
 public:
     QString code, name, price;
 };
 QORV_FIELDS(FuzzRowVO, QORV_S("C", code), QORV_S("NAME", name), QORV_S("P", price))
 
 class FuzzListVO : public ListHolderVO {
-    QORV_RECORD(FuzzListVO)
+    QORV_RECORD(FuzzListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<FuzzRowVO>> recs;
 };
 QORV_FIELDS(FuzzListVO, QORV_L("REC", recs))
 
 class FuzzResultVO : public ResponseResultVO {
-    QORV_RECORD(FuzzResultVO)
+    QORV_RECORD(FuzzResultVO, ResponseResultVO)
 public:
     QString args, number, inner;
 };
-QORV_FIELDS(FuzzResultVO, QORV_RESULT_HEAD, QORV_S("ARGS", args), QORV_S("NO_qorv_alias", number), QORV_S("INNER", inner))
+QORV_FIELDS(FuzzResultVO, QORV_S("ARGS", args), QORV_S("NO_qorv_alias", number), QORV_S("INNER", inner))
 
 class FuzzRepVO : public ResponseVO {
-    QORV_RECORD(FuzzRepVO)
+    QORV_RECORD(FuzzRepVO, ResponseVO)
 public:
     std::shared_ptr<FuzzResultVO> result;
     std::shared_ptr<FuzzListVO> resultList;
@@ -50,7 +50,7 @@ public:
 QORV_FIELDS(FuzzRepVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
 
 class FuzzReqVO : public RequestVO {
-    QORV_RECORD(FuzzReqVO)
+    QORV_RECORD(FuzzReqVO, RequestVO)
 public:
     QString userID;
     QString getProtocolName() const override { return QStringLiteral("fuzz_query"); }

@@ -19,18 +19,17 @@ namespace qorv {
 // One market as trade management sees it. Archived under the coding keys of its field
 // table ("keyMarketID", ...).
 class MarketVO : public Record {
-    QORV_RECORD(MarketVO)
+    QORV_RECORD(MarketVO, Record)
 public:
     QString marketID, marketName, logo, marketURL, addUserURL, status, sort, hqi, isShow, isM6;
-    // "<MarketVO[marketID=..,marketName=..,...]>" over the ten properties.
-    QString description() const override;
+    // Prints its table's bracket form, "<MarketVO[marketID=..,marketName=..,...]>".
     void encodeWithCoder(KeyedArchive& coder) const;
     void initWithCoder(const KeyedArchive& coder);
 };
 
 // One member (broker); nothing in the client creates one yet, but archives carry them.
 class AllMemberInfoVO : public Record {
-    QORV_RECORD(AllMemberInfoVO)
+    QORV_RECORD(AllMemberInfoVO, Record)
 public:
     QString memberID, name, logo, status, sort, isShow, marketIDs, memeberLongName, shortName, barcodeUrl,
         publicityPicture;

@@ -1,26 +1,55 @@
 #pragma once
 // Records are plain field holders whose wire form is declared once, as data: an ordered
 // table of (element name, kind, property). RequestVO builds documents and ResponseVO
-// parses replies from that table; no record builds or parses its own document.
+// parses replies from that table; no record builds or parses its own document. Every
+// table is registered by class name (RecordRegistry) with its factory and parent.
 //
-// Declaring a record:
-//   // header
+// A record: QORV_RECORD(Class, Base) in the class, QORV_FIELDS(Class, fields...) in the
+// source. QORV_S is a string field (QString), QORV_R a record field (std::shared_ptr<T>),
+// QORV_L a list field (QList<std::shared_ptr<T>>). Nil and empty strings stay distinct.
+// secretField(QORV_S(...)) masks a value whose element name does not say it is secret;
+// QORV_REQUEST (RequestVO.h) names a request's protocol and reply class.
 //   class LogonReqVO : public RequestVO {
-//       QORV_RECORD(LogonReqVO)
+//       QORV_RECORD(LogonReqVO, RequestVO)
+//       QORV_REQUEST("user_login", LogonRepVO)
 //   public:
-//       QString userID, password, encryptStr, randomKey;
-//       QString getProtocolName() const override { return QStringLiteral("user_login"); }
-//       std::shared_ptr<ResponseVO> getResponseVO() const override;
+//       QString userID, password;
 //   };
-//   // source
-//   QORV_FIELDS(LogonReqVO, QORV_S("U", userID), QORV_S("PASSWORD", password), ...)
+//   QORV_FIELDS(LogonReqVO, QORV_S("U", userID), QORV_S("PASSWORD", password))
 //
-// QORV_S is a string field, QORV_R a record field (std::shared_ptr<T>), QORV_L a list
-// field (QList<std::shared_ptr<T>>). Nil and empty strings stay distinct (QString()
-// vs QString("")).
+// A derived record's table starts with its base's fields; it lists only its own:
+//   class MemberSessionRequestVO : public RequestVO { QORV_RECORD(MemberSessionRequestVO, RequestVO) ... };
+//   class FocusRequestVO : public MemberSessionRequestVO { QORV_RECORD(FocusRequestVO, MemberSessionRequestVO) ... };
+//   QORV_FIELDS(MemberSessionRequestVO, QORV_S("SFSBM", pinsCode), QORV_S("SESSIONID", sessionID))
+//   QORV_FIELDS(FocusRequestVO, QORV_S("HYBH", memberID))      // SFSBM, SESSIONID, HYBH
+// Every result derives from ResponseResultVO, whose table holds RETCODE and MESSAGE.
+//
+// A twin: a module gives a shared family its own class names, one line in the header and
+// one in the source per class. The twin's name is its description's and className()'s;
+// nested records, rows and a request's reply come as the module's twins of the declared
+// classes (the prefix swap read off the twin's and template's names).
+//   QORV_TWIN(TimebargainM6_OrderQueryRequestVO, M6Trade_OrderQueryRequestVO);   // header
+//   QORV_TWIN_FIELDS(TimebargainM6_OrderQueryRequestVO)                          // source
+//
+// A list protocol ("RESULT" and "RESULTLIST" of "REC" rows) declares only its row, result
+// and request; the reply is generic and its holder is named <Reply minus "VO">ResultListVO:
+//   QORV_LIST_REPLY(FocusListResponseVO, FocusListResultVO, FocusRowVO);   // header
+//   QORV_LIST_REPLY_FIELDS(FocusListResponseVO)                           // source
+//   reply->resultList->recs is the QList of rows.
+//
+// A description format goes with the table, as its last argument (inherited by derived
+// tables): QORV_BRACKET(skipped...) "<Class[a=1,b=2]>", QORV_ROW_SKIPPING(skipped...)
+// "<Class a=1>", QORV_LABELLED("retCode", "message", ...) labels for the table's fields
+// in order, QORV_RESULT_FORM("message") "<Class[retCode=0,message=...,further=...]>",
+// QORV_OBJECT_FORM "<Class: 0x...>". Without one a record prints the row form and a
+// result the result form. A skipped property the table lacks, or a label past its end,
+// is reported by RecordRegistry::problems() (checked by the sweep test).
+//   QORV_FIELDS(Framework_GetnumResponseResultVO, QORV_S("NUM", num), QORV_LABELLED("retCode", "message", "num"))
+// A description that follows no pattern stays a description() override.
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -28,8 +57,27 @@
 namespace qorv {
 
 class Record;
+class FieldTable;
 
-enum class FieldKind { String, Record, List };
+enum class FieldKind : unsigned char { String, Record, List };
+
+namespace detail {
+struct Opaque;
+// A record or list member, erased to one type; the row type's operations cast it back.
+using ErasedMember = Opaque Record::*;
+using StringMember = QString Record::*;
+using TableGetter = const FieldTable& (*)();
+
+// One set per row type T: storage of shared_ptr<T> and QList<shared_ptr<T>> members.
+struct RowOps {
+    Record* (*get)(const Record& owner, ErasedMember m);
+    bool (*set)(Record& owner, ErasedMember m, const std::shared_ptr<Record>& value);
+    qsizetype (*size)(const Record& owner, ErasedMember m);
+    Record* (*at)(const Record& owner, ErasedMember m, qsizetype i);
+    bool (*append)(Record& owner, ErasedMember m, const std::shared_ptr<Record>& row);
+    std::shared_ptr<Record> (*make)();   // a row of type T, made in one allocation
+};
+} // namespace detail
 
 struct Field {
     QString element;        // the name as declared (may end in "_qorv_alias")
@@ -40,28 +88,125 @@ struct Field {
     FieldKind kind = FieldKind::String;
     bool secret = false;    // masked in every description and log line
 
-    QString* (*string)(Record&) = nullptr;
-    Record* (*record)(Record&, bool create) = nullptr;       // the member, created when asked
-    qsizetype (*listSize)(const Record&) = nullptr;
-    Record* (*listAt)(const Record&, qsizetype) = nullptr;
-    bool (*listAppend)(Record&, const std::shared_ptr<Record>&) = nullptr;
-    std::shared_ptr<Record> (*makeRow)() = nullptr;
+    QString Record::*text = nullptr;                     // string fields
+    detail::ErasedMember member = nullptr;               // record and list fields
+    const detail::RowOps* ops = nullptr;
+    detail::TableGetter declared = nullptr;              // the class a record or row is made of
 
-    const QString& stringOf(const Record& r) const { return *string(const_cast<Record&>(r)); }
+    QString* string(Record& r) const { return &(r.*text); }
+    const QString& stringOf(const Record& r) const { return r.*text; }
+    // The record member; created when asked (as the owner's twin of the declared class).
+    Record* record(Record& owner, bool create) const;
+    qsizetype listSize(const Record& owner) const { return ops->size(owner, member); }
+    Record* listAt(const Record& owner, qsizetype i) const { return ops->at(owner, member, i); }
+    // False (and nothing appended) for a row the list's type does not take.
+    bool listAppend(Record& owner, const std::shared_ptr<Record>& row) const { return ops->append(owner, member, row); }
+    // A new row (or nested record) for this field of owner.
+    std::shared_ptr<Record> makeRow(const Record& owner) const;
 };
+
+// How a record prints itself; see the header comment.
+struct DescriptionFormat {
+    enum class Kind : unsigned char { Inherited, Row, Bracket, Result, Labelled, Object };
+    Kind kind = Kind::Inherited;
+    QStringList names;      // skipped properties, or labels
+    QString messageLabel;   // the result form's label of MESSAGE
+};
+
+namespace describe {
+DescriptionFormat bracket(std::initializer_list<const char*> skipped = {});
+DescriptionFormat row(std::initializer_list<const char*> skipped = {});
+DescriptionFormat labelled(std::initializer_list<const char*> labels);
+DescriptionFormat result(const char* messageLabel = "retMessage");
+DescriptionFormat object();
+} // namespace describe
+
+namespace detail {
+// What a table declaration lists. Plain data only: a table of many fields compiles to a
+// few stores, and the strings are made once, when the table is built.
+struct FieldDecl {
+    const char* element;
+    const char* property;
+    FieldKind kind;
+    signed char secret;     // -1: by element name, 0: plain, 1: secret
+    StringMember text;
+    ErasedMember member;
+    const RowOps* ops;
+    TableGetter declared;
+};
+struct FormatDecl {
+    DescriptionFormat::Kind kind;
+    const char* names;         // the quoted names as written: "\"a\", \"b\""
+    const char* messageLabel;
+};
+struct TableItem {
+    constexpr TableItem(const FieldDecl& f) : field(f), isField(true) {}
+    constexpr TableItem(const FormatDecl& d) : format(d) {}
+    FieldDecl field{};
+    FormatDecl format{};
+    bool isField = false;
+};
+using Factory = std::shared_ptr<Record> (*)(const FieldTable&);
+} // namespace detail
 
 class FieldTable {
 public:
-    FieldTable(const char* className, std::vector<Field> fields);
+    // parent: the base's table (its fields come first), or null. factory: null for a
+    // class that cannot be made. twinOf: for a twin, the template's table.
+    FieldTable(const char* className, const FieldTable* parent, detail::Factory factory,
+               std::initializer_list<detail::TableItem> items, const FieldTable* twinOf = nullptr,
+               const FieldTable* listHolder = nullptr);
+    FieldTable(QString className, const FieldTable* parent, detail::Factory factory,
+               std::initializer_list<detail::TableItem> items, const FieldTable* twinOf = nullptr,
+               const FieldTable* listHolder = nullptr);
+    ~FieldTable();
+    FieldTable(const FieldTable&) = delete;
+    FieldTable& operator=(const FieldTable&) = delete;
+
     const QString& className() const { return className_; }
     const std::vector<Field>& fields() const { return fields_; }
     const Field* find(const QString& element) const;      // by declared element name
     const Field* findProperty(const QString& property) const;
     const Field* firstList() const;
 
+    const FieldTable* parent() const { return parent_; }
+    const FieldTable* twinOf() const { return twinOf_; }
+    // A generic list reply's holder table (named after the reply), or null.
+    const FieldTable* listHolder() const { return listHolder_; }
+    bool canMake() const { return factory_ != nullptr; }
+    std::shared_ptr<Record> make() const { return factory_ ? factory_(*this) : nullptr; }
+    bool derivesFrom(const FieldTable& other) const;
+    const DescriptionFormat& format() const { return format_; }
+    // What is wrong with the declaration (a description naming what the table lacks).
+    const QStringList& problems() const { return problems_; }
+
+    // The class a record of this class makes for a member declared as `declared`: the
+    // twin of that class when this class is a twin and the module declared one.
+    const FieldTable& resolve(const FieldTable& declared) const;
+
 private:
+    void build(std::initializer_list<detail::TableItem> items);
     QString className_;
+    const FieldTable* parent_ = nullptr;
+    detail::Factory factory_ = nullptr;
+    const FieldTable* twinOf_ = nullptr;
+    const FieldTable* listHolder_ = nullptr;
+    std::unique_ptr<FieldTable> ownHolder_;   // a twin's copy of its template's holder
+    QString templatePrefix_, twinPrefix_;
     std::vector<Field> fields_;
+    DescriptionFormat format_;
+    QStringList problems_;
+};
+
+// Every record class of the linked libraries, by name.
+class RecordRegistry {
+public:
+    // Registers the table (and a list reply's holder). Returns true, for static registrars.
+    static bool add(const FieldTable& table);
+    static const FieldTable* find(const QString& className);
+    static std::vector<const FieldTable*> all();
+    // "Class: problem" for every registered table with a faulty declaration.
+    static QStringList problems();
 };
 
 // The suffix that lets a record declare an element whose plain name is taken.
@@ -82,7 +227,7 @@ public:
     virtual const FieldTable& fieldTable() const = 0;
     QString className() const { return fieldTable().className(); }
 
-    // Row form: "<Class a=1,b=2>"; result records override with the bracket form.
+    // The table's description format (the row form "<Class a=1,b=2>" by default).
     virtual QString description() const;
 
     // Generic access by declared element name (for tools, tables and tests).
@@ -90,7 +235,37 @@ public:
     bool setStringValue(const QString& element, const QString& value);
     // Value of a field for a description: secrets masked, nil as "(null)".
     QString describedValue(const Field& f) const;
+
+    // A record of class T made as this record's kind of T: the twin when this is a twin.
+    template <typename T>
+    std::shared_ptr<T> make() const
+    {
+        return std::dynamic_pointer_cast<T>(fieldTable().resolve(T::staticFieldTable()).make());
+    }
+
+    // No table of its own: derived classes declare theirs.
+    static constexpr bool kQorvHasTable = false;
 };
+
+// Marks a field as secret so it is masked in descriptions and logged documents even when
+// its element name does not say "password": challenge answers "A", security answers "A1",
+// SMS codes, outside-service tokens.
+constexpr detail::FieldDecl secretField(detail::FieldDecl f)
+{
+    f.secret = 1;
+    return f;
+}
+
+// A field whose element name reads like a credential elsewhere but holds plain data here
+// (the phone number "P" of the identity reply).
+constexpr detail::FieldDecl plainField(detail::FieldDecl f)
+{
+    f.secret = 0;
+    return f;
+}
+
+// A record printed in the given format (what Record::description() does with its table's).
+QString describeAs(const Record& record, const DescriptionFormat& format);
 
 class ProtocoNSArrayMetaData {
 public:
@@ -99,84 +274,170 @@ public:
 };
 
 // A list holder: one list field named as the row element; a new row comes from the
-// list field's class unless the holder says otherwise.
+// list field's class (or its twin) unless the holder says otherwise.
 class ListHolderVO : public Record, public ProtocoNSArrayMetaData {
 public:
     std::shared_ptr<Record> nsArrayMetadata() const override;
 };
 
+// The holder of a generic list reply: its class (and name) is the reply's holder table.
+template <typename Row>
+class RecordListVO : public ListHolderVO {
+public:
+    explicit RecordListVO(const FieldTable& table) : table_(&table) {}
+    QList<std::shared_ptr<Row>> recs;
+    const FieldTable& fieldTable() const override { return *table_; }
+    static std::shared_ptr<Record> make(const FieldTable& table)
+    {
+        return std::shared_ptr<Record>(static_cast<Record*>(new RecordListVO(table)));
+    }
+
+private:
+    const FieldTable* table_;
+};
+
 namespace detail {
 
-template <typename T> struct MemberInfo;
-template <typename C, typename T> struct MemberInfo<T C::*> {
-    using Owner = C;
-    using Type = T;
+
+// Only what a field of its kind needs is instantiated: a list's operations cost a
+// container instantiation per row type.
+template <typename T>
+struct RecordOps {
+    using Ptr = std::shared_ptr<T> Record::*;
+    static Record* get(const Record& o, ErasedMember m) { return (o.*reinterpret_cast<Ptr>(m)).get(); }
+    static bool set(Record& o, ErasedMember m, const std::shared_ptr<Record>& v)
+    {
+        auto typed = std::dynamic_pointer_cast<T>(v);
+        if (!typed) return false;
+        o.*reinterpret_cast<Ptr>(m) = std::move(typed);
+        return true;
+    }
+    static constexpr RowOps table{&get, &set, nullptr, nullptr, nullptr, nullptr};
 };
-template <typename T> struct SharedOf;
-template <typename T> struct SharedOf<std::shared_ptr<T>> { using Type = T; };
-template <typename T> struct ListOf;
-template <typename T> struct ListOf<QList<std::shared_ptr<T>>> { using Type = T; };
 
-Field makeField(const char* element, const char* property, FieldKind kind);
-
-template <typename Self, auto M>
-Field stringField(const char* element, const char* property)
-{
-    static_assert(std::is_same_v<typename MemberInfo<decltype(M)>::Type, QString>, "string field must be a QString");
-    Field f = makeField(element, property, FieldKind::String);
-    f.string = [](Record& r) -> QString* { return &(static_cast<Self&>(r).*M); };
-    return f;
-}
-
-template <typename Self, auto M>
-Field recordField(const char* element, const char* property)
-{
-    using T = typename SharedOf<typename MemberInfo<decltype(M)>::Type>::Type;
-    Field f = makeField(element, property, FieldKind::Record);
-    f.record = [](Record& r, bool create) -> Record* {
-        auto& member = static_cast<Self&>(r).*M;
-        if (!member && create) member = std::make_shared<T>();
-        return member.get();
-    };
-    return f;
-}
-
-template <typename Self, auto M>
-Field listField(const char* element, const char* property)
-{
-    using T = typename ListOf<typename MemberInfo<decltype(M)>::Type>::Type;
-    Field f = makeField(element, property, FieldKind::List);
-    f.listSize = [](const Record& r) -> qsizetype { return (static_cast<const Self&>(r).*M).size(); };
-    f.listAt = [](const Record& r, qsizetype i) -> Record* { return (static_cast<const Self&>(r).*M).at(i).get(); };
-    f.listAppend = [](Record& r, const std::shared_ptr<Record>& row) -> bool {
+template <typename T>
+struct ListOps {
+    using Ptr = QList<std::shared_ptr<T>> Record::*;
+    static qsizetype size(const Record& o, ErasedMember m) { return (o.*reinterpret_cast<Ptr>(m)).size(); }
+    static Record* at(const Record& o, ErasedMember m, qsizetype i) { return (o.*reinterpret_cast<Ptr>(m)).at(i).get(); }
+    static bool append(Record& o, ErasedMember m, const std::shared_ptr<Record>& row)
+    {
         auto typed = std::dynamic_pointer_cast<T>(row);
         if (!typed) return false;
-        (static_cast<Self&>(r).*M).append(typed);
+        (o.*reinterpret_cast<Ptr>(m)).append(std::move(typed));
         return true;
-    };
-    f.makeRow = []() -> std::shared_ptr<Record> { return std::make_shared<T>(); };
-    return f;
+    }
+    static std::shared_ptr<Record> make() { return std::make_shared<T>(); }
+    static constexpr RowOps table{nullptr, nullptr, &size, &at, &append, &make};
+};
+
+template <typename C, typename T>
+FieldDecl recordField(const char* element, const char* property, std::shared_ptr<T> C::*m,
+                      TableGetter declared = &T::staticFieldTable)
+{
+    const auto base = static_cast<std::shared_ptr<T> Record::*>(m);
+    return {element, property, FieldKind::Record, -1, nullptr, reinterpret_cast<ErasedMember>(base), &RecordOps<T>::table,
+            declared};
 }
 
+template <typename C, typename T>
+FieldDecl listField(const char* element, const char* property, QList<std::shared_ptr<T>> C::*m)
+{
+    const auto base = static_cast<QList<std::shared_ptr<T>> Record::*>(m);
+    return {element, property, FieldKind::List, -1, nullptr, reinterpret_cast<ErasedMember>(base), &ListOps<T>::table,
+            &T::staticFieldTable};
+}
+
+template <typename Base>
+const FieldTable* parentTable()
+{
+    if constexpr (Base::kQorvHasTable) return &Base::staticFieldTable();
+    else return nullptr;
+}
+
+template <typename C>
+Factory factoryOf()
+{
+    // One shared_ptr<Record> instantiation serves every class; rows, made many at a time,
+    // are made by their list's operations instead.
+    if constexpr (std::is_abstract_v<C> || !std::is_default_constructible_v<C>) return nullptr;
+    else return [](const FieldTable&) { return std::shared_ptr<Record>(static_cast<Record*>(new C)); };
+}
+
+QString listHolderNameOf(const char* replyClass);
+
 } // namespace detail
+
+// The generic "RESULT + RESULTLIST of REC rows" reply shape (see QORV_LIST_REPLY).
+template <typename Reply, typename Result, typename Row>
+class ListReplyShape : public Reply {
+public:
+    std::shared_ptr<Result> result;
+    std::shared_ptr<RecordListVO<Row>> resultList;
+};
+
 } // namespace qorv
 
-#define QORV_RECORD(Class)                                     \
+#define QORV_RECORD(Class, Base)                               \
 public:                                                        \
+    using RecordParent = Base;                                 \
+    static constexpr bool kQorvHasTable = true;                \
     const ::qorv::FieldTable& fieldTable() const override;     \
     static const ::qorv::FieldTable& staticFieldTable();       \
                                                                \
 private:
 
-#define QORV_FIELDS(Class, ...)                                                      \
-    const ::qorv::FieldTable& Class::staticFieldTable()                              \
-    {                                                                                \
-        using Self [[maybe_unused]] = Class;                                         \
-        static const ::qorv::FieldTable table(#Class, std::vector<::qorv::Field>{__VA_ARGS__}); \
-        return table;                                                                \
-    }                                                                                \
-    const ::qorv::FieldTable& Class::fieldTable() const { return staticFieldTable(); }
+#define QORV_FIELDS_WITH(Class, TwinOf, Holder, ...)                                                                \
+    const ::qorv::FieldTable& Class::staticFieldTable()                                                           \
+    {                                                                                                             \
+        using Self [[maybe_unused]] = Class;                                                                      \
+        static_assert(std::is_base_of_v<Class::RecordParent, Class>, #Class " does not derive from its parent");  \
+        static const ::qorv::FieldTable table(#Class, ::qorv::detail::parentTable<Class::RecordParent>(),        \
+                                              ::qorv::detail::factoryOf<Class>(), {__VA_ARGS__}, TwinOf, Holder); \
+        return table;                                                                                             \
+    }                                                                                                             \
+    const ::qorv::FieldTable& Class::fieldTable() const { return staticFieldTable(); }                            \
+    [[maybe_unused]] static const bool qorvRegistered_##Class = ::qorv::RecordRegistry::add(Class::staticFieldTable());
 
-#define QORV_S(element, member) ::qorv::detail::stringField<Self, &Self::member>(element, #member)
-#define QORV_R(element, member) ::qorv::detail::recordField<Self, &Self::member>(element, #member)
-#define QORV_L(element, member) ::qorv::detail::listField<Self, &Self::member>(element, #member)
+#define QORV_FIELDS(Class, ...) QORV_FIELDS_WITH(Class, nullptr, nullptr __VA_OPT__(, ) __VA_ARGS__)
+
+#define QORV_S(element, member)                                                                           \
+    ::qorv::detail::FieldDecl{element, #member, ::qorv::FieldKind::String, -1,                                 \
+                              static_cast<::qorv::detail::StringMember>(&Self::member), nullptr, nullptr, nullptr}
+#define QORV_R(element, member) ::qorv::detail::recordField(element, #member, &Self::member)
+#define QORV_L(element, member) ::qorv::detail::listField(element, #member, &Self::member)
+
+// Description formats, given as the last argument of QORV_FIELDS.
+#define QORV_DESCRIBED_AS(kind, names, label) \
+    ::qorv::detail::FormatDecl{::qorv::DescriptionFormat::Kind::kind, names, label}
+#define QORV_BRACKET(...) QORV_DESCRIBED_AS(Bracket, #__VA_ARGS__, nullptr)
+#define QORV_ROW_SKIPPING(...) QORV_DESCRIBED_AS(Row, #__VA_ARGS__, nullptr)
+#define QORV_LABELLED(...) QORV_DESCRIBED_AS(Labelled, #__VA_ARGS__, nullptr)
+#define QORV_RESULT_FORM(messageLabel) QORV_DESCRIBED_AS(Result, "", messageLabel)
+#define QORV_OBJECT_FORM QORV_DESCRIBED_AS(Object, "", nullptr)
+
+// A module's own name for a class of a shared family.
+#define QORV_TWIN(Twin, Template)         \
+    class Twin : public Template {        \
+        QORV_RECORD(Twin, Template)       \
+    }
+#define QORV_TWIN_FIELDS(Twin) QORV_FIELDS_WITH(Twin, &Twin::RecordParent::staticFieldTable(), nullptr)
+
+// A "RESULT + RESULTLIST of REC rows" reply with a generic holder.
+#define QORV_LIST_REPLY(Reply, Result, Row)                                                        \
+    class Reply : public ::qorv::ListReplyShape<::qorv::ResponseVO, Result, Row> {                 \
+        QORV_RECORD(Reply, ::qorv::ResponseVO)                                                     \
+    public:                                                                                        \
+        using RowType = Row;                                                                       \
+        static const ::qorv::FieldTable& staticListTable();                                        \
+    }
+#define QORV_LIST_REPLY_FIELDS(Reply)                                                                                  \
+    const ::qorv::FieldTable& Reply::staticListTable()                                                                 \
+    {                                                                                                                  \
+        using Self [[maybe_unused]] = ::qorv::RecordListVO<Reply::RowType>;                                            \
+        static const ::qorv::FieldTable table(::qorv::detail::listHolderNameOf(#Reply), nullptr, &Self::make,          \
+                                              {QORV_L("REC", recs)});                                                  \
+        return table;                                                                                                  \
+    }                                                                                                                  \
+    QORV_FIELDS_WITH(Reply, nullptr, &Reply::staticListTable(), QORV_R("RESULT", result),                              \
+                     ::qorv::detail::recordField("RESULTLIST", "resultList", &Self::resultList, &Reply::staticListTable))

@@ -35,3 +35,11 @@ private:
 };
 
 } // namespace qorv
+
+// A request record's protocol name and reply class (the module's twin of it, for a twin).
+#define QORV_REQUEST(Protocol, ReplyClass)                                                     \
+public:                                                                                        \
+    QString getProtocolName() const override { return QStringLiteral(Protocol); }              \
+    std::shared_ptr<::qorv::ResponseVO> getResponseVO() const override { return make<ReplyClass>(); } \
+                                                                                               \
+private:

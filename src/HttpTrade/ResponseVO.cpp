@@ -11,6 +11,7 @@
 namespace qorv {
 
 QORV_FIELDS(ResponseVO)
+QORV_FIELDS(ResponseResultVO, QORV_S("RETCODE", retCodeText), QORV_S("MESSAGE", retMessage), QORV_RESULT_FORM("retMessage"))
 
 namespace {
 
@@ -394,19 +395,6 @@ qint64 parseLenientInt64(const QString& text)
 qint64 ResponseResultVO::retCode() const
 {
     return parseLenientInt64(retCodeText);
-}
-
-QString ResponseResultVO::description() const
-{
-    QString out = format(QStringLiteral("<%@[retCode=%lld,retMessage=%@"), className(), retCode(), retMessage);
-    for (const Field& f : fieldTable().fields()) {
-        if (f.element == QLatin1String("RETCODE") || f.element == QLatin1String("MESSAGE")) continue;
-        out += u',';
-        out += QLatin1String(f.property);
-        out += u'=';
-        out += describedValue(f);
-    }
-    return out + QStringLiteral("]>");
 }
 
 } // namespace qorv

@@ -16,7 +16,7 @@ class RequestVO;
 // Base of every XML reply record. The plain ResponseVO is also what the reply-returning
 // synchronous send answers on failure, with `error` set.
 class ResponseVO : public Record {
-    QORV_RECORD(ResponseVO)
+    QORV_RECORD(ResponseVO, Record)
 public:
     std::optional<QorvError> error;
 
@@ -40,8 +40,10 @@ public:
     static QString elementText(const pugi::xml_node& element);
 };
 
-// A result record: RETCODE and MESSAGE first, then the reply's own fields.
+// A result record: RETCODE and MESSAGE first, then the reply's own fields. It prints
+// "<Class[retCode=%lld,retMessage=%@,field=value...]>" unless its table says otherwise.
 class ResponseResultVO : public Record {
+    QORV_RECORD(ResponseResultVO, Record)
 public:
     QString retCodeText;  // RETCODE
     QString retMessage;   // MESSAGE
@@ -49,14 +51,9 @@ public:
     // anything else (or nothing) reads as 0.
     qint64 retCode() const;
     const QString& message() const { return retMessage; }
-    // "<Class[retCode=%lld,retMessage=%@,field=value...]>" over the further fields.
-    QString description() const override;
 };
 
 // The lenient number reading every retCode uses.
 qint64 parseLenientInt64(const QString& text);
 
 } // namespace qorv
-
-// The two leading fields of every result record.
-#define QORV_RESULT_HEAD QORV_S("RETCODE", retCodeText), QORV_S("MESSAGE", retMessage)

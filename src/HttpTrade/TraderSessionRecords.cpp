@@ -22,7 +22,7 @@ QString shownPlain(const QString& value)
 QORV_FIELDS(LogonReqVO, QORV_S("U", userID), QORV_S("PASSWORD", password), QORV_S("IC", encryptStr),
             QORV_S("RANDOM_KEY", randomKey))
 QORV_FIELDS(LogonRepVO, QORV_R("RESULT", result))
-QORV_FIELDS(LogonResponseResultVO, QORV_RESULT_HEAD, QORV_S("MODULE_ID", moduleID), QORV_S("LAST_TIME", lastTime),
+QORV_FIELDS(LogonResponseResultVO, QORV_S("MODULE_ID", moduleID), QORV_S("LAST_TIME", lastTime),
             QORV_S("LAST_IP", lastIP), QORV_S("CHG_PWD", needChangeTradePwd), QORV_S("RANDOM_KEY", randomKey),
             QORV_S("NAME", userName), QORV_S("U", traderID), QORV_S("UT", traderType), QORV_S("CFP", needChangeFundPwd),
             QORV_S("JSI", systemRight))
@@ -38,37 +38,25 @@ QString LogonResponseResultVO::description() const
 
 QORV_FIELDS(LogoffReqVO, QORV_S("U", userID), QORV_S("S_I", sessionID))
 QORV_FIELDS(LogoffRepVO, QORV_R("RESULT", result))
-QORV_FIELDS(LogoffResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(LogoffResponseResultVO)
 
 QORV_FIELDS(CheckUserReqVO, QORV_S("U", userID), QORV_S("S_I", sessionID), QORV_S("MODULE_ID", moduleID))
 QORV_FIELDS(CheckUserRepVO, QORV_R("RESULT", result))
-QORV_FIELDS(CheckUserResponseResultVO, QORV_RESULT_HEAD, QORV_S("MODULE_ID", moduleID))
-
-QString CheckUserResponseResultVO::description() const
-{
-    return format(QStringLiteral("<%@[retCode=%lld,retMessage=%@,moduleID=%@]>"), className(), retCode(),
-                  shown(*this, "MESSAGE"), shown(*this, "MODULE_ID"));
-}
+QORV_FIELDS(CheckUserResponseResultVO, QORV_S("MODULE_ID", moduleID))
 
 QORV_FIELDS(ChangePwdReqVO, QORV_S("U", userID), QORV_S("OLD_PASSWORD", oldPassword), QORV_S("NEW_PASSWORD", n_Password),
             QORV_S("S_I", sessionID))
 QORV_FIELDS(ChangePwdRepVO, QORV_R("RESULT", result))
-QORV_FIELDS(ChangePasswordResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(ChangePasswordResponseResultVO)
 
 QORV_FIELDS(CheckTraderAndMemberRalationRequestVO, QORV_S("U", userID), QORV_S("PASSWORD", password),
             QORV_S("IC", encryptStr))
 QORV_FIELDS(CheckTraderAndMemberRalationResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(CheckTraderAndMemberRalationResponseResultVO, QORV_RESULT_HEAD, QORV_S("BID", b_MemberID))
-
-QString CheckTraderAndMemberRalationResponseResultVO::description() const
-{
-    return format(QStringLiteral("<%@[retCode=%lld,retMessage=%@,b_MemberID=%@]>"), className(), retCode(),
-                  shown(*this, "MESSAGE"), shown(*this, "BID"));
-}
+QORV_FIELDS(CheckTraderAndMemberRalationResponseResultVO, QORV_S("BID", b_MemberID))
 
 QORV_FIELDS(ServerNameReqVO, QORV_S("PINSCODE", pinsCode), QORV_S("SESSIONID", sessionID))
 QORV_FIELDS(ServerNameRepVO, QORV_R("RESULT", result))
-QORV_FIELDS(ServerNameRepResultVO, QORV_RESULT_HEAD, QORV_S("SERVER", server))
+QORV_FIELDS(ServerNameRepResultVO, QORV_S("SERVER", server))
 
 QString ServerNameRepResultVO::description() const
 {
@@ -78,16 +66,11 @@ QString ServerNameRepResultVO::description() const
 
 QORV_FIELDS(GetAdvertisementRequestVO, QORV_S("PINSCODE", pindCode), QORV_S("SESSIONID", sessionID), QORV_S("TYPE", type))
 QORV_FIELDS(GetAdvertisementResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(GetAdvertisementResponseResultVO, QORV_RESULT_HEAD, QORV_S("JSON", json))
-
-QString GetAdvertisementResponseResultVO::description() const
-{
-    return format(QStringLiteral("<%@[retCode=%lld,retMessage=%@]>"), className(), retCode(), shown(*this, "MESSAGE"));
-}
+QORV_FIELDS(GetAdvertisementResponseResultVO, QORV_S("JSON", json), QORV_LABELLED("retCode", "retMessage"))
 
 QORV_FIELDS(AdTapCountRequestVO, QORV_S("PINSCODE", pinsCode), QORV_S("SESSIONID", sessionID), QORV_S("ADID", adID),
             QORV_S("NOTE", note))
 QORV_FIELDS(AdTapCountResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(AdTapCountResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(AdTapCountResponseResultVO)
 
 } // namespace qorv

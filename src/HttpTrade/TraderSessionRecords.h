@@ -10,7 +10,7 @@ namespace qorv {
 
 // ---- "user_login" ----
 class LogonResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(LogonResponseResultVO)
+    QORV_RECORD(LogonResponseResultVO, ResponseResultVO)
 public:
     QString moduleID, lastTime, lastIP, needChangeTradePwd, randomKey, userName, traderID, traderType,
         needChangeFundPwd, systemRight;
@@ -18,165 +18,151 @@ public:
 };
 
 class LogonRepVO : public ResponseVO {
-    QORV_RECORD(LogonRepVO)
+    QORV_RECORD(LogonRepVO, ResponseVO)
 public:
     std::shared_ptr<LogonResponseResultVO> result;
 };
 
 class LogonReqVO : public RequestVO {
-    QORV_RECORD(LogonReqVO)
+    QORV_RECORD(LogonReqVO, RequestVO)
 public:
     QString userID, password, encryptStr, randomKey;
-    QString getProtocolName() const override { return QStringLiteral("user_login"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<LogonRepVO>(); }
+    QORV_REQUEST("user_login", LogonRepVO)
 };
 
 // ---- "user_logoff" ----
 class LogoffResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(LogoffResponseResultVO)
+    QORV_RECORD(LogoffResponseResultVO, ResponseResultVO)
 };
 
 class LogoffRepVO : public ResponseVO {
-    QORV_RECORD(LogoffRepVO)
+    QORV_RECORD(LogoffRepVO, ResponseVO)
 public:
     std::shared_ptr<LogoffResponseResultVO> result;
 };
 
 class LogoffReqVO : public RequestVO {
-    QORV_RECORD(LogoffReqVO)
+    QORV_RECORD(LogoffReqVO, RequestVO)
 public:
     QString userID, sessionID;
-    QString getProtocolName() const override { return QStringLiteral("user_logoff"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<LogoffRepVO>(); }
+    QORV_REQUEST("user_logoff", LogoffRepVO)
 };
 
 // ---- "check_user" ----
 class CheckUserResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(CheckUserResponseResultVO)
+    QORV_RECORD(CheckUserResponseResultVO, ResponseResultVO)
 public:
     QString moduleID;
-    QString description() const override;
 };
 
 class CheckUserRepVO : public ResponseVO {
-    QORV_RECORD(CheckUserRepVO)
+    QORV_RECORD(CheckUserRepVO, ResponseVO)
 public:
     std::shared_ptr<CheckUserResponseResultVO> result;
 };
 
 class CheckUserReqVO : public RequestVO {
-    QORV_RECORD(CheckUserReqVO)
+    QORV_RECORD(CheckUserReqVO, RequestVO)
 public:
     QString userID, sessionID, moduleID;
-    QString getProtocolName() const override { return QStringLiteral("check_user"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<CheckUserRepVO>(); }
+    QORV_REQUEST("check_user", CheckUserRepVO)
 };
 
 // ---- "change_password" ----
 class ChangePasswordResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(ChangePasswordResponseResultVO)
+    QORV_RECORD(ChangePasswordResponseResultVO, ResponseResultVO)
 };
 
 class ChangePwdRepVO : public ResponseVO {
-    QORV_RECORD(ChangePwdRepVO)
+    QORV_RECORD(ChangePwdRepVO, ResponseVO)
 public:
     std::shared_ptr<ChangePasswordResponseResultVO> result;
 };
 
 class ChangePwdReqVO : public RequestVO {
-    QORV_RECORD(ChangePwdReqVO)
+    QORV_RECORD(ChangePwdReqVO, RequestVO)
 public:
     QString userID, oldPassword, n_Password, sessionID;
-    QString getProtocolName() const override { return QStringLiteral("change_password"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<ChangePwdRepVO>(); }
+    QORV_REQUEST("change_password", ChangePwdRepVO)
 };
 
 // ---- "check_user_login_broke" ----
 class CheckTraderAndMemberRalationResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(CheckTraderAndMemberRalationResponseResultVO)
+    QORV_RECORD(CheckTraderAndMemberRalationResponseResultVO, ResponseResultVO)
 public:
     QString b_MemberID;
-    QString description() const override;
 };
 
 class CheckTraderAndMemberRalationResponseVO : public ResponseVO {
-    QORV_RECORD(CheckTraderAndMemberRalationResponseVO)
+    QORV_RECORD(CheckTraderAndMemberRalationResponseVO, ResponseVO)
 public:
     std::shared_ptr<CheckTraderAndMemberRalationResponseResultVO> result;
 };
 
 class CheckTraderAndMemberRalationRequestVO : public RequestVO {
-    QORV_RECORD(CheckTraderAndMemberRalationRequestVO)
+    QORV_RECORD(CheckTraderAndMemberRalationRequestVO, RequestVO)
 public:
     QString userID, password, encryptStr;
-    QString getProtocolName() const override { return QStringLiteral("check_user_login_broke"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override
-    {
-        return std::make_shared<CheckTraderAndMemberRalationResponseVO>();
-    }
+    QORV_REQUEST("check_user_login_broke", CheckTraderAndMemberRalationResponseVO)
 };
 
 // ---- "getframeservername" ----
 class ServerNameRepResultVO : public ResponseResultVO {
-    QORV_RECORD(ServerNameRepResultVO)
+    QORV_RECORD(ServerNameRepResultVO, ResponseResultVO)
 public:
     QString server;
     QString description() const override;
 };
 
 class ServerNameRepVO : public ResponseVO {
-    QORV_RECORD(ServerNameRepVO)
+    QORV_RECORD(ServerNameRepVO, ResponseVO)
 public:
     std::shared_ptr<ServerNameRepResultVO> result;
 };
 
 class ServerNameReqVO : public RequestVO {
-    QORV_RECORD(ServerNameReqVO)
+    QORV_RECORD(ServerNameReqVO, RequestVO)
 public:
     QString pinsCode, sessionID;
-    QString getProtocolName() const override { return QStringLiteral("getframeservername"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<ServerNameRepVO>(); }
+    QORV_REQUEST("getframeservername", ServerNameRepVO)
 };
 
 // ---- "getad" ----
 class GetAdvertisementResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(GetAdvertisementResponseResultVO)
+    QORV_RECORD(GetAdvertisementResponseResultVO, ResponseResultVO)
 public:
     QString json;
-    QString description() const override;
 };
 
 class GetAdvertisementResponseVO : public ResponseVO {
-    QORV_RECORD(GetAdvertisementResponseVO)
+    QORV_RECORD(GetAdvertisementResponseVO, ResponseVO)
 public:
     std::shared_ptr<GetAdvertisementResponseResultVO> result;
 };
 
 class GetAdvertisementRequestVO : public RequestVO {
-    QORV_RECORD(GetAdvertisementRequestVO)
+    QORV_RECORD(GetAdvertisementRequestVO, RequestVO)
 public:
     QString pindCode, sessionID, type;
-    QString getProtocolName() const override { return QStringLiteral("getad"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<GetAdvertisementResponseVO>(); }
+    QORV_REQUEST("getad", GetAdvertisementResponseVO)
 };
 
 // ---- "adstat" ----
 class AdTapCountResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(AdTapCountResponseResultVO)
+    QORV_RECORD(AdTapCountResponseResultVO, ResponseResultVO)
 };
 
 class AdTapCountResponseVO : public ResponseVO {
-    QORV_RECORD(AdTapCountResponseVO)
+    QORV_RECORD(AdTapCountResponseVO, ResponseVO)
 public:
     std::shared_ptr<AdTapCountResponseResultVO> result;
 };
 
 class AdTapCountRequestVO : public RequestVO {
-    QORV_RECORD(AdTapCountRequestVO)
+    QORV_RECORD(AdTapCountRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID, adID, note;
-    QString getProtocolName() const override { return QStringLiteral("adstat"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<AdTapCountResponseVO>(); }
+    QORV_REQUEST("adstat", AdTapCountResponseVO)
 };
 
 } // namespace qorv

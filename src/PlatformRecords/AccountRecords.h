@@ -34,233 +34,221 @@ QString platformChallengeAnswer(const QString& challengeNumber, qint64 seedA = 0
 // "logon"
 
 class Rurariv_LogonResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_LogonResponseResultVO)
+    QORV_RECORD(Rurariv_LogonResponseResultVO, ResponseResultVO)
 public:
     QString userID, name, phone, mail, pinscode;
 };
 
 class Rurariv_LogonResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_LogonResponseVO)
+    QORV_RECORD(Rurariv_LogonResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_LogonResponseResultVO> result;
 };
 
 class Rurariv_LogonRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_LogonRequestVO)
+    QORV_RECORD(Rurariv_LogonRequestVO, RequestVO)
 public:
     QString userID, password, logonWay, logonType, deviceID, marketID, encryption;
-    QString getProtocolName() const override { return QStringLiteral("logon"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_LogonResponseVO>(); }
+    QORV_REQUEST("logon", Rurariv_LogonResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "logoutuser"
 
 class Rurariv_LogoutUserResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_LogoutUserResponseResultVO)
+    QORV_RECORD(Rurariv_LogoutUserResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_LogoutUserResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_LogoutUserResponseVO)
+    QORV_RECORD(Rurariv_LogoutUserResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_LogoutUserResponseResultVO> result;
 };
 
 class Rurariv_LogoutUserRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_LogoutUserRequestVO)
+    QORV_RECORD(Rurariv_LogoutUserRequestVO, RequestVO)
 public:
     QString sessionID, userID;
-    QString getProtocolName() const override { return QStringLiteral("logoutuser"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_LogoutUserResponseVO>(); }
+    QORV_REQUEST("logoutuser", Rurariv_LogoutUserResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "logout"
 
 class Rurariv_LogoutResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_LogoutResponseResultVO)
+    QORV_RECORD(Rurariv_LogoutResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_LogoutResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_LogoutResponseVO)
+    QORV_RECORD(Rurariv_LogoutResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_LogoutResponseResultVO> result;
 };
 
 class Rurariv_LogoutRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_LogoutRequestVO)
+    QORV_RECORD(Rurariv_LogoutRequestVO, RequestVO)
 public:
     QString sessionID;
-    QString getProtocolName() const override { return QStringLiteral("logout"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_LogoutResponseVO>(); }
+    QORV_REQUEST("logout", Rurariv_LogoutResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "islogon"
 
 class Rurariv_ValidLogonResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_ValidLogonResponseResultVO)
+    QORV_RECORD(Rurariv_ValidLogonResponseResultVO, ResponseResultVO)
 public:
     QString num;
 };
 
 class Rurariv_ValidLogonResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ValidLogonResponseVO)
+    QORV_RECORD(Rurariv_ValidLogonResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ValidLogonResponseResultVO> result;
 };
 
 class Rurariv_ValidLogonRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_ValidLogonRequestVO)
+    QORV_RECORD(Rurariv_ValidLogonRequestVO, RequestVO)
 public:
     QString sessionID, protectAnswer;
     // Sets `A` to the answer to the number of the previous check's reply.
     void answerChallenge(const QString& challengeNumber) { protectAnswer = platformChallengeAnswer(challengeNumber); }
-    QString getProtocolName() const override { return QStringLiteral("islogon"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_ValidLogonResponseVO>(); }
+    QORV_REQUEST("islogon", Rurariv_ValidLogonResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "marketlogoninfo"
 
 class Rurariv_MarketLogonInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_MarketLogonInfoResponseResultVO)
+    QORV_RECORD(Rurariv_MarketLogonInfoResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_MarketLogonInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_MarketLogonInfoResponseVO)
+    QORV_RECORD(Rurariv_MarketLogonInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_MarketLogonInfoResponseResultVO> result;
 };
 
 class Rurariv_MarketLogonInfoRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_MarketLogonInfoRequestVO)
+    QORV_RECORD(Rurariv_MarketLogonInfoRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID, marketID, traderID;
-    QString getProtocolName() const override { return QStringLiteral("marketlogoninfo"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_MarketLogonInfoResponseVO>(); }
+    QORV_REQUEST("marketlogoninfo", Rurariv_MarketLogonInfoResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "hqjmc"
 
 class CustomMarket_GetEncryptStrResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(CustomMarket_GetEncryptStrResponseResultVO)
+    QORV_RECORD(CustomMarket_GetEncryptStrResponseResultVO, ResponseResultVO)
 public:
     QString encryption;
 };
 
 class CustomMarket_GetEncryptStrResponseVO : public ResponseVO {
-    QORV_RECORD(CustomMarket_GetEncryptStrResponseVO)
+    QORV_RECORD(CustomMarket_GetEncryptStrResponseVO, ResponseVO)
 public:
     std::shared_ptr<CustomMarket_GetEncryptStrResponseResultVO> result;
 };
 
 class CustomMarket_GetEncryptStrRequestVO : public RequestVO {
-    QORV_RECORD(CustomMarket_GetEncryptStrRequestVO)
+    QORV_RECORD(CustomMarket_GetEncryptStrRequestVO, RequestVO)
 public:
     QString marketID, traderID, password, pinscode, protectAnswer;
-    QString getProtocolName() const override { return QStringLiteral("hqjmc"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<CustomMarket_GetEncryptStrResponseVO>(); }
+    QORV_REQUEST("hqjmc", CustomMarket_GetEncryptStrResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "encryptstr"
 
 class Rurariv_GetEncryptStrResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GetEncryptStrResponseResultVO)
+    QORV_RECORD(Rurariv_GetEncryptStrResponseResultVO, ResponseResultVO)
 public:
     QString logonEncryption, checkoutEncryption;
 };
 
 class Rurariv_GetEncryptStrResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GetEncryptStrResponseVO)
+    QORV_RECORD(Rurariv_GetEncryptStrResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GetEncryptStrResponseResultVO> result;
 };
 
 class Rurariv_GetEncryptStrRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GetEncryptStrRequestVO)
+    QORV_RECORD(Rurariv_GetEncryptStrRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID, memberID, marketID, traderID, password, protectAnswer;
-    QString getProtocolName() const override { return QStringLiteral("encryptstr"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_GetEncryptStrResponseVO>(); }
+    QORV_REQUEST("encryptstr", Rurariv_GetEncryptStrResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "checkpins"
 
 class Rurariv_PinsResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_PinsResponseResultVO)
+    QORV_RECORD(Rurariv_PinsResponseResultVO, ResponseResultVO)
 public:
     QString userID, name, phone, mail, source, auth, isSetPwd, prePhone;
-    QString description() const override;
 };
 
 class Rurariv_PinsResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_PinsResponseVO)
+    QORV_RECORD(Rurariv_PinsResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_PinsResponseResultVO> result;
 };
 
 class Rurariv_PinsRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_PinsRequestVO)
+    QORV_RECORD(Rurariv_PinsRequestVO, RequestVO)
 public:
     QString pinsCode, devideID, protectAnswer;
-    QString getProtocolName() const override { return QStringLiteral("checkpins"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_PinsResponseVO>(); }
+    QORV_REQUEST("checkpins", Rurariv_PinsResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "startdeviceinfo"
 
 class Rurariv_DeviceInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_DeviceInfoResponseResultVO)
+    QORV_RECORD(Rurariv_DeviceInfoResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_DeviceInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_DeviceInfoResponseVO)
+    QORV_RECORD(Rurariv_DeviceInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_DeviceInfoResponseResultVO> result;
 };
 
 class Rurariv_DeviceInfoRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_DeviceInfoRequestVO)
+    QORV_RECORD(Rurariv_DeviceInfoRequestVO, RequestVO)
 public:
     QString deviceID, marketID, deviceType, model, brand, networkType, netprovider, pinsCode, token, systemVersion,
         appVersion;
-    QString getProtocolName() const override { return QStringLiteral("startdeviceinfo"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Rurariv_DeviceInfoResponseVO>(); }
+    QORV_REQUEST("startdeviceinfo", Rurariv_DeviceInfoResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "riskrecord"
 
 class FrameWork_RiskrecordResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(FrameWork_RiskrecordResponseResultVO)
+    QORV_RECORD(FrameWork_RiskrecordResponseResultVO, ResponseResultVO)
 public:
-    QString description() const override;
 };
 
 class FrameWork_RiskrecordResponseVO : public ResponseVO {
-    QORV_RECORD(FrameWork_RiskrecordResponseVO)
+    QORV_RECORD(FrameWork_RiskrecordResponseVO, ResponseVO)
 public:
     std::shared_ptr<FrameWork_RiskrecordResponseResultVO> result;
 };
 
 class FrameWork_RiskrecordRequestVO : public RequestVO {
-    QORV_RECORD(FrameWork_RiskrecordRequestVO)
+    QORV_RECORD(FrameWork_RiskrecordRequestVO, RequestVO)
 public:
     QString pinscode, sessionID, deviceID, version;
-    QString getProtocolName() const override { return QStringLiteral("riskrecord"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<FrameWork_RiskrecordResponseVO>(); }
+    QORV_REQUEST("riskrecord", FrameWork_RiskrecordResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "send_qorv_error_info"
 
 class Framework_InfoErrorRequestVO : public RequestVO {
-    QORV_RECORD(Framework_InfoErrorRequestVO)
+    QORV_RECORD(Framework_InfoErrorRequestVO, RequestVO)
 public:
     QString errorInfo;
     QString getProtocolName() const override { return QStringLiteral("send_qorv_error_info"); }

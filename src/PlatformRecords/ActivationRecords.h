@@ -10,17 +10,17 @@ namespace qorv {
 // ---------------------------------------------------------------- "getactivecode"
 
 class Rurariv_GetActiveCodeReponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GetActiveCodeReponseResultVO)
+    QORV_RECORD(Rurariv_GetActiveCodeReponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_GetActiveCodeReponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GetActiveCodeReponseVO)
+    QORV_RECORD(Rurariv_GetActiveCodeReponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GetActiveCodeReponseResultVO> result;
 };
 
 class Rurariv_GetActiveCodeRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GetActiveCodeRequestVO)
+    QORV_RECORD(Rurariv_GetActiveCodeRequestVO, RequestVO)
     QORV_REQUEST("getactivecode", Rurariv_GetActiveCodeReponseVO)
 public:
     QString userID, sessionID;
@@ -33,20 +33,20 @@ public:
 // Only return code 0 activates. The user code to store comes from issuedUserCode() /
 // userCodeToKeep(): a success without a user code keeps the stored one.
 class Rurariv_ActiveResponseResultVO : public SocialLogonResult {
-    QORV_RECORD(Rurariv_ActiveResponseResultVO)
+    QORV_RECORD(Rurariv_ActiveResponseResultVO, SocialLogonResult)
 public:
     QString pinsCode;
     const QString& replyUserCode() const override { return pinsCode; }
 };
 
 class Rurariv_ActiveResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ActiveResponseVO)
+    QORV_RECORD(Rurariv_ActiveResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ActiveResponseResultVO> result;
 };
 
 class Rurariv_ActiveRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_ActiveRequestVO)
+    QORV_RECORD(Rurariv_ActiveRequestVO, RequestVO)
     QORV_REQUEST("active", Rurariv_ActiveResponseVO)
 public:
     QString userID, sessionID;

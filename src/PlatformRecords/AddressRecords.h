@@ -7,69 +7,66 @@ namespace qorv {
 
 // The four replies without a list: their result prints "<%@[retCode=%lld,message=%@]>".
 class AddressChangeResultVO : public ResponseResultVO {
-public:
-    QString description() const override { return resultDescription(*this, QStringLiteral("message")); }
+    QORV_RECORD(AddressChangeResultVO, ResponseResultVO)
 };
 
-// The address fields shared by the add and change requests (elements XM to ST).
+// The fields of the add and change requests: the session, the address ID (BH) and the
+// address (XM to ST). The add request leaves the ID nil: the server assigns it.
 class AddressEditRequestVO : public RequestVO {
+    QORV_RECORD(AddressEditRequestVO, RequestVO)
 public:
-    QString pinscode, sessionID;
+    QString pinscode, sessionID, addressID;
     QString name, phone, province, city, area, detailAddress, isDefault;
 };
 
 // ---------------------------------------------------------------- "addaddress"
 
 class Framework_AddaddressResponseResultVO : public AddressChangeResultVO {
-    QORV_RECORD(Framework_AddaddressResponseResultVO)
+    QORV_RECORD(Framework_AddaddressResponseResultVO, AddressChangeResultVO)
 };
 
 class Framework_AddaddressResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_AddaddressResponseVO)
+    QORV_RECORD(Framework_AddaddressResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_AddaddressResponseResultVO> result;
 };
 
 class Framework_AddaddressRequestVO : public AddressEditRequestVO {
-    QORV_RECORD(Framework_AddaddressRequestVO)
+    QORV_RECORD(Framework_AddaddressRequestVO, AddressEditRequestVO)
     QORV_REQUEST("addaddress", Framework_AddaddressResponseVO)
-    // The server assigns the ID: BH always travels empty (or not at all).
-    QString BH;
 };
 
 // ---------------------------------------------------------------- "modifyaddress"
 
 class Framework_ChangeAddressResponseResultVO : public AddressChangeResultVO {
-    QORV_RECORD(Framework_ChangeAddressResponseResultVO)
+    QORV_RECORD(Framework_ChangeAddressResponseResultVO, AddressChangeResultVO)
 };
 
 class Framework_ChangeAddressResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_ChangeAddressResponseVO)
+    QORV_RECORD(Framework_ChangeAddressResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_ChangeAddressResponseResultVO> result;
 };
 
 class Framework_ChangeAddressRequestVO : public AddressEditRequestVO {
-    QORV_RECORD(Framework_ChangeAddressRequestVO)
+    QORV_RECORD(Framework_ChangeAddressRequestVO, AddressEditRequestVO)
     QORV_REQUEST("modifyaddress", Framework_ChangeAddressResponseVO)
-public:
-    QString addressID;
 };
 
 // ---------------------------------------------------------------- "deladdress"
 
 class Framework_DelgateAddressResponseResultVO : public AddressChangeResultVO {
-    QORV_RECORD(Framework_DelgateAddressResponseResultVO)
+    QORV_RECORD(Framework_DelgateAddressResponseResultVO, AddressChangeResultVO)
 };
 
 class Framework_DelgateAddressResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_DelgateAddressResponseVO)
+    QORV_RECORD(Framework_DelgateAddressResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_DelgateAddressResponseResultVO> result;
 };
 
 class Framework_DelgateAddressRequestVO : public RequestVO {
-    QORV_RECORD(Framework_DelgateAddressRequestVO)
+    QORV_RECORD(Framework_DelgateAddressRequestVO, RequestVO)
     QORV_REQUEST("deladdress", Framework_DelgateAddressResponseVO)
 public:
     QString pinscode, sessionID, addressID;
@@ -78,17 +75,17 @@ public:
 // ---------------------------------------------------------------- "defaultaddress"
 
 class Framework_SetDefaultAddressResponseResultVO : public AddressChangeResultVO {
-    QORV_RECORD(Framework_SetDefaultAddressResponseResultVO)
+    QORV_RECORD(Framework_SetDefaultAddressResponseResultVO, AddressChangeResultVO)
 };
 
 class Framework_SetDefaultAddressResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_SetDefaultAddressResponseVO)
+    QORV_RECORD(Framework_SetDefaultAddressResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_SetDefaultAddressResponseResultVO> result;
 };
 
 class Framework_SetDefaultAddressRequestVO : public RequestVO {
-    QORV_RECORD(Framework_SetDefaultAddressRequestVO)
+    QORV_RECORD(Framework_SetDefaultAddressRequestVO, RequestVO)
     QORV_REQUEST("defaultaddress", Framework_SetDefaultAddressResponseVO)
 public:
     QString pinscode, sessionID, addressID;
@@ -97,7 +94,7 @@ public:
 // ---------------------------------------------------------------- "queryaddress"
 
 class Framework_GetAddressInfoResponseRecVO : public Record {
-    QORV_RECORD(Framework_GetAddressInfoResponseRecVO)
+    QORV_RECORD(Framework_GetAddressInfoResponseRecVO, Record)
     QORV_ROW_COPY_ARCHIVE(Framework_GetAddressInfoResponseRecVO)
 public:
     QString addressID, name, phone, province, city, area, detailAddress, isDefault;
@@ -107,27 +104,14 @@ public:
     bool operator==(const Framework_GetAddressInfoResponseRecVO& other) const { return isEqual(&other); }
 };
 
-class Framework_GetAddressInfoResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_GetAddressInfoResponseResultListVO)
-public:
-    QList<std::shared_ptr<Framework_GetAddressInfoResponseRecVO>> recs;
-};
-
 class Framework_GetAddressInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_GetAddressInfoResponseResultVO)
-public:
-    QString description() const override { return objectDescription(*this); }
+    QORV_RECORD(Framework_GetAddressInfoResponseResultVO, ResponseResultVO)
 };
 
-class Framework_GetAddressInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_GetAddressInfoResponseVO)
-public:
-    std::shared_ptr<Framework_GetAddressInfoResponseResultVO> result;
-    std::shared_ptr<Framework_GetAddressInfoResponseResultListVO> resultList;
-};
+QORV_LIST_REPLY(Framework_GetAddressInfoResponseVO, Framework_GetAddressInfoResponseResultVO, Framework_GetAddressInfoResponseRecVO);
 
 class Framework_GetAddressInfoRequestVO : public RequestVO {
-    QORV_RECORD(Framework_GetAddressInfoRequestVO)
+    QORV_RECORD(Framework_GetAddressInfoRequestVO, RequestVO)
     QORV_REQUEST("queryaddress", Framework_GetAddressInfoResponseVO)
 public:
     QString pinscode, sessionID;

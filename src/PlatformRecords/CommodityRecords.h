@@ -9,26 +9,27 @@ namespace qorv {
 // What the three commodity rows share: they are the same entry when market AND commodity
 // agree (one market lists many commodities, so the market alone names none of them).
 class CommodityRowVO : public Record {
+    QORV_RECORD(CommodityRowVO, Record)
 public:
     QString marketID, commodityID, commodityName;
 };
 
 // The request of the three commodity lists: the user code and the session.
 class CommodityListRequestVO : public RequestVO {
+    QORV_RECORD(CommodityListRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID;
 };
 
 // Results of the commodity lists and the feedback print no fields of their own.
 class PlainResultVO : public ResponseResultVO {
-public:
-    QString description() const override { return objectDescription(*this); }
+    QORV_RECORD(PlainResultVO, ResponseResultVO)
 };
 
 // ---------------------------------------------------------------- "sssp"
 
 class Framework_TradedCommoditiesResponseRecVO : public CommodityRowVO {
-    QORV_RECORD(Framework_TradedCommoditiesResponseRecVO)
+    QORV_RECORD(Framework_TradedCommoditiesResponseRecVO, CommodityRowVO)
     QORV_ROW_COPY_ARCHIVE(Framework_TradedCommoditiesResponseRecVO)
 public:
     QString issuePrice, yestodayBlancePrice, limitCount, uprange, listingDate;
@@ -36,67 +37,43 @@ public:
     bool operator==(const Framework_TradedCommoditiesResponseRecVO& o) const { return isEqual(&o); }
 };
 
-class Framework_TradedCommoditiesResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_TradedCommoditiesResponseResultListVO)
-public:
-    QList<std::shared_ptr<Framework_TradedCommoditiesResponseRecVO>> recs;
-};
-
 class Framework_TradedCommoditiesResponseResultVO : public PlainResultVO {
-    QORV_RECORD(Framework_TradedCommoditiesResponseResultVO)
+    QORV_RECORD(Framework_TradedCommoditiesResponseResultVO, PlainResultVO)
 };
 
-class Framework_TradedCommoditiesResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_TradedCommoditiesResponseVO)
-public:
-    std::shared_ptr<Framework_TradedCommoditiesResponseResultVO> result;
-    std::shared_ptr<Framework_TradedCommoditiesResponseResultListVO> resultList;
-};
+QORV_LIST_REPLY(Framework_TradedCommoditiesResponseVO, Framework_TradedCommoditiesResponseResultVO, Framework_TradedCommoditiesResponseRecVO);
 
 class Framework_TradedCommoditiesRequestVO : public CommodityListRequestVO {
-    QORV_RECORD(Framework_TradedCommoditiesRequestVO)
+    QORV_RECORD(Framework_TradedCommoditiesRequestVO, CommodityListRequestVO)
     QORV_REQUEST("sssp", Framework_TradedCommoditiesResponseVO)
 };
 
 // ---------------------------------------------------------------- "zzsgsp"
 
 class Framework_SubscribingCommodityResponseRecVO : public CommodityRowVO {
-    QORV_RECORD(Framework_SubscribingCommodityResponseRecVO)
+    QORV_RECORD(Framework_SubscribingCommodityResponseRecVO, CommodityRowVO)
     QORV_ROW_COPY_ARCHIVE(Framework_SubscribingCommodityResponseRecVO)
 public:
     QString tradeModeID, price, quantity, listingDate;
     bool isEqual(const Record* other) const;
     bool operator==(const Framework_SubscribingCommodityResponseRecVO& o) const { return isEqual(&o); }
-    // The trade mode is not printed.
-    QString description() const override { return rowDescription(*this, {QStringLiteral("tradeModeID")}); }
-};
-
-class Framework_SubscribingCommodityResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_SubscribingCommodityResponseResultListVO)
-public:
-    QList<std::shared_ptr<Framework_SubscribingCommodityResponseRecVO>> recs;
 };
 
 class Framework_SubscribingCommodityResponseResultVO : public PlainResultVO {
-    QORV_RECORD(Framework_SubscribingCommodityResponseResultVO)
+    QORV_RECORD(Framework_SubscribingCommodityResponseResultVO, PlainResultVO)
 };
 
-class Framework_SubscribingCommodityResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_SubscribingCommodityResponseVO)
-public:
-    std::shared_ptr<Framework_SubscribingCommodityResponseResultVO> result;
-    std::shared_ptr<Framework_SubscribingCommodityResponseResultListVO> resultList;
-};
+QORV_LIST_REPLY(Framework_SubscribingCommodityResponseVO, Framework_SubscribingCommodityResponseResultVO, Framework_SubscribingCommodityResponseRecVO);
 
 class Framework_SubscribingCommodityRequestVO : public CommodityListRequestVO {
-    QORV_RECORD(Framework_SubscribingCommodityRequestVO)
+    QORV_RECORD(Framework_SubscribingCommodityRequestVO, CommodityListRequestVO)
     QORV_REQUEST("zzsgsp", Framework_SubscribingCommodityResponseVO)
 };
 
 // ---------------------------------------------------------------- "jjsgsp"
 
 class Framework_WillSubscribeCommodityResponseRecVO : public CommodityRowVO {
-    QORV_RECORD(Framework_WillSubscribeCommodityResponseRecVO)
+    QORV_RECORD(Framework_WillSubscribeCommodityResponseRecVO, CommodityRowVO)
     QORV_ROW_COPY_ARCHIVE(Framework_WillSubscribeCommodityResponseRecVO)
 public:
     QString issuePrice, issueQTY, storageQTY, issueDate, listingDate;
@@ -104,25 +81,14 @@ public:
     bool operator==(const Framework_WillSubscribeCommodityResponseRecVO& o) const { return isEqual(&o); }
 };
 
-class Framework_WillSubscribeCommodityResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_WillSubscribeCommodityResponseResultListVO)
-public:
-    QList<std::shared_ptr<Framework_WillSubscribeCommodityResponseRecVO>> recs;
-};
-
 class Framework_WillSubscribeCommodityResponseResultVO : public PlainResultVO {
-    QORV_RECORD(Framework_WillSubscribeCommodityResponseResultVO)
+    QORV_RECORD(Framework_WillSubscribeCommodityResponseResultVO, PlainResultVO)
 };
 
-class Framework_WillSubscribeCommodityResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_WillSubscribeCommodityResponseVO)
-public:
-    std::shared_ptr<Framework_WillSubscribeCommodityResponseResultVO> result;
-    std::shared_ptr<Framework_WillSubscribeCommodityResponseResultListVO> resultList;
-};
+QORV_LIST_REPLY(Framework_WillSubscribeCommodityResponseVO, Framework_WillSubscribeCommodityResponseResultVO, Framework_WillSubscribeCommodityResponseRecVO);
 
 class Framework_WillSubscribeCommodityRequestVO : public CommodityListRequestVO {
-    QORV_RECORD(Framework_WillSubscribeCommodityRequestVO)
+    QORV_RECORD(Framework_WillSubscribeCommodityRequestVO, CommodityListRequestVO)
     QORV_REQUEST("jjsgsp", Framework_WillSubscribeCommodityResponseVO)
 };
 
@@ -130,23 +96,23 @@ class Framework_WillSubscribeCommodityRequestVO : public CommodityListRequestVO 
 
 // Both sign-in results print "<Class[retCode=..,message=..,counts=..]>".
 class SignInCountResultVO : public ResponseResultVO {
+    QORV_RECORD(SignInCountResultVO, ResponseResultVO)
 public:
     QString counts;
-    QString description() const override { return resultDescription(*this, QStringLiteral("message")); }
 };
 
 class Framework_CheckBeansResponseResultVO : public SignInCountResultVO {
-    QORV_RECORD(Framework_CheckBeansResponseResultVO)
+    QORV_RECORD(Framework_CheckBeansResponseResultVO, SignInCountResultVO)
 };
 
 class Framework_CheckBeansResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_CheckBeansResponseVO)
+    QORV_RECORD(Framework_CheckBeansResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_CheckBeansResponseResultVO> result;
 };
 
 class Framework_CheckBeansRequestVO : public RequestVO {
-    QORV_RECORD(Framework_CheckBeansRequestVO)
+    QORV_RECORD(Framework_CheckBeansRequestVO, RequestVO)
     QORV_REQUEST("sign", Framework_CheckBeansResponseVO)
 public:
     // The elements are crossed over: protectAnswer travels as num1, devideID as num2.
@@ -154,17 +120,17 @@ public:
 };
 
 class Framework_GetCheckCountsResponseResultVO : public SignInCountResultVO {
-    QORV_RECORD(Framework_GetCheckCountsResponseResultVO)
+    QORV_RECORD(Framework_GetCheckCountsResponseResultVO, SignInCountResultVO)
 };
 
 class Framework_GetCheckCountsResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_GetCheckCountsResponseVO)
+    QORV_RECORD(Framework_GetCheckCountsResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_GetCheckCountsResponseResultVO> result;
 };
 
 class Framework_GetCheckCountsRequestVO : public RequestVO {
-    QORV_RECORD(Framework_GetCheckCountsRequestVO)
+    QORV_RECORD(Framework_GetCheckCountsRequestVO, RequestVO)
     QORV_REQUEST("signquery", Framework_GetCheckCountsResponseVO)
 public:
     QString pinsCode, sessionID;
@@ -173,17 +139,17 @@ public:
 // ---------------------------------------------------------------- "feedback"
 
 class Rurariv_FeedbackResponseResultVO : public PlainResultVO {
-    QORV_RECORD(Rurariv_FeedbackResponseResultVO)
+    QORV_RECORD(Rurariv_FeedbackResponseResultVO, PlainResultVO)
 };
 
 class Rurariv_FeedbackResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_FeedbackResponseVO)
+    QORV_RECORD(Rurariv_FeedbackResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_FeedbackResponseResultVO> result;
 };
 
 class Rurariv_FeedbackRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_FeedbackRequestVO)
+    QORV_RECORD(Rurariv_FeedbackRequestVO, RequestVO)
     QORV_REQUEST("feedback", Rurariv_FeedbackResponseVO)
 public:
     QString pinsCode, sessionID;

@@ -50,7 +50,7 @@ void JsonMapper::fill(Record& target, const QJsonObject& object)
                 for (const QJsonValue& row : rows) {
                     // Elements that are not objects carry no row.
                     if (!row.isObject()) continue;
-                    std::shared_ptr<Record> rec = f.makeRow();
+                    std::shared_ptr<Record> rec = f.makeRow(target);
                     fill(*rec, row.toObject());
                     f.listAppend(target, rec);
                 }

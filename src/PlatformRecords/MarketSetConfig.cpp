@@ -9,7 +9,7 @@ namespace qorv {
 // The key tables. "RESULTS" also lists "INOUTMONEY", "FIRMINFO" and "CHANGEPASSWORD" in
 // the document's own key list; the record has no fields for them, so they are ignored.
 
-QORV_FIELDS(CustomMarket_MarketSetInfoResponseResultVO, QORV_RESULT_HEAD, QORV_S("MUPTIME", uptime),
+QORV_FIELDS(CustomMarket_MarketSetInfoResponseResultVO, QORV_S("MUPTIME", uptime),
             QORV_S("TRADEURL", tradeURL), QORV_S("ID", marketID), QORV_S("NAME", marketName), QORV_S("ST", status),
             QORV_S("SORT", sort), QORV_S("LOGO", logo), QORV_S("ISSHOW", isShow), QORV_S("AURL", addURL),
             QORV_S("HQI", hqi), QORV_S("HQI_M6", hqi_m6), QORV_S("M6", isM6), QORV_S("FILESERVER", fileSever),
@@ -23,17 +23,13 @@ QString CustomMarket_MarketSetInfoResponseResultVO::description() const
     return JsonMapper::jsonText(*this);
 }
 
-#define QORV_M_ROW_FIELDS \
-    QORV_S("TRADEMODELID", tradeModelID), QORV_S("NAME", name), QORV_S("ICOURL", icoURL), QORV_S("MODULEID", moduleID)
-#define QORV_S_ROW_FIELDS QORV_S("TRADEMODELID", tradeModelID), QORV_S("TRADENAME", tradeName), QORV_S("TRADEURL", tradeURL)
-#define QORV_Q_ROW_FIELDS                                                                                   \
-    QORV_S("IP", IP), QORV_S("NAME", name), QORV_S("SOCKETPORT", socketPort), QORV_S("HTTPPORT", httpPort), \
-        QORV_S("SCHEME", httpType)
-
-QORV_FIELDS(CustomMarket_MarketSetInfoResponseMResultRecVO, QORV_M_ROW_FIELDS)
-QORV_FIELDS(CustomMarket_MarketSetInfoResponseSResultRecVO, QORV_S_ROW_FIELDS)
-QORV_FIELDS(CustomMarket_MarketSetInfoResponseQResultRecVO, QORV_Q_ROW_FIELDS)
-QORV_FIELDS(CustomMarket_MarketSetInfoResponseM6QResultRecVO, QORV_Q_ROW_FIELDS)
+QORV_FIELDS(CustomMarket_MarketSetInfoResponseMResultRecVO, QORV_S("TRADEMODELID", tradeModelID), QORV_S("NAME", name),
+            QORV_S("ICOURL", icoURL), QORV_S("MODULEID", moduleID))
+QORV_FIELDS(CustomMarket_MarketSetInfoResponseSResultRecVO, QORV_S("TRADEMODELID", tradeModelID),
+            QORV_S("TRADENAME", tradeName), QORV_S("TRADEURL", tradeURL))
+QORV_FIELDS(CustomMarket_MarketSetInfoResponseQResultRecVO, QORV_S("IP", IP), QORV_S("NAME", name),
+            QORV_S("SOCKETPORT", socketPort), QORV_S("HTTPPORT", httpPort), QORV_S("SCHEME", httpType))
+QORV_FIELDS(CustomMarket_MarketSetInfoResponseM6QResultRecVO)
 QORV_FIELDS(CustomMarket_MarketiOSupLoad, QORV_S("NAME", currentVersionName), QORV_S("UPID", lastVersionCode),
             QORV_S("UPURL", forcedUpdate), QORV_S("IDFORCE", ingoreUpdate))
 QORV_FIELDS(OpenBankInfoVO, QORV_S("BANKNAME", bankName))
@@ -58,7 +54,7 @@ std::shared_ptr<CustomMarket_MarketJsonResp> CustomMarket_MarketJsonResp::fromJs
 QORV_FIELDS(CustomMarket_SingleMarketSetInfoRequestVO, QORV_S("MARKETID", marketID), QORV_S("MUPTIME", upTime),
             QORV_S("DEVICETYPE", deviceType), secretField(QORV_S("JYMM", password)), QORV_S("TYPE", httpType))
 
-QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseResultVO, QORV_RESULT_HEAD, QORV_S("MUPTIME", uptime),
+QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseResultVO, QORV_S("MUPTIME", uptime),
             QORV_S("ID", marketID), QORV_S("NAME", marketName), QORV_S("ST", status), QORV_S("SORT", sort),
             QORV_S("LOGO", logo), QORV_S("ISSHOW", isShow), QORV_S("AURL", addURL), QORV_S("HQI", hqi),
             QORV_S("HQI_M6", hqi_m6), QORV_S("M6", isM6), QORV_S("FILESERVER", fileSever), QORV_S("DS", newsdetailUrl),
@@ -67,10 +63,10 @@ QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseResultVO, QORV_RESULT_HEAD, 
             QORV_S("COPYRIGHT", copyright), QORV_S("CUSTPHONE", custphone), QORV_S("MAIL", mail),
             QORV_S("PUBLISHDATE", publishdate))
 
-QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseMResultRecVO, QORV_M_ROW_FIELDS)
-QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseSResultRecVO, QORV_S_ROW_FIELDS)
-QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseQResultRecVO, QORV_Q_ROW_FIELDS)
-QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseM6QResultRecVO, QORV_Q_ROW_FIELDS)
+QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseMResultRecVO)
+QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseSResultRecVO)
+QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseQResultRecVO)
+QORV_FIELDS(CustomMarket_SingleMarketSetInfoResponseM6QResultRecVO)
 
 QString CustomMarket_SingleMarketSetInfoResponseMResultRecVO::description() const
 {

@@ -9,49 +9,49 @@ namespace qorv {
 
 // Requests that open with the platform user's identity code and session.
 class MemberSessionRequestVO : public RequestVO {
+    QORV_RECORD(MemberSessionRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID;
 };
 
 // Results of the list replies print no fields of their own.
 class MemberListResultVO : public ResponseResultVO {
-public:
-    QString description() const override { return objectDescription(*this); }
+    QORV_RECORD(MemberListResultVO, ResponseResultVO)
 };
 
 // ---------------------------------------------------------------- "cxjjpmhyxx"
 
 class Framework_MemberInfoPaidListingResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_MemberInfoPaidListingResponseResultVO)
+    QORV_RECORD(Framework_MemberInfoPaidListingResponseResultVO, ResponseResultVO)
 public:
     QString rankList;
 };
 
 class Framework_MemberInfoPaidListingResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_MemberInfoPaidListingResponseVO)
+    QORV_RECORD(Framework_MemberInfoPaidListingResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_MemberInfoPaidListingResponseResultVO> result;
 };
 
 class Framework_MemberInfoPaidListingRequestVO : public RequestVO {
-    QORV_RECORD(Framework_MemberInfoPaidListingRequestVO)
+    QORV_RECORD(Framework_MemberInfoPaidListingRequestVO, RequestVO)
     QORV_REQUEST("cxjjpmhyxx", Framework_MemberInfoPaidListingResponseVO)
 };
 
 // ---------------------------------------------------------------- "yhgzhy"
 
 class Framework_UserFocusMemberResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_UserFocusMemberResponseResultVO)
+    QORV_RECORD(Framework_UserFocusMemberResponseResultVO, ResponseResultVO)
 };
 
 class Framework_UserFocusMemberResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_UserFocusMemberResponseVO)
+    QORV_RECORD(Framework_UserFocusMemberResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_UserFocusMemberResponseResultVO> result;
 };
 
 class Framework_UserFocusMemberRequestVO : public MemberSessionRequestVO {
-    QORV_RECORD(Framework_UserFocusMemberRequestVO)
+    QORV_RECORD(Framework_UserFocusMemberRequestVO, MemberSessionRequestVO)
     QORV_REQUEST("yhgzhy", Framework_UserFocusMemberResponseVO)
 public:
     QString memberID;
@@ -60,17 +60,17 @@ public:
 // ---------------------------------------------------------------- "yhqxgzhy"
 
 class Framework_UserFocusMemberCancelResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_UserFocusMemberCancelResponseResultVO)
+    QORV_RECORD(Framework_UserFocusMemberCancelResponseResultVO, ResponseResultVO)
 };
 
 class Framework_UserFocusMemberCancelResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_UserFocusMemberCancelResponseVO)
+    QORV_RECORD(Framework_UserFocusMemberCancelResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_UserFocusMemberCancelResponseResultVO> result;
 };
 
 class Framework_UserFocusMemberCancelRequestVO : public MemberSessionRequestVO {
-    QORV_RECORD(Framework_UserFocusMemberCancelRequestVO)
+    QORV_RECORD(Framework_UserFocusMemberCancelRequestVO, MemberSessionRequestVO)
     QORV_REQUEST("yhqxgzhy", Framework_UserFocusMemberCancelResponseVO)
 public:
     QString memberID;
@@ -79,36 +79,36 @@ public:
 // ---------------------------------------------------------------- "cxgzhyyhsl"
 
 class YR_FocusNumberResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(YR_FocusNumberResponseResultVO)
+    QORV_RECORD(YR_FocusNumberResponseResultVO, ResponseResultVO)
 public:
     QString countInfo;
 };
 
 class YR_FocusNumberResponse : public ResponseVO {
-    QORV_RECORD(YR_FocusNumberResponse)
+    QORV_RECORD(YR_FocusNumberResponse, ResponseVO)
 public:
     std::shared_ptr<YR_FocusNumberResponseResultVO> result;
 };
 
 class YR_FocusNumberRequest : public MemberSessionRequestVO {
-    QORV_RECORD(YR_FocusNumberRequest)
+    QORV_RECORD(YR_FocusNumberRequest, MemberSessionRequestVO)
     QORV_REQUEST("cxgzhyyhsl", YR_FocusNumberResponse)
 };
 
 // ---------------------------------------------------------------- "hypf"
 
 class Framework_RatingsforMemberResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_RatingsforMemberResponseResultVO)
+    QORV_RECORD(Framework_RatingsforMemberResponseResultVO, ResponseResultVO)
 };
 
 class Framework_RatingsforMemberResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_RatingsforMemberResponseVO)
+    QORV_RECORD(Framework_RatingsforMemberResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_RatingsforMemberResponseResultVO> result;
 };
 
 class Framework_RatingsforMemberRequestVO : public MemberSessionRequestVO {
-    QORV_RECORD(Framework_RatingsforMemberRequestVO)
+    QORV_RECORD(Framework_RatingsforMemberRequestVO, MemberSessionRequestVO)
     QORV_REQUEST("hypf", Framework_RatingsforMemberResponseVO)
 public:
     QString memberID, grading;
@@ -117,38 +117,38 @@ public:
 // ---------------------------------------------------------------- "cxhyzhpf"
 
 class Framework_QueryMemberGradingResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_QueryMemberGradingResponseResultVO)
+    QORV_RECORD(Framework_QueryMemberGradingResponseResultVO, ResponseResultVO)
 public:
     QString gradings; // "member:rating;member:rating..."
 };
 
 class Framework_QueryMemberGradingResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_QueryMemberGradingResponseVO)
+    QORV_RECORD(Framework_QueryMemberGradingResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_QueryMemberGradingResponseResultVO> result;
 };
 
 class Framework_QueryMemberGradingRequestVO : public MemberSessionRequestVO {
-    QORV_RECORD(Framework_QueryMemberGradingRequestVO)
+    QORV_RECORD(Framework_QueryMemberGradingRequestVO, MemberSessionRequestVO)
     QORV_REQUEST("cxhyzhpf", Framework_QueryMemberGradingResponseVO)
 };
 
 // ---------------------------------------------------------------- "cxysqzxkhxx"
 
 class Framework_OpenedAccountInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_OpenedAccountInfoResponseResultVO)
+    QORV_RECORD(Framework_OpenedAccountInfoResponseResultVO, ResponseResultVO)
 public:
     QString marketID, phone, weixinID;
 };
 
 class Framework_OpenedAccountInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_OpenedAccountInfoResponseVO)
+    QORV_RECORD(Framework_OpenedAccountInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_OpenedAccountInfoResponseResultVO> result;
 };
 
 class Framework_OpenedAccountInfoRequestVO : public MemberSessionRequestVO {
-    QORV_RECORD(Framework_OpenedAccountInfoRequestVO)
+    QORV_RECORD(Framework_OpenedAccountInfoRequestVO, MemberSessionRequestVO)
     QORV_REQUEST("cxysqzxkhxx", Framework_OpenedAccountInfoResponseVO)
 public:
     QString memberID;
@@ -157,17 +157,17 @@ public:
 // ---------------------------------------------------------------- "zxkhsh"
 
 class Framework_OpenAcountOnlineResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_OpenAcountOnlineResponseResultVO)
+    QORV_RECORD(Framework_OpenAcountOnlineResponseResultVO, ResponseResultVO)
 };
 
 class Framework_OpenAcountOnlineResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_OpenAcountOnlineResponseVO)
+    QORV_RECORD(Framework_OpenAcountOnlineResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_OpenAcountOnlineResponseResultVO> result;
 };
 
 class Framework_OpenAcountOnlineRequestVO : public MemberSessionRequestVO {
-    QORV_RECORD(Framework_OpenAcountOnlineRequestVO)
+    QORV_RECORD(Framework_OpenAcountOnlineRequestVO, MemberSessionRequestVO)
     QORV_REQUEST("zxkhsh", Framework_OpenAcountOnlineResponseVO)
 public:
     QString userID, memberID, marketIDs, phone, activeCode, weixinID;
@@ -176,17 +176,17 @@ public:
 // ---------------------------------------------------------------- "zxkhsqhqyzm"
 
 class Framework_GetOpenAcountValidateCodeResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_GetOpenAcountValidateCodeResponseResultVO)
+    QORV_RECORD(Framework_GetOpenAcountValidateCodeResponseResultVO, ResponseResultVO)
 };
 
 class Framework_GetOpenAcountValidateCodeResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_GetOpenAcountValidateCodeResponseVO)
+    QORV_RECORD(Framework_GetOpenAcountValidateCodeResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_GetOpenAcountValidateCodeResponseResultVO> result;
 };
 
 class Framework_GetOpenAcountValidateCodeRequestVO : public RequestVO {
-    QORV_RECORD(Framework_GetOpenAcountValidateCodeRequestVO)
+    QORV_RECORD(Framework_GetOpenAcountValidateCodeRequestVO, RequestVO)
     QORV_REQUEST("zxkhsqhqyzm", Framework_GetOpenAcountValidateCodeResponseVO)
 public:
     QString userID, phone, memberID;
@@ -195,37 +195,36 @@ public:
 // ---------------------------------------------------------------- "cxsyhyxx"
 
 class Framework_QureyAllMemberInfoResponseRecVO : public Record {
-    QORV_RECORD(Framework_QureyAllMemberInfoResponseRecVO)
+    QORV_RECORD(Framework_QureyAllMemberInfoResponseRecVO, Record)
     QORV_ROW_COPY_ARCHIVE(Framework_QureyAllMemberInfoResponseRecVO)
 public:
     QString memberID, name, logo, status, sort, isShow, marketIDs, memeberLongName, shortName, barcodeUrl, publicityPicture;
     // The same member: a row of this class (or a subclass) with the same memberID.
     bool isEqual(const Record* other) const;
     bool operator==(const Framework_QureyAllMemberInfoResponseRecVO& o) const { return isEqual(&o); }
-    QString description() const override { return bracketDescription(*this); }
 };
 
 class Framework_MarketResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_MarketResponseResultListVO)
+    QORV_RECORD(Framework_MarketResponseResultListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<Framework_QureyAllMemberInfoResponseRecVO>> recs;
 };
 
 class Framework_QureyAllMemberInfoResponseResultVO : public MemberListResultVO {
-    QORV_RECORD(Framework_QureyAllMemberInfoResponseResultVO)
+    QORV_RECORD(Framework_QureyAllMemberInfoResponseResultVO, MemberListResultVO)
 public:
     QString uptime;
 };
 
 class Framework_QureyAllMemberInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_QureyAllMemberInfoResponseVO)
+    QORV_RECORD(Framework_QureyAllMemberInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_QureyAllMemberInfoResponseResultVO> result;
     std::shared_ptr<Framework_MarketResponseResultListVO> resultList;
 };
 
 class Framework_QureyAllMemberInfoRequestVO : public RequestVO {
-    QORV_RECORD(Framework_QureyAllMemberInfoRequestVO)
+    QORV_RECORD(Framework_QureyAllMemberInfoRequestVO, RequestVO)
     QORV_REQUEST("cxsyhyxx", Framework_QureyAllMemberInfoResponseVO)
 public:
     QString memberID, uptime;
@@ -234,69 +233,45 @@ public:
 // ---------------------------------------------------------------- "cxyhgzhy"
 
 class Framework_QueryUserFoucsMembersResponseRecVO : public Record {
-    QORV_RECORD(Framework_QueryUserFoucsMembersResponseRecVO)
+    QORV_RECORD(Framework_QueryUserFoucsMembersResponseRecVO, Record)
     QORV_ROW_COPY_ARCHIVE(Framework_QueryUserFoucsMembersResponseRecVO)
 public:
     QString memberID;
     bool isEqual(const Record* other) const;
     bool operator==(const Framework_QueryUserFoucsMembersResponseRecVO& o) const { return isEqual(&o); }
-    QString description() const override { return bracketDescription(*this); }
-};
-
-class Framework_QueryUserFoucsMembersResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_QueryUserFoucsMembersResponseResultListVO)
-public:
-    QList<std::shared_ptr<Framework_QueryUserFoucsMembersResponseRecVO>> recs;
 };
 
 class Framework_QueryUserFoucsMembersResponseResultVO : public MemberListResultVO {
-    QORV_RECORD(Framework_QueryUserFoucsMembersResponseResultVO)
+    QORV_RECORD(Framework_QueryUserFoucsMembersResponseResultVO, MemberListResultVO)
 };
 
-class Framework_QueryUserFoucsMembersResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_QueryUserFoucsMembersResponseVO)
-public:
-    std::shared_ptr<Framework_QueryUserFoucsMembersResponseResultVO> result;
-    std::shared_ptr<Framework_QueryUserFoucsMembersResponseResultListVO> resultList;
-};
+QORV_LIST_REPLY(Framework_QueryUserFoucsMembersResponseVO, Framework_QueryUserFoucsMembersResponseResultVO, Framework_QueryUserFoucsMembersResponseRecVO);
 
 class Framework_QueryUserFoucsMembersRequestVO : public MemberSessionRequestVO {
-    QORV_RECORD(Framework_QueryUserFoucsMembersRequestVO)
+    QORV_RECORD(Framework_QueryUserFoucsMembersRequestVO, MemberSessionRequestVO)
     QORV_REQUEST("cxyhgzhy", Framework_QueryUserFoucsMembersResponseVO)
 };
 
 // ---------------------------------------------------------------- "hykhfw"
 
 class Framework_OpeningAccountByMemberIDResponseRecVO : public Record {
-    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseRecVO)
+    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseRecVO, Record)
     QORV_ROW_COPY_ARCHIVE(Framework_OpeningAccountByMemberIDResponseRecVO)
 public:
     QString marketID, memberID, website, address;
     // The same service: the same market and the same member ID in that market.
     bool isEqual(const Record* other) const;
     bool operator==(const Framework_OpeningAccountByMemberIDResponseRecVO& o) const { return isEqual(&o); }
-    QString description() const override { return bracketDescription(*this); }
-};
-
-class Framework_OpeningAccountByMemberIDResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseResultListVO)
-public:
-    QList<std::shared_ptr<Framework_OpeningAccountByMemberIDResponseRecVO>> recs;
 };
 
 class Framework_OpeningAccountByMemberIDResponseResultVO : public MemberListResultVO {
-    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseResultVO)
+    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseResultVO, MemberListResultVO)
 };
 
-class Framework_OpeningAccountByMemberIDResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_OpeningAccountByMemberIDResponseVO)
-public:
-    std::shared_ptr<Framework_OpeningAccountByMemberIDResponseResultVO> result;
-    std::shared_ptr<Framework_OpeningAccountByMemberIDResponseResultListVO> resultList;
-};
+QORV_LIST_REPLY(Framework_OpeningAccountByMemberIDResponseVO, Framework_OpeningAccountByMemberIDResponseResultVO, Framework_OpeningAccountByMemberIDResponseRecVO);
 
 class Framework_OpeningAccountByMemberIDRequestVO : public RequestVO {
-    QORV_RECORD(Framework_OpeningAccountByMemberIDRequestVO)
+    QORV_RECORD(Framework_OpeningAccountByMemberIDRequestVO, RequestVO)
     QORV_REQUEST("hykhfw", Framework_OpeningAccountByMemberIDResponseVO)
 public:
     QString memberID;
@@ -305,7 +280,7 @@ public:
 // ---------------------------------------------------------------- "tzprank"
 
 class Rurariv_ChartsIssueResponseRecVO : public Record {
-    QORV_RECORD(Rurariv_ChartsIssueResponseRecVO)
+    QORV_RECORD(Rurariv_ChartsIssueResponseRecVO, Record)
 public:
     QString marketID, marketValue, increase, tradeMoney, tradeQuantity, status, newsIncrease, commodyID;
     QString tradeModelIDCode; // TMID as received: 1..6
@@ -326,24 +301,24 @@ private:
 };
 
 class Rurariv_ChartsIssueResponseVOResultListVO : public ListHolderVO {
-    QORV_RECORD(Rurariv_ChartsIssueResponseVOResultListVO)
+    QORV_RECORD(Rurariv_ChartsIssueResponseVOResultListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<Rurariv_ChartsIssueResponseRecVO>> recs;
 };
 
 class Rurariv_ChartsIssueResponseVOResultVO : public MemberListResultVO {
-    QORV_RECORD(Rurariv_ChartsIssueResponseVOResultVO)
+    QORV_RECORD(Rurariv_ChartsIssueResponseVOResultVO, MemberListResultVO)
 };
 
 class Rurariv_ChartsIssueResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ChartsIssueResponseVO)
+    QORV_RECORD(Rurariv_ChartsIssueResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ChartsIssueResponseVOResultVO> result;
     std::shared_ptr<Rurariv_ChartsIssueResponseVOResultListVO> resultList;
 };
 
 class Rurariv_ChartsIssueRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_ChartsIssueRequestVO)
+    QORV_RECORD(Rurariv_ChartsIssueRequestVO, RequestVO)
     QORV_REQUEST("tzprank", Rurariv_ChartsIssueResponseVO)
 public:
     QString count;
@@ -352,33 +327,32 @@ public:
 // ---------------------------------------------------------------- "ddrank"
 
 class Rurariv_ChartsTimebargainResponseRecVO : public Record {
-    QORV_RECORD(Rurariv_ChartsTimebargainResponseRecVO)
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseRecVO, Record)
     QORV_ROW_PLAIN_COPY_ARCHIVE(Rurariv_ChartsTimebargainResponseRecVO)
 public:
     // Here U is the turnover quantity and Q the holding quantity.
     QString marketID, tradeQuantity, tradeMoney, holdQuantity, status;
-    QString description() const override { return bracketDescription(*this); }
 };
 
 class Rurariv_ChartsTimebargainResponseVOResultListVO : public ListHolderVO {
-    QORV_RECORD(Rurariv_ChartsTimebargainResponseVOResultListVO)
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseVOResultListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<Rurariv_ChartsTimebargainResponseRecVO>> recs;
 };
 
 class Rurariv_ChartsTimebargainResponseVOResultVO : public MemberListResultVO {
-    QORV_RECORD(Rurariv_ChartsTimebargainResponseVOResultVO)
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseVOResultVO, MemberListResultVO)
 };
 
 class Rurariv_ChartsTimebargainResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ChartsTimebargainResponseVO)
+    QORV_RECORD(Rurariv_ChartsTimebargainResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ChartsTimebargainResponseVOResultVO> result;
     std::shared_ptr<Rurariv_ChartsTimebargainResponseVOResultListVO> resultList;
 };
 
 class Rurariv_ChartsTimebargainRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_ChartsTimebargainRequestVO)
+    QORV_RECORD(Rurariv_ChartsTimebargainRequestVO, RequestVO)
     QORV_REQUEST("ddrank", Rurariv_ChartsTimebargainResponseVO)
 public:
     QString count;
@@ -387,34 +361,33 @@ public:
 // ---------------------------------------------------------------- "iinfo"
 
 class Rurariv_InvestResponseRecVO : public Record {
-    QORV_RECORD(Rurariv_InvestResponseRecVO)
+    QORV_RECORD(Rurariv_InvestResponseRecVO, Record)
     QORV_ROW_PLAIN_COPY_ARCHIVE(Rurariv_InvestResponseRecVO)
 public:
     QString marketID, marketName, marketLogo, marketURL, status, sort;
-    QString description() const override { return bracketDescription(*this); }
 };
 
 class Rurariv_InvestResponseVOResultListVO : public ListHolderVO {
-    QORV_RECORD(Rurariv_InvestResponseVOResultListVO)
+    QORV_RECORD(Rurariv_InvestResponseVOResultListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<Rurariv_InvestResponseRecVO>> REC;
 };
 
 class Rurariv_InvestResponseVOResultVO : public MemberListResultVO {
-    QORV_RECORD(Rurariv_InvestResponseVOResultVO)
+    QORV_RECORD(Rurariv_InvestResponseVOResultVO, MemberListResultVO)
 public:
     QString uptime;
 };
 
 class Rurariv_InvestResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_InvestResponseVO)
+    QORV_RECORD(Rurariv_InvestResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_InvestResponseVOResultVO> result;
     std::shared_ptr<Rurariv_InvestResponseVOResultListVO> resultList;
 };
 
 class Rurariv_InvestRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_InvestRequestVO)
+    QORV_RECORD(Rurariv_InvestRequestVO, RequestVO)
     QORV_REQUEST("iinfo", Rurariv_InvestResponseVO)
 public:
     QString pindCode, sessionID, marketID, uptime;

@@ -9,7 +9,7 @@ namespace qorv {
 // "marketgn": two record families carry it with the same elements.
 
 class News_Notice_Notice : public Record {
-    QORV_RECORD(News_Notice_Notice)
+    QORV_RECORD(News_Notice_Notice, Record)
     QORV_ROW_PLAIN_COPY_ARCHIVE(News_Notice_Notice)
 public:
     QString noticeID, noticeTitle, createTime, detailURL, noticetType, marketID, marketName, number;
@@ -17,57 +17,55 @@ public:
 };
 
 class News_Notice_NoticeResponseResultList : public ListHolderVO {
-    QORV_RECORD(News_Notice_NoticeResponseResultList)
+    QORV_RECORD(News_Notice_NoticeResponseResultList, ListHolderVO)
 public:
     QList<std::shared_ptr<News_Notice_Notice>> noticeArray;
 };
 
 class News_Notice_NoticeResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(News_Notice_NoticeResponseResultVO)
+    QORV_RECORD(News_Notice_NoticeResponseResultVO, ResponseResultVO)
 public:
-    QString description() const override { return objectDescription(*this); }
 };
 
 class News_Notice_NoticeResponseVO : public ResponseVO {
-    QORV_RECORD(News_Notice_NoticeResponseVO)
+    QORV_RECORD(News_Notice_NoticeResponseVO, ResponseVO)
 public:
     std::shared_ptr<News_Notice_NoticeResponseResultVO> result;
     std::shared_ptr<News_Notice_NoticeResponseResultList> resultList;
 };
 
 class News_Notice_NoticeRequestVO : public RequestVO {
-    QORV_RECORD(News_Notice_NoticeRequestVO)
+    QORV_RECORD(News_Notice_NoticeRequestVO, RequestVO)
     QORV_REQUEST("marketgn", News_Notice_NoticeResponseVO)
 public:
     QString pinsCode, sessionID, noticeID, marketID, count;
 };
 
 class News_Single_Marketgn_Notice : public News_Notice_Notice {
-    QORV_RECORD(News_Single_Marketgn_Notice)
+    QORV_RECORD(News_Single_Marketgn_Notice, News_Notice_Notice)
     QORV_ROW_PLAIN_COPY_ARCHIVE(News_Single_Marketgn_Notice)
 };
 
 class News_Single_MarketgnResponseResultList : public ListHolderVO {
-    QORV_RECORD(News_Single_MarketgnResponseResultList)
+    QORV_RECORD(News_Single_MarketgnResponseResultList, ListHolderVO)
 public:
     QList<std::shared_ptr<News_Single_Marketgn_Notice>> noticeArray;
 };
 
 class News_Single_MarketgnResponseResult : public ResponseResultVO {
-    QORV_RECORD(News_Single_MarketgnResponseResult)
+    QORV_RECORD(News_Single_MarketgnResponseResult, ResponseResultVO)
 public:
-    QString description() const override { return objectDescription(*this); }
 };
 
 class News_Single_MarketgnResponseVO : public ResponseVO {
-    QORV_RECORD(News_Single_MarketgnResponseVO)
+    QORV_RECORD(News_Single_MarketgnResponseVO, ResponseVO)
 public:
     std::shared_ptr<News_Single_MarketgnResponseResult> result;
     std::shared_ptr<News_Single_MarketgnResponseResultList> resultList;
 };
 
 class News_Single_MarketgnRequestVO : public News_Notice_NoticeRequestVO {
-    QORV_RECORD(News_Single_MarketgnRequestVO)
+    QORV_RECORD(News_Single_MarketgnRequestVO, News_Notice_NoticeRequestVO)
     QORV_REQUEST("marketgn", News_Single_MarketgnResponseVO)
 };
 
@@ -75,37 +73,35 @@ class News_Single_MarketgnRequestVO : public News_Notice_NoticeRequestVO {
 // "gettype"
 
 class NoticeTypeInfo : public Record {
-    QORV_RECORD(NoticeTypeInfo)
+    QORV_RECORD(NoticeTypeInfo, Record)
 public:
     QString noticetTypeName, noticeTypeID;
-    QString description() const override { return objectDescription(*this); }
 };
 
 // The notice-type ID that stands for every type.
 inline constexpr const char* kAllNoticeTypesID = "-2";
 
 class Notice_GetNoticeTypeResponseResultList : public ListHolderVO {
-    QORV_RECORD(Notice_GetNoticeTypeResponseResultList)
+    QORV_RECORD(Notice_GetNoticeTypeResponseResultList, ListHolderVO)
 public:
     QList<std::shared_ptr<NoticeTypeInfo>> noticeTypeArray;
 };
 
 class Notice_GetNoticeTypeResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Notice_GetNoticeTypeResponseResultVO)
+    QORV_RECORD(Notice_GetNoticeTypeResponseResultVO, ResponseResultVO)
 public:
     QString updateTime;
-    QString description() const override { return objectDescription(*this); }
 };
 
 class Notice_GetNoticeTypeResponseVO : public ResponseVO {
-    QORV_RECORD(Notice_GetNoticeTypeResponseVO)
+    QORV_RECORD(Notice_GetNoticeTypeResponseVO, ResponseVO)
 public:
     std::shared_ptr<Notice_GetNoticeTypeResponseResultVO> result;
     std::shared_ptr<Notice_GetNoticeTypeResponseResultList> resultList;
 };
 
 class Notice_GetNoticeTypeRequestVO : public RequestVO {
-    QORV_RECORD(Notice_GetNoticeTypeRequestVO)
+    QORV_RECORD(Notice_GetNoticeTypeRequestVO, RequestVO)
     QORV_REQUEST("gettype", Notice_GetNoticeTypeResponseVO)
 public:
     QString pinscode, sessionID, updateTime;
@@ -115,20 +111,19 @@ public:
 // "supportnoticemarket"
 
 class Notice_AvailableMarketResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Notice_AvailableMarketResponseResultVO)
+    QORV_RECORD(Notice_AvailableMarketResponseResultVO, ResponseResultVO)
 public:
     QString marketList;   // market IDs separated by ","
-    QString description() const override { return objectDescription(*this); }
 };
 
 class Notice_AvailableMarketResponseVO : public ResponseVO {
-    QORV_RECORD(Notice_AvailableMarketResponseVO)
+    QORV_RECORD(Notice_AvailableMarketResponseVO, ResponseVO)
 public:
     std::shared_ptr<Notice_AvailableMarketResponseResultVO> result;
 };
 
 class Notice_AvailableMarketRequestVO : public RequestVO {
-    QORV_RECORD(Notice_AvailableMarketRequestVO)
+    QORV_RECORD(Notice_AvailableMarketRequestVO, RequestVO)
     QORV_REQUEST("supportnoticemarket", Notice_AvailableMarketResponseVO)
 public:
     QString pinsCode, sessionID;
@@ -138,34 +133,33 @@ public:
 // "getnews"
 
 class News_Notice_News : public Record {
-    QORV_RECORD(News_Notice_News)
+    QORV_RECORD(News_Notice_News, Record)
 public:
     QString newsID, newsTitle, newsBrief, imageURL, createTime, newsDetailURL;
     QString description() const override;
 };
 
 class News_Notice_NewsResponseResultList : public ListHolderVO {
-    QORV_RECORD(News_Notice_NewsResponseResultList)
+    QORV_RECORD(News_Notice_NewsResponseResultList, ListHolderVO)
 public:
     QList<std::shared_ptr<News_Notice_News>> newsToModelArray;
 };
 
 class News_Notice_NewsResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(News_Notice_NewsResponseResultVO)
+    QORV_RECORD(News_Notice_NewsResponseResultVO, ResponseResultVO)
 public:
     QString modelID;
-    QString description() const override { return objectDescription(*this); }
 };
 
 class News_Notice_NewsResponseVO : public ResponseVO {
-    QORV_RECORD(News_Notice_NewsResponseVO)
+    QORV_RECORD(News_Notice_NewsResponseVO, ResponseVO)
 public:
     std::shared_ptr<News_Notice_NewsResponseResultVO> result;
     std::shared_ptr<News_Notice_NewsResponseResultList> resultList;
 };
 
 class News_Notice_NewsRequestVO : public RequestVO {
-    QORV_RECORD(News_Notice_NewsRequestVO)
+    QORV_RECORD(News_Notice_NewsRequestVO, RequestVO)
     QORV_REQUEST("getnews", News_Notice_NewsResponseVO)
 public:
     QString pinscode, sessionID, modelID, newsID, count;
@@ -175,7 +169,7 @@ public:
 // "hyyw"
 
 class Framework_MemberImportNewsResponseRecVO : public Record {
-    QORV_RECORD(Framework_MemberImportNewsResponseRecVO)
+    QORV_RECORD(Framework_MemberImportNewsResponseRecVO, Record)
     QORV_ROW_COPY_ARCHIVE(Framework_MemberImportNewsResponseRecVO)
 public:
     QString newsID, title, introduce, createTime, detailAddress, imageAddress;
@@ -185,27 +179,15 @@ public:
     bool operator==(const Framework_MemberImportNewsResponseRecVO& other) const { return isEqual(&other); }
 };
 
-class Framework_MemberImportNewsResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framework_MemberImportNewsResponseResultListVO)
-public:
-    QList<std::shared_ptr<Framework_MemberImportNewsResponseRecVO>> recs;
-};
-
 class Framework_MemberImportNewsResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_MemberImportNewsResponseResultVO)
+    QORV_RECORD(Framework_MemberImportNewsResponseResultVO, ResponseResultVO)
 public:
-    QString description() const override { return objectDescription(*this); }
 };
 
-class Framework_MemberImportNewsResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_MemberImportNewsResponseVO)
-public:
-    std::shared_ptr<Framework_MemberImportNewsResponseResultVO> result;
-    std::shared_ptr<Framework_MemberImportNewsResponseResultListVO> resultList;
-};
+QORV_LIST_REPLY(Framework_MemberImportNewsResponseVO, Framework_MemberImportNewsResponseResultVO, Framework_MemberImportNewsResponseRecVO);
 
 class Framework_MemberImportNewsRequestVO : public RequestVO {
-    QORV_RECORD(Framework_MemberImportNewsRequestVO)
+    QORV_RECORD(Framework_MemberImportNewsRequestVO, RequestVO)
     QORV_REQUEST("hyyw", Framework_MemberImportNewsResponseVO)
 public:
     QString memberID, startID, count;
@@ -215,20 +197,19 @@ public:
 // "getad"
 
 class Rurariv_GetAdvertisementResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GetAdvertisementResponseResultVO)
+    QORV_RECORD(Rurariv_GetAdvertisementResponseResultVO, ResponseResultVO)
 public:
     QString json;
-    QString description() const override;
 };
 
 class Rurariv_GetAdvertisementResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GetAdvertisementResponseVO)
+    QORV_RECORD(Rurariv_GetAdvertisementResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GetAdvertisementResponseResultVO> result;
 };
 
 class Rurariv_GetAdvertisementRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GetAdvertisementRequestVO)
+    QORV_RECORD(Rurariv_GetAdvertisementRequestVO, RequestVO)
     QORV_REQUEST("getad", Rurariv_GetAdvertisementResponseVO)
 public:
     QString marketID, type;
@@ -238,37 +219,36 @@ public:
 // "cxgg" and "cxhygg": the same result shape.
 
 class Framework_QueryAdvertisementResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_QueryAdvertisementResponseResultVO)
+    QORV_RECORD(Framework_QueryAdvertisementResponseResultVO, ResponseResultVO)
 public:
     QString jsonStr;
-    QString description() const override;
 };
 
 class Framework_QueryAdvertisementResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_QueryAdvertisementResponseVO)
+    QORV_RECORD(Framework_QueryAdvertisementResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_QueryAdvertisementResponseResultVO> result;
 };
 
 class Framework_QueryAdvertisementRequestVO : public RequestVO {
-    QORV_RECORD(Framework_QueryAdvertisementRequestVO)
+    QORV_RECORD(Framework_QueryAdvertisementRequestVO, RequestVO)
     QORV_REQUEST("cxgg", Framework_QueryAdvertisementResponseVO)
 public:
     QString pinsCode, sessionID, adType;
 };
 
 class Framework_MemberAdResponseResultVO : public Framework_QueryAdvertisementResponseResultVO {
-    QORV_RECORD(Framework_MemberAdResponseResultVO)
+    QORV_RECORD(Framework_MemberAdResponseResultVO, Framework_QueryAdvertisementResponseResultVO)
 };
 
 class Framework_MemberAdResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_MemberAdResponseVO)
+    QORV_RECORD(Framework_MemberAdResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_MemberAdResponseResultVO> result;
 };
 
 class Framework_MemberAdRequestVO : public RequestVO {
-    QORV_RECORD(Framework_MemberAdRequestVO)
+    QORV_RECORD(Framework_MemberAdRequestVO, RequestVO)
     QORV_REQUEST("cxhygg", Framework_MemberAdResponseVO)
 public:
     QString memberID;
@@ -278,20 +258,19 @@ public:
 // "getaboutusinfo"
 
 class Rurariv_GetAboutUsInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GetAboutUsInfoResponseResultVO)
+    QORV_RECORD(Rurariv_GetAboutUsInfoResponseResultVO, ResponseResultVO)
 public:
     QString website, copyright, custPhone, mail, publishDate, adPhone;
-    QString description() const override;
 };
 
 class Rurariv_GetAboutUsInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GetAboutUsInfoResponseVO)
+    QORV_RECORD(Rurariv_GetAboutUsInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GetAboutUsInfoResponseResultVO> result;
 };
 
 class Rurariv_GetAboutUsInfoRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GetAboutUsInfoRequestVO)
+    QORV_RECORD(Rurariv_GetAboutUsInfoRequestVO, RequestVO)
     QORV_REQUEST("getaboutusinfo", Rurariv_GetAboutUsInfoResponseVO)
 public:
     QString marketID, pinsCode, sessionID;
@@ -301,20 +280,19 @@ public:
 // "hygywm"
 
 class Framework_MemberAboutUsInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_MemberAboutUsInfoResponseResultVO)
+    QORV_RECORD(Framework_MemberAboutUsInfoResponseResultVO, ResponseResultVO)
 public:
     QString website, phoneNumber, contactName, moeny, companyAddress, introduce;
-    QString description() const override;
 };
 
 class Framework_MemberAboutUsInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_MemberAboutUsInfoResponseVO)
+    QORV_RECORD(Framework_MemberAboutUsInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_MemberAboutUsInfoResponseResultVO> result;
 };
 
 class Framework_MemberAboutUsInfoRequestVO : public RequestVO {
-    QORV_RECORD(Framework_MemberAboutUsInfoRequestVO)
+    QORV_RECORD(Framework_MemberAboutUsInfoRequestVO, RequestVO)
     QORV_REQUEST("hygywm", Framework_MemberAboutUsInfoResponseVO)
 public:
     QString memberID;

@@ -10,19 +10,19 @@ namespace qorv {
 // "register"
 
 class Rurariv_RegisterResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_RegisterResponseResultVO)
+    QORV_RECORD(Rurariv_RegisterResponseResultVO, ResponseResultVO)
 public:
     QString pinsCode;
 };
 
 class Rurariv_RegisterResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_RegisterResponseVO)
+    QORV_RECORD(Rurariv_RegisterResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_RegisterResponseResultVO> result;
 };
 
 class Rurariv_RegisterRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_RegisterRequestVO)
+    QORV_RECORD(Rurariv_RegisterRequestVO, RequestVO)
     QORV_REQUEST("register", Rurariv_RegisterResponseVO)
 public:
     QString userID, name, password, phone, mail, volatileCode, deviceID, marketID;
@@ -32,20 +32,19 @@ public:
 // "register_q"
 
 class Framework_RegisterSecretQuestionResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_RegisterSecretQuestionResponseResultVO)
+    QORV_RECORD(Framework_RegisterSecretQuestionResponseResultVO, ResponseResultVO)
 public:
     QString pinsCode;
-    QString description() const override;
 };
 
 class Framework_RegisterSecretQuestionResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_RegisterSecretQuestionResponseVO)
+    QORV_RECORD(Framework_RegisterSecretQuestionResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_RegisterSecretQuestionResponseResultVO> result;
 };
 
 class Framework_RegisterSecretQuestionRequestVO : public RequestVO {
-    QORV_RECORD(Framework_RegisterSecretQuestionRequestVO)
+    QORV_RECORD(Framework_RegisterSecretQuestionRequestVO, RequestVO)
     QORV_REQUEST("register_q", Framework_RegisterSecretQuestionResponseVO)
 public:
     QString userID, name, password, mail, deviceID, marketID, question1, anwser1, question2, anwser2, encryption;
@@ -56,40 +55,38 @@ public:
 // reply class follows the request record that was sent.
 
 class Framework_GetnumResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_GetnumResponseResultVO)
+    QORV_RECORD(Framework_GetnumResponseResultVO, ResponseResultVO)
 public:
     QString num;
-    QString description() const override;
 };
 
 class Framework_GetnumResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_GetnumResponseVO)
+    QORV_RECORD(Framework_GetnumResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_GetnumResponseResultVO> result;
 };
 
 class Framework_GetnumRequestVO : public RequestVO {
-    QORV_RECORD(Framework_GetnumRequestVO)
+    QORV_RECORD(Framework_GetnumRequestVO, RequestVO)
     QORV_REQUEST("getnum", Framework_GetnumResponseVO)
 public:
     QString numID;
 };
 
 class Framework_NoLogonGetnumResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_NoLogonGetnumResponseResultVO)
+    QORV_RECORD(Framework_NoLogonGetnumResponseResultVO, ResponseResultVO)
 public:
     QString num, pinscode;
-    QString description() const override;
 };
 
 class Framework_NoLogonGetnumResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_NoLogonGetnumResponseVO)
+    QORV_RECORD(Framework_NoLogonGetnumResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_NoLogonGetnumResponseResultVO> result;
 };
 
 class Framework_NoLogonGetnumRequestVO : public RequestVO {
-    QORV_RECORD(Framework_NoLogonGetnumRequestVO)
+    QORV_RECORD(Framework_NoLogonGetnumRequestVO, RequestVO)
     QORV_REQUEST("getnum", Framework_NoLogonGetnumResponseVO)
 public:
     QString numID;
@@ -110,17 +107,17 @@ public:
 // "sm"
 
 class Rurariv_SendMessageResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_SendMessageResponseResultVO)
+    QORV_RECORD(Rurariv_SendMessageResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_SendMessageResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_SendMessageResponseVO)
+    QORV_RECORD(Rurariv_SendMessageResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_SendMessageResponseResultVO> result;
 };
 
 class Rurariv_SendMessageRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_SendMessageRequestVO)
+    QORV_RECORD(Rurariv_SendMessageRequestVO, RequestVO)
     QORV_REQUEST("sm", Rurariv_SendMessageResponseVO)
 public:
     QString phone, type, marketID;
@@ -134,20 +131,19 @@ inline constexpr const char* kSmsTypeRecoverUserID = "3";
 // "checkuser"
 
 class Framework_FindPasswordTypeResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_FindPasswordTypeResponseResultVO)
+    QORV_RECORD(Framework_FindPasswordTypeResponseResultVO, ResponseResultVO)
 public:
     QString type, q1, q2;
-    QString description() const override;
 };
 
 class Framework_FindPasswordTypeResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_FindPasswordTypeResponseVO)
+    QORV_RECORD(Framework_FindPasswordTypeResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_FindPasswordTypeResponseResultVO> result;
 };
 
 class Framework_FindPasswordTypeRequestVO : public RequestVO {
-    QORV_RECORD(Framework_FindPasswordTypeRequestVO)
+    QORV_RECORD(Framework_FindPasswordTypeRequestVO, RequestVO)
     QORV_REQUEST("checkuser", Framework_FindPasswordTypeResponseVO)
 public:
     QString userID;
@@ -157,17 +153,17 @@ public:
 // "backpwd"
 
 class Rurariv_BackPasswordResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_BackPasswordResponseResultVO)
+    QORV_RECORD(Rurariv_BackPasswordResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_BackPasswordResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_BackPasswordResponseVO)
+    QORV_RECORD(Rurariv_BackPasswordResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_BackPasswordResponseResultVO> result;
 };
 
 class Rurariv_BackPasswordRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_BackPasswordRequestVO)
+    QORV_RECORD(Rurariv_BackPasswordRequestVO, RequestVO)
     QORV_REQUEST("backpwd", Rurariv_BackPasswordResponseVO)
 public:
     QString phone, password, validateCode, marketID, encryption;
@@ -177,17 +173,17 @@ public:
 // "backpwd_q"
 
 class Framework_SecurityQuestionsResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_SecurityQuestionsResponseResultVO)
+    QORV_RECORD(Framework_SecurityQuestionsResponseResultVO, ResponseResultVO)
 };
 
 class Framework_SecurityQuestionsResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_SecurityQuestionsResponseVO)
+    QORV_RECORD(Framework_SecurityQuestionsResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_SecurityQuestionsResponseResultVO> result;
 };
 
 class Framework_SecurityQuestionsRequestVO : public RequestVO {
-    QORV_RECORD(Framework_SecurityQuestionsRequestVO)
+    QORV_RECORD(Framework_SecurityQuestionsRequestVO, RequestVO)
     QORV_REQUEST("backpwd_q", Framework_SecurityQuestionsResponseVO)
 public:
     QString userID, password_new, anwser1, anwser2, encryption;
@@ -197,19 +193,19 @@ public:
 // "getuseridbyphone"
 
 class Rurariv_GetUserIDByPhoneResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GetUserIDByPhoneResponseResultVO)
+    QORV_RECORD(Rurariv_GetUserIDByPhoneResponseResultVO, ResponseResultVO)
 public:
     QString userID;
 };
 
 class Rurariv_GetUserIDByPhoneResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GetUserIDByPhoneResponseVO)
+    QORV_RECORD(Rurariv_GetUserIDByPhoneResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GetUserIDByPhoneResponseResultVO> result;
 };
 
 class Rurariv_GetUserIDByPhoneRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GetUserIDByPhoneRequestVO)
+    QORV_RECORD(Rurariv_GetUserIDByPhoneRequestVO, RequestVO)
     QORV_REQUEST("getuseridbyphone", Rurariv_GetUserIDByPhoneResponseVO)
 public:
     QString phone, validateCode;
@@ -219,17 +215,17 @@ public:
 // "modifypassword"
 
 class Rurariv_ChangeQuilVaRanPasswordResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordResponseResultVO)
+    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_ChangeQuilVaRanPasswordResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordResponseVO)
+    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ChangeQuilVaRanPasswordResponseResultVO> result;
 };
 
 class Rurariv_ChangeQuilVaRanPasswordRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordRequestVO)
+    QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordRequestVO, RequestVO)
     QORV_REQUEST("modifypassword", Rurariv_ChangeQuilVaRanPasswordResponseVO)
 public:
     QString pindCode, sessionID, oldPassword, userNewPassword, encryption;
@@ -239,19 +235,18 @@ public:
 // "cq"
 
 class Framework_VerifyOldSecretQuestionRequestResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_VerifyOldSecretQuestionRequestResultVO)
+    QORV_RECORD(Framework_VerifyOldSecretQuestionRequestResultVO, ResponseResultVO)
 public:
-    QString description() const override;
 };
 
 class Framework_VerifyOldSecretQuestionResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_VerifyOldSecretQuestionResponseVO)
+    QORV_RECORD(Framework_VerifyOldSecretQuestionResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_VerifyOldSecretQuestionRequestResultVO> result;
 };
 
 class Framework_VerifyOldSecretQuestionRequestVO : public RequestVO {
-    QORV_RECORD(Framework_VerifyOldSecretQuestionRequestVO)
+    QORV_RECORD(Framework_VerifyOldSecretQuestionRequestVO, RequestVO)
     QORV_REQUEST("cq", Framework_VerifyOldSecretQuestionResponseVO)
 public:
     QString pinsCode, sessionID, oldA1, oldA2;
@@ -261,19 +256,18 @@ public:
 // "mq"
 
 class Framework_ChangeSQRequestResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_ChangeSQRequestResultVO)
+    QORV_RECORD(Framework_ChangeSQRequestResultVO, ResponseResultVO)
 public:
-    QString description() const override;
 };
 
 class Framework_ChangeSQResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_ChangeSQResponseVO)
+    QORV_RECORD(Framework_ChangeSQResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_ChangeSQRequestResultVO> result;
 };
 
 class Framework_ChangeSQRequestVO : public RequestVO {
-    QORV_RECORD(Framework_ChangeSQRequestVO)
+    QORV_RECORD(Framework_ChangeSQRequestVO, RequestVO)
     QORV_REQUEST("mq", Framework_ChangeSQResponseVO)
 public:
     QString pinsCode, sessionID, oldA1, oldA2, q1, a1, q2, a2;
@@ -283,20 +277,19 @@ public:
 // "certification_flow"
 
 class Framework_UserRealNameInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_UserRealNameInfoResponseResultVO)
+    QORV_RECORD(Framework_UserRealNameInfoResponseResultVO, ResponseResultVO)
 public:
     QString name, idcard, bankcard, phone;
-    QString description() const override;
 };
 
 class Framework_UserRealNameInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_UserRealNameInfoResponseVO)
+    QORV_RECORD(Framework_UserRealNameInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_UserRealNameInfoResponseResultVO> result;
 };
 
 class Framework_UserRealNameInfoRequestVO : public RequestVO {
-    QORV_RECORD(Framework_UserRealNameInfoRequestVO)
+    QORV_RECORD(Framework_UserRealNameInfoRequestVO, RequestVO)
     QORV_REQUEST("certification_flow", Framework_UserRealNameInfoResponseVO)
 public:
     QString pinscode, sessionID;
@@ -306,17 +299,17 @@ public:
 // "xgyhjcxx"
 
 class Framework_ModifyUserInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_ModifyUserInfoResponseResultVO)
+    QORV_RECORD(Framework_ModifyUserInfoResponseResultVO, ResponseResultVO)
 };
 
 class Framework_ModifyUserInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_ModifyUserInfoResponseVO)
+    QORV_RECORD(Framework_ModifyUserInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_ModifyUserInfoResponseResultVO> result;
 };
 
 class Framework_ModifyUserInfoRequestVO : public RequestVO {
-    QORV_RECORD(Framework_ModifyUserInfoRequestVO)
+    QORV_RECORD(Framework_ModifyUserInfoRequestVO, RequestVO)
     QORV_REQUEST("xgyhjcxx", Framework_ModifyUserInfoResponseVO)
 public:
     QString sfsbm, sessionID, nc, sjh, yx;

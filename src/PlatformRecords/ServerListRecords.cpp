@@ -12,7 +12,7 @@ namespace qorv {
 QORV_FIELDS(Rurariv_MarketRequestVO, QORV_S("PINSCODE", pinsCode), QORV_S("SESSIONID", sessionID),
             QORV_S("MARKETID", marketID), QORV_S("UPTIME", uptime))
 QORV_FIELDS(Rurariv_MarketResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
-QORV_FIELDS(Rurariv_MarketResponseResultVO, QORV_RESULT_HEAD, QORV_S("UPTIME", uptime))
+QORV_FIELDS(Rurariv_MarketResponseResultVO, QORV_S("UPTIME", uptime), QORV_OBJECT_FORM)
 QORV_FIELDS(Rurariv_MarketResponseResultListVO, QORV_L("REC", RECs))
 QORV_FIELDS(Rurariv_MarketResponseRecVO, QORV_S("ID", marketID), QORV_S("NAME", marketName), QORV_S("LOGO", logo),
             QORV_S("MURL", marketURL), QORV_S("AURL", addUserURL), QORV_S("ST", status), QORV_S("SORT", sort),
@@ -45,7 +45,7 @@ bool Rurariv_MarketResponseRecVO::isEqual(const Record* other) const
 QORV_FIELDS(Rurariv_ZTradeServerInfoRequestVO, QORV_S("PINSCODE", pinsCode), QORV_S("SESSIONID", sessionID),
             QORV_S("MARKETID", marketID), QORV_S("TRADEMODELID", tradeModelID), QORV_S("TYPE", httpType))
 QORV_FIELDS(Rurariv_ZTradeServerInfoResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
-QORV_FIELDS(Rurariv_ZTradeServerInfoResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(Rurariv_ZTradeServerInfoResponseResultVO)
 QORV_FIELDS(ZTradeServerInfoList, QORV_L("REC", tradeServerInfoArray))
 QORV_FIELDS(ZTradeServerInfo, QORV_S("TRADENAME", tradeName), QORV_S("TRADEURL", tradeUrl), QORV_S("TRADETYPE", tradeType))
 
@@ -93,7 +93,7 @@ TradeServerChoice chooseTradeServers(const QList<std::shared_ptr<ZTradeServerInf
 QORV_FIELDS(Rurariv_ZGetTradeModelInfoRequstVO, QORV_S("PINSCODE", pinsCode), QORV_S("SESSIONID", sessionID),
             QORV_S("MARKETID", marketID))
 QORV_FIELDS(Rurariv_ZGetTradeModelInfosResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
-QORV_FIELDS(Rurariv_ZGetTradeModelInfosResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(Rurariv_ZGetTradeModelInfosResponseResultVO)
 QORV_FIELDS(ZTradeModelList, QORV_L("REC", tradeModelArray))
 QORV_FIELDS(ZTradeModel, QORV_S("TRADEMODELID", trademodeID), QORV_S("NAME", name), QORV_S("ICOURL", icoURL),
             QORV_S("MODULEID", moduleID))
@@ -110,7 +110,7 @@ QString ZTradeModel::description() const
 QORV_FIELDS(Rurariv_QuotationServerInfoRequestVO, QORV_S("PINSCODE", pinsCode), QORV_S("SESSIONID", sessionID),
             QORV_S("TYPE", httpType))
 QORV_FIELDS(Rurariv_QuotationServerInfoResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
-QORV_FIELDS(Rurariv_QuotationServerInfoResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(Rurariv_QuotationServerInfoResponseResultVO)
 QORV_FIELDS(QuotationServerInfoList, QORV_L("REC", quotationServerInfoModeArray))
 QORV_FIELDS(QuotationServerInfo, QORV_S("IP", IP), QORV_S("NAME", name), QORV_S("SOCKETPORT", socketPort),
             QORV_S("HTTPPORT", httpPort), QORV_S("SCHEME", httpType))
@@ -126,7 +126,7 @@ QString QuotationServerInfo::description() const
 
 QORV_FIELDS(Rurariv_GetFileServetRequestVO, QORV_S("TYPE", httpType))
 QORV_FIELDS(Rurariv_GetFileServerResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(Rurariv_GetFileServerResponseResultVO, QORV_RESULT_HEAD, QORV_S("FILESERVER", fileServer),
+QORV_FIELDS(Rurariv_GetFileServerResponseResultVO, QORV_S("FILESERVER", fileServer),
             QORV_S("DS", detailUrl), QORV_S("IS", news_notice_tradeWebUrl), QORV_S("HS", hq_tradeWebUrl),
             QORV_S("CS", customerService_webUrl), QORV_S("FS", fsUrl), QORV_S("MUS", zfileServer),
             QORV_S("MDS", quilvrh_economicObserver_detailUrl), QORV_S("MIS", quilvrh_economicObserver_tradeWebUrl),
@@ -142,20 +142,20 @@ QORV_FIELDS(Rurariv_GetFileServerResponseResultVO, QORV_RESULT_HEAD, QORV_S("FIL
 
 QORV_FIELDS(Rurariv_VersionNORequestVO, QORV_S("MARKETID", marketID), QORV_S("VERSIONNO", versionNO))
 QORV_FIELDS(Rurariv_VersionNOResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(Rurariv_VersionNOResponseResultVO, QORV_RESULT_HEAD, QORV_S("FRAMEVERSIONNO", frameVersionNO),
+QORV_FIELDS(Rurariv_VersionNOResponseResultVO, QORV_S("FRAMEVERSIONNO", frameVersionNO),
             QORV_S("FORCEDUPDATE", forcedUpdate))
 
 QORV_FIELDS(FrameWork_upLoadRequestVO, QORV_S("MARKETID", marketID), QORV_S("VERSIONNO", versionNO))
 QORV_FIELDS(FrameWork_upLoadResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(FrameWork_upLoadResponseVOResultVO, QORV_RESULT_HEAD, QORV_S("FRAMEVERSIONNO", frameversionNO),
-            QORV_S("FRAMEUPDATEPATH", frameupdataPath), QORV_S("FORCEDUPDATE", forcedupdate))
+QORV_FIELDS(FrameWork_upLoadResponseVOResultVO, QORV_S("FRAMEVERSIONNO", frameversionNO),
+            QORV_S("FRAMEUPDATEPATH", frameupdataPath), QORV_S("FORCEDUPDATE", forcedupdate), QORV_OBJECT_FORM)
 
 // ---------------------------------------------------------------------------------------
 // "gethyperchannel"
 
 QORV_FIELDS(Rurariv_GethyperchannelRequestVO)
 QORV_FIELDS(Rurariv_GethyperchannelResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
-QORV_FIELDS(Rurariv_GethyperchannelResult, QORV_RESULT_HEAD)
+QORV_FIELDS(Rurariv_GethyperchannelResult)
 QORV_FIELDS(Rurariv_GethyperchannelResultList, QORV_L("REC", kstdArray))
 QORV_FIELDS(Rurariv_GethyperchannelResultListRec, QORV_S("IURL", imageURL), QORV_S("JURL", jumpURL))
 
@@ -169,7 +169,7 @@ QString Rurariv_GethyperchannelResultListRec::description() const
 
 QORV_FIELDS(Rurariv_GetbondinfoRequestVO)
 QORV_FIELDS(Rurariv_GetbondinfoResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(Rurariv_GetbondinfoResponseVOResult, QORV_RESULT_HEAD, QORV_S("NAME", name), QORV_S("IURL", imageURL),
+QORV_FIELDS(Rurariv_GetbondinfoResponseVOResult, QORV_S("NAME", name), QORV_S("IURL", imageURL),
             QORV_S("JURL", jumpURL), QORV_S("ST", status))
 
 // ---------------------------------------------------------------------------------------
@@ -177,21 +177,15 @@ QORV_FIELDS(Rurariv_GetbondinfoResponseVOResult, QORV_RESULT_HEAD, QORV_S("NAME"
 
 QORV_FIELDS(Framework_GetAppInfoRequestVO, QORV_S("HYBH", memberID))
 QORV_FIELDS(Framework_GetAppInfoResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(Framework_GetAppInfoResponseResultVO, QORV_RESULT_HEAD, QORV_S("GWDZ", website), QORV_S("BQ", copyright),
-            QORV_S("KFDH", custPhone), QORV_S("YX", mail), QORV_S("FBRQ", publishDate), QORV_S("ZSDH", adPhone))
-
-QString Framework_GetAppInfoResponseResultVO::description() const
-{
-    return labelledResultDescription(*this, {"retCode", "retMessage", "website", "copyright", "custPhone", "mail", "publishDate",
-                                             "adphone"});
-}
+QORV_FIELDS(Framework_GetAppInfoResponseResultVO, QORV_S("GWDZ", website), QORV_S("BQ", copyright),
+            QORV_S("KFDH", custPhone), QORV_S("YX", mail), QORV_S("FBRQ", publishDate), QORV_S("ZSDH", adPhone), QORV_LABELLED("retCode", "retMessage", "website", "copyright", "custPhone", "mail", "publishDate", "adphone"))
 
 // ---------------------------------------------------------------------------------------
 // "hqmktpdz"
 
 QORV_FIELDS(Framework_GetFuncationAreaImageRequestVO, QORV_S("UPTIME", uptime))
 QORV_FIELDS(Framework_GetFuncationAreaImageResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
-QORV_FIELDS(Framwork_GetFuncationAreaImageResponseResultVO, QORV_RESULT_HEAD, QORV_S("UPTIME", uptime))
+QORV_FIELDS(Framwork_GetFuncationAreaImageResponseResultVO, QORV_S("UPTIME", uptime), QORV_OBJECT_FORM)
 QORV_FIELDS(Framwork_GetFuncationAreaImageResponseResultListVO, QORV_L("REC", recs))
 QORV_FIELDS(Framwork_GetFuncationAreaImageResponseRecVO, QORV_S("KEY", modelName), QORV_S("VALUE", modelImgUrl),
             QORV_S("ZT", status))
@@ -211,11 +205,6 @@ bool Framwork_GetFuncationAreaImageResponseRecVO::isEqual(const Record* other) c
 
 QORV_FIELDS(Framework_GetCurrentQZJNameRequestVO, QORV_S("SFSBM", pinsCode), QORV_S("SESSIONID", sessionID))
 QORV_FIELDS(Framework_GetCurrentQZJNameResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(Framework_GetCurrentQZJNameResponseResultVO, QORV_RESULT_HEAD, QORV_S("QZJMC", serverName))
-
-QString Framework_GetCurrentQZJNameResponseResultVO::description() const
-{
-    return labelledResultDescription(*this, {"retCode", "retMessage", "qzjmc"});
-}
+QORV_FIELDS(Framework_GetCurrentQZJNameResponseResultVO, QORV_S("QZJMC", serverName), QORV_LABELLED("retCode", "retMessage", "qzjmc"))
 
 } // namespace qorv

@@ -12,7 +12,7 @@ namespace qorv {
 // "zallmarket"
 
 class Rurariv_MarketResponseRecVO : public Record {
-    QORV_RECORD(Rurariv_MarketResponseRecVO)
+    QORV_RECORD(Rurariv_MarketResponseRecVO, Record)
 public:
     QString marketID, marketName, logo, marketURL, addUserURL, status, sort, hqi, isShow, type, tradeType, tradeModel, isM6,
         gbeans;
@@ -27,27 +27,26 @@ public:
 };
 
 class Rurariv_MarketResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Rurariv_MarketResponseResultListVO)
+    QORV_RECORD(Rurariv_MarketResponseResultListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<Rurariv_MarketResponseRecVO>> RECs;
 };
 
 class Rurariv_MarketResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_MarketResponseResultVO)
+    QORV_RECORD(Rurariv_MarketResponseResultVO, ResponseResultVO)
 public:
     QString uptime;
-    QString description() const override { return objectDescription(*this); }
 };
 
 class Rurariv_MarketResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_MarketResponseVO)
+    QORV_RECORD(Rurariv_MarketResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_MarketResponseResultVO> result;
     std::shared_ptr<Rurariv_MarketResponseResultListVO> resultList;
 };
 
 class Rurariv_MarketRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_MarketRequestVO)
+    QORV_RECORD(Rurariv_MarketRequestVO, RequestVO)
     QORV_REQUEST("zallmarket", Rurariv_MarketResponseVO)
 public:
     QString pinsCode, sessionID, marketID, uptime;
@@ -59,30 +58,30 @@ public:
 // A row of the reply, and also the record in which the configured trade servers are
 // handed to trade management.
 class ZTradeServerInfo : public Record {
-    QORV_RECORD(ZTradeServerInfo)
+    QORV_RECORD(ZTradeServerInfo, Record)
 public:
     QString tradeName, tradeUrl, tradeType;
 };
 
 class ZTradeServerInfoList : public ListHolderVO {
-    QORV_RECORD(ZTradeServerInfoList)
+    QORV_RECORD(ZTradeServerInfoList, ListHolderVO)
 public:
     QList<std::shared_ptr<ZTradeServerInfo>> tradeServerInfoArray;
 };
 
 class Rurariv_ZTradeServerInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_ZTradeServerInfoResponseResultVO)
+    QORV_RECORD(Rurariv_ZTradeServerInfoResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_ZTradeServerInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ZTradeServerInfoResponseVO)
+    QORV_RECORD(Rurariv_ZTradeServerInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ZTradeServerInfoResponseResultVO> result;
     std::shared_ptr<ZTradeServerInfoList> resultList;
 };
 
 class Rurariv_ZTradeServerInfoRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_ZTradeServerInfoRequestVO)
+    QORV_RECORD(Rurariv_ZTradeServerInfoRequestVO, RequestVO)
     QORV_REQUEST("tradeserverinfo", Rurariv_ZTradeServerInfoResponseVO)
 public:
     QString pinsCode, sessionID, marketID, tradeModelID, httpType;
@@ -109,31 +108,31 @@ TradeServerChoice chooseTradeServers(const QList<std::shared_ptr<ZTradeServerInf
 
 // A row of the reply, and also the record of a configured trade mode.
 class ZTradeModel : public Record {
-    QORV_RECORD(ZTradeModel)
+    QORV_RECORD(ZTradeModel, Record)
 public:
     QString trademodeID, name, icoURL, moduleID;
     QString description() const override;
 };
 
 class ZTradeModelList : public ListHolderVO {
-    QORV_RECORD(ZTradeModelList)
+    QORV_RECORD(ZTradeModelList, ListHolderVO)
 public:
     QList<std::shared_ptr<ZTradeModel>> tradeModelArray;
 };
 
 class Rurariv_ZGetTradeModelInfosResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_ZGetTradeModelInfosResponseResultVO)
+    QORV_RECORD(Rurariv_ZGetTradeModelInfosResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_ZGetTradeModelInfosResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ZGetTradeModelInfosResponseVO)
+    QORV_RECORD(Rurariv_ZGetTradeModelInfosResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ZGetTradeModelInfosResponseResultVO> result;
     std::shared_ptr<ZTradeModelList> resultList;
 };
 
 class Rurariv_ZGetTradeModelInfoRequstVO : public RequestVO {
-    QORV_RECORD(Rurariv_ZGetTradeModelInfoRequstVO)
+    QORV_RECORD(Rurariv_ZGetTradeModelInfoRequstVO, RequestVO)
     QORV_REQUEST("ztrademodelinfo", Rurariv_ZGetTradeModelInfosResponseVO)
 public:
     QString pinsCode, sessionID, marketID;
@@ -143,31 +142,31 @@ public:
 // "zquotationserverinfo"
 
 class QuotationServerInfo : public Record {
-    QORV_RECORD(QuotationServerInfo)
+    QORV_RECORD(QuotationServerInfo, Record)
 public:
     QString IP, name, socketPort, httpPort, httpType;
     QString description() const override;
 };
 
 class QuotationServerInfoList : public ListHolderVO {
-    QORV_RECORD(QuotationServerInfoList)
+    QORV_RECORD(QuotationServerInfoList, ListHolderVO)
 public:
     QList<std::shared_ptr<QuotationServerInfo>> quotationServerInfoModeArray;
 };
 
 class Rurariv_QuotationServerInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_QuotationServerInfoResponseResultVO)
+    QORV_RECORD(Rurariv_QuotationServerInfoResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_QuotationServerInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_QuotationServerInfoResponseVO)
+    QORV_RECORD(Rurariv_QuotationServerInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_QuotationServerInfoResponseResultVO> result;
     std::shared_ptr<QuotationServerInfoList> resultList;
 };
 
 class Rurariv_QuotationServerInfoRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_QuotationServerInfoRequestVO)
+    QORV_RECORD(Rurariv_QuotationServerInfoRequestVO, RequestVO)
     QORV_REQUEST("zquotationserverinfo", Rurariv_QuotationServerInfoResponseVO)
 public:
     QString pinsCode, sessionID, httpType;
@@ -177,7 +176,7 @@ public:
 // "getsa"
 
 class Rurariv_GetFileServerResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GetFileServerResponseResultVO)
+    QORV_RECORD(Rurariv_GetFileServerResponseResultVO, ResponseResultVO)
 public:
     QString fileServer, detailUrl, news_notice_tradeWebUrl, hq_tradeWebUrl, customerService_webUrl, fsUrl, zfileServer,
         quilvrh_economicObserver_detailUrl, quilvrh_economicObserver_tradeWebUrl, shareUel, roadShowFileServer, roadShowUrl,
@@ -187,13 +186,13 @@ public:
 };
 
 class Rurariv_GetFileServerResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GetFileServerResponseVO)
+    QORV_RECORD(Rurariv_GetFileServerResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GetFileServerResponseResultVO> result;
 };
 
 class Rurariv_GetFileServetRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GetFileServetRequestVO)
+    QORV_RECORD(Rurariv_GetFileServetRequestVO, RequestVO)
     QORV_REQUEST("getsa", Rurariv_GetFileServerResponseVO)
 public:
     QString httpType;
@@ -203,39 +202,38 @@ public:
 // "versionno", two forms of one protocol; the reply class follows the request sent.
 
 class Rurariv_VersionNOResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_VersionNOResponseResultVO)
+    QORV_RECORD(Rurariv_VersionNOResponseResultVO, ResponseResultVO)
 public:
     QString frameVersionNO, forcedUpdate;
 };
 
 class Rurariv_VersionNOResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_VersionNOResponseVO)
+    QORV_RECORD(Rurariv_VersionNOResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_VersionNOResponseResultVO> result;
 };
 
 class Rurariv_VersionNORequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_VersionNORequestVO)
+    QORV_RECORD(Rurariv_VersionNORequestVO, RequestVO)
     QORV_REQUEST("versionno", Rurariv_VersionNOResponseVO)
 public:
     QString marketID, versionNO;
 };
 
 class FrameWork_upLoadResponseVOResultVO : public ResponseResultVO {
-    QORV_RECORD(FrameWork_upLoadResponseVOResultVO)
+    QORV_RECORD(FrameWork_upLoadResponseVOResultVO, ResponseResultVO)
 public:
     QString frameversionNO, frameupdataPath, forcedupdate;
-    QString description() const override { return objectDescription(*this); }
 };
 
 class FrameWork_upLoadResponseVO : public ResponseVO {
-    QORV_RECORD(FrameWork_upLoadResponseVO)
+    QORV_RECORD(FrameWork_upLoadResponseVO, ResponseVO)
 public:
     std::shared_ptr<FrameWork_upLoadResponseVOResultVO> result;
 };
 
 class FrameWork_upLoadRequestVO : public RequestVO {
-    QORV_RECORD(FrameWork_upLoadRequestVO)
+    QORV_RECORD(FrameWork_upLoadRequestVO, RequestVO)
     QORV_REQUEST("versionno", FrameWork_upLoadResponseVO)
 public:
     QString marketID, versionNO;
@@ -245,31 +243,31 @@ public:
 // "gethyperchannel"
 
 class Rurariv_GethyperchannelResultListRec : public Record {
-    QORV_RECORD(Rurariv_GethyperchannelResultListRec)
+    QORV_RECORD(Rurariv_GethyperchannelResultListRec, Record)
 public:
     QString imageURL, jumpURL;
     QString description() const override;
 };
 
 class Rurariv_GethyperchannelResultList : public ListHolderVO {
-    QORV_RECORD(Rurariv_GethyperchannelResultList)
+    QORV_RECORD(Rurariv_GethyperchannelResultList, ListHolderVO)
 public:
     QList<std::shared_ptr<Rurariv_GethyperchannelResultListRec>> kstdArray;
 };
 
 class Rurariv_GethyperchannelResult : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GethyperchannelResult)
+    QORV_RECORD(Rurariv_GethyperchannelResult, ResponseResultVO)
 };
 
 class Rurariv_GethyperchannelResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GethyperchannelResponseVO)
+    QORV_RECORD(Rurariv_GethyperchannelResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GethyperchannelResult> result;
     std::shared_ptr<Rurariv_GethyperchannelResultList> resultList;
 };
 
 class Rurariv_GethyperchannelRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GethyperchannelRequestVO)
+    QORV_RECORD(Rurariv_GethyperchannelRequestVO, RequestVO)
     QORV_REQUEST("gethyperchannel", Rurariv_GethyperchannelResponseVO)
 };
 
@@ -277,19 +275,19 @@ class Rurariv_GethyperchannelRequestVO : public RequestVO {
 // "getbondinfo"
 
 class Rurariv_GetbondinfoResponseVOResult : public ResponseResultVO {
-    QORV_RECORD(Rurariv_GetbondinfoResponseVOResult)
+    QORV_RECORD(Rurariv_GetbondinfoResponseVOResult, ResponseResultVO)
 public:
     QString name, imageURL, jumpURL, status;
 };
 
 class Rurariv_GetbondinfoResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_GetbondinfoResponseVO)
+    QORV_RECORD(Rurariv_GetbondinfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_GetbondinfoResponseVOResult> result;
 };
 
 class Rurariv_GetbondinfoRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_GetbondinfoRequestVO)
+    QORV_RECORD(Rurariv_GetbondinfoRequestVO, RequestVO)
     QORV_REQUEST("getbondinfo", Rurariv_GetbondinfoResponseVO)
 };
 
@@ -297,20 +295,19 @@ class Rurariv_GetbondinfoRequestVO : public RequestVO {
 // "gyappxx"
 
 class Framework_GetAppInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_GetAppInfoResponseResultVO)
+    QORV_RECORD(Framework_GetAppInfoResponseResultVO, ResponseResultVO)
 public:
     QString website, copyright, custPhone, mail, publishDate, adPhone;
-    QString description() const override;
 };
 
 class Framework_GetAppInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_GetAppInfoResponseVO)
+    QORV_RECORD(Framework_GetAppInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_GetAppInfoResponseResultVO> result;
 };
 
 class Framework_GetAppInfoRequestVO : public RequestVO {
-    QORV_RECORD(Framework_GetAppInfoRequestVO)
+    QORV_RECORD(Framework_GetAppInfoRequestVO, RequestVO)
     QORV_REQUEST("gyappxx", Framework_GetAppInfoResponseVO)
 public:
     QString memberID;
@@ -320,7 +317,7 @@ public:
 // "hqmktpdz"
 
 class Framwork_GetFuncationAreaImageResponseRecVO : public Record {
-    QORV_RECORD(Framwork_GetFuncationAreaImageResponseRecVO)
+    QORV_RECORD(Framwork_GetFuncationAreaImageResponseRecVO, Record)
     QORV_ROW_COPY_ARCHIVE(Framwork_GetFuncationAreaImageResponseRecVO)
 public:
     QString modelName, modelImgUrl, status;
@@ -331,27 +328,26 @@ public:
 };
 
 class Framwork_GetFuncationAreaImageResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Framwork_GetFuncationAreaImageResponseResultListVO)
+    QORV_RECORD(Framwork_GetFuncationAreaImageResponseResultListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<Framwork_GetFuncationAreaImageResponseRecVO>> recs;
 };
 
 class Framwork_GetFuncationAreaImageResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framwork_GetFuncationAreaImageResponseResultVO)
+    QORV_RECORD(Framwork_GetFuncationAreaImageResponseResultVO, ResponseResultVO)
 public:
     QString uptime;
-    QString description() const override { return objectDescription(*this); }
 };
 
 class Framework_GetFuncationAreaImageResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_GetFuncationAreaImageResponseVO)
+    QORV_RECORD(Framework_GetFuncationAreaImageResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framwork_GetFuncationAreaImageResponseResultVO> result;
     std::shared_ptr<Framwork_GetFuncationAreaImageResponseResultListVO> resultList;
 };
 
 class Framework_GetFuncationAreaImageRequestVO : public RequestVO {
-    QORV_RECORD(Framework_GetFuncationAreaImageRequestVO)
+    QORV_RECORD(Framework_GetFuncationAreaImageRequestVO, RequestVO)
     QORV_REQUEST("hqmktpdz", Framework_GetFuncationAreaImageResponseVO)
 public:
     QString uptime;
@@ -361,20 +357,19 @@ public:
 // "hqqzjmc"
 
 class Framework_GetCurrentQZJNameResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_GetCurrentQZJNameResponseResultVO)
+    QORV_RECORD(Framework_GetCurrentQZJNameResponseResultVO, ResponseResultVO)
 public:
     QString serverName;
-    QString description() const override;
 };
 
 class Framework_GetCurrentQZJNameResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_GetCurrentQZJNameResponseVO)
+    QORV_RECORD(Framework_GetCurrentQZJNameResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_GetCurrentQZJNameResponseResultVO> result;
 };
 
 class Framework_GetCurrentQZJNameRequestVO : public RequestVO {
-    QORV_RECORD(Framework_GetCurrentQZJNameRequestVO)
+    QORV_RECORD(Framework_GetCurrentQZJNameRequestVO, RequestVO)
     QORV_REQUEST("hqqzjmc", Framework_GetCurrentQZJNameResponseVO)
 public:
     QString pinsCode, sessionID;

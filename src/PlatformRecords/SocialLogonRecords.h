@@ -9,6 +9,7 @@ namespace qorv {
 // What the three logon replies have in common: only return code 0 is a success, and the
 // reply's user code is kept only when it carries one (see userCodeAfterReply).
 class SocialLogonResult : public ResponseResultVO {
+    QORV_RECORD(SocialLogonResult, ResponseResultVO)
 public:
     virtual const QString& replyUserCode() const = 0;
     std::optional<QString> issuedUserCode() const { return qorv::issuedUserCode(retCode(), replyUserCode()); }
@@ -22,82 +23,76 @@ public:
 // "weixinlogon"
 
 class FrameWork_WeiXinLoadingResponseResultVO : public SocialLogonResult {
-    QORV_RECORD(FrameWork_WeiXinLoadingResponseResultVO)
+    QORV_RECORD(FrameWork_WeiXinLoadingResponseResultVO, SocialLogonResult)
 public:
     QString pinscode;
     const QString& replyUserCode() const override { return pinscode; }
-    QString description() const override;
 };
 
 class FrameWork_WeiXinLoadingResponseVO : public ResponseVO {
-    QORV_RECORD(FrameWork_WeiXinLoadingResponseVO)
+    QORV_RECORD(FrameWork_WeiXinLoadingResponseVO, ResponseVO)
 public:
     std::shared_ptr<FrameWork_WeiXinLoadingResponseResultVO> result;
 };
 
 class FrameWork_WeiXinLoadingRequestVO : public RequestVO {
-    QORV_RECORD(FrameWork_WeiXinLoadingRequestVO)
+    QORV_RECORD(FrameWork_WeiXinLoadingRequestVO, RequestVO)
 public:
     QString code, deviceID, marketID;
-    QString getProtocolName() const override { return QStringLiteral("weixinlogon"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<FrameWork_WeiXinLoadingResponseVO>(); }
+    QORV_REQUEST("weixinlogon", FrameWork_WeiXinLoadingResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "qqlogon"
 
 class FrameWork_QQLogonResponseResultVO : public SocialLogonResult {
-    QORV_RECORD(FrameWork_QQLogonResponseResultVO)
+    QORV_RECORD(FrameWork_QQLogonResponseResultVO, SocialLogonResult)
 public:
     QString pinsCode;
     const QString& replyUserCode() const override { return pinsCode; }
-    QString description() const override;
 };
 
 class Framework_QQLoginResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_QQLoginResponseVO)
+    QORV_RECORD(Framework_QQLoginResponseVO, ResponseVO)
 public:
     std::shared_ptr<FrameWork_QQLogonResponseResultVO> result;
 };
 
 class Framework_QQLogonRequestVO : public RequestVO {
-    QORV_RECORD(Framework_QQLogonRequestVO)
+    QORV_RECORD(Framework_QQLogonRequestVO, RequestVO)
 public:
     QString accessToken, deviceID, marketID, openID;
-    QString getProtocolName() const override { return QStringLiteral("qqlogon"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<Framework_QQLoginResponseVO>(); }
+    QORV_REQUEST("qqlogon", Framework_QQLoginResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // "qlvdl"
 
 class FrameWork_QuilVaRanLoadingResponseResultVO : public SocialLogonResult {
-    QORV_RECORD(FrameWork_QuilVaRanLoadingResponseResultVO)
+    QORV_RECORD(FrameWork_QuilVaRanLoadingResponseResultVO, SocialLogonResult)
 public:
     QString pinsCode;
     const QString& replyUserCode() const override { return pinsCode; }
-    QString description() const override;
 };
 
 class FrameWork_QuilVaRanLoadingResponseVO : public ResponseVO {
-    QORV_RECORD(FrameWork_QuilVaRanLoadingResponseVO)
+    QORV_RECORD(FrameWork_QuilVaRanLoadingResponseVO, ResponseVO)
 public:
     std::shared_ptr<FrameWork_QuilVaRanLoadingResponseResultVO> result;
 };
 
 class FrameWork_QuilVaRanLoadingRequestVO : public RequestVO {
-    QORV_RECORD(FrameWork_QuilVaRanLoadingRequestVO)
+    QORV_RECORD(FrameWork_QuilVaRanLoadingRequestVO, RequestVO)
 public:
     QString pinsCode, deviceID, memberID;
-    QString getProtocolName() const override { return QStringLiteral("qlvdl"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<FrameWork_QuilVaRanLoadingResponseVO>(); }
+    QORV_REQUEST("qlvdl", FrameWork_QuilVaRanLoadingResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
 // The RESULT of the trader-binding reply "tjdzhbdxx".
 
 class Framework_BindingOtherAccountResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_BindingOtherAccountResponseResultVO)
+    QORV_RECORD(Framework_BindingOtherAccountResponseResultVO, ResponseResultVO)
 };
 
 } // namespace qorv

@@ -13,9 +13,9 @@ namespace qorv {
 QORV_FIELDS(Rurariv_ChickManagerRequestVO, QORV_S("U", userID), QORV_S("SI", sessionID))
 QORV_FIELDS(Rurariv_ChickManagerInfo, QORV_S("BTY", infoType), QORV_S("SBT", systemType), QORV_S("SYI", systimeNumber),
             QORV_S("IFS", isConstraint), QORV_S("BT", messageTitle), QORV_S("BPT", messageTime), QORV_S("BC", message),
-            QORV_S("JS", json))
+            QORV_S("JS", json), QORV_BRACKET())
 QORV_FIELDS(Rurariv_ChickManagerResponseVOVOResultList, QORV_L("REC", tradeArray))
-QORV_FIELDS(Rurariv_ChickManagerResponseVOResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(Rurariv_ChickManagerResponseVOResultVO, QORV_OBJECT_FORM)
 QORV_FIELDS(Rurariv_ChickManagerResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
 
 // ---------------------------------------------------------------- message details
@@ -136,7 +136,7 @@ std::shared_ptr<Rurariv_BankManagerInfo> Rurariv_BankManagerInfo::matchData(cons
 // ---------------------------------------------------------------- "asset_data_query"
 
 QORV_FIELDS(Rurariv_QueryFundRequestVO, QORV_S("U", traderID), QORV_S("SI", sessionID))
-QORV_FIELDS(Rurariv_QueryFundResponseResultVO, QORV_RESULT_HEAD, QORV_S("TC", currentCapital), QORV_S("CUF", fundsAvailable),
+QORV_FIELDS(Rurariv_QueryFundResponseResultVO, QORV_S("TC", currentCapital), QORV_S("CUF", fundsAvailable),
             QORV_S("TPL", allProfit), QORV_S("TPM", holdfunds))
 QORV_FIELDS(Rurariv_QueryFundResponseVO, QORV_R("RESULT", result))
 
@@ -157,7 +157,7 @@ QString TradeManager_SubmitBindingTraderInfoRequsetVO::bindingInfoFor(const QLis
 
 QORV_FIELDS(TradeManager_JyydlfhRequestVO, QORV_S("SFSBM", pinsCode), QORV_S("SESSIONID", sessionID), QORV_S("HYBH", memberID),
             QORV_S("JJHYDM", b_memberID), QORV_S("SCBH", marketID), QORV_S("JYZH", tradingAccount))
-QORV_FIELDS(FrameWork_JyydlfhResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(FrameWork_JyydlfhResponseResultVO)
 QORV_FIELDS(TradeManager_JyydlfhResponseVO, QORV_R("RESULT", result))
 
 void TradeManager_JyydlfhRequestVO::setBrokerMemberID(const QString& brokerMemberID)
@@ -168,9 +168,9 @@ void TradeManager_JyydlfhRequestVO::setBrokerMemberID(const QString& brokerMembe
 // ---------------------------------------------------------------- "wdzc"
 
 QORV_FIELDS(Rurariv_ZMyAssetsRequsetVO, QORV_S("SFSBM", pinsCode), QORV_S("SESSIONID", sessionID), QORV_S("SCBH", marketID))
-QORV_FIELDS(myAssetsList, QORV_S("BH", number), QORV_S("SCBH", marketID), QORV_S("JYMSBH", jymsID), QORV_S("ZJCBH", zjcID))
+QORV_FIELDS(myAssetsList, QORV_S("BH", number), QORV_S("SCBH", marketID), QORV_S("JYMSBH", jymsID), QORV_S("ZJCBH", zjcID), QORV_BRACKET())
 QORV_FIELDS(Rurariv_ZMyAssetsResponseResultListVO, QORV_L("REC", list))
-QORV_FIELDS(Rurariv_ZMyAssetsResponseResultVO, QORV_RESULT_HEAD)
+QORV_FIELDS(Rurariv_ZMyAssetsResponseResultVO)
 QORV_FIELDS(Rurariv_ZMyAssetsResponseVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
 
 QList<std::shared_ptr<myAssetsList>> Rurariv_ZMyAssetsResponseResultListVO::sortedByTradeMode() const
@@ -192,7 +192,7 @@ QList<std::shared_ptr<myAssetsList>> Rurariv_ZMyAssetsResponseResultListVO::sort
 // ---------------------------------------------------------------- "user_funds"
 
 QORV_FIELDS(Framework_UserFunsInfoRequestVO, QORV_S("U", pinscode), QORV_S("SI", sessionID))
-QORV_FIELDS(Framework_UserFunsInfoResponseResultVO, QORV_RESULT_HEAD, QORV_S("F", fund), QORV_S("B", quilbean))
+QORV_FIELDS(Framework_UserFunsInfoResponseResultVO, QORV_S("F", fund), QORV_S("B", quilbean))
 QORV_FIELDS(Framework_UserFunsInfoResponseVO, QORV_R("RESULT", result))
 
 } // namespace qorv

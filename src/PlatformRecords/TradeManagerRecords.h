@@ -14,33 +14,31 @@ namespace qorv {
 // ---------------------------------------------------------------- "message_query"
 
 class Rurariv_ChickManagerInfo : public Record {
-    QORV_RECORD(Rurariv_ChickManagerInfo)
+    QORV_RECORD(Rurariv_ChickManagerInfo, Record)
 public:
     QString infoType, systemType, systimeNumber, isConstraint, messageTitle, messageTime, message, json;
-    QString description() const override { return bracketDescription(*this); }
 };
 
 class Rurariv_ChickManagerResponseVOVOResultList : public ListHolderVO {
-    QORV_RECORD(Rurariv_ChickManagerResponseVOVOResultList)
+    QORV_RECORD(Rurariv_ChickManagerResponseVOVOResultList, ListHolderVO)
 public:
     QList<std::shared_ptr<Rurariv_ChickManagerInfo>> tradeArray;
 };
 
 class Rurariv_ChickManagerResponseVOResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_ChickManagerResponseVOResultVO)
+    QORV_RECORD(Rurariv_ChickManagerResponseVOResultVO, ResponseResultVO)
 public:
-    QString description() const override { return objectDescription(*this); }
 };
 
 class Rurariv_ChickManagerResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ChickManagerResponseVO)
+    QORV_RECORD(Rurariv_ChickManagerResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ChickManagerResponseVOResultVO> result;
     std::shared_ptr<Rurariv_ChickManagerResponseVOVOResultList> resultList;
 };
 
 class Rurariv_ChickManagerRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_ChickManagerRequestVO)
+    QORV_RECORD(Rurariv_ChickManagerRequestVO, RequestVO)
     QORV_REQUEST("message_query", Rurariv_ChickManagerResponseVO)
 public:
     QString userID, sessionID;
@@ -54,7 +52,7 @@ public:
 // other properties take the value as text (see JsonMapper::leafText).
 
 class Rurariv_IssueManagerInfo : public Record {
-    QORV_RECORD(Rurariv_IssueManagerInfo)
+    QORV_RECORD(Rurariv_IssueManagerInfo, Record)
 public:
     QString tradeID, orderID, tradeTime, buySell, commodityID, commodityName, tradePrlce, tradeQuerty, tradeFund, turnPrice,
         sellPrice, sellAddPrice, tradeHandPrice, tradeAddHandPrice, storageFund, insuranceFund, collocationFund, tradeType;
@@ -62,7 +60,7 @@ public:
 };
 
 class Rurariv_QuoteManagerInfo : public Record {
-    QORV_RECORD(Rurariv_QuoteManagerInfo)
+    QORV_RECORD(Rurariv_QuoteManagerInfo, Record)
 public:
     QString tradeID, orderID, tradeTime, buySell, isOpen, commodityID, commodityName, tradePrlce, openPrlce, tradeQuerty,
         sellPrice, tradeHandPrice, holdPrice, openTime, holdNumber, tradeType, otherID;
@@ -70,7 +68,7 @@ public:
 };
 
 class Rurariv_TimeBargainManagerInfo : public Record {
-    QORV_RECORD(Rurariv_TimeBargainManagerInfo)
+    QORV_RECORD(Rurariv_TimeBargainManagerInfo, Record)
 public:
     QString tradeID, orderID, tradeTime, commodityID, commodityName, buySell, timeTurn, tradePrlce, tradeQuerty, tradeFund,
         tradeHandPrice, tradeAddHandPrice, sellPrice, sellAddPrice, turnHoldOrder, turnPrice, tradeType;
@@ -78,14 +76,14 @@ public:
 };
 
 class Rurariv_CancelManagerInfo : public Record {
-    QORV_RECORD(Rurariv_CancelManagerInfo)
+    QORV_RECORD(Rurariv_CancelManagerInfo, Record)
 public:
     QString orderTime, orderQuery, cancelsucess, cancelTime;
     static std::shared_ptr<Rurariv_CancelManagerInfo> matchData(const QJsonObject& dictionary);
 };
 
 class Rurariv_BankManagerInfo : public Record {
-    QORV_RECORD(Rurariv_BankManagerInfo)
+    QORV_RECORD(Rurariv_BankManagerInfo, Record)
 public:
     QString bankID, bankName, operationType, resule, price;
     static std::shared_ptr<Rurariv_BankManagerInfo> matchData(const QJsonObject& dictionary);
@@ -94,19 +92,19 @@ public:
 // ---------------------------------------------------------------- "asset_data_query"
 
 class Rurariv_QueryFundResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_QueryFundResponseResultVO)
+    QORV_RECORD(Rurariv_QueryFundResponseResultVO, ResponseResultVO)
 public:
     QString currentCapital, fundsAvailable, allProfit, holdfunds;
 };
 
 class Rurariv_QueryFundResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_QueryFundResponseVO)
+    QORV_RECORD(Rurariv_QueryFundResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_QueryFundResponseResultVO> result;
 };
 
 class Rurariv_QueryFundRequestVO : public RequestVO {
-    QORV_RECORD(Rurariv_QueryFundRequestVO)
+    QORV_RECORD(Rurariv_QueryFundRequestVO, RequestVO)
     QORV_REQUEST("asset_data_query", Rurariv_QueryFundResponseVO)
 public:
     QString traderID, sessionID;
@@ -115,13 +113,13 @@ public:
 // ---------------------------------------------------------------- "tjdzhbdxx"
 
 class TradeManager_SubmitBindingTraderInfoResponseVO : public ResponseVO {
-    QORV_RECORD(TradeManager_SubmitBindingTraderInfoResponseVO)
+    QORV_RECORD(TradeManager_SubmitBindingTraderInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_BindingOtherAccountResponseResultVO> result;
 };
 
 class TradeManager_SubmitBindingTraderInfoRequsetVO : public RequestVO {
-    QORV_RECORD(TradeManager_SubmitBindingTraderInfoRequsetVO)
+    QORV_RECORD(TradeManager_SubmitBindingTraderInfoRequsetVO, RequestVO)
     QORV_REQUEST("tjdzhbdxx", TradeManager_SubmitBindingTraderInfoResponseVO)
 public:
     QString pinsCode, sessionID, bindingInfo;
@@ -132,17 +130,17 @@ public:
 // ---------------------------------------------------------------- "jyydlfh"
 
 class FrameWork_JyydlfhResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(FrameWork_JyydlfhResponseResultVO)
+    QORV_RECORD(FrameWork_JyydlfhResponseResultVO, ResponseResultVO)
 };
 
 class TradeManager_JyydlfhResponseVO : public ResponseVO {
-    QORV_RECORD(TradeManager_JyydlfhResponseVO)
+    QORV_RECORD(TradeManager_JyydlfhResponseVO, ResponseVO)
 public:
     std::shared_ptr<FrameWork_JyydlfhResponseResultVO> result;
 };
 
 class TradeManager_JyydlfhRequestVO : public RequestVO {
-    QORV_RECORD(TradeManager_JyydlfhRequestVO)
+    QORV_RECORD(TradeManager_JyydlfhRequestVO, RequestVO)
     QORV_REQUEST("jyydlfh", TradeManager_JyydlfhResponseVO)
 public:
     QString pinsCode, sessionID, memberID, b_memberID, marketID, tradingAccount;
@@ -153,14 +151,13 @@ public:
 // ---------------------------------------------------------------- "wdzc"
 
 class myAssetsList : public Record {
-    QORV_RECORD(myAssetsList)
+    QORV_RECORD(myAssetsList, Record)
 public:
     QString number, marketID, jymsID, zjcID;
-    QString description() const override { return bracketDescription(*this); }
 };
 
 class Rurariv_ZMyAssetsResponseResultListVO : public ListHolderVO {
-    QORV_RECORD(Rurariv_ZMyAssetsResponseResultListVO)
+    QORV_RECORD(Rurariv_ZMyAssetsResponseResultListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<myAssetsList>> list;
     // The rows ordered by trade mode as numbers ("4" before "10"); equal modes keep their
@@ -169,18 +166,18 @@ public:
 };
 
 class Rurariv_ZMyAssetsResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Rurariv_ZMyAssetsResponseResultVO)
+    QORV_RECORD(Rurariv_ZMyAssetsResponseResultVO, ResponseResultVO)
 };
 
 class Rurariv_ZMyAssetsResponseVO : public ResponseVO {
-    QORV_RECORD(Rurariv_ZMyAssetsResponseVO)
+    QORV_RECORD(Rurariv_ZMyAssetsResponseVO, ResponseVO)
 public:
     std::shared_ptr<Rurariv_ZMyAssetsResponseResultVO> result;
     std::shared_ptr<Rurariv_ZMyAssetsResponseResultListVO> resultList;
 };
 
 class Rurariv_ZMyAssetsRequsetVO : public RequestVO {
-    QORV_RECORD(Rurariv_ZMyAssetsRequsetVO)
+    QORV_RECORD(Rurariv_ZMyAssetsRequsetVO, RequestVO)
     QORV_REQUEST("wdzc", Rurariv_ZMyAssetsResponseVO)
 public:
     QString pinsCode, sessionID, marketID;
@@ -189,19 +186,19 @@ public:
 // ---------------------------------------------------------------- "user_funds"
 
 class Framework_UserFunsInfoResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_UserFunsInfoResponseResultVO)
+    QORV_RECORD(Framework_UserFunsInfoResponseResultVO, ResponseResultVO)
 public:
     QString fund, quilbean;
 };
 
 class Framework_UserFunsInfoResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_UserFunsInfoResponseVO)
+    QORV_RECORD(Framework_UserFunsInfoResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_UserFunsInfoResponseResultVO> result;
 };
 
 class Framework_UserFunsInfoRequestVO : public RequestVO {
-    QORV_RECORD(Framework_UserFunsInfoRequestVO)
+    QORV_RECORD(Framework_UserFunsInfoRequestVO, RequestVO)
     QORV_REQUEST("user_funds", Framework_UserFunsInfoResponseVO)
 public:
     QString pinscode, sessionID;

@@ -20,19 +20,18 @@ inline constexpr const char* kModelID = "100";
 // "scgxhxx"
 
 class Framework_SyncCustomInfoToServerResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_SyncCustomInfoToServerResponseResultVO)
+    QORV_RECORD(Framework_SyncCustomInfoToServerResponseResultVO, ResponseResultVO)
 public:
-    QString description() const override;
 };
 
 class Framework_SyncCustomInfoToServerResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_SyncCustomInfoToServerResponseVO)
+    QORV_RECORD(Framework_SyncCustomInfoToServerResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_SyncCustomInfoToServerResponseResultVO> result;
 };
 
 class Framework_SyncCustomInfoToServerRequestVO : public RequestVO {
-    QORV_RECORD(Framework_SyncCustomInfoToServerRequestVO)
+    QORV_RECORD(Framework_SyncCustomInfoToServerRequestVO, RequestVO)
     QORV_REQUEST("scgxhxx", Framework_SyncCustomInfoToServerResponseVO)
 public:
     QString pinsCode, sessionID, memberID, modelID, key, value;
@@ -42,20 +41,19 @@ public:
 // "hqgxhxx"
 
 class Framework_SyncCustomInfoFromServerResponseResultVO : public ResponseResultVO {
-    QORV_RECORD(Framework_SyncCustomInfoFromServerResponseResultVO)
+    QORV_RECORD(Framework_SyncCustomInfoFromServerResponseResultVO, ResponseResultVO)
 public:
     QString value;
-    QString description() const override;
 };
 
 class Framework_SyncCustomInfoFromServerResponseVO : public ResponseVO {
-    QORV_RECORD(Framework_SyncCustomInfoFromServerResponseVO)
+    QORV_RECORD(Framework_SyncCustomInfoFromServerResponseVO, ResponseVO)
 public:
     std::shared_ptr<Framework_SyncCustomInfoFromServerResponseResultVO> result;
 };
 
 class Framework_SyncCustomInfoFromServerRequestVO : public RequestVO {
-    QORV_RECORD(Framework_SyncCustomInfoFromServerRequestVO)
+    QORV_RECORD(Framework_SyncCustomInfoFromServerRequestVO, RequestVO)
     QORV_REQUEST("hqgxhxx", Framework_SyncCustomInfoFromServerResponseVO)
 public:
     QString pinsCode, sessionID, memberID, modelID, key;

@@ -8,28 +8,28 @@ using namespace qorv;
 namespace {
 
 class SampleRowVO : public Record {
-    QORV_RECORD(SampleRowVO)
+    QORV_RECORD(SampleRowVO, Record)
 public:
     QString code, name;
 };
 QORV_FIELDS(SampleRowVO, QORV_S("C", code), QORV_S("NAME", name))
 
 class SampleListVO : public ListHolderVO {
-    QORV_RECORD(SampleListVO)
+    QORV_RECORD(SampleListVO, ListHolderVO)
 public:
     QList<std::shared_ptr<SampleRowVO>> recs;
 };
 QORV_FIELDS(SampleListVO, QORV_L("REC", recs))
 
 class SampleResultVO : public ResponseResultVO {
-    QORV_RECORD(SampleResultVO)
+    QORV_RECORD(SampleResultVO, ResponseResultVO)
 public:
     QString number;   // NO_qorv_alias
 };
-QORV_FIELDS(SampleResultVO, QORV_RESULT_HEAD, QORV_S("NO_qorv_alias", number))
+QORV_FIELDS(SampleResultVO, QORV_S("NO_qorv_alias", number))
 
 class SampleRepVO : public ResponseVO {
-    QORV_RECORD(SampleRepVO)
+    QORV_RECORD(SampleRepVO, ResponseVO)
 public:
     std::shared_ptr<SampleResultVO> result;
     std::shared_ptr<SampleListVO> resultList;
@@ -37,7 +37,7 @@ public:
 QORV_FIELDS(SampleRepVO, QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList))
 
 class SampleReqVO : public RequestVO {
-    QORV_RECORD(SampleReqVO)
+    QORV_RECORD(SampleReqVO, RequestVO)
 public:
     QString userID, password, sessionID;
     QString getProtocolName() const override { return QStringLiteral("sample"); }

@@ -366,21 +366,21 @@ TEST_F(TransportTest, FailureLogLineMasksSecrets)
 // A result whose table names one element twice and carries an alias: children cannot be
 // matched one-to-one here.
 class TwinNameResultVO : public ResponseResultVO {
-    QORV_RECORD(TwinNameResultVO)
+    QORV_RECORD(TwinNameResultVO, ResponseResultVO)
 public:
     QString first, second, number;
 };
-QORV_FIELDS(TwinNameResultVO, QORV_RESULT_HEAD, QORV_S("NAME", first), QORV_S("NAME", second), QORV_S("NO_qorv_alias", number))
+QORV_FIELDS(TwinNameResultVO, QORV_S("NAME", first), QORV_S("NAME", second), QORV_S("NO_qorv_alias", number))
 
 class TwinNameRepVO : public ResponseVO {
-    QORV_RECORD(TwinNameRepVO)
+    QORV_RECORD(TwinNameRepVO, ResponseVO)
 public:
     std::shared_ptr<TwinNameResultVO> result;
 };
 QORV_FIELDS(TwinNameRepVO, QORV_R("RESULT", result))
 
 class TwinNameReqVO : public RequestVO {
-    QORV_RECORD(TwinNameReqVO)
+    QORV_RECORD(TwinNameReqVO, RequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("twin"); }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<TwinNameRepVO>(); }

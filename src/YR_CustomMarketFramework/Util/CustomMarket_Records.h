@@ -11,7 +11,7 @@ namespace qorv {
 
 // A market of the configuration, archived under "keymarketID", "keymarketName", ...
 class CustomMarket_MarketInfoVO : public Record {
-    QORV_RECORD(CustomMarket_MarketInfoVO)
+    QORV_RECORD(CustomMarket_MarketInfoVO, Record)
 public:
     QString marketID, marketName, status, sort, logo, isShow, addURL, hqi, hqi_m6, isM6;
 
