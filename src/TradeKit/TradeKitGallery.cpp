@@ -11,7 +11,7 @@ namespace {
 
 // A deal row of the demo module: just enough fields to fill a list.
 class KitDemo_DealRowVO : public Record {
-    QORV_RECORD(KitDemo_DealRowVO)
+    QORV_RECORD(KitDemo_DealRowVO, Record)
 public:
     QString dealNum, commodityName, quantity;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// A small template record family for the kit's tests: one deal query of a made-up template,
-// its reply with a RESULT and a list of deal rows. Each record's fields are listed once in
-// a macro beside it, so a module's twin of a record can be declared over the same list.
+// A small template record family for the kit's tests: one deal query of a made-up template
+// ("KitTrade_"), its reply with a RESULT and a list of deal rows, and the twins that the two
+// modules invented by the tests ("AlphaM6_", "BetaM3_") give it.
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"
 #include "TradeKit/SessionStore.h"
@@ -10,45 +10,40 @@ namespace qorv::test {
 
 // ---- "kit_deal_query" ----
 class KitTrade_DealRowVO : public Record {
-    QORV_RECORD(KitTrade_DealRowVO)
+    QORV_RECORD(KitTrade_DealRowVO, Record)
 public:
     QString dealNum, commodityID, quantity;
 };
-#define KIT_DEAL_ROW_FIELDS QORV_S("TN", dealNum), QORV_S("CI", commodityID), QORV_S("Q", quantity)
-
-class KitTrade_DealListVO : public ListHolderVO {
-    QORV_RECORD(KitTrade_DealListVO)
-public:
-    QList<std::shared_ptr<KitTrade_DealRowVO>> recs;
-};
-#define KIT_DEAL_LIST_FIELDS QORV_L("REC", recs)
 
 class KitTrade_DealQueryResultVO : public ResponseResultVO {
-    QORV_RECORD(KitTrade_DealQueryResultVO)
+    QORV_RECORD(KitTrade_DealQueryResultVO, ResponseResultVO)
 };
-#define KIT_DEAL_RESULT_FIELDS QORV_RESULT_HEAD
 
-class KitTrade_DealQueryRepVO : public ResponseVO {
-    QORV_RECORD(KitTrade_DealQueryRepVO)
-public:
-    std::shared_ptr<KitTrade_DealQueryResultVO> result;
-    std::shared_ptr<KitTrade_DealListVO> resultList;
-};
-#define KIT_DEAL_REPLY_FIELDS QORV_R("RESULT", result), QORV_R("RESULTLIST", resultList)
+QORV_LIST_REPLY(KitTrade_DealQueryRepVO, KitTrade_DealQueryResultVO, KitTrade_DealRowVO);
 
 class KitTrade_DealQueryReqVO : public RequestVO {
-    QORV_RECORD(KitTrade_DealQueryReqVO)
+    QORV_RECORD(KitTrade_DealQueryReqVO, RequestVO)
+    QORV_REQUEST("kit_deal_query", KitTrade_DealQueryRepVO)
 public:
     QString userID, sessionID;
-    QString getProtocolName() const override { return QStringLiteral("kit_deal_query"); }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<KitTrade_DealQueryRepVO>(); }
 };
-#define KIT_DEAL_REQUEST_FIELDS QORV_S("U", userID), QORV_S("SI", sessionID)
+
+// The two modules' names for the family.
+QORV_TWIN(AlphaM6_DealRowVO, KitTrade_DealRowVO);
+QORV_TWIN(AlphaM6_DealQueryResultVO, KitTrade_DealQueryResultVO);
+QORV_TWIN(AlphaM6_DealQueryRepVO, KitTrade_DealQueryRepVO);
+QORV_TWIN(AlphaM6_DealQueryReqVO, KitTrade_DealQueryReqVO);
+QORV_TWIN(BetaM3_DealRowVO, KitTrade_DealRowVO);
+QORV_TWIN(BetaM3_DealQueryResultVO, KitTrade_DealQueryResultVO);
+QORV_TWIN(BetaM3_DealQueryRepVO, KitTrade_DealQueryRepVO);
+QORV_TWIN(BetaM3_DealQueryReqVO, KitTrade_DealQueryReqVO);
 
 // A reply document of "kit_deal_query" around its RESULTLIST rows (return code 0).
 QString kitDealReply(const char* rows);
 
-// The rows of a reply document as the store keeps them; empty when the reply has none.
-RowTable<KitTrade_DealRowVO> parseKitDeals(const QString& document);
+// The rows of a reply document as the store keeps them, read through the request class
+// named classPrefix + "DealQueryReqVO" (the template's own, or a module's twin); empty
+// when the reply has none.
+RowTable<KitTrade_DealRowVO> parseKitDeals(const QString& document, const QString& classPrefix = QStringLiteral("KitTrade_"));
 
 } // namespace qorv::test

@@ -40,11 +40,14 @@ ProfiledListScreen::Spec dealListSpec()
 const char* const kAlphaRows = "<REC><TN>301</TN><CI>AU9999</CI><Q>10</Q></REC><REC><TN>302</TN><CI>AG</CI><Q>200</Q></REC>";
 const char* const kBetaRows = "<REC><TN>77</TN><CI>CU</CI><Q>5</Q></REC>";
 
-// A polling thread of a module: takes the session it runs for, fetches, publishes.
+// A polling thread of a module: takes the session it runs for, fetches through the module's
+// own request class, publishes.
 bool pollOnce(const std::shared_ptr<SessionStore>& store, SessionStore::Epoch epoch, const char* rows)
 {
     bool accepted = false;
-    std::thread poller([&] { accepted = store->publish(kDeals, parseKitDeals(kitDealReply(rows)), epoch); });
+    std::thread poller([&] {
+        accepted = store->publish(kDeals, parseKitDeals(kitDealReply(rows), store->profile().classPrefix), epoch);
+    });
     poller.join();
     return accepted;
 }
@@ -126,6 +129,17 @@ TEST_F(TwoModulesTest, EachScreenShowsWhatItsOwnModulePublishes)
     EXPECT_TRUE(pumpUntil([&] { return shownRows(beta()).size() == 1; }));
     EXPECT_EQ(shownRows(beta()), QStringList{QStringLiteral("CU 5")});
     EXPECT_EQ(shownRows(alpha()), (QStringList{QStringLiteral("AU9999 10"), QStringLiteral("AG 200")}));
+
+    // One template family, read by each module as its own classes: the stored rows name
+    // their module in descriptions and archives.
+    for (const auto& [store, rowClass] : {std::pair{alphaStore, "AlphaM6_DealRowVO"}, std::pair{betaStore, "BetaM3_DealRowVO"}}) {
+        const auto rows = store->snapshot(kDeals);
+        ASSERT_FALSE(rows->isEmpty());
+        for (const auto& row : *rows) {
+            EXPECT_EQ(row->className(), QLatin1String(rowClass));
+            EXPECT_TRUE(row->description().startsWith(u'<' + QLatin1String(rowClass) + u' ')) << row->description().toStdString();
+        }
+    }
 }
 
 TEST_F(TwoModulesTest, ABurstOfPublishesEndsOnTheLastTable)
