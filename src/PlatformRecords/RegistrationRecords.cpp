@@ -29,12 +29,10 @@ QORV_FIELDS(Framework_NoLogonGetnumRequestVO, QORV_S("ID", numID))
 QORV_FIELDS(Framework_NoLogonGetnumResponseVO, QORV_R("RESULT", result))
 QORV_FIELDS(Framework_NoLogonGetnumResponseResultVO, QORV_S("NUM", num), QORV_S("ID", pinscode), QORV_LABELLED("retCode", "message", "num", "pinscode"))
 
-QString CustomMarket_UtilGetNumQuestion::answerFromReply(const ResponseVO* reply)
+QString CustomMarket_UtilGetNumQuestion::answerFromReply(const TypedReply<Framework_GetnumResponseVO>& reply)
 {
-    if (!reply || reply->error) return QString();
-    const auto* getnum = dynamic_cast<const Framework_GetnumResponseVO*>(reply);
-    if (!getnum || !getnum->result || getnum->result->num.isEmpty()) return QString();
-    return platformChallengeAnswer(getnum->result->num, 0, 0);
+    if (!reply.ok() || !reply.reply || !reply->result || reply->result->num.isEmpty()) return QString();
+    return platformChallengeAnswer(reply->result->num, 0, 0);
 }
 
 QString CustomMarket_UtilGetNumQuestion::getNumAnswer(const QString& userCode, const QString& url)
@@ -44,8 +42,7 @@ QString CustomMarket_UtilGetNumQuestion::getNumAnswer(const QString& userCode, c
     HttpTrade trade(std::make_shared<HTTPCommunicate>(url));
     Framework_GetnumRequestVO request;
     request.numID = userCode;
-    const std::shared_ptr<ResponseVO> reply = trade.sendSynchronousRequestVO(&request);
-    return answerFromReply(reply.get());
+    return answerFromReply(trade.sendSync<Framework_GetnumResponseVO>(&request));
 }
 
 QORV_FIELDS(Rurariv_SendMessageRequestVO, QORV_S("PHONE", phone), QORV_S("TYPE", type), QORV_S("MARKETID", marketID))

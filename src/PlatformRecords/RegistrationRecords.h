@@ -3,6 +3,7 @@
 // questions, SMS codes, the challenge number and the user's identity information.
 // Passwords, answers and codes go into these records exactly as typed.
 #include "PlatformRecords/AccountRecords.h"
+#include "HttpTrade/HttpTrade.h"
 
 namespace qorv {
 
@@ -100,7 +101,7 @@ public:
     // exchange failed or the number is absent or empty; the return code is not examined.
     static QString getNumAnswer(const QString& userCode, const QString& url);
     // The same decision on a reply already received.
-    static QString answerFromReply(const ResponseVO* reply);
+    static QString answerFromReply(const TypedReply<Framework_GetnumResponseVO>& reply);
 };
 
 // ---------------------------------------------------------------------------------------

@@ -314,17 +314,20 @@ TEST_F(RegistrationRecordsTest, ChallengeAnswerOnlyForAReceivedNumber)
     };
     for (const auto& c : cases) {
         Framework_GetnumRequestVO req;
-        Framework_GetnumResponseVO rep;
-        rep.setValueFromXmlStr(replyDocument("getnum", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
-        if (c.transportError) rep.error = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy);
-        const QString got = CustomMarket_UtilGetNumQuestion::answerFromReply(&rep);
+        TypedReply<Framework_GetnumResponseVO> rep;
+        if (c.transportError) {
+            rep.error = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy);
+        } else {
+            rep.reply = std::make_shared<Framework_GetnumResponseVO>();
+            rep->setValueFromXmlStr(replyDocument("getnum", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
+        }
+        const QString got = CustomMarket_UtilGetNumQuestion::answerFromReply(rep);
         if (c.expected) EXPECT_EQ(got, QString::fromLatin1(c.expected)) << c.name;
         else EXPECT_TRUE(got.isNull()) << c.name;
     }
-    EXPECT_TRUE(CustomMarket_UtilGetNumQuestion::answerFromReply(nullptr).isNull());
-    ResponseVO plainFailure;
+    TypedReply<Framework_GetnumResponseVO> plainFailure;
     plainFailure.error = HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable);
-    EXPECT_TRUE(CustomMarket_UtilGetNumQuestion::answerFromReply(&plainFailure).isNull());
+    EXPECT_TRUE(CustomMarket_UtilGetNumQuestion::answerFromReply(plainFailure).isNull());
 }
 
 TEST_F(RegistrationRecordsTest, GetNumAnswerExchangesWithTheGivenServer)
