@@ -10,8 +10,6 @@
 #include <pugixml.hpp>
 
 #include <chrono>
-#include <cstring>
-#include <malloc.h>
 
 using namespace qorv;
 
@@ -133,13 +131,11 @@ void BM_DecodeParseFillLargeReply(benchmark::State& state)
     HTTPCommunicate transport(QStringLiteral("http://127.0.0.1:1/"));
     BenchQueryReqVO req;
     const QByteArray& bytes = largeReply();
+    // The reply is dropped inside the loop, as the bare parse below drops its document:
+    // what a screen pays for a reply includes freeing it.
     for (auto _ : state) {
         auto rep = decodeParseFill(transport, req, bytes);
         benchmark::DoNotOptimize(rep.get());
-        // Dropping 20,000 strings is the caller's cost, later; it is not part of reading.
-        state.PauseTiming();
-        rep.reset();
-        state.ResumeTiming();
     }
     auto rep = std::static_pointer_cast<BenchRepVO>(decodeParseFill(transport, req, bytes));
     if (!rep->resultList || rep->resultList->recs.size() != 1000) state.SkipWithError("reply not filled");
@@ -169,8 +165,10 @@ void BM_LargeReplyRatioToBareParse(benchmark::State& state)
     Clock::duration ours{}, bare{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        auto rep = decodeParseFill(transport, req, bytes);
-        benchmark::DoNotOptimize(rep.get());
+        {
+            auto rep = decodeParseFill(transport, req, bytes);
+            benchmark::DoNotOptimize(rep.get());
+        }
         const auto t1 = Clock::now();
         {
             pugi::xml_document doc;
@@ -188,27 +186,4 @@ BENCHMARK(BM_LargeReplyRatioToBareParse)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // glibc hands large freed blocks back to the system and takes them again on the next
-    // iteration; on a virtual machine the page faults then cost more than the parsing and
-    // swing from run to run. "--system-malloc" keeps glibc's defaults to see that cost.
-    bool systemMalloc = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--system-malloc") == 0) {
-            systemMalloc = true;
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
-    if (!systemMalloc) {
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
