@@ -8,9 +8,11 @@
 // below) is a bug.
 #include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/Crypto.h"
+#include "HttpTrade/HTTPCommunicate.h"
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/Streams.h"
+#include "platform/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -58,26 +60,52 @@ public:
 };
 QORV_FIELDS(FuzzReqVO, QORV_S("U", userID))
 
+// The reply side of an XML exchange as the transport runs it: GB18030 decode, parse,
+// the result checks and the message fill.
 inline void xmlReply(const uint8_t* data, size_t size)
 {
-    const QByteArray xml(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    static HTTPCommunicate transport(QStringLiteral("http://127.0.0.1:1/"), TextEncoding::GB18030);
+    const QByteArray body(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     FuzzReqVO req;
     FuzzRepVO rep;
     try {
-        rep.setValueFromXmlUtf8(xml, &req);
+        transport.readReplyBody(&req, rep, body);
+    } catch (const CommunicateException&) {
+        return;   // empty or undecodable body
     } catch (const ParseXmlException&) {
         return;
     } catch (const IllegalArgumentException&) {
         return;
     }
-    // What a screen does next with a parsed reply.
-    if (rep.result) {
-        (void)rep.result->retCode();
-        (void)rep.result->description();
+    // A reply the transport accepts carries its result and return code: a cut or foreign
+    // reply must never read as success.
+    if (!rep.result || rep.result->retCodeText.isNull()) {
+        std::fprintf(stderr, "reply accepted without a result or return code\n");
+        std::abort();
     }
+    // What a screen does next with a parsed reply.
+    (void)rep.result->retCode();
+    (void)rep.result->description();
     if (rep.resultList) {
         for (const auto& row : rep.resultList->recs) (void)row->description();
     }
+}
+
+// ---- GB18030 decoder -------------------------------------------------------------------
+
+// Every reply and the configuration text pass through it. Whatever decodes must encode
+// to bytes that decode to the same text.
+inline void gb18030(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = decodeGB18030(bytes);
+    if (text.isNull()) return;
+    const QString again = decodeGB18030(encodeGB18030(text));
+    if (again != text) {
+        std::fprintf(stderr, "GB18030 round trip changed the text of %zu bytes\n", size);
+        std::abort();
+    }
+    (void)HTTPCommunicate::decodeToUtf8(bytes, TextEncoding::GB18030);
 }
 
 // ---- binary reply ----------------------------------------------------------------------

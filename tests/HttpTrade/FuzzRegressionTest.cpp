@@ -2,6 +2,7 @@
 // fuzz seeds through the same harnesses the fuzzers run. A harness that crashes, trips a
 // sanitizer or aborts on a broken property fails this test.
 #include "../../fuzz/Harnesses.h"
+#include "support/FuzzReplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +14,8 @@
 
 namespace {
 
-using Harness = std::function<void(const uint8_t*, size_t)>;
-
-int replay(const QString& folder, const Harness& harness)
-{
-    int count = 0;
-    const QDir dir(folder);
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        SCOPED_TRACE(info.filePath().toStdString());
-        QFile f(info.filePath());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        harness(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-        ++count;
-    }
-    return count;
-}
+using Harness = qorv::test::FuzzHarness;
+using qorv::test::replayFuzzInputs;
 
 const QString kHere = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
 
@@ -38,6 +25,7 @@ Harness harnessNamed(const std::string& name)
 {
     if (name == "xml_reply") return &qorv::fuzz::xmlReply;
     if (name == "binary_reply") return &qorv::fuzz::binaryReply;
+    if (name == "gb18030") return &qorv::fuzz::gb18030;
     return &qorv::fuzz::messageTable;
 }
 
@@ -47,14 +35,14 @@ TEST_P(FuzzRegressionTest, KeptInputsRunClean)
 {
     const QString name = QString::fromStdString(GetParam());
     const Harness harness = harnessNamed(GetParam());
-    const int kept = replay(kHere + QStringLiteral("/fuzz-regressions/") + name, harness);
-    const int seeds = replay(kHere + QStringLiteral("/../../fuzz/corpus/") + name, harness);
+    const int kept = replayFuzzInputs(kHere + QStringLiteral("/fuzz-regressions/") + name, harness);
+    const int seeds = replayFuzzInputs(kHere + QStringLiteral("/../../fuzz/corpus/") + name, harness);
     EXPECT_GT(kept, 0) << "the regression folder was not found";
     EXPECT_GT(seeds, 0) << "the seed folder was not found";
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
-                         ::testing::Values("xml_reply", "binary_reply", "message_table"),
+                         ::testing::Values("xml_reply", "binary_reply", "message_table", "gb18030"),
                          [](const auto& info) { return info.param; });
 
 // What the harnesses check beyond not crashing, on inputs whose outcome is known.
