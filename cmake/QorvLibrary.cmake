@@ -49,7 +49,9 @@ function(qorv_stage_headers target folder prefix)
   else()
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
   endif()
+  file(RELATIVE_PATH rel_folder ${CMAKE_SOURCE_DIR} ${folder})
   set_property(TARGET ${target} PROPERTY QORV_INCLUDE_PREFIX ${prefix})
+  set_property(TARGET ${target} PROPERTY QORV_HEADER_FOLDER ${rel_folder})
 endfunction()
 
 # Precompiled headers: Qt and the standard library only, never a header of ours (one that
@@ -194,16 +196,19 @@ function(qorv_test name)
 endfunction()
 
 # Writes <build>/qorv-link-graph.tsv: one line per target that owns sources, with its
-# include prefix ("-" when it exposes none), the paths it owns and the targets it links
-# directly. The include check follows the links transitively.
+# include prefix and the folder "<prefix>/..." is found in ("-" when it exposes none),
+# the paths it owns and the targets it links directly. The include check follows the
+# links transitively.
 function(qorv_write_link_graph)
   get_property(targets GLOBAL PROPERTY QORV_GRAPH_TARGETS)
   list(REMOVE_DUPLICATES targets)
-  set(out "# target\tinclude prefix\towned paths\tdirect links\n")
+  set(out "# target\tinclude prefix\theader folder\towned paths\tdirect links\n")
   foreach(t IN LISTS targets)
     get_target_property(prefix ${t} QORV_INCLUDE_PREFIX)
+    get_target_property(header_folder ${t} QORV_HEADER_FOLDER)
     if(NOT prefix)
       set(prefix "-")
+      set(header_folder "-")
     endif()
     get_target_property(paths ${t} QORV_OWNED_PATHS)
     get_target_property(type ${t} TYPE)
@@ -228,7 +233,7 @@ function(qorv_write_link_graph)
     list(REMOVE_DUPLICATES kept)
     list(JOIN paths " " paths)
     list(JOIN kept " " kept)
-    string(APPEND out "${t}\t${prefix}\t${paths}\t${kept}\n")
+    string(APPEND out "${t}\t${prefix}\t${header_folder}\t${paths}\t${kept}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/qorv-link-graph.tsv "${out}")
 endfunction()
