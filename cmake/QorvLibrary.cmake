@@ -191,7 +191,7 @@ function(qorv_test name)
   # application does, so state one test leaves behind shows up as a failure of the next.
   # The environment (offscreen platform, sanitizer options, resources) is set by the
   # shared main, so an executable started by hand runs as under ctest.
-  add_test(NAME ${exe} COMMAND ${exe} --gtest_color=no)
+  add_test(NAME ${exe} COMMAND ${exe} --gtest_color=no --gtest_brief=1)
   set_tests_properties(${exe} PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -23,8 +23,10 @@ set(QORV_PCH_UI_HEADERS ${QORV_PCH_CORE_HEADERS}
 
 foreach(kind core ui)
   string(TOUPPER ${kind} KIND)
-  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/qorv_pch_${kind}.cpp CONTENT "")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/qorv_pch_${kind}.cpp
+    CONTENT "// Only here so the precompiled header has a target to be built for.\n")
   add_library(qorv_pch_${kind} STATIC ${CMAKE_BINARY_DIR}/pch/qorv_pch_${kind}.cpp)
+  set_target_properties(qorv_pch_${kind} PROPERTIES AUTOMOC OFF)
   target_link_libraries(qorv_pch_${kind} PUBLIC ${QORV_${KIND}_QT})
   target_precompile_headers(qorv_pch_${kind} PRIVATE ${QORV_PCH_${KIND}_HEADERS})
 endforeach()
