@@ -1,4 +1,3 @@
-// links: PlatformRecords
 // libFuzzer entry: see PlatformHarnesses.h.
 #include "PlatformHarnesses.h"
 

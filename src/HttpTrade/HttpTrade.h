@@ -9,7 +9,7 @@
 // Dropping a dispatcher never waits for its exchanges: they end on their workers, which
 // share the transport with it, and their callbacks are dropped.
 #include "HttpTrade/HTTPCommunicate.h"
-#include "HttpTrade/WeakDelegate.h"
+#include "platform/WeakDelegate.h"
 #include "platform/DispatchQueue.h"
 
 #include <QVariantMap>

@@ -1,6 +1,7 @@
 #include "HttpTrade/QorvLog.h"
 
 #include "HttpTrade/QorvFileLogger.h"
+#include "platform/ResetHooks.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -240,5 +241,10 @@ void QorvLog::resetForTests()
 {
     core().resetFile();
 }
+
+namespace {
+// The daily file follows the folders of whoever runs next (a test's own temporary folder).
+[[maybe_unused]] const bool logReset = ResetHooks::add("log", [] { QorvLog::resetForTests(); });
+} // namespace
 
 } // namespace qorv

@@ -3,7 +3,7 @@
 // and the done item ("确定" of the main bundle, tag 3). A screen makes one, as wide as its
 // view and 38 high, becomes its delegate and sets it as the accessory view of each of its
 // text fields; the delegate's toolbarButtonTap() hears the tapped item.
-#include "HttpTrade/WeakDelegate.h"
+#include "platform/WeakDelegate.h"
 #include "SharedUI/UtilBundle.h"
 #include "platform/ui/BarButtonItem.h"
 

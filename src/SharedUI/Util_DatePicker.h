@@ -1,7 +1,7 @@
 #pragma once
 // A bottom sheet that picks a time (mode 0), a date (1), a date and time (2) or a year
 // and month (3) and hands the choice back as text to its delegate.
-#include "HttpTrade/WeakDelegate.h"
+#include "platform/WeakDelegate.h"
 #include "SharedUI/UtilBundle.h"
 #include "SharedUI/Util_Sheet.h"
 #include "platform/ui/PickerView.h"

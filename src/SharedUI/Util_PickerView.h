@@ -1,7 +1,7 @@
 #pragma once
 // A bottom sheet that picks one item of a list and hands the row and its text to its
 // delegate.
-#include "HttpTrade/WeakDelegate.h"
+#include "platform/WeakDelegate.h"
 #include "SharedUI/UtilBundle.h"
 #include "SharedUI/Util_Sheet.h"
 #include "platform/ui/PickerView.h"

@@ -3,6 +3,7 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/AppLifecycle.h"
 #include "platform/ui/MainWindow.h"
@@ -12,7 +13,6 @@
 
 #include <QCommandLineParser>
 #include <QPixmap>
-#include <QTimer>
 #include <cstdio>
 
 namespace qorv {
@@ -58,18 +58,27 @@ bool AppDelegate::didFinishLaunching(const QStringList& arguments, const QVarian
 
 void AppDelegate::watchForMainPage()
 {
-    auto* timer = new QTimer(this);
-    timer->setInterval(50);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
+    // The main page stands when the tab bar that became the window's root has run its
+    // start steps (it emits started() then); the welcome flow and the introduction
+    // pages both end by making it the root.
+    connect(window_, &MainWindow::rootViewControllerChanged, this, [this](ViewController* root) {
+        auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(root);
+        if (!tabBar) return;
         auto memory = CustomMarket_MemoryData::existingInstance();
-        if (!memory || !memory->mainTabBarController) return;
-        timer->stop();
-        timer->deleteLater();
-        emit mainPageReady();
-        // Let the first tab paint before the picture is taken.
-        if (!screenshotPath_.isEmpty()) QTimer::singleShot(800, this, &AppDelegate::saveScreenshot);
+        if (memory && memory->mainTabBarController == tabBar) {
+            mainPageStands();
+            return;
+        }
+        connect(tabBar, &CustomMarket_MainTabBarVC::started, this, &AppDelegate::mainPageStands, Qt::UniqueConnection);
     });
-    timer->start();
+}
+
+void AppDelegate::mainPageStands()
+{
+    emit mainPageReady();
+    // Once what the start steps queued (the first tab's layout) has run: grab() paints
+    // the window itself, so no wait for a frame is needed.
+    if (!screenshotPath_.isEmpty()) MainQueue::post(this, [this] { saveScreenshot(); });
 }
 
 void AppDelegate::saveScreenshot()

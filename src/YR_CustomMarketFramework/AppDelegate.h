@@ -44,6 +44,7 @@ signals:
 
 private:
     void watchForMainPage();
+    void mainPageStands();
     void saveScreenshot();
 
     QPointer<MainWindow> window_;

@@ -1,3 +1,5 @@
+#include "platform/SanitizerDefaults.h"
+
 #include <QApplication>
 
 #ifdef QORV_HAVE_SHELL

@@ -1,5 +1,7 @@
 #include "platform/KeyedArchive.h"
 
+#include "platform/Paths.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -29,9 +31,9 @@ QString KeyedArchive::decodeString(const QString& key) const
 
 bool KeyedArchive::writeList(const QString& path, const QList<KeyedArchive>& items)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    Paths::makePrivateFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly) || !Paths::makePrivate(file)) return false;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_4);
     out << kMagic << static_cast<quint32>(items.size());

@@ -2,8 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qorv {
 
@@ -13,7 +21,7 @@ QString documentsDir, temporaryDir, resourcesDir, appDataDir;
 
 QString ensured(const QString& dir)
 {
-    QDir().mkpath(dir);
+    Paths::makePrivateFolder(dir);
     return dir;
 }
 
@@ -91,6 +99,38 @@ QString Paths::sanitizeFileName(const QString& name)
     while (out.startsWith(u'.')) out.replace(0, 1, u'_');
     if (out.isEmpty()) out = QStringLiteral("_");
     return out;
+}
+
+bool Paths::makePrivateFolder(const QString& dir)
+{
+    if (dir.isEmpty()) return false;
+    const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
+    if (QFileInfo(clean).isDir()) return true;
+    // Each missing folder is made with its final mode (not chmod-ed afterwards), so
+    // there is no moment when another user could enter it.
+    const QStringList parts = clean.split(u'/', Qt::SkipEmptyParts);
+    QString path;
+    for (const QString& part : parts) {
+        path += u'/' + part;
+        const QByteArray native = QFile::encodeName(path);
+        if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
+    }
+    return QFileInfo(clean).isDir();
+}
+
+bool Paths::makePrivate(QFileDevice& file)
+{
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool Paths::makePrivateFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    const bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return ok;
 }
 
 QString Paths::safeJoin(const QString& dir, const QString& name)

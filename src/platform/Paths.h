@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QFileDevice;
+
 namespace qorv {
 
 // The application's folders. Each can be overridden (tests point them into a fresh
@@ -26,6 +28,18 @@ public:
     // the result always stays inside the folder.
     static QString safeJoin(const QString& dir, const QString& name);
     static QString sanitizeFileName(const QString& name);
+
+    // What the application keeps is the user's alone. Creates dir and every missing
+    // folder above it so that only the user may enter them (0700); folders that exist
+    // keep their mode. False when the folder is not there afterwards.
+    static bool makePrivateFolder(const QString& dir);
+    // Gives an open file (a QSaveFile right after open(), before anything is written)
+    // the mode 0600, so its content never sits in a file others may read.
+    static bool makePrivate(QFileDevice& file);
+    // The same for a file that code of others writes and that keeps an existing file's
+    // mode when it rewrites it (QSettings): creates it empty as 0600 when absent, or
+    // narrows it to 0600.
+    static bool makePrivateFile(const QString& path);
 };
 
 } // namespace qorv

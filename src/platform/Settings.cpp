@@ -56,7 +56,11 @@ void Settings::persist(const QString& key, const QVariant& value)
 {
     setValue(key, value);
     QMutexLocker l(&mutex);
-    QSettings file(Paths::appData() + QStringLiteral("/qorv-settings.ini"), QSettings::IniFormat);
+    const QString path = Paths::appData() + QStringLiteral("/qorv-settings.ini");
+    // Keys and salts may be among the values; QSettings keeps the mode of the file it
+    // rewrites, so the file is the user's alone before it writes.
+    Paths::makePrivateFile(path);
+    QSettings file(path, QSettings::IniFormat);
     if (value.isValid()) file.setValue(key, value);
     else file.remove(key);
     fromFile.insert(key, value);

@@ -1,16 +1,40 @@
 #pragma once
 // A process-wide instance that can be dropped and made again: the memory data of the
 // shell, trade management and quotation live this way, so a logout or a test can start
-// from a fresh one.
+// from a fresh one. Every holder enrols in one registry while it exists, so
+// SharedInstances::disposeAll() drops them all without knowing their types.
 #include <QMutex>
 #include <QMutexLocker>
+#include <functional>
 #include <memory>
 
 namespace qorv {
 
+class SharedInstances {
+public:
+    // Drops the instance of every live holder; each next get() makes a fresh one.
+    static void disposeAll();
+    // Holders alive now (with or without an instance).
+    static int holderCount();
+
+private:
+    template <typename T>
+    friend class SharedInstance;
+    static void enrol(const void* holder, std::function<void()> dispose);
+    static void withdraw(const void* holder);
+};
+
 template <typename T>
 class SharedInstance {
 public:
+    SharedInstance()
+    {
+        SharedInstances::enrol(this, [this] { dispose(); });
+    }
+    ~SharedInstance() { SharedInstances::withdraw(this); }
+    SharedInstance(const SharedInstance&) = delete;
+    SharedInstance& operator=(const SharedInstance&) = delete;
+
     // The instance, made by make() (under the lock) when there is none.
     template <typename Make>
     std::shared_ptr<T> get(Make&& make)

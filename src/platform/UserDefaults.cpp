@@ -83,9 +83,9 @@ void UserDefaults::ensureLoaded() const
 
 bool UserDefaults::save() const
 {
-    QDir().mkpath(folder());
+    Paths::makePrivateFolder(folder());
     QSaveFile file(loadedPath_);
-    bool ok = file.open(QIODevice::WriteOnly);
+    bool ok = file.open(QIODevice::WriteOnly) && Paths::makePrivate(file);
     if (ok) {
         QDataStream out(&file);
         out.setVersion(QDataStream::Qt_6_4);

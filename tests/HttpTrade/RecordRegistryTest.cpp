@@ -1,4 +1,4 @@
-#include "HttpTrade/RecordSweep.h"
+#include "support/RecordSweep.h"
 #include "HttpTrade/RequestVO.h"
 #include "support/TestSupport.h"
 

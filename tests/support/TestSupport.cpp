@@ -5,7 +5,7 @@
 #include "platform/Settings.h"
 #include "support/FakeHttpServer.h"
 
-#include <QApplication>
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,13 +16,27 @@ namespace qorv::test {
 
 void ensureApplication()
 {
+    // The main of an executable with screens has made its QApplication already; the
+    // others run on a QCoreApplication, as a library without screens would.
     if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     static int argc = 1;
     static char name[] = "qorv-tests";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);   // lives for the whole test executable
+    new QCoreApplication(argc, argv);   // lives for the whole test executable
     QCoreApplication::setApplicationName(QStringLiteral("qorv-tests"));
+}
+
+void drainMainQueue()
+{
+    // What is queued now may queue more (a reply posts its callback, which presents an
+    // alert); run until a pass finds nothing new, but never forever.
+    for (int pass = 0; pass < 50; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!QCoreApplication::eventDispatcher() ||
+            !QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs)

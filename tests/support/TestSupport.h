@@ -1,6 +1,7 @@
 #pragma once
-// Shared test helpers: one QApplication per test executable, fresh folders and settings
-// per test, and a pump of the main queue until a condition holds.
+// Shared test helpers: one application object per test executable (a QApplication when
+// it has screens, else a QCoreApplication), fresh folders and settings per test, and a
+// pump of the main queue until a condition holds.
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -10,15 +11,20 @@
 
 namespace qorv::test {
 
-// Creates the QApplication (offscreen) on first call.
+// Creates the application object on first call (the main of a test executable with
+// screens makes a QApplication before any test runs).
 void ensureApplication();
+
+// Runs what the main queue holds, what that queues, and the deletions it asked for,
+// until nothing is left (timers that are not due yet stay).
+void drainMainQueue();
 
 // Runs queued main-queue work until pred() holds or timeoutMs passes (real time).
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
 // Runs whatever is queued right now, and what that queues, for up to ms.
 void pumpFor(int ms);
 
-// A fixture base: QApplication, Paths pointed into a fresh temporary directory,
+// A fixture base: the application object, Paths pointed into a fresh temporary directory,
 // run-time settings cleared.
 class QorvTest : public ::testing::Test {
 protected:

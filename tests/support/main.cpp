@@ -1,9 +1,41 @@
+// The main of every test executable. QORV_TEST_SCREENS (set by qorv_test) says whether
+// the executable links the screen layer: only then does it run on a QApplication and
+// have alerts to close.
+#include "platform/ResetHooks.h"
 #include "platform/SanitizerDefaults.h"
 #include "support/TestSupport.h"
+
+#if QORV_TEST_SCREENS
+#include "platform/ui/AlertController.h"
+
+#include <QApplication>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// After each test, whatever it left behind goes before the next one starts: the work
+// still queued on the main queue, the alerts it left open, the shared instances and
+// the process state registered with ResetHooks. Tests of one executable share a
+// process (as the application's screens do), so a leftover would otherwise show up as
+// another test's failure.
+class FreshProcessState : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        qorv::test::drainMainQueue();
+#if QORV_TEST_SCREENS
+        qorv::AlertController::dismissPresentedAlerts();
+        qorv::test::drainMainQueue();
+#endif
+        qorv::ResetHooks::runAll();
+        qorv::test::drainMainQueue();
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,6 +46,14 @@ int main(int argc, char** argv)
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     setenv("QORV_RESOURCES", QORV_TEST_RESOURCES, 0);
     ::testing::InitGoogleTest(&argc, argv);
+#if QORV_TEST_SCREENS
+    static int appArgc = 1;
+    static char appName[] = "qorv-tests";
+    static char* appArgv[] = {appName, nullptr};
+    new QApplication(appArgc, appArgv);   // lives for the whole test executable
+    QCoreApplication::setApplicationName(QStringLiteral("qorv-tests"));
+#endif
     qorv::test::ensureApplication();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     return RUN_ALL_TESTS();
 }

@@ -338,6 +338,24 @@ QList<AlertController*> AlertController::presentedAlerts()
     return out;
 }
 
+int AlertController::dismissPresentedAlerts()
+{
+    const QList<AlertController*> open = presentedAlerts();
+    // Newest first: an alert presented over another goes with its presenter anyway.
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        QPointer<AlertController> alert(*it);
+        if (!alert) continue;
+        alert->pressed_ = true;
+        if (alert->presentingViewController()) {
+            alert->dismissViewController(false);
+        } else {
+            alert->hide();
+            alert->deleteLater();
+        }
+    }
+    return int(open.size());
+}
+
 AlertController* AlertController::topAlert()
 {
     const QList<AlertController*> all = presentedAlerts();

@@ -78,6 +78,9 @@ public:
     // Alerts presented now, oldest first.
     static QList<AlertController*> presentedAlerts();
     static AlertController* topAlert();
+    // Takes every presented alert off the screen without running any action, and
+    // returns how many there were (what a test left open must not greet the next one).
+    static int dismissPresentedAlerts();
 
 protected:
     void viewDidLoad() override;

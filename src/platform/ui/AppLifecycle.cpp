@@ -1,5 +1,7 @@
 #include "platform/ui/AppLifecycle.h"
 
+#include "platform/ResetHooks.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMutex>
@@ -13,6 +15,8 @@ std::function<bool(const QUrl&)> openHandler;
 int quits = 0;
 int lastCode = 0;
 int badge = 0;
+// A replaced quit or browser handler must not outlive the test (or session) that set it.
+[[maybe_unused]] const bool registered = ResetHooks::add("application lifecycle", [] { AppLifecycle::reset(); });
 } // namespace
 
 void AppLifecycle::quit(int code)

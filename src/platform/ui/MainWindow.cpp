@@ -73,7 +73,10 @@ void MainWindow::setRootViewController(ViewController* controller)
         old->deleteLater();
     }
     root_ = controller;
-    if (!controller) return;
+    if (!controller) {
+        emit rootViewControllerChanged(nullptr);
+        return;
+    }
     controller->setParent(this);
     controller->setGeometry(rect());
     controller->loadViewIfNeeded();
@@ -83,6 +86,7 @@ void MainWindow::setRootViewController(ViewController* controller)
         controller->beginAppearanceTransition(true, false);
         controller->endAppearanceTransition();
     }
+    emit rootViewControllerChanged(controller);
 }
 
 ViewController* MainWindow::rootViewController() const

@@ -28,6 +28,10 @@ public:
     // Ends editing in the window: the focused field loses focus (the keyboard closes).
     void endEditing();
 
+signals:
+    // A new root screen is in place and loaded (nullptr when the window was emptied).
+    void rootViewControllerChanged(ViewController* controller);
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
