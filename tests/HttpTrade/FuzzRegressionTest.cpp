@@ -17,7 +17,9 @@ namespace {
 using Harness = qorv::test::FuzzHarness;
 using qorv::test::replayFuzzInputs;
 
-const QString kHere = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
+// The source tree's test folder (the build names the resources folder; __FILE__ can be a
+// path relative to wherever the compiler ran).
+const QString kHere = QStringLiteral(QORV_TEST_RESOURCES "/../tests/HttpTrade");
 
 } // namespace
 

@@ -3,13 +3,11 @@
 #include "../../fuzz/PlatformHarnesses.h"
 #include "support/FuzzReplay.h"
 
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 TEST(ConfigFuzzRegressionTest, KeptInputsRunClean)
 {
-    const QString here = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
+    const QString here = QStringLiteral(QORV_TEST_RESOURCES "/../tests/PlatformRecords");
     const int kept = qorv::test::replayFuzzInputs(here + QStringLiteral("/fuzz-regressions/config_json"),
                                                   &qorv::fuzz::configurationDocument);
     const int seeds = qorv::test::replayFuzzInputs(here + QStringLiteral("/../../fuzz/corpus/config_json"),
