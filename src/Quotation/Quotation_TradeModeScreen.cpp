@@ -19,24 +19,6 @@ namespace {
 constexpr int kRankingRows = 50;
 } // namespace
 
-Quotation_PageRefreshThread::Quotation_PageRefreshThread(std::function<void()> step, qint64 intervalMs,
-                                                         std::shared_ptr<Clock> clock)
-    : PollingThread(std::move(clock)), step_(std::move(step))
-{
-    setObjectName(QStringLiteral("Quotation_PageRefreshThread"));
-    setTickInterval(intervalMs);
-}
-
-Quotation_PageRefreshThread::~Quotation_PageRefreshThread()
-{
-    stopAndWait();
-}
-
-void Quotation_PageRefreshThread::tick(int)
-{
-    step_();
-}
-
 Quotation_TradeModeScreen::Quotation_TradeModeScreen(const QString& title, QWidget* parent)
     : ViewController(parent), table_(new ModelTableView(this)), model_(new QStandardItemModel(0, 3, this))
 {

@@ -4,7 +4,7 @@
 // and last price of each commodity. The ranking is asked for at the user's refresh
 // interval while the screen shows (once on appearing when the interval is not positive)
 // and redrawn when a new ranking page of the current market arrives.
-#include "platform/PollingThread.h"
+#include "Quotation/Thread/Quotation_PageRefreshThread.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>
@@ -16,20 +16,6 @@ class QStandardItemModel;
 namespace qorv {
 
 class ModelTableView;
-
-// A polling thread that runs one step per tick (the page refresh of a list screen).
-class Quotation_PageRefreshThread : public PollingThread {
-    Q_OBJECT
-public:
-    Quotation_PageRefreshThread(std::function<void()> step, qint64 intervalMs, std::shared_ptr<Clock> clock);
-    ~Quotation_PageRefreshThread() override;
-
-protected:
-    void tick(int count) override;
-
-private:
-    std::function<void()> step_;
-};
 
 class Quotation_TradeModeScreen : public ViewController {
     Q_OBJECT
