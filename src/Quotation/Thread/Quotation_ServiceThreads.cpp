@@ -10,12 +10,18 @@
 
 namespace qorv {
 
+Quotation_ServiceThread::Quotation_ServiceThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock,
+                                                 const char* name)
+    : PollingThread(std::move(clock)), memory_(memory)
+{
+    setObjectName(QLatin1String(name));
+}
+
 // ---- send ------------------------------------------------------------------------------
 
 Quotation_SendThread::Quotation_SendThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
-    : PollingThread(std::move(clock)), memory_(memory)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_SendThread")
 {
-    setObjectName(QStringLiteral("Quotation_SendThread"));
 }
 
 Quotation_SendThread::~Quotation_SendThread()
@@ -88,9 +94,8 @@ void Quotation_SendThread::run()
 // ---- receive ---------------------------------------------------------------------------
 
 Quotation_ReceiveThread::Quotation_ReceiveThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
-    : PollingThread(std::move(clock)), memory_(memory)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_ReceiveThread")
 {
-    setObjectName(QStringLiteral("Quotation_ReceiveThread"));
 }
 
 Quotation_ReceiveThread::~Quotation_ReceiveThread()
@@ -151,9 +156,8 @@ void Quotation_ReceiveThread::run()
 // ---- heartbeat -------------------------------------------------------------------------
 
 Quotation_HeartThread::Quotation_HeartThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
-    : PollingThread(std::move(clock)), memory_(memory)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_HeartThread")
 {
-    setObjectName(QStringLiteral("Quotation_HeartThread"));
     setTickInterval(kPeriodMs);
 }
 
@@ -174,9 +178,8 @@ void Quotation_HeartThread::tick(int)
 
 Quotation_GetDateAndCodeTableThread::Quotation_GetDateAndCodeTableThread(Quotation_MemoryData& memory,
                                                                          std::shared_ptr<Clock> clock)
-    : PollingThread(std::move(clock)), memory_(memory)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_GetDateAndCodeTableThread")
 {
-    setObjectName(QStringLiteral("Quotation_GetDateAndCodeTableThread"));
 }
 
 Quotation_GetDateAndCodeTableThread::~Quotation_GetDateAndCodeTableThread()

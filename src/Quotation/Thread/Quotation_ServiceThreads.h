@@ -23,7 +23,16 @@ namespace qorv {
 
 class Quotation_MemoryData;
 
-class Quotation_SendThread : public PollingThread {
+// A thread of the module: named, on the memory data's clock, working on the memory data
+// that owns it (and stops and joins it before it goes).
+class Quotation_ServiceThread : public PollingThread {
+    Q_OBJECT
+protected:
+    Quotation_ServiceThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock, const char* name);
+    Quotation_MemoryData& memory_;
+};
+
+class Quotation_SendThread : public Quotation_ServiceThread {
     Q_OBJECT
 public:
     static constexpr int bufferMaxCount = 20;
@@ -46,14 +55,13 @@ protected:
     void run() override;
 
 private:
-    Quotation_MemoryData& memory_;
     mutable QMutex mutex_;
     QWaitCondition condition_;
     QList<std::shared_ptr<const Quotation_RequestVO>> queue_;
     bool closed_ = false;
 };
 
-class Quotation_ReceiveThread : public PollingThread {
+class Quotation_ReceiveThread : public Quotation_ServiceThread {
     Q_OBJECT
 public:
     static constexpr qint64 kRetryMs = 500;
@@ -72,11 +80,10 @@ protected:
     void run() override;
 
 private:
-    Quotation_MemoryData& memory_;
     std::atomic<qint64> lastReceiveMs_{0};   // 0: none yet
 };
 
-class Quotation_HeartThread : public PollingThread {
+class Quotation_HeartThread : public Quotation_ServiceThread {
     Q_OBJECT
 public:
     static constexpr qint64 kPeriodMs = 10000;
@@ -87,12 +94,9 @@ public:
 
 protected:
     void tick(int count) override;
-
-private:
-    Quotation_MemoryData& memory_;
 };
 
-class Quotation_GetDateAndCodeTableThread : public PollingThread {
+class Quotation_GetDateAndCodeTableThread : public Quotation_ServiceThread {
     Q_OBJECT
 public:
     static constexpr int kRefreshTicks = 60;
@@ -104,7 +108,6 @@ protected:
     void tick(int count) override;
 
 private:
-    Quotation_MemoryData& memory_;
     int counter_ = 0;
 };
 
