@@ -55,9 +55,19 @@ public:
     // A new navigation controller on every call.
     virtual NavigationController* gotoQuoteView() = 0;
     virtual NavigationController* gotoMyCommodityView() = 0;
+    virtual ViewController* gotoMarketSortView() = 0;
     // The commodity detail screen, or nullptr when quotation is not connected.
     virtual ViewController* getTimeLineView(const CommodityVO& commodity) = 0;
+    virtual void setDetailTitle(const QString& title) = 0;
+    virtual void setDetailShareBtn(bool hidden) = 0;
+    virtual void setDetailBottomView(bool hidden) = 0;
+    virtual void setDetailBuyBtn(bool hidden, const QString& title) = 0;
+    virtual void setDetailSellBtn(bool hidden, const QString& title) = 0;
+    virtual void setDetailAddBtn(bool hidden, const QString& title) = 0;
+    virtual void setDetailTradeBtn(bool hidden, const QString& title) = 0;
+    virtual void setDetailTovelBtn(bool hidden, const QString& title) = 0;
     virtual void logout() = 0;
+    virtual bool continueConnectSocket() = 0;
 };
 
 } // namespace qorv

@@ -50,6 +50,9 @@ struct Quotation_MarketInformation {
     QString marketName;
     QString marketLogo;
     QString hqi;   // "mode|quotationMarket;..." entries
+    // hqi as the shell gave it, kept by quotation before it rewrites hqi to the trade
+    // types the server's markets have.
+    QString backupsHqi{};
 };
 
 struct TradeManagerStartVO {

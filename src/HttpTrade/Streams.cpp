@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -51,14 +52,20 @@ void SocketHandle::invalidate()
 void SocketOutputStream::write(const QByteArray& bytes)
 {
     const std::shared_ptr<SocketHandle> socket = socket_.lock();
-    if (!socket || !socket->isValid()) return;
+    if (!socket || !socket->isValid()) {
+        failed_ = true;
+        return;
+    }
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         // MSG_NOSIGNAL: a peer that went away must not kill the process with SIGPIPE.
         const ssize_t sent = ::send(socket->fd(), p, static_cast<size_t>(left), MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) return;
+        if (sent <= 0) {
+            failed_ = true;
+            return;
+        }
         p += sent;
         left -= sent;
     }
@@ -78,6 +85,41 @@ qint64 SocketInputStream::getBytes(char* buffer, qint64 length)
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) throw IllegalArgumentException(receiveFailedReason());
         received += n;
+    }
+    return length;
+}
+
+BufferedSocketInputStream::BufferedSocketInputStream(std::shared_ptr<SocketHandle> socket, qsizetype capacity)
+    : socket_(std::move(socket)), buffer_(std::max<qsizetype>(capacity, 1), Qt::Uninitialized)
+{
+}
+
+void BufferedSocketInputStream::fill()
+{
+    for (;;) {
+        if (!socket_ || !socket_->isValid()) {
+            socket_.reset();
+            throw IllegalArgumentException(receiveFailedReason());
+        }
+        const ssize_t n = ::recv(socket_->fd(), buffer_.data(), static_cast<size_t>(buffer_.size()), 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw IllegalArgumentException(receiveFailedReason());
+        begin_ = 0;
+        end_ = n;
+        return;
+    }
+}
+
+qint64 BufferedSocketInputStream::getBytes(char* buffer, qint64 length)
+{
+    if (length <= 0) return 0;
+    qint64 copied = 0;
+    while (copied < length) {
+        if (begin_ == end_) fill();
+        const qint64 n = std::min<qint64>(length - copied, end_ - begin_);
+        std::memcpy(buffer + copied, buffer_.constData() + begin_, static_cast<size_t>(n));
+        begin_ += n;
+        copied += n;
     }
     return length;
 }

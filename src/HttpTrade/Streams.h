@@ -91,9 +91,14 @@ public:
     // Sends every byte, blocking; a broken connection raises no signal and no error
     // (the receiving side notices and reports it).
     void write(const QByteArray& bytes) override;
+    // Whether a write did not finish: the socket was gone, the peer closed, or the socket's
+    // send time-out passed with bytes left. A sender that must not block behind a stalled
+    // peer gives the connection up on it.
+    bool failed() const { return failed_; }
 
 private:
     std::weak_ptr<SocketHandle> socket_;
+    bool failed_ = false;
 };
 
 class SocketInputStream : public InputStream {
@@ -106,6 +111,27 @@ public:
 
 private:
     std::shared_ptr<SocketHandle> socket_;
+};
+
+// SocketInputStream with a buffer: one receive takes whatever has arrived (up to the
+// buffer), and later reads are served from it. The rules stay those of SocketInputStream:
+// a read gets exactly its count or raises IllegalArgumentException "接收数据失败！" (the
+// bytes already taken for that read are lost), and a count of 0 returns at once.
+class BufferedSocketInputStream : public InputStream {
+public:
+    explicit BufferedSocketInputStream(std::shared_ptr<SocketHandle> socket, qsizetype capacity = 64 * 1024);
+    qint64 getBytes(char* buffer, qint64 length) override;
+    // The socket read from; null once it was found invalid.
+    const std::shared_ptr<SocketHandle>& socket() const { return socket_; }
+    qint64 buffered() const { return end_ - begin_; }
+
+private:
+    void fill();
+
+    std::shared_ptr<SocketHandle> socket_;
+    QByteArray buffer_;
+    qsizetype begin_ = 0;
+    qsizetype end_ = 0;
 };
 
 // Collects one message and hands it to the sink in one write on flush().

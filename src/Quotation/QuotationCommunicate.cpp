@@ -1,8 +1,11 @@
 #include "Quotation/QuotationCommunicate.h"
 
 #include "Quotation/Quotation_MemoryData.h"
-#include <QRegularExpression>
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Thread/Quotation_ServiceThreads.h"
+#include "HttpTrade/QorvLog.h"
+
+#include <QRegularExpression>
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -114,54 +117,61 @@ QStringList jsonTexts(const QJsonArray& array)
 }
 } // namespace
 
-void Quotation_TradeModeScreen::setIndex(int index)
-{
-    index_ = index;
-}
-
-void Quotation_TradeModeScreen::changeTradeMode(int index)
-{
-    index_ = index;
-}
-
 std::shared_ptr<QuotationCommunicate> QuotationCommunicate::QuotationCommunicateInitByQuotationStartVO(
     const QuotationStartVO* s, const std::shared_ptr<ProtocolFrameWorkCommunicate>& frameWorkCommunicate)
 {
-    if (!s) throw IllegalArgumentException(QStringLiteral("传递的参数不能为空"));
-    auto facade = std::make_shared<QuotationCommunicate>();
-    auto m = Quotation_MemoryData::getInstance();
-    m->httpType = s->httpType;
-    m->fileServerUrl = s->fileServerUrl;
-    m->setUserID(s->userID);
-    m->pinsCode = s->pinsCode;
-    m->sessionID = s->sessionID;
-    m->userName = s->userName;
-    m->fsUrl = s->fsUrl;
-    m->commentUrl = nonNil(s->commentUrl);
-    m->tradeModuleArray = s->tradeModuleArray;
-    m->navigationColor = s->navigationColor;
-    m->allMarketInfoArray = s->allMarketInfoArray;
-    m->signalMarketID = nonNil(s->signalMarketID);
-    m->quotationType = nonNil(s->quotationType);
-    m->showF10 = s->showF10;
-    m->shareUrl = nonNil(s->shareUrl);
-    for (const Quotation_MarketInformation& market : s->allMarketInfoArray) m->readMarketCodes(market.hqi);
-    m->frameWorkCommunicate = frameWorkCommunicate;
-    m->ip = s->ip;
-    m->port = s->port.toInt();
-    m->httpPort = s->httpPort.toInt();
-    m->initializeData();
-    return facade;
+    // The shell keeps whatever it gets back for the life of the application, so a start
+    // that fails still answers a facade; the failure is logged.
+    try {
+        if (!s) throw IllegalArgumentException(QStringLiteral("传递的参数不能为空"));
+        auto m = Quotation_MemoryData::getInstance();
+        m->httpType = s->httpType;
+        m->fileServer = s->fileServerUrl;
+        m->setUserID(s->userID);
+        m->pinsCode = s->pinsCode;
+        m->sessionID = s->sessionID;
+        m->userName = s->userName;
+        m->fsUrl = s->fsUrl;
+        m->commentUrl = nonNil(s->commentUrl);
+        m->tradeModeIDArray = s->tradeModuleArray;
+        m->navigationColor = s->navigationColor;
+        m->setHqMarketInfoArray(s->allMarketInfoArray);
+        m->signalMarketID = nonNil(s->signalMarketID);
+        m->signalMarketModel = nonNil(s->quotationType);
+        m->showF10 = s->showF10;
+        m->shareUrl = nonNil(s->shareUrl);
+
+        QSet<QString> all;
+        QStringList lists[3];
+        for (const Quotation_MarketInformation& market : s->allMarketInfoArray)
+            Quotation_MemoryData::readMarketCodes(market.hqi, all, lists);
+        m->setHqMarketIDSet(all);
+        for (Quotation_TradeType type : Quotation_NSUserDefaultsTools::kTradeTypes)
+            m->setMarketList(type, lists[static_cast<int>(type)]);
+        m->frameWorkCommunicate = frameWorkCommunicate;
+
+        m->initDataWithIP(s->ip, integerValue(s->port), integerValue(s->httpPort));
+        m->initializeData();
+        m->startThread();
+    } catch (const QorvException& e) {
+        QORV_LOG_ERROR("quotation start failed: %@ %@", e.name(), e.reason());
+    } catch (const std::exception& e) {
+        QORV_LOG_ERROR("quotation start failed: %@", QString::fromUtf8(e.what()));
+    }
+    return std::make_shared<QuotationCommunicate>();
 }
 
 void QuotationCommunicate::registerScreens()
 {
     Storyboard::registerScreen(QStringLiteral("Quotation_MultiQuoteVC"), QStringLiteral("Quotation_MultiQuoteVC"), [] {
-        return new Quotation_TradeModeScreen(text(QStringLiteral("quotationTitle")),
-                                             text(QStringLiteral("quotationPlaceholderText")));
+        return new Quotation_TradeModeScreen(text(QStringLiteral("quotationTitle")));
     });
     Storyboard::registerScreen(QStringLiteral("Quotation_MyCommodityVC"), QStringLiteral("Quotation_MyCommodityVC"), [] {
-        return new Quotation_TradeModeScreen(text(QStringLiteral("myCommodityTitle")),
+        return new Quotation_TradeModeScreen(text(QStringLiteral("myCommodityTitle")));
+    });
+    // The ranking screen comes with the quotation screens.
+    Storyboard::registerScreen(QStringLiteral("Quotation_MarketSortVC"), QStringLiteral("Quotation_MarketSortVC"), [] {
+        return new PlaceholderViewController(text(QStringLiteral("marketSortTitle")),
                                              text(QStringLiteral("quotationPlaceholderText")));
     });
 }
@@ -198,14 +208,88 @@ ViewController* QuotationCommunicate::getTimeLineView(const CommodityVO& commodi
     return nullptr;
 }
 
+ViewController* QuotationCommunicate::gotoMarketSortView()
+{
+    return Storyboard::instantiate(QStringLiteral("Quotation_MarketSortVC"), QStringLiteral("Quotation_MarketSortVC"));
+}
+
 void QuotationCommunicate::logout()
 {
     Quotation_MemoryData::dispose();
 }
 
+namespace {
+std::shared_ptr<const Quotation_DetailBottomBtn> bottomBtn(bool hidden, const QString& title)
+{
+    return std::make_shared<const Quotation_DetailBottomBtn>(Quotation_DetailBottomBtn{hidden, title});
+}
+} // namespace
+
+void QuotationCommunicate::setDetailTitle(const QString& title)
+{
+    Quotation_MemoryData::getInstance()->titleString = title;
+}
+
+void QuotationCommunicate::setDetailShareBtn(bool hidden)
+{
+    Quotation_MemoryData::getInstance()->shareHidden = hidden;
+}
+
+void QuotationCommunicate::setDetailBottomView(bool hidden)
+{
+    Quotation_MemoryData::getInstance()->bottomViewHidden = hidden;
+}
+
+void QuotationCommunicate::setDetailBuyBtn(bool hidden, const QString& title)
+{
+    Quotation_MemoryData::getInstance()->buyBottomBtn = bottomBtn(hidden, title);
+}
+
+void QuotationCommunicate::setDetailSellBtn(bool hidden, const QString& title)
+{
+    Quotation_MemoryData::getInstance()->sellBottomBtn = bottomBtn(hidden, title);
+}
+
+void QuotationCommunicate::setDetailAddBtn(bool hidden, const QString& title)
+{
+    Quotation_MemoryData::getInstance()->addBottomBtn = bottomBtn(hidden, title);
+}
+
+void QuotationCommunicate::setDetailTradeBtn(bool hidden, const QString& title)
+{
+    Quotation_MemoryData::getInstance()->tradeBottomBtn = bottomBtn(hidden, title);
+}
+
+void QuotationCommunicate::setDetailTovelBtn(bool hidden, const QString& title)
+{
+    Quotation_MemoryData::getInstance()->tvBottomBtn = bottomBtn(hidden, title);
+}
+
+void QuotationCommunicate::cleanFlags()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    m->titleString = QString();
+    m->shareHidden = false;
+    m->bottomViewHidden = false;
+    m->buyBottomBtn.reset();
+    m->sellBottomBtn.reset();
+    m->addBottomBtn.reset();
+    m->tradeBottomBtn.reset();
+    m->tvBottomBtn.reset();
+}
+
+bool QuotationCommunicate::continueConnectSocket()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    if (Quotation_ReceiveThread* receive = m->receiveThread();
+        receive && receive->silentLongerThan(Quotation_HeartThread::kSilenceLimitMs))
+        m->closeSoket();
+    return true;
+}
+
 bool QuotationCommunicate::quotationInCommodityDetailVC()
 {
-    return Quotation_MemoryData::getInstance()->inCommodityDetailVC;
+    return Quotation_MemoryData::getInstance()->isInCommodityDetailVC;
 }
 
 void QuotationCommunicate::setTradeMode(ViewController* screen, const QString& tradeMode, bool isMyCommodity,
@@ -214,7 +298,7 @@ void QuotationCommunicate::setTradeMode(ViewController* screen, const QString& t
     Q_UNUSED(isMyCommodity);
     auto* list = qobject_cast<Quotation_TradeModeScreen*>(screen);
     if (!list) return;
-    const QList<TradeModel>& modules = Quotation_MemoryData::getInstance()->tradeModuleArray;
+    const QList<TradeModel> modules = Quotation_MemoryData::getInstance()->tradeModeIDArray;
     int index = 0;
     for (int i = 0; i < modules.size(); ++i)
         if (modules.at(i).tradeModelID == tradeMode) index = i;
@@ -258,7 +342,7 @@ void QuotationCommunicate::setPageStyle(qint64 style)
     // There are six colour schemes; a style beyond them would leave the charts unpainted.
     if (style < 0 || style > 5) return;
     Quotation_NSUserDefaultsTools::setStyle(style);
-    Quotation_MemoryData::getInstance()->rhColorStyle = static_cast<int>(style);
+    Quotation_MemoryData::getInstance()->setRhColor(std::make_shared<const Quotation_RHColor>(style));
 }
 
 QString QuotationCommunicate::refreshTimeCode(qint64 seconds)

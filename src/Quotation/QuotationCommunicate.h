@@ -1,10 +1,11 @@
 #pragma once
-// Quotation's facade as the shell reaches it. Until the quotation data service and its
-// screens join the client, the quotation tabs show plain placeholders and no connection
-// to the quotation server is made.
+// Quotation's facade as the shell reaches it: the module start (which connects to the
+// quotation server and starts the service threads), the quotation screens, the detail
+// screen's settings and the user's quotation settings.
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/Quotation_DataModel.h"
+#include "Quotation/Quotation_TradeModeScreen.h"
 #include "platform/ui/NavigationController.h"
 
 #include <QJsonArray>
@@ -21,30 +22,35 @@ public:
     using NavigationController::NavigationController;
 };
 
-// A quotation list screen that shows one trade-type group at a time.
-class Quotation_TradeModeScreen : public PlaceholderViewController {
-    Q_OBJECT
-public:
-    using PlaceholderViewController::PlaceholderViewController;
-    int index() const { return index_; }
-    void setIndex(int index);
-    void changeTradeMode(int index);
-
-private:
-    int index_ = 0;
-};
-
 class QuotationCommunicate : public ProtocolQuotationCommunicate {
 public:
-    // Copies the start record into quotation's memory data and answers the new facade;
-    // no record raises IllegalArgumentException.
+    // Copies the start record into quotation's memory data, connects to the quotation
+    // server and starts the service threads; answers the new facade in every case. A
+    // failure of any step (no record, no IP, a port outside 0..65535) is logged as an
+    // error and ends the start there: the module then has no connection.
     static std::shared_ptr<QuotationCommunicate> QuotationCommunicateInitByQuotationStartVO(
         const QuotationStartVO* startVO, const std::shared_ptr<ProtocolFrameWorkCommunicate>& frameWorkCommunicate);
 
     NavigationController* gotoQuoteView() override;
     NavigationController* gotoMyCommodityView() override;
+    ViewController* gotoMarketSortView() override;
     ViewController* getTimeLineView(const CommodityVO& commodity) override;
     void logout() override;
+
+    // Settings the commodity detail screen reads when it builds its title and bottom bar.
+    void setDetailTitle(const QString& title) override;
+    void setDetailShareBtn(bool hidden) override;
+    void setDetailBottomView(bool hidden) override;
+    void setDetailBuyBtn(bool hidden, const QString& title) override;
+    void setDetailSellBtn(bool hidden, const QString& title) override;
+    void setDetailAddBtn(bool hidden, const QString& title) override;
+    void setDetailTradeBtn(bool hidden, const QString& title) override;
+    void setDetailTovelBtn(bool hidden, const QString& title) override;
+    // Clears the eight detail settings.
+    void cleanFlags();
+    // Closes a connection silent for more than 20 s (the receive thread then reconnects);
+    // true in every case.
+    bool continueConnectSocket() override;
 
     // True while the commodity detail screen shows.
     static bool quotationInCommodityDetailVC();

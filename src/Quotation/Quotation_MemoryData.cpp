@@ -1,10 +1,27 @@
 #include "Quotation/Quotation_MemoryData.h"
 
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Thread/Quotation_ServiceThreads.h"
 
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Settings.h"
 #include "platform/SharedInstance.h"
+#include "platform/ui/NetworkMonitor.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <csignal>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace qorv {
 
@@ -14,7 +31,59 @@ SharedInstance<Quotation_MemoryData>& shared()
     static SharedInstance<Quotation_MemoryData> instance;
     return instance;
 }
+
+constexpr int kMaxCachedCommodities = 50;
+
+timeval timevalOf(int ms)
+{
+    timeval tv{};
+    tv.tv_sec = ms / 1000;
+    tv.tv_usec = (ms % 1000) * 1000;
+    return tv;
+}
+
+// One address: a non-blocking connect bounded by the connect time-out, then a blocking
+// socket whose receives and sends give up after the receive time-out.
+std::shared_ptr<SocketHandle> connectAddress(const addrinfo& ai, int port, int connectMs, int receiveMs)
+{
+    const int fd = ::socket(ai.ai_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    if (fd < 0) return nullptr;
+    auto handle = std::make_shared<SocketHandle>(fd);
+    sockaddr_storage address{};
+    std::memcpy(&address, ai.ai_addr, std::min<size_t>(ai.ai_addrlen, sizeof(address)));
+    if (ai.ai_family == AF_INET6) {
+        auto* six = reinterpret_cast<sockaddr_in6*>(&address);
+        if (six->sin6_port == 0) six->sin6_port = htons(static_cast<uint16_t>(port));
+    }
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), ai.ai_addrlen);
+    if (rc != 0) {
+        if (errno != EINPROGRESS) return nullptr;
+        pollfd p{fd, POLLOUT, 0};
+        do {
+            rc = ::poll(&p, 1, connectMs);
+        } while (rc < 0 && errno == EINTR);
+        if (rc <= 0) return nullptr;
+        int error = 0;
+        socklen_t len = sizeof(error);
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) != 0 || error != 0) return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    const timeval tv = timevalOf(receiveMs);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    // A peer that stops reading must not hold the sender (and whoever queues) for ever.
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
+    return handle;
+}
 } // namespace
+
+Quotation_MemoryData::Quotation_MemoryData() = default;
+
+Quotation_MemoryData::~Quotation_MemoryData()
+{
+    stopEverything();
+}
 
 std::shared_ptr<Quotation_MemoryData> Quotation_MemoryData::getInstance()
 {
@@ -23,21 +92,10 @@ std::shared_ptr<Quotation_MemoryData> Quotation_MemoryData::getInstance()
 
 void Quotation_MemoryData::dispose()
 {
+    // Threads are stopped while the instance is still the shared one: a step in progress
+    // that asks for it must not make a new one.
+    if (auto m = shared().existing()) m->stopEverything();
     shared().dispose();
-}
-
-void Quotation_MemoryData::readMarketCodes(const QString& hqi)
-{
-    for (const QString& entry : hqi.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList parts = entry.split(QLatin1Char('|'));
-        if (parts.size() != 2) continue;
-        const QString& mode = parts.at(0);
-        const QString& market = parts.at(1);
-        allHQMarkets.insert(market);
-        if (mode == QLatin1String("1")) issueMarkets.insert(market);
-        else if (mode == QLatin1String("3")) quoteMarkets.insert(market);
-        else if (mode == QLatin1String("4")) timebargainMarkets.insert(market);
-    }
 }
 
 QString Quotation_MemoryData::userID() const
@@ -52,15 +110,167 @@ void Quotation_MemoryData::setUserID(const QString& userID)
     userID_ = userID;
 }
 
+// ---- address ---------------------------------------------------------------------------
+
+void Quotation_MemoryData::initDataWithIP(const QString& ip, qint64 port, qint64 httpPort)
+{
+    if (ip.isNull()) throw IllegalArgumentException(QStringLiteral("ip地址为空"));
+    if (static_cast<quint32>(port) >= 65536u) throw IllegalArgumentException(QStringLiteral("端口不合法"));
+    if (static_cast<quint32>(httpPort) >= 65536u) throw IllegalArgumentException(QStringLiteral("http端口不合法"));
+    if (httpType.isEmpty()) httpType = QStringLiteral("https");
+    QMutexLocker lock(&addressMutex_);
+    socketIP_ = ip;
+    socketPort_ = static_cast<int>(port);
+    httpURLPath_ = QStringLiteral("%1://%2:%3").arg(httpType, ip).arg(httpPort);
+}
+
+QString Quotation_MemoryData::socketIP() const
+{
+    QMutexLocker lock(&addressMutex_);
+    return socketIP_;
+}
+
+int Quotation_MemoryData::socketPort() const
+{
+    QMutexLocker lock(&addressMutex_);
+    return socketPort_;
+}
+
+QString Quotation_MemoryData::httpURLPath() const
+{
+    QMutexLocker lock(&addressMutex_);
+    return httpURLPath_;
+}
+
+// ---- start and stop --------------------------------------------------------------------
+
 void Quotation_MemoryData::initializeData()
 {
+    stopEverything();
+    stopping_ = false;
     askforDataTimeSpace = static_cast<qint64>(Quotation_NSUserDefaultsTools::askforDataTimeSpace());
-    const qint64 style = Quotation_NSUserDefaultsTools::style();
-    // A stored style no scheme exists for paints with the first scheme.
-    rhColorStyle = (style >= 0 && style <= 5) ? static_cast<int>(style) : 0;
+    rhColor_.set(std::make_shared<const Quotation_RHColor>(Quotation_NSUserDefaultsTools::style()));
+    minlineInterval = 60;
+    const std::shared_ptr<Clock> clock = Clock::current();
+    clock_ = clock;
+    dateThread_ = std::make_unique<Quotation_GetDateAndCodeTableThread>(*this, clock);
+    heartThread_ = std::make_unique<Quotation_HeartThread>(*this, clock);
+    receiveThread_ = std::make_unique<Quotation_ReceiveThread>(*this, clock);
+    sendThread_ = std::make_unique<Quotation_SendThread>(*this, clock);
+    marketDataTable_.set({});
+    commodityPropertyTable_.set({});
+    commodityDataTable_.set({});
     for (Quotation_TradeType type : Quotation_NSUserDefaultsTools::kTradeTypes)
         setMyCommodityArray(type, Quotation_NSUserDefaultsTools::myCommodity(type));
+    pageInfo_.set({});
+    networkObserver_ = QObject::connect(&NetworkMonitor::instance(), &NetworkMonitor::statusChanged,
+                                        [this](NetworkMonitor::Status) { closeSoket(); });
 }
+
+void Quotation_MemoryData::startThread()
+{
+    if (threadsStarted_ || !sendThread_) return;
+    threadsStarted_ = true;
+    sendThread_->start();
+    receiveThread_->start();
+    dateThread_->start();
+    heartThread_->start();
+}
+
+void Quotation_MemoryData::stopEverything()
+{
+    QObject::disconnect(networkObserver_);
+    stopping_ = true;
+    PollingThread* threads[] = {heartThread_.get(), receiveThread_.get(), sendThread_.get(), dateThread_.get()};
+    for (PollingThread* t : threads)
+        if (t) t->pleaseStop();
+    // After the threads are told to stop, so no one connects again behind the close; the
+    // close wakes a receive blocked on the socket.
+    closeSoket();
+    if (sendThread_) sendThread_->wake();
+    for (PollingThread* t : threads)
+        if (t) t->stopAndWait();
+    heartThread_.reset();
+    receiveThread_.reset();
+    sendThread_.reset();
+    dateThread_.reset();
+    threadsStarted_ = false;
+}
+
+// ---- connection ------------------------------------------------------------------------
+
+std::shared_ptr<SocketHandle> Quotation_MemoryData::currentSocket() const
+{
+    QMutexLocker lock(&socketMutex_);
+    return socket_;
+}
+
+std::shared_ptr<SocketHandle> Quotation_MemoryData::createSocket()
+{
+    if (auto s = currentSocket()) return s;
+    QMutexLocker connecting(&connectMutex_);
+    if (auto s = currentSocket()) return s;
+    if (stopping_) return nullptr;
+    const QString host = socketIP();
+    if (host.isNull()) return nullptr;
+    std::shared_ptr<SocketHandle> s = connectTo(host, socketPort());
+    if (!s || stopping_) return nullptr;
+    QMutexLocker lock(&socketMutex_);
+    socket_ = s;
+    return s;
+}
+
+std::shared_ptr<SocketHandle> Quotation_MemoryData::connectTo(const QString& host, int port)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &list) != 0)
+        return nullptr;
+    std::shared_ptr<SocketHandle> socket = connectFirst(list, port);
+    ::freeaddrinfo(list);
+    return socket;
+}
+
+std::shared_ptr<SocketHandle> Quotation_MemoryData::connectFirst(const addrinfo* list, int port)
+{
+    // Writing to a connection the peer closed must fail, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    const int connectMs = Settings::integer(QLatin1String(QuotationSettingKeys::kConnectTimeoutMs), 5000);
+    const int receiveMs = Settings::integer(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 11000);
+    std::shared_ptr<SocketHandle> socket;
+    for (const addrinfo* ai = list; ai && !socket; ai = ai->ai_next) {
+        if (ai->ai_family != AF_INET && ai->ai_family != AF_INET6) continue;
+        socket = connectAddress(*ai, port, connectMs, receiveMs);
+    }
+    return socket;
+}
+
+void Quotation_MemoryData::closeSoket()
+{
+    closeSocketIf(nullptr);
+}
+
+void Quotation_MemoryData::closeSocketIf(const std::shared_ptr<SocketHandle>& expected)
+{
+    std::shared_ptr<SocketHandle> old;
+    {
+        QMutexLocker lock(&socketMutex_);
+        if (!socket_ || (expected && socket_ != expected)) return;
+        old.swap(socket_);
+        isConnectSuccessful = false;
+    }
+    old->invalidate();
+}
+
+void Quotation_MemoryData::askForData(std::shared_ptr<const Quotation_RequestVO> request) const
+{
+    if (sendThread_) sendThread_->askForData(std::move(request));
+}
+
+// ---- user settings ---------------------------------------------------------------------
 
 QList<Quotation_MyCommodityQuote> Quotation_MemoryData::myCommodityArray(Quotation_TradeType type) const
 {
@@ -74,19 +284,155 @@ void Quotation_MemoryData::setMyCommodityArray(Quotation_TradeType type, const Q
     myCommodity_[static_cast<int>(type)] = list;
 }
 
+// ---- markets ---------------------------------------------------------------------------
+
+QStringList Quotation_MemoryData::marketList(Quotation_TradeType type) const
+{
+    return marketLists_[static_cast<int>(type)].get();
+}
+
+void Quotation_MemoryData::setMarketList(Quotation_TradeType type, QStringList list)
+{
+    marketLists_[static_cast<int>(type)].set(std::move(list));
+}
+
+void Quotation_MemoryData::readMarketCodes(const QString& hqi, QSet<QString>& all, QStringList lists[3])
+{
+    for (const QString& entry : hqi.split(QLatin1Char(';'))) {
+        const QStringList parts = entry.split(QLatin1Char('|'));
+        if (parts.size() != 2) continue;
+        const QString& market = parts.at(1);
+        all.insert(market);
+        switch (parts.at(0).toInt()) {
+        case 1: lists[static_cast<int>(Quotation_TradeType::Issue)].append(market); break;
+        case 3: lists[static_cast<int>(Quotation_TradeType::Quote)].append(market); break;
+        case 4: lists[static_cast<int>(Quotation_TradeType::Timebargain)].append(market); break;
+        default: break;
+        }
+    }
+}
+
+void Quotation_MemoryData::setCurMarketID(const QString& marketID)
+{
+    if (marketID.isEmpty() || marketID == curMarketID()) return;
+    applyCurMarketID(marketID);
+}
+
+void Quotation_MemoryData::applyCurMarketID(const QString& marketID)
+{
+    if (marketID.isEmpty()) return;
+    curMarketID_.set(marketID);
+    const auto market = marketData(marketID);
+    if (!market || !market->hasTradeSections()) {
+        auto sections = std::make_shared<Quotation_TradeSectionRequestVO>();
+        sections->marketID = marketID;
+        askForData(sections);
+    }
+    if (!market || market->preGetCommodityPropertyDate < 1) {
+        auto properties = std::make_shared<Quotation_CommodityPropertyRequestVO>();
+        properties->marketID = marketID;
+        askForData(properties);
+    }
+    if (market && market->date > 0) return;
+    auto dateTime = std::make_shared<Quotation_DateTimeRequestVO>();
+    dateTime->marketID = marketID;
+    askForData(dateTime);
+}
+
+// ---- tables ----------------------------------------------------------------------------
+
+std::shared_ptr<const Quotation_MarketData> Quotation_MemoryData::marketData(const QString& marketID) const
+{
+    return marketDataTable_.with([&](const auto& table) { return table.value(marketID); });
+}
+
+bool Quotation_MemoryData::marketDataTableIsEmpty() const
+{
+    return marketDataTable_.with([](const auto& table) { return table.isEmpty(); });
+}
+
+QStringList Quotation_MemoryData::marketDataIDs() const
+{
+    return marketDataTable_.with([](const auto& table) { return QStringList(table.keys()); });
+}
+
+std::shared_ptr<const Quotation_MarketData> Quotation_MemoryData::updateMarketData(
+    const QString& marketID, const std::function<void(Quotation_MarketData&)>& f)
+{
+    return marketDataTable_.change([&](auto& table) {
+        const auto old = table.value(marketID);
+        auto copy = old ? std::make_shared<Quotation_MarketData>(*old) : std::make_shared<Quotation_MarketData>();
+        if (!old) copy->marketID = marketID;
+        f(*copy);
+        std::shared_ptr<const Quotation_MarketData> stored = copy;
+        table.insert(marketID, stored);
+        return stored;
+    });
+}
+
+void Quotation_MemoryData::updateAllMarketData(const std::function<void(Quotation_MarketData&)>& f)
+{
+    marketDataTable_.change([&](auto& table) {
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            auto copy = std::make_shared<Quotation_MarketData>(*it.value());
+            f(*copy);
+            it.value() = copy;
+        }
+    });
+}
+
 std::shared_ptr<const Quotation_CommodityProperty>
 Quotation_MemoryData::commodityProperty(const Quotation_CommodityInfo& key) const
 {
-    QMutexLocker lock(&propertyMutex_);
-    return commodityPropertyTable_.value(key);
+    return commodityPropertyTable_.with([&](const auto& table) { return table.value(key); });
 }
 
 void Quotation_MemoryData::setCommodityProperty(const Quotation_CommodityInfo& key,
                                                 std::shared_ptr<const Quotation_CommodityProperty> property)
 {
-    QMutexLocker lock(&propertyMutex_);
-    if (property) commodityPropertyTable_.insert(key, std::move(property));
-    else commodityPropertyTable_.remove(key);
+    commodityPropertyTable_.change([&](auto& table) {
+        if (property) table.insert(key, std::move(property));
+        else table.remove(key);
+    });
+}
+
+std::shared_ptr<const Quotation_CommodityData>
+Quotation_MemoryData::getCommodityDataWithCommodityInfo(const Quotation_CommodityInfo& key)
+{
+    const QDateTime now = clock_ ? clock_->now() : Clock::current()->now();
+    return commodityDataTable_.change([&](auto& table) {
+        if (table.size() > kMaxCachedCommodities) {
+            auto oldest = table.end();
+            for (auto it = table.begin(); it != table.end(); ++it) {
+                const QDateTime& stamp = it.value()->lastUpdateTime;
+                if (!stamp.isValid() || !(stamp < now)) continue;
+                if (oldest == table.end() || stamp < oldest.value()->lastUpdateTime) oldest = it;
+            }
+            // Only the table lets go: a screen still holding the record keeps it.
+            if (oldest != table.end()) table.erase(oldest);
+        }
+        return table.value(key);
+    });
+}
+
+void Quotation_MemoryData::storeCommodityData(Quotation_CommodityData data)
+{
+    data.lastUpdateTime = clock_ ? clock_->now() : Clock::current()->now();
+    const Quotation_CommodityInfo key = data.commodityInfo;
+    auto stored = std::make_shared<const Quotation_CommodityData>(std::move(data));
+    commodityDataTable_.change([&](auto& table) { table.insert(key, stored); });
+}
+
+void Quotation_MemoryData::removeCommodityDataOfMarket(const QString& marketID)
+{
+    commodityDataTable_.change([&](auto& table) {
+        table.removeIf([&](const auto& entry) { return entry.key().marketID == marketID; });
+    });
+}
+
+int Quotation_MemoryData::commodityDataCount() const
+{
+    return commodityDataTable_.with([](const auto& table) { return static_cast<int>(table.size()); });
 }
 
 } // namespace qorv

@@ -1,76 +1,179 @@
 #pragma once
-// Quotation's memory data as far as the start record and the user's stored settings
-// fill it. The quotation socket, its tables and threads join it with the quotation data
-// service.
+// Quotation's memory data: the start record's values, the user's settings, the quotation
+// server's address and connection, the service threads, the tables the server fills and
+// the colour scheme. One instance (getInstance) until dispose().
+//
+// Threads: the receive thread is the only writer of server data; screens and page
+// threads read. Every table has its own lock, records in the tables are held by
+// shared_ptr and replaced whole, never changed in place, so a record a screen holds stays
+// valid and consistent after the table moved on (or evicted it). Lists are replaced whole.
 #include "FrameworkInterface/FrameworkProtocols.h"
+#include "HttpTrade/Streams.h"
 #include "Quotation/Quotation_DataModel.h"
+#include "Quotation/Quotation_Messages.h"
+#include "Quotation/Quotation_RHColor.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
+
+struct addrinfo;
 
 namespace qorv {
 
+class Clock;
+class Quotation_SendThread;
+class Quotation_ReceiveThread;
+class Quotation_HeartThread;
+class Quotation_GetDateAndCodeTableThread;
+
+// A value read and replaced whole under its own lock.
+template <class T>
+class Quotation_Guarded {
+public:
+    T get() const
+    {
+        QMutexLocker lock(&mutex_);
+        return value_;
+    }
+    void set(T value)
+    {
+        QMutexLocker lock(&mutex_);
+        value_ = std::move(value);
+    }
+    // Runs f on the value under the lock and answers its result.
+    template <class F>
+    auto with(F&& f) const
+    {
+        QMutexLocker lock(&mutex_);
+        return f(value_);
+    }
+    template <class F>
+    auto change(F&& f)
+    {
+        QMutexLocker lock(&mutex_);
+        return f(value_);
+    }
+
+private:
+    mutable QMutex mutex_;
+    T value_{};
+};
+
+// A bottom-bar button setting of the commodity detail screen.
+struct Quotation_DetailBottomBtn {
+    bool hidden = false;
+    QString titleString;
+};
+
+// The latest list pages.
+struct Quotation_PageInfo {
+    std::shared_ptr<const Quotation_SortResponseVO> sortResponseVO;
+    QList<Quotation_MyCommodityQuote> myCommodityDataArray;
+    std::shared_ptr<const Quotation_MarketSortResponseVO> marketSortDataResponseVO;
+};
+
+// Keys of quotation's settings: the socket time-outs, in milliseconds.
+namespace QuotationSettingKeys {
+inline constexpr const char* kConnectTimeoutMs = "quotation/connectTimeoutMs";   // per address, 5000
+inline constexpr const char* kReceiveTimeoutMs = "quotation/receiveTimeoutMs";   // 11000; also bounds a write
+} // namespace QuotationSettingKeys
+
 class Quotation_MemoryData {
 public:
+    Quotation_MemoryData();
+    ~Quotation_MemoryData();
+    Quotation_MemoryData(const Quotation_MemoryData&) = delete;
+    Quotation_MemoryData& operator=(const Quotation_MemoryData&) = delete;
+
     static std::shared_ptr<Quotation_MemoryData> getInstance();
+    // Closes the connection, stops and joins every thread, and drops the instance; the
+    // next getInstance() makes a fresh one.
     static void dispose();
 
+    // ---- the start record and the detail screen's settings (GUI thread) ----
     QString httpType;
-    QString fileServerUrl;
+    QString fileServer;
     QString pinsCode;
     QString sessionID;
     QString userName;
     QString fsUrl;
     QString commentUrl;
-    QList<TradeModel> tradeModuleArray;
+    QList<TradeModel> tradeModeIDArray;
     QColor navigationColor;
-    QList<Quotation_MarketInformation> allMarketInfoArray;
     QString signalMarketID;
-    QString quotationType;
+    QString signalMarketModel;
     bool showF10 = false;
     QString shareUrl;
-
-    QString ip;
-    int port = 0;
-    int httpPort = 0;
-
-    // Quotation markets named by the markets' codes, all and by group.
-    QSet<QString> allHQMarkets;
-    QSet<QString> issueMarkets;        // mode 1
-    QSet<QString> quoteMarkets;        // mode 3
-    QSet<QString> timebargainMarkets;  // mode 4
-
+    QString titleString;
+    bool shareHidden = false;
+    bool bottomViewHidden = false;
+    bool kLine = false;
+    std::shared_ptr<const Quotation_DetailBottomBtn> buyBottomBtn, sellBottomBtn, addBottomBtn, tradeBottomBtn,
+        tvBottomBtn;
     std::weak_ptr<ProtocolFrameWorkCommunicate> frameWorkCommunicate;
 
     std::atomic<bool> isConnectSuccessful{false};
-    std::atomic<bool> inCommodityDetailVC{false};
+    std::atomic<bool> isInCommodityDetailVC{false};
 
-    // Files every two-part "mode|market" entry of a market's codes under its group.
-    void readMarketCodes(const QString& hqi);
-
-    // The platform user whose stored settings are read and written. Set from the main
-    // thread while the receiving thread reads settings, so it is guarded.
+    // The platform user whose stored settings are read and written.
     QString userID() const;
     void setUserID(const QString& userID);
 
-    // Takes the stored refresh interval, page style and own-commodity lists of the
-    // current user into the running module.
+    // ---- the server's address ----
+    // Refuses (IllegalArgumentException) no host "ip地址为空", a port "端口不合法" or an
+    // HTTP port "http端口不合法" outside 0..65535; nothing is stored then.
+    void initDataWithIP(const QString& ip, qint64 port, qint64 httpPort);
+    QString socketIP() const;
+    int socketPort() const;
+    QString httpURLPath() const;
+
+    // ---- start and stop ----
+    // Fresh tables, lists and threads (not started) from the user's stored settings; also
+    // closes the connection on a change of the network.
     void initializeData();
+    // Starts the send, receive, date-and-code-table and heartbeat threads once.
+    void startThread();
+    // Closes the connection and stops and joins every thread; safe to call twice.
+    void stopEverything();
 
-    // Refresh interval of the quote pages in whole seconds; -1 refreshes only on request.
-    // Page refresh threads started after a change use the new value.
+    // ---- the connection ----
+    // The current connection, connecting first when there is none; none when no address
+    // connects.
+    std::shared_ptr<SocketHandle> createSocket();
+    // The current connection without connecting.
+    std::shared_ptr<SocketHandle> currentSocket() const;
+    // Closes the connection (from any thread) and clears isConnectSuccessful.
+    void closeSoket();
+    // Closes only if socket is still the current connection: a reader that fails on an
+    // old connection must not close the new one.
+    void closeSocketIf(const std::shared_ptr<SocketHandle>& socket);
+
+    // The clock the threads sleep on and the tables stamp with (the current one at
+    // initializeData).
+    const std::shared_ptr<Clock>& clock() const { return clock_; }
+    Quotation_SendThread* sendThread() const { return sendThread_.get(); }
+    Quotation_ReceiveThread* receiveThread() const { return receiveThread_.get(); }
+    Quotation_HeartThread* heartThread() const { return heartThread_.get(); }
+    Quotation_GetDateAndCodeTableThread* getDateAndCodeTableThread() const { return dateThread_.get(); }
+    // Queues a request on the send thread; nothing without one.
+    void askForData(std::shared_ptr<const Quotation_RequestVO> request) const;
+
+    // ---- settings of the running module ----
     std::atomic<qint64> askforDataTimeSpace{3};
-    // Page style (0..5) whose chart colour scheme later paints use.
-    std::atomic<int> rhColorStyle{0};
+    std::atomic<int> minlineInterval{60};
+    std::shared_ptr<const Quotation_RHColor> rhColor() const { return rhColor_.get(); }
+    void setRhColor(std::shared_ptr<const Quotation_RHColor> scheme) { rhColor_.set(std::move(scheme)); }
 
-    // The user's own commodities per trade type ("1", "3", "4"). Screens iterate while
-    // the facade replaces them, so readers get copies.
     QList<Quotation_MyCommodityQuote> myCommodityArray(Quotation_TradeType type) const;
     void setMyCommodityArray(Quotation_TradeType type, const QList<Quotation_MyCommodityQuote>& list);
     QList<Quotation_MyCommodityQuote> myIssueCommodityArray() const { return myCommodityArray(Quotation_TradeType::Issue); }
@@ -80,18 +183,113 @@ public:
         return myCommodityArray(Quotation_TradeType::Timebargain);
     }
 
-    // Commodity properties as the server sends them, by commodity.
+    // ---- markets ----
+    QSet<QString> hqMarketIDSet() const { return hqMarketIDSet_.get(); }
+    void setHqMarketIDSet(QSet<QString> set) { hqMarketIDSet_.set(std::move(set)); }
+    QList<Quotation_MarketInformation> hqMarketInfoArray() const { return hqMarketInfoArray_.get(); }
+    void setHqMarketInfoArray(QList<Quotation_MarketInformation> list) { hqMarketInfoArray_.set(std::move(list)); }
+    QList<Quotation_MarketInformation> allLegalMarketArray() const { return allLegalMarketArray_.get(); }
+    void setAllLegalMarketArray(QList<Quotation_MarketInformation> list) { allLegalMarketArray_.set(std::move(list)); }
+    // Quotation markets of a trade type, in the order they were named (may repeat).
+    QStringList marketList(Quotation_TradeType type) const;
+    void setMarketList(Quotation_TradeType type, QStringList list);
+    QStringList issueMarket() const { return marketList(Quotation_TradeType::Issue); }
+    QStringList quoteMarket() const { return marketList(Quotation_TradeType::Quote); }
+    QStringList timebargainMarket() const { return marketList(Quotation_TradeType::Timebargain); }
+    // Files the two-part "type|market" entries of a host hqi text: every market into
+    // the set, types 1, 3 and 4 into their lists.
+    static void readMarketCodes(const QString& hqi, QSet<QString>& all, QStringList lists[3]);
+
+    QString curMarketID() const { return curMarketID_.get(); }
+    // Makes the market current and asks for what it lacks: trade sections, the full
+    // commodity properties, date and time. An empty or unchanged code does nothing.
+    void setCurMarketID(const QString& marketID);
+    // The same steps without the test for an unchanged code.
+    void applyCurMarketID(const QString& marketID);
+    Quotation_CommodityInfo curCommodityInfo() const { return curCommodityInfo_.get(); }
+    void setCurCommodityInfo(const Quotation_CommodityInfo& info) { curCommodityInfo_.set(info); }
+    QString curTradeModeID() const { return curTradeModeID_.get(); }
+    void setCurTradeModeID(const QString& id) { curTradeModeID_.set(id); }
+    QString serverName() const { return serverName_.get(); }
+    void setServerName(const QString& name) { serverName_.set(name); }
+
+    // ---- tables ----
+    std::shared_ptr<const Quotation_MarketData> marketData(const QString& marketID) const;
+    bool marketDataTableIsEmpty() const;
+    QStringList marketDataIDs() const;
+    // Replaces the market's record by f applied to a copy of it (or to a new record with
+    // only the ID when there is none); answers the stored record.
+    std::shared_ptr<const Quotation_MarketData> updateMarketData(const QString& marketID,
+                                                                 const std::function<void(Quotation_MarketData&)>& f);
+    // Changes every market's record.
+    void updateAllMarketData(const std::function<void(Quotation_MarketData&)>& f);
+
     std::shared_ptr<const Quotation_CommodityProperty> commodityProperty(const Quotation_CommodityInfo& key) const;
     void setCommodityProperty(const Quotation_CommodityInfo& key,
                               std::shared_ptr<const Quotation_CommodityProperty> property);
 
+    // The cached data of a commodity, or none. With more than 50 cached, the one stored
+    // into longest ago (before now) is evicted first.
+    std::shared_ptr<const Quotation_CommodityData> getCommodityDataWithCommodityInfo(const Quotation_CommodityInfo& key);
+    // Stores a record, stamped with the clock's now.
+    void storeCommodityData(Quotation_CommodityData data);
+    // Drops every cached commodity of a market.
+    void removeCommodityDataOfMarket(const QString& marketID);
+    int commodityDataCount() const;
+
+    Quotation_PageInfo pageInfo() const { return pageInfo_.get(); }
+    template <class F>
+    void changePageInfo(F&& f) { pageInfo_.change(std::forward<F>(f)); }
+
+    // The first address of a resolved list that connects (within the connect time-out
+    // each); the rest are not tried. An IPv6 address without a port is given port.
+    static std::shared_ptr<SocketHandle> connectFirst(const addrinfo* list, int port);
+
 private:
+    static std::shared_ptr<SocketHandle> connectTo(const QString& host, int port);
+
     mutable QMutex userMutex_;
     QString userID_;
+
+    mutable QMutex addressMutex_;
+    QString socketIP_;
+    int socketPort_ = 0;
+    QString httpURLPath_;
+
+    // Serialises connecting and closing; the current socket itself is read under its own
+    // small lock so a reader never waits for a connect.
+    QMutex connectMutex_;
+    mutable QMutex socketMutex_;
+    std::shared_ptr<SocketHandle> socket_;
+
+    std::unique_ptr<Quotation_GetDateAndCodeTableThread> dateThread_;
+    std::unique_ptr<Quotation_HeartThread> heartThread_;
+    std::unique_ptr<Quotation_ReceiveThread> receiveThread_;
+    std::unique_ptr<Quotation_SendThread> sendThread_;
+    bool threadsStarted_ = false;
+    std::atomic<bool> stopping_{false};
+    std::shared_ptr<Clock> clock_;
+    QMetaObject::Connection networkObserver_;
+
+    Quotation_Guarded<std::shared_ptr<const Quotation_RHColor>> rhColor_;
     mutable QMutex myCommodityMutex_;
     QList<Quotation_MyCommodityQuote> myCommodity_[3];   // by Quotation_TradeType
-    mutable QMutex propertyMutex_;
-    QHash<Quotation_CommodityInfo, std::shared_ptr<const Quotation_CommodityProperty>> commodityPropertyTable_;
+
+    Quotation_Guarded<QSet<QString>> hqMarketIDSet_;
+    Quotation_Guarded<QList<Quotation_MarketInformation>> hqMarketInfoArray_;
+    Quotation_Guarded<QList<Quotation_MarketInformation>> allLegalMarketArray_;
+    Quotation_Guarded<QStringList> marketLists_[3];   // by Quotation_TradeType
+    Quotation_Guarded<QString> curMarketID_;
+    Quotation_Guarded<Quotation_CommodityInfo> curCommodityInfo_;
+    Quotation_Guarded<QString> curTradeModeID_;
+    Quotation_Guarded<QString> serverName_;
+
+    Quotation_Guarded<QHash<QString, std::shared_ptr<const Quotation_MarketData>>> marketDataTable_;
+    Quotation_Guarded<QHash<Quotation_CommodityInfo, std::shared_ptr<const Quotation_CommodityProperty>>>
+        commodityPropertyTable_;
+    Quotation_Guarded<QHash<Quotation_CommodityInfo, std::shared_ptr<const Quotation_CommodityData>>>
+        commodityDataTable_;
+    Quotation_Guarded<Quotation_PageInfo> pageInfo_;
 };
 
 } // namespace qorv

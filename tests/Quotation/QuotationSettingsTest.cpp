@@ -5,6 +5,7 @@
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -124,7 +125,7 @@ TEST_F(QuotationSettingsTest, PageStyleOutsideTheSixSchemesChangesNothing)
         SCOPED_TRACE(row.style);
         QuotationCommunicate::setPageStyle(row.style);
         EXPECT_EQ(QuotationCommunicate::getCurrentStyle(), row.expected);
-        EXPECT_EQ(memory()->rhColorStyle.load(), row.expected);
+        EXPECT_EQ(memory()->rhColor()->curStyle(), row.expected);
     }
 }
 
@@ -143,7 +144,7 @@ TEST_F(QuotationSettingsTest, DownloadedStyleIsTakenOnlyInRange)
         vo.myCommodity = QStringLiteral("[]");
         QuotationCommunicate::parseSyncFromServerWithVO(vo);
         EXPECT_EQ(QuotationCommunicate::getCurrentStyle(), row.expected);
-        EXPECT_EQ(memory()->rhColorStyle.load(), row.expected);
+        EXPECT_EQ(memory()->rhColor()->curStyle(), row.expected);
     }
 }
 
@@ -346,11 +347,14 @@ TEST_F(QuotationSettingsTest, StartTakesTheUsersStoredSettings)
 
     QuotationStartVO start;
     start.userID = QStringLiteral("trader");
+    // An address where nothing listens: the start goes through to the stored settings.
+    start.ip = QStringLiteral("127.0.0.1");
+    start.port = QString::number(test::FakeHttpServer::closedPort());
     auto facade = QuotationCommunicate::QuotationCommunicateInitByQuotationStartVO(&start, nullptr);
     ASSERT_TRUE(facade);
     EXPECT_EQ(memory()->userID(), QStringLiteral("trader"));
     EXPECT_EQ(memory()->askforDataTimeSpace.load(), 15);
-    EXPECT_EQ(memory()->rhColorStyle.load(), 4);
+    EXPECT_EQ(memory()->rhColor()->curStyle(), 4);
     EXPECT_EQ(keysOf(memory()->myTimebargainCommodityArray()), QStringList{QStringLiteral("41/T1/金")});
 }
 

@@ -142,7 +142,7 @@ TEST_F(MainTabBarTest, AnOwnCommodityInAnyListStartsOnMyCommodities)
 TEST_F(MainTabBarTest, PendingQuotationRequestsForwardTheirTradeMode)
 {
     startFacades(true);
-    Quotation_MemoryData::getInstance()->tradeModuleArray = {{QStringLiteral("1"), QStringLiteral("投资品类")},
+    Quotation_MemoryData::getInstance()->tradeModeIDArray = {{QStringLiteral("1"), QStringLiteral("投资品类")},
                                                              {QStringLiteral("3"), QStringLiteral("报价类")},
                                                              {QStringLiteral("4"), QStringLiteral("订单类")},
                                                              {QStringLiteral("4"), QStringLiteral("订单类")}};

@@ -36,7 +36,7 @@ protected:
         demo::Options options;
         options.configPort = 0;
         options.tradePort = 0;
-        options.quotePort = 5999;
+        options.quotePort = 0;
         exchange = std::make_unique<demo::DemoExchange>(options);
         ASSERT_TRUE(exchange->start());
     }
@@ -128,7 +128,8 @@ TEST_F(DemoExchangeTest, ConfigurationDocumentIsGb18030JsonNamingItselfEverywher
     // The quotation server is one object, not a list.
     const QJsonObject q = doc.value(QStringLiteral("QRESULTLIST_M6")).toObject();
     EXPECT_EQ(q.value(QStringLiteral("IP")).toString(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(q.value(QStringLiteral("SOCKETPORT")).toString(), QStringLiteral("5999"));
+    EXPECT_GT(exchange->quotePort(), 0);
+    EXPECT_EQ(q.value(QStringLiteral("SOCKETPORT")).toString(), QString::number(exchange->quotePort()));
 
     const QJsonObject up = doc.value(QStringLiteral("iOSUPLOAD")).toObject();
     EXPECT_EQ(up.value(QStringLiteral("UPID")).toString(), demo::DemoData::currentBuild());

@@ -55,7 +55,12 @@ DemoExchange::~DemoExchange()
 
 Addresses DemoExchange::addresses() const
 {
-    return Addresses{options_.host, tradePort_, options_.quotePort};
+    return Addresses{options_.host, tradePort_, quotePort()};
+}
+
+int DemoExchange::quotePort() const
+{
+    return quote_ ? quote_->port() : options_.quotePort;
 }
 
 QString DemoExchange::configUrl() const
@@ -131,6 +136,19 @@ bool DemoExchange::start(QString* error)
         config_->stop();
         return false;
     }
+    QuoteOptions quote;
+    quote.host = options_.host;
+    quote.port = options_.quotePort;
+    quote.seed = options_.quoteSeed;
+    quote.tickMinMs = options_.quoteTickMinMs;
+    quote.tickMaxMs = options_.quoteTickMaxMs;
+    quote_ = std::make_unique<QuoteSocket>(quote);
+    if (!quote_->start(error)) {
+        quote_.reset();
+        config_->stop();
+        trade_->stop();
+        return false;
+    }
     configThread_ = std::thread([this] { config_->listen_after_bind(); });
     tradeThread_ = std::thread([this] { trade_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -145,6 +163,7 @@ void DemoExchange::stop()
     if (trade_) trade_->stop();
     if (configThread_.joinable()) configThread_.join();
     if (tradeThread_.joinable()) tradeThread_.join();
+    if (quote_) quote_->stop();
 }
 
 } // namespace demo

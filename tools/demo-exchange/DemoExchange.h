@@ -1,7 +1,8 @@
 #pragma once
-// The demo exchange: two HTTP servers on one host. The configuration server answers
-// "/web/com.html"; the trade port carries every trade, platform, news and file server
-// the document names (they are all this process, told apart by path).
+// The demo exchange: two HTTP servers and the quotation socket on one host. The
+// configuration server answers "/web/com.html"; the trade port carries every trade,
+// platform, news and file server the document names (they are all this process, told
+// apart by path); the quotation port serves moving prices.
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include "ConfigDocument.h"
 #include "DemoData.h"
+#include "QuoteSocket.h"
 #include "XmlProtocol.h"
 
 namespace httplib {
@@ -39,7 +41,10 @@ struct Options {
     QString host = QStringLiteral("127.0.0.1");
     int configPort = 5011;
     int tradePort = 5012;
-    int quotePort = 5013;   // announced for the quotation socket
+    int quotePort = 5013;   // the quotation socket (0: a free port)
+    quint32 quoteSeed = 20260105;   // the random walk of the quotation prices
+    int quoteTickMinMs = 1000;      // prices step every min..max milliseconds
+    int quoteTickMaxMs = 2000;
 };
 
 class DemoExchange {
@@ -55,6 +60,7 @@ public:
 
     int configPort() const { return configPort_; }
     int tradePort() const { return tradePort_; }
+    int quotePort() const;
     QString configUrl() const;
     Addresses addresses() const;
 
@@ -73,6 +79,7 @@ private:
     std::unique_ptr<TraderSessions> sessions_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
+    std::unique_ptr<QuoteSocket> quote_;
     std::thread configThread_;
     std::thread tradeThread_;
     int configPort_ = 0;

@@ -24,9 +24,14 @@ int main(int argc, char* argv[])
     QCommandLineOption tradePort(QStringLiteral("trade-port"),
                                  QStringLiteral("Port of the trade, platform, news and file servers."),
                                  QStringLiteral("port"), QStringLiteral("5012"));
-    QCommandLineOption quotePort(QStringLiteral("quote-port"), QStringLiteral("Port announced for quotations."),
+    QCommandLineOption quotePort(QStringLiteral("quote-port"), QStringLiteral("Port of the quotation socket."),
                                  QStringLiteral("port"), QStringLiteral("5013"));
-    parser.addOptions({host, port, tradePort, quotePort});
+    QCommandLineOption quoteTick(QStringLiteral("quote-tick-ms"),
+                                 QStringLiteral("Milliseconds between price steps (default: 1000 to 2000)."),
+                                 QStringLiteral("ms"));
+    QCommandLineOption quoteSeed(QStringLiteral("quote-seed"), QStringLiteral("Seed of the price walk."),
+                                 QStringLiteral("number"), QStringLiteral("20260105"));
+    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -43,6 +48,15 @@ int main(int argc, char* argv[])
     options.configPort = portValue(port);
     options.tradePort = portValue(tradePort);
     options.quotePort = portValue(quotePort);
+    options.quoteSeed = parser.value(quoteSeed).toUInt();
+    if (parser.isSet(quoteTick)) {
+        const int ms = parser.value(quoteTick).toInt();
+        if (ms <= 0) {
+            std::fprintf(stderr, "demo-exchange: bad --quote-tick-ms %s\n", qPrintable(parser.value(quoteTick)));
+            std::exit(2);
+        }
+        options.quoteTickMinMs = options.quoteTickMaxMs = ms;
+    }
 
     // Block the stop signals in every thread the servers start, and wait for them here.
     sigset_t stopSignals;
@@ -57,8 +71,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "demo-exchange: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("demo-exchange: configuration at %s, servers at %s\n", qPrintable(exchange.configUrl()),
-                qPrintable(exchange.addresses().tradeBase()));
+    std::printf("demo-exchange: configuration at %s, servers at %s, quotation at %s:%d\n",
+                qPrintable(exchange.configUrl()), qPrintable(exchange.addresses().tradeBase()),
+                qPrintable(options.host), exchange.quotePort());
     std::fflush(stdout);
 
     int signal = 0;

@@ -1,0 +1,212 @@
+#include "Quotation/Thread/Quotation_ServiceThreads.h"
+
+#include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
+
+#include "HttpTrade/QorvLog.h"
+
+#include <exception>
+#include <utility>
+
+namespace qorv {
+
+Quotation_ServiceThread::Quotation_ServiceThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock,
+                                                 const char* name)
+    : PollingThread(std::move(clock)), memory_(memory)
+{
+    setObjectName(QLatin1String(name));
+}
+
+// ---- send ------------------------------------------------------------------------------
+
+Quotation_SendThread::Quotation_SendThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_SendThread")
+{
+}
+
+Quotation_SendThread::~Quotation_SendThread()
+{
+    stopAndWait();
+}
+
+void Quotation_SendThread::askForData(std::shared_ptr<const Quotation_RequestVO> request)
+{
+    if (!request) return;
+    QMutexLocker lock(&mutex_);
+    if (closed_) return;
+    queue_.append(std::move(request));
+    while (queue_.size() > bufferMaxCount) queue_.removeFirst();
+    condition_.wakeAll();
+}
+
+QList<std::shared_ptr<const Quotation_RequestVO>> Quotation_SendThread::queuedRequests() const
+{
+    QMutexLocker lock(&mutex_);
+    return queue_;
+}
+
+QList<std::shared_ptr<const Quotation_RequestVO>> Quotation_SendThread::takeQueuedRequests()
+{
+    QMutexLocker lock(&mutex_);
+    return std::exchange(queue_, {});
+}
+
+void Quotation_SendThread::wake()
+{
+    QMutexLocker lock(&mutex_);
+    condition_.wakeAll();
+}
+
+void Quotation_SendThread::run()
+{
+    while (!isCancelled()) {
+        // Nothing goes out before the server's market list: until then the server is not
+        // ready for requests.
+        std::shared_ptr<SocketHandle> socket = memory_.createSocket();
+        if (!socket || !memory_.isConnectSuccessful) {
+            sleepFor(kReadyPollMs);
+            continue;
+        }
+        std::shared_ptr<const Quotation_RequestVO> request;
+        {
+            QMutexLocker lock(&mutex_);
+            if (queue_.isEmpty()) {
+                // Bounded, so a stop is seen even if its wake-up came just before the wait.
+                condition_.wait(&mutex_, 100);
+                continue;
+            }
+            request = queue_.takeFirst();
+        }
+        // Written without the queue lock: a stalled server must not block the callers of
+        // askForData, the GUI thread among them. A write that cannot finish within the
+        // socket's time-out gives the connection up.
+        try {
+            if (!request->sendRequest(socket)) memory_.closeSocketIf(socket);
+        } catch (const std::exception& e) {
+            QORV_LOG_WARN("quotation request not sent: %@", QString::fromUtf8(e.what()));
+        }
+    }
+    QMutexLocker lock(&mutex_);
+    closed_ = true;
+    queue_.clear();
+}
+
+// ---- receive ---------------------------------------------------------------------------
+
+Quotation_ReceiveThread::Quotation_ReceiveThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_ReceiveThread")
+{
+}
+
+Quotation_ReceiveThread::~Quotation_ReceiveThread()
+{
+    stopAndWait();
+}
+
+QDateTime Quotation_ReceiveThread::lastReceiveTime() const
+{
+    const qint64 ms = lastReceiveMs_.load();
+    return ms == 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+void Quotation_ReceiveThread::setLastReceiveTime(const QDateTime& time)
+{
+    lastReceiveMs_.store(time.isValid() ? time.toMSecsSinceEpoch() : 0);
+}
+
+bool Quotation_ReceiveThread::silentLongerThan(qint64 limitMs) const
+{
+    const qint64 last = lastReceiveMs_.load();
+    return last != 0 && clock()->now().toMSecsSinceEpoch() - last > limitMs;
+}
+
+void Quotation_ReceiveThread::run()
+{
+    std::unique_ptr<BufferedSocketInputStream> source;
+    std::unique_ptr<DataInputStream> reader;
+    while (!isCancelled()) {
+        std::shared_ptr<SocketHandle> socket = memory_.createSocket();
+        if (!socket) {
+            reader.reset();
+            source.reset();
+            sleepFor(kRetryMs);
+            continue;
+        }
+        if (!source || source->socket() != socket) {
+            source = std::make_unique<BufferedSocketInputStream>(socket);
+            reader = std::make_unique<DataInputStream>(*source);
+            sleepFor(kBindPauseMs);
+            if (isCancelled()) break;
+        }
+        try {
+            const quint8 type = reader->readByte();
+            setLastReceiveTime(clock()->now());
+            // A body that cannot be read whole raises here and is never processed.
+            const auto response = Quotation_ResponseVO::getResponseVOByProtocolType(type, *reader);
+            if (response) Quotation_ResponseProcessing::processResponseVO(memory_, response);
+        } catch (const std::exception& e) {
+            QORV_LOG_WARN("quotation connection closed: %@", QString::fromUtf8(e.what()));
+            reader.reset();
+            source.reset();
+            memory_.closeSocketIf(socket);
+        }
+    }
+}
+
+// ---- heartbeat -------------------------------------------------------------------------
+
+Quotation_HeartThread::Quotation_HeartThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_HeartThread")
+{
+    setTickInterval(kPeriodMs);
+}
+
+Quotation_HeartThread::~Quotation_HeartThread()
+{
+    stopAndWait();
+}
+
+void Quotation_HeartThread::tick(int)
+{
+    memory_.askForData(std::make_shared<Quotation_HeartRequestVO>());
+    memory_.askForData(std::make_shared<Quotation_ServerNameRequestVO>());
+    if (Quotation_ReceiveThread* receive = memory_.receiveThread(); receive && receive->silentLongerThan(kSilenceLimitMs))
+        memory_.closeSoket();
+}
+
+// ---- date and code table ---------------------------------------------------------------
+
+Quotation_GetDateAndCodeTableThread::Quotation_GetDateAndCodeTableThread(Quotation_MemoryData& memory,
+                                                                         std::shared_ptr<Clock> clock)
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_GetDateAndCodeTableThread")
+{
+}
+
+Quotation_GetDateAndCodeTableThread::~Quotation_GetDateAndCodeTableThread()
+{
+    stopAndWait();
+}
+
+void Quotation_GetDateAndCodeTableThread::tick(int)
+{
+    if (counter_ % kRefreshTicks != 0) {
+        ++counter_;
+        return;
+    }
+    const QString market = memory_.curMarketID();
+    if (!market.isEmpty()) {
+        auto dateTime = std::make_shared<Quotation_DateTimeRequestVO>();
+        dateTime->marketID = market;
+        memory_.askForData(dateTime);
+        auto properties = std::make_shared<Quotation_CommodityPropertyRequestVO>();
+        properties->marketID = market;
+        if (const auto data = memory_.marketData(market)) {
+            properties->date = data->preGetCommodityPropertyDate;
+            properties->time = data->preGetCommodityPropertyTime;
+        }
+        memory_.askForData(properties);
+    }
+    counter_ = 1;
+}
+
+} // namespace qorv

@@ -1,0 +1,114 @@
+#pragma once
+// The threads around the quotation connection. Each sleeps on the memory data's clock,
+// so tests move time instead of waiting.
+//
+//   send:      the only writer to the socket; drains a queue of at most 20 requests once
+//              the server's market list has made the connection usable.
+//   receive:   the only reader; reconnects, reads one message at a time and processes it.
+//   heartbeat: every 10 s a heartbeat and a server-name request; closes a connection that
+//              has been silent for more than 20 s.
+//   date and code table: the current market's date and commodity properties at start
+//              and every 60 s.
+#include "Quotation/Quotation_Messages.h"
+#include "platform/PollingThread.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QWaitCondition>
+#include <atomic>
+#include <memory>
+
+namespace qorv {
+
+class Quotation_MemoryData;
+
+// A thread of the module: named, on the memory data's clock, working on the memory data
+// that owns it (and stops and joins it before it goes).
+class Quotation_ServiceThread : public PollingThread {
+    Q_OBJECT
+protected:
+    Quotation_ServiceThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock, const char* name);
+    Quotation_MemoryData& memory_;
+};
+
+class Quotation_SendThread : public Quotation_ServiceThread {
+    Q_OBJECT
+public:
+    static constexpr int bufferMaxCount = 20;
+    static constexpr qint64 kReadyPollMs = 500;
+
+    Quotation_SendThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock);
+    ~Quotation_SendThread() override;
+
+    // Queues a request from any thread. With more than 20 waiting the oldest is dropped,
+    // so the newest is always kept. Nothing once the thread has stopped.
+    void askForData(std::shared_ptr<const Quotation_RequestVO> request);
+    // The requests waiting, oldest first.
+    QList<std::shared_ptr<const Quotation_RequestVO>> queuedRequests() const;
+    // Takes every waiting request out of the queue.
+    QList<std::shared_ptr<const Quotation_RequestVO>> takeQueuedRequests();
+    // Wakes the thread if it waits for requests.
+    void wake();
+
+protected:
+    void run() override;
+
+private:
+    mutable QMutex mutex_;
+    QWaitCondition condition_;
+    QList<std::shared_ptr<const Quotation_RequestVO>> queue_;
+    bool closed_ = false;
+};
+
+class Quotation_ReceiveThread : public Quotation_ServiceThread {
+    Q_OBJECT
+public:
+    static constexpr qint64 kRetryMs = 500;
+    static constexpr qint64 kBindPauseMs = 100;
+
+    Quotation_ReceiveThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock);
+    ~Quotation_ReceiveThread() override;
+
+    // When the last message's type byte arrived; invalid before the first.
+    QDateTime lastReceiveTime() const;
+    void setLastReceiveTime(const QDateTime& time);
+    // Whether the last message lies more than limitMs before now (no message: no).
+    bool silentLongerThan(qint64 limitMs) const;
+
+protected:
+    void run() override;
+
+private:
+    std::atomic<qint64> lastReceiveMs_{0};   // 0: none yet
+};
+
+class Quotation_HeartThread : public Quotation_ServiceThread {
+    Q_OBJECT
+public:
+    static constexpr qint64 kPeriodMs = 10000;
+    static constexpr qint64 kSilenceLimitMs = 20000;
+
+    Quotation_HeartThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock);
+    ~Quotation_HeartThread() override;
+
+protected:
+    void tick(int count) override;
+};
+
+class Quotation_GetDateAndCodeTableThread : public Quotation_ServiceThread {
+    Q_OBJECT
+public:
+    static constexpr int kRefreshTicks = 60;
+
+    Quotation_GetDateAndCodeTableThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock);
+    ~Quotation_GetDateAndCodeTableThread() override;
+
+protected:
+    void tick(int count) override;
+
+private:
+    int counter_ = 0;
+};
+
+} // namespace qorv

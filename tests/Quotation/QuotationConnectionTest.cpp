@@ -1,0 +1,218 @@
+// The quotation connection and its threads against a scripted server on the loopback.
+#include "QuotationTestSupport.h"
+#include "Quotation/Quotation_Messages.h"
+#include "support/FakeHttpServer.h"
+#include "support/FakeQuotationServer.h"
+
+#include <QDir>
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class QuotationConnectionTest : public QuotationFixture {};
+
+std::shared_ptr<Quotation_DateTimeRequestVO> dateTime(const char* market)
+{
+    auto r = std::make_shared<Quotation_DateTimeRequestVO>();
+    r->marketID = QString::fromLatin1(market);
+    return r;
+}
+
+TEST_F(QuotationConnectionTest, NothingIsSentBeforeTheMarketListThenWholeRequestsInOrder)
+{
+    // Long enough for the connection to outlive the test's pauses on a busy machine.
+    Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 5000);
+    FakeQuotationServer server;
+    ASSERT_TRUE(server.listening());
+    start(server.host(), server.port());
+    ASSERT_TRUE(server.waitForConnections(1));
+    // The heartbeat thread's first pair is queued as it starts.
+    ASSERT_TRUE(advanceUntil([] { return memory()->sendThread()->queuedRequests().size() == 2; }, 1));
+    memory()->askForData(dateTime("1"));
+    advance(2000);
+    EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_FALSE(memory()->isConnectSuccessful);
+
+    ASSERT_TRUE(server.send(marketListFixture()));
+    ASSERT_TRUE(advanceUntil([&] { return server.received().size() >= 6; }));
+    // The heartbeat pair, then the request above.
+    EXPECT_EQ(server.received().toHex(' '), hex("00 16 09 0001 31").toHex(' '));
+    EXPECT_TRUE(memory()->isConnectSuccessful);
+    EXPECT_EQ(memory()->marketDataIDs().size(), 3);
+}
+
+TEST_F(QuotationConnectionTest, TheQueueKeepsTheNewestTwenty)
+{
+    memory()->initDataWithIP(QStringLiteral("127.0.0.1"), FakeHttpServer::closedPort(), 0);
+    memory()->initializeData();   // threads made, not started
+    for (int page = 1; page <= 21; ++page) {
+        auto r = std::make_shared<Quotation_SetPageRequestVO>();
+        r->curPage = static_cast<quint64>(page);
+        memory()->askForData(r);
+    }
+    const auto queued = memory()->sendThread()->queuedRequests();
+    ASSERT_EQ(queued.size(), Quotation_SendThread::bufferMaxCount);
+    EXPECT_EQ(queued.first()->bytes(), hex("0D 00000002"));
+    EXPECT_EQ(queued.last()->bytes(), hex("0D 00000015"));
+}
+
+TEST_F(QuotationConnectionTest, ASilentServerIsLeftAfterTheReceiveTimeOutAndConnectedAgain)
+{
+    FakeQuotationServer server;
+    server.setGreeting(marketListFixture());
+    start(server.host(), server.port());
+    ASSERT_TRUE(server.waitForConnections(1));
+    // 400 ms of real time without a byte; the receive thread then reconnects.
+    EXPECT_TRUE(advanceUntil([&] { return server.connectionCount() >= 2; }, 50));
+    // The new connection is greeted and usable again.
+    EXPECT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
+}
+
+TEST_F(QuotationConnectionTest, MoreThanTwentySecondsOfSilenceCloseTheConnection)
+{
+    // The socket's own time-out is out of reach here: only the heartbeat's watch counts.
+    Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 60000);
+    FakeQuotationServer server;
+    server.setGreeting(marketListFixture());
+    start(server.host(), server.port());
+    ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
+    const QDateTime received = memory()->receiveThread()->lastReceiveTime();
+    ASSERT_TRUE(received.isValid());
+    // Up to exactly 20 s after the last message the connection stays.
+    while (clock->now() < received.addMSecs(19950)) {
+        clock->advance(50);
+        QThread::msleep(1);
+    }
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_FALSE(server.peerClosed());
+    // The heartbeat's next look, 10 s on, finds more than 20 s of silence.
+    ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 2; }, 500));
+}
+
+// A resolved address list, as the resolver hands it over.
+struct Resolved {
+    explicit Resolved(const QList<QPair<bool, int>>& entries)   // (IPv6?, port)
+    {
+        nodes.resize(static_cast<size_t>(entries.size()));
+        addresses.resize(nodes.size());
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const bool six = entries.at(static_cast<qsizetype>(i)).first;
+            const uint16_t port = htons(static_cast<uint16_t>(entries.at(static_cast<qsizetype>(i)).second));
+            if (six) {
+                auto* a = reinterpret_cast<sockaddr_in6*>(&addresses[i]);
+                a->sin6_family = AF_INET6;
+                a->sin6_addr = in6addr_loopback;
+                a->sin6_port = port;
+            } else {
+                auto* a = reinterpret_cast<sockaddr_in*>(&addresses[i]);
+                a->sin_family = AF_INET;
+                a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                a->sin_port = port;
+            }
+            nodes[i].ai_family = six ? AF_INET6 : AF_INET;
+            nodes[i].ai_socktype = SOCK_STREAM;
+            nodes[i].ai_protocol = IPPROTO_TCP;
+            nodes[i].ai_addrlen = six ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+            nodes[i].ai_addr = reinterpret_cast<sockaddr*>(&addresses[i]);
+            nodes[i].ai_next = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
+        }
+    }
+    std::vector<addrinfo> nodes;
+    std::vector<sockaddr_storage> addresses;
+};
+
+TEST_F(QuotationConnectionTest, AddressesAreTriedInOrderUntilOneConnects)
+{
+    FakeQuotationServer first;
+    FakeQuotationServer second;
+    const int closed = FakeHttpServer::closedPort();
+    // The first refuses: the second is used.
+    EXPECT_TRUE(Quotation_MemoryData::connectFirst(Resolved({{false, closed}, {false, second.port()}}).nodes.data(), 0));
+    EXPECT_TRUE(second.waitForConnections(1));
+    // The first connects: the second is never tried.
+    EXPECT_TRUE(Quotation_MemoryData::connectFirst(Resolved({{false, first.port()}, {false, second.port()}}).nodes.data(), 0));
+    EXPECT_TRUE(first.waitForConnections(1));
+    EXPECT_FALSE(second.waitForConnections(2, 200));
+    // An IPv6 address resolved without a port is connected on the server's port.
+    FakeQuotationServer six(FakeQuotationServer::Family::V6);
+    if (six.listening()) {
+        EXPECT_TRUE(Quotation_MemoryData::connectFirst(Resolved({{true, 0}}).nodes.data(), six.port()));
+        EXPECT_TRUE(six.waitForConnections(1));
+    }
+    EXPECT_FALSE(Quotation_MemoryData::connectFirst(Resolved({{false, closed}}).nodes.data(), 0));
+}
+
+TEST_F(QuotationConnectionTest, NoServerNoConnection)
+{
+    memory()->initDataWithIP(QStringLiteral("127.0.0.1"), FakeHttpServer::closedPort(), 0);
+    EXPECT_FALSE(memory()->createSocket());
+    FakeQuotationServer server;
+    server.stopListening();
+    memory()->initDataWithIP(QStringLiteral("127.0.0.1"), server.port(), 0);
+    EXPECT_FALSE(memory()->createSocket());
+}
+
+TEST_F(QuotationConnectionTest, AStalledPeerCostsTheConnectionNotTheCallers)
+{
+    Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 1000);
+    FakeQuotationServer server(FakeQuotationServer::Family::V4, 4096);
+    server.setGreeting(marketListFixture());
+    start(server.host(), server.port());
+    ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
+    server.setReading(false);
+    // Requests far larger than the socket buffers; the server keeps talking (heartbeat
+    // answers) so only the stalled write can end the connection.
+    const QString big(60000, QLatin1Char('9'));
+    for (int round = 0; round < 400 && server.connectionCount() < 2; ++round) {
+        for (int i = 0; i < 5; ++i) {
+            auto r = std::make_shared<Quotation_QuoteRequestVO>();
+            r->commodityInfo = Quotation_CommodityInfo(QStringLiteral("41"), QStringLiteral("T1"));
+            r->time = big;
+            memory()->askForData(r);   // never waits for the socket
+        }
+        server.send(hex("00"));
+        clock->advance(100);
+        QThread::msleep(10);
+    }
+    EXPECT_GE(server.connectionCount(), 2);
+}
+
+int threadCount()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(QuotationConnectionTest, DisposeLeavesNoThreadBehind)
+{
+    FakeQuotationServer server;
+    server.setGreeting(marketListFixture());
+    const auto settle = [&] {
+        // The server's reader of the closed connection ends once it sees the close.
+        EXPECT_TRUE(server.waitForPeerClosed());
+        QThread::msleep(50);
+    };
+    // A first round starts what is started once per process (the log writer).
+    start(server.host(), server.port());
+    ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
+    Quotation_MemoryData::dispose();
+    settle();
+    const int before = threadCount();
+
+    start(server.host(), server.port());
+    ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
+    // Send, receive, heartbeat, date-and-code table, and the server's reader.
+    EXPECT_EQ(threadCount(), before + 5);
+    Quotation_MemoryData::dispose();
+    settle();
+    EXPECT_EQ(threadCount(), before);
+}
+
+} // namespace

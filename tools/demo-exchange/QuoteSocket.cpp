@@ -1,0 +1,528 @@
+#include "QuoteSocket.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+#include <arpa/inet.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace demo {
+
+namespace {
+
+// The protocol's encoding, written out here on purpose: big-endian numbers, texts as a
+// 16-bit byte count and UTF-8.
+class Writer {
+public:
+    Writer& u8(quint8 v)
+    {
+        bytes.append(static_cast<char>(v));
+        return *this;
+    }
+    Writer& i16(qint16 v) { return raw(qToBigEndian(v)); }
+    Writer& i32(qint32 v) { return raw(qToBigEndian(v)); }
+    Writer& i64(qint64 v) { return raw(qToBigEndian(v)); }
+    Writer& f32(double v)
+    {
+        const float f = static_cast<float>(v);
+        quint32 bits;
+        std::memcpy(&bits, &f, 4);
+        return raw(qToBigEndian(bits));
+    }
+    Writer& f64(double v)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &v, 8);
+        return raw(qToBigEndian(bits));
+    }
+    Writer& str(const QString& s)
+    {
+        const QByteArray utf8 = s.toUtf8().left(65535);
+        i16(static_cast<qint16>(static_cast<quint16>(utf8.size())));
+        bytes.append(utf8);
+        return *this;
+    }
+    QByteArray bytes;
+
+private:
+    template <class T>
+    Writer& raw(T v)
+    {
+        bytes.append(reinterpret_cast<const char*>(&v), sizeof(T));
+        return *this;
+    }
+};
+
+int today()
+{
+    const QDate d = QDate::currentDate();
+    return d.year() * 10000 + d.month() * 100 + d.day();
+}
+
+int nowHhmmss()
+{
+    const QTime t = QTime::currentTime();
+    return t.hour() * 10000 + t.minute() * 100 + t.second();
+}
+
+double rounded(double price, double step)
+{
+    return std::round(price / step) * step;
+}
+
+} // namespace
+
+// Reads exact counts from a connection; false once it fails or closes.
+class Reader {
+public:
+    explicit Reader(int fd) : fd_(fd) {}
+    bool bytes(char* out, size_t n)
+    {
+        size_t got = 0;
+        while (got < n) {
+            const ssize_t r = ::recv(fd_, out + got, n - got, 0);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            got += static_cast<size_t>(r);
+        }
+        return true;
+    }
+    bool u8(quint8& v) { return bytes(reinterpret_cast<char*>(&v), 1); }
+    template <class T>
+    bool big(T& v)
+    {
+        T raw;
+        if (!bytes(reinterpret_cast<char*>(&raw), sizeof(T))) return false;
+        v = qFromBigEndian(raw);
+        return true;
+    }
+    bool str(QString& s)
+    {
+        quint16 n = 0;
+        if (!big(n)) return false;
+        QByteArray b(n, Qt::Uninitialized);
+        if (n && !bytes(b.data(), n)) return false;
+        s = QString::fromUtf8(b);
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+QList<QuoteMarket> QuoteSocket::markets()
+{
+    return {
+        {QStringLiteral("11"), QStringLiteral("艺术品发行"), QStringLiteral("1"), 2, {{930, 1130}, {1300, 1500}}},
+        // A day with a break and a night session that ends after midnight.
+        {QStringLiteral("31"), QStringLiteral("大宗现货报价"), QStringLiteral("3"), 3, {{900, 1130}, {1330, 1500}, {2100, 230}}},
+        // Trades around the clock.
+        {QStringLiteral("41"), QStringLiteral("贵金属订单"), QStringLiteral("4"), 1, {{0, 2359}}},
+    };
+}
+
+bool QuoteSocket::inSession(const QuoteMarket& market, int hhmm)
+{
+    for (const QuoteSection& s : market.sections) {
+        if (s.begin <= s.end ? (hhmm >= s.begin && hhmm <= s.end) : (hhmm >= s.begin || hhmm <= s.end)) return true;
+    }
+    return false;
+}
+
+QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), markets_(markets()), random_(options_.seed)
+{
+    auto add = [&](const char* market, const char* code, const QString& name, double price, double step, int status = 0) {
+        QuoteCommodity c;
+        c.market = QLatin1String(market);
+        c.code = QLatin1String(code);
+        c.name = name;
+        c.status = status;
+        c.step = step;
+        c.yesterday = c.open = c.high = c.low = c.price = price;
+        c.reserve = 1000;
+        commodities_.push_back(c);
+    };
+    add("11", "110001", QStringLiteral("青花瓷瓶"), 128.50, 0.01);
+    add("11", "110002", QStringLiteral("紫砂茶壶"), 56.20, 0.01);
+    add("11", "000001", QStringLiteral("发行综合指数"), 1024.00, 0.01, 2);
+    add("31", "310001", QStringLiteral("白银现货"), 4120, 1);
+    add("31", "310002", QStringLiteral("电解铜"), 68350, 10);
+    add("31", "310003", QStringLiteral("螺纹钢"), 3560, 1);
+    add("41", "410001", QStringLiteral("黄金延期"), 452.30, 0.05);
+    add("41", "410002", QStringLiteral("白银延期"), 5630, 1);
+    add("41", "410003", QStringLiteral("铂金延期"), 218.40, 0.05);
+}
+
+QuoteSocket::~QuoteSocket()
+{
+    stop();
+}
+
+bool QuoteSocket::start(QString* error)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICHOST;
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(options_.host.toUtf8().constData(), QByteArray::number(options_.port).constData(), &hints, &list) != 0 ||
+        !list) {
+        if (error) *error = QStringLiteral("cannot resolve %1").arg(options_.host);
+        return false;
+    }
+    listenFd_ = ::socket(list->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    if (listenFd_ >= 0) ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    if (listenFd_ < 0 || ::bind(listenFd_, list->ai_addr, list->ai_addrlen) != 0 || ::listen(listenFd_, 16) != 0) {
+        if (error) *error = QStringLiteral("cannot listen on %1:%2").arg(options_.host).arg(options_.port);
+        ::freeaddrinfo(list);
+        if (listenFd_ >= 0) ::close(listenFd_);
+        listenFd_ = -1;
+        return false;
+    }
+    ::freeaddrinfo(list);
+    sockaddr_storage bound{};
+    socklen_t length = sizeof(bound);
+    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&bound), &length);
+    port_ = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                              : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+    acceptor_ = std::thread([this] { acceptLoop(); });
+    walker_ = std::thread([this] { walk(); });
+    return true;
+}
+
+void QuoteSocket::stop()
+{
+    if (stopping_.exchange(true)) return;
+    if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (int fd : clients_) ::shutdown(fd, SHUT_RDWR);
+    }
+    wake_.notify_all();
+    if (acceptor_.joinable()) acceptor_.join();
+    if (walker_.joinable()) walker_.join();
+    for (std::thread& t : servers_)
+        if (t.joinable()) t.join();
+    if (listenFd_ >= 0) ::close(listenFd_);
+    listenFd_ = -1;
+}
+
+void QuoteSocket::acceptLoop()
+{
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) {
+            ::close(fd);
+            return;
+        }
+        clients_.push_back(fd);
+        servers_.emplace_back([this, fd] { serve(fd); });
+    }
+}
+
+namespace {
+bool sendAll(int fd, const QByteArray& bytes)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += n;
+    }
+    return true;
+}
+} // namespace
+
+void QuoteSocket::serve(int fd)
+{
+    Reader in(fd);
+    if (sendAll(fd, marketList())) {
+        quint8 type = 0;
+        while (!stopping_ && in.u8(type)) {
+            if (!answer(fd, type, in)) break;
+        }
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+    clients_.erase(std::remove(clients_.begin(), clients_.end(), fd), clients_.end());
+}
+
+bool QuoteSocket::answer(int fd, quint8 type, Reader& in)
+{
+    QString market, code, text;
+    qint32 a = 0, b = 0, c = 0, d = 0, e = 0;
+    qint64 l1 = 0, l2 = 0;
+    quint8 x = 0, y = 0;
+    switch (type) {
+    case 0: return sendAll(fd, QByteArray(1, '\0'));
+    case 3: return in.str(market) && in.str(code) && in.big(a) && in.big(b) && sendAll(fd, properties(market));
+    case 4: return in.str(market) && in.str(code) && in.str(text) && sendAll(fd, quote(market, code));
+    case 8: return in.str(market) && sendAll(fd, sections(market));
+    case 9: return in.str(market) && sendAll(fd, dateTime(market));
+    case 13:
+        if (!in.big(a)) return false;
+        lastPage_ = static_cast<quint32>(a);
+        return true;
+    case 19: {
+        if (!in.big(a)) return false;
+        QList<QPair<QString, QString>> keys;
+        for (qint32 i = 0; i < a; ++i) {
+            if (!in.str(market) || !in.str(code)) return false;
+            keys.append({market, code});
+        }
+        return sendAll(fd, ownCommodities(keys));
+    }
+    case 22: return sendAll(fd, Writer().u8(22).str(QStringLiteral("演示行情服务器")).bytes);
+    case 25: return in.big(a) && sendAll(fd, breeds(a));
+    case 26:
+        return in.str(market) && in.big(a) && in.u8(x) && in.u8(y) && in.big(b) && in.big(c) && in.big(d) &&
+               in.big(e) && sendAll(fd, ranking(market, a, x, y, b, c));
+    case 27: return in.big(a) && in.big(b) && sendAll(fd, marketRanking(a, b));
+    // Read and left unanswered: minute data, ticks and K-lines come with the charts.
+    case 6:
+        if (!in.u8(x) || !in.u8(y)) return false;
+        for (int i = 0; i < y; ++i)
+            if (!in.str(market) || !in.str(code)) return false;
+        return in.big(a) && in.big(b);
+    case 7: return in.str(market) && in.str(code) && in.u8(x) && in.big(l1) && in.big(l2) && in.str(text);
+    case 21: return in.str(market) && in.str(code) && in.big(a) && in.big(l1);
+    case 12:
+    case 15:
+    case 16: return true;
+    default: return false;   // unknown: its length is unknown too, so the connection ends
+    }
+}
+
+void QuoteSocket::walk()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopping_) {
+        std::uniform_int_distribution<int> pause(options_.tickMinMs, std::max(options_.tickMinMs, options_.tickMaxMs));
+        const int ms = pause(random_);
+        wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+        if (stopping_) return;
+        lock.unlock();
+        step();
+        lock.lock();
+    }
+}
+
+void QuoteSocket::step()
+{
+    const QTime now = QTime::currentTime();
+    const int hhmm = now.hour() * 100 + now.minute();
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::normal_distribution<double> move(0.0, 0.002);
+    std::uniform_int_distribution<int> lot(1, 50);
+    for (QuoteCommodity& c : commodities_) {
+        const auto market = std::find_if(markets_.begin(), markets_.end(), [&](const QuoteMarket& m) { return m.id == c.market; });
+        if (market == markets_.end() || !inSession(*market, hhmm)) continue;
+        double next = rounded(c.price * (1.0 + move(random_)), c.step);
+        // Every step trades at a new price, so a watcher always sees a change.
+        if (next == c.price) next = c.price + (lot(random_) % 2 ? c.step : -c.step);
+        if (next <= c.step) next = c.step;
+        c.price = next;
+        c.high = std::max(c.high, next);
+        c.low = std::min(c.low, next);
+        c.lastVolume = lot(random_);
+        c.volume += c.lastVolume;
+        c.turnover += c.lastVolume * next;
+        c.reserve += lot(random_) - 25;
+        c.tickTime = nowHhmmss();
+    }
+}
+
+QByteArray QuoteSocket::marketList() const
+{
+    Writer w;
+    w.u8(1).i32(static_cast<qint32>(markets_.size()));
+    for (const QuoteMarket& m : markets_) {
+        const auto n = std::count_if(commodities_.begin(), commodities_.end(), [&](const QuoteCommodity& c) { return c.market == m.id; });
+        w.str(m.id).str(m.name).i32(m.type).i32(static_cast<qint32>(n));
+    }
+    w.i32(60);
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::properties(const QString& market) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QList<const QuoteCommodity*> list;
+    for (const QuoteCommodity& c : commodities_)
+        if (c.market == market) list.append(&c);
+    Writer w;
+    w.u8(3).i32(today()).i32(nowHhmmss()).i32(static_cast<qint32>(list.size()));
+    const auto found = std::find_if(markets_.begin(), markets_.end(), [&](const QuoteMarket& m) { return m.id == market; });
+    const qint32 sectionCount = found == markets_.end() ? 0 : static_cast<qint32>(found->sections.size());
+    for (const QuoteCommodity* c : list) {
+        w.str(c->code).str(c->market).f32(1.0).str(c->name).i32(c->status).str(QString()).str(QString());
+        w.i32(0);   // no pinyin
+        w.i32(sectionCount);
+        for (qint32 i = 1; i <= sectionCount; ++i) w.i32(i);
+        w.f32(c->step);
+    }
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::quote(const QString& market, const QString& code) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto c = std::find_if(commodities_.begin(), commodities_.end(),
+                                [&](const QuoteCommodity& x) { return x.market == market && x.code == code; });
+    Writer w;
+    w.u8(4).str(market).str(code);
+    if (c == commodities_.end()) {
+        // Unknown: an empty quote, so the stream stays whole.
+        w.i32(today()).i32(nowHhmmss());
+        for (int i = 0; i < 5; ++i) w.f32(0);
+        w.i64(0).f64(0).i32(0).f32(0).f32(0).f32(0).i32(0).f32(0).i32(0).i32(0).i32(0).i32(0).str(QString());
+        return w.bytes;
+    }
+    const double average = c->volume ? c->turnover / static_cast<double>(c->volume) : c->price;
+    w.i32(today()).i32(c->tickTime ? c->tickTime : nowHhmmss());
+    w.f32(c->yesterday).f32(c->open).f32(c->high).f32(c->low).f32(c->price);
+    w.i64(c->volume).f64(c->turnover).i32(c->lastVolume).f32(0.5).f32(1.0).f32(average).i32(c->reserve);
+    w.f32(c->yesterday).i32(c->reserve - 1000).i32(static_cast<qint32>(c->volume / 2)).i32(static_cast<qint32>(c->volume - c->volume / 2));
+    w.i32(5);
+    for (int level = 1; level <= 5; ++level)
+        w.f32(c->price - level * c->step).i32(10 * level).f32(c->price + level * c->step).i32(8 * level);
+    w.str(QString());
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::sections(const QString& market) const
+{
+    const auto found = std::find_if(markets_.begin(), markets_.end(), [&](const QuoteMarket& m) { return m.id == market; });
+    Writer w;
+    w.u8(8).str(market);
+    if (found == markets_.end()) return w.i32(0).bytes;
+    const QDate day = QDate::currentDate();
+    const int date = today();
+    const QDate next = day.addDays(1);
+    const int nextDate = next.year() * 10000 + next.month() * 100 + next.day();
+    w.i32(static_cast<qint32>(found->sections.size()));
+    int order = 1;
+    for (const QuoteSection& s : found->sections)
+        w.i32(order++).i32(date).i32(s.begin).i32(s.end < s.begin ? nextDate : date).i32(s.end).i32(date).i32(1);
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::dateTime(const QString& market) const
+{
+    return Writer().u8(9).str(market).i32(today()).i32(nowHhmmss()).bytes;
+}
+
+namespace {
+// A row of the own-commodity list (int volumes) or of a ranking (long volumes).
+void row(Writer& w, const QuoteCommodity& c, bool wide)
+{
+    auto amount = [&](qint64 v) {
+        if (wide) w.i64(v);
+        else w.i32(static_cast<qint32>(v));
+    };
+    w.str(c.market).str(c.code).f32(c.yesterday).f32(c.yesterday).f32(c.open).f32(c.high).f32(c.low).f32(c.price);
+    w.i64(c.volume).f64(c.turnover);
+    amount(c.lastVolume);
+    w.f32(0.5).f32(1.0).f32(c.volume ? c.turnover / static_cast<double>(c.volume) : c.price);
+    amount(c.reserve);
+    amount(10);
+    amount(8);
+    w.f32(c.price - c.step).f32(c.price + c.step).str(QString());
+}
+} // namespace
+
+QByteArray QuoteSocket::ranking(const QString& market, qint32 typeID, quint8 sortType, quint8 sequence, qint32 first,
+                                qint32 last) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QList<const QuoteCommodity*> list;
+    for (const QuoteCommodity& c : commodities_)
+        if (c.market == market) list.append(&c);
+    // Ranked by the change against yesterday; the sort fields are the client's to pick.
+    std::sort(list.begin(), list.end(), [&](const QuoteCommodity* a, const QuoteCommodity* b) {
+        const double ca = a->price / a->yesterday, cb = b->price / b->yesterday;
+        return sequence ? ca < cb : ca > cb;
+    });
+    const qint32 from = std::max(1, first);
+    const qint32 to = std::min<qint32>(last, static_cast<qint32>(list.size()));
+    const qint32 count = std::max(0, to - from + 1);
+    Writer w;
+    w.u8(26).str(market).i32(typeID).u8(0).u8(sortType).u8(sequence).i32(from).i32(from + count - 1);
+    w.i32(static_cast<qint32>(list.size())).i32(count);
+    double money = 0;
+    qint64 volume = 0;
+    for (const QuoteCommodity* c : list) {
+        money += c->turnover;
+        volume += c->volume;
+    }
+    for (qint32 i = 0; i < count; ++i) row(w, *list.at(from - 1 + i), true);
+    w.f64(money).i64(volume).i64(0).i32(today()).i32(nowHhmmss());
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::ownCommodities(const QList<QPair<QString, QString>>& keys) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QList<const QuoteCommodity*> list;
+    for (const auto& key : keys)
+        for (const QuoteCommodity& c : commodities_)
+            if (c.market == key.first && c.code == key.second) list.append(&c);
+    Writer w;
+    w.u8(19).i32(static_cast<qint32>(list.size()));
+    for (const QuoteCommodity* c : list) row(w, *c, false);
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::marketRanking(qint32 tradeMode, qint32 count) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QList<const QuoteCommodity*> list;
+    for (const QuoteCommodity& c : commodities_)
+        for (const QuoteMarket& m : markets_)
+            if (m.id == c.market && m.tradeMode == QString::number(tradeMode)) list.append(&c);
+    std::sort(list.begin(), list.end(),
+              [](const QuoteCommodity* a, const QuoteCommodity* b) { return a->price / a->yesterday > b->price / b->yesterday; });
+    if (count >= 0 && list.size() > count) list = list.mid(0, count);
+    Writer w;
+    w.u8(27).i32(tradeMode).i32(count).i32(static_cast<qint32>(list.size()));
+    for (const QuoteCommodity* c : list)
+        w.str(c->market).str(c->code).str(c->name).f32(c->price).u8(c->price >= c->yesterday ? 1 : 0)
+            .f32((c->price / c->yesterday - 1.0) * 100.0);
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::breeds(qint32 tradeType) const
+{
+    QJsonArray nodes;
+    int id = 1;
+    for (const QuoteMarket& m : markets_) {
+        if (m.tradeMode != QString::number(tradeType)) continue;
+        nodes.append(QJsonObject{{QStringLiteral("id"), id++},
+                                 {QStringLiteral("parentNodeID"), 0},
+                                 {QStringLiteral("code"), m.id},
+                                 {QStringLiteral("name"), m.name},
+                                 {QStringLiteral("nodeType"), 1},
+                                 {QStringLiteral("type"), tradeType},
+                                 {QStringLiteral("childNode"), QJsonArray()}});
+    }
+    return Writer().u8(25).i32(tradeType).str(QString::fromUtf8(QJsonDocument(nodes).toJson(QJsonDocument::Compact))).bytes;
+}
+
+} // namespace demo

@@ -1,0 +1,109 @@
+#pragma once
+// The demo exchange's quotation socket: a plain TCP server speaking the binary quotation
+// protocol with its own encoder and decoder (it shares no code with the client, so it
+// stays an independent peer). Every connection first gets the market list; requests are
+// answered from a small table of markets and commodities whose prices follow a seeded
+// random walk, one step every second or two while their market trades.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace demo {
+
+struct QuoteSection {
+    int begin = 0;   // HHmm
+    int end = 0;     // HHmm; before begin: the section ends the next day
+};
+
+struct QuoteMarket {
+    QString id;
+    QString name;
+    QString tradeMode;   // "1", "3" or "4"
+    int type = 0;        // the market type that picks the client's quote panel
+    QList<QuoteSection> sections;
+};
+
+struct QuoteCommodity {
+    QString market;
+    QString code;
+    QString name;
+    int status = 0;   // 2: an index
+    double step = 0.01;
+    double yesterday = 0;
+    double open = 0, high = 0, low = 0, price = 0;
+    qint64 volume = 0;
+    double turnover = 0;
+    qint32 reserve = 0;
+    qint32 lastVolume = 0;
+    int tickTime = 0;   // hhmmss of the last trade
+};
+
+struct QuoteOptions {
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 5013;
+    quint32 seed = 20260105;
+    int tickMinMs = 1000;   // the random walk steps every tickMinMs..tickMaxMs
+    int tickMaxMs = 2000;
+};
+
+class QuoteSocket {
+public:
+    explicit QuoteSocket(QuoteOptions options);
+    ~QuoteSocket();
+    QuoteSocket(const QuoteSocket&) = delete;
+    QuoteSocket& operator=(const QuoteSocket&) = delete;
+
+    bool start(QString* error = nullptr);
+    void stop();
+    int port() const { return port_; }
+
+    static QList<QuoteMarket> markets();
+    // Whether a market trades at a time of day (HHmm).
+    static bool inSession(const QuoteMarket& market, int hhmm);
+
+    // The last current-page code a client announced (0 before any).
+    quint64 lastPage() const { return lastPage_.load(); }
+
+private:
+    void acceptLoop();
+    void serve(int fd);
+    void walk();
+    void step();
+    bool answer(int fd, quint8 type, class Reader& in);
+
+    QByteArray marketList() const;
+    QByteArray properties(const QString& market) const;
+    QByteArray quote(const QString& market, const QString& code) const;
+    QByteArray sections(const QString& market) const;
+    QByteArray dateTime(const QString& market) const;
+    QByteArray ranking(const QString& market, qint32 typeID, quint8 sortType, quint8 sequence, qint32 first,
+                       qint32 last) const;
+    QByteArray ownCommodities(const QList<QPair<QString, QString>>& keys) const;
+    QByteArray marketRanking(qint32 tradeMode, qint32 count) const;
+    QByteArray breeds(qint32 tradeType) const;
+
+    QuoteOptions options_;
+    QList<QuoteMarket> markets_;
+    int listenFd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<quint64> lastPage_{0};
+    std::thread acceptor_;
+    std::thread walker_;
+    mutable std::mutex mutex_;   // commodities, clients, random numbers
+    std::condition_variable wake_;
+    std::vector<QuoteCommodity> commodities_;
+    std::vector<int> clients_;
+    std::vector<std::thread> servers_;
+    std::mt19937 random_;
+};
+
+} // namespace demo
