@@ -15,7 +15,7 @@ void post(const char* name, std::any object = {})
     NotificationCenter::defaultCenter().post(QLatin1String(name), std::move(object));
 }
 
-QString describe(const Quotation_MarketInformation& e)
+QString describeMarket(const Quotation_MarketInformation& e)
 {
     return QStringLiteral("[Quotation_MarketInformation] marketID = %1 , marketName = %2 , marketLogo = %3 ,hqi = %4 , "
                           "backupsHqi = %5")
@@ -93,7 +93,7 @@ void Quotation_ResponseProcessing::receiveMarketInfo(Quotation_MemoryData& m, co
         QStringList& timebargain = lists[static_cast<int>(Quotation_TradeType::Timebargain)];
         for (qsizetype i = 0; i < entries.size(); ++i) {
             Quotation_MarketInformation& entry = entries[i];
-            QORV_LOG_DEBUG("%@", describe(entry));
+            QORV_LOG_DEBUG("%@", describeMarket(entry));
             entry.backupsHqi = entry.hqi;
             QStringList components = entry.hqi.split(QLatin1Char(';'));
             for (QString& component : components) {
