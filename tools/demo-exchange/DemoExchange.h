@@ -34,6 +34,7 @@ private:
 };
 
 class TraderSessions;
+class PlatformAccounts;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -61,6 +62,7 @@ public:
     const DemoData& data() const { return data_; }
     ProtocolRegistry& protocols() { return registry_; }
     TraderSessions& sessions() { return *sessions_; }
+    PlatformAccounts& accounts() { return *accounts_; }
 
     static const char* configPath() { return "/web/com.html"; }
 
@@ -71,6 +73,7 @@ private:
     DemoData data_;
     ProtocolRegistry registry_;
     std::unique_ptr<TraderSessions> sessions_;
+    std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::thread configThread_;
