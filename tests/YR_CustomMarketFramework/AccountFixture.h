@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "support/UiTestSupport.h"
 
+#include "HttpTrade/QorvLog.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/NavigationController.h"
@@ -30,6 +31,33 @@ inline QString elementOf(const QString& doc, const QString& name)
     const qsizetype b = doc.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), a);
     return doc.mid(a + open.size(), b - a - open.size());
 }
+
+// What the logger writes to the console while this lives.
+class ConsoleCapture {
+public:
+    ConsoleCapture()
+    {
+        QorvLog::setConsoleSink([this](const QByteArray& bytes) {
+            QMutexLocker lock(&mutex_);
+            bytes_ += bytes;
+        });
+    }
+    ~ConsoleCapture()
+    {
+        QorvLog::flush();
+        QorvLog::setConsoleSink(nullptr);
+    }
+    QString text()
+    {
+        QorvLog::flush();
+        QMutexLocker lock(&mutex_);
+        return QString::fromUtf8(bytes_);
+    }
+
+private:
+    QMutex mutex_;
+    QByteArray bytes_;
+};
 
 class AccountTest : public ShellTest {
 protected:

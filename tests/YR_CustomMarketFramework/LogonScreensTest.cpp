@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ActivateVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "platform/Clock.h"
 #include "platform/SecureStore.h"
@@ -327,12 +328,7 @@ TEST_F(ActivateTest, RefusedCodeRequestUnlocksThePhoneAndStartsNoCountDown)
 
 TEST_F(ActivateTest, LoggedDocumentsShowNoPasswordUserCodeOrActivationCode)
 {
-    QByteArray console;
-    QMutex consoleMutex;
-    QorvLog::setConsoleSink([&](const QByteArray& b) {
-        QMutexLocker lock(&consoleMutex);
-        console += b;
-    });
+    ConsoleCapture console;
     // A failed exchange logs its request; the platform is unreachable here.
     PlatformServerURL::set(QStringLiteral("http://127.0.0.1:%1/platform").arg(FakeHttpServer::closedPort()));
     logOn(QStringLiteral("u1"), QStringLiteral("13800000001"));
@@ -347,13 +343,22 @@ TEST_F(ActivateTest, LoggedDocumentsShowNoPasswordUserCodeOrActivationCode)
     logon->verifyCodeTF()->setText(logon->dentifyingCodeString());
     logon->logonClick();
     settle();
-    QorvLog::flush();
-    QorvLog::setConsoleSink(nullptr);
-    QMutexLocker lock(&consoleMutex);
-    EXPECT_TRUE(console.contains("active")) << console.constData();
-    EXPECT_FALSE(console.contains("ACT-662871"));
-    EXPECT_FALSE(console.contains("PW-secret9"));
-    EXPECT_FALSE(console.contains("UC-1"));
+    // A request that carries the user code.
+    auto* change = new CustomMarket_ModifyPasswordVC;
+    nav->pushViewController(change, false);
+    settle();
+    change->originalPasswordTextField()->setText(QStringLiteral("old12345"));
+    change->setNewPasswordTextField()->setText(QStringLiteral("abcd1234"));
+    change->confirmNewPasswordTextField()->setText(QStringLiteral("abcd1234"));
+    change->confirmButtonClick();
+    settle();
+    const QString logged = console.text();
+    EXPECT_TRUE(logged.contains(QStringLiteral("<REQ name='modifypassword'><PINSCODE>******</PINSCODE>")));
+    EXPECT_FALSE(logged.contains(QStringLiteral("UC-1")));
+    EXPECT_TRUE(logged.contains(QStringLiteral("<REQ name='active'>"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("<REQ name='logon'>")));
+    EXPECT_FALSE(logged.contains(QStringLiteral("ACT-662871")));
+    EXPECT_FALSE(logged.contains(QStringLiteral("PW-secret9")));
 }
 
 } // namespace

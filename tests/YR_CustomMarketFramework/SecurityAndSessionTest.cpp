@@ -108,20 +108,12 @@ TEST_F(SessionTest, TearDownRunsInOrderAndLeavesAFreshMemoryData)
 
 TEST_F(SessionTest, RefusedLogoutIsLoggedAndTheUserForgotten)
 {
-    QByteArray console;
-    QMutex consoleMutex;
-    QorvLog::setConsoleSink([&](const QByteArray& b) {
-        QMutexLocker lock(&consoleMutex);
-        console += b;
-    });
+    ConsoleCapture console;
     answer(QStringLiteral("logout"), QStringLiteral("<RETCODE>-7</RETCODE><MESSAGE>会话不存在</MESSAGE>"));
     logOn();
     CustomMarket_DestoryManager::Logout();
     EXPECT_FALSE(CustomMarket_MemoryData::GetInstance()->logonUserInfo);
-    QorvLog::flush();
-    QorvLog::setConsoleSink(nullptr);
-    QMutexLocker lock(&consoleMutex);
-    EXPECT_TRUE(QString::fromUtf8(console).contains(QStringLiteral("退出时发生错误，错误信息:会话不存在"))) << console.constData();
+    EXPECT_TRUE(console.text().contains(QStringLiteral("退出时发生错误，错误信息:会话不存在"))) << console.text().toStdString();
 }
 
 TEST_F(SessionTest, PasswordChangeChecksThenTearsDownAndRestartsFromWelcome)

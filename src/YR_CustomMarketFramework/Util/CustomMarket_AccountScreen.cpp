@@ -9,6 +9,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace qorv {
@@ -17,6 +18,13 @@ CustomMarket_LogonUserInfoVO loggedOnUser()
 {
     auto memory = CustomMarket_MemoryData::GetInstance();
     return memory->logonUserInfo ? *memory->logonUserInfo : CustomMarket_LogonUserInfoVO{};
+}
+
+void fillSession(QString& userCode, QString& sessionID)
+{
+    const CustomMarket_LogonUserInfoVO user = loggedOnUser();
+    userCode = user.pinsCode;
+    sessionID = user.sessionID;
 }
 
 CustomMarket_AccountScreen::CustomMarket_AccountScreen(QWidget* parent)
@@ -87,6 +95,24 @@ QWidget* CustomMarket_AccountScreen::addPanel(QVBoxLayout** layout, QBoxLayout* 
     return panel;
 }
 
+CodeRow CustomMarket_AccountScreen::addCodeRow(QBoxLayout* into, const QString& placeholderKey, const QString& idleKey,
+                                               const QColor& colour)
+{
+    auto* row = new QHBoxLayout;
+    TextField* field = addField(placeholderKey, false, row);
+    auto* button = new Button(this);
+    button->setFixedSize(130, 40);
+    styleButton(button, colour, 4);
+    auto* label = new Label(accountText(idleKey), button);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setTextColor(Qt::white);
+    label->setGeometry(0, 0, 130, 40);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(button);
+    (into ? into : form_)->addLayout(row);
+    return {field, button, label};
+}
+
 void CustomMarket_AccountScreen::requestSmsCode(TextField* phone, const QString& type, Button* button,
                                                 Label* countDownLabel, std::function<void()> afterSend)
 {
@@ -142,4 +168,34 @@ void CustomMarket_AccountScreen::mousePressEvent(QMouseEvent* event)
     CustomMarket_BaseViewController::mousePressEvent(event);
 }
 
+// ---------------------------------------------------------------- code forms
+
+CustomMarket_CodeFormScreen::CustomMarket_CodeFormScreen(const Texts& texts, QWidget* parent)
+    : CustomMarket_AccountScreen(parent), texts_(texts)
+{
+    phone_ = addField(QString::fromLatin1(texts.phonePlaceholder));
+    phone_->setKeyboardType(TextField::KeyboardType::NumberPad);
+    code_ = addCodeRow(nullptr, QString::fromLatin1(texts.codePlaceholder), QString::fromLatin1(texts.idle), texts.codeButton);
+    submit_ = addButton(QString::fromLatin1(texts.submit), blue());
+    connect(code_.button, &Button::clicked, this, [this] { getVerifyCodeClick(); });
+    connect(submit_, &Button::clicked, this, [this] { submitClick(); });
+}
+
+TextField* CustomMarket_CodeFormScreen::insertField(const QString& placeholderKey, bool secret)
+{
+    TextField* field = addField(placeholderKey, secret);
+    form()->removeWidget(field);
+    form()->insertWidget(1 + inserted_++, field);
+    return field;
+}
+
+void CustomMarket_CodeFormScreen::viewDidLoad()
+{
+    CustomMarket_AccountScreen::viewDidLoad();
+    setNavigationItemTitle(accountText(QString::fromLatin1(texts_.title)));
+    styleButton(submit_, blue(), 5);
+    addToolbarToKeyboard();
+}
+
 } // namespace qorv
+

@@ -52,6 +52,16 @@ bool refusedByPlatform(Reply& reply)
 
 // The logged-on platform user, or an empty record when nobody is logged on.
 CustomMarket_LogonUserInfoVO loggedOnUser();
+// The logged-on user's code and session ID, into a request's elements for them.
+void fillSession(QString& userCode, QString& sessionID);
+
+// A code field with the button that asks for the code; the button's label shows the
+// count-down.
+struct CodeRow {
+    TextField* field;
+    Button* button;
+    Label* label;
+};
 
 class CustomMarket_AccountScreen : public CustomMarket_BaseViewController {
     Q_OBJECT
@@ -70,6 +80,7 @@ public:
     static void setLocked(QWidget* field, bool locked);
     static bool isLocked(const QWidget* field);
     static void styleButton(Button* button, const QColor& colour, qreal radius);
+    CodeRow addCodeRow(QBoxLayout* into, const QString& placeholderKey, const QString& idleKey, const QColor& colour);
 
 protected:
     template <typename Reply, typename Request>
@@ -112,4 +123,43 @@ private:
     int indicatorDepth_ = 0;
 };
 
+// The screens built around a code sent to a phone (activation, phone recovery, user-ID
+// recovery): a phone field, the code row and a submit button, with room for more fields
+// between the phone and the code.
+class CustomMarket_CodeFormScreen : public CustomMarket_AccountScreen {
+    Q_OBJECT
+public:
+    struct Texts {
+        const char* title;
+        const char* phonePlaceholder;
+        const char* codePlaceholder;
+        const char* idle;     // the code button's label while no count-down runs
+        const char* submit;
+        QColor codeButton;
+    };
+    CustomMarket_CodeFormScreen(const Texts& texts, QWidget* parent = nullptr);
+
+    Label* countDownLabel() const { return code_.label; }
+    Button* getVerifyBtn() const { return code_.button; }
+    TextField* verifyCodeTF() const { return code_.field; }
+    Button* submitBtn() const { return submit_; }
+
+    virtual void getVerifyCodeClick() = 0;
+    virtual void submitClick() = 0;
+
+protected:
+    void viewDidLoad() override;
+    // A field added between the phone and the code rows.
+    TextField* insertField(const QString& placeholderKey, bool secret);
+
+    TextField* phone_;
+    CodeRow code_;
+    Button* submit_;
+
+private:
+    Texts texts_;
+    int inserted_ = 0;
+};
+
 } // namespace qorv
+

@@ -8,44 +8,26 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
-#include <QHBoxLayout>
 
 namespace qorv {
 
-CustomMarket_ActivateVC::CustomMarket_ActivateVC(QWidget* parent) : CustomMarket_AccountScreen(parent)
+CustomMarket_ActivateVC::CustomMarket_ActivateVC(QWidget* parent)
+    : CustomMarket_CodeFormScreen({"activeTitle", "activePhonePlaceholder", "activeCodePlaceholder", "labelGetActive", "activeSubmit",
+                                   QColor(226, 98, 99)},
+                                  parent)
 {
-    phoneTF_ = addField(QStringLiteral("activePhonePlaceholder"));
-    phoneTF_->setKeyboardType(TextField::KeyboardType::NumberPad);
-    auto* row = new QHBoxLayout;
-    verifyCodeTF_ = addField(QStringLiteral("activeCodePlaceholder"), false, row);
-    getVerifyBtn_ = new Button(this);
-    getVerifyBtn_->setFixedSize(130, 40);
-    countDownLabel_ = new Label(accountText(QStringLiteral("labelGetActive")), getVerifyBtn_);
-    countDownLabel_->setAlignment(Qt::AlignHCenter);
-    countDownLabel_->setTextColor(Qt::white);
-    countDownLabel_->setGeometry(0, 0, 130, 40);
-    countDownLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(getVerifyBtn_);
-    form()->addLayout(row);
-    submitBtn_ = addButton(QStringLiteral("activeSubmit"), blue());
-    connect(getVerifyBtn_, &Button::clicked, this, &CustomMarket_ActivateVC::getVerifyCodeClick);
-    connect(submitBtn_, &Button::clicked, this, &CustomMarket_ActivateVC::submitClick);
 }
 
 void CustomMarket_ActivateVC::viewDidLoad()
 {
-    CustomMarket_AccountScreen::viewDidLoad();
-    setNavigationItemTitle(accountText(QStringLiteral("activeTitle")));
-    styleButton(submitBtn_, blue(), 5);
-    styleButton(getVerifyBtn_, QColor(226, 98, 99), 4);
-    addToolbarToKeyboard();
+    CustomMarket_CodeFormScreen::viewDidLoad();
     initView();
 }
 
 void CustomMarket_ActivateVC::initView()
 {
     // An account with a phone of its own gets the code there: no phone field.
-    if (!loggedOnUser().phone.isEmpty()) phoneTF_->hide();
+    if (!loggedOnUser().phone.isEmpty()) phone_->hide();
 }
 
 void CustomMarket_ActivateVC::getVerifyCodeClick()
@@ -56,20 +38,20 @@ void CustomMarket_ActivateVC::getVerifyCodeClick()
     request.sessionID = user.sessionID;
     request.marketID = platformMarketID();
     if (user.phone.isEmpty()) {
-        if (!CustomMarket_SystemTools::isValidatePhoneNumber(phoneTF_->text())) {
+        if (!CustomMarket_SystemTools::isValidatePhoneNumber(phone_->text())) {
             showAlertControlWithArray({accountText(QStringLiteral("txPhoneNumError"))});
             return;
         }
-        setLocked(phoneTF_, true);
-        request.phone = phoneTF_->text();
+        setLocked(phone_, true);
+        request.phone = phone_->text();
     }
     send<Rurariv_GetActiveCodeReponseVO>(request, [this](Rurariv_GetActiveCodeReponseVO& reply) {
         if (refusedByPlatform(reply)) {
-            setLocked(phoneTF_, false);
+            setLocked(phone_, false);
             return;
         }
-        CustomMarket_CodeCountdown::start(this, getVerifyBtn_, countDownLabel_, accountText(QStringLiteral("labelGetActive")),
-                                          [this] { setLocked(phoneTF_, false); });
+        CustomMarket_CodeCountdown::start(this, code_.button, code_.label, accountText(QStringLiteral("labelGetActive")),
+                                          [this] { setLocked(phone_, false); });
         presentPrompt(nullptr, accountText(QStringLiteral("active_success")));
     });
 }
@@ -77,7 +59,7 @@ void CustomMarket_ActivateVC::getVerifyCodeClick()
 bool CustomMarket_ActivateVC::validateForm()
 {
     QStringList texts;
-    if (verifyCodeTF_->text().isEmpty()) texts << accountText(QStringLiteral("activeCodeNil"));
+    if (code_.field->text().isEmpty()) texts << accountText(QStringLiteral("activeCodeNil"));
     showAlertControlWithArray(texts);
     return texts.isEmpty();
 }
@@ -89,15 +71,15 @@ void CustomMarket_ActivateVC::submitClick()
     Rurariv_ActiveRequestVO request;
     request.userID = user.userID;
     request.sessionID = user.sessionID;
-    request.activeCode = verifyCodeTF_->text();
+    request.activeCode = code_.field->text();
     request.deviceID = CustomMarket_SystemTools::getDevideID();
     request.marketID = platformMarketID();
-    request.phone = phoneTF_->isHidden() ? QStringLiteral("") : phoneTF_->text();
+    request.phone = phone_->isHidden() ? QStringLiteral("") : phone_->text();
     send<Rurariv_ActiveResponseVO>(request, [this](Rurariv_ActiveResponseVO& reply) {
         if (refusedByPlatform(reply)) return;
         const auto& result = *reply.result;
-        phoneTF_->setText(QStringLiteral(""));
-        verifyCodeTF_->setText(QStringLiteral(""));
+        phone_->setText(QStringLiteral(""));
+        code_.field->setText(QStringLiteral(""));
         CustomMarket_NSUserDefaultsTools::setActiveCode(result.userCodeToKeep(CustomMarket_NSUserDefaultsTools::activeCode()));
     });
 }

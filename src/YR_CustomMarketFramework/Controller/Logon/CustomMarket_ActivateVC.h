@@ -6,31 +6,20 @@
 
 namespace qorv {
 
-class CustomMarket_ActivateVC : public CustomMarket_AccountScreen {
+class CustomMarket_ActivateVC : public CustomMarket_CodeFormScreen {
     Q_OBJECT
 public:
     explicit CustomMarket_ActivateVC(QWidget* parent = nullptr);
 
-    TextField* phoneTF() const { return phoneTF_; }
-    TextField* verifyCodeTF() const { return verifyCodeTF_; }
-    Button* getVerifyBtn() const { return getVerifyBtn_; }
-    Label* countDownLabel() const { return countDownLabel_; }
-    Button* submitBtn() const { return submitBtn_; }
+    TextField* phoneTF() const { return phone_; }
 
-    void getVerifyCodeClick();
-    void submitClick();
+    void getVerifyCodeClick() override;
+    void submitClick() override;
     bool validateForm();
     void initView();
 
 protected:
     void viewDidLoad() override;
-
-private:
-    TextField* phoneTF_;
-    TextField* verifyCodeTF_;
-    Button* getVerifyBtn_;
-    Label* countDownLabel_;
-    Button* submitBtn_;
 };
 
 } // namespace qorv

@@ -13,27 +13,6 @@
 
 namespace qorv {
 
-CodeRow addCodeRow(QWidget* owner, QBoxLayout* into, const QString& placeholderKey, const QString& idleKey)
-{
-    auto* row = new QHBoxLayout;
-    auto* field = new TextField(owner);
-    field->setPlaceholderText(accountText(placeholderKey));
-    field->setFixedHeight(40);
-    View::setBackgroundColor(field, Qt::white);
-    row->addWidget(field);
-    auto* button = new Button(owner);
-    button->setFixedSize(130, 40);
-    CustomMarket_AccountScreen::styleButton(button, QColor(229, 23, 37), 4);
-    auto* label = new Label(accountText(idleKey), button);
-    label->setAlignment(Qt::AlignHCenter);
-    label->setTextColor(Qt::white);
-    label->setGeometry(0, 0, 130, 40);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(button);
-    into->addLayout(row);
-    return {field, button, label};
-}
-
 CustomMarket_BackPwdWithPhoneOrQuestionVC::CustomMarket_BackPwdWithPhoneOrQuestionVC(QWidget* parent)
     : CustomMarket_AccountScreen(parent)
 {
@@ -53,7 +32,7 @@ CustomMarket_BackPwdWithPhoneOrQuestionVC::CustomMarket_BackPwdWithPhoneOrQuesti
     phoneTF_->setKeyboardType(TextField::KeyboardType::NumberPad);
     passwordTF_ = addField(QStringLiteral("newPasswordPlaceholder"), true, phone);
     affirmPwdTF_ = addField(QStringLiteral("affirmPasswordPlaceholder"), true, phone);
-    const CodeRow code = addCodeRow(this, phone, QStringLiteral("smsCodePlaceholder"), QStringLiteral("labelGetVerify"));
+    const CodeRow code = addCodeRow(phone, QStringLiteral("smsCodePlaceholder"), QStringLiteral("labelGetVerify"), QColor(229, 23, 37));
     verifyCodeTF_ = code.field;
     getVerifyBtn_ = code.button;
     countDownLabel_ = code.label;

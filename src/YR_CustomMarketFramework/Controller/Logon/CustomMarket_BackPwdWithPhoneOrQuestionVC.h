@@ -70,13 +70,4 @@ private:
     Button* submitBtn_;
 };
 
-// A row of a code field and the button that asks for a code, whose label shows the
-// count-down (the recovery screens share it).
-struct CodeRow {
-    TextField* field;
-    Button* button;
-    Label* label;
-};
-CodeRow addCodeRow(QWidget* owner, QBoxLayout* into, const QString& placeholderKey, const QString& idleKey);
-
 } // namespace qorv

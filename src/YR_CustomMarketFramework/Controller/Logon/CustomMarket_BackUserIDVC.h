@@ -5,30 +5,16 @@
 
 namespace qorv {
 
-class CustomMarket_BackUserIDVC : public CustomMarket_AccountScreen {
+class CustomMarket_BackUserIDVC : public CustomMarket_CodeFormScreen {
     Q_OBJECT
 public:
     explicit CustomMarket_BackUserIDVC(QWidget* parent = nullptr);
 
-    TextField* phoneNumTF() const { return phoneNumTF_; }
-    TextField* verifyCodeTF() const { return verifyCodeTF_; }
-    Button* getVerifyBtn() const { return getVerifyBtn_; }
-    Label* countDownLabel() const { return countDownLabel_; }
-    Button* submitBtn() const { return submitBtn_; }
+    TextField* phoneNumTF() const { return phone_; }
 
-    void getVerifyCodeClick();
-    void submitClick();
+    void getVerifyCodeClick() override;
+    void submitClick() override;
     bool validateForm();
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    TextField* phoneNumTF_;
-    TextField* verifyCodeTF_;
-    Button* getVerifyBtn_;
-    Label* countDownLabel_;
-    Button* submitBtn_;
 };
 
 } // namespace qorv

@@ -51,10 +51,8 @@ void CustomMarket_ModifyPasswordVC::confirmButtonClick()
         presentPrompt(this, accountText(failure));
         return;
     }
-    const CustomMarket_LogonUserInfoVO user = loggedOnUser();
     Rurariv_ChangeQuilVaRanPasswordRequestVO request;
-    request.pindCode = user.pinsCode;
-    request.sessionID = user.sessionID;
+    fillSession(request.pindCode, request.sessionID);
     request.oldPassword = original_->text();
     request.userNewPassword = newPassword_->text();
     send<Rurariv_ChangeQuilVaRanPasswordResponseVO>(request, [this](Rurariv_ChangeQuilVaRanPasswordResponseVO& reply) {

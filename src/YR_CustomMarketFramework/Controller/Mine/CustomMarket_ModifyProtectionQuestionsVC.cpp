@@ -87,10 +87,8 @@ void CustomMarket_ModifyProtectionQuestionsVC::verifyBtnClick()
     }
     if (!AccountRules::isAnswer(old_anwser1_->text())) return presentPrompt(this, accountText(QStringLiteral("answer1_error")));
     if (!AccountRules::isAnswer(old_anwser2_->text())) return presentPrompt(this, accountText(QStringLiteral("answer2_error")));
-    const CustomMarket_LogonUserInfoVO user = loggedOnUser();
     Framework_VerifyOldSecretQuestionRequestVO request;
-    request.pinsCode = user.pinsCode;
-    request.sessionID = user.sessionID;
+    fillSession(request.pinsCode, request.sessionID);
     request.oldA1 = old_anwser1_->text();
     request.oldA2 = old_anwser2_->text();
     send<Framework_VerifyOldSecretQuestionResponseVO>(request, [this](Framework_VerifyOldSecretQuestionResponseVO& reply) {
@@ -119,10 +117,8 @@ bool CustomMarket_ModifyProtectionQuestionsVC::validateForm()
 void CustomMarket_ModifyProtectionQuestionsVC::confirmBtnClick()
 {
     if (!validateForm()) return;
-    const CustomMarket_LogonUserInfoVO user = loggedOnUser();
     Framework_ChangeSQRequestVO request;
-    request.pinsCode = user.pinsCode;
-    request.sessionID = user.sessionID;
+    fillSession(request.pinsCode, request.sessionID);
     request.oldA1 = old_anwser1_->text();
     request.oldA2 = old_anwser2_->text();
     request.q1 = reset_question1_->text();
