@@ -24,6 +24,8 @@ bool isSecretElement(const QString& wireName)
         QStringLiteral("S_I"), QStringLiteral("SI"), QStringLiteral("SESSIONID"), QStringLiteral("SESSION_ID"),
         QStringLiteral("ANSWER"), QStringLiteral("ANSWER1"), QStringLiteral("ANSWER2"), QStringLiteral("ANSWER3"),
         QStringLiteral("RANDOM_KEY"), QStringLiteral("IC"), QStringLiteral("BINDPWD"), QStringLiteral("PROTECTPWD"),
+        // The user code that binds a platform account to this device.
+        QStringLiteral("PINSCODE"), QStringLiteral("SFSBM"),
     };
     if (names.contains(wireName)) return true;
     const QString upper = wireName.toUpper();

@@ -163,7 +163,7 @@ TEST(AccountRecordsReplies, LogonReplyFillsTheResult)
     EXPECT_TRUE(result->retMessage.isEmpty() && !result->retMessage.isNull());
     EXPECT_EQ(result->pinscode, QStringLiteral("PC9"));
     EXPECT_EQ(result->description(), QStringLiteral("<Rurariv_LogonResponseResultVO[retCode=1234567,retMessage=,userID=alice,"
-                                                    "name=小王,phone=138,mail=a@b.c,pinscode=PC9]>"));
+                                                    "name=小王,phone=138,mail=a@b.c,pinscode=******]>"));
 }
 
 TEST(AccountRecordsReplies, NotYetActivatedDeviceHasNoUserCodeAndMissingRetCodeReadsZero)
@@ -252,7 +252,7 @@ TEST(AccountRecordsErrorReport, QuotesTheFailedRequestWithCredentialsMasked)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->errorInfo,
               QStringLiteral("iOSiOSlogon\n请求地址为:http://127.0.0.1:1/p\n请求包信息:") +
-                  requestDocument("encryptstr", "<PINSCODE>PC1</PINSCODE><SESSIONID>******</SESSIONID><TRADERID>T01</TRADERID>"
+                  requestDocument("encryptstr", "<PINSCODE>******</PINSCODE><SESSIONID>******</SESSIONID><TRADERID>T01</TRADERID>"
                                            "<PASSWORD>******</PASSWORD><A>******</A>") +
                   QStringLiteral("\n返回包error:网络繁忙，请您稍后再试\npinsCode=PC1\nsessionID=******"));
     EXPECT_FALSE(report->errorInfo.contains(QStringLiteral("hunter2")));

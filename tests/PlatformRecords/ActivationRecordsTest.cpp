@@ -61,7 +61,7 @@ TEST(ActivationRecords, RepliesAndDescriptions)
     auto rep = activeReply("<RETCODE>0</RETCODE><MESSAGE></MESSAGE><PINSCODE>UC-778</PINSCODE>");
     ASSERT_TRUE(rep->result);
     EXPECT_EQ(rep->result->pinsCode, QStringLiteral("UC-778"));
-    EXPECT_EQ(rep->result->description(), QStringLiteral("<Rurariv_ActiveResponseResultVO[retCode=0,retMessage=,pinsCode=UC-778]>"));
+    EXPECT_EQ(rep->result->description(), QStringLiteral("<Rurariv_ActiveResponseResultVO[retCode=0,retMessage=,pinsCode=******]>"));
 }
 
 TEST(ActivationRecords, UserCodeToKeepAfterReply)

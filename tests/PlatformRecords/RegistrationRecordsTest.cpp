@@ -198,7 +198,7 @@ TEST(RegistrationRecordsDocuments, AnswersAndCodesAreMaskedWhenLogged)
     r.q2 = QStringLiteral("q2");
     r.a2 = QStringLiteral("a2");
     EXPECT_EQ(r.getMaskedXmlString(true),
-              requestDocument("mq", "<PINSCODE>PC1</PINSCODE><SESSIONID>******</SESSIONID><OA1>******</OA1><OA2>******</OA2>"
+              requestDocument("mq", "<PINSCODE>******</PINSCODE><SESSIONID>******</SESSIONID><OA1>******</OA1><OA2>******</OA2>"
                                   "<Q1>q1</Q1><A1>******</A1><Q2>q2</Q2><A2>******</A2>"));
 
     Rurariv_GetUserIDByPhoneRequestVO sms;
@@ -219,7 +219,7 @@ TEST(RegistrationRecordsReplies, ResultsParseAndPrintTheirLabels)
                                     &req);
              return rep.result->description();
          },
-         "<Rurariv_RegisterResponseResultVO[retCode=0,retMessage=,pinsCode=P7]>"},
+         "<Rurariv_RegisterResponseResultVO[retCode=0,retMessage=,pinsCode=******]>"},
         {"register_q prints message",
          [] {
              Framework_RegisterSecretQuestionRequestVO req;

@@ -59,19 +59,19 @@ TEST(SocialLogonRecordsReplies, EachReplyReadsItsUserCodeElement)
              return parseSocial<FrameWork_WeiXinLoadingRequestVO, FrameWork_WeiXinLoadingResponseVO>(
                  "weixinlogon", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><PINSCODE>WX9</PINSCODE></RESULT>");
          },
-         "WX9", "<FrameWork_WeiXinLoadingResponseResultVO[retCode=0,message=,pinscode=WX9]>"},
+         "WX9", "<FrameWork_WeiXinLoadingResponseResultVO[retCode=0,message=,pinscode=******]>"},
         {"qqlogon PINSCODE",
          [] {
              return parseSocial<Framework_QQLogonRequestVO, Framework_QQLoginResponseVO>(
                  "qqlogon", "<RESULT><RETCODE>-1</RETCODE><MESSAGE>授权失败</MESSAGE><PINSCODE>QQ9</PINSCODE></RESULT>");
          },
-         "QQ9", "<FrameWork_QQLogonResponseResultVO[retCode=-1,message=授权失败,pinscode=QQ9]>"},
+         "QQ9", "<FrameWork_QQLogonResponseResultVO[retCode=-1,message=授权失败,pinscode=******]>"},
         {"qlvdl SFSBM",
          [] {
              return parseSocial<FrameWork_QuilVaRanLoadingRequestVO, FrameWork_QuilVaRanLoadingResponseVO>(
                  "qlvdl", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><SFSBM>BR9</SFSBM><PINSCODE>no</PINSCODE></RESULT>");
          },
-         "BR9", "<FrameWork_QuilVaRanLoadingResponseResultVO[retCode=0,message=,pinscode=BR9]>"},
+         "BR9", "<FrameWork_QuilVaRanLoadingResponseResultVO[retCode=0,message=,pinscode=******]>"},
     };
     for (const auto& c : cases) {
         const auto result = c.parse();

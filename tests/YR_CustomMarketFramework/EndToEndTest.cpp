@@ -5,7 +5,15 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "YR_CustomMarketFramework/AppDelegate.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ActivateVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,35 +49,53 @@ protected:
         ShellTest::TearDown();
     }
 
+    // Starts the demo exchange binary on free ports and launches the client against it
+    // until the main page stands.
+    void launchAgainstDemo()
+    {
+        const QString binary = demoExchangeBinary();
+        ASSERT_FALSE(binary.isEmpty()) << "the demo-exchange binary is built with the tests";
+        demo.start(binary, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"), QStringLiteral("0"),
+                            QStringLiteral("--quote-port"), QStringLiteral("0")});
+        ASSERT_TRUE(demo.waitForStarted(5000));
+        QString banner;
+        ASSERT_TRUE(pumpUntil([&] {
+            demo.waitForReadyRead(50);
+            banner += QString::fromUtf8(demo.readAllStandardOutput());
+            return banner.contains(QLatin1Char('\n'));
+        }, 10000)) << banner.toStdString();
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("configuration at (\\S+),")).match(banner);
+        ASSERT_TRUE(m.hasMatch()) << banner.toStdString();
+        const QString configUrl = m.captured(1);
+        ASSERT_TRUE(configUrl.startsWith(QStringLiteral("http://127.0.0.1:")));
+
+        delegate = std::make_unique<AppDelegate>();
+        ready = false;
+        QObject::connect(delegate.get(), &AppDelegate::mainPageReady, [&] { ready = true; });
+        ASSERT_TRUE(delegate->didFinishLaunching({QStringLiteral("qorv-client"), QStringLiteral("--config-url"), configUrl}));
+        ASSERT_TRUE(delegate->window());
+        EXPECT_EQ(MainWindow::keyWindow(), delegate->window());
+        ASSERT_TRUE(pumpUntil([&] { return ready; }, 15000));
+    }
+
+    // The demo's console so far (SMS and activation codes appear there).
+    QString demoConsole()
+    {
+        demo.waitForReadyRead(50);
+        console += QString::fromUtf8(demo.readAllStandardOutput());
+        return console;
+    }
+
+    QString console;
+    bool ready = false;
     QProcess demo;
     std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(EndToEndTest, LaunchReachesTheMainTabBarAgainstTheDemoExchange)
 {
-    const QString binary = demoExchangeBinary();
-    ASSERT_FALSE(binary.isEmpty()) << "the demo-exchange binary is built with the tests";
-    demo.start(binary, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"), QStringLiteral("0"),
-                        QStringLiteral("--quote-port"), QStringLiteral("0")});
-    ASSERT_TRUE(demo.waitForStarted(5000));
-    QString banner;
-    ASSERT_TRUE(pumpUntil([&] {
-        demo.waitForReadyRead(50);
-        banner += QString::fromUtf8(demo.readAllStandardOutput());
-        return banner.contains(QLatin1Char('\n'));
-    }, 10000)) << banner.toStdString();
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("configuration at (\\S+),")).match(banner);
-    ASSERT_TRUE(m.hasMatch()) << banner.toStdString();
-    const QString configUrl = m.captured(1);
-    ASSERT_TRUE(configUrl.startsWith(QStringLiteral("http://127.0.0.1:")));
-
-    delegate = std::make_unique<AppDelegate>();
-    bool ready = false;
-    QObject::connect(delegate.get(), &AppDelegate::mainPageReady, [&] { ready = true; });
-    ASSERT_TRUE(delegate->didFinishLaunching({QStringLiteral("qorv-client"), QStringLiteral("--config-url"), configUrl}));
-    ASSERT_TRUE(delegate->window());
-    EXPECT_EQ(MainWindow::keyWindow(), delegate->window());
-    ASSERT_TRUE(pumpUntil([&] { return ready; }, 15000));
+    launchAgainstDemo();
+    if (HasFatalFailure()) return;
 
     auto memory = CustomMarket_MemoryData::GetInstance();
     auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
@@ -92,4 +118,80 @@ TEST_F(EndToEndTest, LaunchReachesTheMainTabBarAgainstTheDemoExchange)
     EXPECT_TRUE(qobject_cast<TradeManager_RootNavigationController*>(tabBar->viewControllerAt(2)));
 }
 
+TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRegisters)
+{
+    launchAgainstDemo();
+    if (HasFatalFailure()) return;
+    auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
+    ASSERT_TRUE(tabBar);
+    tabBar->userSelect(3);
+    auto* nav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(3));
+    ASSERT_TRUE(nav);
+    auto* centre = qobject_cast<CustomMarket_UserCenterVC*>(nav->topViewController());
+    ASSERT_TRUE(centre);
+    ASSERT_TRUE(pumpUntil([&] { return centre->logonButton()->isVisible(); }));
+    centre->logonButton()->click();
+    auto* logon = qobject_cast<CustomMarket_LogonVC*>(nav->topViewController());
+    ASSERT_TRUE(logon);
+    ASSERT_TRUE(pumpUntil([&] { return logon->dentifyingCodeString().size() == 4; }));
+
+    auto logOn = [&] {
+        logon->userNameTF()->setText(QStringLiteral("demo01"));
+        logon->passwordTF()->setText(QStringLiteral("demo1234"));
+        logon->verifyCodeTF()->setText(logon->dentifyingCodeString());
+        logon->logonClick();
+    };
+    // A new device: activation first.
+    logOn();
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<CustomMarket_ActivateVC*>(nav->topViewController()) != nullptr; }));
+    auto* activate = qobject_cast<CustomMarket_ActivateVC*>(nav->topViewController());
+    activate->getVerifyCodeClick();
+    QRegularExpressionMatch code;
+    ASSERT_TRUE(pumpUntil([&] {
+        code = QRegularExpression(QStringLiteral("activation code for demo01 sent to 13800000001: (\\d{6})")).match(demoConsole());
+        return code.hasMatch();
+    }, 10000)) << console.toStdString();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    AlertController::topAlert()->pressAction(0);
+    activate->verifyCodeTF()->setText(code.captured(1));
+    activate->submitClick();
+    ASSERT_TRUE(pumpUntil([] { return !CustomMarket_NSUserDefaultsTools::activeCode().isEmpty(); }));
+    const QString userCode = CustomMarket_NSUserDefaultsTools::activeCode();
+    EXPECT_TRUE(userCode.startsWith(QStringLiteral("UC")));
+
+    // The activated device logs on and gets its user code back.
+    nav->popViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == logon && logon->isVisible(); }));
+    logOn();
+    ASSERT_TRUE(pumpUntil([&] { return logon->indicatorDepth() == 0 && logon->userNameTF()->text().isEmpty(); }));
+    pumpFor(100);
+    auto user = CustomMarket_MemoryData::GetInstance()->logonUserInfo;
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->name, QStringLiteral("演示用户"));
+    EXPECT_EQ(user->pinsCode, userCode);
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    nav->popToRootViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return centre->userNameLabel()->text() == QStringLiteral("演示用户"); }));
+
+    // Registration of a new account.
+    logon = new CustomMarket_LogonVC;
+    nav->pushViewController(logon, false);
+    logon->registerButton()->click();
+    auto* reg = qobject_cast<CustomMarket_RegisterWithQuestionVC*>(nav->topViewController());
+    ASSERT_TRUE(reg);
+    reg->loadViewIfNeeded();
+    reg->userNameTF()->setText(QStringLiteral("endtoend1"));
+    reg->passwordTF()->setText(QStringLiteral("abcd1234"));
+    reg->affirmPwdTF()->setText(QStringLiteral("abcd1234"));
+    reg->question1()->setText(QStringLiteral("甲"));
+    reg->anwser1()->setText(QStringLiteral("一"));
+    reg->question2()->setText(QStringLiteral("乙"));
+    reg->anwser2()->setText(QStringLiteral("二"));
+    reg->agreeClick();
+    reg->submitClick();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(AlertController::topAlert()->message(), accountText(QStringLiteral("register_success")));
+}
+
 } // namespace
+

@@ -58,6 +58,12 @@ DemoData DemoData::standard()
         {QStringLiteral("demo002"), QStringLiteral("222222"), QStringLiteral("演示交易员乙"), QStringLiteral("3086"),
          QStringLiteral("1"), QStringLiteral("101,102")},
     };
+    d.platformAccounts = {
+        {QStringLiteral("demo01"), QStringLiteral("demo1234"), QStringLiteral("演示用户"), QStringLiteral("13800000001"),
+         QStringLiteral("demo01@demo-exchange.invalid"), {}, {}, {}, {}},
+        {QStringLiteral("demo02"), QStringLiteral("demo5678"), QStringLiteral("密保用户"), QString(), QString(),
+         QStringLiteral("您母亲的姓名是？"), QStringLiteral("李梅"), QStringLiteral("您的出生地是？"), QStringLiteral("北京")},
+    };
     d.about = AboutUs{QStringLiteral("http://127.0.0.1/"), QStringLiteral("演示交易中心 版权所有"),
                       QStringLiteral("400-000-0000"), QStringLiteral("service@demo-exchange.invalid"),
                       QStringLiteral("2026-01-05")};

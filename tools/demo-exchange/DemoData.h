@@ -28,6 +28,17 @@ struct Trader {
     QString systemRights;
 };
 
+// A platform account of the user centre; one without a phone activates devices with a
+// phone the user types, one with questions recovers its password by answering them.
+struct PlatformAccount {
+    QString userId;
+    QString password;
+    QString name;
+    QString phone;
+    QString mail;
+    QString question1, answer1, question2, answer2;
+};
+
 struct Market {
     QString id;
     QString name;
@@ -54,6 +65,7 @@ struct DemoData {
     QList<QuotationMarket> quotationMarkets;
     QList<QString> banks;
     QList<Trader> traders;
+    QList<PlatformAccount> platformAccounts;
     AboutUs about;
     QString versionName;
     QString buildNumber;   // newest build; the client's own by default

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "Png.h"
+#include "PlatformAccounts.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -42,9 +43,11 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
 
 DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
+      accounts_(std::make_unique<PlatformAccounts>(data_)),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
     sessions_->registerWith(registry_);
+    accounts_->registerWith(registry_);
     installRoutes();
 }
 

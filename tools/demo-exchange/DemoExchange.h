@@ -36,6 +36,7 @@ private:
 };
 
 class TraderSessions;
+class PlatformAccounts;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -67,6 +68,7 @@ public:
     const DemoData& data() const { return data_; }
     ProtocolRegistry& protocols() { return registry_; }
     TraderSessions& sessions() { return *sessions_; }
+    PlatformAccounts& accounts() { return *accounts_; }
 
     static const char* configPath() { return "/web/com.html"; }
 
@@ -77,6 +79,7 @@ private:
     DemoData data_;
     ProtocolRegistry registry_;
     std::unique_ptr<TraderSessions> sessions_;
+    std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;

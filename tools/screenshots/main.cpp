@@ -3,6 +3,7 @@
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "SharedUI/SharedUIGallery.h"
 #include "TradeKit/TradeKitGallery.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "platform/Paths.h"
 #include "platform/SanitizerDefaults.h"
 #include "platform/ui/Animation.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     // Each library with screens registers them here.
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
+    qorv::registerCustomMarketGallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {

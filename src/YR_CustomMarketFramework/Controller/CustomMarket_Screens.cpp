@@ -7,6 +7,17 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_WelcomeViewController.h"
 #include "YR_CustomMarketFramework/Controller/Framework_MainPageRemoteNotificationVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ActivateVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackPwdVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackPwdWithPhoneOrQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackUserIDVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ProtocolContentVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyProtectionQuestionsVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_SecuritySettingsTableViewVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
@@ -49,9 +60,29 @@ void registerCustomMarketScreens()
         return new Framework_ReplaceNullNavigationController(placeholder(QStringLiteral("myCommodityTitle"), QStringLiteral("quotationNotStartedText")));
     });
 
-    Storyboard::registerScreen(QStringLiteral("CustomMarket_UserCenterStoryboard"), QStringLiteral("CustomMarket_UserCenterNaviVC"), [] {
-        return new CustomMarket_UserCenterNaviVC(placeholder(QStringLiteral("userCenterTitle"), QStringLiteral("userCenterPlaceholderText")));
-    });
+    const QString userCenter = QStringLiteral("CustomMarket_UserCenterStoryboard");
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_UserCenterNaviVC"),
+                               [] { return new CustomMarket_UserCenterNaviVC(new CustomMarket_UserCenterVC); });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_UserCenterVC"), [] { return new CustomMarket_UserCenterVC; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_SecuritySettingsTableViewVC"),
+                               [] { return new CustomMarket_SecuritySettingsTableViewVC; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_ModifyPasswordVC"), [] { return new CustomMarket_ModifyPasswordVC; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_ModifyProtectionQuestionsVC"),
+                               [] { return new CustomMarket_ModifyProtectionQuestionsVC; });
+
+    // The logon screens; the user centre's logon button enters at the logon screen.
+    const QString logon = QStringLiteral("CustomMarket_LogonStoryboard");
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_LogonNavigationController"),
+                               [] { return new CustomMarket_LogonNavigationController(new CustomMarket_LogonVC); });
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_LogonVC"), [] { return new CustomMarket_LogonVC; });
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_ProtocolContentVC"), [] { return new CustomMarket_ProtocolContentVC; });
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_ActivateVC"), [] { return new CustomMarket_ActivateVC; });
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_RegisterWithQuestionVC"),
+                               [] { return new CustomMarket_RegisterWithQuestionVC; });
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_BackPwdWithPhoneOrQuestionVC"),
+                               [] { return new CustomMarket_BackPwdWithPhoneOrQuestionVC; });
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_BackPwdVC"), [] { return new CustomMarket_BackPwdVC; });
+    Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_BackUserIDVC"), [] { return new CustomMarket_BackUserIDVC; });
     Storyboard::registerScreen(QStringLiteral("CustomMarket_NoticeStoryboard"), QStringLiteral("CustomMarket_NoticeNavigationController"), [] {
         return placeholder(QStringLiteral("noticeTitle"), QStringLiteral("noticePlaceholderText"));
     });

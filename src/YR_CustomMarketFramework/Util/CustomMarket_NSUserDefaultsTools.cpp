@@ -2,6 +2,7 @@
 
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "platform/Format.h"
+#include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
 
 namespace qorv {
@@ -48,8 +49,14 @@ bool CustomMarket_NSUserDefaultsTools::isFirstLoadMainPage()
     return defaults().contains(kFirstLoadMainPage) ? defaults().boolean(kFirstLoadMainPage) : true;
 }
 
-void CustomMarket_NSUserDefaultsTools::setActiveCode(const QString& code) { store(kActiveCode, code); }
-QString CustomMarket_NSUserDefaultsTools::activeCode() { return defaults().string(kActiveCode); }
+// The user code binds the account to this device: it lives in the secure store, never in
+// the plain user defaults (where an older build may have left it).
+void CustomMarket_NSUserDefaultsTools::setActiveCode(const QString& code)
+{
+    SecureStore::set(kActiveCode, kActiveCode, code.isNull() ? QString() : code);
+    defaults().remove(kActiveCode);
+}
+QString CustomMarket_NSUserDefaultsTools::activeCode() { return SecureStore::get(kActiveCode, kActiveCode); }
 
 void CustomMarket_NSUserDefaultsTools::setMarketID(const QString& marketID, const QString& traderID)
 {
@@ -123,6 +130,7 @@ void CustomMarket_NSUserDefaultsTools::cleanUp()
                                kAllMemberUpdateTime, kWelcomeADIndex, kToken, kFuncationImageUpdateTime,
                                kZMarketUpdateTime, kUserName})
         defaults().remove(key);
+    SecureStore::remove(kActiveCode, kActiveCode);
     defaults().remove(format("SelectedMemberID_%@", currentUserID()));
 }
 

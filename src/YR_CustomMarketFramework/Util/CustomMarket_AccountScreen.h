@@ -1,0 +1,165 @@
+#pragma once
+// The base of the platform account screens: a form laid out top to bottom, and the way
+// they send to the platform server. A send blocks the screen for the exchange (the user
+// cannot act twice), then the reply (or the transport failure) is handled after the
+// sending call has returned, with the activity indicator shown in between.
+#include "HttpTrade/HttpTrade.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_BaseViewController.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
+#include "platform/MainQueue.h"
+
+#include <QColor>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+
+namespace qorv {
+
+class Button;
+class Label;
+class TextField;
+
+// Sends on the shell's platform dispatcher. onReply gets the reply as Reply; a failed
+// exchange goes through reportTransportFailure. Both run on the main queue after this
+// returns, and not at all once `screen` is gone.
+template <typename Reply, typename Request>
+void sendPlatformRequest(QObject* screen, const Request& request, std::function<void(Reply&)> onReply,
+                         std::function<void()> showIndicator, std::function<void()> hideIndicator)
+{
+    auto dispatcher = CustomMarket_MemoryData::GetInstance()->quilvr_httpTrade;
+    auto result = std::make_shared<TypedReply<Reply>>(dispatcher->template sendSync<Reply>(&request));
+    if (showIndicator) showIndicator();
+    MainQueue::post(screen, [screen, result, onReply = std::move(onReply), hideIndicator = std::move(hideIndicator)] {
+        if (hideIndicator) hideIndicator();
+        if (result->ok()) onReply(*result->reply);
+        else reportTransportFailure(screen, *result->error);
+    });
+}
+
+// The account screens accept only return code 0; any other shows the platform's message
+// (and -10000 ends the application). True when the reply was refused.
+template <typename Reply>
+bool refusedByPlatform(Reply& reply)
+{
+    const auto& result = *reply.result;
+    if (result.retCode() == 0) return false;
+    CustomMarket_SystemTools::processErrorResponse(&reply, result.retCode(), result.message());
+    return true;
+}
+
+// The logged-on platform user, or an empty record when nobody is logged on.
+CustomMarket_LogonUserInfoVO loggedOnUser();
+// The logged-on user's code and session ID, into a request's elements for them.
+void fillSession(QString& userCode, QString& sessionID);
+
+// A code field with the button that asks for the code; the button's label shows the
+// count-down.
+struct CodeRow {
+    TextField* field;
+    Button* button;
+    Label* label;
+};
+
+class CustomMarket_AccountScreen : public CustomMarket_BaseViewController {
+    Q_OBJECT
+public:
+    explicit CustomMarket_AccountScreen(QWidget* parent = nullptr);
+
+    // Indicator calls so far (shown minus hidden): 1 while a request is in flight.
+    int indicatorDepth() const { return indicatorDepth_; }
+    void showActivityIndicatorView() override { ++indicatorDepth_; }
+    void hideActivityIndicatorView() override { --indicatorDepth_; }
+
+    // Colours of the account screens' buttons.
+    static QColor blue() { return QColor(70, 145, 238); }
+    static QColor grey() { return QColor(225, 223, 224); }
+    // A locked field is grey and takes no input; an unlocked one white and editable.
+    static void setLocked(QWidget* field, bool locked);
+    static bool isLocked(const QWidget* field);
+    static void styleButton(Button* button, const QColor& colour, qreal radius);
+    CodeRow addCodeRow(QBoxLayout* into, const QString& placeholderKey, const QString& idleKey, const QColor& colour);
+
+protected:
+    template <typename Reply, typename Request>
+    void send(const Request& request, std::function<void(Reply&)> onReply)
+    {
+        sendPlatform<Reply>(this, request, std::move(onReply));
+    }
+    template <typename Reply, typename Request>
+    static void sendPlatform(CustomMarket_AccountScreen* self, const Request& request, std::function<void(Reply&)> onReply)
+    {
+        sendPlatformRequest<Reply>(self, request, std::move(onReply), [self] { self->showActivityIndicatorView(); },
+                                   [self] { self->hideActivityIndicatorView(); });
+    }
+
+    // The screen's form, top to bottom; helpers add to `into` (the form when null).
+    QVBoxLayout* form() const { return form_; }
+    TextField* addField(const QString& placeholderKey, bool secret = false, QBoxLayout* into = nullptr);
+    Button* addButton(const QString& titleKey, const QColor& colour, QBoxLayout* into = nullptr);
+    Label* addLabel(const QString& text, QBoxLayout* into = nullptr);
+    // A panel with a form of its own (a part of the screen shown or hidden as a whole).
+    QWidget* addPanel(QVBoxLayout** layout, QBoxLayout* into = nullptr);
+
+    // Asks for an SMS code of the given purpose for the number in `phone`: an invalid
+    // number is refused with "txPhoneNumError"; a sent code starts the count-down and
+    // says "send_success"; a refusal shows the platform's message.
+    void requestSmsCode(TextField* phone, const QString& type, Button* button, Label* countDownLabel,
+                        std::function<void()> afterSend = {});
+    void popToRoot();
+    // The prompt whose button leads back to the root of the navigation stack.
+    void promptThenPopToRoot(const QString& message);
+    // "backpwd" with the phone panel's texts; a success empties `fields` and says
+    // successKey's text before leading back.
+    void sendBackPassword(TextField* phone, TextField* password, TextField* code, const QList<TextField*>& fields,
+                          const QString& successKey);
+
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QVBoxLayout* form_;
+    int indicatorDepth_ = 0;
+};
+
+// The screens built around a code sent to a phone (activation, phone recovery, user-ID
+// recovery): a phone field, the code row and a submit button, with room for more fields
+// between the phone and the code.
+class CustomMarket_CodeFormScreen : public CustomMarket_AccountScreen {
+    Q_OBJECT
+public:
+    struct Texts {
+        const char* title;
+        const char* phonePlaceholder;
+        const char* codePlaceholder;
+        const char* idle;     // the code button's label while no count-down runs
+        const char* submit;
+        QColor codeButton;
+    };
+    CustomMarket_CodeFormScreen(const Texts& texts, QWidget* parent = nullptr);
+
+    Label* countDownLabel() const { return code_.label; }
+    Button* getVerifyBtn() const { return code_.button; }
+    TextField* verifyCodeTF() const { return code_.field; }
+    Button* submitBtn() const { return submit_; }
+
+    virtual void getVerifyCodeClick() = 0;
+    virtual void submitClick() = 0;
+
+protected:
+    void viewDidLoad() override;
+    // A field added between the phone and the code rows.
+    TextField* insertField(const QString& placeholderKey, bool secret);
+
+    TextField* phone_;
+    CodeRow code_;
+    Button* submit_;
+
+private:
+    Texts texts_;
+    int inserted_ = 0;
+};
+
+} // namespace qorv
+

@@ -1,0 +1,54 @@
+#include "YR_CustomMarketFramework/Util/CustomMarket_CheckLogonThread.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "PlatformRecords/AccountRecords.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "platform/MainQueue.h"
+
+namespace qorv {
+
+CustomMarket_CheckLogonThread::CustomMarket_CheckLogonThread(std::shared_ptr<Clock> clock, QObject* parent)
+    : PollingThread(std::move(clock), parent)
+{
+    setTickInterval(kIntervalMs);
+}
+
+CustomMarket_CheckLogonThread::~CustomMarket_CheckLogonThread()
+{
+    stopAndWait();
+}
+
+QString CustomMarket_CheckLogonThread::quotionStr() const
+{
+    QMutexLocker lock(&mutex_);
+    return quotionStr_;
+}
+
+void CustomMarket_CheckLogonThread::tick(int)
+{
+    auto memory = CustomMarket_MemoryData::existingInstance();
+    const auto user = memory ? memory->logonUserInfo : nullptr;
+    if (!user) return;
+    Rurariv_ValidLogonRequestVO request;
+    request.sessionID = user->sessionID;
+    const QString previous = quotionStr();
+    if (!previous.isEmpty()) request.answerChallenge(previous);
+    const auto reply = memory->quilvr_httpTrade->sendSync<Rurariv_ValidLogonResponseVO>(&request);
+    if (!reply.ok()) {
+        QORV_LOG_ERROR("CheckLogonThread 请求islogon协议错误%@", HttpTrade::errorTextForCode(reply.error->code));
+        return;
+    }
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    if (code >= 0) {
+        QMutexLocker lock(&mutex_);
+        quotionStr_ = reply->result ? reply->result->num : QString();
+    } else if (code == -101) {
+        // Only the user this check was about is forgotten: someone who logged on again
+        // in the meantime keeps the new session.
+        MainQueue::post([memory, user] {
+            if (memory->logonUserInfo == user) memory->logonUserInfo.reset();
+        });
+    }
+}
+
+} // namespace qorv

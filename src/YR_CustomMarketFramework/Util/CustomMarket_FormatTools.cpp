@@ -1,0 +1,201 @@
+#include "YR_CustomMarketFramework/Util/CustomMarket_FormatTools.h"
+
+#include "platform/Format.h"
+#include "platform/ui/Label.h"
+
+#include <QLibrary>
+#include <QLocale>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include <qrencode.h>
+
+namespace qorv {
+
+namespace {
+
+bool hasFraction(double x)
+{
+    return std::trunc(x) != x;
+}
+
+// libqrencode is loaded when first needed rather than linked: the shell's library list
+// belongs to the build files, and a missing library only costs the QR pictures (null).
+struct QrEncoder {
+    using Encode = QRcode* (*)(const char*, int, QRecLevel);
+    using Free = void (*)(QRcode*);
+    Encode encode = nullptr;
+    Free free = nullptr;
+
+    static const QrEncoder& instance()
+    {
+        static const QrEncoder loaded = [] {
+            QrEncoder e;
+            QLibrary library(QStringLiteral("qrencode"), 4);
+            if (!library.load()) return e;
+            e.encode = reinterpret_cast<Encode>(library.resolve("QRcode_encodeString8bit"));
+            e.free = reinterpret_cast<Free>(library.resolve("QRcode_free"));
+            if (!e.encode || !e.free) e = QrEncoder{};
+            return e;
+        }();
+        return loaded;
+    }
+};
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a number prints as on its own: integers as integers, other values in the
+// shortest text that reads back the same.
+QString defaultText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return v.toString();
+}
+
+} // namespace
+
+QString CustomMarket_FormatTools::numberShortDisplay(double x)
+{
+    if (x < 10000) return format(hasFraction(x) ? "%.2f" : "%.0f", x);
+    if (x < 1000000) return format("%.2f万", x * 0.0001);
+    if (x < 100000000) return format("%.0f万", x * 0.0001);
+    if (x < 10000000000.0) return format("%.2f亿", x * 1e-8);
+    if (x < 1e12) return format("%.0f亿", x * 1e-8);
+    return format("%.2f万亿", x * 1e-12);
+}
+
+QString CustomMarket_FormatTools::stringFormatWithNumber(double number, const QString& sign)
+{
+    if (number == 0) return format("%@0.00", sign);
+    const QString fixed = format("%.2f", std::fabs(number));
+    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
+    const QString digits = fixed.left(point);
+    const QString decimals = fixed.mid(point + 1);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QLatin1Char(',');
+        grouped += digits.at(i);
+    }
+    QString text = sign + grouped + QLatin1Char('.') + decimals;
+    if (number < 0) text.insert(sign.isEmpty() ? 0 : 1, QLatin1Char('-'));
+    return text;
+}
+
+QString CustomMarket_FormatTools::getFormatResult(const QVariant& value, int formatType)
+{
+    const QString none = QStringLiteral("--");
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        return formatType == 1 && text.isEmpty() ? none : text;
+    }
+    if (!isNumber(value)) return none;
+    const double v = value.toDouble();
+    switch (formatType) {
+    case 2: return stringFormatWithNumber(v, QStringLiteral("￥"));
+    case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));
+    case 4: return stringFormatWithNumber(v, QStringLiteral("$"));
+    case 5: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("$"));
+    case 6: return v == 0 ? none : format("%.2f", v);
+    case 7: return stringFormatWithNumber(v, QString());
+    case 8: return format("%.2f", v);
+    case 9: return format("%.0f", v);
+    case 10: return format("%f", v);
+    case 11: return defaultText(value);
+    case 12: return v == 0 ? none : defaultText(value);
+    case 13: return format("%@%@", stringFormatWithNumber(v, QString()), QStringLiteral("元"));
+    default: return none;
+    }
+}
+
+QImage CustomMarket_FormatTools::getQRCodeImageFromUrl(const QString& text, double size)
+{
+    return getQRCodeImageFromUrl(text, size, 0, 0, 0);
+}
+
+QImage CustomMarket_FormatTools::getQRCodeImageFromUrl(const QString& text, double size, int red, int green, int blue)
+{
+    const QImage modules = createQRForString(text);
+    if (modules.isNull()) return QImage();
+    return imageBlackToTransparent(createNonInterpolatedUIImageFormCIImage(modules, size), red, green, blue);
+}
+
+QImage CustomMarket_FormatTools::createQRForString(const QString& text)
+{
+    const QrEncoder& encoder = QrEncoder::instance();
+    if (!encoder.encode) return QImage();
+    const QByteArray bytes = text.toUtf8();
+    QRcode* code = encoder.encode(bytes.constData(), 0, QR_ECLEVEL_L);
+    if (!code) return QImage();
+    // A quiet zone of one module on each side, so a reader finds the edges.
+    const int side = code->width + 2;
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(255);
+    for (int y = 0; y < code->width; ++y) {
+        uchar* line = image.scanLine(y + 1);
+        for (int x = 0; x < code->width; ++x)
+            if (code->data[y * code->width + x] & 1) line[x + 1] = 0;
+    }
+    encoder.free(code);
+    return image;
+}
+
+QImage CustomMarket_FormatTools::createNonInterpolatedUIImageFormCIImage(const QImage& image, double size)
+{
+    if (image.isNull() || size <= 0) return QImage();
+    const double scale = size / std::max(image.width(), image.height());
+    const int w = std::max(1, static_cast<int>(image.width() * scale));
+    const int h = std::max(1, static_cast<int>(image.height() * scale));
+    return image.convertToFormat(QImage::Format_Grayscale8).scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QImage CustomMarket_FormatTools::imageBlackToTransparent(const QImage& image, int red, int green, int blue)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb colour = qRgba(red, green, blue, 255);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            const quint32 packed = (quint32(qRed(p)) << 24) | (quint32(qGreen(p)) << 16) | (quint32(qBlue(p)) << 8) | 0xFFu;
+            line[x] = packed > 0x999998FFu ? qRgba(0, 0, 0, 0) : colour;
+        }
+    }
+    return out;
+}
+
+QStringList CustomMarket_FormatTools::getSeparatedLinesFromLabel(const Label* label, double width)
+{
+    if (!label) return {};
+    return separatedLines(label->text(), label->labelFont(), width);
+}
+
+QStringList CustomMarket_FormatTools::separatedLines(const QString& text, const QFont& font, double width)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    qreal y = 0;
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        if (y > 100000) break;
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace qorv

@@ -1,0 +1,102 @@
+#include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
+
+#include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ActivateVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackPwdVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackPwdWithPhoneOrQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackUserIDVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ProtocolContentVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyProtectionQuestionsVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_SecuritySettingsTableViewVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/TextField.h"
+
+#include <functional>
+
+namespace qorv {
+
+namespace {
+const QString kGroup = QStringLiteral("YR_CustomMarketFramework");
+
+void setUser(bool withPhone)
+{
+    auto user = std::make_shared<CustomMarket_LogonUserInfoVO>();
+    user->userID = QStringLiteral("demo01");
+    user->name = QStringLiteral("演示用户");
+    user->mail = QStringLiteral("demo01@demo-exchange.invalid");
+    user->phone = withPhone ? QStringLiteral("13800000001") : QString();
+    user->sessionID = QStringLiteral("1");
+    CustomMarket_MemoryData::GetInstance()->logonUserInfo = user;
+}
+
+void loggedOff()
+{
+    CustomMarket_MemoryData::GetInstance()->logonUserInfo.reset();
+}
+
+// A phone window showing the screen in the user centre's navigation bar colours.
+template <typename Screen>
+void add(const QString& state, std::function<void()> before, std::function<void(Screen*)> after = {})
+{
+    const QString name = QString::fromLatin1(Screen::staticMetaObject.className()).section(QStringLiteral("::"), -1) +
+                         (state.isEmpty() ? QString() : QLatin1Char('-') + state);
+    Gallery::add({kGroup, name, [before, after] {
+        registerCustomMarketScreens();
+        if (before) before();
+        auto* window = new MainWindow;
+        auto* screen = new Screen;
+        window->setRootViewController(new CustomMarket_UserCenterNaviVC(screen));
+        screen->loadViewIfNeeded();
+        if (after) after(screen);
+        return static_cast<QWidget*>(window);
+    }});
+}
+} // namespace
+
+void registerCustomMarketGallery()
+{
+    add<CustomMarket_UserCenterVC>(QString(), loggedOff);
+    add<CustomMarket_UserCenterVC>(QStringLiteral("logged-on"), [] { setUser(true); });
+    add<CustomMarket_LogonVC>(QString(), loggedOff, [](CustomMarket_LogonVC* s) { s->verifyCodeView()->setNeedsDisplay(); });
+    add<CustomMarket_LogonVC>(QStringLiteral("phone"), loggedOff, [](CustomMarket_LogonVC* s) {
+        s->logonTypeClick(s->phoneNumLogonBtn());
+        s->userNameTF()->setText(QStringLiteral("13800000001"));
+    });
+    add<CustomMarket_ProtocolContentVC>(QString(), {});
+    add<CustomMarket_ActivateVC>(QString(), [] { setUser(true); });
+    add<CustomMarket_ActivateVC>(QStringLiteral("no-phone"), [] { setUser(false); }, [](CustomMarket_ActivateVC* s) {
+        s->countDownLabel()->setText(CustomMarket_CodeCountdown::countdownText(57));
+    });
+    add<CustomMarket_RegisterWithQuestionVC>(QString(), loggedOff);
+    add<CustomMarket_BackPwdWithPhoneOrQuestionVC>(QString(), loggedOff);
+    add<CustomMarket_BackPwdWithPhoneOrQuestionVC>(QStringLiteral("phone"), [] { setUser(true); });
+    add<CustomMarket_BackPwdWithPhoneOrQuestionVC>(QStringLiteral("questions"), [] { setUser(true); },
+                                                   [](CustomMarket_BackPwdWithPhoneOrQuestionVC* s) {
+                                                       s->setIsNewUser(true);
+                                                       s->initView();
+                                                       s->setQuestions(QStringLiteral("您母亲的姓名是？"), QStringLiteral("您的出生地是？"));
+                                                   });
+    add<CustomMarket_BackPwdVC>(QString(), loggedOff);
+    add<CustomMarket_BackUserIDVC>(QString(), loggedOff);
+    add<CustomMarket_SecuritySettingsTableViewVC>(QString(), [] { setUser(true); });
+    add<CustomMarket_ModifyPasswordVC>(QString(), [] { setUser(true); });
+    add<CustomMarket_ModifyProtectionQuestionsVC>(QString(), [] { setUser(true); }, [](CustomMarket_ModifyProtectionQuestionsVC* s) {
+        s->setQuestions(QStringLiteral("您母亲的姓名是？"), QStringLiteral("您的出生地是？"));
+        s->initView();
+    });
+    add<CustomMarket_ModifyProtectionQuestionsVC>(QStringLiteral("first"), [] { setUser(true); },
+                                                  [](CustomMarket_ModifyProtectionQuestionsVC* s) {
+                                                      s->setIsFirstSetQuestion(true);
+                                                      s->initView();
+                                                  });
+}
+
+} // namespace qorv
