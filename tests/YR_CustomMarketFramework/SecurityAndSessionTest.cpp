@@ -33,8 +33,18 @@ public:
     explicit QuotationDouble(Journal* j) : journal(j) {}
     NavigationController* gotoQuoteView() override { return nullptr; }
     NavigationController* gotoMyCommodityView() override { return nullptr; }
+    ViewController* gotoMarketSortView() override { return nullptr; }
     ViewController* getTimeLineView(const CommodityVO&) override { return nullptr; }
+    void setDetailTitle(const QString&) override {}
+    void setDetailShareBtn(bool) override {}
+    void setDetailBottomView(bool) override {}
+    void setDetailBuyBtn(bool, const QString&) override {}
+    void setDetailSellBtn(bool, const QString&) override {}
+    void setDetailAddBtn(bool, const QString&) override {}
+    void setDetailTradeBtn(bool, const QString&) override {}
+    void setDetailTovelBtn(bool, const QString&) override {}
     void logout() override { journal->entries << QStringLiteral("quotation logout"); }
+    bool continueConnectSocket() override { return false; }
     Journal* journal;
 };
 class TradeDouble : public ProtocolTradeManagerCommunicate {
