@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ActivateVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ProtocolContentVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "platform/Clock.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+
+#include <QPlainTextEdit>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -359,6 +362,13 @@ TEST_F(ActivateTest, LoggedDocumentsShowNoPasswordUserCodeOrActivationCode)
     EXPECT_TRUE(logged.contains(QStringLiteral("<REQ name='logon'>")));
     EXPECT_FALSE(logged.contains(QStringLiteral("ACT-662871")));
     EXPECT_FALSE(logged.contains(QStringLiteral("PW-secret9")));
+}
+
+TEST_F(AccountTest, AgreementPageShowsTheRiskNoticeReadOnly)
+{
+    auto* page = show(new CustomMarket_ProtocolContentVC);
+    ASSERT_TRUE(pumpUntil([&] { return page->protocolContentTV()->isReadOnly(); }));
+    EXPECT_TRUE(page->protocolContentTV()->toPlainText().startsWith(QStringLiteral("风险提示和免责声明")));
 }
 
 } // namespace

@@ -26,6 +26,16 @@ QString CustomMarket_CheckLogonThread::quotionStr() const
 
 void CustomMarket_CheckLogonThread::tick(int)
 {
+    // A failed check is logged and the next one comes a tick later, as after a transport error.
+    try {
+        check();
+    } catch (const std::exception& e) {
+        QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
+    }
+}
+
+void CustomMarket_CheckLogonThread::check()
+{
     auto memory = CustomMarket_MemoryData::existingInstance();
     const auto user = memory ? memory->logonUserInfo : nullptr;
     if (!user) return;

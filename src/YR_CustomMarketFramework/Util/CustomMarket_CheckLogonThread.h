@@ -25,6 +25,8 @@ protected:
     void tick(int count) override;
 
 private:
+    void check();
+
     mutable QMutex mutex_;
     QString quotionStr_;
 };
