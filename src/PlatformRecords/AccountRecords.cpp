@@ -95,9 +95,11 @@ std::shared_ptr<Framework_InfoErrorRequestVO> Framework_InfoErrorRequestVO::send
     } catch (const IllegalArgumentException&) {
         // A request without protocol name is itself the failure being reported.
     }
+    // The user code binds the account to this device: a secret like the session.
     const QString maskedSession = sessionID.isEmpty() ? sessionID : maskedValue();
+    const QString maskedPinsCode = pinsCode.isEmpty() ? pinsCode : maskedValue();
     report->errorInfo = format(QStringLiteral("iOSiOS%@\n请求地址为:%@\n请求包信息:%@\n返回包error:%@\npinsCode=%@\nsessionID=%@"), info,
-                               url, document, HttpTrade::errorTextForCode(errorCode), pinsCode, maskedSession);
+                               url, document, HttpTrade::errorTextForCode(errorCode), maskedPinsCode, maskedSession);
     return report;
 }
 

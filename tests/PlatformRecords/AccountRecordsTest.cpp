@@ -254,7 +254,7 @@ TEST(AccountRecordsErrorReport, QuotesTheFailedRequestWithCredentialsMasked)
               QStringLiteral("iOSiOSlogon\n请求地址为:http://127.0.0.1:1/p\n请求包信息:") +
                   requestDocument("encryptstr", "<PINSCODE>******</PINSCODE><SESSIONID>******</SESSIONID><TRADERID>T01</TRADERID>"
                                            "<PASSWORD>******</PASSWORD><A>******</A>") +
-                  QStringLiteral("\n返回包error:网络繁忙，请您稍后再试\npinsCode=PC1\nsessionID=******"));
+                  QStringLiteral("\n返回包error:网络繁忙，请您稍后再试\npinsCode=******\nsessionID=******"));
     EXPECT_FALSE(report->errorInfo.contains(QStringLiteral("hunter2")));
     EXPECT_EQ(report->getProtocolName(), QStringLiteral("send_qorv_error_info"));
 }
@@ -279,5 +279,5 @@ TEST(AccountRecordsErrorReport, RequestWithoutProtocolStillGivesAReport)
     const auto report = Framework_InfoErrorRequestVO::sendErrorInfo(QStringLiteral("x"), QStringLiteral("u"), &failed, 2,
                                                                     QStringLiteral("p"), QStringLiteral("s"));
     EXPECT_EQ(report->errorInfo, QStringLiteral("iOSiOSx\n请求地址为:u\n请求包信息:(null)\n返回包error:请求包没有实现获取协议名称协议\n"
-                                                "pinsCode=p\nsessionID=******"));
+                                                "pinsCode=******\nsessionID=******"));
 }
