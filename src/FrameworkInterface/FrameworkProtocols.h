@@ -5,6 +5,7 @@
 #include "FrameworkInterface/HandOffRecords.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 namespace qorv {
@@ -34,18 +35,29 @@ public:
     }
 };
 
-// Trade management's facade.
+// Trade management's facade: what the shell and every trading and bank module ask of
+// trade management. Module entries receive it as this interface alone.
 class ProtocolTradeManagerCommunicate {
 public:
     virtual ~ProtocolTradeManagerCommunicate() = default;
     // One shared root navigation controller of trade management, created on first call.
     virtual NavigationController* gotoTradeManagerVC() = 0;
+    // The quick order panel for the request comes through the block, possibly later
+    // (after a trader is chosen or logged on), or never.
+    virtual void getQuickTradeViewByTradeVO(const TradeVO& trade, std::function<void(ViewController*)> block) = 0;
+    // The funds screen, or nullptr while it is not in the client.
+    virtual ViewController* gotoMyFundView() = 0;
     // The shared controller arranged for the request's market.
     virtual NavigationController* gotoTradeView(const TradeVO& trade) = 0;
+    virtual NavigationController* gotoIssueView(const TradeVO& trade) = 0;
     virtual ViewController* gotoQuotation(const TradeVO& trade) = 0;
-    virtual QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() = 0;
+    // A module met a reply that demands a new logon; the message is the server's.
+    virtual void exitTradeManagerwithTradeError(const QString& message) = 0;
+    // Every module forgets its memory data (logout to each entry class).
+    virtual void cleanTradeMemoryData() = 0;
     // Logs the trading side out; returns before background logoffs end.
     virtual void exitLogonTrader() = 0;
+    virtual QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() = 0;
 };
 
 // Quotation's facade.

@@ -1,9 +1,18 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 
+#include "FrameworkInterface/ModuleRegistry.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/TradeManager_TraderLogonOffTools.h"
+#include "platform/DispatchQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWaitCondition>
 
 namespace qorv {
 
@@ -12,7 +21,49 @@ QString text(const QString& key)
 {
     return Bundle(TradeManagerCommunicate::bundleName()).localizedString(key);
 }
+
+QPointer<TraderManager_LogonRootNAV>& sharedRoot()
+{
+    static QPointer<TraderManager_LogonRootNAV> root;
+    return root;
+}
+
+// Background log-offs still running.
+struct Logoffs {
+    QMutex mutex;
+    QWaitCondition done;
+    int running = 0;
+};
+Logoffs& logoffs()
+{
+    static Logoffs l;
+    return l;
+}
+
+ViewController* firstScreen()
+{
+    auto* placeholder = new PlaceholderViewController(text(QStringLiteral("tradeTitle")),
+                                                      text(QStringLiteral("tradePlaceholderText")));
+    placeholder->setObjectName(QStringLiteral("TradeManager_PlaceholderVC"));
+    return placeholder;
+}
 } // namespace
+
+TraderManager_LogonRootNAV* TraderManager_LogonRootNAV::initRootNav()
+{
+    QPointer<TraderManager_LogonRootNAV>& root = sharedRoot();
+    if (!root) {
+        root = qobject_cast<TraderManager_LogonRootNAV*>(Storyboard::instantiate(
+            TradeManagerCommunicate::storyboardName(), TradeManagerCommunicate::rootIdentifier()));
+        TradeManager_MemoryData::getInstance()->logonRootNav = root.data();
+    }
+    return root;
+}
+
+void TraderManager_LogonRootNAV::clean()
+{
+    setViewControllers({firstScreen()}, false);
+}
 
 std::shared_ptr<TradeManagerCommunicate> TradeManagerCommunicate::TradeManagerCommunicateInitWithTradeManagerStartVO(
     const TradeManagerStartVO& s, const std::shared_ptr<ProtocolFrameWorkCommunicate>& frameWorkCommunicate)
@@ -21,12 +72,14 @@ std::shared_ptr<TradeManagerCommunicate> TradeManagerCommunicate::TradeManagerCo
     auto m = TradeManager_MemoryData::getInstance();
     m->allMemberInfoArray = s.allMemberInfoArray;
     m->allMarketInfoArray = s.allMarketInfoArray;
-    m->quilvr_tradewebURL = s.quilvr_tradewebURL;
-    m->quilvrh_tradewebURL = s.quilvrh_tradeURL;
-    m->fileServer = s.fileServer;
-    m->quilvr_fileServer = s.quilvr_fileServer;
     m->pinsCode = s.pinsCode;
     m->sessionID = s.sessionID;
+    m->quilvrh_tradewebURL = s.quilvrh_tradeURL;
+    m->quilvr_tradewebURL = s.quilvr_tradewebURL;
+    m->fileServer = s.fileServer;
+    m->quilvr_fileServer = s.quilvr_fileServer;
+    m->frameWorkCommunicate = frameWorkCommunicate;
+    m->tradeManagerCommunicate = facade;
     m->userName = s.userName;
     m->MEMBERID = s.MEMBERID;
     m->tradeManagerIndex = s.tradeManagerIndex;
@@ -36,41 +89,49 @@ std::shared_ptr<TradeManagerCommunicate> TradeManagerCommunicate::TradeManagerCo
     m->seedB = s.seedB;
     m->isShowQRCodeAndDirec = s.isShowQRCodeAndDirec;
     m->myQRCodeString = s.myQRCodeString;
-    m->isOneStepSettlement = s.isOneStepSettlement;
     m->realNameURL = s.realNameURL;
+    m->isOneStepSettlement = s.isOneStepSettlement;
     m->openBankList = s.openBankList;
-    m->frameWorkCommunicate = frameWorkCommunicate;
-    m->tradeManagerCommunicate = facade;
+    if (TradeManager_MemoryDataCacheTools::getBindingTradesArray().isEmpty()) {
+        m->setIsOpenBinding(false);
+        m->setBindingPassword(QString());
+        TradeManager_MemoryDataCacheTools::unbindingAllTraders();
+    }
     return facade;
-}
-
-QPointer<NavigationController>& TradeManagerCommunicate::sharedRoot()
-{
-    static QPointer<NavigationController> root;
-    return root;
 }
 
 void TradeManagerCommunicate::registerScreens()
 {
-    Storyboard::registerScreen(storyboardName(), rootIdentifier(), [] {
-        auto* placeholder = new PlaceholderViewController(text(QStringLiteral("tradeTitle")),
-                                                          text(QStringLiteral("tradePlaceholderText")));
-        placeholder->setObjectName(QStringLiteral("TradeManager_PlaceholderVC"));
-        return new TradeManager_RootNavigationController(placeholder);
-    });
+    Storyboard::registerScreen(storyboardName(), rootIdentifier(),
+                               [] { return new TraderManager_LogonRootNAV(firstScreen()); });
     Storyboard::setInitial(storyboardName(), rootIdentifier());
 }
 
 NavigationController* TradeManagerCommunicate::gotoTradeManagerVC()
 {
-    QPointer<NavigationController>& root = sharedRoot();
-    if (!root) root = qobject_cast<NavigationController*>(Storyboard::instantiate(storyboardName(), rootIdentifier()));
-    return root;
+    return TraderManager_LogonRootNAV::initRootNav();
+}
+
+void TradeManagerCommunicate::getQuickTradeViewByTradeVO(const TradeVO& trade, std::function<void(ViewController*)> block)
+{
+    // Market "300" would go to the shell, but this shell offers no such panel: the
+    // request goes the common way. The trader jump that serves it is not in the client
+    // yet, so nothing comes through the block.
+    Q_UNUSED(block);
+    QORV_LOG_INFO("快捷交易请求 市场%@ 商品%@", trade.marketID, trade.commodityID);
+}
+
+ViewController* TradeManagerCommunicate::gotoMyFundView()
+{
+    // Nothing is shown while the funds screen is not registered.
+    const QString storyboard = QStringLiteral("TradeManager_MyFundVCStoryboard");
+    const QString identifier = QStringLiteral("MybalanceVC_TradeManager");
+    return Storyboard::contains(storyboard, identifier) ? Storyboard::instantiate(storyboard, identifier) : nullptr;
 }
 
 NavigationController* TradeManagerCommunicate::gotoTradeView(const TradeVO& trade)
 {
-    NavigationController* root = gotoTradeManagerVC();
+    TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
     if (!root) return nullptr;
     // No trader can log on yet: the placeholder names the market the request was for.
     if (auto* placeholder = qobject_cast<PlaceholderViewController*>(root->viewControllers().value(0))) {
@@ -80,6 +141,15 @@ NavigationController* TradeManagerCommunicate::gotoTradeView(const TradeVO& trad
     }
     root->popToRootViewController(false);
     return root;
+}
+
+NavigationController* TradeManagerCommunicate::gotoIssueView(const TradeVO& trade)
+{
+    TradeVO request;
+    request.marketID = trade.marketID;
+    request.commodityID = trade.commodityID;
+    request.tradeModeID = trade.tradeModeID;
+    return gotoTradeView(request);
 }
 
 ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)
@@ -94,17 +164,52 @@ ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)
     return frameWork ? frameWork->gotoQuotationView(commodity) : nullptr;
 }
 
-QList<std::shared_ptr<OpenBankInfoVO>> TradeManagerCommunicate::getOstravelkinOpenBankList()
+void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& message)
 {
-    return TradeManager_MemoryData::getInstance()->openBankList;
+    QORV_LOG_INFO("%@", message);
+}
+
+void TradeManagerCommunicate::cleanTradeMemoryData()
+{
+    ModuleRegistry::logoutAll();
 }
 
 void TradeManagerCommunicate::exitLogonTrader()
 {
-    // No trader is ever logged on yet, so there is nobody to log off; the session state
-    // goes and the trade tab's stack returns to its first screen.
+    ModuleRegistry::logoutAll();
+    auto store = TradeManager_MemoryData::getInstance();
+    const auto snapshot = store->logonTradersWithServerDic();
+    store->removeAllLogonTraders();
+    store->setBindingPassword(QString());
+    store->stopThreads();
     TradeManager_MemoryData::dispose();
-    if (NavigationController* root = sharedRoot()) root->popToRootViewController(false);
+    if (!snapshot.isEmpty()) {
+        Logoffs& l = logoffs();
+        {
+            QMutexLocker lock(&l.mutex);
+            ++l.running;
+        }
+        DispatchQueue::global().async([snapshot] {
+            for (const auto& trader : snapshot) TradeManager_TraderLogonOffTools::logonOffWithTrader(*trader);
+            Logoffs& l = logoffs();
+            QMutexLocker lock(&l.mutex);
+            --l.running;
+            l.done.wakeAll();
+        });
+    }
+    if (TraderManager_LogonRootNAV* root = sharedRoot()) root->clean();
+}
+
+void TradeManagerCommunicate::waitForLogoffs()
+{
+    Logoffs& l = logoffs();
+    QMutexLocker lock(&l.mutex);
+    while (l.running > 0) l.done.wait(&l.mutex);
+}
+
+QList<std::shared_ptr<OpenBankInfoVO>> TradeManagerCommunicate::getOstravelkinOpenBankList()
+{
+    return TradeManager_MemoryData::getInstance()->openBankList;
 }
 
 } // namespace qorv

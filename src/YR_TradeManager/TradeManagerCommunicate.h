@@ -1,7 +1,6 @@
 #pragma once
-// Trade management's facade as the shell and the quotation screens reach it. Until the
-// trader-account and trade-page subsystems join the client, the trade tab shows a plain
-// placeholder in trade management's own root navigation controller.
+// Trade management's facade as the shell, the quotation screens and the trading modules
+// reach it, and the trade tab's root navigation controller.
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "platform/ui/NavigationController.h"
 
@@ -10,36 +9,48 @@
 
 namespace qorv {
 
-// Trade management's root navigation controller: its own class, so the tab bar can tell
-// it from the empty placeholder controller it replaces.
-class TradeManager_RootNavigationController : public NavigationController {
+// The trade tab's one root navigation controller. Its first screen stays a plain
+// placeholder until the logon screens join the client.
+class TraderManager_LogonRootNAV : public NavigationController {
     Q_OBJECT
 public:
     using NavigationController::NavigationController;
+    // The single controller, made on first use (and again after it was destroyed).
+    static TraderManager_LogonRootNAV* initRootNav();
+    // Back to the first screen alone.
+    void clean();
 };
 
 class TradeManagerCommunicate : public ProtocolTradeManagerCommunicate {
 public:
     // Copies the start record into trade management's memory data and answers the new
-    // facade. Called once per run by the shell.
+    // facade. Called once per run by the shell. A user without bound traders has binding
+    // turned off and no protection password.
     static std::shared_ptr<TradeManagerCommunicate> TradeManagerCommunicateInitWithTradeManagerStartVO(
         const TradeManagerStartVO& startVO, const std::shared_ptr<ProtocolFrameWorkCommunicate>& frameWorkCommunicate);
 
     NavigationController* gotoTradeManagerVC() override;
+    void getQuickTradeViewByTradeVO(const TradeVO& trade, std::function<void(ViewController*)> block) override;
+    ViewController* gotoMyFundView() override;
     NavigationController* gotoTradeView(const TradeVO& trade) override;
+    NavigationController* gotoIssueView(const TradeVO& trade) override;
     ViewController* gotoQuotation(const TradeVO& trade) override;
-    QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() override;
+    void exitTradeManagerwithTradeError(const QString& message) override;
+    void cleanTradeMemoryData() override;
+    // Modules log out and the store is dropped at once; the log-offs of the traders
+    // logged on at that moment run later, in the background, from a snapshot, so a new
+    // facade created meanwhile keeps its own store.
     void exitLogonTrader() override;
+    QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() override;
 
     // The screens of trade management's storyboards.
     static void registerScreens();
+    // Waits until the background log-offs started so far have ended (tests, shutdown).
+    static void waitForLogoffs();
 
     static QString storyboardName() { return QStringLiteral("TradeManager_LogonStoryboard"); }
     static QString rootIdentifier() { return QStringLiteral("TraderManagerRootNAV"); }
     static QString bundleName() { return QStringLiteral("YR_TradeManagerBundle.bundle"); }
-
-private:
-    static QPointer<NavigationController>& sharedRoot();
 };
 
 } // namespace qorv

@@ -1,6 +1,12 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 
+#include "HttpTrade/HttpTrade.h"
+#include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "platform/PollingThread.h"
 #include "platform/SharedInstance.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
 
 namespace qorv {
 
@@ -10,7 +16,26 @@ SharedInstance<TradeManager_MemoryData>& shared()
     static SharedInstance<TradeManager_MemoryData> instance;
     return instance;
 }
+
+struct Factories {
+    QMutex mutex;
+    TradeManager_MemoryData::ThreadFactory sessionCheck, messages;
+};
+Factories& factories()
+{
+    static Factories f;
+    return f;
+}
 } // namespace
+
+TradeManager_MemoryData::TradeManager_MemoryData() = default;
+
+TradeManager_MemoryData::~TradeManager_MemoryData()
+{
+    // Nobody can reach a dropped store; whatever threads it still holds end with it.
+    stopThreads();
+    joinStoppedThreads();
+}
 
 std::shared_ptr<TradeManager_MemoryData> TradeManager_MemoryData::getInstance()
 {
@@ -28,6 +53,261 @@ std::shared_ptr<MarketVO> TradeManager_MemoryData::marketWithID(const QString& m
     for (const auto& m : allMarketInfoArray)
         if (m && m->marketID == marketID) found = m;
     return found;
+}
+
+bool TradeManager_MemoryData::isM6Market(const QString& marketID) const
+{
+    auto market = marketWithID(marketID);
+    return market && market->isM6 == QLatin1String("Y");
+}
+
+std::shared_ptr<HttpTrade> TradeManager_MemoryData::platformTrade(const QString& url, std::shared_ptr<HTTPCommunicate>& kept)
+{
+    if (url.isEmpty()) return nullptr;
+    QMutexLocker lock(&mutex_);
+    if (!kept || kept->getCommunicateURL() != url) kept = std::make_shared<HTTPCommunicate>(url);
+    return std::make_shared<HttpTrade>(kept);
+}
+
+std::shared_ptr<HttpTrade> TradeManager_MemoryData::quilvr_httpTrade()
+{
+    {
+        QMutexLocker lock(&mutex_);
+        if (quilvrHttpTrade_) return quilvrHttpTrade_;
+    }
+    return platformTrade(quilvr_tradewebURL, quilvrCommunicate_);
+}
+
+std::shared_ptr<HttpTrade> TradeManager_MemoryData::httpTrade()
+{
+    return platformTrade(quilvrh_tradewebURL, communicate_);
+}
+
+void TradeManager_MemoryData::setQuilvrHttpTrade(std::shared_ptr<HttpTrade> trade)
+{
+    QMutexLocker lock(&mutex_);
+    quilvrHttpTrade_ = std::move(trade);
+}
+
+QMap<QString, std::shared_ptr<TradeManager_CurrentTraderInfoVO>> TradeManager_MemoryData::logonTradersWithServerDic() const
+{
+    QMutexLocker lock(&mutex_);
+    QMap<QString, std::shared_ptr<TradeManager_CurrentTraderInfoVO>> copy;
+    for (auto it = logonTraders_.begin(); it != logonTraders_.end(); ++it) copy.insert(it.key(), it.value()->mutableCopy());
+    return copy;
+}
+
+std::shared_ptr<TradeManager_CurrentTraderInfoVO> TradeManager_MemoryData::logonTrader(const QString& key) const
+{
+    QMutexLocker lock(&mutex_);
+    auto found = logonTraders_.value(key);
+    return found ? found->mutableCopy() : nullptr;
+}
+
+void TradeManager_MemoryData::setLogonTrader(const TradeManager_CurrentTraderInfoVO& record)
+{
+    auto copy = record.mutableCopy();
+    QMutexLocker lock(&mutex_);
+    logonTraders_.insert(copy->getKey(), copy);
+}
+
+bool TradeManager_MemoryData::updateLogonTrader(const QString& key,
+                                               const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change)
+{
+    QMutexLocker lock(&mutex_);
+    auto found = logonTraders_.value(key);
+    if (!found) return false;
+    change(*found);
+    return true;
+}
+
+void TradeManager_MemoryData::removeAllLogonTraders()
+{
+    QMutexLocker lock(&mutex_);
+    logonTraders_.clear();
+}
+
+std::shared_ptr<TradeManager_CurrentTraderInfoVO> TradeManager_MemoryData::currentTraderInfo() const
+{
+    QMutexLocker lock(&mutex_);
+    if (!currentTrader_) currentTrader_ = std::make_shared<TradeManager_CurrentTraderInfoVO>();
+    return currentTrader_->mutableCopy();
+}
+
+void TradeManager_MemoryData::setCurrentTraderInfo(const TradeManager_CurrentTraderInfoVO& record)
+{
+    auto copy = record.mutableCopy();
+    QMutexLocker lock(&mutex_);
+    currentTrader_ = copy;
+}
+
+void TradeManager_MemoryData::updateCurrentTraderInfo(const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change)
+{
+    QMutexLocker lock(&mutex_);
+    if (!currentTrader_) currentTrader_ = std::make_shared<TradeManager_CurrentTraderInfoVO>();
+    change(*currentTrader_);
+}
+
+QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> TradeManager_MemoryData::bindingTradersArray() const
+{
+    QMutexLocker lock(&mutex_);
+    return bindingTraders_;
+}
+
+void TradeManager_MemoryData::setBindingTradersArray(const QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>>& list)
+{
+    QMutexLocker lock(&mutex_);
+    bindingTraders_ = list;
+}
+
+QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>> TradeManager_MemoryData::historyTradersArray() const
+{
+    QMutexLocker lock(&mutex_);
+    return historyTraders_;
+}
+
+void TradeManager_MemoryData::setHistoryTradersArray(const QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>>& list)
+{
+    QMutexLocker lock(&mutex_);
+    historyTraders_ = list;
+}
+
+QString TradeManager_MemoryData::bindingPassword() const
+{
+    QMutexLocker lock(&mutex_);
+    return bindingPassword_;
+}
+
+void TradeManager_MemoryData::setBindingPassword(const QString& password)
+{
+    QMutexLocker lock(&mutex_);
+    bindingPassword_ = password;
+}
+
+QString TradeManager_MemoryData::webBankUrl() const
+{
+    QMutexLocker lock(&mutex_);
+    return webBankUrl_;
+}
+
+void TradeManager_MemoryData::setWebBankUrl(const QString& url)
+{
+    QMutexLocker lock(&mutex_);
+    webBankUrl_ = url;
+}
+
+bool TradeManager_MemoryData::isOpenBinding() const
+{
+    return QFileInfo::exists(TradeManager_WriteToFile::bindingFilePath(userName));
+}
+
+void TradeManager_MemoryData::setIsOpenBinding(bool open)
+{
+    QMutexLocker lock(&mutex_);
+    isOpenBinding_ = open;
+}
+
+QStringList TradeManager_MemoryData::bankTradeModelArray() const
+{
+    QMutexLocker lock(&mutex_);
+    return bankTradeModelArray_;
+}
+
+void TradeManager_MemoryData::setBankTradeModelArray(const QStringList& modes)
+{
+    QMutexLocker lock(&mutex_);
+    bankTradeModelArray_ = modes;
+}
+
+std::optional<TradeVO> TradeManager_MemoryData::tradeCommodityVO() const
+{
+    QMutexLocker lock(&mutex_);
+    return tradeCommodityVO_;
+}
+
+void TradeManager_MemoryData::setTradeCommodityVO(const std::optional<TradeVO>& trade)
+{
+    QMutexLocker lock(&mutex_);
+    tradeCommodityVO_ = trade;
+}
+
+std::optional<TradeVO> TradeManager_MemoryData::issueCommodityVO() const
+{
+    QMutexLocker lock(&mutex_);
+    return issueCommodityVO_;
+}
+
+void TradeManager_MemoryData::setIssueCommodityVO(const std::optional<TradeVO>& trade)
+{
+    QMutexLocker lock(&mutex_);
+    issueCommodityVO_ = trade;
+}
+
+void TradeManager_MemoryData::setThreadFactories(ThreadFactory sessionCheck, ThreadFactory messages)
+{
+    Factories& f = factories();
+    QMutexLocker lock(&f.mutex);
+    f.sessionCheck = std::move(sessionCheck);
+    f.messages = std::move(messages);
+}
+
+namespace {
+// Starts a thread in the slot unless one is held.
+void startInto(QMutex& mutex, std::unique_ptr<PollingThread>& slot, bool sessionCheck)
+{
+    TradeManager_MemoryData::ThreadFactory make;
+    {
+        Factories& f = factories();
+        QMutexLocker lock(&f.mutex);
+        make = sessionCheck ? f.sessionCheck : f.messages;
+    }
+    QMutexLocker lock(&mutex);
+    if (slot || !make) return;
+    slot = make();
+    if (slot) slot->start();
+}
+} // namespace
+
+void TradeManager_MemoryData::initData()
+{
+    startInto(mutex_, sessionCheck_, true);
+}
+
+void TradeManager_MemoryData::initMessageThread()
+{
+    startInto(mutex_, messages_, false);
+}
+
+void TradeManager_MemoryData::stopThreads()
+{
+    QMutexLocker lock(&mutex_);
+    for (auto* slot : {&sessionCheck_, &messages_}) {
+        if (!*slot) continue;
+        (*slot)->pleaseStop();
+        stopped_.append(std::shared_ptr<PollingThread>(slot->release()));
+    }
+}
+
+void TradeManager_MemoryData::joinStoppedThreads()
+{
+    QList<std::shared_ptr<PollingThread>> stopped;
+    {
+        QMutexLocker lock(&mutex_);
+        stopped.swap(stopped_);
+    }
+    for (const auto& t : stopped) t->wait();
+}
+
+PollingThread* TradeManager_MemoryData::sessionCheckThread() const
+{
+    QMutexLocker lock(&mutex_);
+    return sessionCheck_.get();
+}
+
+PollingThread* TradeManager_MemoryData::messageThread() const
+{
+    QMutexLocker lock(&mutex_);
+    return messages_.get();
 }
 
 } // namespace qorv

@@ -115,7 +115,7 @@ TEST_F(EndToEndTest, LaunchReachesTheMainTabBarAgainstTheDemoExchange)
     EXPECT_TRUE(PlatformServerURL::get().startsWith(QStringLiteral("http://127.0.0.1:")));
 
     tabBar->userSelect(2);
-    EXPECT_TRUE(qobject_cast<TradeManager_RootNavigationController*>(tabBar->viewControllerAt(2)));
+    EXPECT_TRUE(qobject_cast<TraderManager_LogonRootNAV*>(tabBar->viewControllerAt(2)));
 }
 
 TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRegisters)

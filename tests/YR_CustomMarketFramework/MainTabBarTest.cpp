@@ -111,9 +111,9 @@ TEST_F(MainTabBarTest, TradeTabGetsTradeManagementsSharedController)
 {
     startFacades(true);
     auto* tabBar = startTabBar();
-    EXPECT_FALSE(qobject_cast<TradeManager_RootNavigationController*>(tabBar->viewControllerAt(2)));
+    EXPECT_FALSE(qobject_cast<TraderManager_LogonRootNAV*>(tabBar->viewControllerAt(2)));
     tabBar->userSelect(2);
-    auto* trade = qobject_cast<TradeManager_RootNavigationController*>(tabBar->viewControllerAt(2));
+    auto* trade = qobject_cast<TraderManager_LogonRootNAV*>(tabBar->viewControllerAt(2));
     ASSERT_TRUE(trade);
     EXPECT_EQ(trade, CustomMarket_MemoryData::GetInstance()->tradeManagerCommunicate->gotoTradeManagerVC());
     EXPECT_EQ(trade->tabBarItem()->tag(), 2);

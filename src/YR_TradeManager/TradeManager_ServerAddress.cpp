@@ -1,0 +1,32 @@
+#include "YR_TradeManager/TradeManager_ServerAddress.h"
+
+#include <QUrl>
+
+namespace qorv {
+
+QString addressOnSameHost(const QString& sourceURL, const QString& path)
+{
+    const QUrl url(sourceURL);
+    QString out = url.scheme() + QStringLiteral("://") + url.host();
+    if (url.port() >= 0) out += QLatin1Char(':') + QString::number(url.port());
+    return out + path;
+}
+
+QString tradeServletPath(const QString& tradeModeID)
+{
+    if (tradeModeID == QLatin1String("1")) return QStringLiteral("/issue-frontend-trade/mobileHttpServlet");
+    if (tradeModeID == QLatin1String("10")) return QStringLiteral("/sale-frontend-trade/mobileHttpServlet");
+    if (tradeModeID == QLatin1String("4")) return QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    if (tradeModeID == QLatin1String("11")) return QStringLiteral("/react-frontend-trade/mobileHttpServlet");
+    if (tradeModeID == QLatin1String("12")) return QStringLiteral("/directsell-frontend-trade/mobileHttpServlet");
+    return QString();
+}
+
+QString tradeModeURL(const QString& serverURL, const QString& tradeModeID, bool isM6)
+{
+    const QString servlet = tradeServletPath(tradeModeID);
+    if (!isM6 || servlet.isNull()) return serverURL;
+    return addressOnSameHost(serverURL, servlet);
+}
+
+} // namespace qorv

@@ -1,0 +1,20 @@
+#pragma once
+// Addresses trade management builds from another one: a servlet on the host of a server
+// URL, the servlet of a trade mode on an M6 market's trade server.
+#include <QString>
+
+namespace qorv {
+
+// "<scheme>://<host>[:<port>]<path>" from the source URL. The port appears only when the
+// source has one: never ":(null)" or a port the server was not given.
+QString addressOnSameHost(const QString& sourceURL, const QString& path);
+
+// The trade servlet of a mode on M6 markets ("1", "10", "4", "11", "12"); null for the
+// modes whose server URL is used unchanged.
+QString tradeServletPath(const QString& tradeModeID);
+
+// The URL to use for a mode: on an M6 market a mode with a trade servlet gets that
+// servlet on the server's host; everything else keeps the server's URL.
+QString tradeModeURL(const QString& serverURL, const QString& tradeModeID, bool isM6);
+
+} // namespace qorv

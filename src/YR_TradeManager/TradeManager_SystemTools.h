@@ -1,0 +1,19 @@
+#pragma once
+// Error alerts of trade management. They are raised from any thread and shown on the
+// GUI thread, over the whole window, only while a tab other than the first is on screen:
+// an error of a background check must not interrupt the home page.
+#include "HttpTrade/ResponseVO.h"
+#include "platform/Errors.h"
+
+namespace qorv {
+
+class TradeManager_SystemTools {
+public:
+    // Its button ends the application when the code is -10000.
+    static void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg);
+    // Its button forgets the protection password, so it is asked again.
+    static void processNSError(const QorvError* error, const QString& errorMsg);
+    static void exitApplication();
+};
+
+} // namespace qorv

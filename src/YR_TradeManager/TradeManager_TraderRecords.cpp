@@ -1,0 +1,82 @@
+#include "YR_TradeManager/TradeManager_TraderRecords.h"
+
+#include "HttpTrade/Crypto.h"
+#include "HttpTrade/ResponseVO.h"
+#include "platform/Format.h"
+
+namespace qorv {
+
+// The element names are the archive's coding keys.
+QORV_FIELDS(TradeManager_BaseTraderInfoVO, QORV_S("keyTraderID", traderID), QORV_S("keyMemberID", memberID),
+            QORV_S("keyMarketID", marketID))
+QORV_FIELDS(TradeManager_HistoryTraderInfoVO)
+QORV_FIELDS(TradeManager_BindingTraderInfoVO, secretField(QORV_S("keyTraderPWD", traderPWD)))
+QORV_FIELDS(TradeManager_CurrentTraderInfoVO)
+
+QString TradeManager_BaseTraderInfoVO::getKey() const
+{
+    return format("%@+%@", marketID, traderID);
+}
+
+bool TradeManager_BaseTraderInfoVO::isSameAccount(const TradeManager_BaseTraderInfoVO& other) const
+{
+    return marketID == other.marketID && traderID == other.traderID;
+}
+
+void TradeManager_BaseTraderInfoVO::encodeWithCoder(KeyedArchive& coder) const
+{
+    ResponseVO::encodeWithCoder(coder, *this);
+}
+
+void TradeManager_BaseTraderInfoVO::initWithCoder(const KeyedArchive& coder)
+{
+    ResponseVO::initWithCoder(coder, *this);
+}
+
+QString TradeManager_BindingTraderInfoVO::encipherPassword(const QString& traderID, const QString& password,
+                                                           const QString& protection)
+{
+    return DES::encryptUseDES(format("%@,%@", traderID, password), protection, true);
+}
+
+QString TradeManager_BindingTraderInfoVO::tradePassword(const QString& protection) const
+{
+    const QString plain = DES::decryptUseDES(traderPWD, protection, true);
+    const qsizetype comma = plain.indexOf(QLatin1Char(','));
+    if (plain.isNull() || comma < 0) return QString();
+    return plain.mid(comma + 1);
+}
+
+std::shared_ptr<TradeManager_CurrentTraderInfoVO> TradeManager_CurrentTraderInfoVO::mutableCopy() const
+{
+    auto copy = std::make_shared<TradeManager_CurrentTraderInfoVO>(*this);
+    // Implicitly shared Qt containers detach on their first change; the sale record is
+    // the only shared object and gets a copy of its own.
+    if (saleMainTrader) copy->saleMainTrader = std::make_shared<TraderVO>(*saleMainTrader);
+    return copy;
+}
+
+QString TradeManager_CurrentTraderInfoVO::description() const
+{
+    auto mapText = [](const QMap<QString, QString>& m) {
+        QStringList parts;
+        for (auto it = m.begin(); it != m.end(); ++it) parts << format("%@ = %@", it.key(), it.value());
+        return format("{%@}", parts.join(QStringLiteral("; ")));
+    };
+    QStringList models;
+    for (const auto& m : tradeModelsArray) models << (m ? m->description() : QStringLiteral("(null)"));
+    QStringList funds;
+    for (const auto& f : fundArray) funds << (f ? f->description() : QStringLiteral("(null)"));
+    const QString sale = saleMainTrader ? format("<TraderVO marketID=%@,traderID=%@>", saleMainTrader->marketID,
+                                                 saleMainTrader->traderID)
+                                        : QString();
+    return format("marketID=%@,memberID=%@,traderID=%@,entranceTradeModelID=%@,sessionID=%@,tradeName=%@,"
+                  "entranceTradeServerURL=%@,entranceModelID=%@,tradeServerDic=%@,checkTimeDic=%@,tradeModelsArray=%@,"
+                  "fundArray=%@,retMessage=%@,traderPower=%@,saleMainTrader=%@,orderModelIdentifier=%@",
+                  marketID, memberID, traderID, entranceTradeModelID, sessionID.isNull() ? sessionID : maskedValue(),
+                  tradeName, entranceTradeServerURL, entranceModelID, mapText(tradeServerDic), mapText(checkTimeDic),
+                  format("(%@)", models.join(QStringLiteral(", "))), format("(%@)", funds.join(QStringLiteral(", "))),
+                  retMessage, traderPower, sale, orderModelIdentifier);
+}
+
+} // namespace qorv

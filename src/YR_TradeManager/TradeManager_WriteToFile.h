@@ -1,0 +1,44 @@
+#pragma once
+// The trader files of a platform user, in Documents/TradeManagerFile: history traders,
+// bound traders, recently chosen markets, and the fund items of the funds page. Every
+// name starts with the user name as the start record gives it (absent for this client's
+// shell, so all users of a device share one set). Files are readable by the user alone.
+// A missing or undecodable file reads as empty. Operations on the files never
+// interleave: one lock serialises them, and the list operations of
+// TradeManager_MemoryDataCacheTools hold it across their read and write.
+#include "YR_TradeManager/TradeManager_TraderRecords.h"
+
+#include <QRecursiveMutex>
+
+namespace qorv {
+
+class MarketVO;
+
+class TradeManager_WriteToFile {
+public:
+    static QString historyFilePath(const QString& userName);
+    static QString bindingFilePath(const QString& userName);
+    static QString fundFilePath(const QString& userName);
+    static QString marketHistoryFilePath(const QString& userName);
+
+    // Records of markets that are no longer configured are left out.
+    static QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>> getHistoryTradersInformation();
+    // Nothing happens for a null list (an absent list is not an empty one).
+    static void setHistoryTradersInformationWithTrader(
+        const std::optional<QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>>>& list);
+    static QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> getBindingTradersInformation();
+    // Deletes the file first; a null list leaves none (binding is off), an empty one a
+    // file with no record (binding stays on).
+    static void setBindingTradersInformationWithTrader(
+        const std::optional<QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>>>& list);
+    static QList<std::shared_ptr<MarketVO>> getMarketHistoryArray();
+    static void setMarketHistoryArray(const std::optional<QList<std::shared_ptr<MarketVO>>>& list);
+    static void deleteMarketHistoryInfo();
+    // False when there was nothing to delete or it could not be deleted (logged).
+    static bool deleteFile(const QString& path, const char* failureFormat);
+
+    // The lock every file operation holds.
+    static QRecursiveMutex& lock();
+};
+
+} // namespace qorv
