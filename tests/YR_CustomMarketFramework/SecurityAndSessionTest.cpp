@@ -51,8 +51,13 @@ class TradeDouble : public ProtocolTradeManagerCommunicate {
 public:
     explicit TradeDouble(Journal* j) : journal(j) {}
     NavigationController* gotoTradeManagerVC() override { return nullptr; }
+    void getQuickTradeViewByTradeVO(const TradeVO&, std::function<void(ViewController*)>) override {}
+    ViewController* gotoMyFundView() override { return nullptr; }
     NavigationController* gotoTradeView(const TradeVO&) override { return nullptr; }
+    NavigationController* gotoIssueView(const TradeVO&) override { return nullptr; }
     ViewController* gotoQuotation(const TradeVO&) override { return nullptr; }
+    void exitTradeManagerwithTradeError(const QString&) override {}
+    void cleanTradeMemoryData() override {}
     QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() override { return {}; }
     void exitLogonTrader() override { journal->entries << QStringLiteral("exitLogonTrader"); }
     Journal* journal;
