@@ -2,6 +2,7 @@
 // Cost of the XML record machinery: building and encoding a request, and decoding,
 // parsing and filling a large reply, against pugixml's bare parse of the same bytes.
 #include "HttpTrade/HTTPCommunicate.h"
+#include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"
 #include "platform/TextCodec.h"

@@ -10,6 +10,7 @@
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/HTTPCommunicate.h"
 #include "HttpTrade/HttpTradeMemorydata.h"
+#include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/Streams.h"
 #include "platform/TextCodec.h"

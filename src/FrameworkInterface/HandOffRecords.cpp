@@ -1,4 +1,5 @@
 #include "FrameworkInterface/HandOffRecords.h"
+#include "HttpTrade/Record.h"
 
 #include "HttpTrade/ResponseVO.h"
 #include "PlatformRecords/PlatformRecordSupport.h"

@@ -3,7 +3,7 @@
 // and the trading modules. A new record has every text nil, every number 0 and every
 // flag false. The start records are read once by the facade they are handed to, which
 // copies what it needs; nobody keeps them.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "PlatformRecords/MarketSetConfig.h"
 #include "PlatformRecords/ServerListRecords.h"
 #include "platform/KeyedArchive.h"

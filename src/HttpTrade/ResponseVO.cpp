@@ -1,4 +1,5 @@
 #include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "platform/Format.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "platform/Errors.h"
 #include "platform/KeyedArchive.h"
 

@@ -1,4 +1,5 @@
 #include "HttpTrade/TraderSessionRecords.h"
+#include "HttpTrade/Record.h"
 #include "platform/Format.h"
 
 namespace qorv {

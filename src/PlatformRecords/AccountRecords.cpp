@@ -1,4 +1,5 @@
 #include "PlatformRecords/AccountRecords.h"
+#include "HttpTrade/Record.h"
 
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/UtilProtectiveShieldAlgorithm.h"

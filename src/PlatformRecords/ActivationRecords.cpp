@@ -1,4 +1,5 @@
 #include "PlatformRecords/ActivationRecords.h"
+#include "HttpTrade/Record.h"
 
 namespace qorv {
 

@@ -1,4 +1,5 @@
 #include "PlatformRecords/CommodityRecords.h"
+#include "HttpTrade/Record.h"
 #include "PlatformRecords/AccountRecords.h"
 
 namespace qorv {

@@ -5,7 +5,7 @@
 // a list field takes an array of objects, one row per object (rows created by the list
 // field's class). A key of the wrong JSON type leaves its field nil; keys the table does
 // not name are ignored.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 
 #include <QByteArray>
 #include <QJsonArray>

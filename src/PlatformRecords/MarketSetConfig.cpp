@@ -1,4 +1,5 @@
 #include "PlatformRecords/MarketSetConfig.h"
+#include "HttpTrade/Record.h"
 #include "platform/Format.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,5 @@
 #include "PlatformRecords/RegistrationRecords.h"
+#include "HttpTrade/Record.h"
 
 #include "HttpTrade/HTTPCommunicate.h"
 #include "HttpTrade/HttpTrade.h"

@@ -1,4 +1,5 @@
 #include "PlatformRecords/ServerListRecords.h"
+#include "HttpTrade/Record.h"
 
 #include "platform/Format.h"
 

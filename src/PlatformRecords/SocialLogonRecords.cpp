@@ -1,4 +1,5 @@
 #include "PlatformRecords/SocialLogonRecords.h"
+#include "HttpTrade/Record.h"
 
 namespace qorv {
 

@@ -1,4 +1,5 @@
 #include "PlatformRecords/TradeManagerRecords.h"
+#include "HttpTrade/Record.h"
 #include "PlatformRecords/JsonMapper.h"
 #include "platform/Format.h"
 

@@ -1,4 +1,5 @@
 #include "PlatformRecords/UserSettingsRecords.h"
+#include "HttpTrade/Record.h"
 
 namespace qorv {
 

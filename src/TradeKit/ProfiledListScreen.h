@@ -4,7 +4,7 @@
 // the row record), titled from the module's bundle. It reloads on the GUI thread whenever
 // its own store changes, and ignores every other store, twins that share its notification
 // names included.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/ui/TableView.h"

@@ -1,4 +1,5 @@
 #include "TradeKit/TradeKitGallery.h"
+#include "HttpTrade/Record.h"
 
 #include "TradeKit/ProfiledListScreen.h"
 #include "platform/ui/Gallery.h"

@@ -1,4 +1,5 @@
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
+#include "HttpTrade/Record.h"
 
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/ResponseVO.h"

@@ -4,7 +4,7 @@
 // with its session, server table and check times. Two records are the same account when
 // market and trader IDs are equal; the member ID takes no part.
 #include "FrameworkInterface/ModuleEntries.h"
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "PlatformRecords/ServerListRecords.h"
 #include "PlatformRecords/TradeManagerRecords.h"
 #include "platform/KeyedArchive.h"

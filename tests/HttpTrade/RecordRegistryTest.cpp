@@ -1,4 +1,5 @@
 #include "support/RecordSweep.h"
+#include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,5 @@
 #include "HttpTrade/RequestVO.h"
+#include "HttpTrade/Record.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

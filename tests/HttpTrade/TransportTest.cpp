@@ -1,6 +1,7 @@
 // The transport against a fake server on 127.0.0.1: bytes and headers as posted, the
 // session cookie, the message fill-in, failures and their error codes, the time-out.
 #include "HttpTrade/HTTPCommunicate.h"
+#include "HttpTrade/Record.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "HttpTrade/QorvLog.h"

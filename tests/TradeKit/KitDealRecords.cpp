@@ -1,4 +1,5 @@
 #include "KitDealRecords.h"
+#include "HttpTrade/Record.h"
 
 namespace qorv::test {
 

@@ -79,7 +79,17 @@ class CheckIncludesTest(unittest.TestCase):
                 code, err = self.run_check(planted)
                 self.assertEqual(code, 1)
                 self.assertIn(report + "\n", err)
-                self.assertIn("check-includes: 1 include(s)", err)
+                self.assertIn("check-includes: 1 include fault(s)", err)
+
+    def test_only_sources_include_the_record_table_vocabulary(self):
+        vocabulary = '#include "HttpTrade/Record.h"\n'
+        code, err = self.run_check({"src/mid/MidRecords.cpp": vocabulary,
+                                    "fuzz/Harness.h": vocabulary,
+                                    "src/HttpTrade/Record.h": "#pragma once\n"})
+        self.assertEqual((code, err), (0, ""))
+        code, err = self.run_check({"src/mid/MidRecords.h": '#pragma once\n' + vocabulary})
+        self.assertEqual(code, 1)
+        self.assertIn('src/mid/MidRecords.h:2: a header includes "HttpTrade/Record.h"', err)
 
     def test_a_malformed_graph_line_is_refused(self):
         with tempfile.TemporaryDirectory() as root:

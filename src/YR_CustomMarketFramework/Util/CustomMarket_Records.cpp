@@ -1,4 +1,5 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_Records.h"
+#include "HttpTrade/Record.h"
 
 #include "HttpTrade/ResponseVO.h"
 #include "platform/Format.h"

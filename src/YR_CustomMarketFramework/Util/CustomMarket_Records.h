@@ -1,7 +1,7 @@
 #pragma once
 // The shell's own records: its market record (archived between runs), the about-us texts,
 // the logged-on platform user and the version record.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "platform/KeyedArchive.h"
 
 #include <QString>
