@@ -1,5 +1,6 @@
 #include "Quotation/Quotation_MemoryData.h"
 
+#include "HttpTrade/HttpTrade.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 
@@ -96,6 +97,13 @@ void Quotation_MemoryData::dispose()
     // that asks for it must not make a new one.
     if (auto m = shared().existing()) m->stopEverything();
     shared().dispose();
+}
+
+std::shared_ptr<HttpTrade> Quotation_MemoryData::httpTrade()
+{
+    QMutexLocker lock(&httpTradeMutex_);
+    if (!httpTrade_) httpTrade_ = std::make_shared<HttpTrade>(commentUrl);
+    return httpTrade_;
 }
 
 QString Quotation_MemoryData::userID() const

@@ -31,6 +31,8 @@ struct addrinfo;
 namespace qorv {
 
 class Clock;
+class HttpTrade;
+class Quotation_CommodityDetailHook;
 class Quotation_SendThread;
 class Quotation_ReceiveThread;
 class Quotation_HeartThread;
@@ -124,6 +126,15 @@ public:
 
     std::atomic<bool> isConnectSuccessful{false};
     std::atomic<bool> isInCommodityDetailVC{false};
+
+    // The commodity-detail screen while it exists (see Quotation_DetailScreenHook.h): held
+    // weakly, so a screen that has gone is never called.
+    std::shared_ptr<Quotation_CommodityDetailHook> commodityDetailVC() const { return commodityDetailVC_.get().lock(); }
+    void setCommodityDetailVC(std::weak_ptr<Quotation_CommodityDetailHook> hook) { commodityDetailVC_.set(std::move(hook)); }
+
+    // The channel to the comment service, made on first use on commentUrl as it is then;
+    // a later commentUrl does not rebuild it.
+    std::shared_ptr<HttpTrade> httpTrade();
 
     // The platform user whose stored settings are read and written.
     QString userID() const;
@@ -247,6 +258,10 @@ public:
 
 private:
     static std::shared_ptr<SocketHandle> connectTo(const QString& host, int port);
+
+    Quotation_Guarded<std::weak_ptr<Quotation_CommodityDetailHook>> commodityDetailVC_;
+    QMutex httpTradeMutex_;
+    std::shared_ptr<HttpTrade> httpTrade_;
 
     mutable QMutex userMutex_;
     QString userID_;
