@@ -8,9 +8,15 @@
 #include "support/TestSupport.h"
 
 #include <QByteArray>
-#include <QThread>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace qorv::test {
 
@@ -29,6 +35,51 @@ inline QByteArray marketListFixture()
                " 0002 3431 0003 E4B899 00000001 00000002"
                " 0000003C");
 }
+
+// The built demo exchange as a child process on free ports, stopped with the object.
+class DemoExchangeProcess {
+public:
+    ~DemoExchangeProcess()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(2000);
+    }
+    // Starts it with prices stepping every tickMs; false (and a test failure) when it does
+    // not announce its ports.
+    bool start(int tickMs = 50)
+    {
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
+        if (!QFileInfo(program).isExecutable()) {
+            ADD_FAILURE() << "demo exchange not built at " << program.toStdString();
+            return false;
+        }
+        process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
+                                 QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
+                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)});
+        static const QRegularExpression announced(
+            QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
+        QByteArray out;
+        while (process_.waitForReadyRead(10000)) {
+            out += process_.readAllStandardOutput();
+            const auto match = announced.match(QString::fromUtf8(out));
+            if (match.hasMatch()) {
+                tradePort = match.captured(1).toInt();
+                quotePort = match.captured(2).toInt();
+                return true;
+            }
+        }
+        ADD_FAILURE() << "no port announced: " << out.toStdString() << process_.readAllStandardError().toStdString();
+        return false;
+    }
+    int tradePort = 0;   // HTTP: trade servers and history files
+    int quotePort = 0;
+
+private:
+    QProcess process_;
+};
 
 class QuotationFixture : public QorvTest {
 protected:
