@@ -3,7 +3,6 @@
 // "31" from 21:00 to 02:30 of the next day; the commodity G1 trades in both sections of
 // "41" and is on screen, one point a minute.
 #include "QuotationTestSupport.h"
-#include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_DateTools.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
 
@@ -22,17 +21,6 @@ using namespace qorv::test;
 namespace {
 
 constexpr qint32 kDay = 20260105;
-
-class FakeHost : public Quotation_CommodityDetailHook {
-public:
-    int currentPage() const override { return page; }
-    int kLineCycle() const override { return cycle; }
-    void repaint() override { ++repaints; }
-    void reSetView() override {}
-    std::atomic<int> page{Quotation_CommodityDetailHook::kMinLinePage};
-    std::atomic<int> cycle{1};
-    std::atomic<int> repaints{0};
-};
 
 Quotation_TradeSection section(int order, qint32 beginDate, int begin, qint32 endDate, int end)
 {
@@ -158,12 +146,6 @@ protected:
         return memory()->getCommodityDataWithCommodityInfo(key);
     }
     std::shared_ptr<const Quotation_CommodityData> data() const { return data(g1); }
-    static QList<qint64> dates(const QList<Quotation_KLineData>& bars)
-    {
-        QList<qint64> out;
-        for (const auto& b : bars) out << b.date;
-        return out;
-    }
     void setStoredFiveMinuteBars(const QList<Quotation_KLineData>& bars, const QList<Quotation_BillData>& storedTicks)
     {
         memory()->updateCommodityData(g1, [&](Quotation_CommodityData& d) {
@@ -177,7 +159,7 @@ protected:
     }
 
     const Quotation_CommodityInfo g1{QStringLiteral("41"), QStringLiteral("G1")};
-    std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+    std::shared_ptr<RecordingDetailHook> host = std::make_shared<RecordingDetailHook>();
     QTimeZone previousZone;
 };
 
@@ -346,14 +328,7 @@ TEST_F(QuotationAssemblyTest, TicksGrowTheFiveMinuteBarsOnAMinuteCycle)
     const Quotation_KLineData& b = bars.last();
     EXPECT_EQ(b.flag, -1);
     EXPECT_TRUE(b.openPriceFlag);
-    EXPECT_EQ(b.openPrice, 10.0f);
-    EXPECT_EQ(b.highPrice, 11.0f);
-    EXPECT_EQ(b.lowPrice, 10.0f);
-    EXPECT_EQ(b.closePrice, 11.0f);
-    EXPECT_EQ(b.totalAmount, 40);
-    EXPECT_EQ(b.totalMoney, 430.0);
-    EXPECT_EQ(b.balancePrice, 10.75f);
-    EXPECT_EQ(b.reserveCount, 40);
+    expectBar(b, {202601050910, 10.0f, 11.0f, 10.0f, 11.0f, 10.75f, 40, 430.0, 40});
 }
 
 TEST_F(QuotationAssemblyTest, AFilledBarTakesItsFirstTradeAsOpen)
@@ -552,12 +527,8 @@ TEST_F(QuotationAssemblyTest, MessagesFromTheServerReachTheCommodityRecord)
     EXPECT_EQ(d->minLineArray.at(1).curPrice, 11.0f);
     EXPECT_EQ(d->minLineArray.at(1).averPrice, 10.8f);
     EXPECT_EQ(d->billDataArray.at(1).totalMoney, 84.0);
-    const Quotation_KLineData& b = d->dayKLine.first();
     // On the wire high and low come before open and close.
-    EXPECT_EQ(b.highPrice, 12.0f);
-    EXPECT_EQ(b.lowPrice, 9.0f);
-    EXPECT_EQ(b.openPrice, 10.0f);
-    EXPECT_EQ(b.closePrice, 11.0f);
+    expectBar(d->dayKLine.first(), {20260102, 10.0f, 12.0f, 9.0f, 11.0f, 10.5f, 100, 1050.0, 7});
     EXPECT_EQ(d->preDayKLineFileNo, 4);
 }
 

@@ -1,7 +1,6 @@
 // A commodity's chart data from the built demo exchange: its minute line, ticks and day
 // bars over the socket, then one day history file over HTTP into the cache.
 #include "QuotationTestSupport.h"
-#include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_HistoryFile.h"
 #include "Quotation/Thread/Quotation_HttpThread.h"
@@ -10,37 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 
 using namespace qorv;
 using namespace qorv::test;
 
 namespace {
 
-class MinutePage : public Quotation_CommodityDetailHook {
-public:
-    int currentPage() const override { return kMinLinePage; }
-    int kLineCycle() const override { return 1; }
-    void repaint() override { ++repaints; }
-    void reSetView() override {}
-    std::atomic<int> repaints{0};
-};
-
-class QuotationChartDataEndToEndTest : public QuotationFixture {
-protected:
-    void SetUp() override
-    {
-        QuotationFixture::SetUp();
-        Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 5000);
-    }
-    void TearDown() override
-    {
-        Quotation_MemoryData::dispose();
-        demo.reset();
-        QuotationFixture::TearDown();
-    }
-    std::unique_ptr<DemoExchangeProcess> demo = std::make_unique<DemoExchangeProcess>();
-};
+using QuotationChartDataEndToEndTest = QuotationDemoFixture;
 
 TEST_F(QuotationChartDataEndToEndTest, AChartsDataFillsFromTheSocketAndOlderBarsFromAHistoryFile)
 {
@@ -64,7 +39,7 @@ TEST_F(QuotationChartDataEndToEndTest, AChartsDataFillsFromTheSocketAndOlderBars
         const auto market = m->marketData(gold.marketID);
         return market && market->hasTradeSections() && m->commodityProperty(gold);
     }));
-    auto page = std::make_shared<MinutePage>();
+    auto page = std::make_shared<RecordingDetailHook>(Quotation_CommodityDetailHook::kMinLinePage);
     m->setCurCommodityInfo(gold);
     m->setCommodityDetailVC(page);
 

@@ -12,31 +12,15 @@ using namespace qorv::test;
 
 namespace {
 
-class QuotationEndToEndTest : public QuotationFixture {
+class QuotationEndToEndTest : public QuotationDemoFixture {
 protected:
-    void SetUp() override
-    {
-        QuotationFixture::SetUp();
-        Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 5000);
-    }
-    void TearDown() override
-    {
-        Quotation_MemoryData::dispose();
-        demo.reset();
-        QuotationFixture::TearDown();
-    }
     // Starts the demo exchange on free ports; answers its quotation port (0 on failure).
-    int startDemo()
-    {
-        demo = std::make_unique<DemoExchangeProcess>();
-        return demo->start() ? demo->quotePort : 0;
-    }
+    int startDemo() { return demo->start() ? demo->quotePort : 0; }
     static float price(const Quotation_CommodityInfo& key)
     {
         const auto data = memory()->getCommodityDataWithCommodityInfo(key);
         return data && data->quote ? data->quote->curPrice : -1;
     }
-    std::unique_ptr<DemoExchangeProcess> demo;
 };
 
 TEST_F(QuotationEndToEndTest, TheDemosCommoditiesAndMovingPricesReachTheTablesAndTheList)

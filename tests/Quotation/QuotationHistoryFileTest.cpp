@@ -3,7 +3,6 @@
 // Fixtures: big-endian count and 52-byte records (date, open, high, low, close, balance,
 // amount, money, holding), compressed with a zlib or a gzip header.
 #include "QuotationTestSupport.h"
-#include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_HistoryFile.h"
 #include "Quotation/Thread/Quotation_HttpThread.h"
 
@@ -66,16 +65,6 @@ FakeReply notFound()
     return r;
 }
 
-class RecordingHost : public Quotation_CommodityDetailHook {
-public:
-    int currentPage() const override { return page; }
-    int kLineCycle() const override { return 1; }
-    void repaint() override { ++repaints; }
-    void reSetView() override {}
-    int page = Quotation_CommodityDetailHook::kKLinePage;
-    std::atomic<int> repaints{0};
-};
-
 class QuotationHistoryFileTest : public QuotationFixture {
 protected:
     void SetUp() override
@@ -126,12 +115,6 @@ protected:
         r->commodityID = QStringLiteral("G1");
         return r;
     }
-    static QList<qint64> dates(const QList<Quotation_KLineData>& bars)
-    {
-        QList<qint64> out;
-        for (const auto& b : bars) out << b.date;
-        return out;
-    }
     FakeHttpServer server;
 };
 
@@ -169,15 +152,7 @@ TEST_F(QuotationHistoryFileTest, FilesAreReadOrRefusedByTheirBytes)
         }
         if (c.records == 2) {
             const Quotation_KLineData& first = records->first();
-            EXPECT_EQ(first.date, 20250102);
-            EXPECT_EQ(first.openPrice, 10.5f);
-            EXPECT_EQ(first.highPrice, 11.0f);
-            EXPECT_EQ(first.lowPrice, 10.0f);
-            EXPECT_EQ(first.closePrice, 10.75f);
-            EXPECT_EQ(first.balancePrice, 10.5f);
-            EXPECT_EQ(first.totalAmount, 100);
-            EXPECT_EQ(first.totalMoney, 1050.0);
-            EXPECT_EQ(first.reserveCount, 7);
+            expectBar(first, {20250102, 10.5f, 11.0f, 10.0f, 10.75f, 10.5f, 100, 1050.0, 7});
             // The file's number, from its name.
             EXPECT_EQ(first.flag, n);
             EXPECT_EQ(records->at(1).date, 20250103);
@@ -220,7 +195,7 @@ TEST_F(QuotationHistoryFileTest, IdsArePercentEncodedAsPathSegments)
 
 TEST_F(QuotationHistoryFileTest, DayFilesWalkDownToMinusOneAndMergeIntoTheDayLine)
 {
-    auto host = std::make_shared<RecordingHost>();
+    auto host = std::make_shared<RecordingDetailHook>(Quotation_CommodityDetailHook::kKLinePage);
     memory()->setCommodityDetailVC(host);
     memory()->setCurCommodityInfo(key());
     Quotation_KLineData held;
