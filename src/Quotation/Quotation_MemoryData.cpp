@@ -1,6 +1,8 @@
 #include "Quotation/Quotation_MemoryData.h"
 
+#include "HttpTrade/HttpTrade.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Thread/Quotation_HttpThread.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 
 #include "platform/Clock.h"
@@ -98,6 +100,13 @@ void Quotation_MemoryData::dispose()
     shared().dispose();
 }
 
+std::shared_ptr<HttpTrade> Quotation_MemoryData::httpTrade()
+{
+    QMutexLocker lock(&httpTradeMutex_);
+    if (!httpTrade_) httpTrade_ = std::make_shared<HttpTrade>(commentUrl);
+    return httpTrade_;
+}
+
 QString Quotation_MemoryData::userID() const
 {
     QMutexLocker lock(&userMutex_);
@@ -157,6 +166,7 @@ void Quotation_MemoryData::initializeData()
     heartThread_ = std::make_unique<Quotation_HeartThread>(*this, clock);
     receiveThread_ = std::make_unique<Quotation_ReceiveThread>(*this, clock);
     sendThread_ = std::make_unique<Quotation_SendThread>(*this, clock);
+    httpThread_ = std::make_unique<Quotation_HttpThread>(*this, clock);
     marketDataTable_.set({});
     commodityPropertyTable_.set({});
     commodityDataTable_.set({});
@@ -173,6 +183,7 @@ void Quotation_MemoryData::startThread()
     threadsStarted_ = true;
     sendThread_->start();
     receiveThread_->start();
+    httpThread_->start();
     dateThread_->start();
     heartThread_->start();
 }
@@ -181,19 +192,22 @@ void Quotation_MemoryData::stopEverything()
 {
     QObject::disconnect(networkObserver_);
     stopping_ = true;
-    PollingThread* threads[] = {heartThread_.get(), receiveThread_.get(), sendThread_.get(), dateThread_.get()};
+    PollingThread* threads[] = {heartThread_.get(), receiveThread_.get(), sendThread_.get(), dateThread_.get(),
+                                httpThread_.get()};
     for (PollingThread* t : threads)
         if (t) t->pleaseStop();
     // After the threads are told to stop, so no one connects again behind the close; the
     // close wakes a receive blocked on the socket.
     closeSoket();
     if (sendThread_) sendThread_->wake();
+    if (httpThread_) httpThread_->wake();
     for (PollingThread* t : threads)
         if (t) t->stopAndWait();
     heartThread_.reset();
     receiveThread_.reset();
     sendThread_.reset();
     dateThread_.reset();
+    httpThread_.reset();
     threadsStarted_ = false;
 }
 
@@ -421,6 +435,21 @@ void Quotation_MemoryData::storeCommodityData(Quotation_CommodityData data)
     const Quotation_CommodityInfo key = data.commodityInfo;
     auto stored = std::make_shared<const Quotation_CommodityData>(std::move(data));
     commodityDataTable_.change([&](auto& table) { table.insert(key, stored); });
+}
+
+std::shared_ptr<const Quotation_CommodityData> Quotation_MemoryData::updateCommodityData(
+    const Quotation_CommodityInfo& key, const std::function<void(Quotation_CommodityData&)>& f, bool create)
+{
+    QMutexLocker writer(&commodityWriteMutex_);
+    const auto held = commodityDataTable_.with([&](const auto& table) { return table.value(key); });
+    if (!held && !create) return nullptr;
+    Quotation_CommodityData data = held ? *held : Quotation_CommodityData{};
+    data.commodityInfo = key;
+    f(data);
+    data.lastUpdateTime = clock_ ? clock_->now() : Clock::current()->now();
+    auto stored = std::make_shared<const Quotation_CommodityData>(std::move(data));
+    commodityDataTable_.change([&](auto& table) { table.insert(key, stored); });
+    return stored;
 }
 
 void Quotation_MemoryData::removeCommodityDataOfMarket(const QString& marketID)

@@ -31,10 +31,13 @@ struct addrinfo;
 namespace qorv {
 
 class Clock;
+class HttpTrade;
+class Quotation_CommodityDetailHook;
 class Quotation_SendThread;
 class Quotation_ReceiveThread;
 class Quotation_HeartThread;
 class Quotation_GetDateAndCodeTableThread;
+class Quotation_HttpThread;
 
 // A value read and replaced whole under its own lock.
 template <class T>
@@ -125,6 +128,15 @@ public:
     std::atomic<bool> isConnectSuccessful{false};
     std::atomic<bool> isInCommodityDetailVC{false};
 
+    // The commodity-detail screen while it exists (see Quotation_DetailScreenHook.h): held
+    // weakly, so a screen that has gone is never called.
+    std::shared_ptr<Quotation_CommodityDetailHook> commodityDetailVC() const { return commodityDetailVC_.get().lock(); }
+    void setCommodityDetailVC(std::weak_ptr<Quotation_CommodityDetailHook> hook) { commodityDetailVC_.set(std::move(hook)); }
+
+    // The channel to the comment service, made on first use on commentUrl as it is then;
+    // a later commentUrl does not rebuild it.
+    std::shared_ptr<HttpTrade> httpTrade();
+
     // The platform user whose stored settings are read and written.
     QString userID() const;
     void setUserID(const QString& userID);
@@ -165,6 +177,7 @@ public:
     Quotation_ReceiveThread* receiveThread() const { return receiveThread_.get(); }
     Quotation_HeartThread* heartThread() const { return heartThread_.get(); }
     Quotation_GetDateAndCodeTableThread* getDateAndCodeTableThread() const { return dateThread_.get(); }
+    Quotation_HttpThread* httpThread() const { return httpThread_.get(); }
     // Queues a request on the send thread; nothing without one.
     void askForData(std::shared_ptr<const Quotation_RequestVO> request) const;
 
@@ -233,6 +246,14 @@ public:
     std::shared_ptr<const Quotation_CommodityData> getCommodityDataWithCommodityInfo(const Quotation_CommodityInfo& key);
     // Stores a record, stamped with the clock's now.
     void storeCommodityData(Quotation_CommodityData data);
+    // Replaces the commodity's record by f applied to a copy of it (a new record with only
+    // the key when there is none and create is set; nothing happens otherwise), stamped
+    // with the clock's now; answers the stored record, or none. Writers of one commodity
+    // (the receive thread, the history thread) are serialised, so neither loses the
+    // other's change; readers never wait for a writer and see the old or the new record
+    // whole. f may read the tables but must not write commodity records.
+    std::shared_ptr<const Quotation_CommodityData> updateCommodityData(
+        const Quotation_CommodityInfo& key, const std::function<void(Quotation_CommodityData&)>& f, bool create = true);
     // Drops every cached commodity of a market.
     void removeCommodityDataOfMarket(const QString& marketID);
     int commodityDataCount() const;
@@ -247,6 +268,10 @@ public:
 
 private:
     static std::shared_ptr<SocketHandle> connectTo(const QString& host, int port);
+
+    Quotation_Guarded<std::weak_ptr<Quotation_CommodityDetailHook>> commodityDetailVC_;
+    QMutex httpTradeMutex_;
+    std::shared_ptr<HttpTrade> httpTrade_;
 
     mutable QMutex userMutex_;
     QString userID_;
@@ -266,6 +291,7 @@ private:
     std::unique_ptr<Quotation_HeartThread> heartThread_;
     std::unique_ptr<Quotation_ReceiveThread> receiveThread_;
     std::unique_ptr<Quotation_SendThread> sendThread_;
+    std::unique_ptr<Quotation_HttpThread> httpThread_;
     bool threadsStarted_ = false;
     std::atomic<bool> stopping_{false};
     std::shared_ptr<Clock> clock_;
@@ -290,6 +316,7 @@ private:
     Quotation_Guarded<QHash<Quotation_CommodityInfo, std::shared_ptr<const Quotation_CommodityData>>>
         commodityDataTable_;
     Quotation_Guarded<Quotation_PageInfo> pageInfo_;
+    QMutex commodityWriteMutex_;
 };
 
 } // namespace qorv

@@ -57,7 +57,10 @@ void Quotation_ResponseProcessing::processResponseVO(Quotation_MemoryData& m,
     case Quotation_BreedInfoResponseVO::kType: receivedBreedInfo(m, as<Quotation_BreedInfoResponseVO>(response)); break;
     case Quotation_SortResponseVO::kType: receiveSortData(m, as<Quotation_SortResponseVO>(response)); break;
     case Quotation_MarketSortResponseVO::kType: receiveMarketSort(m, as<Quotation_MarketSortResponseVO>(response)); break;
-    default: break;   // heartbeat, dictionaries; minute data, ticks and K-lines wait for the charts
+    case Quotation_MinDataResponseVO::kType: receiveMinLineData(m, *as<Quotation_MinDataResponseVO>(response)); break;
+    case Quotation_BillDataResponseVO::kType: receiveBillData(m, *as<Quotation_BillDataResponseVO>(response)); break;
+    case Quotation_KLineResponseVO::kType: receiveKLine(m, *as<Quotation_KLineResponseVO>(response)); break;
+    default: break;   // heartbeat, dictionaries
     }
 }
 
@@ -192,11 +195,9 @@ void Quotation_ResponseProcessing::receiveCommodityProperty(Quotation_MemoryData
 void Quotation_ResponseProcessing::receiveQuote(Quotation_MemoryData& m, const Quotation_QuoteResponseVO& r)
 {
     const Quotation_CommodityInfo key(r.quote.marketID, r.quote.commodityID);
-    const auto held = m.getCommodityDataWithCommodityInfo(key);
-    Quotation_CommodityData data = held ? *held : Quotation_CommodityData{};
-    data.commodityInfo = key;
-    data.quote = std::make_shared<const Quotation_Quote>(r.quote);
-    m.storeCommodityData(std::move(data));
+    auto quote = std::make_shared<const Quotation_Quote>(r.quote);
+    // Through the writers' lock: the history thread may be storing bars of this commodity.
+    m.updateCommodityData(key, [&](Quotation_CommodityData& d) { d.quote = std::move(quote); });
 }
 
 void Quotation_ResponseProcessing::receiveTradeSection(Quotation_MemoryData& m, const Quotation_TradeSectionResponseVO& r)

@@ -208,8 +208,8 @@ TEST_F(QuotationConnectionTest, DisposeLeavesNoThreadBehind)
 
     start(server.host(), server.port());
     ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
-    // Send, receive, heartbeat, date-and-code table, and the server's reader.
-    EXPECT_EQ(threadCount(), before + 5);
+    // Send, receive, history files, heartbeat, date-and-code table, and the server's reader.
+    EXPECT_EQ(threadCount(), before + 6);
     Quotation_MemoryData::dispose();
     settle();
     EXPECT_EQ(threadCount(), before);

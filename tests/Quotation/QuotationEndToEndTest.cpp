@@ -4,10 +4,6 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_TradeModeScreen.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <gtest/gtest.h>
 
@@ -16,51 +12,15 @@ using namespace qorv::test;
 
 namespace {
 
-class QuotationEndToEndTest : public QuotationFixture {
+class QuotationEndToEndTest : public QuotationDemoFixture {
 protected:
-    void SetUp() override
-    {
-        QuotationFixture::SetUp();
-        Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 5000);
-    }
-    void TearDown() override
-    {
-        Quotation_MemoryData::dispose();
-        if (demo.state() != QProcess::NotRunning) {
-            demo.terminate();
-            if (!demo.waitForFinished(5000)) demo.kill();
-            demo.waitForFinished(2000);
-        }
-        QuotationFixture::TearDown();
-    }
     // Starts the demo exchange on free ports; answers its quotation port (0 on failure).
-    int startDemo()
-    {
-        const QString program =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
-        if (!QFileInfo(program).isExecutable()) {
-            ADD_FAILURE() << "demo exchange not built at " << program.toStdString();
-            return 0;
-        }
-        demo.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
-                              QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
-                              QStringLiteral("--quote-tick-ms"), QStringLiteral("50")});
-        static const QRegularExpression announced(QStringLiteral("quotation at 127\\.0\\.0\\.1:(\\d+)"));
-        QByteArray out;
-        while (demo.waitForReadyRead(10000)) {
-            out += demo.readAllStandardOutput();
-            const auto match = announced.match(QString::fromUtf8(out));
-            if (match.hasMatch()) return match.captured(1).toInt();
-        }
-        ADD_FAILURE() << "no port announced: " << out.toStdString() << demo.readAllStandardError().toStdString();
-        return 0;
-    }
+    int startDemo() { return demo->start() ? demo->quotePort : 0; }
     static float price(const Quotation_CommodityInfo& key)
     {
         const auto data = memory()->getCommodityDataWithCommodityInfo(key);
         return data && data->quote ? data->quote->curPrice : -1;
     }
-    QProcess demo;
 };
 
 TEST_F(QuotationEndToEndTest, TheDemosCommoditiesAndMovingPricesReachTheTablesAndTheList)

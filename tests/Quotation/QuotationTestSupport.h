@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the quotation tests: a fresh memory data on a manual clock, short socket
 // time-outs, hand-written byte fixtures and a way to let the service threads run.
+#include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 #include "platform/Clock.h"
@@ -8,9 +9,16 @@
 #include "support/TestSupport.h"
 
 #include <QByteArray>
-#include <QThread>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <atomic>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace qorv::test {
 
@@ -29,6 +37,92 @@ inline QByteArray marketListFixture()
                " 0002 3431 0003 E4B899 00000001 00000002"
                " 0000003C");
 }
+
+// A commodity-detail screen that shows a page and counts the repaints asked of it.
+class RecordingDetailHook : public Quotation_CommodityDetailHook {
+public:
+    explicit RecordingDetailHook(int shown = kMinLinePage) : page(shown) {}
+    int currentPage() const override { return page; }
+    int kLineCycle() const override { return cycle; }
+    void repaint() override { ++repaints; }
+    void reSetView() override {}
+    std::atomic<int> page;
+    std::atomic<int> cycle{1};
+    std::atomic<int> repaints{0};
+};
+
+inline QList<qint64> dates(const QList<Quotation_KLineData>& bars)
+{
+    QList<qint64> out;
+    for (const auto& b : bars) out << b.date;
+    return out;
+}
+
+// Every field of a bar a file or the socket delivers.
+struct BarValues {
+    qint64 date;
+    float open, high, low, close, balance;
+    qint64 amount;
+    double money;
+    qint64 reserve;
+};
+inline void expectBar(const Quotation_KLineData& b, const BarValues& v)
+{
+    EXPECT_EQ(b.date, v.date);
+    EXPECT_EQ(b.openPrice, v.open);
+    EXPECT_EQ(b.highPrice, v.high);
+    EXPECT_EQ(b.lowPrice, v.low);
+    EXPECT_EQ(b.closePrice, v.close);
+    EXPECT_EQ(b.balancePrice, v.balance);
+    EXPECT_EQ(b.totalAmount, v.amount);
+    EXPECT_EQ(b.totalMoney, v.money);
+    EXPECT_EQ(b.reserveCount, v.reserve);
+}
+
+// The built demo exchange as a child process on free ports, stopped with the object.
+class DemoExchangeProcess {
+public:
+    ~DemoExchangeProcess()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(2000);
+    }
+    // Starts it with prices stepping every tickMs; false (and a test failure) when it does
+    // not announce its ports.
+    bool start(int tickMs = 50)
+    {
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
+        if (!QFileInfo(program).isExecutable()) {
+            ADD_FAILURE() << "demo exchange not built at " << program.toStdString();
+            return false;
+        }
+        process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
+                                 QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
+                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)});
+        static const QRegularExpression announced(
+            QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
+        QByteArray out;
+        while (process_.waitForReadyRead(10000)) {
+            out += process_.readAllStandardOutput();
+            const auto match = announced.match(QString::fromUtf8(out));
+            if (match.hasMatch()) {
+                tradePort = match.captured(1).toInt();
+                quotePort = match.captured(2).toInt();
+                return true;
+            }
+        }
+        ADD_FAILURE() << "no port announced: " << out.toStdString() << process_.readAllStandardError().toStdString();
+        return false;
+    }
+    int tradePort = 0;   // HTTP: trade servers and history files
+    int quotePort = 0;
+
+private:
+    QProcess process_;
+};
 
 class QuotationFixture : public QorvTest {
 protected:
@@ -82,6 +176,25 @@ protected:
     }
 
     std::shared_ptr<ManualClock> clock;
+};
+
+// Tests against the demo exchange: a longer receive time-out (its answers are real), and
+// the module stopped before the exchange.
+class QuotationDemoFixture : public QuotationFixture {
+protected:
+    void SetUp() override
+    {
+        QuotationFixture::SetUp();
+        Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 5000);
+        demo = std::make_unique<DemoExchangeProcess>();
+    }
+    void TearDown() override
+    {
+        Quotation_MemoryData::dispose();
+        demo.reset();
+        QuotationFixture::TearDown();
+    }
+    std::unique_ptr<DemoExchangeProcess> demo;
 };
 
 } // namespace qorv::test

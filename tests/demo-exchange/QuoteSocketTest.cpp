@@ -29,6 +29,7 @@ protected:
         demo::QuoteOptions options;
         options.port = 0;
         options.tickMinMs = options.tickMaxMs = 20;
+        options.pushMs = 50;
         socket = std::make_unique<demo::QuoteSocket>(options);
         ASSERT_TRUE(socket->start());
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -75,6 +76,28 @@ protected:
         EXPECT_EQ(read(4), hex("0000003C"));
         return names;
     }
+    // A tick answer's head: market, commodity, join flag, the echoed range, the count; then
+    // the numbers of its ticks.
+    QList<qint64> readTickNumbers(qint64 start, qint64 end)
+    {
+        EXPECT_EQ(read(1), hex("07"));
+        EXPECT_EQ(readText(), QStringLiteral("41"));
+        EXPECT_EQ(readText(), QStringLiteral("410001"));
+        read(1);
+        const QByteArray range = read(16);
+        EXPECT_EQ(qFromBigEndian<qint64>(range.constData()), start);
+        EXPECT_EQ(qFromBigEndian<qint64>(range.constData() + 8), end);
+        const qint32 count = qFromBigEndian<qint32>(read(4).constData());
+        QList<qint64> nums;
+        for (qint32 i = 0; i < count; ++i) {
+            read(8);
+            nums << qFromBigEndian<qint64>(read(8).constData());
+            read(4 + 4 + 4 + 4 + 8 + 8 + 4 + 4 + 4);
+            readText();
+        }
+        readText();
+        return nums;
+    }
     void send(const QByteArray& bytes) { ::send(fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL); }
 
     std::unique_ptr<demo::QuoteSocket> socket;
@@ -105,6 +128,87 @@ TEST_F(QuoteSocketTest, RequestsAreAnsweredAndAnUnknownTypeEndsTheConnection)
     EXPECT_EQ(socket->lastPage(), 4u);
     send(hex("05"));   // a type whose length nobody knows
     EXPECT_TRUE(read(1).isEmpty());
+}
+
+TEST_F(QuoteSocketTest, TicksAreNumberedFromOneAndAskedForByRange)
+{
+    readMarketList();
+    // The newest three, then everything from the second of those on.
+    send(hex("07 0002 3431 0006 343130303031 01 FFFFFFFFFFFFFFFF 0000000000000003 0000"));
+    const QList<qint64> newest = readTickNumbers(-1, 3);
+    ASSERT_EQ(newest.size(), 3);
+    EXPECT_EQ(newest.at(1), newest.at(0) + 1);
+    EXPECT_EQ(newest.at(2), newest.at(1) + 1);
+    QByteArray ask = hex("07 0002 3431 0006 343130303031 00");
+    const qint64 from = qToBigEndian(newest.at(1));
+    ask.append(reinterpret_cast<const char*>(&from), 8);
+    ask.append(hex("FFFFFFFFFFFFFFFF 0000"));
+    send(ask);
+    const QList<qint64> after = readTickNumbers(newest.at(1), -1);
+    ASSERT_GE(after.size(), 2);
+    EXPECT_EQ(after.first(), newest.at(1));
+    // An old range by its two ends.
+    send(hex("07 0002 3431 0006 343130303031 00 0000000000000001 0000000000000002 0000"));
+    EXPECT_EQ(readTickNumbers(1, 2), (QList<qint64>{1, 2}));
+}
+
+TEST_F(QuoteSocketTest, DayBarsNameTheNewestHistoryFileAndTheFilesServeTheRest)
+{
+    readMarketList();
+    send(hex("15 0002 3431 0006 343130303031 00000000 0000000000000000"));
+    EXPECT_EQ(read(1), hex("15"));
+    readText();
+    readText();
+    const qint16 newestFile = qFromBigEndian<qint16>(read(2).constData());
+    EXPECT_EQ(read(4), hex("00000000"));
+    const qint32 count = qFromBigEndian<qint32>(read(4).constData());
+    // About three years of weekdays: the newest over the socket, the rest in four files.
+    EXPECT_EQ(newestFile, 4);
+    EXPECT_GE(count, 60);
+    const qint64 oldestSocketBar = qFromBigEndian<qint64>(read(8).constData());
+    read(44 + (count - 1) * 52);
+    for (int n = 1; n <= newestFile; ++n) {
+        SCOPED_TRACE(n);
+        const QByteArray file = socket->historyFile(QStringLiteral("41"), QStringLiteral("410001"), QStringLiteral("day"), n);
+        EXPECT_EQ(file.left(2), n % 2 ? hex("78DA") : hex("1F8B"));
+    }
+    EXPECT_TRUE(socket->historyFile(QStringLiteral("41"), QStringLiteral("410001"), QStringLiteral("day"), 5).isEmpty());
+    EXPECT_FALSE(socket->historyFile(QStringLiteral("41"), QStringLiteral("410001"), QStringLiteral("5min"), 1).isEmpty());
+    EXPECT_GT(oldestSocketBar, 20000101);
+}
+
+TEST_F(QuoteSocketTest, AChartPagePushesTheQuoteAndNewTicksOfItsCommodity)
+{
+    readMarketList();
+    send(hex("07 0002 3431 0006 343130303031 01 FFFFFFFFFFFFFFFF 0000000000000001 0000"));
+    const QList<qint64> newest = readTickNumbers(-1, 1);
+    ASSERT_EQ(newest.size(), 1);
+    send(hex("0D 00000001"));   // the minute-line page
+    // A quote, then the ticks after the newest one sent.
+    EXPECT_EQ(read(1), hex("04"));
+    EXPECT_EQ(readText(), QStringLiteral("41"));
+    EXPECT_EQ(readText(), QStringLiteral("410001"));
+    read(4 + 4 + 5 * 4 + 8 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4);
+    const qint32 levels = qFromBigEndian<qint32>(read(4).constData());
+    read(levels * 16);
+    readText();
+    const QList<qint64> pushed = readTickNumbers(newest.first() + 1, -1);
+    for (qint64 n : pushed) EXPECT_GT(n, newest.first());
+}
+
+TEST_F(QuoteSocketTest, ANewTradeDayClearsEveryMarketAndNumbersTicksAfresh)
+{
+    readMarketList();
+    socket->startTradeDay(QDate::currentDate());
+    for (const char* market : {"11", "31", "41"}) {
+        EXPECT_EQ(read(1), hex("0E"));
+        EXPECT_EQ(readText(), QLatin1String(market));
+    }
+    send(hex("07 0002 3431 0006 343130303031 00 0000000000000001 0000000000000001 0000"));
+    const QList<qint64> first = readTickNumbers(1, 1);
+    // Only ticks of the new day: numbered from 1 (one there once the walk traded).
+    ASSERT_LE(first.size(), 1);
+    for (qint64 n : first) EXPECT_EQ(n, 1);
 }
 
 } // namespace

@@ -111,6 +111,18 @@ void DemoExchange::installRoutes()
         const QByteArray png = pngBadge(96, colour);
         res.set_content(png.constData(), static_cast<size_t>(png.size()), "image/png");
     });
+    // History K-line files of the quotation server, on the HTTP port it announces.
+    trade_->Get(R"(/([^/]+)/([^/]+)/(day|5min)/([0-9]{1,5})\.zip)", [this](const httplib::Request& req, httplib::Response& res) {
+        const QByteArray file =
+            quote_ ? quote_->historyFile(QString::fromStdString(req.matches[1]), QString::fromStdString(req.matches[2]),
+                                         QString::fromStdString(req.matches[3]), std::stoi(req.matches[4]))
+                   : QByteArray();
+        if (file.isEmpty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(file.constData(), static_cast<size_t>(file.size()), "application/zip");
+    });
     // The page the update button opens.
     trade_->Get("/file/download/index.html", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html><head><meta charset='utf-8'><title>qorv-client</title></head>"

@@ -1,5 +1,7 @@
 #include "QuoteSocket.h"
 
+#include "QuoteHistory.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -161,6 +163,52 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     add("41", "410001", QStringLiteral("黄金延期"), 452.30, 0.05);
     add("41", "410002", QStringLiteral("白银延期"), 5630, 1);
     add("41", "410003", QStringLiteral("铂金延期"), 218.40, 0.05);
+
+    const QDate day = QDate::currentDate();
+    quint32 salt = 0;
+    for (QuoteCommodity& c : commodities_) {
+        ++salt;
+        c.dayHistory = history::dayBars(c.yesterday, c.step, day, history::kDayHistoryDays, options_.seed + salt);
+        const QuoteMarket* market = marketOf(c.market);
+        c.fiveHistory = history::fiveMinuteBars(*market, c.yesterday, c.step, day, history::kFiveMinuteHistoryDays,
+                                                options_.seed + 1000 + salt);
+    }
+    tradeDay_ = day;
+    // The day so far, one trade a minute, so a chart has a day's line at once.
+    const QTime now = QTime::currentTime();
+    for (int minute = 0; minute < now.hour() * 60 + now.minute(); ++minute) {
+        const int hhmm = minute / 60 * 100 + minute % 60;
+        for (QuoteCommodity& c : commodities_)
+            if (inSession(*marketOf(c.market), hhmm)) trade(c, hhmm * 100 + 30);
+    }
+}
+
+struct QuoteSocket::Client {
+    explicit Client(int socket) : fd(socket) {}
+    const int fd;
+    std::mutex mutex;   // writes, and the fields below
+    QString market, code;   // the commodity last asked about
+    quint32 page = 0;       // the current page announced
+    qint64 pushedNum = 0;   // the newest tick sent
+    bool send(const QByteArray& bytes);
+};
+
+QuoteCommodity* QuoteSocket::find(const QString& market, const QString& code)
+{
+    const auto c = std::find_if(commodities_.begin(), commodities_.end(),
+                                [&](const QuoteCommodity& x) { return x.market == market && x.code == code; });
+    return c == commodities_.end() ? nullptr : &*c;
+}
+
+const QuoteCommodity* QuoteSocket::find(const QString& market, const QString& code) const
+{
+    return const_cast<QuoteSocket*>(this)->find(market, code);
+}
+
+const QuoteMarket* QuoteSocket::marketOf(const QString& market) const
+{
+    const auto m = std::find_if(markets_.begin(), markets_.end(), [&](const QuoteMarket& x) { return x.id == market; });
+    return m == markets_.end() ? nullptr : &*m;
 }
 
 QuoteSocket::~QuoteSocket()
@@ -206,7 +254,7 @@ void QuoteSocket::stop()
     if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (int fd : clients_) ::shutdown(fd, SHUT_RDWR);
+        for (const auto& c : clients_) ::shutdown(c->fd, SHUT_RDWR);
     }
     wake_.notify_all();
     if (acceptor_.joinable()) acceptor_.join();
@@ -230,8 +278,9 @@ void QuoteSocket::acceptLoop()
             ::close(fd);
             return;
         }
-        clients_.push_back(fd);
-        servers_.emplace_back([this, fd] { serve(fd); });
+        auto client = std::make_shared<Client>(fd);
+        clients_.push_back(client);
+        servers_.emplace_back([this, client] { serve(client); });
     }
 }
 
@@ -249,23 +298,39 @@ bool sendAll(int fd, const QByteArray& bytes)
 }
 } // namespace
 
-void QuoteSocket::serve(int fd)
+bool QuoteSocket::Client::send(const QByteArray& bytes)
 {
-    Reader in(fd);
-    if (sendAll(fd, marketList())) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return sendAll(fd, bytes);
+}
+
+void QuoteSocket::serve(const std::shared_ptr<Client>& client)
+{
+    Reader in(client->fd);
+    if (client->send(marketList())) {
         quint8 type = 0;
         while (!stopping_ && in.u8(type)) {
-            if (!answer(fd, type, in)) break;
+            if (!answer(*client, type, in)) break;
         }
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    ::shutdown(fd, SHUT_RDWR);
-    ::close(fd);
-    clients_.erase(std::remove(clients_.begin(), clients_.end(), fd), clients_.end());
+    ::shutdown(client->fd, SHUT_RDWR);
+    ::close(client->fd);
+    clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
 }
 
-bool QuoteSocket::answer(int fd, quint8 type, Reader& in)
+bool QuoteSocket::answer(Client& client, quint8 type, Reader& in)
 {
+    const int fd = client.fd;
+    // Answers go through the client's lock: pushes write to the same connection.
+    const auto sendAll = [&client](int, const QByteArray& bytes) { return client.send(bytes); };
+    // The commodity a chart page shows is the one it asked about last.
+    const auto askedAbout = [&client](const QString& m, const QString& c) {
+        std::lock_guard<std::mutex> lock(client.mutex);
+        client.market = m;
+        client.code = c;
+        return true;
+    };
     QString market, code, text;
     qint32 a = 0, b = 0, c = 0, d = 0, e = 0;
     qint64 l1 = 0, l2 = 0;
@@ -273,13 +338,18 @@ bool QuoteSocket::answer(int fd, quint8 type, Reader& in)
     switch (type) {
     case 0: return sendAll(fd, QByteArray(1, '\0'));
     case 3: return in.str(market) && in.str(code) && in.big(a) && in.big(b) && sendAll(fd, properties(market));
-    case 4: return in.str(market) && in.str(code) && in.str(text) && sendAll(fd, quote(market, code));
+    case 4:
+        return in.str(market) && in.str(code) && in.str(text) && askedAbout(market, code) &&
+               sendAll(fd, quote(market, code));
     case 8: return in.str(market) && sendAll(fd, sections(market));
     case 9: return in.str(market) && sendAll(fd, dateTime(market));
-    case 13:
+    case 13: {
         if (!in.big(a)) return false;
         lastPage_ = static_cast<quint32>(a);
+        std::lock_guard<std::mutex> lock(client.mutex);
+        client.page = static_cast<quint32>(a);
         return true;
+    }
     case 19: {
         if (!in.big(a)) return false;
         QList<QPair<QString, QString>> keys;
@@ -295,14 +365,32 @@ bool QuoteSocket::answer(int fd, quint8 type, Reader& in)
         return in.str(market) && in.big(a) && in.u8(x) && in.u8(y) && in.big(b) && in.big(c) && in.big(d) &&
                in.big(e) && sendAll(fd, ranking(market, a, x, y, b, c));
     case 27: return in.big(a) && in.big(b) && sendAll(fd, marketRanking(a, b));
-    // Read and left unanswered: minute data, ticks and K-lines come with the charts.
-    case 6:
+    case 6: {
         if (!in.u8(x) || !in.u8(y)) return false;
-        for (int i = 0; i < y; ++i)
+        QList<QPair<QString, QString>> keys;
+        for (int i = 0; i < y; ++i) {
             if (!in.str(market) || !in.str(code)) return false;
-        return in.big(a) && in.big(b);
-    case 7: return in.str(market) && in.str(code) && in.u8(x) && in.big(l1) && in.big(l2) && in.str(text);
-    case 21: return in.str(market) && in.str(code) && in.big(a) && in.big(l1);
+            keys.append({market, code});
+        }
+        if (!in.big(a) || !in.big(b)) return false;
+        for (const auto& key : keys)
+            if (!askedAbout(key.first, key.second) || !sendAll(fd, minuteData(key.first, key.second))) return false;
+        return true;
+    }
+    case 7: {
+        if (!(in.str(market) && in.str(code) && in.u8(x) && in.big(l1) && in.big(l2) && in.str(text))) return false;
+        askedAbout(market, code);
+        qint64 newest = 0;
+        const QByteArray bytes = ticks(market, code, x, l1, l2, &newest);
+        {
+            std::lock_guard<std::mutex> lock(client.mutex);
+            client.pushedNum = std::max(client.pushedNum, newest);
+        }
+        return sendAll(fd, bytes);
+    }
+    case 21:
+        return in.str(market) && in.str(code) && in.big(a) && in.big(l1) && askedAbout(market, code) &&
+               sendAll(fd, kLines(market, code, a, l1));
     case 12:
     case 15:
     case 16: return true;
@@ -313,7 +401,14 @@ bool QuoteSocket::answer(int fd, quint8 type, Reader& in)
 void QuoteSocket::walk()
 {
     std::unique_lock<std::mutex> lock(mutex_);
+    auto nextPush = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.pushMs);
     while (!stopping_) {
+        if (std::chrono::steady_clock::now() >= nextPush) {
+            lock.unlock();
+            push();
+            lock.lock();
+            nextPush = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.pushMs);
+        }
         std::uniform_int_distribution<int> pause(options_.tickMinMs, std::max(options_.tickMinMs, options_.tickMaxMs));
         const int ms = pause(random_);
         wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
@@ -324,28 +419,132 @@ void QuoteSocket::walk()
     }
 }
 
+namespace {
+// The day bar of what a commodity traded on day so far.
+DemoBar dayBarOf(const QuoteCommodity& c, const QDate& day)
+{
+    DemoBar b;
+    b.date = history::yyyymmdd(day);
+    b.open = c.open;
+    b.high = c.high;
+    b.low = c.low;
+    b.close = c.price;
+    b.amount = c.volume;
+    b.money = c.turnover;
+    b.balance = c.turnover / static_cast<double>(c.volume);
+    b.reserve = c.reserve;
+    return b;
+}
+} // namespace
+
+void QuoteSocket::trade(QuoteCommodity& c, int hhmmss)
+{
+    std::normal_distribution<double> move(0.0, 0.002);
+    std::uniform_int_distribution<int> lot(1, 50);
+    double next = rounded(c.price * (1.0 + move(random_)), c.step);
+    // Every step trades at a new price, so a watcher always sees a change.
+    if (next == c.price) next = c.price + (lot(random_) % 2 ? c.step : -c.step);
+    if (next <= c.step) next = c.step;
+    if (c.volume == 0) c.open = c.high = c.low = next;
+    c.price = next;
+    c.high = std::max(c.high, next);
+    c.low = std::min(c.low, next);
+    c.lastVolume = lot(random_);
+    c.volume += c.lastVolume;
+    c.turnover += c.lastVolume * next;
+    c.reserve += lot(random_) - 25;
+    c.tickTime = hhmmss;
+    DemoTick t;
+    t.date = history::yyyymmdd(tradeDay_);
+    t.time = hhmmss;
+    t.num = c.ticks.size() + 1;
+    t.reserve = c.reserve;
+    t.buy = next - c.step;
+    t.price = next;
+    t.sell = next + c.step;
+    t.totalAmount = c.volume;
+    t.totalMoney = c.turnover;
+    t.openAmount = c.lastVolume / 2;
+    t.closeAmount = c.lastVolume - c.lastVolume / 2;
+    t.balance = c.turnover / static_cast<double>(c.volume);
+    c.ticks.append(t);
+}
+
+void QuoteSocket::newDay(const QDate& day)
+{
+    for (QuoteCommodity& c : commodities_) {
+        if (c.volume > 0) c.dayHistory.append(dayBarOf(c, tradeDay_));
+        c.yesterday = c.open = c.high = c.low = c.price;
+        c.volume = 0;
+        c.turnover = 0;
+        c.lastVolume = 0;
+        c.tickTime = 0;
+        c.ticks.clear();
+    }
+    tradeDay_ = day;
+}
+
+void QuoteSocket::startTradeDay(const QDate& day)
+{
+    std::vector<std::shared_ptr<Client>> clients;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        newDay(day);
+        clients = clients_;
+    }
+    // Yesterday's minute line, ticks and bars are void for the client now.
+    for (const QuoteMarket& m : markets_) {
+        const QByteArray clear = Writer().u8(14).str(m.id).bytes;
+        for (const auto& c : clients) {
+            c->send(clear);
+            std::lock_guard<std::mutex> lock(c->mutex);
+            c->pushedNum = 0;
+        }
+    }
+}
+
 void QuoteSocket::step()
 {
+    const QDate day = QDate::currentDate();
+    bool dayChanged = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dayChanged = day != tradeDay_;
+    }
+    if (dayChanged) startTradeDay(day);
     const QTime now = QTime::currentTime();
     const int hhmm = now.hour() * 100 + now.minute();
     std::lock_guard<std::mutex> lock(mutex_);
-    std::normal_distribution<double> move(0.0, 0.002);
-    std::uniform_int_distribution<int> lot(1, 50);
     for (QuoteCommodity& c : commodities_) {
-        const auto market = std::find_if(markets_.begin(), markets_.end(), [&](const QuoteMarket& m) { return m.id == c.market; });
-        if (market == markets_.end() || !inSession(*market, hhmm)) continue;
-        double next = rounded(c.price * (1.0 + move(random_)), c.step);
-        // Every step trades at a new price, so a watcher always sees a change.
-        if (next == c.price) next = c.price + (lot(random_) % 2 ? c.step : -c.step);
-        if (next <= c.step) next = c.step;
-        c.price = next;
-        c.high = std::max(c.high, next);
-        c.low = std::min(c.low, next);
-        c.lastVolume = lot(random_);
-        c.volume += c.lastVolume;
-        c.turnover += c.lastVolume * next;
-        c.reserve += lot(random_) - 25;
-        c.tickTime = nowHhmmss();
+        const QuoteMarket* market = marketOf(c.market);
+        if (market && inSession(*market, hhmm)) trade(c, nowHhmmss());
+    }
+}
+
+void QuoteSocket::push()
+{
+    std::vector<std::shared_ptr<Client>> clients;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        clients = clients_;
+    }
+    for (const auto& client : clients) {
+        QString market, code;
+        qint64 after = 0;
+        {
+            std::lock_guard<std::mutex> lock(client->mutex);
+            // Only a chart page (minute line, K-line, ticks) watches one commodity.
+            if (client->page != 1 && client->page != 2 && client->page != 4) continue;
+            market = client->market;
+            code = client->code;
+            after = client->pushedNum;
+        }
+        if (code.isEmpty()) continue;
+        qint64 newest = after;
+        const QByteArray bytes = quote(market, code) + ticks(market, code, 1, after + 1, -1, &newest);
+        std::lock_guard<std::mutex> lock(client->mutex);
+        client->pushedNum = std::max(client->pushedNum, newest);
+        if (!sendAll(client->fd, bytes)) continue;
     }
 }
 
@@ -523,6 +722,126 @@ QByteArray QuoteSocket::breeds(qint32 tradeType) const
                                  {QStringLiteral("childNode"), QJsonArray()}});
     }
     return Writer().u8(25).i32(tradeType).str(QString::fromUtf8(QJsonDocument(nodes).toJson(QJsonDocument::Compact))).bytes;
+}
+
+namespace {
+// The minute a time closes into, hhmmss: the seconds dropped and a minute added.
+int closingMinute(int hhmmss)
+{
+    int r = hhmmss / 100 * 100 + 100;
+    if (r / 100 % 100 == 60) r = r / 10000 * 10000 + 10000;
+    return r % 240000 == 0 ? 0 : r;
+}
+
+void bar(Writer& w, const DemoBar& b)
+{
+    w.i64(b.date).f32(b.high).f32(b.low).f32(b.open).f32(b.close).i64(b.amount).f64(b.money).f32(b.balance).i64(b.reserve);
+}
+} // namespace
+
+QByteArray QuoteSocket::minuteData(const QString& market, const QString& code) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const QuoteCommodity* c = find(market, code);
+    struct Point {
+        qint32 date, time;
+        const DemoTick* last;
+    };
+    QList<Point> points;
+    if (c) {
+        for (const DemoTick& t : c->ticks) {
+            const int minute = closingMinute(t.time);
+            const qint32 date = minute == 0 ? history::yyyymmdd(QDate::fromString(QString::number(t.date), QStringLiteral("yyyyMMdd")).addDays(1)) : t.date;
+            if (!points.isEmpty() && points.last().time == minute && points.last().date == date) points.last().last = &t;
+            else points.append({date, minute, &t});
+        }
+    }
+    Writer w;
+    w.u8(6).str(market).str(code).i32(static_cast<qint32>(points.size()));
+    for (const Point& p : points)
+        w.i32(p.date).i32(p.time).f32(p.last->price).i64(p.last->totalAmount).f32(p.last->balance).i32(p.last->reserve);
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::ticks(const QString& market, const QString& code, quint8 join, qint64 start, qint64 end,
+                              qint64* newest) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const QuoteCommodity* c = find(market, code);
+    QList<DemoTick> chosen;
+    if (c) {
+        const QList<DemoTick>& all = c->ticks;
+        if (start >= 0 && end < 0) {
+            // Everything from a number on: the newer ticks.
+            for (const DemoTick& t : all)
+                if (t.num >= start) chosen.append(t);
+        } else if (start < 0) {
+            // The newest end ticks (50 when the count is not said).
+            chosen = all.mid(std::max<qsizetype>(0, all.size() - (end >= 0 ? end : 50)));
+        } else {
+            for (const DemoTick& t : all)
+                if (t.num >= start && t.num <= end) chosen.append(t);
+        }
+    }
+    Writer w;
+    w.u8(7).str(market).str(code).u8(join == 1 ? 1 : 0).i64(start).i64(end).i32(static_cast<qint32>(chosen.size()));
+    for (const DemoTick& t : chosen) {
+        w.i32(t.date).i32(t.time).i64(t.num).i32(t.reserve).f32(t.buy).f32(t.price).f32(t.sell).i64(t.totalAmount);
+        w.f64(t.totalMoney).i32(t.openAmount).i32(t.closeAmount).f32(t.balance).str(QString());
+        if (newest) *newest = std::max(*newest, t.num);
+    }
+    w.str(QString());
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::kLines(const QString& market, const QString& code, qint32 kind, qint64 startTime) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const QuoteCommodity* c = find(market, code);
+    const QuoteMarket* m = marketOf(market);
+    QList<DemoBar> bars;
+    qint16 newestFile = 0;
+    if (c && m) {
+        QList<DemoBar> todayBars;
+        if (c->volume > 0) todayBars.append(dayBarOf(*c, tradeDay_));
+        switch (kind) {
+        case 0: {
+            const history::FileSplit split{history::kSocketDayBars, history::kDayBarsPerFile};
+            bars = split.socketPart(c->dayHistory) + todayBars;
+            newestFile = static_cast<qint16>(split.count(c->dayHistory.size()));
+            break;
+        }
+        case 2: bars = history::monthBars(c->dayHistory + todayBars); break;
+        case 5: {
+            bars = history::fiveMinuteBarsOf(c->ticks, *m, tradeDay_);
+            newestFile = static_cast<qint16>(history::FileSplit{0, history::kFiveMinuteBarsPerFile}.count(c->fiveHistory.size()));
+            break;
+        }
+        default: break;
+        }
+    }
+    if (startTime > 0) bars.removeIf([&](const DemoBar& b) { return b.date < startTime; });
+    Writer w;
+    w.u8(21).str(market).str(code).i16(newestFile).i32(kind).i32(static_cast<qint32>(bars.size()));
+    for (const DemoBar& b : bars) bar(w, b);
+    return w.bytes;
+}
+
+QByteArray QuoteSocket::historyFile(const QString& market, const QString& code, const QString& kind, int n) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const QuoteCommodity* c = find(market, code);
+    if (!c) return {};
+    QList<DemoBar> bars;
+    if (kind == QLatin1String("day")) {
+        // The socket's newest day bars are the history's last ones.
+        bars = history::FileSplit{history::kSocketDayBars, history::kDayBarsPerFile}.file(c->dayHistory, n);
+    } else if (kind == QLatin1String("5min")) {
+        bars = history::FileSplit{0, history::kFiveMinuteBarsPerFile}.file(c->fiveHistory, n);
+    }
+    if (bars.isEmpty()) return {};
+    // Both headers a server may write: even files gzip, odd ones zlib.
+    return history::fileBytes(bars, n % 2 == 0);
 }
 
 } // namespace demo

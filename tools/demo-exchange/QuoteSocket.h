@@ -9,7 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <QDate>
+
 #include <atomic>
+#include <memory>
 #include <condition_variable>
 #include <mutex>
 #include <random>
@@ -31,6 +34,26 @@ struct QuoteMarket {
     QList<QuoteSection> sections;
 };
 
+struct DemoBar {
+    qint64 date = 0;   // yyyyMMdd, yyyyMM or yyyyMMddHHmm (the end of a 5-minute period)
+    double open = 0, high = 0, low = 0, close = 0, balance = 0;
+    qint64 amount = 0;
+    double money = 0;
+    qint64 reserve = 0;
+};
+
+struct DemoTick {
+    qint32 date = 0;   // yyyyMMdd
+    qint32 time = 0;   // hhmmss
+    qint64 num = 0;    // from 1 each trade day
+    qint32 reserve = 0;
+    double buy = 0, price = 0, sell = 0;
+    qint64 totalAmount = 0;
+    double totalMoney = 0;
+    qint32 openAmount = 0, closeAmount = 0;
+    double balance = 0;
+};
+
 struct QuoteCommodity {
     QString market;
     QString code;
@@ -44,6 +67,9 @@ struct QuoteCommodity {
     qint32 reserve = 0;
     qint32 lastVolume = 0;
     int tickTime = 0;   // hhmmss of the last trade
+    QList<DemoTick> ticks;          // today's, numbered from 1
+    QList<DemoBar> dayHistory;      // before today, oldest first
+    QList<DemoBar> fiveHistory;     // 5-minute bars of the weeks before today
 };
 
 struct QuoteOptions {
@@ -52,6 +78,7 @@ struct QuoteOptions {
     quint32 seed = 20260105;
     int tickMinMs = 1000;   // the random walk steps every tickMinMs..tickMaxMs
     int tickMaxMs = 2000;
+    int pushMs = 3000;      // a chart page's commodity is pushed this often
 };
 
 class QuoteSocket {
@@ -72,12 +99,26 @@ public:
     // The last current-page code a client announced (0 before any).
     quint64 lastPage() const { return lastPage_.load(); }
 
+    // A history file (kind "day" or "5min", 1 the oldest) as served over HTTP; empty when
+    // there is no such file.
+    QByteArray historyFile(const QString& market, const QString& code, const QString& kind, int n) const;
+    // Starts a new trade day now, as a change of date does: quotes open at the last
+    // price, ticks start again from 1, and every client is told to clear each market.
+    void startTradeDay(const QDate& day);
+
 private:
+    struct Client;
     void acceptLoop();
-    void serve(int fd);
+    void serve(const std::shared_ptr<Client>& client);
     void walk();
     void step();
-    bool answer(int fd, quint8 type, class Reader& in);
+    void push();
+    void trade(QuoteCommodity& c, int hhmmss);
+    void newDay(const QDate& day);
+    bool answer(Client& client, quint8 type, class Reader& in);
+    QuoteCommodity* find(const QString& market, const QString& code);
+    const QuoteCommodity* find(const QString& market, const QString& code) const;
+    const QuoteMarket* marketOf(const QString& market) const;
 
     QByteArray marketList() const;
     QByteArray properties(const QString& market) const;
@@ -89,6 +130,10 @@ private:
     QByteArray ownCommodities(const QList<QPair<QString, QString>>& keys) const;
     QByteArray marketRanking(qint32 tradeMode, qint32 count) const;
     QByteArray breeds(qint32 tradeType) const;
+    QByteArray minuteData(const QString& market, const QString& code) const;
+    QByteArray ticks(const QString& market, const QString& code, quint8 join, qint64 start, qint64 end,
+                     qint64* newest) const;
+    QByteArray kLines(const QString& market, const QString& code, qint32 kind, qint64 startTime) const;
 
     QuoteOptions options_;
     QList<QuoteMarket> markets_;
@@ -101,7 +146,8 @@ private:
     mutable std::mutex mutex_;   // commodities, clients, random numbers
     std::condition_variable wake_;
     std::vector<QuoteCommodity> commodities_;
-    std::vector<int> clients_;
+    std::vector<std::shared_ptr<Client>> clients_;
+    QDate tradeDay_;
     std::vector<std::thread> servers_;
     std::mt19937 random_;
 };

@@ -20,7 +20,7 @@ Quotation_ServiceThread::Quotation_ServiceThread(Quotation_MemoryData& memory, s
 // ---- send ------------------------------------------------------------------------------
 
 Quotation_SendThread::Quotation_SendThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
-    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_SendThread")
+    : Quotation_ServiceThread(memory, std::move(clock), "Quotation_SendThread"), queue_(bufferMaxCount)
 {
 }
 
@@ -31,30 +31,22 @@ Quotation_SendThread::~Quotation_SendThread()
 
 void Quotation_SendThread::askForData(std::shared_ptr<const Quotation_RequestVO> request)
 {
-    if (!request) return;
-    QMutexLocker lock(&mutex_);
-    if (closed_) return;
-    queue_.append(std::move(request));
-    while (queue_.size() > bufferMaxCount) queue_.removeFirst();
-    condition_.wakeAll();
+    if (request) queue_.push(std::move(request));
 }
 
 QList<std::shared_ptr<const Quotation_RequestVO>> Quotation_SendThread::queuedRequests() const
 {
-    QMutexLocker lock(&mutex_);
-    return queue_;
+    return queue_.snapshot();
 }
 
 QList<std::shared_ptr<const Quotation_RequestVO>> Quotation_SendThread::takeQueuedRequests()
 {
-    QMutexLocker lock(&mutex_);
-    return std::exchange(queue_, {});
+    return queue_.takeAll();
 }
 
 void Quotation_SendThread::wake()
 {
-    QMutexLocker lock(&mutex_);
-    condition_.wakeAll();
+    queue_.wake();
 }
 
 void Quotation_SendThread::run()
@@ -67,16 +59,9 @@ void Quotation_SendThread::run()
             sleepFor(kReadyPollMs);
             continue;
         }
-        std::shared_ptr<const Quotation_RequestVO> request;
-        {
-            QMutexLocker lock(&mutex_);
-            if (queue_.isEmpty()) {
-                // Bounded, so a stop is seen even if its wake-up came just before the wait.
-                condition_.wait(&mutex_, 100);
-                continue;
-            }
-            request = queue_.takeFirst();
-        }
+        const auto taken = queue_.take(100);
+        if (!taken) continue;
+        const std::shared_ptr<const Quotation_RequestVO>& request = *taken;
         // Written without the queue lock: a stalled server must not block the callers of
         // askForData, the GUI thread among them. A write that cannot finish within the
         // socket's time-out gives the connection up.
@@ -86,9 +71,7 @@ void Quotation_SendThread::run()
             QORV_LOG_WARN("quotation request not sent: %@", QString::fromUtf8(e.what()));
         }
     }
-    QMutexLocker lock(&mutex_);
-    closed_ = true;
-    queue_.clear();
+    queue_.close();
 }
 
 // ---- receive ---------------------------------------------------------------------------

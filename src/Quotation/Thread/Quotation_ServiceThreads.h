@@ -10,6 +10,7 @@
 //   date and code table: the current market's date and commodity properties at start
 //              and every 60 s.
 #include "Quotation/Quotation_Messages.h"
+#include "Quotation/Thread/Quotation_BoundedQueue.h"
 #include "platform/PollingThread.h"
 
 #include <QDateTime>
@@ -55,10 +56,7 @@ protected:
     void run() override;
 
 private:
-    mutable QMutex mutex_;
-    QWaitCondition condition_;
-    QList<std::shared_ptr<const Quotation_RequestVO>> queue_;
-    bool closed_ = false;
+    Quotation_BoundedQueue<std::shared_ptr<const Quotation_RequestVO>> queue_;
 };
 
 class Quotation_ReceiveThread : public Quotation_ServiceThread {

@@ -9,7 +9,8 @@
 namespace qorv::DateFormat {
 
 namespace {
-std::unique_ptr<icu::SimpleDateFormat> makeFormatter(const QString& pattern, const QString& locale)
+std::unique_ptr<icu::SimpleDateFormat> makeFormatter(const QString& pattern, const QString& locale,
+                                                     const QTimeZone& zone)
 {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString p(reinterpret_cast<const UChar*>(pattern.utf16()), pattern.size());
@@ -18,26 +19,26 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormatter(const QString& pattern, con
     if (U_FAILURE(status)) return nullptr;
     f->adoptCalendar(new icu::GregorianCalendar(loc, status));
     if (U_FAILURE(status)) return nullptr;
-    // The local time zone, as QDateTime's local times are.
-    const QByteArray zone = QTimeZone::systemTimeZoneId();
-    if (!zone.isEmpty()) f->adoptTimeZone(icu::TimeZone::createTimeZone(zone.constData()));
+    // The local time zone, as QDateTime's local times are, unless the caller names one.
+    const QByteArray zoneId = zone.isValid() ? zone.id() : QTimeZone::systemTimeZoneId();
+    if (!zoneId.isEmpty()) f->adoptTimeZone(icu::TimeZone::createTimeZone(zoneId.constData()));
     return f;
 }
 } // namespace
 
-QString format(const QDateTime& date, const QString& pattern, const QString& locale)
+QString format(const QDateTime& date, const QString& pattern, const QString& locale, const QTimeZone& zone)
 {
     if (!date.isValid()) return QString();
-    auto f = makeFormatter(pattern, locale);
+    auto f = makeFormatter(pattern, locale, zone);
     if (!f) return QString();
     icu::UnicodeString out;
     f->format(static_cast<UDate>(date.toMSecsSinceEpoch()), out);
     return QString(reinterpret_cast<const QChar*>(out.getBuffer()), out.length());
 }
 
-QDateTime parse(const QString& text, const QString& pattern, const QString& locale)
+QDateTime parse(const QString& text, const QString& pattern, const QString& locale, const QTimeZone& zone)
 {
-    auto f = makeFormatter(pattern, locale);
+    auto f = makeFormatter(pattern, locale, zone);
     if (!f || text.isEmpty()) return QDateTime();
     f->setLenient(false);
     UErrorCode status = U_ZERO_ERROR;

@@ -9,9 +9,12 @@
 
 namespace qorv::DateFormat {
 
-// Locale "en_US_POSIX" unless another is named ("zh_CN"...).
-QString format(const QDateTime& date, const QString& pattern, const QString& locale = QString());
+// Locale "en_US_POSIX" unless another is named ("zh_CN"...); the system's time zone
+// unless a valid zone is given.
+QString format(const QDateTime& date, const QString& pattern, const QString& locale = QString(),
+               const QTimeZone& zone = QTimeZone());
 // A null QDateTime when the text does not match the pattern.
-QDateTime parse(const QString& text, const QString& pattern, const QString& locale = QString());
+QDateTime parse(const QString& text, const QString& pattern, const QString& locale = QString(),
+                const QTimeZone& zone = QTimeZone());
 
 } // namespace qorv::DateFormat

@@ -1,0 +1,179 @@
+// The display and dialog tools of Quotation_CommonTools.
+#include "Quotation/Quotation_CommonTools.h"
+
+#include "Quotation/Quotation_MemoryData.h"
+#include "SharedUI/UIAlertControllerUtil.h"
+#include "platform/Settings.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+namespace qorv {
+
+namespace {
+
+// Fonts in this client are sized in pixels (one pixel per phone point); a font sized in
+// points is taken at its point size.
+qreal sizeOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+QString mainText(const char* key)
+{
+    return Bundle::main().localizedString(QLatin1String(key), QString());
+}
+
+} // namespace
+
+Quotation_TextFit Quotation_CommonTools::fitText(const QString& text, qint64 x, qint64 y, qint64 border,
+                                                  const QFont& font)
+{
+    Quotation_TextFit fit{font, sizeOf(font), qreal(y)};
+    const qreal firstHeight = QFontMetricsF(font).height();
+    qreal width = Fonts::textWidth(text, font);
+    while (qreal(x) + width > qreal(border)) {
+        const qreal smaller = fit.size - 1;
+        // Below a point and a bit the text would be unreadable anyway: it overflows.
+        if (smaller <= 1) break;
+        fit.size = smaller;
+        fit.font = Fonts::system(smaller);
+        width = Fonts::textWidth(text, fit.font);
+    }
+    const qreal finalHeight = QFontMetricsF(fit.font).height();
+    fit.y = std::trunc((firstHeight - finalHeight) / 2 + qreal(y));
+    return fit;
+}
+
+void Quotation_CommonTools::DrawStr(QPainter& painter, const QString& text, qint64 x, qint64 y, qint64 border,
+                                    QFont& font)
+{
+    const QFont remembered = font;
+    const Quotation_TextFit fit = fitText(text, x, y, border, font);
+    font = fit.font;
+    painter.save();
+    painter.setFont(fit.font);
+    const QFontMetricsF metrics(fit.font);
+    painter.drawText(QPointF(qreal(x), fit.y + metrics.ascent()), text);
+    painter.restore();
+    font = remembered;
+}
+
+float Quotation_CommonTools::GetFontSizeWithSize(float size)
+{
+    const double body = Settings::value(QLatin1String(QuotationDisplayKeys::kBodyTextSize), 17.0).toDouble();
+    return static_cast<float>(body * size / 17.0);
+}
+
+QString Quotation_CommonTools::StringWithDouble(double value, qint64 precision)
+{
+    // printf reads a negative precision as none given.
+    const int digits = precision < 0 ? -1 : static_cast<int>(std::min<qint64>(precision, 340));
+    return QString::asprintf("%.*f", digits, value);
+}
+
+QString Quotation_CommonTools::numberShortDisplay(float amount)
+{
+    // Every limit is compared as a float, like the amount: 1e12 is 999999995904 then.
+    const double x = amount;
+    if (amount < 10000.0f) {
+        return amount == std::floor(amount) ? QString::asprintf("%.0f", x) : QString::asprintf("%.2f", x);
+    }
+    if (amount < 1000000.0f) return QString::asprintf("%.2f", x * 0.0001) + QStringLiteral("万");
+    if (amount < 100000000.0f) return QString::asprintf("%.0f", x * 0.0001) + QStringLiteral("万");
+    if (amount < 10000000000.0f) return QString::asprintf("%.2f", x * 1e-8) + QStringLiteral("亿");
+    if (amount < 1e12f) return QString::asprintf("%.0f", x * 1e-8) + QStringLiteral("亿");
+    return QString::asprintf("%.2f", x * 1e-12) + QStringLiteral("万亿");
+}
+
+QString Quotation_CommonTools::numberShortDisplayForCurVol(qint64 volume)
+{
+    const double v = static_cast<double>(volume);
+    // Precision 0 prints no digit for 0: an empty text.
+    if (volume <= 99999999) return QString::asprintf("%.0lld", static_cast<long long>(volume));
+    if (volume <= 9999999999LL) return QString::asprintf("%.2f", v * 1e-8) + QStringLiteral("亿");
+    if (volume <= 999999999999LL) return QString::asprintf("%.0f", v * 1e-8) + QStringLiteral("亿");
+    return QString::asprintf("%.2f", v * 1e-12) + QStringLiteral("万亿");
+}
+
+QImage Quotation_CommonTools::getImageFromColor(const QColor& color)
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRectF(0, 0, 1, 1), color);
+    return image;
+}
+
+void Quotation_CommonTools::pushToCommodityDetailViewcontrollerFromViewcontroller(ViewController* from,
+                                                                                   const QString& tradeModeID)
+{
+    NavigationController* navigation = from ? from->navigationController() : nullptr;
+    if (!navigation) return;
+    ViewController* detail = Storyboard::instantiateInitial(QStringLiteral("Quotation_CommodityDetail"));
+    if (!detail) return;
+    Quotation_MemoryData::getInstance()->setCurTradeModeID(tradeModeID);
+    detail->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(detail, true);
+}
+
+void Quotation_CommonTools::showDialogWithTitle(const QString& title, const QString& message,
+                                                const QString& confirmBtnTitile, Handler confirmHandler,
+                                                const QString& cancelBtnTitle, Handler cancelHander,
+                                                ViewController* viewController)
+{
+    UIAlertControllerUtil::util_showDialogWithTitle(title, message, confirmBtnTitile, std::move(confirmHandler),
+                                                    cancelBtnTitle, std::move(cancelHander), viewController);
+}
+
+void Quotation_CommonTools::showDialogWithMessage(const QString& message)
+{
+    showDialogWithTitle(mainText("promptInfo"), message, mainText("confirmButtonTitile"), {}, QString(), {}, nullptr);
+}
+
+void Quotation_CommonTools::showDialogWithMessage(const QString& message, ViewController* viewController)
+{
+    showDialogWithTitle(mainText("promptInfo"), message, mainText("confirmButtonTitile"), {}, QString(), {},
+                        viewController);
+}
+
+void Quotation_CommonTools::showDialogWithMessage(const QString& message, Handler confirmHandler)
+{
+    showDialogWithTitle(mainText("promptInfo"), message, mainText("confirmButtonTitile"), std::move(confirmHandler),
+                        QString(), {}, nullptr);
+}
+
+void Quotation_CommonTools::showViewMessage(const QString& text, QWidget* view, const QRectF& frame)
+{
+    if (!view) return;
+    auto* label = new Label(text, view);
+    label->setGeometry(frame.toRect());
+    label->setLabelFont(Fonts::system(15));
+    label->setTextColor(Colors::white());
+    label->setAlignment(Qt::AlignHCenter);
+    View::setBackgroundColor(label, Colors::gray());
+    auto* opacity = new QGraphicsOpacityEffect(label);
+    opacity->setOpacity(1.0);
+    label->setGraphicsEffect(opacity);
+    label->show();
+    label->raise();
+    QPointer<Label> guard(label);
+    Animation::run(
+        label, kViewMessageFadeMs, [opacity](qreal t) { opacity->setOpacity(1.0 - t); },
+        [guard] {
+            if (guard) guard->deleteLater();
+        });
+}
+
+} // namespace qorv
