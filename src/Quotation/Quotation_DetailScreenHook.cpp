@@ -18,4 +18,10 @@ void anyPage(Quotation_MemoryData& m)
     if (const auto detail = m.commodityDetailVC()) detail->repaint();
 }
 
+void newTradeDate(Quotation_MemoryData& m, const QString& marketID)
+{
+    if (marketID != m.curMarketID()) return;
+    if (const auto detail = m.commodityDetailVC()) detail->reSetView();
+}
+
 } // namespace qorv::Quotation_DetailRepaint

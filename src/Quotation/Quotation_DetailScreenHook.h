@@ -5,6 +5,7 @@
 // redraw. The screen lives on the GUI thread; every call here may come from any thread,
 // so an implementation answers from values it keeps thread-safe and carries repaints to
 // the GUI thread itself.
+#include <QString>
 #include <memory>
 
 namespace qorv {
@@ -38,6 +39,9 @@ namespace Quotation_DetailRepaint {
 void chartPages(Quotation_MemoryData& m);
 // The chart shown now, whatever its page.
 void anyPage(Quotation_MemoryData& m);
+// The market moved to a new trade date: the screen rebuilds its pages when it shows
+// that market.
+void newTradeDate(Quotation_MemoryData& m, const QString& marketID);
 } // namespace Quotation_DetailRepaint
 
 } // namespace qorv

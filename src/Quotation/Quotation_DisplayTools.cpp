@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <cmath>
+#include <cstdio>
 
 namespace qorv {
 
@@ -28,6 +29,17 @@ namespace {
 qreal sizeOf(const QFont& font)
 {
     return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+// The C library's "%.<digits>f": its rounding (half to even on exact halves) is the one
+// traders' texts were always written with, which Qt's own formatting does not follow.
+QString fixed(double value, int digits)
+{
+    const int length = std::snprintf(nullptr, 0, "%.*f", digits, value);
+    if (length < 0) return QString();
+    QByteArray text(length, '\0');
+    std::snprintf(text.data(), size_t(length) + 1, "%.*f", digits, value);
+    return QString::fromLatin1(text);
 }
 
 QString mainText(const char* key)
@@ -80,7 +92,7 @@ QString Quotation_CommonTools::StringWithDouble(double value, qint64 precision)
 {
     // printf reads a negative precision as none given.
     const int digits = precision < 0 ? -1 : static_cast<int>(std::min<qint64>(precision, 340));
-    return QString::asprintf("%.*f", digits, value);
+    return fixed(value, digits);
 }
 
 QString Quotation_CommonTools::numberShortDisplay(float amount)
@@ -88,23 +100,23 @@ QString Quotation_CommonTools::numberShortDisplay(float amount)
     // Every limit is compared as a float, like the amount: 1e12 is 999999995904 then.
     const double x = amount;
     if (amount < 10000.0f) {
-        return amount == std::floor(amount) ? QString::asprintf("%.0f", x) : QString::asprintf("%.2f", x);
+        return fixed(x, amount == std::floor(amount) ? 0 : 2);
     }
-    if (amount < 1000000.0f) return QString::asprintf("%.2f", x * 0.0001) + QStringLiteral("万");
-    if (amount < 100000000.0f) return QString::asprintf("%.0f", x * 0.0001) + QStringLiteral("万");
-    if (amount < 10000000000.0f) return QString::asprintf("%.2f", x * 1e-8) + QStringLiteral("亿");
-    if (amount < 1e12f) return QString::asprintf("%.0f", x * 1e-8) + QStringLiteral("亿");
-    return QString::asprintf("%.2f", x * 1e-12) + QStringLiteral("万亿");
+    if (amount < 1000000.0f) return fixed(x * 0.0001, 2) + QStringLiteral("万");
+    if (amount < 100000000.0f) return fixed(x * 0.0001, 0) + QStringLiteral("万");
+    if (amount < 10000000000.0f) return fixed(x * 1e-8, 2) + QStringLiteral("亿");
+    if (amount < 1e12f) return fixed(x * 1e-8, 0) + QStringLiteral("亿");
+    return fixed(x * 1e-12, 2) + QStringLiteral("万亿");
 }
 
 QString Quotation_CommonTools::numberShortDisplayForCurVol(qint64 volume)
 {
     const double v = static_cast<double>(volume);
-    // Precision 0 prints no digit for 0: an empty text.
-    if (volume <= 99999999) return QString::asprintf("%.0lld", static_cast<long long>(volume));
-    if (volume <= 9999999999LL) return QString::asprintf("%.2f", v * 1e-8) + QStringLiteral("亿");
-    if (volume <= 999999999999LL) return QString::asprintf("%.0f", v * 1e-8) + QStringLiteral("亿");
-    return QString::asprintf("%.2f", v * 1e-12) + QStringLiteral("万亿");
+    // "%.0lld": precision 0 prints no digit for 0, so no volume reads as an empty text.
+    if (volume <= 99999999) return volume == 0 ? QStringLiteral("") : QString::number(volume);
+    if (volume <= 9999999999LL) return fixed(v * 1e-8, 2) + QStringLiteral("亿");
+    if (volume <= 999999999999LL) return fixed(v * 1e-8, 0) + QStringLiteral("亿");
+    return fixed(v * 1e-12, 2) + QStringLiteral("万亿");
 }
 
 QImage Quotation_CommonTools::getImageFromColor(const QColor& color)

@@ -1,5 +1,6 @@
 #include "Quotation/Quotation_ResponseProcessing.h"
 
+#include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 
@@ -190,6 +191,7 @@ void Quotation_ResponseProcessing::receiveCommodityProperty(Quotation_MemoryData
     }
     post(QuotationNotifications::kMyCommodityPageShouldReload);
     post(QuotationNotifications::kEditMyCommodityPageShouldReload);
+    Quotation_DetailRepaint::chartPages(m);
 }
 
 void Quotation_ResponseProcessing::receiveQuote(Quotation_MemoryData& m, const Quotation_QuoteResponseVO& r)
@@ -198,6 +200,7 @@ void Quotation_ResponseProcessing::receiveQuote(Quotation_MemoryData& m, const Q
     auto quote = std::make_shared<const Quotation_Quote>(r.quote);
     // Through the writers' lock: the history thread may be storing bars of this commodity.
     m.updateCommodityData(key, [&](Quotation_CommodityData& d) { d.quote = std::move(quote); });
+    Quotation_DetailRepaint::chartPages(m);
 }
 
 void Quotation_ResponseProcessing::receiveTradeSection(Quotation_MemoryData& m, const Quotation_TradeSectionResponseVO& r)
@@ -210,7 +213,12 @@ void Quotation_ResponseProcessing::receiveTradeSection(Quotation_MemoryData& m, 
     });
     if (r.tradeSetionArray.isEmpty()) return;
     // A new trade date: yesterday's quotes, minute points, ticks and bars of the market go.
-    if (before != 0 && before != r.tradeSetionArray.first().tradeDate) m.removeCommodityDataOfMarket(r.marketID);
+    if (before != 0 && before != r.tradeSetionArray.first().tradeDate) {
+        m.removeCommodityDataOfMarket(r.marketID);
+        Quotation_DetailRepaint::newTradeDate(m, r.marketID);
+    } else {
+        Quotation_DetailRepaint::anyPage(m);
+    }
 }
 
 void Quotation_ResponseProcessing::receiveDateTime(Quotation_MemoryData& m, const Quotation_DateTimeResponseVO& r)

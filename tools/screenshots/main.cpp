@@ -1,6 +1,7 @@
 // Renders every screen of the gallery offscreen to PNG files, one per screen, named
 // "<group>-<name>.png", so what a trader sees can be reviewed without the client.
 // Usage: qorv-screenshots <output folder> [name filter]
+#include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerCustomMarketGallery();
+    qorv::registerQuotationGallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {
