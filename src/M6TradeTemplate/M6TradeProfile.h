@@ -15,6 +15,7 @@
 namespace qorv {
 
 class M6Trade_MemoryData;
+class M6Trade_SystemTimeThread;
 
 struct M6TradeProfile {
     // Storyboard name and identifier of one screen.
@@ -83,6 +84,8 @@ struct M6TradeProfile {
     // Makes the module's memory data (its own subclass, so its class names it). Empty:
     // the template's class.
     std::function<std::shared_ptr<M6Trade_MemoryData>()> makeMemory;
+    // Makes the module's system-time thread for a memory. Empty: the template's class.
+    std::function<std::shared_ptr<M6Trade_SystemTimeThread>(std::weak_ptr<M6Trade_MemoryData>)> makeSystemTimeThread;
 
     // Notification names of the module (the prefix is shared with the M3 twin).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }

@@ -418,15 +418,17 @@ void M6Trade_MemoryData::replaceSystemTimeThread(bool start)
     std::shared_ptr<M6Trade_SystemTimeThread> thread;
     {
         QMutexLocker lock(&mutex_);
-        if (!start) {
-            thread.swap(systemTimeThread_);
-        } else if (systemTimeThread_) {
+        if (start && systemTimeThread_ && !systemTimeThread_->isCancelled()) {
+            // The set-up's thread, not yet started; or one already running.
             if (!systemTimeThread_->isRunning() && !systemTimeThread_->isFinished()) systemTimeThread_->start();
             return;
         }
+        thread.swap(systemTimeThread_);
     }
     RetiredThreads::retire(std::move(thread));
-    auto fresh = std::make_shared<M6Trade_SystemTimeThread>(m6Profile_, weak_from_this());
+    std::shared_ptr<M6Trade_SystemTimeThread> fresh =
+        m6Profile_.makeSystemTimeThread ? m6Profile_.makeSystemTimeThread(weak_from_this())
+                                        : std::make_shared<M6Trade_SystemTimeThread>(m6Profile_, weak_from_this());
     if (start) fresh->start();
     QMutexLocker lock(&mutex_);
     systemTimeThread_ = std::move(fresh);

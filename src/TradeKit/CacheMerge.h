@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace qorv {

@@ -127,3 +127,24 @@ TEST(CacheMergeTest, ARepeatedOrderKeepsTheLatestRowObject)
     EXPECT_EQ(merged.at(1).get(), reply.first().get());
     EXPECT_EQ(cache.at(1)->status, QStringLiteral("c"));
 }
+
+TEST(CacheMergeTest, RowsOfAModulesTwinClassesAreKeyedByElementName)
+{
+    // The cache holds the rows as plain records of whichever module's classes made them.
+    auto own = std::make_shared<test::AlphaM6_DealRowVO>();
+    own->dealNum = QStringLiteral("12");
+    auto plain = std::make_shared<KitTrade_DealRowVO>();
+    plain->dealNum = QStringLiteral("11");
+    const RowTable<Record> cache{own, plain};
+    auto newer = std::make_shared<test::AlphaM6_DealRowVO>();
+    newer->dealNum = QStringLiteral("13");
+    const RowTable<Record> page{newer, own};
+    QStringList repeats;
+    const auto merged = CacheMerge::mergeDealPage(cache, page, 1, CacheMerge::ElementKey(QStringLiteral("TN")), &repeats);
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged.at(0).get(), newer.get());
+    EXPECT_EQ(merged.at(2).get(), plain.get());
+    EXPECT_EQ(repeats, QStringList{QStringLiteral("12")});
+    // An element the rows do not have reads as no number.
+    EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("XX"))(*own), QString());
+}

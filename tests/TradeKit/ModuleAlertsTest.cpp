@@ -62,6 +62,14 @@ TEST_F(ModuleAlertsTest, AModuleShowsOneAlertAtATime)
     test::settle();
     EXPECT_EQ(messagesShown(), (QStringList{QStringLiteral("first"), QStringLiteral("other module")}));
 
+    // Closing the other module's alert leaves this one's on screen, still holding back.
+    ASSERT_TRUE(ModuleAlerts::showing(QStringLiteral("BetaM3_"))->pressAction(0));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("first")});
+    ModuleAlerts::present(module, alertSaying(QStringLiteral("still held back")));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("first")});
+
     // Once the trader closes it, the module may alert again.
     ASSERT_TRUE(ModuleAlerts::showing(module));
     ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
@@ -69,7 +77,7 @@ TEST_F(ModuleAlertsTest, AModuleShowsOneAlertAtATime)
     EXPECT_FALSE(ModuleAlerts::isShowing(module));
     ModuleAlerts::present(module, alertSaying(QStringLiteral("third")));
     test::settle();
-    EXPECT_EQ(messagesShown(), (QStringList{QStringLiteral("other module"), QStringLiteral("third")}));
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("third")});
 }
 
 TEST_F(ModuleAlertsTest, PollersFailingTogetherStackNoAlerts)

@@ -2,6 +2,7 @@
 // "<group>-<name>.png", so what a trader sees can be reviewed without the client.
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "SharedUI/SharedUIGallery.h"
+#include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "platform/Paths.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     // Each library with screens registers them here.
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
+    qorv::registerTimebargainM6Gallery();
     qorv::registerCustomMarketGallery();
 
     int written = 0, failed = 0;
