@@ -30,6 +30,16 @@
 // classes (the prefix swap read off the twin's and template's names).
 //   QORV_TWIN(TimebargainM6_OrderQueryRequestVO, M6Trade_OrderQueryRequestVO);   // header
 //   QORV_TWIN_FIELDS(TimebargainM6_OrderQueryRequestVO)                          // source
+// A module whose twin has more elements, not all at the end, derives from the template's
+// class and declares its whole table in wire order, inherited members included; it is a
+// twin all the same (its reply and rows are the module's classes). A table that leaves out
+// a member of its base is reported by RecordRegistry::problems().
+//   class DirectSellM6_OrderRequestVO : public M6Trade_OrderRequestVO {
+//       QORV_RECORD(DirectSellM6_OrderRequestVO, M6Trade_OrderRequestVO)
+//   public:
+//       QString marketID;
+//   };
+//   QORV_TWIN_WHOLE_FIELDS(DirectSellM6_OrderRequestVO, QORV_S("U", userID), QORV_S("MI", marketID), QORV_S("SI", sessionID))
 //
 // A list protocol ("RESULT" and "RESULTLIST" of "REC" rows) declares only its row, result
 // and request; the reply is generic and its holder is named <Reply minus "VO">ResultListVO:
@@ -152,13 +162,14 @@ using Factory = std::shared_ptr<Record> (*)(const FieldTable&);
 class FieldTable {
 public:
     // parent: the base's table (its fields come first), or null. factory: null for a
-    // class that cannot be made. twinOf: for a twin, the template's table.
+    // class that cannot be made. twinOf: for a twin, the template's table. whole: items
+    // list every field, the base's included, so the base's come first no longer.
     FieldTable(const char* className, const FieldTable* parent, detail::Factory factory,
                std::initializer_list<detail::TableItem> items, const FieldTable* twinOf = nullptr,
-               const FieldTable* listHolder = nullptr);
+               const FieldTable* listHolder = nullptr, bool whole = false);
     FieldTable(QString className, const FieldTable* parent, detail::Factory factory,
                std::initializer_list<detail::TableItem> items, const FieldTable* twinOf = nullptr,
-               const FieldTable* listHolder = nullptr);
+               const FieldTable* listHolder = nullptr, bool whole = false);
     ~FieldTable();
     FieldTable(const FieldTable&) = delete;
     FieldTable& operator=(const FieldTable&) = delete;
@@ -185,7 +196,7 @@ public:
     const FieldTable& resolve(const FieldTable& declared) const;
 
 private:
-    void build(std::initializer_list<detail::TableItem> items);
+    void build(std::initializer_list<detail::TableItem> items, bool whole);
     QString className_;
     const FieldTable* parent_ = nullptr;
     detail::Factory factory_ = nullptr;
@@ -387,13 +398,15 @@ public:                                                        \
                                                                \
 private:
 
-#define QORV_FIELDS_WITH(Class, TwinOf, Holder, ...)                                                                \
+#define QORV_FIELDS_WITH(Class, TwinOf, Holder, ...) QORV_FIELDS_TABLE(Class, TwinOf, Holder, false, __VA_ARGS__)
+#define QORV_FIELDS_TABLE(Class, TwinOf, Holder, Whole, ...)                                                        \
     const ::qorv::FieldTable& Class::staticFieldTable()                                                           \
     {                                                                                                             \
         using Self [[maybe_unused]] = Class;                                                                      \
         static_assert(std::is_base_of_v<Class::RecordParent, Class>, #Class " does not derive from its parent");  \
         static const ::qorv::FieldTable table(#Class, ::qorv::detail::parentTable<Class::RecordParent>(),        \
-                                              ::qorv::detail::factoryOf<Class>(), {__VA_ARGS__}, TwinOf, Holder); \
+                                              ::qorv::detail::factoryOf<Class>(), {__VA_ARGS__}, TwinOf, Holder, \
+                                              Whole);                                                             \
         return table;                                                                                             \
     }                                                                                                             \
     const ::qorv::FieldTable& Class::fieldTable() const { return staticFieldTable(); }                            \
@@ -422,6 +435,9 @@ private:
         QORV_RECORD(Twin, Template)       \
     }
 #define QORV_TWIN_FIELDS(Twin) QORV_FIELDS_WITH(Twin, &Twin::RecordParent::staticFieldTable(), nullptr)
+// A twin with more elements, declared as a whole (see the header comment).
+#define QORV_TWIN_WHOLE_FIELDS(Twin, ...) \
+    QORV_FIELDS_TABLE(Twin, &Twin::RecordParent::staticFieldTable(), nullptr, true, __VA_ARGS__)
 
 // A "RESULT + RESULTLIST of REC rows" reply with a generic holder.
 #define QORV_LIST_REPLY(Reply, Result, Row)                                                        \
