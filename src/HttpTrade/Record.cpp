@@ -133,14 +133,14 @@ bool isResultCode(const Field& f)
 
 FieldTable::FieldTable(const char* className, const FieldTable* parent, detail::Factory factory,
                        std::initializer_list<detail::TableItem> items, const FieldTable* twinOf,
-                       const FieldTable* listHolder)
-    : FieldTable(QString::fromLatin1(className), parent, factory, items, twinOf, listHolder)
+                       const FieldTable* listHolder, bool whole)
+    : FieldTable(QString::fromLatin1(className), parent, factory, items, twinOf, listHolder, whole)
 {
 }
 
 FieldTable::FieldTable(QString className, const FieldTable* parent, detail::Factory factory,
                        std::initializer_list<detail::TableItem> items, const FieldTable* twinOf,
-                       const FieldTable* listHolder)
+                       const FieldTable* listHolder, bool whole)
     : className_(std::move(className)), parent_(parent), factory_(factory), twinOf_(twinOf), listHolder_(listHolder)
 {
     if (twinOf_) {
@@ -155,22 +155,27 @@ FieldTable::FieldTable(QString className, const FieldTable* parent, detail::Fact
             listHolder_ = ownHolder_.get();
         }
     }
-    build(items);
+    build(items, whole);
 }
 
 FieldTable::~FieldTable() = default;
 
-void FieldTable::build(std::initializer_list<detail::TableItem> items)
+void FieldTable::build(std::initializer_list<detail::TableItem> items, bool whole)
 {
     const FieldTable* base = parent_ ? parent_ : twinOf_;
     if (base) {
-        fields_ = base->fields_;
+        if (!whole) fields_ = base->fields_;
         format_ = base->format_;
     }
     for (const detail::TableItem& item : items) {
         if (item.isField) fields_.push_back(fieldOf(item.field));
         else format_ = formatOf(item.format);
     }
+    // A member of the base left out of a whole table would silently leave the wire.
+    if (whole && base)
+        for (const Field& inherited : base->fields_)
+            if (!findProperty(QLatin1String(inherited.property)))
+                problems_ << QStringLiteral("drops \"%1\" of its base").arg(QLatin1String(inherited.property));
     for (size_t i = 0; i < fields_.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (qstrcmp(fields_[i].property, fields_[j].property) == 0)

@@ -30,6 +30,16 @@
 // classes (the prefix swap read off the twin's and template's names).
 //   QORV_TWIN(TimebargainM6_OrderQueryRequestVO, M6Trade_OrderQueryRequestVO);   // header
 //   QORV_TWIN_FIELDS(TimebargainM6_OrderQueryRequestVO)                          // source
+// A module whose twin has more elements, not all at the end, derives from the template's
+// class and declares its whole table in wire order, inherited members included; it is a
+// twin all the same (its reply and rows are the module's classes). A table that leaves out
+// a member of its base is reported by RecordRegistry::problems().
+//   class DirectSellM6_OrderRequestVO : public M6Trade_OrderRequestVO {
+//       QORV_RECORD(DirectSellM6_OrderRequestVO, M6Trade_OrderRequestVO)
+//   public:
+//       QString marketID;
+//   };
+//   QORV_TWIN_WHOLE_FIELDS(DirectSellM6_OrderRequestVO, QORV_S("U", userID), QORV_S("MI", marketID), QORV_S("SI", sessionID))
 //
 // A list protocol ("RESULT" and "RESULTLIST" of "REC" rows) declares only its row, result
 // and request; the reply is generic and its holder is named <Reply minus "VO">ResultListVO:
@@ -176,13 +186,15 @@ QString listHolderNameOf(const char* replyClass);
 } // namespace qorv
 
 
-#define QORV_FIELDS_WITH(Class, TwinOf, Holder, ...)                                                                \
+#define QORV_FIELDS_WITH(Class, TwinOf, Holder, ...) QORV_FIELDS_TABLE(Class, TwinOf, Holder, false, __VA_ARGS__)
+#define QORV_FIELDS_TABLE(Class, TwinOf, Holder, Whole, ...)                                                        \
     const ::qorv::FieldTable& Class::staticFieldTable()                                                           \
     {                                                                                                             \
         using Self [[maybe_unused]] = Class;                                                                      \
         static_assert(std::is_base_of_v<Class::RecordParent, Class>, #Class " does not derive from its parent");  \
         static const ::qorv::FieldTable table(#Class, ::qorv::detail::parentTable<Class::RecordParent>(),        \
-                                              ::qorv::detail::factoryOf<Class>(), {__VA_ARGS__}, TwinOf, Holder); \
+                                              ::qorv::detail::factoryOf<Class>(), {__VA_ARGS__}, TwinOf, Holder, \
+                                              Whole);                                                             \
         return table;                                                                                             \
     }                                                                                                             \
     const ::qorv::FieldTable& Class::fieldTable() const { return staticFieldTable(); }                            \
@@ -206,6 +218,9 @@ QString listHolderNameOf(const char* replyClass);
 #define QORV_OBJECT_FORM QORV_DESCRIBED_AS(Object, "", nullptr)
 
 #define QORV_TWIN_FIELDS(Twin) QORV_FIELDS_WITH(Twin, &Twin::RecordParent::staticFieldTable(), nullptr)
+// A twin with more elements, declared as a whole (see the header comment).
+#define QORV_TWIN_WHOLE_FIELDS(Twin, ...) \
+    QORV_FIELDS_TABLE(Twin, &Twin::RecordParent::staticFieldTable(), nullptr, true, __VA_ARGS__)
 
 #define QORV_LIST_REPLY_FIELDS(Reply)                                                                                  \
     const ::qorv::FieldTable& Reply::staticListTable()                                                                 \

@@ -89,13 +89,14 @@ using Factory = std::shared_ptr<Record> (*)(const FieldTable&);
 class FieldTable {
 public:
     // parent: the base's table (its fields come first), or null. factory: null for a
-    // class that cannot be made. twinOf: for a twin, the template's table.
+    // class that cannot be made. twinOf: for a twin, the template's table. whole: items
+    // list every field, the base's included, so the base's come first no longer.
     FieldTable(const char* className, const FieldTable* parent, detail::Factory factory,
                std::initializer_list<detail::TableItem> items, const FieldTable* twinOf = nullptr,
-               const FieldTable* listHolder = nullptr);
+               const FieldTable* listHolder = nullptr, bool whole = false);
     FieldTable(QString className, const FieldTable* parent, detail::Factory factory,
                std::initializer_list<detail::TableItem> items, const FieldTable* twinOf = nullptr,
-               const FieldTable* listHolder = nullptr);
+               const FieldTable* listHolder = nullptr, bool whole = false);
     ~FieldTable();
     FieldTable(const FieldTable&) = delete;
     FieldTable& operator=(const FieldTable&) = delete;
@@ -122,7 +123,7 @@ public:
     const FieldTable& resolve(const FieldTable& declared) const;
 
 private:
-    void build(std::initializer_list<detail::TableItem> items);
+    void build(std::initializer_list<detail::TableItem> items, bool whole);
     QString className_;
     const FieldTable* parent_ = nullptr;
     detail::Factory factory_ = nullptr;

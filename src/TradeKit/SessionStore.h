@@ -91,6 +91,14 @@ public:
         return std::dynamic_pointer_cast<Store>(
             sharedFor(profile, [&profile]() -> std::shared_ptr<SessionStore> { return std::make_shared<Store>(profile); }));
     }
+    // The same, the store made by make() when the module has none (a store whose
+    // constructor takes more than the module profile).
+    template <typename Store, typename Make>
+    static std::shared_ptr<Store> forProfile(const ModuleProfile& profile, Make&& make)
+    {
+        return std::dynamic_pointer_cast<Store>(
+            sharedFor(profile, [&make]() -> std::shared_ptr<SessionStore> { return make(); }));
+    }
     // The module's store if it has one, without making it.
     static std::shared_ptr<SessionStore> existing(const ModuleProfile& profile);
     // Disposes the module's store (when it has one); other modules' stores stay.
@@ -107,8 +115,10 @@ public:
     // refused from now on. Answers the new epoch (0 on a disposed store, which stays so).
     Epoch beginSession();
     // Ends the store for good: tables read empty, writers are refused, and the module's
-    // shared instance lets go of it so its next forProfile() makes a fresh store.
-    void dispose();
+    // shared instance lets go of it so its next forProfile() makes a fresh store. A
+    // module's store that owns more than tables (threads, files to save) ends those
+    // first and then calls this.
+    virtual void dispose();
 
     // The current table; an empty T when it was never published, after beginSession()
     // and after dispose(). Never null.

@@ -143,6 +143,65 @@ TEST(TwinRecords, RegistryNamesTwinsWithTheirTemplate)
     EXPECT_EQ(RecordRegistry::find(QStringLiteral("No_SuchVO")), nullptr);
 }
 
+// ---- a module whose twins have more elements ------------------------------------------
+
+namespace {
+
+// The request gains an element between the template's two; the row gains one at its head.
+class ModB_OrderRequestVO : public Tpl_OrderRequestVO {
+    QORV_RECORD(ModB_OrderRequestVO, Tpl_OrderRequestVO)
+public:
+    QString marketID;
+};
+QORV_TWIN_WHOLE_FIELDS(ModB_OrderRequestVO, QORV_S("U", userID), QORV_S("MI", marketID), QORV_S("S_I", sessionID))
+
+class ModB_OrderRowVO : public Tpl_OrderRowVO {
+    QORV_RECORD(ModB_OrderRowVO, Tpl_OrderRowVO)
+public:
+    QString marketID;
+};
+QORV_TWIN_WHOLE_FIELDS(ModB_OrderRowVO, QORV_S("MI", marketID), QORV_S("ON", orderNo), QORV_S("PR", price))
+
+QORV_TWIN(ModB_OrderResponseVO, Tpl_OrderResponseVO);
+QORV_TWIN_FIELDS(ModB_OrderResponseVO)
+
+} // namespace
+
+TEST(TwinRecords, LongerTwinDeclaresItsWholeTableInWireOrder)
+{
+    ModB_OrderRequestVO request;
+    request.userID = QStringLiteral("T01");
+    request.marketID = QStringLiteral("M9");
+    request.sessionID = QStringLiteral("99");
+    EXPECT_EQ(request.getXmlString(true),
+              QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='order_query'>"
+                             "<U>T01</U><MI>M9</MI><S_I>99</S_I></REQ></DWIK_MOBILE>"));
+    EXPECT_TRUE(RecordRegistry::problems().filter(QStringLiteral("ModB_")).isEmpty());
+
+    // Its reply is the module's, and so are the rows, read with the extra element.
+    auto reply = std::dynamic_pointer_cast<ModB_OrderResponseVO>(request.getResponseVO());
+    ASSERT_TRUE(reply);
+    reply->setValueFromXmlStr(QStringLiteral("<DWIK_MOBILE><REP name='order_query'><RESULT><RETCODE>0</RETCODE>"
+                                             "</RESULT><RESULTLIST><REC><MI>M9</MI><ON>7</ON><PR>1.5</PR></REC>"
+                                             "</RESULTLIST></REP></DWIK_MOBILE>"),
+                              &request);
+    ASSERT_TRUE(reply->resultList);
+    ASSERT_EQ(reply->resultList->recs.size(), 1);
+    auto row = std::dynamic_pointer_cast<ModB_OrderRowVO>(reply->resultList->recs[0]);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->marketID, QStringLiteral("M9"));
+    EXPECT_EQ(row->orderNo, QStringLiteral("7"));
+    // The template's description format comes along with the whole table.
+    EXPECT_EQ(row->description(), QStringLiteral("<ModB_OrderRowVO[marketID=M9,orderNo=7,price=1.5]>"));
+
+    // A whole table that leaves out a member of its base would drop it from the wire.
+    using Self = ModB_OrderRequestVO;
+    const FieldTable partial("ModB_PartialVO", &Tpl_OrderRequestVO::staticFieldTable(), nullptr,
+                             {QORV_S("MI", marketID), QORV_S("U", userID)}, &Tpl_OrderRequestVO::staticFieldTable(),
+                             nullptr, true);
+    EXPECT_EQ(partial.problems(), QStringList(QStringLiteral("drops \"sessionID\" of its base")));
+}
+
 // ---- table inheritance ----------------------------------------------------------------
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <chrono>
 
+#include "M6TradeServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderSessions.h"
@@ -15,6 +16,11 @@ void ProtocolRegistry::add(const QString& protocol, ProtocolHandler handler)
 {
     QMutexLocker lock(&mutex_);
     handlers_.insert(protocol, std::move(handler));
+}
+
+void ProtocolRegistry::add(const QString& path, const QString& protocol, ProtocolHandler handler)
+{
+    add(path + u' ' + protocol, std::move(handler));
 }
 
 bool ProtocolRegistry::contains(const QString& protocol) const
@@ -32,7 +38,8 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
     ProtocolHandler handler;
     {
         QMutexLocker lock(&mutex_);
-        handler = handlers_.value(req.protocol);
+        handler = handlers_.value(req.path + u' ' + req.protocol);
+        if (!handler) handler = handlers_.value(req.protocol);
     }
     if (!handler) {
         return XmlReply::failure(req.protocol, -1,
@@ -44,10 +51,13 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
 DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
       accounts_(std::make_unique<PlatformAccounts>(data_)),
+      timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
     sessions_->registerWith(registry_);
     accounts_->registerWith(registry_);
+    if (const TradeMode* timebargain = data_.mode(QStringLiteral("4")))
+        timebargainM6_->registerWith(registry_, timebargain->servletPath);
     installRoutes();
 }
 

@@ -24,9 +24,12 @@ namespace demo {
 using ProtocolHandler = std::function<XmlReply(const XmlRequest&)>;
 
 // Protocol name -> handler. A name without a handler gets a failure reply naming it.
+// Servlets whose protocol names other servlets reuse register under their path too; a
+// handler of the request's path answers before one registered for every path.
 class ProtocolRegistry {
 public:
     void add(const QString& protocol, ProtocolHandler handler);
+    void add(const QString& path, const QString& protocol, ProtocolHandler handler);
     bool contains(const QString& protocol) const;
     XmlReply answer(const XmlRequest& req) const;
 
@@ -37,6 +40,7 @@ private:
 
 class TraderSessions;
 class PlatformAccounts;
+class M6TradeServlet;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -69,6 +73,7 @@ public:
     ProtocolRegistry& protocols() { return registry_; }
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
+    M6TradeServlet& timebargainM6() { return *timebargainM6_; }
 
     static const char* configPath() { return "/web/com.html"; }
 
@@ -80,6 +85,7 @@ private:
     ProtocolRegistry registry_;
     std::unique_ptr<TraderSessions> sessions_;
     std::unique_ptr<PlatformAccounts> accounts_;
+    std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;

@@ -117,10 +117,17 @@ XmlReply XmlReply::failure(const QString& protocol, qint64 retCode, const QStrin
     return r;
 }
 
-static void appendFields(QString& out, const XmlFields& fields)
+XmlReply& XmlReply::markup(const QString& element)
+{
+    if (!markup_.contains(element)) markup_ << element;
+    return *this;
+}
+
+void XmlReply::appendFields(QString& out, const XmlFields& fields) const
 {
     for (const auto& [name, value] : fields)
-        out += QLatin1Char('<') + name + QLatin1Char('>') + xmlEscape(value) + QStringLiteral("</") + name + QLatin1Char('>');
+        out += QLatin1Char('<') + name + QLatin1Char('>') + (markup_.contains(name) ? value : xmlEscape(value)) +
+               QStringLiteral("</") + name + QLatin1Char('>');
 }
 
 QString XmlReply::text() const

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace demo {
 
@@ -31,6 +32,9 @@ public:
     XmlReply& row(const XmlFields& fields, const QString& list = QStringLiteral("RESULTLIST"),
                   const QString& rowName = QStringLiteral("REC"));
 
+    // Values of this element are nested elements, written as they are (an order book).
+    XmlReply& markup(const QString& element);
+
     static XmlReply success(const QString& protocol, qint64 retCode = 0);
     static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);
 
@@ -44,7 +48,10 @@ private:
         QString rowName;
         QList<XmlFields> rows;
     };
+    void appendFields(QString& out, const XmlFields& fields) const;
+
     QString protocol_;
+    QStringList markup_;
     XmlFields result_;
     QList<List> lists_;
 };

@@ -3,6 +3,7 @@
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
+#include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "platform/Paths.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     // Each library with screens registers them here.
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
+    qorv::registerTimebargainM6Gallery();
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
 

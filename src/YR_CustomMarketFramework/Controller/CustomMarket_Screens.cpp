@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
+#include "TimebargainM6/TimebargainM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
@@ -89,6 +90,7 @@ void registerCustomMarketScreens()
 
     TradeManagerCommunicate::registerScreens();
     QuotationCommunicate::registerScreens();
+    TimebargainM6_TradeInterface::registerScreens();
 }
 
 } // namespace qorv

@@ -1,0 +1,19 @@
+#include "M6TradeTemplate/M6TradeProfile.h"
+
+namespace qorv {
+
+QPair<QString, QString> M6TradeProfile::servletURLs(const QString& url) const
+{
+    if (urlRule) return urlRule(*this, url);
+    QString delivery = url;
+    delivery.replace(tradeServletPath, deliveryServletPath);
+    return {url, delivery};
+}
+
+const FieldTable* M6TradeProfile::recordClass(const QString& role) const
+{
+    if (const FieldTable* own = RecordRegistry::find(module.className(role))) return own;
+    return RecordRegistry::find(QLatin1String(kTemplatePrefix) + role);
+}
+
+} // namespace qorv

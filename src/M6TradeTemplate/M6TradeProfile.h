@@ -1,0 +1,95 @@
+#pragma once
+// Everything that makes one M6 trade module what it is, as a plain runtime value. The M6
+// trade roles (entry, memory, threads, tools, code tables, base screen, title-tab frame)
+// are written once and read every module-specific name, path, code and key from here;
+// a module is its profile plus thin classes carrying its names.
+#include "HttpTrade/Record.h"
+#include "TradeKit/ModuleProfile.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class M6Trade_MemoryData;
+class M6Trade_SystemTimeThread;
+
+struct M6TradeProfile {
+    // Storyboard name and identifier of one screen.
+    struct Screen {
+        QString storyboard;
+        QString identifier;
+    };
+    // One page of a title-tab frame: the title's string key and the screen shown.
+    struct Page {
+        QString titleKey;
+        Screen screen;
+    };
+
+    ModuleProfile module;        // class prefix, trade mode, notification prefix, bundle, file prefix
+    QString entryClassName;      // "TimebargainM6_TradeInterface": the registry's name of the entry
+
+    // Servlets. The trade servlet URL comes from trade management; the delivery URL is
+    // derived from it by urlRule.
+    QString tradeServletPath;
+    QString deliveryServletPath;
+    // (trade URL, delivery URL) for the URL trade management hands over. Empty: every
+    // trade path in the URL replaced by the delivery path for the delivery servlet.
+    std::function<QPair<QString, QString>(const M6TradeProfile&, const QString& url)> urlRule;
+    QPair<QString, QString> servletURLs(const QString& url) const;
+
+    // Screens and frames.
+    Screen mainFrame;
+    Screen settlementFrame;
+    Screen quickPanel;
+    QList<Page> mainPages;          // index = function key = page
+    QList<Page> settlementPages;
+    QString changePageNotification; // a holdings screen asks the main frame for an order page
+    // The first page of the main frame for a function key; empty: the key itself.
+    std::function<qint64(quint64 functionKey)> firstPageForKey;
+
+    // The return codes after which the trader must log on again.
+    QList<qint64> reLogonCodes;
+    bool isReLogonCode(qint64 code) const { return reLogonCodes.contains(code); }
+
+    // Stored settings and secrets.
+    QString orderUpdateTimeKey;     // the order cache's update stamp, kept with the order buffer
+    QString randomKeyService;       // SecureStore service of the per-user random keys
+
+    // Session start hooks: a module that asks the server more at log-on (the direct-sell
+    // client configuration) adds it after the commodities; it may raise
+    // IllegalArgumentException like the start's own requests.
+    std::function<void(M6Trade_MemoryData&)> afterCommodityQuery;
+
+    // Default trade-servlet URL of the placeholder transport a set-up starts with (a site
+    // setting; the entry replaces it at once).
+    QString defaultTradeURL;
+
+    // Records are made as the module's twins ("TimebargainM6_" + role) when the module
+    // declares them, else as the template's ("M6Trade_" + role), so descriptions, logs
+    // and archives carry the module's names.
+    static constexpr const char* kTemplatePrefix = "M6Trade_";
+    const FieldTable* recordClass(const QString& role) const;
+    template <typename T>
+    std::shared_ptr<T> makeRecord(const QString& role) const
+    {
+        const FieldTable* table = recordClass(role);
+        auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
+        return made ? made : std::make_shared<T>();
+    }
+
+    // Makes the module's memory data (its own subclass, so its class names it). Empty:
+    // the template's class.
+    std::function<std::shared_ptr<M6Trade_MemoryData>()> makeMemory;
+    // Makes the module's system-time thread for a memory. Empty: the template's class.
+    std::function<std::shared_ptr<M6Trade_SystemTimeThread>(std::weak_ptr<M6Trade_MemoryData>)> makeSystemTimeThread;
+
+    // Notification names of the module (the prefix is shared with the M3 twin).
+    QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
+    QString commodityQuotationNotification() const { return module.notificationName(QStringLiteral("broadcast_commodity_hq")); }
+};
+
+} // namespace qorv

@@ -1,0 +1,105 @@
+#include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <QMouseEvent>
+
+namespace qorv {
+
+M6Trade_CustomAlertVC::M6Trade_CustomAlertVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_BaseVC(std::move(profile), parent),
+      backView_(new QWidget(this)),
+      mainView_(new QWidget(this)),
+      content_(new QWidget(mainView_)),
+      titleLabel_(new Label(mainView_)),
+      confirm_(new Button(mainView_)),
+      cancel_(new Button(mainView_))
+{
+    setModalPresentationStyle(PresentationStyle::Custom);
+    backView_->setObjectName(QStringLiteral("backView"));
+    mainView_->setObjectName(QStringLiteral("mainView"));
+    content_->setObjectName(QStringLiteral("alertContentView"));
+    View::setBackgroundColor(backView_, QColor(0, 0, 0, 100));
+    titleLabel_->setAlignment(Qt::AlignHCenter);
+    connect(confirm_, &QAbstractButton::clicked, this, [this] { buttonConfirmClick(); });
+    connect(cancel_, &QAbstractButton::clicked, this, [this] { buttonCancelClick(); });
+    backView_->installEventFilter(this);
+}
+
+void M6Trade_CustomAlertVC::viewDidLoad()
+{
+    M6Trade_BaseVC::viewDidLoad();
+    View::setBackgroundColor(mainView_, Qt::white);
+    Layer::of(mainView_)->setCornerRadius(8);
+    Layer::of(mainView_)->setMasksToBounds(true);
+    layoutSheet();
+}
+
+void M6Trade_CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& confirmTitle,
+                                                  const QColor& confirmColor, const QString& cancelTitle,
+                                                  QWidget* customAlertView, double customAlertViewHeight)
+{
+    loadViewIfNeeded();
+    titleLabel_->setText(title);
+    confirm_->setTitle(confirmTitle);
+    confirm_->setTitleColor(Qt::white);
+    confirm_->setBackgroundColor(confirmColor);
+    cancel_->setTitle(cancelTitle);
+    cancel_->setTitleColor(Qt::black);
+    Layer::of(cancel_)->setBorderColor(QColor(211, 211, 211));
+    Layer::of(cancel_)->setBorderWidth(1);
+    sheetHeight_ = static_cast<int>(customAlertViewHeight) + kChromeHeight;
+    layoutSheet();
+    if (customAlertView) {
+        customAlertView->setParent(content_);
+        customAlertView->setGeometry(content_->rect());
+        customAlertView->show();
+    }
+}
+
+void M6Trade_CustomAlertVC::layoutSheet()
+{
+    backView_->setGeometry(rect());
+    const int w = qMax(0, width() - 40);
+    mainView_->setGeometry(20, qMax(0, (height() - sheetHeight_) / 2), w, sheetHeight_);
+    titleLabel_->setGeometry(0, 10, w, 30);
+    content_->setGeometry(0, 47, w, qMax(0, sheetHeight_ - kChromeHeight));
+    const int buttonWidth = (w - 30) / 2;
+    cancel_->setGeometry(10, sheetHeight_ - 50, buttonWidth, 40);
+    confirm_->setGeometry(20 + buttonWidth, sheetHeight_ - 50, buttonWidth, 40);
+}
+
+void M6Trade_CustomAlertVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_BaseVC::resizeEvent(event);
+    layoutSheet();
+}
+
+bool M6Trade_CustomAlertVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == backView_ && event->type() == QEvent::MouseButtonRelease) {
+        hideAlertView();
+        return true;
+    }
+    return M6Trade_BaseVC::eventFilter(watched, event);
+}
+
+void M6Trade_CustomAlertVC::buttonConfirmClick()
+{
+    if (confirmBlock) confirmBlock();
+}
+
+void M6Trade_CustomAlertVC::buttonCancelClick()
+{
+    hideAlertView();
+}
+
+void M6Trade_CustomAlertVC::hideAlertView()
+{
+    if (cancelBlock) cancelBlock();
+    if (presentingViewController()) dismissViewController(false);
+}
+
+} // namespace qorv

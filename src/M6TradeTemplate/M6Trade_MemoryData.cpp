@@ -1,0 +1,460 @@
+#include "M6TradeTemplate/M6Trade_MemoryData.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
+#include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "TradeKit/CacheMerge.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/Paths.h"
+#include "platform/UserDefaults.h"
+
+#include <QMutexLocker>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+namespace qorv {
+
+namespace {
+
+// Commodities sorted by ID as traders read them: full-width and half-width forms of a
+// character count as the same.
+M6Trade_MemoryData::CommodityRows sortedByCommodityID(const M6Trade_MemoryData::CommodityRows& rows)
+{
+    std::vector<std::pair<QString, std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>>> keyed;
+    keyed.reserve(static_cast<size_t>(rows.size()));
+    for (const auto& row : rows) keyed.emplace_back(row->commodityID.normalized(QString::NormalizationForm_KC), row);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    M6Trade_MemoryData::CommodityRows out;
+    out.reserve(rows.size());
+    for (auto& k : keyed) out.append(std::move(k.second));
+    return out;
+}
+
+QString transportText(const std::optional<QorvError>& error)
+{
+    return HttpTrade::errorTextForCode(error ? error->code : 0);
+}
+
+} // namespace
+
+const DayBufferKeys& M6Trade_MemoryData::dealBufferKeys()
+{
+    static const DayBufferKeys keys{QStringLiteral("tradeCount"), QStringLiteral("tradeInfo%d")};
+    return keys;
+}
+
+const DayBufferKeys& M6Trade_MemoryData::orderBufferKeys()
+{
+    static const DayBufferKeys keys{QStringLiteral("orderCount"), QStringLiteral("orderInfo%d")};
+    return keys;
+}
+
+const DayBufferKeys& M6Trade_MemoryData::historyKeys()
+{
+    static const DayBufferKeys keys{QStringLiteral("historyCount"), QStringLiteral("historyInfo%d")};
+    return keys;
+}
+
+M6Trade_MemoryData::M6Trade_MemoryData(M6TradeProfile profile)
+    : SessionStore(profile.module), m6Profile_(std::move(profile))
+{
+}
+
+M6Trade_MemoryData::~M6Trade_MemoryData()
+{
+    if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
+    stopSystemTimeThread();
+}
+
+std::shared_ptr<M6Trade_MemoryData> M6Trade_MemoryData::forProfile(const M6TradeProfile& profile)
+{
+    return SessionStore::forProfile<M6Trade_MemoryData>(profile.module, [&profile]() -> std::shared_ptr<M6Trade_MemoryData> {
+        if (profile.makeMemory) return profile.makeMemory();
+        return std::make_shared<M6Trade_MemoryData>(profile);
+    });
+}
+
+std::shared_ptr<M6Trade_MemoryData> M6Trade_MemoryData::existingFor(const M6TradeProfile& profile)
+{
+    return std::dynamic_pointer_cast<M6Trade_MemoryData>(SessionStore::existing(profile.module));
+}
+
+// ------------------------------------------------------------------------------ set-up
+
+void M6Trade_MemoryData::initializeData()
+{
+    {
+        QMutexLocker lock(&mutex_);
+        if (!tradeDayObserver_) {
+            // From any sender: the M3 twin posts the same name.
+            tradeDayObserver_ = NotificationCenter::defaultCenter().addObserver(
+                m6Profile_.tradeDayChangedNotification(), nullptr,
+                [weak = weak_from_this()](const Notification& n) {
+                    QORV_LOG_INFO("%@切换交易日通知状态变化通知%@", n.name, n.name);
+                    if (const auto memory = weak.lock()) memory->recvBcast();
+                });
+        }
+        bufferDirectory_ = Paths::safeJoin(Paths::temporary(), QStringLiteral("buffer"));
+        documentsDirectory_ = Paths::documents();
+        dealBufferPath_.clear();
+        orderBufferPath_.clear();
+        historyPath_.clear();
+    }
+    const Epoch epoch = beginSession();
+    M6TradeSession placeholder;
+    placeholder.httpTrade = std::make_shared<HttpTrade>(m6Profile_.defaultTradeURL);
+    publish(kSession, placeholder, epoch);
+    orderLastUpdateTime_.store(0);
+    replaceSystemTimeThread(false);
+    reLogon_.reset();
+}
+
+void M6Trade_MemoryData::setSession(M6TradeSession session)
+{
+    publish(kSession, std::move(session));
+}
+
+void M6Trade_MemoryData::initData()
+{
+    const Epoch epoch = this->epoch();
+    const auto s = session();
+    if (s->traderID.isEmpty()) throw IllegalArgumentException(QStringLiteral("userID is null"));
+    if (s->sessionID.isNull()) throw IllegalArgumentException(QStringLiteral("sessionID is null"));
+
+    querySystemTime(epoch);
+    queryCommodityInfo(epoch);
+    if (m6Profile_.afterCommodityQuery) m6Profile_.afterCommodityQuery(*this);
+    queryDirectFirmCommodities(epoch);
+
+    composeFileNames(curTradeDay());
+    restoreBuffers(epoch);
+    restoreHistory(epoch);
+    orderLastUpdateTime_.store(snapshot(kOrderArray)->isEmpty()
+                                   ? 0
+                                   : UserDefaults::standard().integer(m6Profile_.orderUpdateTimeKey));
+    M6Trade_SelectItemsUtil(m6Profile_).initialize(*this, epoch);
+    // A session that ended meanwhile (a re-logon code of one of the requests) starts no poller.
+    if (epoch == this->epoch()) replaceSystemTimeThread(true);
+}
+
+void M6Trade_MemoryData::querySystemTime(Epoch epoch)
+{
+    const auto s = session();
+    auto request = m6Profile_.makeRecord<M6Trade_SystemTradeTimeRequestVO>(QStringLiteral("SystemTradeTimeRequestVO"));
+    request->userID = s->traderID;
+    request->encryptCode = s->logonEnryption;
+    request->sessionID = s->sessionID;
+    const auto reply = s->httpTrade->sendSync<M6Trade_SystemTradeTimeResponseVO>(request.get());
+    if (!reply.ok()) throw IllegalArgumentException(transportText(reply.error));
+    const auto& result = reply->result;
+    const qint64 code = result ? result->retCode() : 0;
+    if (code < 0) {
+        M6Trade_SystemTools(m6Profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+        return;
+    }
+    if (result) setTradeDay({result->tradeDate, result->currentDate}, epoch);
+}
+
+void M6Trade_MemoryData::queryCommodityInfo(Epoch epoch)
+{
+    const auto s = session();
+    auto request = m6Profile_.makeRecord<M6Trade_CommodityInfoRequestVO>(QStringLiteral("CommodityInfoRequestVO"));
+    request->userID = s->traderID;
+    request->sessionID = s->sessionID;
+    const auto reply = s->httpTrade->sendSync<M6Trade_CommodityInfoResponseVO>(request.get());
+    const M6Trade_SystemTools tools(m6Profile_);
+    if (!reply.ok()) {
+        const QString text = transportText(reply.error);
+        tools.processNSError(reply.error ? &*reply.error : nullptr, text);
+        QORV_LOG_ERROR("###获取商品信息请求出错:%@", text);
+        return;
+    }
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    if (code < 0) {
+        tools.processErrorResponse(reply.reply.get(), code, reply->result->retMessage);
+        return;
+    }
+    const CommodityRows rows = reply->resultList ? freezeRows(reply->resultList->recs) : CommodityRows();
+    if (rows.isEmpty()) {
+        // Both lists keep what they held.
+        tools.showAlertControllerWithMessageString(tools.text(QStringLiteral("commodityNilError")));
+        return;
+    }
+    const CommodityRows sorted = sortedByCommodityID(rows);
+    CommodityRows settleable;
+    for (const auto& row : sorted)
+        if (row->settleMethod == QLatin1String("2")) settleable.append(row);
+    publish(kCommodityInfoArray, sorted, epoch);
+    publish(kCanSettlementcommodityArray, settleable, epoch);
+}
+
+void M6Trade_MemoryData::queryDirectFirmCommodities(Epoch epoch)
+{
+    const auto s = session();
+    auto request =
+        m6Profile_.makeRecord<M6Trade_DirectTraderCommodityRequestVO>(QStringLiteral("DirectTraderCommodityRequestVO"));
+    request->userID = s->traderID;
+    request->sessionID = s->sessionID;
+    const auto reply = s->httpTrade->sendSync<M6Trade_DirectTraderCommodityResponseVO>(request.get());
+    if (!reply.ok()) throw IllegalArgumentException(transportText(reply.error));
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    if (code != 0) {
+        // Positive codes too: this request alone has no success above 0.
+        M6Trade_SystemTools(m6Profile_).processErrorResponse(reply.reply.get(), code, reply->result->retMessage);
+        return;
+    }
+    QStringList ids;
+    if (reply->resultList)
+        for (const auto& row : reply->resultList->recs) ids.append(row->commodityID);
+    publish(kDirectFirmBreedArray, ids, epoch);
+}
+
+void M6Trade_MemoryData::setTradeDay(const M6TradeDay& day, Epoch epoch)
+{
+    publish(kTradeDay, day, epoch);
+}
+
+// ------------------------------------------------------------------------------ buffers
+
+void M6Trade_MemoryData::composeFileNames(const QString& tradeDay)
+{
+    const auto s = session();
+    const ModuleProfile& module = m6Profile_.module;
+    QMutexLocker lock(&mutex_);
+    // IDs and the server's trade day are joined through safeJoin: whatever they hold, the
+    // files stay in their folders.
+    dealBufferPath_ = module.bufferFilePath(bufferDirectory_, {s->marketID, s->traderID, QStringLiteral("tradeBuffer"), tradeDay});
+    orderBufferPath_ = module.bufferFilePath(bufferDirectory_, {s->marketID, s->traderID, QStringLiteral("orderBuffer"), tradeDay});
+    historyPath_ = module.bufferFilePath(documentsDirectory_, {s->marketID, s->traderID});
+}
+
+const FieldTable* M6Trade_MemoryData::rowClass(const char* role) const
+{
+    return m6Profile_.recordClass(QLatin1String(role));
+}
+
+void M6Trade_MemoryData::restoreBuffers(Epoch epoch)
+{
+    const struct {
+        const StoreKey<Rows>& key;
+        QString path;
+        const DayBufferKeys& keys;
+        const char* role;
+    } buffers[] = {
+        {kDealDetailsArray, dealBufferPath(), dealBufferKeys(), "DealDetailResponseResultListRecVO"},
+        {kOrderArray, orderBufferPath(), orderBufferKeys(), "OrderResponseResultListRecVO"},
+    };
+    for (const auto& b : buffers) {
+        const FieldTable* table = rowClass(b.role);
+        Rows rows;
+        if (table)
+            for (auto& row : DayBuffer::read(b.path, b.keys, *table)) rows.append(std::move(row));
+        publish(b.key, rows, epoch);
+    }
+}
+
+void M6Trade_MemoryData::restoreHistory(Epoch epoch)
+{
+    const FieldTable* table = rowClass("CommodityInfoResponseRecVO");
+    bool found = false;
+    const auto saved = table ? DayBuffer::read<M6Trade_CommodityInfoResponseRecVO>(historyPath(), historyKeys(), *table, &found)
+                             : CommodityRows();
+    // Rebuilt from the fresh commodity list, in the trader's order: commodities no longer
+    // listed and repeats go.
+    const auto commodities = snapshot(kCommodityInfoArray);
+    CommodityRows history;
+    QSet<QString> seen;
+    for (const auto& entry : saved) {
+        if (seen.contains(entry->commodityID)) continue;
+        for (const auto& commodity : *commodities)
+            if (commodity->commodityID == entry->commodityID) {
+                seen.insert(entry->commodityID);
+                history.append(commodity);
+                break;
+            }
+    }
+    publish(kCommodityHistoryArray, history, epoch);
+}
+
+QString M6Trade_MemoryData::bufferDirectory() const
+{
+    QMutexLocker lock(&mutex_);
+    return bufferDirectory_;
+}
+
+QString M6Trade_MemoryData::documentsDirectory() const
+{
+    QMutexLocker lock(&mutex_);
+    return documentsDirectory_;
+}
+
+QString M6Trade_MemoryData::dealBufferPath() const
+{
+    QMutexLocker lock(&mutex_);
+    return dealBufferPath_;
+}
+
+QString M6Trade_MemoryData::orderBufferPath() const
+{
+    QMutexLocker lock(&mutex_);
+    return orderBufferPath_;
+}
+
+QString M6Trade_MemoryData::historyPath() const
+{
+    QMutexLocker lock(&mutex_);
+    return historyPath_;
+}
+
+void M6Trade_MemoryData::cacheDealDetailsArray(const Rows& deals, int queryFlag)
+{
+    if (deals.isEmpty()) return;
+    QStringList repeats;
+    update(kDealDetailsArray, epoch(), [&](const Rows& cache) {
+        return CacheMerge::mergeDealPage(cache, deals, queryFlag, CacheMerge::ElementKey(QStringLiteral("TN")), &repeats);
+    });
+    for (const QString& num : repeats) QORV_LOG_WARN("重复成交号＝%@", num);
+}
+
+void M6Trade_MemoryData::cacheOrderArray(const Rows& orders)
+{
+    update(kOrderArray, epoch(), [&](const Rows& cache) {
+        return CacheMerge::mergeOrders(cache, orders, CacheMerge::ElementKey(QStringLiteral("ON")));
+    });
+}
+
+bool M6Trade_MemoryData::saveData()
+{
+    bool ok = true;
+    const auto deals = snapshot(kDealDetailsArray);
+    const QString dealPath = dealBufferPath();
+    if (deals->size() >= kSmallestSavedCache && !dealPath.isEmpty()) {
+        if (!DayBuffer::write(dealPath, dealBufferKeys(), *deals)) {
+            QORV_LOG_WARN("归档成交失败");
+            ok = false;
+        }
+    }
+    const auto orders = snapshot(kOrderArray);
+    const QString orderPath = orderBufferPath();
+    if (orders->size() >= kSmallestSavedCache && !orderPath.isEmpty()) {
+        // The stamp goes only with a written archive: a stamp without its orders would
+        // make the next session ask only for changes after orders it does not have.
+        if (DayBuffer::write(orderPath, orderBufferKeys(), *orders)) {
+            UserDefaults::standard().setValue(m6Profile_.orderUpdateTimeKey, QVariant::fromValue(orderLastUpdateTime()));
+            UserDefaults::standard().synchronize();
+        } else {
+            QORV_LOG_WARN("归档委托失败");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool M6Trade_MemoryData::saveCommodityHistoryArray()
+{
+    const QString path = historyPath();
+    if (path.isEmpty()) return true;   // the session start never reached the history
+    if (!DayBuffer::write(path, historyKeys(), *snapshot(kCommodityHistoryArray))) {
+        QORV_LOG_WARN("归档最近选择商品失败");
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------------------ lifecycle
+
+void M6Trade_MemoryData::recvBcast()
+{
+    if (isDisposed()) return;
+    stopSystemTimeThread();
+    // The trader, transports and commodity lists carry over; the day's caches and code
+    // tables go, and writers of the old day are refused from now on.
+    const auto carriedSession = snapshot(kSession);
+    const auto carriedDay = snapshot(kTradeDay);
+    const auto commodities = snapshot(kCommodityInfoArray);
+    const auto settleable = snapshot(kCanSettlementcommodityArray);
+    const auto directFirm = snapshot(kDirectFirmBreedArray);
+    const auto history = snapshot(kCommodityHistoryArray);
+    const Epoch epoch = beginSession();
+    if (epoch == 0) return;
+    publish(kSession, *carriedSession, epoch);
+    publish(kTradeDay, *carriedDay, epoch);
+    publish(kCommodityInfoArray, *commodities, epoch);
+    publish(kCanSettlementcommodityArray, *settleable, epoch);
+    publish(kDirectFirmBreedArray, *directFirm, epoch);
+    publish(kCommodityHistoryArray, *history, epoch);
+    orderLastUpdateTime_.store(0);
+    try {
+        initData();
+    } catch (const QorvException& e) {
+        QORV_LOG_ERROR("%@", e.reason());
+    }
+}
+
+void M6Trade_MemoryData::dispose()
+{
+    if (isDisposed()) return;
+    saveData();
+    saveCommodityHistoryArray();
+    {
+        QMutexLocker lock(&mutex_);
+        if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
+        tradeDayObserver_ = 0;
+    }
+    stopSystemTimeThread();
+    SessionStore::dispose();
+}
+
+std::shared_ptr<M6Trade_SystemTimeThread> M6Trade_MemoryData::systemTimeThread() const
+{
+    QMutexLocker lock(&mutex_);
+    return systemTimeThread_;
+}
+
+void M6Trade_MemoryData::replaceSystemTimeThread(bool start)
+{
+    std::shared_ptr<M6Trade_SystemTimeThread> thread;
+    {
+        QMutexLocker lock(&mutex_);
+        if (start && systemTimeThread_ && !systemTimeThread_->isCancelled()) {
+            // The set-up's thread, not yet started; or one already running.
+            if (!systemTimeThread_->isRunning() && !systemTimeThread_->isFinished()) systemTimeThread_->start();
+            return;
+        }
+        thread.swap(systemTimeThread_);
+    }
+    RetiredThreads::retire(std::move(thread));
+    std::shared_ptr<M6Trade_SystemTimeThread> fresh =
+        m6Profile_.makeSystemTimeThread ? m6Profile_.makeSystemTimeThread(weak_from_this())
+                                        : std::make_shared<M6Trade_SystemTimeThread>(m6Profile_, weak_from_this());
+    if (start) fresh->start();
+    QMutexLocker lock(&mutex_);
+    systemTimeThread_ = std::move(fresh);
+}
+
+void M6Trade_MemoryData::stopSystemTimeThread()
+{
+    std::shared_ptr<M6Trade_SystemTimeThread> thread;
+    {
+        QMutexLocker lock(&mutex_);
+        thread.swap(systemTimeThread_);
+    }
+    RetiredThreads::retire(std::move(thread));
+    RetiredThreads::reap();
+}
+
+QString M6Trade_MemoryData::commodityID() const
+{
+    QMutexLocker lock(&mutex_);
+    return commodityID_;
+}
+
+void M6Trade_MemoryData::setCommodityID(const QString& commodityID)
+{
+    QMutexLocker lock(&mutex_);
+    commodityID_ = commodityID;
+}
+
+} // namespace qorv

@@ -1,0 +1,53 @@
+#pragma once
+// The module's error path and alerts.
+// - A server error becomes an alert with the server's message; a re-logon code instead
+//   makes one call of trade management's exitTradeManagerwithTradeError: per session and
+//   ends the session. The re-logon decision is taken on the calling thread (one atomic
+//   test-and-set, so two threads reporting at once still make one call); the call back
+//   and every alert run on the GUI thread.
+// - A module shows one alert at a time: while one of its alerts is on screen, further
+//   ones are dropped (a poller failing every few seconds stacks nothing).
+#include "HttpTrade/ResponseVO.h"
+#include "M6TradeTemplate/M6TradeProfile.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace qorv {
+
+class AlertController;
+
+class M6Trade_SystemTools {
+public:
+    explicit M6Trade_SystemTools(M6TradeProfile profile);
+    virtual ~M6Trade_SystemTools() = default;
+
+    const M6TradeProfile& profile() const { return profile_; }
+
+    // Any thread. The reply is not read; callers pass negative codes (the session start
+    // passes the direct-firm request's positive ones too).
+    void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
+    // Any thread; the alert always goes through the GUI thread's queue.
+    void processNSError(const QorvError* error, const QString& errorMsg) const;
+    // GUI thread. Nothing for an empty message; a button for each given title.
+    void showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+                                           const QString& negativeName, std::function<void()> positiveHandler,
+                                           std::function<void()> negativeHandler) const;
+    // Any thread.
+    void showAlertControllerWithMessageString(const QString& message) const;
+    // GUI thread: a banner near the bottom of view that fades out over 3 s and goes.
+    QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view) const;
+    static bool canFirstNumberTimesSecondNumber(double first, double second);
+    static void exitApplication();
+
+    // The module's texts.
+    QString text(const QString& key) const;
+
+private:
+    AlertController* alert(const QString& message) const;
+
+    const M6TradeProfile profile_;
+};
+
+} // namespace qorv

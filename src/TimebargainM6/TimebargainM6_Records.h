@@ -1,0 +1,96 @@
+#pragma once
+// The time-bargain module's names for the M6 trade template's record families. They are
+// the template's classes under another name, so a cast or a notification object of
+// either name matches.
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+
+namespace qorv {
+
+// "systime_query"
+using TimebargainM6_SystemTradeTimeRequestVO = M6Trade_SystemTradeTimeRequestVO;
+using TimebargainM6_SystemTradeTimeResponseVO = M6Trade_SystemTradeTimeResponseVO;
+using TimebargainM6_SystemTradeTimeResponseResultVO = M6Trade_SystemTradeTimeResponseResultVO;
+
+// "commodity_query"
+using TimebargainM6_CommodityInfoRequestVO = M6Trade_CommodityInfoRequestVO;
+using TimebargainM6_CommodityInfoResponseVO = M6Trade_CommodityInfoResponseVO;
+using TimebargainM6_CommodityInfoResponseResultVO = M6Trade_CommodityInfoResponseResultVO;
+using TimebargainM6_CommodityInfoResponseResultListVO = RecordListVO<M6Trade_CommodityInfoResponseRecVO>;
+using TimebargainM6_CommodityInfoResponseRecVO = M6Trade_CommodityInfoResponseRecVO;
+
+// "commodity_data_query"
+using TimebargainM6_CommodityQuotationRequestVO = M6Trade_CommodityQuotationRequestVO;
+using TimebargainM6_CommodityQuotationResponseVO = M6Trade_CommodityQuotationResponseVO;
+using TimebargainM6_CommodityQuotationResponseResultVO = M6Trade_CommodityQuotationResponseResultVO;
+using TimebargainM6_CommodityQuotationResponseResultListVO = RecordListVO<M6Trade_CommodityQuotationResponseRecVO>;
+using TimebargainM6_CommodityQuotationResponseRecVO = M6Trade_CommodityQuotationResponseRecVO;
+using TimebargainM6_CommodityQuotationResponseBslVO = M6Trade_CommodityQuotationResponseBslVO;
+using TimebargainM6_CommodityQuotationResponseBsVO = M6Trade_CommodityQuotationResponseBsVO;
+
+// "directfirm_commodity_query"
+using TimebargainM6_DirectTraderCommodityRequestVO = M6Trade_DirectTraderCommodityRequestVO;
+using TimebargainM6_DirectTraderCommodityResponseVO = M6Trade_DirectTraderCommodityResponseVO;
+using TimebargainM6_DirectTraderCommodityResponseResultVO = M6Trade_DirectTraderCommodityResponseResultVO;
+using TimebargainM6_DirectTraderCommodityResponseResultListVO = RecordListVO<M6Trade_DirectTraderCommodityResponseRecVO>;
+using TimebargainM6_DirectTraderCommodityResponseRecVO = M6Trade_DirectTraderCommodityResponseRecVO;
+
+// "firm_info"
+using TimebargainM6_FirmInfoRequestVO = M6Trade_FirmInfoRequestVO;
+using TimebargainM6_FirmInfoResponseVO = M6Trade_FirmInfoResponseVO;
+using TimebargainM6_FirmInfoResponseResultVO = M6Trade_FirmInfoResponseResultVO;
+
+// "order"
+using TimebargainM6_OrderSubmitRequestVO = M6Trade_OrderSubmitRequestVO;
+using TimebargainM6_OrderSubmitResponseVO = M6Trade_OrderSubmitResponseVO;
+using TimebargainM6_OrderSubmitResponseResultVO = M6Trade_OrderSubmitResponseResultVO;
+
+// "order_wd"
+using TimebargainM6_WithdrawOrderRequestVO = M6Trade_WithdrawOrderRequestVO;
+using TimebargainM6_WithdrawOrderResponseVO = M6Trade_WithdrawOrderResponseVO;
+using TimebargainM6_WithdrawOrderResponseResultVO = M6Trade_WithdrawOrderResponseResultVO;
+
+// "my_order_query"
+using TimebargainM6_OrderRequestVO = M6Trade_OrderRequestVO;
+using TimebargainM6_OrderResponseVO = M6Trade_OrderResponseVO;
+using TimebargainM6_OrderResponseResultVO = M6Trade_OrderResponseResultVO;
+using TimebargainM6_OrderResponseResultListVO = RecordListVO<M6Trade_OrderResponseResultListRecVO>;
+using TimebargainM6_OrderResponseResultListRecVO = M6Trade_OrderResponseResultListRecVO;
+
+// "trade_query"
+using TimebargainM6_DealDetailRequestVO = M6Trade_DealDetailRequestVO;
+using TimebargainM6_DealDetailResponseVO = M6Trade_DealDetailResponseVO;
+using TimebargainM6_DealDetailResponseResultVO = M6Trade_DealDetailResponseResultVO;
+using TimebargainM6_DealDetailResponseResultListVO = RecordListVO<M6Trade_DealDetailResponseResultListRecVO>;
+using TimebargainM6_DealDetailResponseResultListRecVO = M6Trade_DealDetailResponseResultListRecVO;
+
+// "trade_sum_query"
+using TimebargainM6_DealSummaryRequestVO = M6Trade_DealSummaryRequestVO;
+using TimebargainM6_DealSummaryResponseVO = M6Trade_DealSummaryResponseVO;
+using TimebargainM6_DealSummaryResponseResultVO = M6Trade_DealSummaryResponseResultVO;
+using TimebargainM6_DealSummaryResponseResultListVO = RecordListVO<M6Trade_DealSummaryResponseRecVO>;
+using TimebargainM6_DealSummaryResponseRecVO = M6Trade_DealSummaryResponseRecVO;
+
+// "hold_query"
+using TimebargainM6_PositionSummaryRequestVO = M6Trade_PositionSummaryRequestVO;
+using TimebargainM6_PositionSummaryResponseVO = M6Trade_PositionSummaryResponseVO;
+using TimebargainM6_PositionSummaryResponseResultVO = M6Trade_PositionSummaryResponseResultVO;
+using TimebargainM6_PositionSummaryResponseResultListVO = RecordListVO<M6Trade_PositionSummaryResponseRecVO>;
+using TimebargainM6_PositionSummaryResponseRecVO = M6Trade_PositionSummaryResponseRecVO;
+
+// "holddetail_query"
+using TimebargainM6_PositionDetailRequestVO = M6Trade_PositionDetailRequestVO;
+using TimebargainM6_PositionDetailResponseVO = M6Trade_PositionDetailResponseVO;
+using TimebargainM6_PositionDetailResponseResultVO = M6Trade_PositionDetailResponseResultVO;
+using TimebargainM6_PositionDetailResponseResultListVO = RecordListVO<M6Trade_PositionDetailResponseRecVO>;
+using TimebargainM6_PositionDetailResponseRecVO = M6Trade_PositionDetailResponseRecVO;
+
+// "query_buyorsell_quantity"
+using TimebargainM6_OrderReferenceQuantityRequestVO = M6Trade_OrderReferenceQuantityRequestVO;
+using TimebargainM6_OrderReferenceQuantityResponseVO = M6Trade_OrderReferenceQuantityResponseVO;
+using TimebargainM6_OrderReferenceQuantityResponseResultVO = M6Trade_OrderReferenceQuantityResponseResultVO;
+
+// The holding line of the holding screens.
+using TimebargainM6_BuySellPositionInfoVO = M6Trade_BuySellPositionInfoVO;
+
+} // namespace qorv

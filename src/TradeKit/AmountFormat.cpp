@@ -1,0 +1,51 @@
+#include "TradeKit/AmountFormat.h"
+
+#include "HttpTrade/ResponseVO.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace qorv {
+
+double AmountFormat::readNumber(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch m = leading.match(text);
+    if (!m.hasMatch()) return 0.0;
+    return m.captured(0).trimmed().toDouble();
+}
+
+QString AmountFormat::amount(double value)
+{
+    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0.00");
+    const QString fixed = QString::asprintf("%.2f", std::fabs(value));
+    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
+    const QString whole = fixed.left(point);
+    QString grouped;
+    grouped.reserve(whole.size() + whole.size() / 3);
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped.append(QLatin1Char(','));
+        grouped.append(whole.at(i));
+    }
+    grouped.append(fixed.mid(point));
+    return value < 0 ? QLatin1Char('-') + grouped : grouped;
+}
+
+QString AmountFormat::amount(const QString& text)
+{
+    return amount(readNumber(text));
+}
+
+QString AmountFormat::byAlgorithm(double value, qint64 algorithm)
+{
+    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0.00");
+    if (algorithm == 1) return amount(value * 100) + QLatin1Char('%');
+    return amount(value);
+}
+
+QString AmountFormat::byAlgorithm(const QString& value, const QString& algorithm)
+{
+    return byAlgorithm(readNumber(value), parseLenientInt64(algorithm));
+}
+
+} // namespace qorv

@@ -1,0 +1,23 @@
+#pragma once
+// How amounts and rates are shown on trade screens: two decimals, thousands separated by
+// commas, the sign in front ("1,234,567.89", "-0.00", "0.05%").
+#include <QString>
+
+namespace qorv::AmountFormat {
+
+// A number as a text reads it: blanks, a sign, digits with a point and an exponent, up to
+// the first other character; a text that starts with no number reads as 0.
+double readNumber(const QString& text);
+
+// 0 gives "0.00"; otherwise |value| with two decimals and commas, "-" in front when the
+// value is negative. A value that is not a finite number shows as "0.00" too: a screen
+// must never print "nan" or "inf" as an amount.
+QString amount(double value);
+QString amount(const QString& text);
+
+// A fee or deposit by its algorithm code: code 1 is a percentage (value x 100 with "%"),
+// any other code (2 is the fixed amount) the amount itself. 0 gives "0.00" for every code.
+QString byAlgorithm(double value, qint64 algorithm);
+QString byAlgorithm(const QString& value, const QString& algorithm);
+
+} // namespace qorv::AmountFormat

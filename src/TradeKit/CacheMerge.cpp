@@ -1,0 +1,23 @@
+#include "TradeKit/CacheMerge.h"
+
+#include "HttpTrade/ResponseVO.h"
+
+namespace qorv {
+
+qint64 CacheMerge::identifyingNumber(const QString& text)
+{
+    return parseLenientInt64(text);
+}
+
+QString CacheMerge::ElementKey::operator()(const Record& row) const
+{
+    const FieldTable& table = row.fieldTable();
+    if (&table != table_) {
+        table_ = &table;
+        field_ = table.find(element_);
+        if (field_ && field_->kind != FieldKind::String) field_ = nullptr;
+    }
+    return field_ ? field_->stringOf(row) : QString();
+}
+
+} // namespace qorv

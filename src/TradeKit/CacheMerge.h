@@ -1,0 +1,147 @@
+#pragma once
+// Merging a reply page into a trade day's cached deals or orders. Deal and order numbers
+// identify rows and are compared as signed 64-bit numbers, never as text: as text a page
+// of shorter numbers ("9") would count as newer than a cached "10" and drop it.
+//
+// Both merges are pure: they answer the new table and leave their arguments alone, so
+// they run inside SessionStore::update() and screens keep reading the old table.
+#include "HttpTrade/Record.h"
+#include "TradeKit/SessionStore.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace qorv {
+
+namespace CacheMerge {
+
+// An identifying number as the servers' readers take it: leading blanks and a sign, then
+// digits up to the first other character, saturating; no digits at all read as 0.
+qint64 identifyingNumber(const QString& text);
+
+// The key of a row, for the merges below: a member of the row class (&DealVO::dealNum),
+// or any callable taking the row (an ElementKey).
+template <typename Row, typename Key>
+QString rowKey(const Key& key, const std::shared_ptr<const Row>& row)
+{
+    return std::invoke(key, *row);
+}
+
+// Reads a row's string field by its element name ("TN"), whatever twin class the row is:
+// for caches that hold the rows of a module's own classes as plain records. One key
+// serves one merge (it remembers the last class it looked the element up in).
+class ElementKey {
+public:
+    explicit ElementKey(QString element) : element_(std::move(element)) {}
+    QString operator()(const Record& row) const;
+
+private:
+    QString element_;
+    mutable const FieldTable* table_ = nullptr;
+    mutable const Field* field_ = nullptr;
+};
+
+// Deals are cached newest first, and pages come newest first. A page with queryFlag 0 or
+// below is older and goes to the end; one with flag 1 or above is newer and goes in
+// front. Cached deals at the seam whose numbers the page reaches are repeats and are
+// dropped (their numbers appended to *repeats, for the log) before the page is added.
+template <typename Row, typename Key>
+RowTable<Row> mergeDealPage(const RowTable<Row>& cache, const RowTable<Row>& page, int queryFlag, const Key& dealNum,
+                            QStringList* repeats = nullptr)
+{
+    const auto num = [&dealNum](const std::shared_ptr<const Row>& row) { return rowKey<Row>(dealNum, row); };
+    if (page.isEmpty()) return cache;
+    RowTable<Row> merged;
+    merged.reserve(cache.size() + page.size());
+    if (queryFlag <= 0) {
+        const qint64 first = identifyingNumber(num(page.first()));
+        qsizetype keep = cache.size();
+        while (keep > 0 && first >= identifyingNumber(num(cache.at(keep - 1)))) {
+            if (repeats) repeats->append(num(cache.at(keep - 1)));
+            --keep;
+        }
+        merged.append(cache.mid(0, keep));
+        merged.append(page);
+    } else {
+        const qint64 last = identifyingNumber(num(page.last()));
+        qsizetype drop = 0;
+        while (drop < cache.size() && last <= identifyingNumber(num(cache.at(drop)))) {
+            if (repeats) repeats->append(num(cache.at(drop)));
+            ++drop;
+        }
+        merged.append(page);
+        merged.append(cache.mid(drop));
+    }
+    return merged;
+}
+
+// Orders of a reply replace the cached order with the same order number (equal text;
+// the first such order in list order) or are added; the result is sorted by order
+// number, larger numbers first, keeping the list order of equal numbers.
+//
+// The cache is normally already in that order (every merge and restore leaves it so):
+// then only the new orders are sorted and merged in, so a small reply costs one pass over
+// the cache instead of a sort of it.
+template <typename Row, typename Key>
+RowTable<Row> mergeOrders(const RowTable<Row>& cache, const RowTable<Row>& orders, const Key& orderNum)
+{
+    struct Keyed {
+        qint64 key;
+        QString num;
+        std::shared_ptr<const Row> row;
+    };
+    const auto newerFirst = [](const Keyed& a, const Keyed& b) { return a.key > b.key; };
+
+    std::vector<Keyed> merged;
+    merged.reserve(static_cast<size_t>(cache.size() + orders.size()));
+    for (const auto& row : cache) {
+        QString num = rowKey<Row>(orderNum, row);
+        const qint64 key = identifyingNumber(num);
+        merged.push_back({key, std::move(num), row});
+    }
+    const auto cachedEnd = static_cast<std::ptrdiff_t>(merged.size());
+    const bool sorted = std::is_sorted(merged.begin(), merged.end(), newerFirst);
+
+    for (const auto& order : orders) {
+        QString num = rowKey<Row>(orderNum, order);
+        const Keyed probe{identifyingNumber(num), QString(), nullptr};
+        auto match = merged.end();
+        // Equal text means an equal number: in a sorted cache the match lies among the
+        // orders of that number.
+        auto from = merged.begin();
+        auto to = merged.begin() + cachedEnd;
+        if (sorted) std::tie(from, to) = std::equal_range(from, to, probe, newerFirst);
+        for (auto it = from; it != to; ++it)
+            if (it->num == num) {
+                match = it;
+                break;
+            }
+        if (match == merged.end())
+            for (auto it = merged.begin() + cachedEnd; it != merged.end(); ++it)
+                if (it->num == num) {
+                    match = it;
+                    break;
+                }
+        if (match != merged.end()) match->row = order;
+        else merged.push_back({probe.key, std::move(num), order});
+    }
+
+    if (sorted) {
+        std::stable_sort(merged.begin() + cachedEnd, merged.end(), newerFirst);
+        std::inplace_merge(merged.begin(), merged.begin() + cachedEnd, merged.end(), newerFirst);
+    } else {
+        std::stable_sort(merged.begin(), merged.end(), newerFirst);
+    }
+    RowTable<Row> out;
+    out.reserve(static_cast<qsizetype>(merged.size()));
+    for (auto& k : merged) out.append(std::move(k.row));
+    return out;
+}
+
+} // namespace CacheMerge
+
+} // namespace qorv

@@ -1,0 +1,79 @@
+#pragma once
+// A session of the invented module on the fake trade server, started as the entry starts
+// it, on a step clock.
+#include "HttpTrade/NetworkProbe.h"
+#include "M6TestExchange.h"
+#include "M6TradeTemplate/M6Trade_MemoryData.h"
+#include "platform/ui/AlertController.h"
+#include "support/UiTestSupport.h"
+
+namespace qorv::test {
+
+class M6SessionTest : public QorvTest {
+protected:
+    // The network works: a failed exchange is the server's.
+    class ReachableNetwork : public NetworkProbe {
+    public:
+        bool isReachable(int) override { return true; }
+    };
+
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        Clock::setCurrent(clock);
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        window = std::make_unique<MainWindow>();
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        SessionStore::disposeProfile(profile.module);
+        window.reset();
+        settle();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+
+    // Runs the set-up's memory part for trader t1 of market m1 on trade day `day`
+    // (commodities C1 to C5) and waits for the poller's first tick.
+    std::shared_ptr<M6Trade_MemoryData> startSession(const QString& day = QStringLiteral("20260105"))
+    {
+        server.scriptStart(day, commodityRows(), QString());
+        auto memory = M6Trade_MemoryData::forProfile(profile);
+        memory->initializeData();
+        M6TradeSession s;
+        s.marketID = QStringLiteral("m1");
+        s.traderID = QStringLiteral("t1");
+        s.sessionID = QStringLiteral("5001");
+        s.tradeManagerCommunicate = &facade;
+        s.httpTrade = std::make_shared<HttpTrade>(server.url(QString::fromLatin1(kAlphaTradePath)));
+        s.settlementHttpTrade = std::make_shared<HttpTrade>(server.url(QString::fromLatin1(kAlphaDeliveryPath)));
+        memory->setSession(s);
+        const int sleeps = clock->sleepsBegun();
+        memory->initData();
+        EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the poller's first tick";
+        return memory;
+    }
+    static QString commodityRows()
+    {
+        QString rows;
+        for (int i = 1; i <= 5; ++i) rows += QStringLiteral("<REC><COI>C%1</COI><CON>商品%1</CON></REC>").arg(i);
+        return rows;
+    }
+    static QStringList alertMessages()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out.append(a->message());
+        return out;
+    }
+
+    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    const M6TradeProfile profile = alphaProfile();
+    FakeTradeServer server;
+    RecordingFacade facade;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace qorv::test

@@ -1,0 +1,164 @@
+#include "M6TradeSessionFixture.h"
+#include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/NotificationCenter.h"
+
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QByteArray systime(const char* tradeDay)
+{
+    return resultOnly("systime_query", 0, QString(),
+                      QStringLiteral("<CUD>2026-01-06</CUD><TD>%1</TD>").arg(QLatin1String(tradeDay)));
+}
+
+class M6TradeThreadsTest : public M6SessionTest {};
+
+} // namespace
+
+TEST_F(M6TradeThreadsTest, TheSystemTimeIsAskedOnTheFirstTickAndEveryThirtiethAfter)
+{
+    auto memory = startSession();
+    // One at the start, one on the poller's first tick.
+    EXPECT_EQ(server.count(QStringLiteral("systime_query")), 2);
+    for (int tick = 1; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("systime_query")), 2);
+    ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("systime_query")), 3);
+    for (int tick = 1; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("systime_query")), 3);
+    ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("systime_query")), 4);
+    EXPECT_EQ(server.element(QStringLiteral("systime_query"), QStringLiteral("U")), QStringLiteral("t1"));
+}
+
+TEST_F(M6TradeThreadsTest, ANewTradeDayRestartsTheSessionOnceWithNewBuffersAndANewPoller)
+{
+    auto memory = startSession(QStringLiteral("20260105"));
+    const auto firstPoller = memory->systemTimeThread();
+    memory->cacheOrderArray({alphaOrder(QStringLiteral("5"))});
+    int dayChanges = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        profile.tradeDayChangedNotification(), nullptr, [&](const Notification&) { ++dayChanges; });
+
+    server.script(QStringLiteral("systime_query"), {systime("20260106")});
+    for (int tick = 1; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 1);
+    // The 30th tick sees the new day: the restart runs on the poller and starts a new one,
+    // whose first tick asks the time again (and sees no change).
+    ASSERT_TRUE(clock->step());
+    EXPECT_EQ(dayChanges, 1);
+    EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260106"));
+    EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
+    EXPECT_EQ(server.count(QStringLiteral("directfirm_commodity_query")), 2);
+    const auto secondPoller = memory->systemTimeThread();
+    ASSERT_TRUE(secondPoller);
+    EXPECT_NE(secondPoller, firstPoller);
+    EXPECT_TRUE(secondPoller->isRunning());
+    EXPECT_TRUE(firstPoller->isCancelled());
+    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral("orderBuffer20260106")));
+    EXPECT_TRUE(memory->snapshot(M6Trade_MemoryData::kOrderArray)->isEmpty()) << "the old day's orders go unsaved";
+    EXPECT_EQ(memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->size(), 5);
+
+    // Thirty more ticks on the same day restart nothing.
+    for (int tick = 0; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(dayChanges, 1);
+    EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
+    NotificationCenter::defaultCenter().removeObserver(observer);
+}
+
+TEST_F(M6TradeThreadsTest, AfterDisposeATradeDayNoticeRestartsNothing)
+{
+    auto memory = startSession();
+    memory->dispose();
+    EXPECT_FALSE(memory->systemTimeThread());
+    const int requests = server.server.requestCount();
+    // The M3 twin posts the same name.
+    NotificationCenter::defaultCenter().post(profile.tradeDayChangedNotification());
+    EXPECT_EQ(server.server.requestCount(), requests);
+    EXPECT_FALSE(memory->systemTimeThread());
+    EXPECT_EQ(RetiredThreads::pending(), 0);
+}
+
+TEST_F(M6TradeThreadsTest, ANegativeSystemTimeCodeShowsNothing)
+{
+    auto memory = startSession();
+    server.script(QStringLiteral("systime_query"), {resultOnly("systime_query", -998100000001, QStringLiteral("会话失效"))});
+    for (int tick = 0; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("systime_query")), 3);
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_TRUE(facade.messages.isEmpty());
+    EXPECT_FALSE(memory->isDisposed());
+}
+
+TEST_F(M6TradeThreadsTest, TheQuotationPollerAsksEveryThirdTickAndTheLastCommodityChosen)
+{
+    auto memory = startSession();
+    server.script(QStringLiteral("commodity_data_query"),
+                  {replyDocument("commodity_data_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                                         "<RESULTLIST><REC><COI>C2</COI><CUP>398.5</CUP></REC></RESULTLIST>"))});
+    QStringList heard;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        profile.commodityQuotationNotification(), nullptr, [&](const Notification& n) {
+            if (const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>())
+                heard.append((*reply)->resultList->recs.first()->commodityID);
+        });
+    M6Trade_CommodityQuotationThread poller(profile, memory, clock);
+    poller.setCommodityID(QStringLiteral("C1"));
+    const int sleeps = clock->sleepsBegun();
+    poller.start();
+    ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
+    EXPECT_EQ(server.count(QStringLiteral("commodity_data_query")), 1);
+    EXPECT_EQ(server.element(QStringLiteral("commodity_data_query"), QStringLiteral("COI")), QStringLiteral("C1"));
+
+    // Two changes within one tick: only the last is asked, on the next tick.
+    poller.setCommodityID(QStringLiteral("C2"));
+    poller.setCommodityID(QStringLiteral("C3"));
+    ASSERT_TRUE(clock->step(1000, 2));   // both pollers tick
+    EXPECT_EQ(server.count(QStringLiteral("commodity_data_query")), 2);
+    EXPECT_EQ(server.element(QStringLiteral("commodity_data_query"), QStringLiteral("COI")), QStringLiteral("C3"));
+    // The same commodity again changes nothing: the next asks follow every third tick.
+    poller.setCommodityID(QStringLiteral("C3"));
+    ASSERT_TRUE(clock->step(1000, 2));
+    ASSERT_TRUE(clock->step(1000, 2));
+    EXPECT_EQ(server.count(QStringLiteral("commodity_data_query")), 2);
+    ASSERT_TRUE(clock->step(1000, 2));
+    EXPECT_EQ(server.count(QStringLiteral("commodity_data_query")), 3);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("C2"), QStringLiteral("C2"), QStringLiteral("C2")}));
+    poller.stopAndWait();
+    NotificationCenter::defaultCenter().removeObserver(observer);
+}
+
+TEST_F(M6TradeThreadsTest, TwoThreadsWithReLogonCodesAtOnceMakeOneCallBackAndOneDispose)
+{
+    auto memory = startSession();
+    int disposals = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        memory->changedNotificationName(), nullptr, [&](const Notification& n) {
+            if (n.userInfo.isEmpty() && memory->isDisposed()) ++disposals;
+        });
+    const M6Trade_SystemTools tools(profile);
+    std::vector<std::thread> threads;
+    for (qint64 code : {qint64(-7001), qint64(-7002)})
+        threads.emplace_back([&tools, code] { tools.processErrorResponse(nullptr, code, QStringLiteral("请重新登录")); });
+    for (auto& t : threads) t.join();
+    EXPECT_TRUE(memory->isDisposed());
+    EXPECT_EQ(disposals, 1);
+    // The call back runs on the GUI thread.
+    ASSERT_TRUE(pumpUntil([&] { QMutexLocker l(&facade.mutex); return !facade.messages.isEmpty(); }));
+    settle();
+    QMutexLocker l(&facade.mutex);
+    EXPECT_EQ(facade.messages, QStringList{QStringLiteral("请重新登录")});
+    EXPECT_EQ(facade.threads, QList<QThread*>{QThread::currentThread()});
+    EXPECT_TRUE(alertMessages().isEmpty()) << "a re-logon code shows no alert of the module";
+    NotificationCenter::defaultCenter().removeObserver(observer);
+}

@@ -1,0 +1,150 @@
+#include "KitDealRecords.h"
+#include "TradeKit/CacheMerge.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using qorv::test::KitTrade_DealRowVO;
+
+namespace {
+
+// An order row of a made-up template: the merge only reads the order number.
+struct OrderRow {
+    QString orderNum;
+    QString status;
+};
+
+RowTable<KitTrade_DealRowVO> deals(const QStringList& numbers, const QString& tag = QString())
+{
+    RowTable<KitTrade_DealRowVO> rows;
+    for (const QString& n : numbers) {
+        auto row = std::make_shared<KitTrade_DealRowVO>();
+        row->dealNum = n;
+        row->quantity = tag;
+        rows.append(row);
+    }
+    return rows;
+}
+
+RowTable<OrderRow> orders(const QStringList& numbers, const QString& status)
+{
+    RowTable<OrderRow> rows;
+    for (const QString& n : numbers) rows.append(std::make_shared<const OrderRow>(OrderRow{n, status}));
+    return rows;
+}
+
+// "number:tag" of each row, in order.
+QStringList shown(const RowTable<KitTrade_DealRowVO>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r->dealNum + u':' + r->quantity);
+    return out;
+}
+QStringList shown(const RowTable<OrderRow>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r->orderNum + u':' + r->status);
+    return out;
+}
+
+QStringList split(const char* text)
+{
+    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST(CacheMergeTest, DealPagesJoinTheCacheAtTheSeamWithoutRepeats)
+{
+    const struct {
+        const char* name;
+        const char* cache;
+        const char* page;
+        int flag;
+        const char* expected;   // "number:c" cached rows, "number:p" page rows
+        const char* repeats;
+    } cases[] = {
+        {"older page appended", "30 29 28", "27 26", 0, "30:c 29:c 28:c 27:p 26:p", ""},
+        {"older page whose first repeats the cache's last", "30 29 28", "28 27", 0, "30:c 29:c 28:p 27:p", "28"},
+        {"older page overlapping two cached deals", "30 29 28", "29 28 27", -1, "30:c 29:p 28:p 27:p", "28 29"},
+        {"newer page put in front", "30 29", "32 31", 1, "32:p 31:p 30:c 29:c", ""},
+        {"newer page whose last repeats the cache's first", "30 29", "31 30", 1, "31:p 30:p 29:c", "30"},
+        {"newer page reaching past the whole cache", "30 29", "31 30 29 28", 2, "31:p 30:p 29:p 28:p", "30 29"},
+        {"empty cache takes the page", "", "5 4", 0, "5:p 4:p", ""},
+        {"empty page changes nothing", "5 4", "", 1, "5:c 4:c", ""},
+        // As text "9" sorts after "10": the newer cached deal 10 would be dropped as a
+        // repeat of the older page.
+        {"older page of shorter numbers", "11 10", "9 8", 0, "11:c 10:c 9:p 8:p", ""},
+        {"newer page of longer numbers", "99 98", "101 100", 1, "101:p 100:p 99:c 98:c", ""},
+        {"numbers past 32 bits", "9000000000002 9000000000001", "9000000000001 9000000000000", 0,
+         "9000000000002:c 9000000000001:p 9000000000000:p", "9000000000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList repeats;
+        const auto cache = deals(split(c.cache), QStringLiteral("c"));
+        const auto merged = CacheMerge::mergeDealPage(cache, deals(split(c.page), QStringLiteral("p")), c.flag,
+                                                      &KitTrade_DealRowVO::dealNum, &repeats);
+        EXPECT_EQ(shown(merged), split(c.expected));
+        EXPECT_EQ(repeats, split(c.repeats));
+        EXPECT_EQ(cache.size(), split(c.cache).size()) << "the cache the screens read is left alone";
+    }
+}
+
+TEST(CacheMergeTest, OrdersReplaceTheirNumberAndStayLargestFirst)
+{
+    const struct {
+        const char* name;
+        const char* cache;
+        const char* reply;
+        const char* expected;   // "number:c" cached, "number:r" from the reply
+    } cases[] = {
+        {"new orders sorted in", "90 50 10", "60 95 5", "95:r 90:c 60:r 50:c 10:c 5:r"},
+        {"a cached number is replaced in place", "90 50 10", "50", "90:c 50:r 10:c"},
+        // As text "99" sorts above "100".
+        {"numbers of unequal lengths", "99 98", "100", "100:r 99:c 98:c"},
+        {"empty cache", "", "3 7 5", "7:r 5:r 3:r"},
+        {"an unsorted cache is sorted whole", "10 90 50", "70", "90:c 70:r 50:c 10:c"},
+        {"a number twice in one reply is kept once", "40", "20 20", "40:c 20:r"},
+        {"equal numbers of other text keep list order", "7 07", "007", "7:c 07:c 007:r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto merged = CacheMerge::mergeOrders(orders(split(c.cache), QStringLiteral("c")),
+                                                    orders(split(c.reply), QStringLiteral("r")), &OrderRow::orderNum);
+        EXPECT_EQ(shown(merged), split(c.expected));
+    }
+}
+
+TEST(CacheMergeTest, ARepeatedOrderKeepsTheLatestRowObject)
+{
+    auto cache = orders(split("3 2 1"), QStringLiteral("c"));
+    auto reply = orders(split("2"), QStringLiteral("withdrawn"));
+    const auto merged = CacheMerge::mergeOrders(cache, reply, &OrderRow::orderNum);
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged.at(1).get(), reply.first().get());
+    EXPECT_EQ(cache.at(1)->status, QStringLiteral("c"));
+}
+
+TEST(CacheMergeTest, RowsOfAModulesTwinClassesAreKeyedByElementName)
+{
+    // The cache holds the rows as plain records of whichever module's classes made them.
+    auto own = std::make_shared<test::AlphaM6_DealRowVO>();
+    own->dealNum = QStringLiteral("12");
+    auto plain = std::make_shared<KitTrade_DealRowVO>();
+    plain->dealNum = QStringLiteral("11");
+    const RowTable<Record> cache{own, plain};
+    auto newer = std::make_shared<test::AlphaM6_DealRowVO>();
+    newer->dealNum = QStringLiteral("13");
+    const RowTable<Record> page{newer, own};
+    QStringList repeats;
+    const auto merged = CacheMerge::mergeDealPage(cache, page, 1, CacheMerge::ElementKey(QStringLiteral("TN")), &repeats);
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged.at(0).get(), newer.get());
+    EXPECT_EQ(merged.at(2).get(), plain.get());
+    EXPECT_EQ(repeats, QStringList{QStringLiteral("12")});
+    // An element the rows do not have reads as no number.
+    EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("XX"))(*own), QString());
+}

@@ -1,0 +1,255 @@
+#include "M6TradeServlet.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+#include "DemoExchange.h"
+#include "TraderSessions.h"
+
+namespace demo {
+
+namespace {
+
+const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
+
+QDate weekdayFrom(QDate day)
+{
+    while (day.dayOfWeek() > 5) day = day.addDays(1);
+    return day;
+}
+
+} // namespace
+
+M6TradeServlet::M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, quint32 seed)
+    : sessions_(sessions), tradeDay_(weekdayFrom(firstTradeDay)), random_(seed)
+{
+    // One commodity per trade mode 0 to 4; the quotation socket's market 41 shows the first three.
+    commodities_ = {
+        {QStringLiteral("410001"), QStringLiteral("黄金延期"), QStringLiteral("0"), true, false, 452.30, 0.05, 2, 1000},
+        {QStringLiteral("410002"), QStringLiteral("白银延期"), QStringLiteral("1"), false, true, 5630, 1, 0, 15},
+        {QStringLiteral("410003"), QStringLiteral("铂金延期"), QStringLiteral("2"), true, false, 218.40, 0.05, 2, 1000},
+        {QStringLiteral("410004"), QStringLiteral("钯金延期"), QStringLiteral("3"), false, true, 301.50, 0.05, 2, 1000},
+        {QStringLiteral("410005"), QStringLiteral("铜延期"), QStringLiteral("4"), true, true, 68350, 10, 0, 5},
+    };
+    for (const M6Commodity& c : commodities_) {
+        last_.insert(c.id, c.settlePrice);
+        high_.insert(c.id, c.settlePrice);
+        low_.insert(c.id, c.settlePrice);
+        volume_.insert(c.id, 0);
+    }
+}
+
+void M6TradeServlet::registerWith(ProtocolRegistry& registry, const QString& path)
+{
+    registry.add(path, QStringLiteral("systime_query"), [this](const XmlRequest& r) { return systemTime(r); });
+    registry.add(path, QStringLiteral("commodity_query"), [this](const XmlRequest& r) { return commodityInfo(r); });
+    registry.add(path, QStringLiteral("directfirm_commodity_query"),
+                 [this](const XmlRequest& r) { return directFirmCommodities(r); });
+    registry.add(path, QStringLiteral("commodity_data_query"), [this](const XmlRequest& r) { return quotation(r); });
+    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
+    registry.add(path, QLatin1String(nextTradeDayProtocol()), [this](const XmlRequest& r) { return nextTradeDay(r); });
+}
+
+QString M6TradeServlet::tradeDay() const
+{
+    QMutexLocker lock(&mutex_);
+    return tradeDay_.toString(kDayFormat);
+}
+
+QString M6TradeServlet::advanceTradeDay()
+{
+    QMutexLocker lock(&mutex_);
+    tradeDay_ = weekdayFrom(tradeDay_.addDays(1));
+    // A new day settles at the last price and starts its range afresh.
+    for (M6Commodity& c : commodities_) {
+        c.settlePrice = last_.value(c.id);
+        high_[c.id] = low_[c.id] = c.settlePrice;
+        volume_[c.id] = 0;
+    }
+    return tradeDay_.toString(kDayFormat);
+}
+
+bool M6TradeServlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
+{
+    const QString trader = req.value(QStringLiteral("U"));
+    if (!trader.isEmpty() && sessions_.traderOfSession(req.value(QStringLiteral("SI"))) == trader) return false;
+    *failure = XmlReply::failure(req.protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
+    return true;
+}
+
+const M6Commodity* M6TradeServlet::find(const QString& id) const
+{
+    for (const M6Commodity& c : commodities_)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+QString M6TradeServlet::price(const M6Commodity& c, double value) const
+{
+    return QString::number(value, 'f', c.decimals);
+}
+
+XmlReply M6TradeServlet::systemTime(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QDateTime now = QDateTime::currentDateTime();
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("CUT"), now.toString(QStringLiteral("HH:mm:ss")))
+        .result(QStringLiteral("CUD"), now.toString(kDayFormat))
+        .result(QStringLiteral("TD"), tradeDay())
+        .result(QStringLiteral("NUM"), QString());
+    return reply;
+}
+
+XmlReply M6TradeServlet::commodityInfo(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QString wanted = req.value(QStringLiteral("COI"));
+    reply = XmlReply::success(req.protocol);
+    QMutexLocker lock(&mutex_);
+    const QString lastTradeDay = tradeDay_.addMonths(3).toString(kDayFormat) + QStringLiteral(" 15:00:00");
+    int count = 0;
+    for (const M6Commodity& c : commodities_) {
+        if (!wanted.isEmpty() && c.id != wanted) continue;
+        ++count;
+        const double up = std::round(c.settlePrice * 1.1 / c.tick) * c.tick;
+        const double down = std::round(c.settlePrice * 0.9 / c.tick) * c.tick;
+        reply.row({{QStringLiteral("COI"), c.id},
+                   {QStringLiteral("CON"), c.name},
+                   {QStringLiteral("LTD"), lastTradeDay},
+                   {QStringLiteral("CS"), QStringLiteral("0")},
+                   {QStringLiteral("CTS"), QString::number(c.tradeUnit)},
+                   {QStringLiteral("MPM"), QString::number(c.tick, 'f', c.decimals)},
+                   {QStringLiteral("MQM"), QStringLiteral("1")},
+                   {QStringLiteral("SPU"), price(c, up)},
+                   {QStringLiteral("SPD"), price(c, down)},
+                   {QStringLiteral("PRC"), price(c, c.settlePrice)},
+                   {QStringLiteral("MAQ"), QStringLiteral("500")},
+                   {QStringLiteral("MIQ"), QStringLiteral("1")},
+                   {QStringLiteral("TP"), c.tradeMode},
+                   {QStringLiteral("BI"), c.id.left(4)},
+                   {QStringLiteral("MAA"), QStringLiteral("1")},
+                   {QStringLiteral("MAB"), QStringLiteral("0.1")},
+                   {QStringLiteral("MAS"), QStringLiteral("0.1")},
+                   {QStringLiteral("TFA"), QStringLiteral("1")},
+                   {QStringLiteral("TFBO"), QStringLiteral("0.0005")},
+                   {QStringLiteral("TFSO"), QStringLiteral("0.0005")},
+                   {QStringLiteral("TFBCT"), QStringLiteral("0.0005")},
+                   {QStringLiteral("TFSCT"), QStringLiteral("0.0005")},
+                   {QStringLiteral("TFBCH"), QStringLiteral("0.0003")},
+                   {QStringLiteral("TFSCH"), QStringLiteral("0.0003")},
+                   {QStringLiteral("FCFA"), QStringLiteral("1")},
+                   {QStringLiteral("FCFB"), QStringLiteral("0.001")},
+                   {QStringLiteral("FCFS"), QStringLiteral("0.001")},
+                   {QStringLiteral("DMAB"), QStringLiteral("1")},
+                   {QStringLiteral("DMB"), QStringLiteral("0.2")},
+                   {QStringLiteral("DMAS"), QStringLiteral("1")},
+                   {QStringLiteral("DMS"), QStringLiteral("0.2")},
+                   {QStringLiteral("DFA"), QStringLiteral("2")},
+                   {QStringLiteral("DFB"), QStringLiteral("5")},
+                   {QStringLiteral("DFS"), QStringLiteral("5")},
+                   {QStringLiteral("MDU"), QStringLiteral("1")},
+                   {QStringLiteral("MDQ"), QStringLiteral("1")},
+                   {QStringLiteral("DW"), c.settleable ? QStringLiteral("2") : QStringLiteral("1")},
+                   {QStringLiteral("MINP"), QStringLiteral("-10")},
+                   {QStringLiteral("MAXP"), QStringLiteral("10")}});
+    }
+    reply.result(QStringLiteral("TC"), QString::number(count));
+    return reply;
+}
+
+XmlReply M6TradeServlet::directFirmCommodities(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = XmlReply::success(req.protocol);
+    int count = 0;
+    for (const M6Commodity& c : commodities_) {
+        if (!c.directFirm) continue;
+        ++count;
+        reply.row({{QStringLiteral("COI"), c.id}});
+    }
+    reply.result(QStringLiteral("TC"), QString::number(count));
+    return reply;
+}
+
+XmlReply M6TradeServlet::quotation(const XmlRequest& req)
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const M6Commodity* c = find(req.value(QStringLiteral("COI")));
+    if (!c) return XmlReply::failure(req.protocol, -1, QStringLiteral("商品不存在"));
+
+    QMutexLocker lock(&mutex_);
+    // Each query is one step of a random walk inside the day's price limits.
+    const double up = c->settlePrice * 1.1, down = c->settlePrice * 0.9;
+    double& last = last_[c->id];
+    last = std::clamp(last + std::uniform_int_distribution<int>(-3, 3)(random_) * c->tick, down, up);
+    last = std::round(last / c->tick) * c->tick;
+    high_[c->id] = std::max(high_.value(c->id), last);
+    low_[c->id] = std::min(low_.value(c->id), last);
+    volume_[c->id] += std::uniform_int_distribution<int>(0, 20)(random_);
+
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("TC"), QStringLiteral("1")).markup(QStringLiteral("BSL"));
+    QString book;
+    std::uniform_int_distribution<int> quantity(1, 50);
+    for (int level = 0; level < 5; ++level) {
+        book += QStringLiteral("<BS><BQ>%1</BQ><BP>%2</BP><SQ>%3</SQ><SP>%4</SP></BS>")
+                    .arg(quantity(random_))
+                    .arg(price(*c, last - level * c->tick))
+                    .arg(quantity(random_))
+                    .arg(price(*c, last + (level + 1) * c->tick));
+    }
+    reply.row({{QStringLiteral("COI"), c->id},
+               {QStringLiteral("HIGH"), price(*c, high_.value(c->id))},
+               {QStringLiteral("LOW"), price(*c, low_.value(c->id))},
+               {QStringLiteral("LAST"), price(*c, last)},
+               {QStringLiteral("YCP"), price(*c, c->settlePrice)},
+               {QStringLiteral("AVP"), price(*c, (high_.value(c->id) + low_.value(c->id)) / 2)},
+               {QStringLiteral("CHA"), price(*c, last - c->settlePrice)},
+               {QStringLiteral("BSL"), book},
+               {QStringLiteral("TA"), QString::number(volume_.value(c->id))},
+               {QStringLiteral("RC"), QString::number(quantity(random_))}});
+    return reply;
+}
+
+XmlReply M6TradeServlet::firmInfo(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = XmlReply::success(req.protocol);
+    // One consistent account: equity = balance + floating profit, available = balance
+    // less deposits and frozen funds.
+    const XmlFields figures = {
+        {QStringLiteral("IF"), QStringLiteral("500000.00")},  {QStringLiteral("IQT"), QStringLiteral("500000.00")},
+        {QStringLiteral("EF"), QStringLiteral("498765.40")},  {QStringLiteral("EQT"), QStringLiteral("501015.40")},
+        {QStringLiteral("UF"), QStringLiteral("431265.40")},  {QStringLiteral("TI"), QStringLiteral("0.00")},
+        {QStringLiteral("TO"), QStringLiteral("0.00")},       {QStringLiteral("VF"), QStringLiteral("0.00")},
+        {QStringLiteral("MCD"), QStringLiteral("0.00")},      {QStringLiteral("MOD"), QStringLiteral("0.00")},
+        {QStringLiteral("OFF"), QStringLiteral("9000.00")},   {QStringLiteral("RM"), QStringLiteral("58500.00")},
+        {QStringLiteral("CM"), QStringLiteral("60000.00")},   {QStringLiteral("RF"), QStringLiteral("2250.00")},
+        {QStringLiteral("CF"), QStringLiteral("0.00")},       {QStringLiteral("TF"), QStringLiteral("234.60")},
+        {QStringLiteral("CPL"), QStringLiteral("-1000.00")},  {QStringLiteral("AT"), QStringLiteral("0.00")},
+        {QStringLiteral("HPL"), QStringLiteral("2250.00")},   {QStringLiteral("DFF"), QStringLiteral("0.00")},
+        {QStringLiteral("RDM"), QStringLiteral("0.00")},      {QStringLiteral("CDM"), QStringLiteral("0.00")},
+        {QStringLiteral("DF"), QStringLiteral("0.00")},       {QStringLiteral("DPL"), QStringLiteral("0.00")},
+        {QStringLiteral("DPI"), QStringLiteral("0.00")},      {QStringLiteral("DPO"), QStringLiteral("0.00")},
+        {QStringLiteral("PF"), QStringLiteral("0.00")},       {QStringLiteral("DCF"), QStringLiteral("0.00")},
+        {QStringLiteral("SF"), QStringLiteral("0.00")},
+    };
+    for (const auto& [element, value] : figures) reply.result(element, value);
+    return reply;
+}
+
+XmlReply M6TradeServlet::nextTradeDay(const XmlRequest& req)
+{
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("TD"), advanceTradeDay());
+    return reply;
+}
+
+} // namespace demo

@@ -1,0 +1,73 @@
+#pragma once
+// The trade servlet of an M6 trade server: system time and trade day, commodity
+// parameters, the firm's directly traded commodities, one commodity's quotation with a
+// five-level book, and the trader's funds. Every request must name a live session of its
+// trader (SI of U); any other gets a re-logon code.
+//
+// The trade day moves only when told: the control protocol "demo_next_trade_day", posted
+// to the servlet without a session, advances it to the next weekday, so a client's
+// trade-day change can be watched without waiting for midnight.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <random>
+
+#include "XmlProtocol.h"
+
+namespace demo {
+
+class ProtocolRegistry;
+class TraderSessions;
+
+struct M6Commodity {
+    QString id;
+    QString name;
+    QString tradeMode;      // "0" to "4"
+    bool settleable = false; // open to delivery declaration (delivery method "2")
+    bool directFirm = false; // traded directly by the demo firm
+    double settlePrice = 0;  // yesterday's settlement price
+    double tick = 0.01;
+    int decimals = 2;
+    int tradeUnit = 1;
+};
+
+class M6TradeServlet {
+public:
+    M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, quint32 seed = 20260105);
+
+    // Answers the servlet's protocols posted to path (other servlets may reuse the names).
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+
+    QString tradeDay() const;
+    QString advanceTradeDay();   // the new trade day
+    const QList<M6Commodity>& commodities() const { return commodities_; }
+
+    static const char* nextTradeDayProtocol() { return "demo_next_trade_day"; }
+    // The code that sends the client back to logon.
+    static constexpr qint64 kSessionLost = -301100000101;
+
+    XmlReply systemTime(const XmlRequest& req) const;
+    XmlReply commodityInfo(const XmlRequest& req) const;
+    XmlReply directFirmCommodities(const XmlRequest& req) const;
+    XmlReply quotation(const XmlRequest& req);
+    XmlReply firmInfo(const XmlRequest& req) const;
+    XmlReply nextTradeDay(const XmlRequest& req);
+
+private:
+    // A failure reply when the request's session is not its trader's.
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+    const M6Commodity* find(const QString& id) const;
+    QString price(const M6Commodity& c, double value) const;
+
+    const TraderSessions& sessions_;
+    QList<M6Commodity> commodities_;
+    mutable QMutex mutex_;   // trade day, prices, random numbers
+    QDate tradeDay_;
+    QHash<QString, double> last_, high_, low_;
+    QHash<QString, qint64> volume_;
+    std::mt19937 random_;
+};
+
+} // namespace demo
