@@ -1,15 +1,17 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
 #include "HttpTrade/QorvLog.h"
+#include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_TraderLogonOffTools.h"
+#include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QWaitCondition>
@@ -17,11 +19,6 @@
 namespace qorv {
 
 namespace {
-QString text(const QString& key)
-{
-    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(key);
-}
-
 QPointer<TraderManager_LogonRootNAV>& sharedRoot()
 {
     static QPointer<TraderManager_LogonRootNAV> root;
@@ -42,10 +39,8 @@ Logoffs& logoffs()
 
 ViewController* firstScreen()
 {
-    auto* placeholder = new PlaceholderViewController(text(QStringLiteral("tradeTitle")),
-                                                      text(QStringLiteral("tradePlaceholderText")));
-    placeholder->setObjectName(QStringLiteral("TradeManager_PlaceholderVC"));
-    return placeholder;
+    return Storyboard::instantiate(TradeManagerCommunicate::storyboardName(),
+                                   TraderManager_LogonRootNAV::firstScreenIdentifier());
 }
 } // namespace
 
@@ -62,7 +57,26 @@ TraderManager_LogonRootNAV* TraderManager_LogonRootNAV::initRootNav()
 
 void TraderManager_LogonRootNAV::clean()
 {
-    setViewControllers({firstScreen()}, false);
+    if (ViewController* first = firstScreen()) setViewControllers({first}, false);
+}
+
+void TraderManager_LogonRootNAV::viewDidLoad()
+{
+    NavigationController::viewDidLoad();
+    NavigationBar* bar = navigationBar();
+    bar->setShadowImageHidden(true);
+    bar->setBarTintColor(QColor(209, 65, 57));
+    bar->setTitleTextColor(Qt::white);
+    bar->setTintColor(Qt::white);
+}
+
+QString TraderManager_LogonRootNAV::firstScreenIdentifier()
+{
+    const bool hasFile = QFileInfo::exists(
+        TradeManager_WriteToFile::historyFilePath(TradeManager_MemoryData::getInstance()->userName));
+    return hasFile && !TradeManager_WriteToFile::getHistoryTradersInformation().isEmpty()
+               ? QStringLiteral("TradeManager_LogonListVC")
+               : QStringLiteral("TradeManager_SelectMarketLogonVC");
 }
 
 std::shared_ptr<TradeManagerCommunicate> TradeManagerCommunicate::TradeManagerCommunicateInitWithTradeManagerStartVO(
@@ -105,6 +119,7 @@ void TradeManagerCommunicate::registerScreens()
     Storyboard::registerScreen(storyboardName(), rootIdentifier(),
                                [] { return new TraderManager_LogonRootNAV(firstScreen()); });
     Storyboard::setInitial(storyboardName(), rootIdentifier());
+    registerLogonAndMainPageScreens();
 }
 
 NavigationController* TradeManagerCommunicate::gotoTradeManagerVC()
@@ -133,12 +148,7 @@ NavigationController* TradeManagerCommunicate::gotoTradeView(const TradeVO& trad
 {
     TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
     if (!root) return nullptr;
-    // No trader can log on yet: the placeholder names the market the request was for.
-    if (auto* placeholder = qobject_cast<PlaceholderViewController*>(root->viewControllers().value(0))) {
-        auto market = TradeManager_MemoryData::getInstance()->marketWithID(trade.marketID);
-        const QString name = market ? market->marketName : trade.marketID;
-        placeholder->setExplanation(text(QStringLiteral("tradePlaceholderText")) + QStringLiteral("\n") + name);
-    }
+    Q_UNUSED(trade);
     root->popToRootViewController(false);
     return root;
 }
@@ -183,21 +193,25 @@ void TradeManagerCommunicate::exitLogonTrader()
     store->setBindingPassword(QString());
     store->stopThreads();
     TradeManager_MemoryData::dispose();
-    if (!snapshot.isEmpty()) {
-        Logoffs& l = logoffs();
-        {
-            QMutexLocker lock(&l.mutex);
-            ++l.running;
-        }
-        DispatchQueue::global().async([snapshot] {
-            for (const auto& trader : snapshot) TradeManager_TraderLogonOffTools::logonOffWithTrader(*trader);
-            Logoffs& l = logoffs();
-            QMutexLocker lock(&l.mutex);
-            --l.running;
-            l.done.wakeAll();
-        });
-    }
+    logOffInBackground(snapshot.values());
     if (TraderManager_LogonRootNAV* root = sharedRoot()) root->clean();
+}
+
+void TradeManagerCommunicate::logOffInBackground(const QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>>& traders)
+{
+    if (traders.isEmpty()) return;
+    Logoffs& l = logoffs();
+    {
+        QMutexLocker lock(&l.mutex);
+        ++l.running;
+    }
+    DispatchQueue::global().async([traders] {
+        for (const auto& trader : traders) TradeManager_TraderLogonOffTools::logonOffWithTrader(*trader);
+        Logoffs& l = logoffs();
+        QMutexLocker lock(&l.mutex);
+        --l.running;
+        l.done.wakeAll();
+    });
 }
 
 void TradeManagerCommunicate::waitForLogoffs()

@@ -7,6 +7,7 @@
 
 #include "Png.h"
 #include "PlatformAccounts.h"
+#include "TraderFunds.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -46,8 +47,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
+    funds_ = std::make_unique<TraderFunds>(data_, *sessions_, [this](const QString& session) {
+        return accounts_->sessionAlive(session);
+    });
     sessions_->registerWith(registry_);
     accounts_->registerWith(registry_);
+    funds_->registerWith(registry_);
     installRoutes();
 }
 

@@ -36,6 +36,7 @@ private:
 };
 
 class TraderSessions;
+class TraderFunds;
 class PlatformAccounts;
 
 struct Options {
@@ -80,6 +81,7 @@ private:
     ProtocolRegistry registry_;
     std::unique_ptr<TraderSessions> sessions_;
     std::unique_ptr<PlatformAccounts> accounts_;
+    std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;
