@@ -3,13 +3,17 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_TraderLogonOffTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -83,6 +87,7 @@ std::shared_ptr<TradeManagerCommunicate> TradeManagerCommunicate::TradeManagerCo
     const TradeManagerStartVO& s, const std::shared_ptr<ProtocolFrameWorkCommunicate>& frameWorkCommunicate)
 {
     auto facade = std::make_shared<TradeManagerCommunicate>();
+    installTradeManagerThreads();
     auto m = TradeManager_MemoryData::getInstance();
     m->allMemberInfoArray = s.allMemberInfoArray;
     m->allMarketInfoArray = s.allMarketInfoArray;
@@ -177,6 +182,17 @@ ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)
 void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& message)
 {
     QORV_LOG_INFO("%@", message);
+    // Only while the trade tab is on screen: elsewhere nothing is closed or cleaned. The
+    // tab bar is the GUI thread's to read.
+    auto judge = [message] {
+        auto store = TradeManager_MemoryData::getInstance();
+        TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
+        TabBarController* tabs = root ? root->tabBarController() : nullptr;
+        if (!tabs || tabs->selectedIndex() != store->tradeManagerIndex) return;
+        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, store->currentTraderInfo()->traderID);
+    };
+    if (MainQueue::isMainThread()) judge();
+    else MainQueue::post(judge);
 }
 
 void TradeManagerCommunicate::cleanTradeMemoryData()

@@ -2,7 +2,7 @@
 // What the funds computation, dispatch and the main page ask of trade-server preparation
 // and session re-checks: a server address for a market's trade mode and whether the
 // trader's session there still holds. The preparation tools answer it in the client;
-// tests install a scripted gate. All operations block while they ask servers: callers
+// tests install a scripted gate (install(nullptr) goes back to the tools). All operations block while they ask servers: callers
 // run them off the GUI thread unless the caller itself decides to wait.
 #include <QString>
 #include <memory>
@@ -30,7 +30,7 @@ public:
     virtual qint64 fundCheckUser(const QString& url, const QString& marketID, const QString& traderID,
                                  const QString& tradeModelID) = 0;
 
-    // The gate in use; nullptr until one is installed.
+    // The gate in use: the installed one, else the preparation tools.
     static std::shared_ptr<TradeManager_SessionGate> current();
     static void install(std::shared_ptr<TradeManager_SessionGate> gate);
 };

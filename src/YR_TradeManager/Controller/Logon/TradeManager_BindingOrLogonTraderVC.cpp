@@ -63,6 +63,16 @@ TradeManager_BindingOrLogonTraderVC::TradeManager_BindingOrLogonTraderVC(QWidget
     connect(bindingOrLogonBtn, &Button::clicked, this, &TradeManager_BindingOrLogonTraderVC::bindingClick);
 }
 
+void TradeManager_BindingOrLogonTraderVC::setTrader(const TradeManager_BaseTraderInfoVO& account, bool logon)
+{
+    auto copy = std::make_shared<TradeManager_BaseTraderInfoVO>();
+    copy->marketID = account.marketID;
+    copy->memberID = account.memberID;
+    copy->traderID = account.traderID;
+    trader = copy;
+    isLogon = logon;
+}
+
 void TradeManager_BindingOrLogonTraderVC::viewDidLoad()
 {
     TradeManagerBaseVC::viewDidLoad();

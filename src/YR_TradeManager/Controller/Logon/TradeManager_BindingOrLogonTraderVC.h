@@ -3,6 +3,7 @@
 // protection password (binding mode) or logs it on (logon mode), after which the main
 // trade page is the only screen of the trade tab.
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
+#include "YR_TradeManager/TradeManager_ScreenHooks.h"
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
 
 namespace qorv {
@@ -12,7 +13,7 @@ class ImageView;
 class Label;
 class TextField;
 
-class TradeManager_BindingOrLogonTraderVC : public TradeManagerBaseVC {
+class TradeManager_BindingOrLogonTraderVC : public TradeManagerBaseVC, public TradeManager_BindingOrLogonTaker {
     Q_OBJECT
 public:
     explicit TradeManager_BindingOrLogonTraderVC(QWidget* parent = nullptr);
@@ -21,6 +22,7 @@ public:
     std::shared_ptr<TradeManager_BaseTraderInfoVO> trader;
     bool isLogon = false;
     QString bindingPassword;
+    void setTrader(const TradeManager_BaseTraderInfoVO& account, bool logon) override;
 
     TextField* traderPWDTF = nullptr;
     Button* agreeBtn = nullptr;

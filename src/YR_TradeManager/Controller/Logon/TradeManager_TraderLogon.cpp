@@ -1,5 +1,7 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
 
+#include "YR_TradeManager/TradeManager_CheckTraderLogonTools.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -25,7 +27,15 @@ TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, cons
         QMutexLocker lock(&installed().mutex);
         runner = installed().runner;
     }
-    return runner ? runner(marketID, traderID, password, isLogonList) : TraderLogonOutcome{};
+    if (runner) return runner(marketID, traderID, password, isLogonList);
+    TradeManager_CheckTraderLogonTools tools;
+    tools.isLogonList = isLogonList;
+    tools.chectTraderLogonWithMarketID(marketID, traderID, password, true);
+    TraderLogonOutcome outcome;
+    outcome.islogonSuccess = tools.islogonSuccess;
+    outcome.gotoLogonVCMessage = tools.gotoLogonVCMessage;
+    outcome.traderID = tools.traderID;
+    return outcome;
 }
 
 void TradeManager_TraderLogon::install(Runner runner)

@@ -20,7 +20,8 @@ class TradeManager_TraderLogon {
 public:
     using Runner = std::function<TraderLogonOutcome(const QString& marketID, const QString& traderID,
                                                     const QString& password, bool isLogonList)>;
-    // Blocking; callers run it off the GUI thread. Fails when no runner is installed.
+    // Blocking; callers run it off the GUI thread. The logon sequence runs it unless a
+    // test installed a runner of its own (install({}) goes back to the sequence).
     static TraderLogonOutcome logOn(const QString& marketID, const QString& traderID, const QString& password,
                                     bool isLogonList);
     static void install(Runner runner);

@@ -5,7 +5,9 @@
 #include "YR_TradeManager/Services/TradeManager_FundAmountTools.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
+#include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "YR_TradeManager/Utils/TradeManager_FormatTools.h"
@@ -216,6 +218,13 @@ void TradeManager_TradeMainPageVC::initView()
         setNavigationItemTitle(selectedMarket->marketName);
     }
     traderIDLabel->setText(current->traderID);
+    if (!current->retMessage.isEmpty())
+        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(current->retMessage, current->traderID);
+}
+
+void TradeManager_TradeMainPageVC::moreTrader()
+{
+    QORV_LOG_INFO("切换账号：交易员选择界面尚未接入");
 }
 
 int TradeManager_TradeMainPageVC::cardWidth() const

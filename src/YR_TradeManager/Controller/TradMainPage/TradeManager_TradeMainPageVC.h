@@ -6,6 +6,7 @@
 #include "FrameworkInterface/HandOffRecords.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
+#include "YR_TradeManager/TradeManager_ScreenHooks.h"
 #include "YR_TradeManager/Utils/TradeManager_FundItemVO.h"
 
 #include <QList>
@@ -22,15 +23,17 @@ class ImageView;
 class Label;
 class ZTradeModel;
 
-class TradeManager_TradeMainPageVC : public TradeManagerBaseVC {
+class TradeManager_TradeMainPageVC : public TradeManagerBaseVC, public TradeManager_MainPageHooks {
     Q_OBJECT
 public:
     explicit TradeManager_TradeMainPageVC(QWidget* parent = nullptr);
 
     // Rebuilds the page for the current trader.
-    void initData();
+    void initData() override;
     // Refreshes the funds line off the GUI thread.
-    void fundAmount();
+    void fundAmount() override;
+    // The trader chooser is not in the client yet: the page stays as it is.
+    void moreTrader() override;
     ViewController* getTradeVC(TradeVO& trade);
     ViewController* getSubscribeVC(TradeVO& trade);
 
