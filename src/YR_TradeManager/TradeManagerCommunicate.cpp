@@ -1,15 +1,21 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
 #include "HttpTrade/QorvLog.h"
+#include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_TraderLogonOffTools.h"
+#include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QWaitCondition>
@@ -17,11 +23,6 @@
 namespace qorv {
 
 namespace {
-QString text(const QString& key)
-{
-    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(key);
-}
-
 QPointer<TraderManager_LogonRootNAV>& sharedRoot()
 {
     static QPointer<TraderManager_LogonRootNAV> root;
@@ -42,10 +43,8 @@ Logoffs& logoffs()
 
 ViewController* firstScreen()
 {
-    auto* placeholder = new PlaceholderViewController(text(QStringLiteral("tradeTitle")),
-                                                      text(QStringLiteral("tradePlaceholderText")));
-    placeholder->setObjectName(QStringLiteral("TradeManager_PlaceholderVC"));
-    return placeholder;
+    return Storyboard::instantiate(TradeManagerCommunicate::storyboardName(),
+                                   TraderManager_LogonRootNAV::firstScreenIdentifier());
 }
 } // namespace
 
@@ -62,13 +61,33 @@ TraderManager_LogonRootNAV* TraderManager_LogonRootNAV::initRootNav()
 
 void TraderManager_LogonRootNAV::clean()
 {
-    setViewControllers({firstScreen()}, false);
+    if (ViewController* first = firstScreen()) setViewControllers({first}, false);
+}
+
+void TraderManager_LogonRootNAV::viewDidLoad()
+{
+    NavigationController::viewDidLoad();
+    NavigationBar* bar = navigationBar();
+    bar->setShadowImageHidden(true);
+    bar->setBarTintColor(QColor(209, 65, 57));
+    bar->setTitleTextColor(Qt::white);
+    bar->setTintColor(Qt::white);
+}
+
+QString TraderManager_LogonRootNAV::firstScreenIdentifier()
+{
+    const bool hasFile = QFileInfo::exists(
+        TradeManager_WriteToFile::historyFilePath(TradeManager_MemoryData::getInstance()->userName));
+    return hasFile && !TradeManager_WriteToFile::getHistoryTradersInformation().isEmpty()
+               ? QStringLiteral("TradeManager_LogonListVC")
+               : QStringLiteral("TradeManager_SelectMarketLogonVC");
 }
 
 std::shared_ptr<TradeManagerCommunicate> TradeManagerCommunicate::TradeManagerCommunicateInitWithTradeManagerStartVO(
     const TradeManagerStartVO& s, const std::shared_ptr<ProtocolFrameWorkCommunicate>& frameWorkCommunicate)
 {
     auto facade = std::make_shared<TradeManagerCommunicate>();
+    installTradeManagerThreads();
     auto m = TradeManager_MemoryData::getInstance();
     m->allMemberInfoArray = s.allMemberInfoArray;
     m->allMarketInfoArray = s.allMarketInfoArray;
@@ -105,6 +124,7 @@ void TradeManagerCommunicate::registerScreens()
     Storyboard::registerScreen(storyboardName(), rootIdentifier(),
                                [] { return new TraderManager_LogonRootNAV(firstScreen()); });
     Storyboard::setInitial(storyboardName(), rootIdentifier());
+    registerLogonAndMainPageScreens();
 }
 
 NavigationController* TradeManagerCommunicate::gotoTradeManagerVC()
@@ -133,12 +153,7 @@ NavigationController* TradeManagerCommunicate::gotoTradeView(const TradeVO& trad
 {
     TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
     if (!root) return nullptr;
-    // No trader can log on yet: the placeholder names the market the request was for.
-    if (auto* placeholder = qobject_cast<PlaceholderViewController*>(root->viewControllers().value(0))) {
-        auto market = TradeManager_MemoryData::getInstance()->marketWithID(trade.marketID);
-        const QString name = market ? market->marketName : trade.marketID;
-        placeholder->setExplanation(text(QStringLiteral("tradePlaceholderText")) + QStringLiteral("\n") + name);
-    }
+    Q_UNUSED(trade);
     root->popToRootViewController(false);
     return root;
 }
@@ -167,6 +182,17 @@ ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)
 void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& message)
 {
     QORV_LOG_INFO("%@", message);
+    // Only while the trade tab is on screen: elsewhere nothing is closed or cleaned. The
+    // tab bar is the GUI thread's to read.
+    auto judge = [message] {
+        auto store = TradeManager_MemoryData::getInstance();
+        TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
+        TabBarController* tabs = root ? root->tabBarController() : nullptr;
+        if (!tabs || tabs->selectedIndex() != store->tradeManagerIndex) return;
+        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, store->currentTraderInfo()->traderID);
+    };
+    if (MainQueue::isMainThread()) judge();
+    else MainQueue::post(judge);
 }
 
 void TradeManagerCommunicate::cleanTradeMemoryData()
@@ -183,21 +209,25 @@ void TradeManagerCommunicate::exitLogonTrader()
     store->setBindingPassword(QString());
     store->stopThreads();
     TradeManager_MemoryData::dispose();
-    if (!snapshot.isEmpty()) {
-        Logoffs& l = logoffs();
-        {
-            QMutexLocker lock(&l.mutex);
-            ++l.running;
-        }
-        DispatchQueue::global().async([snapshot] {
-            for (const auto& trader : snapshot) TradeManager_TraderLogonOffTools::logonOffWithTrader(*trader);
-            Logoffs& l = logoffs();
-            QMutexLocker lock(&l.mutex);
-            --l.running;
-            l.done.wakeAll();
-        });
-    }
+    logOffInBackground(snapshot.values());
     if (TraderManager_LogonRootNAV* root = sharedRoot()) root->clean();
+}
+
+void TradeManagerCommunicate::logOffInBackground(const QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>>& traders)
+{
+    if (traders.isEmpty()) return;
+    Logoffs& l = logoffs();
+    {
+        QMutexLocker lock(&l.mutex);
+        ++l.running;
+    }
+    DispatchQueue::global().async([traders] {
+        for (const auto& trader : traders) TradeManager_TraderLogonOffTools::logonOffWithTrader(*trader);
+        Logoffs& l = logoffs();
+        QMutexLocker lock(&l.mutex);
+        --l.running;
+        l.done.wakeAll();
+    });
 }
 
 void TradeManagerCommunicate::waitForLogoffs()

@@ -2,6 +2,7 @@
 // Trade management's facade as the shell, the quotation screens and the trading modules
 // reach it, and the trade tab's root navigation controller.
 #include "FrameworkInterface/FrameworkProtocols.h"
+#include "YR_TradeManager/TradeManager_TraderRecords.h"
 #include "platform/ui/NavigationController.h"
 
 #include <QPointer>
@@ -9,8 +10,9 @@
 
 namespace qorv {
 
-// The trade tab's one root navigation controller. Its first screen stays a plain
-// placeholder until the logon screens join the client.
+// The trade tab's one root navigation controller: red bar, white title and items. Its
+// first screen is the logon list when the user has history traders, else the
+// market-select logon.
 class TraderManager_LogonRootNAV : public NavigationController {
     Q_OBJECT
 public:
@@ -19,6 +21,12 @@ public:
     static TraderManager_LogonRootNAV* initRootNav();
     // Back to the first screen alone.
     void clean();
+    // The logon storyboard's identifier of the first screen: the logon list when the
+    // user's history file holds a trader, else the market-select logon.
+    static QString firstScreenIdentifier();
+
+protected:
+    void viewDidLoad() override;
 };
 
 class TradeManagerCommunicate : public ProtocolTradeManagerCommunicate {
@@ -45,6 +53,8 @@ public:
 
     // The screens of trade management's storyboards.
     static void registerScreens();
+    // Logs the traders off on a worker, one after another; counted by waitForLogoffs().
+    static void logOffInBackground(const QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>>& traders);
     // Waits until the background log-offs started so far have ended (tests, shutdown).
     static void waitForLogoffs();
 

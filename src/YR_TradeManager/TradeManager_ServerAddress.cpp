@@ -1,5 +1,7 @@
 #include "YR_TradeManager/TradeManager_ServerAddress.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QUrl>
 
 namespace qorv {
@@ -27,6 +29,40 @@ QString tradeModeURL(const QString& serverURL, const QString& tradeModeID, bool 
     const QString servlet = tradeServletPath(tradeModeID);
     if (!isM6 || servlet.isNull()) return serverURL;
     return addressOnSameHost(serverURL, servlet);
+}
+
+namespace {
+struct Picker {
+    QMutex mutex;
+    RandomIndex pick;
+};
+Picker& picker()
+{
+    static Picker p;
+    return p;
+}
+} // namespace
+
+RandomIndex tradeServerRandomIndex()
+{
+    Picker& p = picker();
+    QMutexLocker lock(&p.mutex);
+    return p.pick;
+}
+
+void setTradeServerRandomIndex(RandomIndex pick)
+{
+    Picker& p = picker();
+    QMutexLocker lock(&p.mutex);
+    p.pick = std::move(pick);
+}
+
+TradeServerChoice chooseModeServers(const QList<std::shared_ptr<ZTradeServerInfo>>& list, const QString& tradeModeID,
+                                    bool isM6)
+{
+    // Only an M6 market's bank-funds servers come in kinds; any other list is one pool.
+    const bool bankSplit = isM6 && tradeModeID == QLatin1String(kBankFundsTradeMode);
+    return chooseTradeServers(list, bankSplit ? tradeModeID : QString(), tradeServerRandomIndex());
 }
 
 } // namespace qorv

@@ -1,6 +1,8 @@
 #pragma once
 // Addresses trade management builds from another one: a servlet on the host of a server
 // URL, the servlet of a trade mode on an M6 market's trade server.
+#include "PlatformRecords/ServerListRecords.h"
+
 #include <QString>
 
 namespace qorv {
@@ -16,5 +18,15 @@ QString tradeServletPath(const QString& tradeModeID);
 // The URL to use for a mode: on an M6 market a mode with a trade servlet gets that
 // servlet on the server's host; everything else keeps the server's URL.
 QString tradeModeURL(const QString& serverURL, const QString& tradeModeID, bool isM6);
+
+// How trade management picks one server of several: at random unless a test put its own
+// choice in place (an empty one restores the random draw).
+RandomIndex tradeServerRandomIndex();
+void setTradeServerRandomIndex(RandomIndex pick);
+
+// The servers for a trader's logon or a prepared mode: one server of the list, and for
+// the bank-funds mode of an M6 market the bank split (logon and web-bank servers).
+TradeServerChoice chooseModeServers(const QList<std::shared_ptr<ZTradeServerInfo>>& list, const QString& tradeModeID,
+                                    bool isM6);
 
 } // namespace qorv

@@ -2,11 +2,14 @@
 
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/DeviceNames.h"
+#include "platform/KeychainItems.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AppLifecycle.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NetworkMonitor.h"
 #include "platform/ui/TabBarController.h"
 
 namespace qorv {
@@ -52,6 +55,48 @@ void TradeManager_SystemTools::processNSError(const QorvError* error, const QStr
 void TradeManager_SystemTools::exitApplication()
 {
     AppLifecycle::quit(0);
+}
+
+QString TradeManager_SystemTools::getDevideID()
+{
+    return KeychainItems::deviceIdentifier();
+}
+
+QString TradeManager_SystemTools::deviceNameForMachine(const QString& machine)
+{
+    static const DeviceNameTable table = {
+        {{"iPhone1,1"}, "iPhone 1G"},
+        {{"iPhone1,2"}, "iPhone 3G"},
+        {{"iPhone2,1"}, "iPhone 3GS"},
+        {{"iPhone3,1", "iPhone3,2", "iPhone3,3"}, "iPhone 4"},
+        {{"iPhone4,1"}, "iPhone 4S"},
+        {{"iPhone5,1", "iPhone5,2"}, "iPhone 5"},
+        {{"iPhone5,3", "iPhone5,4"}, "iPhone 5c"},
+        {{"iPhone6,1", "iPhone6,2"}, "iPhone 5s"},
+        {{"iPhone7,2"}, "iPhone 6"},
+        {{"iPhone7,1"}, "iPhone 6p"},
+        {{"iPod1,1"}, "iPod Touch 1G"},
+        {{"iPod2,1"}, "iPod Touch 2G"},
+        {{"iPod3,1"}, "iPod Touch 3G"},
+        {{"iPod4,1"}, "iPod Touch 4G"},
+        {{"iPod5,1"}, "iPod Touch 5G"},
+        {{"iPad1,1"}, "iPad"},
+        {{"iPad2,1", "iPad2,2", "iPad2,3", "iPad2,4"}, "iPad 2"},
+        {{"iPad3,1", "iPad3,2", "iPad3,3"}, "iPad 3"},
+        {{"iPad3,4", "iPad3,5", "iPad3,6"}, "iPad 4"},
+        {{"iPad4,1", "iPad4,2", "iPad4,3"}, "iPad Air"},
+        {{"iPad5,3", "iPad5,4"}, "iPad Air2"},
+        {{"iPad2,5", "iPad2,6", "iPad2,7"}, "iPad mini 1G"},
+        {{"iPad4,4", "iPad4,5", "iPad4,6"}, "iPad mini 2"},
+        {{"iPad4,7", "iPad4,8", "iPad4,9"}, "iPad mini 3"},
+        {{"i386", "x86_64"}, "Simulator"},
+    };
+    return deviceNameFromTable(table, machine);
+}
+
+QString TradeManager_SystemTools::deviceName()
+{
+    return deviceNameForMachine(Device::machineName());
 }
 
 } // namespace qorv

@@ -14,6 +14,12 @@ public:
     // Its button forgets the protection password, so it is asked again.
     static void processNSError(const QorvError* error, const QString& errorMsg);
     static void exitApplication();
+
+    // The device identifier the shell also sends (one keychain item for both).
+    static QString getDevideID();
+    // The display name of this device's hardware identifier, by trade management's table.
+    static QString deviceName();
+    static QString deviceNameForMachine(const QString& machine);
 };
 
 } // namespace qorv

@@ -1,8 +1,10 @@
 // Trader records and the user's trader files: what a trader finds again after a restart.
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/TradeManager_SystemTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+#include "platform/KeychainItems.h"
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
@@ -220,6 +222,37 @@ TEST_F(TraderFilesTest, LoggedOnRecordCopiesAreIndependentAndMaskTheSession)
     EXPECT_FALSE(again->description().contains(QStringLiteral("99887766")));
     EXPECT_TRUE(again->description().startsWith(QStringLiteral("marketID=3086,memberID=")));
     EXPECT_TRUE(again->description().contains(QStringLiteral(",traderID=1001,entranceTradeModelID=")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TraderFilesTest, DeviceIdentifierIsTheOneItemTheShellReadsToo)
+{
+    // The item as the shell leaves it: trade management answers the same identifier.
+    KeychainItems::save(QStringLiteral("IKM_RGIXTTTL_KOJCMKYB"), {{QStringLiteral("KEY_PASSWORD"), QStringLiteral("iSHELL-1")}});
+    EXPECT_EQ(TradeManager_SystemTools::getDevideID(), QStringLiteral("iSHELL-1"));
+    // An emptied entry is replaced by a new identifier, kept from then on.
+    KeychainItems::save(QStringLiteral("IKM_RGIXTTTL_KOJCMKYB"), {{QStringLiteral("KEY_PASSWORD"), QStringLiteral("")}});
+    const QString made = TradeManager_SystemTools::getDevideID();
+    EXPECT_TRUE(made.startsWith(QLatin1Char('i')) && made.size() == 37) << made.toStdString();
+    EXPECT_EQ(TradeManager_SystemTools::getDevideID(), made);
+}
+
+TEST_F(TraderFilesTest, DeviceNamesByTradeManagementsOwnTable)
+{
+    struct Row {
+        const char* machine;
+        const char* name;
+    } rows[] = {
+        {"iPhone7,1", "iPhone 6p"},
+        {"iPad4,8", "iPad mini 3"},
+        {"x86_64", "Simulator"},
+        {"iPhone8,1", "iPhone8,1"},   // newer than the table: unchanged
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(TradeManager_SystemTools::deviceNameForMachine(QLatin1String(row.machine)), QLatin1String(row.name));
 }
 
 } // namespace

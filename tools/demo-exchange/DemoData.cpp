@@ -78,4 +78,14 @@ DemoData DemoData::standard()
     return d;
 }
 
+DemoData DemoData::standardM3()
+{
+    DemoData d = standard();
+    d.market.isM6 = false;
+    d.tradeModes.removeIf([](const TradeMode& m) { return m.id == QLatin1String("11"); });
+    d.tradeModes.append({QStringLiteral("9"), QStringLiteral("调期交易"), QStringLiteral("9"),
+                         QStringLiteral("/turndate-frontend-trade/mobileHttpServlet")});
+    return d;
+}
+
 } // namespace demo

@@ -83,6 +83,9 @@ struct DemoData {
     const TradeMode* mode(const QString& id) const;
 
     static DemoData standard();
+    // The same centre served as an older (M3) market: no react mode, a turn-date mode,
+    // funds reported per mode.
+    static DemoData standardM3();
     // The build number this exchange was compiled with (the client's build).
     static QString currentBuild();
 };

@@ -8,6 +8,7 @@
 #include "M6TradeServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
+#include "TraderFunds.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -54,10 +55,14 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
+    funds_ = std::make_unique<TraderFunds>(data_, *sessions_, [this](const QString& session) {
+        return accounts_->sessionAlive(session);
+    });
     sessions_->registerWith(registry_);
     accounts_->registerWith(registry_);
     if (const TradeMode* timebargain = data_.mode(QStringLiteral("4")))
         timebargainM6_->registerWith(registry_, timebargain->servletPath);
+    funds_->registerWith(registry_);
     installRoutes();
 }
 

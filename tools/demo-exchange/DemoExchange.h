@@ -39,6 +39,7 @@ private:
 };
 
 class TraderSessions;
+class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
 
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<TraderSessions> sessions_;
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
+    std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;

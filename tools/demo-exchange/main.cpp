@@ -31,7 +31,13 @@ int main(int argc, char* argv[])
                                  QStringLiteral("ms"));
     QCommandLineOption quoteSeed(QStringLiteral("quote-seed"), QStringLiteral("Seed of the price walk."),
                                  QStringLiteral("number"), QStringLiteral("20260105"));
-    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed});
+    // The environment's QORV_DEMO_GENERATION is the default, so scripts/run can start
+    // either road unchanged: QORV_DEMO_GENERATION=m3 scripts/run.
+    const QString defaultGeneration = qEnvironmentVariable("QORV_DEMO_GENERATION", QStringLiteral("m6"));
+    QCommandLineOption generation(QStringLiteral("generation"),
+                                  QStringLiteral("Serve the demo market as \"m6\" or as an older \"m3\" market."),
+                                  QStringLiteral("m6|m3"), defaultGeneration);
+    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -65,7 +71,13 @@ int main(int argc, char* argv[])
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    demo::DemoExchange exchange(options);
+    const QString served = parser.value(generation).toLower();
+    if (served != QLatin1String("m6") && served != QLatin1String("m3")) {
+        std::fprintf(stderr, "demo-exchange: bad --generation %s\n", qPrintable(parser.value(generation)));
+        return 2;
+    }
+    demo::DemoExchange exchange(options, served == QLatin1String("m3") ? demo::DemoData::standardM3()
+                                                                         : demo::DemoData::standard());
     QString error;
     if (!exchange.start(&error)) {
         std::fprintf(stderr, "demo-exchange: %s\n", qPrintable(error));

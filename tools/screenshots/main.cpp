@@ -6,6 +6,7 @@
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
+#include "YR_TradeManager/TradeManagerGallery.h"
 #include "platform/Paths.h"
 #include "platform/SanitizerDefaults.h"
 #include "platform/ui/Animation.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     qorv::registerTimebargainM6Gallery();
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
+    qorv::registerTradeManagerGallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {

@@ -1,5 +1,6 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_FormatTools.h"
 
+#include "SharedUI/UtilNumberText.h"
 #include "platform/Format.h"
 #include "platform/ui/Label.h"
 
@@ -43,25 +44,11 @@ struct QrEncoder {
     }
 };
 
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
+using UtilNumberText::isNumber;
 
-// What a number prints as on its own: integers as integers, other values in the
-// shortest text that reads back the same.
 QString defaultText(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return v.toString();
+    return UtilNumberText::plainText(v);
 }
 
 } // namespace
@@ -78,19 +65,7 @@ QString CustomMarket_FormatTools::numberShortDisplay(double x)
 
 QString CustomMarket_FormatTools::stringFormatWithNumber(double number, const QString& sign)
 {
-    if (number == 0) return format("%@0.00", sign);
-    const QString fixed = format("%.2f", std::fabs(number));
-    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
-    const QString digits = fixed.left(point);
-    const QString decimals = fixed.mid(point + 1);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QLatin1Char(',');
-        grouped += digits.at(i);
-    }
-    QString text = sign + grouped + QLatin1Char('.') + decimals;
-    if (number < 0) text.insert(sign.isEmpty() ? 0 : 1, QLatin1Char('-'));
-    return text;
+    return UtilNumberText::groupedAmount(number, sign);
 }
 
 QString CustomMarket_FormatTools::getFormatResult(const QVariant& value, int formatType)

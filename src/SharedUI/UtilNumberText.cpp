@@ -1,0 +1,46 @@
+#include "SharedUI/UtilNumberText.h"
+
+#include "platform/Format.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace qorv::UtilNumberText {
+
+QString groupedAmount(double number, const QString& sign)
+{
+    if (number == 0) return format("%@0.00", sign);
+    const QString fixed = format("%.2f", std::fabs(number));
+    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
+    const QString digits = fixed.left(point);
+    const QString decimals = fixed.mid(point + 1);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QLatin1Char(',');
+        grouped += digits.at(i);
+    }
+    QString text = sign + grouped + QLatin1Char('.') + decimals;
+    if (number < 0) text.insert(sign.isEmpty() ? 0 : 1, QLatin1Char('-'));
+    return text;
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString plainText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return v.toString();
+}
+
+} // namespace qorv::UtilNumberText

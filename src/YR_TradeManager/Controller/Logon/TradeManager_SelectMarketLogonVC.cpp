@@ -1,0 +1,546 @@
+#include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+
+namespace qorv {
+
+namespace {
+
+QString text(const char* key)
+{
+    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromUtf8(key));
+}
+
+std::shared_ptr<TradeManager_MemoryData> memory()
+{
+    return TradeManager_MemoryData::getInstance();
+}
+
+const QColor kListBackground(234, 234, 234);
+
+Label* label(const QString& content, QWidget* parent, qreal points, const QColor& colour)
+{
+    auto* l = new Label(content, parent);
+    QFont font = l->labelFont();
+    font.setPointSizeF(points);
+    l->setLabelFont(font);
+    l->setTextColor(colour);
+    return l;
+}
+
+TextField* field(QWidget* parent, const char* placeholderKey)
+{
+    auto* f = new TextField(parent);
+    f->setPlaceholderText(text(placeholderKey));
+    f->setFrame(false);
+    return f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the in-place list
+
+TradeManager_SelectedMarketAndHistoryInputView::TradeManager_SelectedMarketAndHistoryInputView(
+    const QRect& frame, SelectBlock didSelectRowWithInfo, QWidget* parent)
+    : QWidget(parent), select_(std::move(didSelectRowWithInfo)), index_(memory()->allMarketInfoArray)
+{
+    setGeometry(frame);
+    tempHistoryArray = TradeManager_WriteToFile::getMarketHistoryArray();
+    View::setBackgroundColor(this, kListBackground);
+    table_ = new TableView(this);
+    table_->setGeometry(0, 0, frame.width(), frame.height());
+    table_->setBackgroundColor(kListBackground);
+    table_->setSeparatorColor(QColor(203, 204, 204));
+    table_->setRowHeight(35);
+    table_->setTableFooterView(new QWidget);
+    table_->setDataSource(this);
+    hide();
+}
+
+QList<std::shared_ptr<MarketVO>> TradeManager_SelectedMarketAndHistoryInputView::shownMarkets() const
+{
+    if (textFeldisNull) return tempHistoryArray;
+    QList<std::shared_ptr<MarketVO>> out;
+    for (const QString& key : tempSearchArray_) out.append(index_.marketForKey(key));
+    return out;
+}
+
+bool TradeManager_SelectedMarketAndHistoryInputView::showsNoResult() const
+{
+    return noResult_ && table_->tableHeaderView() == noResult_;
+}
+
+void TradeManager_SelectedMarketAndHistoryInputView::textBegin(const QString& fieldText)
+{
+    show();
+    raise();
+    tempArray_ = index_.keys();
+    if (fieldText.isEmpty()) {
+        textFeldisNull = true;
+        if (tempHistoryArray.isEmpty()) hide();
+    } else {
+        textFeldisNull = false;
+        search(fieldText);
+    }
+    table_->reloadData();
+}
+
+void TradeManager_SelectedMarketAndHistoryInputView::TextChange(const QString& fieldText)
+{
+    show();
+    raise();
+    if (fieldText.isEmpty()) {
+        textFeldisNull = true;
+        tempSearchArray_.clear();
+        if (tempHistoryArray.isEmpty()) hide();
+        table_->reloadData();
+        return;
+    }
+    textFeldisNull = false;
+    search(fieldText);
+}
+
+void TradeManager_SelectedMarketAndHistoryInputView::search(const QString& fieldText)
+{
+    QPointer<TradeManager_SelectedMarketAndHistoryInputView> self(this);
+    searcher_.searchWithText(tempArray_, fieldText, [self](QStringList keys) {
+        if (self) self->showMatches(keys);
+    });
+}
+
+void TradeManager_SelectedMarketAndHistoryInputView::showMatches(const QStringList& keys)
+{
+    tempSearchArray_ = keys;
+    if (keys.isEmpty()) {
+        auto* none = new QWidget;
+        const int width = this->width();
+        none->resize(width, 150);
+        auto* image = new ImageView(Bundle(TradeManagerCommunicate::bundleName()).image(QStringLiteral("noResult.png")), none);
+        image->setGeometry(width / 2 - 45, 20, 80, 75);
+        auto* caption = label(text("noResult"), none, 14, QColor(102, 102, 102));
+        caption->setAlignment(Qt::AlignHCenter);
+        caption->setGeometry(0, 120, width, 24);
+        noResult_ = none;
+        table_->setTableHeaderView(none);
+    } else {
+        auto* blank = new QWidget;
+        blank->resize(width(), 0);
+        table_->setTableHeaderView(blank);
+    }
+    table_->reloadData();
+}
+
+int TradeManager_SelectedMarketAndHistoryInputView::numberOfRowsInSection(TableView*, int)
+{
+    return static_cast<int>(textFeldisNull ? tempHistoryArray.size() : tempSearchArray_.size());
+}
+
+QWidget* TradeManager_SelectedMarketAndHistoryInputView::cellForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    const auto market = shownMarkets().value(indexPath.row);
+    auto* cell = new TableViewCell(QStringLiteral("Cell"));
+    auto* name = label(market ? market->marketName : QString(), cell, 15, QColor(44, 44, 255));
+    name->setGeometry(20, 4, 280, 21);
+    View::setTag(name, 2);
+    return cell;
+}
+
+QWidget* TradeManager_SelectedMarketAndHistoryInputView::viewForHeaderInSection(TableView*, int)
+{
+    if (!textFeldisNull) return nullptr;
+    auto* header = new QWidget;
+    View::setBackgroundColor(header, kListBackground);
+    label(text("NewsHistorySearch"), header, 13, QColor(51, 51, 51))->setGeometry(20, 8, 180, 21);
+    return header;
+}
+
+QWidget* TradeManager_SelectedMarketAndHistoryInputView::viewForFooterInSection(TableView*, int)
+{
+    if (!textFeldisNull) return nullptr;
+    auto* footer = new QWidget;
+    auto* clean = new Button(text("cleanHistorymarket"), footer);
+    clean->setObjectName(QStringLiteral("cleanHistory"));
+    clean->setTitleColor(QColor(70, 145, 241));
+    clean->setGeometry(80, 0, qMax(0, width() - 160), 44);
+    QPointer<TradeManager_SelectedMarketAndHistoryInputView> self(this);
+    connect(clean, &Button::clicked, this, [self] {
+        if (self) self->cleanHistory();
+    });
+    return footer;
+}
+
+void TradeManager_SelectedMarketAndHistoryInputView::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    const auto market = shownMarkets().value(indexPath.row);
+    if (!market) return;
+    select_(market);
+    hide();
+    updateHistoryArraysWithMarketInfo(market);
+}
+
+void TradeManager_SelectedMarketAndHistoryInputView::updateHistoryArraysWithMarketInfo(const std::shared_ptr<MarketVO>& market)
+{
+    for (int i = 0; i < tempHistoryArray.size(); ++i) {
+        if (tempHistoryArray[i] && tempHistoryArray[i]->marketID == market->marketID) {
+            tempHistoryArray.removeAt(i);
+            break;
+        }
+    }
+    tempHistoryArray.prepend(market);
+}
+
+void TradeManager_SelectedMarketAndHistoryInputView::cleanHistory()
+{
+    tempHistoryArray.clear();
+    hide();
+    table_->reloadData();
+    TradeManager_WriteToFile::deleteMarketHistoryInfo();
+}
+
+// ---------------------------------------------------------------- the logon screen
+
+TradeManager_SelectMarketLogonVC::TradeManager_SelectMarketLogonVC(QWidget* parent) : TradeManagerBaseVC(parent)
+{
+    setObjectName(QStringLiteral("TradeManager_SelectMarketLogonVC"));
+    setBackgroundColor(QColor(240, 240, 240));
+    selectedMarketView = new QWidget(this);
+    View::setBackgroundColor(selectedMarketView, Qt::white);
+    memberImage = new ImageView(selectedMarketView);
+    selectMarketTF = field(selectedMarketView, "selectMarketPlaceholder");
+    gridButton = new Button(text("allMarkets"), selectedMarketView);
+    gridButton->setTitleColor(QColor(70, 145, 241));
+    for (TextField** f : {&traderIDTF, &traderPWTF}) {
+        auto* row = new QWidget(this);
+        View::setBackgroundColor(row, Qt::white);
+        *f = field(row, f == &traderIDTF ? "traderIDPlaceholder" : "traderPasswordPlaceholder");
+    }
+    traderPWTF->setEchoMode(QLineEdit::Password);
+    logonButton = new Button(text("logonButton"), this);
+    logonButton->setBackgroundColor(QColor(209, 65, 57));
+    logonButton->setTitleColor(Qt::white);
+    connect(logonButton, &Button::clicked, this, &TradeManager_SelectMarketLogonVC::logonBtnClick);
+    connect(gridButton, &Button::clicked, this, &TradeManager_SelectMarketLogonVC::gotoSelectedMarketBtnclick);
+    selectMarketTF->installEventFilter(this);
+    connect(selectMarketTF, &QLineEdit::textEdited, this, [this](const QString& now) {
+        // One character before this edit: the logo of the earlier choice goes.
+        if (lastMarketText_.size() == 1) memberImage->setImage(QPixmap());
+        lastMarketText_ = now;
+        if (inputView_) inputView_->TextChange(now);
+    });
+}
+
+bool TradeManager_SelectMarketLogonVC::isMarketChoiceMode()
+{
+    return memory()->MEMBERID == QLatin1String("-1");
+}
+
+void TradeManager_SelectMarketLogonVC::viewDidLoad()
+{
+    TradeManagerBaseVC::viewDidLoad();
+    setNavigationItemTitle(text("addAccont"));
+    addToolbarToKeyboard();
+    isLegitimate = true;
+    if (!isMarketChoiceMode()) selectedMarketView->hide();
+}
+
+void TradeManager_SelectMarketLogonVC::resizeEvent(QResizeEvent* event)
+{
+    TradeManagerBaseVC::resizeEvent(event);
+    const int w = width();
+    const int marketRow = isMarketChoiceMode() ? 49 : 0;
+    selectedMarketView->setGeometry(0, 0, w, marketRow);
+    memberImage->setGeometry(12, 7, 35, 35);
+    selectMarketTF->setGeometry(56, 0, w - 150, 49);
+    gridButton->setGeometry(w - 90, 0, 90, 49);
+    traderIDTF->parentWidget()->setGeometry(0, marketRow + 10, w, 49);
+    traderPWTF->parentWidget()->setGeometry(0, marketRow + 60, w, 49);
+    for (TextField* f : {traderIDTF, traderPWTF}) f->setGeometry(15, 0, w - 30, 49);
+    logonButton->setGeometry(15, marketRow + 134, w - 30, 44);
+    if (inputView_) inputView_->setGeometry(0, 49, w, height() - 162);
+}
+
+void TradeManager_SelectMarketLogonVC::viewDidAppear(bool animated)
+{
+    TradeManagerBaseVC::viewDidAppear(animated);
+    if (isMarketChoiceMode() && !inputView_) {
+        QPointer<TradeManager_SelectMarketLogonVC> self(this);
+        inputView_ = new TradeManager_SelectedMarketAndHistoryInputView(
+            QRect(0, 49, width(), height() - 162),
+            [self](const std::shared_ptr<MarketVO>& market) {
+                if (self) self->didSelectRowWithInfo(market);
+            },
+            this);
+    }
+    // Going back to the logon list drops a request parked for the logon.
+    if (NavigationController* nav = navigationController(); nav && !watchedNavigation_) {
+        watchedNavigation_ = nav;
+        connect(nav, &NavigationController::didShowViewController, this, [](ViewController* shown) {
+            if (!qobject_cast<TradeManager_LogonListVC*>(shown)) return;
+            memory()->setIssueCommodityVO(std::nullopt);
+            memory()->setTradeCommodityVO(std::nullopt);
+        });
+    }
+    haveCommodityVO();
+}
+
+bool TradeManager_SelectMarketLogonVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == selectMarketTF && event->type() == QEvent::FocusIn) {
+        // A market was chosen before: typing starts afresh (the choice itself stays).
+        if (!isLegitimate) {
+            selectMarketTF->clear();
+            memberImage->setImage(QPixmap());
+        }
+        lastMarketText_ = selectMarketTF->text();
+        if (inputView_) inputView_->textBegin(selectMarketTF->text());
+    }
+    return TradeManagerBaseVC::eventFilter(watched, event);
+}
+
+void TradeManager_SelectMarketLogonVC::showChosenMarket()
+{
+    selectMarketTF->setText(selectMarketVO->marketName);
+    lastMarketText_ = selectMarketTF->text();
+    setImageWithImageView(memberImage, selectMarketVO->logo, memory()->quilvr_fileServer);
+}
+
+void TradeManager_SelectMarketLogonVC::didSelectRowWithInfo(const std::shared_ptr<MarketVO>& market)
+{
+    selectMarketVO = market;
+    showChosenMarket();
+    isLegitimate = false;
+    traderIDTF->setFocus();
+}
+
+void TradeManager_SelectMarketLogonVC::chooseMarketFromList(const std::shared_ptr<MarketVO>& market)
+{
+    selectMarketVO = market;
+    showChosenMarket();
+    if (inputView_) {
+        inputView_->hide();
+        inputView_->updateHistoryArraysWithMarketInfo(market);
+    }
+    InputViews::resignFirstResponder(traderIDTF);
+    InputViews::resignFirstResponder(traderPWTF);
+    isLegitimate = false;
+}
+
+void TradeManager_SelectMarketLogonVC::gotoSelectedMarketBtnclick()
+{
+    auto* chooser = qobject_cast<TradeManager_SelectedMarketVC*>(
+        Storyboard::instantiate(TradeManagerCommunicate::storyboardName(), QStringLiteral("TradeManager_SelectedMarketVC")));
+    if (!chooser) return;
+    QPointer<TradeManager_SelectMarketLogonVC> self(this);
+    chooser->returnMarketBlock = [self](const std::shared_ptr<MarketVO>& market) {
+        if (self) self->chooseMarketFromList(market);
+    };
+    presentViewController(chooser, true);
+}
+
+void TradeManager_SelectMarketLogonVC::toolbarButtonTapWithTag(int tag)
+{
+    TradeManagerBaseVC::toolbarButtonTapWithTag(tag);
+    if (inputView_) inputView_->hide();
+    if (selectMarketVO) showChosenMarket();
+}
+
+void TradeManager_SelectMarketLogonVC::mousePressEvent(QMouseEvent* event)
+{
+    if (inputView_) inputView_->hide();
+    for (TextField* f : {selectMarketTF, traderIDTF, traderPWTF}) InputViews::resignFirstResponder(f);
+    TradeManagerBaseVC::mousePressEvent(event);
+}
+
+void TradeManager_SelectMarketLogonVC::haveCommodityVO()
+{
+    if (selectMarketVO) return;
+    auto store = memory();
+    std::optional<TradeVO> pending = store->issueCommodityVO();
+    if (!pending) pending = store->tradeCommodityVO();
+    if (!pending) return;
+    for (const auto& market : store->allMarketInfoArray) {
+        if (market && market->marketID == pending->marketID) {
+            chooseMarketFromList(market);
+            return;
+        }
+    }
+}
+
+void TradeManager_SelectMarketLogonVC::showAlertControlWithArray(const QStringList& messages)
+{
+    if (messages.isEmpty()) return;
+    const Bundle main = Bundle::main();
+    auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), messages.join(QStringLiteral("\n")));
+    alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+    AlertController::presentOnKeyWindow(alert);
+}
+
+bool TradeManager_SelectMarketLogonVC::validation()
+{
+    const char* failure = nullptr;
+    if (traderIDTF->text().isEmpty()) failure = "账号不能为空";
+    else if (traderPWTF->text().isEmpty()) failure = "密码不能为空";
+    else if (selectMarketTF->text().isEmpty()) failure = "请选择市场";
+    else if (isLegitimate) {
+        selectMarketTF->clear();
+        failure = "市场不合法";
+    }
+    if (!failure) return true;
+    showAlertControlWithArray({QString::fromUtf8(failure)});
+    return false;
+}
+
+void TradeManager_SelectMarketLogonVC::logonBtnClick()
+{
+    for (TextField* f : {selectMarketTF, traderIDTF, traderPWTF}) InputViews::resignFirstResponder(f);
+    if (isMarketChoiceMode()) {
+        if (!validation()) return;
+    } else {
+        selectMarketVO = memory()->allMarketInfoArray.value(0);
+        if (traderIDTF->text().isEmpty()) return showAlertControlWithArray({QStringLiteral("账号不能为空")});
+        if (traderPWTF->text().isEmpty()) return showAlertControlWithArray({QStringLiteral("密码不能为空")});
+    }
+    if (!selectMarketVO) return;
+    showActivityIndicatorView();
+    const QString marketID = selectMarketVO->marketID;
+    const QString traderID = traderIDTF->text();
+    const QString password = traderPWTF->text();
+    QPointer<TradeManager_SelectMarketLogonVC> self(this);
+    DispatchQueue::global().async([self, marketID, traderID, password] {
+        const TraderLogonOutcome outcome = TradeManager_TraderLogon::logOn(marketID, traderID, password, false);
+        MainQueue::post([self, outcome, marketID, traderID] {
+            if (!self) return;
+            self->hideActivityIndicatorView();
+            if (!outcome.islogonSuccess) return;
+            auto history = std::make_shared<TradeManager_HistoryTraderInfoVO>();
+            history->traderID = outcome.traderID.isEmpty() ? traderID : outcome.traderID;
+            history->marketID = marketID;
+            history->memberID = QStringLiteral("");
+            TradeManager_MemoryDataCacheTools::setTraderToHistoryFile(history);
+            ViewController* page = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"),
+                                                           QStringLiteral("TradeManager_TradeMainPageVC"));
+            if (page && self->navigationController()) self->navigationController()->setViewControllers({page}, false);
+        });
+    });
+}
+
+void TradeManager_SelectMarketLogonVC::viewWillDisappear(bool animated)
+{
+    TradeManagerBaseVC::viewWillDisappear(animated);
+    if (inputView_) TradeManager_WriteToFile::setMarketHistoryArray(inputView_->tempHistoryArray);
+}
+
+// ---------------------------------------------------------------- the grid chooser
+
+TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
+    : TradeManagerBaseVC(parent), index_(memory()->allMarketInfoArray)
+{
+    setObjectName(QStringLiteral("TradeManager_SelectedMarketVC"));
+    setBackgroundColor(Qt::white);
+    searchBar = new TextField(this);
+    searchBar->setPlaceholderText(text("searchMarketPlaceholder"));
+    auto* close = new Button(text("cancelButtonTitile"), this);
+    close->setObjectName(QStringLiteral("closeBtn"));
+    close->setTitleColor(QColor(70, 145, 241));
+    connect(close, &Button::clicked, this, &TradeManager_SelectedMarketVC::closeBtnClick);
+    grid_ = new QWidget(this);
+    nullDataView = new QWidget(this);
+    auto* image = new ImageView(Bundle(TradeManagerCommunicate::bundleName()).image(QStringLiteral("noResult.png")), nullDataView);
+    image->setGeometry(0, 0, 80, 75);
+    label(text("noResult"), nullDataView, 14, QColor(102, 102, 102))->setGeometry(0, 90, 200, 24);
+    nullDataView->hide();
+    connect(searchBar, &QLineEdit::textEdited, this, [this](const QString& now) {
+        if (now.isEmpty()) {
+            reloadData();
+            return;
+        }
+        QPointer<TradeManager_SelectedMarketVC> self(this);
+        searcher_.searchWithText(tempArray_, now, [self](QStringList keys) {
+            if (!self) return;
+            self->tempSearchArray_ = keys;
+            self->reloadData();
+        });
+    });
+}
+
+void TradeManager_SelectedMarketVC::viewDidLoad()
+{
+    TradeManagerBaseVC::viewDidLoad();
+    tempArray_ = index_.keys();
+    addToolbarToKeyboard();
+    reloadData();
+}
+
+QList<std::shared_ptr<MarketVO>> TradeManager_SelectedMarketVC::items() const
+{
+    if (searchBar->text().isEmpty()) return index_.markets();
+    QList<std::shared_ptr<MarketVO>> out;
+    for (const QString& key : tempSearchArray_) out.append(index_.marketForKey(key));
+    return out;
+}
+
+void TradeManager_SelectedMarketVC::reloadData()
+{
+    qDeleteAll(grid_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    const auto markets = items();
+    nullDataView->setVisible(!markets.isEmpty() || searchBar->text().isEmpty() ? false : true);
+    const int columns = 4;
+    const int cellWidth = 71;
+    const int space = qMax(0, (width() - columns * cellWidth) / (columns + 1));
+    for (int i = 0; i < markets.size(); ++i) {
+        auto* cell = new Button(markets[i] ? markets[i]->marketName : QString(), grid_);
+        cell->setObjectName(QStringLiteral("TradeManager_SelectedMarketVCCell"));
+        cell->setTitleColor(QColor(51, 51, 51));
+        cell->setGeometry(space + (i % columns) * (cellWidth + space), 9 + (i / columns) * (60 + 9), cellWidth, 60);
+        connect(cell, &Button::clicked, this, [this, i] { selectItem(i); });
+        cell->show();
+    }
+}
+
+void TradeManager_SelectedMarketVC::resizeEvent(QResizeEvent* event)
+{
+    TradeManagerBaseVC::resizeEvent(event);
+    searchBar->setGeometry(10, 10, width() - 90, 36);
+    if (auto* close = findChild<Button*>(QStringLiteral("closeBtn"))) close->setGeometry(width() - 75, 10, 70, 36);
+    grid_->setGeometry(0, 56, width(), height() - 56);
+    nullDataView->setGeometry(width() / 2 - 100, 120, 200, 120);
+    reloadData();
+}
+
+void TradeManager_SelectedMarketVC::selectItem(int index)
+{
+    const auto market = items().value(index);
+    if (!market) return;
+    auto block = returnMarketBlock;
+    dismissViewController(true);
+    if (block) block(market);
+}
+
+void TradeManager_SelectedMarketVC::closeBtnClick()
+{
+    dismissViewController(true);
+}
+
+} // namespace qorv

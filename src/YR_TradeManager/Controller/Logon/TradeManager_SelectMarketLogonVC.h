@@ -1,0 +1,139 @@
+#pragma once
+// Logging on a trader account that is not in the logon list: the user names the market
+// (typed into the market field with an in-place list of recent and matching markets,
+// picked from a grid chooser, or preselected from a pending request), types trader ID
+// and password and logs on. Success records the trader among the history traders and
+// makes the main trade page the only screen of the trade tab.
+#include "FrameworkInterface/HandOffRecords.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_MarketSearch.h"
+#include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace qorv {
+
+class Button;
+class ImageView;
+class Label;
+class TextField;
+
+// The market list under the market field: the market history while the field is empty,
+// the matches of its text otherwise.
+class TradeManager_SelectedMarketAndHistoryInputView : public QWidget, public TableViewDataSource {
+    Q_OBJECT
+public:
+    using SelectBlock = std::function<void(const std::shared_ptr<MarketVO>&)>;
+    TradeManager_SelectedMarketAndHistoryInputView(const QRect& frame, SelectBlock didSelectRowWithInfo,
+                                                   QWidget* parent = nullptr);
+
+    // The market field's editing events.
+    void textBegin(const QString& text);
+    void TextChange(const QString& text);
+    void cleanHistory();
+    // Moves the market to the front of the history (no duplicate market IDs).
+    void updateHistoryArraysWithMarketInfo(const std::shared_ptr<MarketVO>& market);
+
+    QList<std::shared_ptr<MarketVO>> tempHistoryArray;
+    bool textFeldisNull = true;
+    // What the table shows now.
+    QList<std::shared_ptr<MarketVO>> shownMarkets() const;
+    TableView* tableView() const { return table_; }
+    bool showsNoResult() const;
+
+    int numberOfRowsInSection(TableView*, int) override;
+    QWidget* cellForRowAtIndexPath(TableView*, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 35; }
+    qreal heightForHeaderInSection(TableView*, int) override { return textFeldisNull ? 30 : 1; }
+    qreal heightForFooterInSection(TableView*, int) override { return textFeldisNull ? 50 : 1; }
+    QWidget* viewForHeaderInSection(TableView*, int) override;
+    QWidget* viewForFooterInSection(TableView*, int) override;
+    void didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath) override;
+
+private:
+    void search(const QString& text);
+    void showMatches(const QStringList& keys);
+
+    SelectBlock select_;
+    TradeManager_MarketIndex index_;
+    QStringList tempArray_, tempSearchArray_;
+    TradeManager_MarketSearch searcher_;
+    TableView* table_;
+    QPointer<QWidget> noResult_;
+};
+
+class TradeManager_SelectMarketLogonVC : public TradeManagerBaseVC {
+    Q_OBJECT
+public:
+    explicit TradeManager_SelectMarketLogonVC(QWidget* parent = nullptr);
+
+    TextField* selectMarketTF = nullptr;
+    TextField* traderIDTF = nullptr;
+    TextField* traderPWTF = nullptr;
+    ImageView* memberImage = nullptr;
+    QWidget* selectedMarketView = nullptr;
+    Button* logonButton = nullptr;
+    Button* gridButton = nullptr;
+    std::shared_ptr<MarketVO> selectMarketVO;
+    bool isLegitimate = true;
+    TradeManager_SelectedMarketAndHistoryInputView* selectedMarketInputView() const { return inputView_; }
+    // Market-choice mode; otherwise the configuration serves one market.
+    static bool isMarketChoiceMode();
+
+    void logonBtnClick();
+    void gotoSelectedMarketBtnclick();
+    // A market chosen from the grid chooser or a pending request.
+    void chooseMarketFromList(const std::shared_ptr<MarketVO>& market);
+    // Validation of market-choice mode; shows the first failure.
+    bool validation();
+    static void showAlertControlWithArray(const QStringList& messages);
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void toolbarButtonTapWithTag(int tag) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void didSelectRowWithInfo(const std::shared_ptr<MarketVO>& market);
+    void haveCommodityVO();
+    void showChosenMarket();
+
+    TradeManager_SelectedMarketAndHistoryInputView* inputView_ = nullptr;
+    QString lastMarketText_;
+    QPointer<NavigationController> watchedNavigation_;
+};
+
+// The grid chooser presented over the logon screen.
+class TradeManager_SelectedMarketVC : public TradeManagerBaseVC {
+    Q_OBJECT
+public:
+    explicit TradeManager_SelectedMarketVC(QWidget* parent = nullptr);
+
+    std::function<void(const std::shared_ptr<MarketVO>&)> returnMarketBlock;
+    TextField* searchBar = nullptr;
+    QWidget* nullDataView = nullptr;
+    // The markets shown now.
+    QList<std::shared_ptr<MarketVO>> items() const;
+    void selectItem(int index);
+    void closeBtnClick();
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void reloadData();
+
+    TradeManager_MarketIndex index_;
+    QStringList tempArray_, tempSearchArray_;
+    TradeManager_MarketSearch searcher_;
+    QWidget* grid_ = nullptr;
+};
+
+} // namespace qorv

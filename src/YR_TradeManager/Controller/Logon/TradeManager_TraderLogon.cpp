@@ -1,0 +1,47 @@
+#include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
+
+#include "YR_TradeManager/TradeManager_CheckTraderLogonTools.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace qorv {
+
+namespace {
+struct Installed {
+    QMutex mutex;
+    TradeManager_TraderLogon::Runner runner;
+};
+Installed& installed()
+{
+    static Installed i;
+    return i;
+}
+} // namespace
+
+TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, const QString& traderID,
+                                                   const QString& password, bool isLogonList)
+{
+    Runner runner;
+    {
+        QMutexLocker lock(&installed().mutex);
+        runner = installed().runner;
+    }
+    if (runner) return runner(marketID, traderID, password, isLogonList);
+    TradeManager_CheckTraderLogonTools tools;
+    tools.isLogonList = isLogonList;
+    tools.chectTraderLogonWithMarketID(marketID, traderID, password, true);
+    TraderLogonOutcome outcome;
+    outcome.islogonSuccess = tools.islogonSuccess;
+    outcome.gotoLogonVCMessage = tools.gotoLogonVCMessage;
+    outcome.traderID = tools.traderID;
+    return outcome;
+}
+
+void TradeManager_TraderLogon::install(Runner runner)
+{
+    QMutexLocker lock(&installed().mutex);
+    installed().runner = std::move(runner);
+}
+
+} // namespace qorv

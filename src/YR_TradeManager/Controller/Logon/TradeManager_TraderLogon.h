@@ -1,0 +1,30 @@
+#pragma once
+// What the logon screens ask of the trader logon sequence: log a trader account on to a
+// market, blocking, and say whether it worked. The sequence shows its own messages; a
+// list logon instead keeps the server's message for the list to offer the bind-or-logon
+// screen with.
+#include <QString>
+#include <functional>
+
+namespace qorv {
+
+struct TraderLogonOutcome {
+    bool islogonSuccess = false;
+    // Set on a refused list logon: the server's message.
+    QString gotoLogonVCMessage;
+    // The trader ID as the sequence stored it.
+    QString traderID;
+};
+
+class TradeManager_TraderLogon {
+public:
+    using Runner = std::function<TraderLogonOutcome(const QString& marketID, const QString& traderID,
+                                                    const QString& password, bool isLogonList)>;
+    // Blocking; callers run it off the GUI thread. The logon sequence runs it unless a
+    // test installed a runner of its own (install({}) goes back to the sequence).
+    static TraderLogonOutcome logOn(const QString& marketID, const QString& traderID, const QString& password,
+                                    bool isLogonList);
+    static void install(Runner runner);
+};
+
+} // namespace qorv

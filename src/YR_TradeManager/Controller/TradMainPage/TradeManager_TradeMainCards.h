@@ -1,0 +1,102 @@
+#pragma once
+// The fourteen mode cards of the main trade page, one class per trade mode and server
+// generation, and the page's card table: which card stands for which mode, how high it
+// is and which show operations the page calls before and after adding it.
+//
+// A card here is its frame, title and picture; the page asks it to show itself by the
+// operation's name, and the card keeps the names it was asked for. Buttons and what each
+// show operation fetches belong to the cards' own modules of work.
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace qorv {
+
+class ImageView;
+class Label;
+class ViewController;
+
+class TradeManager_TradeMainCardView : public QWidget {
+    Q_OBJECT
+public:
+    // className: the card's class name; titleKey and imageName: from the trade-manager
+    // bundle.
+    TradeManager_TradeMainCardView(const char* className, const char* titleKey, const char* imageName,
+                                   QWidget* parent = nullptr);
+
+    const char* cardClassName() const { return className_; }
+    // The screen whose navigation controller the card pushes module screens onto.
+    QPointer<ViewController> delegate;
+
+    // A show operation of the page's table ("initView", "TradeManager_TradeMainIssueViewViewShow", ...).
+    void showWithOperation(const QString& operation);
+    QStringList shownOperations() const { return shown_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    const char* className_;
+    ImageView* image_;
+    Label* title_;
+    QStringList shown_;
+};
+
+#define QORV_TRADE_MAIN_CARD(Name, titleKey, imageName)                                         \
+    class Name : public TradeManager_TradeMainCardView {                                        \
+    public:                                                                                     \
+        explicit Name(QWidget* parent = nullptr)                                                \
+            : TradeManager_TradeMainCardView(#Name, titleKey, imageName, parent) {}             \
+    };
+
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainIssueM6View, "issueCardTitle", "card_issue.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainIssueView, "issueCardTitle", "card_issue.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainQuoteM6View, "quoteCardTitle", "card_quote.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainQuoteView, "quoteCardTitle", "card_quote.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainTimeBargainM6View, "timeBargainCardTitle", "card_timebargain.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainTimeBargainView, "timeBargainCardTitle", "card_timebargain.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainBankM6View, "bankCardTitle", "card_bank.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainBankView, "bankCardTitle", "card_bank.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainSealM6View, "saleCardTitle", "card_sale.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainSealM3View, "saleCardTitle", "card_sale.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainDirectSellM6View, "directSellCardTitle", "card_directsell.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainDirectSellM3View, "directSellCardTitle", "card_directsell.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainReactM6View, "reactCardTitle", "card_react.png")
+QORV_TRADE_MAIN_CARD(TradeManager_TradeMainTurndateView, "turnDateCardTitle", "card_turndate.png")
+
+#undef QORV_TRADE_MAIN_CARD
+
+// The page's fourteen card properties, in the order of the card table.
+enum class TradeMainCard {
+    issueM6View, issueView, quoteM6View, quoteView, timeBargainM6View, timeBargain, bankM6View, bankView,
+    saleM6View, saleM3View, directSellM6View, directSellM3View, reactM6View, turnDateView,
+};
+constexpr int kTradeMainCardCount = 14;
+
+// One card placed on the page.
+struct TradeMainCardPlacement {
+    TradeMainCard card;
+    QString tradeModeID;   // the trader's mode as stored ("8" stays "8")
+    int y = 0;
+    int height = 0;
+    QString before, after;   // show operations, empty for none
+};
+
+// Where everything of the page's content goes, from y 140 down.
+struct TradeMainPageLayout {
+    bool showsQRCodeRow = false;   // at y 140, 60 high
+    QList<TradeMainCardPlacement> cards;
+    int changePasswordY = 0;       // 45 high
+    int exitY = 0;                 // 50 high
+    int contentHeight = 0;
+    // The modes of the laid-out cards but the bank's, in order: what the M6 bank card
+    // hands to the bank module.
+    QStringList bankTradeModelArray;
+};
+
+// modes: the trader's trade modes in its order; traderPower "1" makes the M6 bank card
+// taller (it shows one more row).
+TradeMainPageLayout tradeMainPageLayout(const QStringList& modes, bool isM6, bool showQRCodeAndDirect,
+                                        const QString& traderPower);
+
+} // namespace qorv

@@ -1,0 +1,119 @@
+#include "YR_TradeManager/TradeManagerGallery.h"
+
+#include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/TextField.h"
+
+#include <functional>
+
+namespace qorv {
+
+namespace {
+
+const QString kGroup = QStringLiteral("YR_TradeManager");
+
+std::shared_ptr<MarketVO> sampleMarket(const char* id, const char* name, bool m6)
+{
+    auto m = std::make_shared<MarketVO>();
+    m->marketID = QString::fromLatin1(id);
+    m->marketName = QString::fromUtf8(name);
+    m->isM6 = m6 ? QStringLiteral("Y") : QStringLiteral("N");
+    return m;
+}
+
+// A platform user of no member with three markets and two history traders.
+void sampleUser()
+{
+    TradeManager_MemoryData::dispose();
+    auto m = TradeManager_MemoryData::getInstance();
+    m->userName = QStringLiteral("gallery");
+    m->MEMBERID = QStringLiteral("-1");
+    m->allMarketInfoArray = {sampleMarket("3086", "千瓦演示交易中心", true), sampleMarket("3087", "白银现货市场", false),
+                             sampleMarket("3088", "黄金交易中心", true)};
+    QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>> history;
+    for (const char* id : {"demo001", "demo002"}) {
+        auto h = std::make_shared<TradeManager_HistoryTraderInfoVO>();
+        h->marketID = QStringLiteral("3086");
+        h->traderID = QString::fromLatin1(id);
+        history.append(h);
+    }
+    TradeManager_WriteToFile::setHistoryTradersInformationWithTrader(history);
+    m->setHistoryTradersArray(history);
+}
+
+// A logged-on current trader of the market with the given modes.
+void sampleTrader(const char* marketID, const QStringList& modes)
+{
+    sampleUser();
+    TradeManager_CurrentTraderInfoVO t;
+    t.marketID = QString::fromLatin1(marketID);
+    t.traderID = QStringLiteral("demo001");
+    t.sessionID = QStringLiteral("100000001");
+    t.traderPower = QStringLiteral("1");
+    for (const QString& mode : modes) {
+        auto model = std::make_shared<ZTradeModel>();
+        model->trademodeID = mode;
+        t.tradeModelsArray.append(model);
+    }
+    auto m = TradeManager_MemoryData::getInstance();
+    m->isShowQRCodeAndDirec = true;
+    m->setLogonTrader(t);
+    m->setCurrentTraderInfo(t);
+}
+
+template <typename Screen>
+void add(const QString& state, std::function<void()> before, std::function<void(Screen*)> after = {})
+{
+    const QString name = QString::fromLatin1(Screen::staticMetaObject.className()).section(QStringLiteral("::"), -1) +
+                         (state.isEmpty() ? QString() : QLatin1Char('-') + state);
+    Gallery::add({kGroup, name, [before, after] {
+        TradeManagerCommunicate::registerScreens();
+        if (before) before();
+        auto* window = new MainWindow;
+        auto* screen = new Screen;
+        if (after) after(screen);
+        window->setRootViewController(new TraderManager_LogonRootNAV(screen));
+        screen->loadViewIfNeeded();
+        return static_cast<QWidget*>(window);
+    }});
+}
+
+} // namespace
+
+void registerTradeManagerGallery()
+{
+    add<TradeManager_SelectMarketLogonVC>(QString(), sampleUser, [](TradeManager_SelectMarketLogonVC* s) {
+        s->traderIDTF->setText(QStringLiteral("demo001"));
+    });
+    add<TradeManager_SelectedMarketVC>(QString(), sampleUser);
+    add<TradeManager_LogonListVC>(QString(), sampleUser);
+    add<TradeManager_BindingOrLogonTraderVC>(QStringLiteral("logon"), sampleUser, [](TradeManager_BindingOrLogonTraderVC* s) {
+        auto trader = std::make_shared<TradeManager_HistoryTraderInfoVO>();
+        trader->marketID = QStringLiteral("3086");
+        trader->traderID = QStringLiteral("demo001");
+        s->trader = trader;
+        s->isLogon = true;
+    });
+    add<TradeManager_BindingOrLogonTraderVC>(QStringLiteral("binding"), sampleUser, [](TradeManager_BindingOrLogonTraderVC* s) {
+        auto trader = std::make_shared<TradeManager_HistoryTraderInfoVO>();
+        trader->marketID = QStringLiteral("3087");
+        trader->traderID = QStringLiteral("demo002");
+        s->trader = trader;
+    });
+    add<TradeManager_TradeMainPageVC>(QStringLiteral("m6"), [] {
+        sampleTrader("3086", {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"),
+                              QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")});
+    });
+    add<TradeManager_TradeMainPageVC>(QStringLiteral("m3"), [] {
+        sampleTrader("3087", {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("9")});
+    });
+}
+
+} // namespace qorv

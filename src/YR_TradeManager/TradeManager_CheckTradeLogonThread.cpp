@@ -1,0 +1,168 @@
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "PlatformRecords/TradeManagerRecords.h"
+#include "SharedUI/QORVUtilLocalNotification.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_PrepareTradeServerAndSessionIDTools.h"
+#include "YR_TradeManager/TradeManager_ScreenHooks.h"
+#include "YR_TradeManager/TradeManager_ServerAddress.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/TabBarController.h"
+
+#include <QSemaphore>
+#include <exception>
+
+namespace qorv {
+
+TradeManager_CheckTradeLogonThread::TradeManager_CheckTradeLogonThread(std::shared_ptr<Clock> clock)
+    : PollingThread(std::move(clock))
+{
+    setObjectName(QStringLiteral("TradeManager_CheckTradeLogonThread"));
+}
+
+TradeManager_CheckTradeLogonThread::~TradeManager_CheckTradeLogonThread()
+{
+    stopAndWait();
+}
+
+void TradeManager_CheckTradeLogonThread::run()
+{
+    while (!isCancelled()) {
+        bool reachable = true;
+        try {
+            reachable = checkPass();
+        } catch (const std::exception& e) {
+            QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
+        }
+        if (!sleepFor(kPeriodMs) || !reachable) return;
+    }
+}
+
+bool TradeManager_CheckTradeLogonThread::checkPass()
+{
+    auto store = TradeManager_MemoryData::getInstance();
+    const QString currentTraderID = store->currentTraderInfo()->traderID;
+    const auto snapshot = store->logonTradersWithServerDic();
+    for (const auto& record : snapshot) {
+        if (isCancelled()) return true;
+        if (record->retMessage != QLatin1String("") || record->traderID != currentTraderID) continue;
+        QORV_LOG_INFO("开始检测账号%@,检测交易模式%@,服务器地址为%@", record->traderID, record->entranceTradeModelID,
+                      record->entranceTradeServerURL);
+        CheckUserReqVO request;
+        request.userID = record->traderID;
+        request.sessionID = record->sessionID;
+        request.moduleID = record->entranceTradeModelID;
+        HttpTrade trade(std::make_shared<HTTPCommunicate>(record->entranceTradeServerURL));
+        const auto reply = trade.sendSync<CheckUserRepVO>(&request);
+        if (!reply.ok()) {
+            QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_CheckTradeLogonThread"),
+                           HttpTrade::errorTextForCode(reply.error->code));
+            return false;
+        }
+        const qint64 code = reply->result ? reply->result->retCode() : 0;
+        if (code >= 0) continue;
+        const QString message = reply->result->retMessage;
+        const QString key = record->getKey();
+        store->updateLogonTrader(key, [&message](TradeManager_CurrentTraderInfoVO& r) { r.retMessage = message; });
+        // The alert is handled before the next record is checked; a stop request does not
+        // wait for the GUI thread.
+        auto handled = std::make_shared<QSemaphore>();
+        const QString traderID = record->traderID;
+        MainQueue::post([handled, message, key, traderID] {
+            alertMessage(message, key, traderID);
+            handled->release();
+        });
+        while (!handled->tryAcquire(1, 50))
+            if (isCancelled()) return true;
+    }
+    return true;
+}
+
+void TradeManager_CheckTradeLogonThread::alertMessage(const QString& message, const QString& refusedKey,
+                                                      const QString& traderID)
+{
+    auto store = TradeManager_MemoryData::getInstance();
+    if (store->currentTraderInfo()->getKey() != refusedKey) return;
+    store->updateCurrentTraderInfo([&message](TradeManager_CurrentTraderInfoVO& c) { c.retMessage = message; });
+    NavigationController* root = store->logonRootNav;
+    TabBarController* tabs = root ? root->tabBarController() : nullptr;
+    const bool mainPageShown = root && dynamic_cast<TradeManager_MainPageHooks*>(root->topViewController());
+    // Elsewhere the main page raises the alert from the mark when it is next built.
+    if (mainPageShown && tabs && tabs->selectedIndex() == store->tradeManagerIndex)
+        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, traderID);
+}
+
+TradeManager_CheckManagerThread::TradeManager_CheckManagerThread(std::shared_ptr<Clock> clock)
+    : PollingThread(std::move(clock))
+{
+    setObjectName(QStringLiteral("TradeManager_CheckManagerThread"));
+}
+
+TradeManager_CheckManagerThread::~TradeManager_CheckManagerThread()
+{
+    stopAndWait();
+}
+
+void TradeManager_CheckManagerThread::run()
+{
+    while (!isCancelled()) {
+        try {
+            messagePass();
+        } catch (const std::exception& e) {
+            QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
+        }
+        if (!sleepFor(kPeriodMs)) return;
+    }
+}
+
+void TradeManager_CheckManagerThread::messagePass()
+{
+    const auto current = TradeManager_MemoryData::getInstance()->currentTraderInfo();
+    if (current->entranceTradeServerURL.isEmpty()) return;
+    const QString url = addressOnSameHost(current->entranceTradeServerURL, messageServicePath());
+    // A trader on another host has its messages there: the kept sender (and its session
+    // cookie) belongs to the old host.
+    if (!httptrade_ || httptrade_->communicateURL() != url) {
+        TradeManager_PrepareTradeServerAndSessionIDTools::checkMessageServiceUser(url, current->marketID, current->traderID,
+                                                                                  current->entranceModelID);
+        httptrade_ = std::make_shared<HttpTrade>(url);
+    }
+    Rurariv_ChickManagerRequestVO request;
+    request.userID = current->traderID;
+    request.sessionID = current->sessionID;
+    const auto reply = httptrade_->sendSync<Rurariv_ChickManagerResponseVO>(&request);
+    if (!reply.ok()) {
+        QORV_LOG_ERROR("%@ 消息系统occur error=%@", QStringLiteral("TradeManager_CheckManagerThread"),
+                       HttpTrade::errorTextForCode(reply.error->code));
+        return;
+    }
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    if (code < 0) {
+        QORV_LOG_ERROR("%@ 消息系统occur error=%@", QStringLiteral("TradeManager_CheckManagerThread"),
+                       reply->result->retMessage);
+        return;
+    }
+    const auto records = reply->resultList ? reply->resultList->tradeArray
+                                           : QList<std::shared_ptr<Rurariv_ChickManagerInfo>>();
+    if (records.isEmpty()) return;
+    MainQueue::post([] { NotificationCenter::defaultCenter().post(receiveTradeBackM6()); });
+    QString text;
+    for (const auto& r : records)
+        if (r) text += r->message + QLatin1Char('\n');
+    if (!text.isEmpty()) QORVUtilLocalNotification::sendNotificationWithTitle(QStringLiteral("消息详情"), text);
+}
+
+void installTradeManagerThreads()
+{
+    TradeManager_MemoryData::setThreadFactories(
+        [] { return std::unique_ptr<PollingThread>(new TradeManager_CheckTradeLogonThread); },
+        [] { return std::unique_ptr<PollingThread>(new TradeManager_CheckManagerThread); });
+}
+
+} // namespace qorv

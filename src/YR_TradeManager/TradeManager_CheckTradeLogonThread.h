@@ -1,0 +1,57 @@
+#pragma once
+// The session-check thread: every 30 seconds it asks the entrance trade server of each
+// logged-on record of the current trader ID (one trader ID may be logged on in several
+// markets) whether the session still holds. A refused record is marked with the server's
+// message and never checked again; the logon-again alert follows at once while the main
+// trade page is on screen in the selected trade tab, else the main page raises it when it
+// is next built. A transport failure ends the thread after one more sleep.
+#include "platform/PollingThread.h"
+
+#include <QString>
+
+namespace qorv {
+
+class TradeManager_CheckTradeLogonThread : public PollingThread {
+public:
+    explicit TradeManager_CheckTradeLogonThread(std::shared_ptr<Clock> clock = Clock::current());
+    ~TradeManager_CheckTradeLogonThread() override;
+
+    static constexpr qint64 kPeriodMs = 30'000;
+
+    // On the GUI thread: marks the current trader when it is the refused one and shows
+    // the alert when the main page is on screen.
+    static void alertMessage(const QString& message, const QString& refusedKey, const QString& traderID);
+
+protected:
+    void run() override;
+
+private:
+    // False after a transport failure.
+    bool checkPass();
+};
+
+// The message thread: every 3 seconds it asks the current trader's message service for
+// new messages, announces them as one local notification and tells the M6 modules
+// ("receiveTradeBackM6"). It keeps one sender, made on the current trader's host after a
+// session check there, and makes a new one when that host changes.
+class TradeManager_CheckManagerThread : public PollingThread {
+public:
+    explicit TradeManager_CheckManagerThread(std::shared_ptr<Clock> clock = Clock::current());
+    ~TradeManager_CheckManagerThread() override;
+
+    static constexpr qint64 kPeriodMs = 3'000;
+    static QString messageServicePath() { return QStringLiteral("/msv-frontend/mobileHttpServlet"); }
+    static QString receiveTradeBackM6() { return QStringLiteral("receiveTradeBackM6"); }
+
+protected:
+    void run() override;
+
+private:
+    void messagePass();
+    std::shared_ptr<class HttpTrade> httptrade_;
+};
+
+// Lets the memory data make these threads (called when the facade starts).
+void installTradeManagerThreads();
+
+} // namespace qorv

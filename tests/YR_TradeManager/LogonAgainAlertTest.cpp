@@ -1,0 +1,294 @@
+// The logon-again alert: its buttons, logging the trader on again with the bound password
+// or on the bind-or-logon screen, switching traders, logging everyone off; and where the
+// facade and the error alerts show it (never over the first tab).
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/TradeManager_ScreenHooks.h"
+#include "YR_TradeManager/TradeManager_SystemTools.h"
+#include "platform/ui/AppLifecycle.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
+#include "support/FakeModuleEntry.h"
+
+#include "TradeManagerFixture.h"
+
+using namespace qorv;
+
+namespace {
+
+using test::coded;
+using test::element;
+using test::reply;
+using test::requestsOf;
+
+class FakeMainPage : public ViewController, public TradeManager_MainPageHooks {
+public:
+    void initData() override { calls << QStringLiteral("initData"); }
+    void fundAmount() override { calls << QStringLiteral("fundAmount"); }
+    void moreTrader() override { calls << QStringLiteral("moreTrader"); }
+    QStringList calls;
+};
+
+class FakeBindingOrLogon : public ViewController, public TradeManager_BindingOrLogonTaker {
+public:
+    void setTrader(const TradeManager_BaseTraderInfoVO& t, bool logon) override
+    {
+        trader = t;
+        isLogon = logon;
+    }
+    TradeManager_BaseTraderInfoVO trader;
+    bool isLogon = false;
+};
+
+class LogonAgainAlertTest : public test::TradeManagerEngineTest {
+protected:
+    void SetUp() override
+    {
+        test::TradeManagerEngineTest::SetUp();
+        TradeManagerCommunicate::registerScreens();
+        for (const char* id : {TradeManagerScreens::kLogonList, TradeManagerScreens::kSelectMarketLogon}) {
+            Storyboard::registerScreen(QString::fromLatin1(TradeManagerScreens::kLogonStoryboard), QString::fromLatin1(id),
+                                       [id] {
+                                           auto* vc = new ViewController;
+                                           vc->setObjectName(QString::fromLatin1(id));
+                                           return vc;
+                                       });
+        }
+        Storyboard::registerScreen(QString::fromLatin1(TradeManagerScreens::kBindingStoryboard),
+                                   QString::fromLatin1(TradeManagerScreens::kBindingOrLogon),
+                                   [] { return new FakeBindingOrLogon; });
+        for (const auto& info : entryClasses()) fakes << test::FakeModuleEntry::registered(QString::fromLatin1(info.className));
+        market(true, {"4"});
+        auto store = TradeManager_MemoryData::getInstance();
+        store->userName = QStringLiteral("u1");
+        page = new FakeMainPage;
+        root = TraderManager_LogonRootNAV::initRootNav();
+        root->setViewControllers({page, new ViewController}, false);
+        tabs = new TabBarController;
+        tabs->setViewControllers({new ViewController, new ViewController, root});
+        tabs->setSelectedIndex(2);
+        store->tradeManagerIndex = 2;
+    }
+    void TearDown() override
+    {
+        TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
+        test::settle();
+        delete tabs.data();
+        Storyboard::remove(QString::fromLatin1(TradeManagerScreens::kBindingStoryboard));
+        Storyboard::remove(QString::fromLatin1(TradeManagerScreens::kLogonStoryboard));
+        ModuleRegistry::reset();
+        AppLifecycle::reset();
+        test::TradeManagerEngineTest::TearDown();
+    }
+
+    AlertController* raise(const QString& message = QStringLiteral("会话已失效"))
+    {
+        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, QStringLiteral("ignored"));
+        test::settle();
+        return AlertController::topAlert();
+    }
+    void historyOf(int traders)
+    {
+        for (int i = 0; i < traders; ++i) {
+            auto h = std::make_shared<TradeManager_HistoryTraderInfoVO>();
+            h->marketID = QStringLiteral("3087");
+            h->traderID = QStringLiteral("100%1").arg(i + 1);
+            h->memberID = QStringLiteral("hm");
+            TradeManager_MemoryDataCacheTools::setTraderToHistoryFile(h);
+        }
+    }
+    int logouts() const
+    {
+        int n = 0;
+        for (const auto& f : fakes) n += f->logoutCount();
+        return n;
+    }
+
+    QList<std::shared_ptr<test::FakeModuleEntry>> fakes;
+    FakeMainPage* page = nullptr;
+    QPointer<TraderManager_LogonRootNAV> root;
+    QPointer<TabBarController> tabs;
+};
+
+TEST_F(LogonAgainAlertTest, SwitchingIsOfferedOnlyWhenThereIsSomeoneToSwitchTo)
+{
+    struct Row {
+        const char* name;
+        int history;
+        const char* bindingPassword;
+        QStringList buttons;
+    } rows[] = {
+        {"one history trader", 1, "", {"重新登录", "退出登录"}},
+        {"two history traders", 2, "", {"重新登录", "切换账号", "退出登录"}},
+        {"a protection password entered", 0, "123456", {"重新登录", "切换账号", "退出登录"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TradeManager_MemoryDataCacheTools::deleteAllTrader();
+        historyOf(row.history);
+        TradeManager_MemoryData::getInstance()->setBindingPassword(QString::fromLatin1(row.bindingPassword));
+        AlertController* alert = raise();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), QStringLiteral("信息提示"));
+        EXPECT_EQ(alert->message(), QStringLiteral("会话已失效"));
+        QStringList titles;
+        for (auto* a : alert->actions()) titles << a->title();
+        EXPECT_EQ(titles, row.buttons);
+        EXPECT_EQ(alert->actions().last()->style(), AlertAction::Style::Cancel);
+        closeAlerts();
+    }
+}
+
+TEST_F(LogonAgainAlertTest, CloseLogoutLogsEveryoneOffAndLeavesTheLogonScreen)
+{
+    struct Row {
+        const char* name;
+        int history;
+        const char* screen;
+    } rows[] = {
+        {"no history file: the market choice", 0, TradeManagerScreens::kSelectMarketLogon},
+        {"history traders: the list", 1, TradeManagerScreens::kLogonList},
+    };
+    trade.setDefaultReply(reply(coded("user_logoff", 0)));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        historyOf(row.history);
+        auto a = loggedOn("2001");
+        a.tradeServerDic.insert(QStringLiteral("10"), trade.url(QStringLiteral("/m10")));
+        TradeManager_MemoryData::getInstance()->setLogonTrader(a);
+        auto current = loggedOn("2002");
+        current.retMessage = QStringLiteral("已失效");
+        TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(current);
+        TradeManager_MemoryData::getInstance()->setBindingPassword(QStringLiteral("123456"));
+        installTradeManagerThreads();
+        TradeManager_MemoryData::getInstance()->initData();
+        ASSERT_NE(TradeManager_MemoryData::getInstance()->sessionCheckThread(), nullptr);
+        const int before = static_cast<int>(requestsOf(trade, "user_logoff").size());
+        const int logoutsBefore = logouts();
+
+        ASSERT_TRUE(raise()->pressAction(QStringLiteral("退出登录")));
+        ASSERT_TRUE(test::pumpUntil([&] { return root->viewControllers().value(0) != page; }));
+        // Two servers and the user centre for the first trader, one and the user centre
+        // for the second.
+        EXPECT_EQ(requestsOf(trade, "user_logoff").size() - before, 5);
+        EXPECT_EQ(requestsOf(trade, "user_logoff").last().path, QStringLiteral("/uic-frontend/mobileHttpServlet"));
+        EXPECT_EQ(logouts() - logoutsBefore, 14);
+        auto store = TradeManager_MemoryData::getInstance();
+        EXPECT_TRUE(store->logonTradersWithServerDic().isEmpty());
+        EXPECT_TRUE(store->bindingPassword().isNull());
+        EXPECT_EQ(store->currentTraderInfo()->retMessage, QStringLiteral(""));
+        EXPECT_EQ(store->sessionCheckThread(), nullptr);
+        ASSERT_EQ(root->viewControllers().size(), 1);
+        EXPECT_EQ(root->viewControllers().first()->objectName(), QString::fromLatin1(row.screen));
+
+        TradeManager_MemoryDataCacheTools::deleteAllTrader();
+        page = new FakeMainPage;
+        root->setViewControllers({page}, false);
+    }
+}
+
+TEST_F(LogonAgainAlertTest, LogonAgainWithTheBoundPasswordReturnsToTheMainPage)
+{
+    auto store = TradeManager_MemoryData::getInstance();
+    store->setBindingPassword(QStringLiteral("123456"));
+    auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
+    b->marketID = QStringLiteral("3087");
+    b->traderID = QStringLiteral("1001");
+    b->memberID = QStringLiteral("bm");
+    b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, QStringLiteral("p,w"),
+                                                                      QStringLiteral("123456"));
+    TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
+    store->setCurrentTraderInfo(loggedOn("1001", "old"));
+    trade.setDefaultReply(reply(coded("user_login", 8080, "", "<MODULE_ID>16</MODULE_ID>")));
+
+    ASSERT_TRUE(raise()->pressAction(QStringLiteral("重新登录")));
+    ASSERT_TRUE(test::pumpUntil([&] { return page->calls.size() == 2; }));
+    EXPECT_EQ(page->calls, (QStringList{"initData", "fundAmount"}));
+    EXPECT_EQ(root->viewControllers().size(), 1);
+    // The password after the first comma, commas of its own kept.
+    EXPECT_EQ(element(requestsOf(trade, "user_login").last(), "PASSWORD"), QStringLiteral("p,w"));
+    EXPECT_EQ(store->currentTraderInfo()->sessionID, QStringLiteral("8080"));
+    EXPECT_EQ(store->currentTraderInfo()->memberID, QStringLiteral("bm"));
+    EXPECT_EQ(fakes.first()->logoutCount(), 1);
+}
+
+TEST_F(LogonAgainAlertTest, LogonAgainWithoutAStoredPasswordOpensTheBindOrLogonScreen)
+{
+    struct Row {
+        const char* name;
+        int history;
+        const char* member;   // of the record the screen gets
+    } rows[] = {
+        {"the history trader of the account", 1, "hm"},
+        {"no match anywhere: the captured trader itself", 0, "M9"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TradeManager_MemoryDataCacheTools::deleteAllTrader();
+        historyOf(row.history);
+        TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(loggedOn("1001"));
+        root->setViewControllers({page}, false);
+        ASSERT_TRUE(raise()->pressAction(QStringLiteral("重新登录")));
+        test::settle();
+        auto* screen = dynamic_cast<FakeBindingOrLogon*>(root->topViewController());
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->isLogon);
+        EXPECT_EQ(screen->trader.getKey(), QStringLiteral("3087+1001"));
+        EXPECT_EQ(screen->trader.memberID, QString::fromLatin1(row.member));
+    }
+    EXPECT_EQ(trade.requestCount(), 0);
+}
+
+TEST_F(LogonAgainAlertTest, SwitchAccountAsksTheMainPageForAnotherTrader)
+{
+    historyOf(2);
+    ASSERT_TRUE(raise()->pressAction(QStringLiteral("切换账号")));
+    test::settle();
+    EXPECT_EQ(page->calls, (QStringList{"moreTrader"}));
+    EXPECT_EQ(root->viewControllers().size(), 1);
+}
+
+TEST_F(LogonAgainAlertTest, TheFacadeRaisesItOnlyOnTheTradeTab)
+{
+    TradeManagerCommunicate facade;
+    tabs->setSelectedIndex(1);
+    facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
+    test::settle();
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+    tabs->setSelectedIndex(2);
+    facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
+    test::settle();
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请重新登录"));
+    // Nothing was closed or cleaned.
+    EXPECT_EQ(root->viewControllers().size(), 2);
+    EXPECT_EQ(logouts(), 0);
+}
+
+TEST_F(LogonAgainAlertTest, ErrorAlertsAreSilentOverTheFirstTabAndMinusTenThousandQuits)
+{
+    int quits = 0;
+    AppLifecycle::setQuitHandler([&](int) { ++quits; });
+    tabs->setSelectedIndex(0);
+    TradeManager_SystemTools::processErrorResponse(nullptr, -10000, QStringLiteral("请升级"));
+    test::settle();
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+
+    tabs->setSelectedIndex(2);
+    struct Row {
+        qint64 code;
+        int quits;
+    } rows[] = {{-3, 0}, {-10000, 1}};
+    for (const Row& row : rows) {
+        TradeManager_SystemTools::processErrorResponse(nullptr, row.code, QStringLiteral("请升级"));
+        test::settle();
+        ASSERT_TRUE(AlertController::topAlert());
+        EXPECT_TRUE(AlertController::topAlert()->pressAction(0));
+        test::settle();
+        EXPECT_EQ(quits, row.quits) << row.code;
+        quits = 0;
+    }
+}
+
+} // namespace

@@ -1,0 +1,555 @@
+// The logon screens: the trade tab's first screen, the market-select logon, the logon
+// list and the bind-or-logon screen in logon mode, over a scripted logon sequence.
+#include "ScriptedSessionGate.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "support/FakeModuleEntry.h"
+#include "support/UiTestSupport.h"
+
+#include <QMutex>
+#include <gtest/gtest.h>
+
+using namespace qorv;
+
+namespace {
+
+// The logon sequence as the screens see it: records each logon and answers as scripted;
+// a success stores the trader as logged on and current, as the real sequence does.
+struct ScriptedLogon {
+    QMutex mutex;
+    QStringList calls;   // "<market> <trader> <password> <list|screen>"
+    bool succeed = true;
+    QString refusal;     // a list logon's kept message
+
+    TraderLogonOutcome operator()(const QString& market, const QString& trader, const QString& password, bool list)
+    {
+        bool ok;
+        QString message;
+        {
+            QMutexLocker l(&mutex);
+            calls << QStringList{market, trader, password, list ? QStringLiteral("list") : QStringLiteral("screen")}.join(QLatin1Char(' '));
+            ok = succeed;
+            message = refusal;
+        }
+        TraderLogonOutcome outcome;
+        outcome.islogonSuccess = ok;
+        outcome.traderID = trader;
+        if (!ok) {
+            if (list) outcome.gotoLogonVCMessage = message;
+            return outcome;
+        }
+        TradeManager_CurrentTraderInfoVO t;
+        t.marketID = market;
+        t.traderID = trader;
+        t.sessionID = QStringLiteral("5501");
+        auto m = TradeManager_MemoryData::getInstance();
+        m->setLogonTrader(t);
+        m->setCurrentTraderInfo(t);
+        return outcome;
+    }
+    QStringList taken()
+    {
+        QMutexLocker l(&mutex);
+        return calls;
+    }
+};
+
+class LogonScreensTest : public test::QorvTest {
+protected:
+    void SetUp() override
+    {
+        test::QorvTest::SetUp();
+        TradeManagerCommunicate::registerScreens();
+        TradeManager_SessionGate::install(std::make_shared<test::ScriptedSessionGate>());
+        logon = std::make_shared<ScriptedLogon>();
+        auto shared = logon;
+        TradeManager_TraderLogon::install([shared](const QString& m, const QString& t, const QString& p, bool l) {
+            return (*shared)(m, t, p, l);
+        });
+        auto m = TradeManager_MemoryData::getInstance();
+        m->userName = QStringLiteral("u1");
+        m->MEMBERID = QStringLiteral("-1");
+        m->allMarketInfoArray = {market("3086", "黄金交易中心"), market("3087", "白银市场"), market("3088", "Abc Market")};
+    }
+    void TearDown() override
+    {
+        window.reset();
+        AlertController::dismissPresentedAlerts();
+        test::settle();
+        TradeManagerCommunicate::waitForLogoffs();
+        auto m = TradeManager_MemoryData::getInstance();
+        m->stopThreads();
+        m->joinStoppedThreads();
+        TradeManager_TraderLogon::install({});
+        TradeManager_SessionGate::install(nullptr);
+        TradeManager_MemoryData::dispose();
+        ModuleRegistry::reset();
+        test::QorvTest::TearDown();
+    }
+    static std::shared_ptr<MarketVO> market(const char* id, const char* name)
+    {
+        auto m = std::make_shared<MarketVO>();
+        m->marketID = QString::fromLatin1(id);
+        m->marketName = QString::fromUtf8(name);
+        m->isM6 = QStringLiteral("N");
+        return m;
+    }
+    static std::shared_ptr<TradeManager_HistoryTraderInfoVO> history(const char* market, const char* trader)
+    {
+        auto h = std::make_shared<TradeManager_HistoryTraderInfoVO>();
+        h->marketID = QString::fromLatin1(market);
+        h->traderID = QString::fromLatin1(trader);
+        return h;
+    }
+    static void writeHistory(const QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>>& list)
+    {
+        TradeManager_WriteToFile::setHistoryTradersInformationWithTrader(list);
+        TradeManager_MemoryData::getInstance()->setHistoryTradersArray(list);
+    }
+    // Bound traders under the protection password "123456"; the stored passwords were
+    // enciphered outside the client (openssl des-ecb, key "e10adc39").
+    static void writeBound()
+    {
+        const struct {
+            const char* market;
+            const char* trader;
+            const char* stored;
+        } rows[] = {{"3087", "T0002", "T92mCSmJ7hNYQa9LYVjDXw=="},   // "T0002,pw2"
+                    {"3088", "T0003", "Um1GhM8A+UmqP78XZCpuYA=="}};  // "T0003,pw,3"
+        QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> bound;
+        QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>> all;
+        for (const auto& r : rows) {
+            auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
+            b->marketID = QString::fromLatin1(r.market);
+            b->traderID = QString::fromLatin1(r.trader);
+            b->traderPWD = QString::fromLatin1(r.stored);
+            bound << b;
+            all << history(r.market, r.trader);
+        }
+        all << history("3086", "T0001");
+        TradeManager_WriteToFile::setBindingTradersInformationWithTrader(bound);
+        TradeManager_MemoryData::getInstance()->setBindingTradersArray(bound);
+        writeHistory(all);
+    }
+    // A window over the given first screen.
+    template <typename Screen>
+    Screen* show(Screen* screen)
+    {
+        window = std::make_unique<MainWindow>();
+        nav = new NavigationController(screen);
+        window->setRootViewController(nav);
+        window->show();
+        test::settle();
+        return screen;
+    }
+    QString topClass() const { return QString::fromLatin1(nav->topViewController()->metaObject()->className()); }
+    static QString alertMessage()
+    {
+        AlertController* a = AlertController::topAlert();
+        return a ? a->message() : QString();
+    }
+
+    std::shared_ptr<ScriptedLogon> logon;
+    std::unique_ptr<MainWindow> window;
+    QPointer<NavigationController> nav;
+};
+
+// ---------------------------------------------------------------- the root
+
+TEST_F(LogonScreensTest, FirstScreenFollowsTheHistoryFile)
+{
+    const struct {
+        const char* name;
+        int traders;   // -1: no file
+        const char* first;
+    } cases[] = {{"no history file", -1, "qorv::TradeManager_SelectMarketLogonVC"},
+                 {"an empty history file", 0, "qorv::TradeManager_SelectMarketLogonVC"},
+                 {"a history trader", 1, "qorv::TradeManager_LogonListVC"}};
+    for (const auto& c : cases) {
+        QFile::remove(TradeManager_WriteToFile::historyFilePath(QStringLiteral("u1")));
+        if (c.traders == 0) writeHistory({});
+        if (c.traders == 1) writeHistory({history("3086", "T0001")});
+        if (c.traders >= 0) {
+            ASSERT_TRUE(QFile::exists(TradeManager_WriteToFile::historyFilePath(QStringLiteral("u1")))) << c.name;
+        }
+        std::unique_ptr<ViewController> root(Storyboard::instantiate(TradeManagerCommunicate::storyboardName(),
+                                                                     TradeManagerCommunicate::rootIdentifier()));
+        auto* rootNav = qobject_cast<NavigationController*>(root.get());
+        ASSERT_NE(rootNav, nullptr);
+        ASSERT_EQ(rootNav->viewControllers().size(), 1) << c.name;
+        EXPECT_STREQ(rootNav->viewControllers().first()->metaObject()->className(), c.first) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------- market-select logon
+
+TEST_F(LogonScreensTest, MarketSearchByNameOrPinyinInitialsIgnoringCase)
+{
+    const TradeManager_MarketIndex index(TradeManager_MemoryData::getInstance()->allMarketInfoArray);
+    const auto names = [&](const char* text) {
+        QStringList out;
+        for (const QString& key : TradeManager_MarketIndex::matchingKeys(index.keys(), QString::fromUtf8(text)))
+            out << index.marketForKey(key)->marketName;
+        return out;
+    };
+    EXPECT_EQ(names("hj"), QStringList{QStringLiteral("黄金交易中心")});
+    EXPECT_EQ(names("HJ"), QStringList{QStringLiteral("黄金交易中心")});
+    EXPECT_EQ(names("交易"), QStringList{QStringLiteral("黄金交易中心")});
+    EXPECT_EQ(names("by"), QStringList{QStringLiteral("白银市场")});
+    EXPECT_EQ(names("abc m"), QStringList{QStringLiteral("Abc Market")});
+    EXPECT_EQ(names("sc").size(), 1) << "市场 of 白银市场 only: the initials of 黄金交易中心 hold no SC";
+    EXPECT_TRUE(names("zz").isEmpty());
+}
+
+TEST_F(LogonScreensTest, InPlaceListShowsTheLatestSearchAndTheNoResultView)
+{
+    auto* screen = show(new TradeManager_SelectMarketLogonVC);
+    auto* list = screen->selectedMarketInputView();
+    ASSERT_NE(list, nullptr);
+    list->textBegin(QString());
+    EXPECT_FALSE(list->isVisible()) << "no history yet";
+    list->TextChange(QStringLiteral("b"));
+    list->TextChange(QStringLiteral("BYS"));
+    ASSERT_TRUE(test::pumpUntil([&] { return list->shownMarkets().size() == 1; }));
+    test::settle();
+    EXPECT_EQ(list->shownMarkets().first()->marketName, QStringLiteral("白银市场"));
+    EXPECT_FALSE(list->showsNoResult());
+    list->TextChange(QStringLiteral("xyz"));
+    ASSERT_TRUE(test::pumpUntil([&] { return list->showsNoResult(); }));
+    EXPECT_TRUE(list->shownMarkets().isEmpty());
+}
+
+TEST_F(LogonScreensTest, HistoryMovesToTheFrontWithoutDuplicatesAndIsKeptOrCleared)
+{
+    auto* screen = show(new TradeManager_SelectMarketLogonVC);
+    auto* list = screen->selectedMarketInputView();
+    const auto markets = TradeManager_MemoryData::getInstance()->allMarketInfoArray;
+    list->textBegin(QString());
+    list->TextChange(QStringLiteral("by"));
+    ASSERT_TRUE(test::pumpUntil([&] { return list->shownMarkets().size() == 1; }));
+    list->didSelectRowAtIndexPath(list->tableView(), IndexPath{0, 0});
+    EXPECT_EQ(screen->selectMarketTF->text(), QStringLiteral("白银市场"));
+    EXPECT_FALSE(screen->isLegitimate);
+    list->updateHistoryArraysWithMarketInfo(markets[0]);
+    list->updateHistoryArraysWithMarketInfo(markets[1]);
+    QStringList ids;
+    for (const auto& m : list->tempHistoryArray) ids << m->marketID;
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("3087"), QStringLiteral("3086")}));
+
+    // Leaving keeps it; the next screen reads it back.
+    nav->pushViewController(new ViewController, false);
+    test::settle();
+    QStringList stored;
+    for (const auto& m : TradeManager_WriteToFile::getMarketHistoryArray()) stored << m->marketID;
+    EXPECT_EQ(stored, ids);
+
+    list->textBegin(QString());
+    list->cleanHistory();
+    EXPECT_TRUE(list->tempHistoryArray.isEmpty());
+    EXPECT_TRUE(TradeManager_WriteToFile::getMarketHistoryArray().isEmpty());
+    list->textBegin(QString());
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(LogonScreensTest, ValidationMessagesInOrder)
+{
+    const struct {
+        const char* name;
+        const char* trader;
+        const char* password;
+        const char* market;
+        bool chosen;
+        const char* message;
+    } cases[] = {
+        {"no trader ID", "", "", "", false, "账号不能为空"},
+        {"no password", "T1", "", "黄金", true, "密码不能为空"},
+        {"no market", "T1", "p", "", true, "请选择市场"},
+        {"typed, never picked", "T1", "p", "黄金", false, "市场不合法"},
+    };
+    for (const auto& c : cases) {
+        auto* screen = show(new TradeManager_SelectMarketLogonVC);
+        if (c.chosen) screen->chooseMarketFromList(TradeManager_MemoryData::getInstance()->allMarketInfoArray[0]);
+        screen->traderIDTF->setText(QString::fromLatin1(c.trader));
+        screen->traderPWTF->setText(QString::fromLatin1(c.password));
+        screen->selectMarketTF->setText(QString::fromUtf8(c.market));
+        screen->logonBtnClick();
+        test::settle();
+        EXPECT_EQ(alertMessage(), QString::fromUtf8(c.message)) << c.name;
+        if (QLatin1String(c.name) == QLatin1String("typed, never picked")) {
+            EXPECT_TRUE(screen->selectMarketTF->text().isEmpty()) << c.name;
+        }
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        test::settle();
+    }
+    EXPECT_TRUE(logon->taken().isEmpty());
+}
+
+TEST_F(LogonScreensTest, SuccessWritesTheHistoryAndLeavesTheMainPageAlone)
+{
+    auto* screen = show(new TradeManager_SelectMarketLogonVC);
+    screen->chooseMarketFromList(TradeManager_MemoryData::getInstance()->allMarketInfoArray[1]);
+    screen->selectMarketTF->setText(QStringLiteral("其他文字"));   // typed after choosing: the choice stays
+    screen->traderIDTF->setText(QStringLiteral("T0009"));
+    screen->traderPWTF->setText(QStringLiteral("secret"));
+    screen->logonBtnClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3087 T0009 secret screen")});
+    const auto stored = TradeManager_WriteToFile::getHistoryTradersInformation();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0]->traderID, QStringLiteral("T0009"));
+    EXPECT_EQ(stored[0]->marketID, QStringLiteral("3087"));
+    EXPECT_EQ(stored[0]->memberID, QStringLiteral(""));
+}
+
+TEST_F(LogonScreensTest, RefusalKeepsTheFields)
+{
+    logon->succeed = false;
+    auto* screen = show(new TradeManager_SelectMarketLogonVC);
+    screen->chooseMarketFromList(TradeManager_MemoryData::getInstance()->allMarketInfoArray[0]);
+    screen->traderIDTF->setText(QStringLiteral("T0009"));
+    screen->traderPWTF->setText(QStringLiteral("secret"));
+    screen->logonBtnClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return !logon->taken().isEmpty(); }));
+    test::settle();
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_EQ(screen->traderPWTF->text(), QStringLiteral("secret"));
+    EXPECT_FALSE(screen->activityIndicatorView()->isVisible());
+    EXPECT_TRUE(TradeManager_WriteToFile::getHistoryTradersInformation().isEmpty());
+}
+
+TEST_F(LogonScreensTest, SingleMarketModeLogsOnToTheFirstMarket)
+{
+    TradeManager_MemoryData::getInstance()->MEMBERID = QStringLiteral("86");
+    auto* screen = show(new TradeManager_SelectMarketLogonVC);
+    EXPECT_FALSE(screen->selectedMarketView->isVisible());
+    EXPECT_EQ(screen->selectedMarketInputView(), nullptr);
+    screen->traderIDTF->setText(QStringLiteral("T0009"));
+    screen->logonBtnClick();
+    test::settle();
+    EXPECT_EQ(alertMessage(), QStringLiteral("密码不能为空"));
+    AlertController::dismissPresentedAlerts();
+    screen->traderPWTF->setText(QStringLiteral("p"));
+    screen->logonBtnClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return !logon->taken().isEmpty(); }));
+    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3086 T0009 p screen")});
+}
+
+TEST_F(LogonScreensTest, PendingRequestPreselectsItsMarketSubscriptionFirst)
+{
+    const struct {
+        const char* name;
+        const char* subscription;   // "" none
+        const char* trade;
+        const char* chosen;          // "" none
+    } cases[] = {{"trade only", "", "3088", "3088"},
+                 {"subscription first", "3087", "3088", "3087"},
+                 {"subscription of a missing market", "9999", "3088", ""}};
+    for (const auto& c : cases) {
+        auto m = TradeManager_MemoryData::getInstance();
+        const auto pending = [](const char* market) -> std::optional<TradeVO> {
+            if (!*market) return std::nullopt;
+            TradeVO t;
+            t.marketID = QString::fromLatin1(market);
+            return t;
+        };
+        m->setIssueCommodityVO(pending(c.subscription));
+        m->setTradeCommodityVO(pending(c.trade));
+        auto* screen = show(new TradeManager_SelectMarketLogonVC);
+        EXPECT_EQ(screen->selectMarketVO ? screen->selectMarketVO->marketID : QString(), QString::fromLatin1(c.chosen)) << c.name;
+        EXPECT_EQ(screen->isLegitimate, !*c.chosen) << c.name;
+        window.reset();
+        test::settle();
+    }
+}
+
+TEST_F(LogonScreensTest, GoingBackToTheListDropsPendingRequests)
+{
+    writeHistory({history("3086", "T0001")});
+    auto m = TradeManager_MemoryData::getInstance();
+    TradeVO trade;
+    trade.marketID = QStringLiteral("3086");
+    m->setTradeCommodityVO(trade);
+    auto* list = show(new TradeManager_LogonListVC);
+    list->addTrader();
+    test::settle();
+    ASSERT_EQ(topClass(), QStringLiteral("qorv::TradeManager_SelectMarketLogonVC"));
+    EXPECT_TRUE(m->tradeCommodityVO());
+    nav->popViewController(false);
+    test::settle();
+    EXPECT_FALSE(m->tradeCommodityVO());
+    EXPECT_FALSE(m->issueCommodityVO());
+}
+
+// ---------------------------------------------------------------- the logon list
+
+TEST_F(LogonScreensTest, BindingButtonShownFromTwoHistoryTradersWithBindingOff)
+{
+    writeHistory({history("3086", "T0001")});
+    auto* list = show(new TradeManager_LogonListVC);
+    EXPECT_FALSE(list->bindingBtn->isVisible());
+    writeHistory({history("3086", "T0001"), history("3087", "T0002")});
+    list->initData();
+    EXPECT_TRUE(list->bindingBtn->isVisible());
+    writeBound();
+    list->initData();
+    EXPECT_FALSE(list->bindingBtn->isVisible()) << "binding on";
+    EXPECT_EQ(list->bindingDataArray.size(), 2);
+    EXPECT_EQ(list->tradersArray.size(), 1);
+}
+
+TEST_F(LogonScreensTest, DeletingTheLastRowLeavesTheList)
+{
+    for (bool pushed : {false, true}) {
+        writeHistory({history("3086", "T0001")});
+        auto* list = new TradeManager_LogonListVC;
+        if (pushed) {
+            show(new ViewController);
+            nav->pushViewController(list, false);
+            test::settle();
+        } else {
+            show(list);
+        }
+        auto actions = list->historyTableView->editActionsForRow(IndexPath{0, 0});
+        ASSERT_EQ(actions.size(), 1);
+        EXPECT_EQ(actions[0].title, QStringLiteral("删除"));
+        ASSERT_TRUE(list->historyTableView->performEditAction(IndexPath{0, 0}, QStringLiteral("删除")));
+        test::settle();
+        EXPECT_EQ(alertMessage(), QStringLiteral("确定删除账号"));
+        AlertController::topAlert()->pressAction(0);
+        test::settle();
+        ASSERT_EQ(nav->viewControllers().size(), 1) << pushed;
+        EXPECT_EQ(topClass(), pushed ? QStringLiteral("qorv::ViewController") : QStringLiteral("qorv::TradeManager_SelectMarketLogonVC"));
+        EXPECT_TRUE(TradeManager_WriteToFile::getHistoryTradersInformation().isEmpty());
+        window.reset();
+        test::settle();
+    }
+}
+
+TEST_F(LogonScreensTest, HistoryRowOpensTheLogonModeScreen)
+{
+    writeHistory({history("3086", "T0001"), history("3087", "T0002")});
+    auto* list = show(new TradeManager_LogonListVC);
+    list->didSelectRowAtIndexPath(list->historyTableView, IndexPath{0, 1});
+    test::settle();
+    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isLogon);
+    EXPECT_EQ(screen->trader->traderID, QStringLiteral("T0002"));
+    EXPECT_TRUE(screen->bindingPassword.isEmpty());
+}
+
+TEST_F(LogonScreensTest, BoundRowLogsOnWithTheProtectionPasswordHeld)
+{
+    writeBound();
+    TradeManager_MemoryData::getInstance()->setBindingPassword(QStringLiteral("123456"));
+    auto* list = show(new TradeManager_LogonListVC);
+    ASSERT_EQ(list->bindingDataArray.size(), 2);
+    list->didSelectRowAtIndexPath(list->bindingTableView, IndexPath{0, 1});
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    // A password may itself hold commas.
+    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3088 T0003 pw,3 list")});
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+}
+
+TEST_F(LogonScreensTest, RefusedBoundLogonForgetsThePasswordAndOffersTheLogonScreen)
+{
+    writeBound();
+    logon->succeed = false;
+    logon->refusal = QStringLiteral("密码错误");
+    TradeManager_MemoryData::getInstance()->setBindingPassword(QStringLiteral("123456"));
+    auto* list = show(new TradeManager_LogonListVC);
+    list->didSelectRowAtIndexPath(list->bindingTableView, IndexPath{0, 0});
+    ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3087 T0002 pw2 list")});
+    EXPECT_TRUE(alertMessage().startsWith(QStringLiteral("密码错误\n")));
+    EXPECT_TRUE(TradeManager_MemoryData::getInstance()->bindingPassword().isEmpty());
+    EXPECT_EQ(list->tempBindingPasswork, QStringLiteral("123456"));
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isLogon);
+    EXPECT_EQ(screen->trader->traderID, QStringLiteral("T0002"));
+    EXPECT_EQ(screen->bindingPassword, QStringLiteral("123456"));
+}
+
+TEST_F(LogonScreensTest, BoundRecordThatDoesNotOpenCountsAsRefused)
+{
+    writeBound();
+    TradeManager_MemoryData::getInstance()->setBindingPassword(QStringLiteral("654321"));
+    auto* list = show(new TradeManager_LogonListVC);
+    list->didSelectRowAtIndexPath(list->bindingTableView, IndexPath{0, 0});
+    ASSERT_TRUE(test::pumpUntil([&] { return !list->tempBindingPasswork.isEmpty(); }));
+    EXPECT_TRUE(logon->taken().isEmpty());
+    EXPECT_TRUE(TradeManager_MemoryData::getInstance()->bindingPassword().isEmpty());
+    EXPECT_EQ(topClass(), QStringLiteral("qorv::TradeManager_LogonListVC"));
+}
+
+// ---------------------------------------------------------------- bind-or-logon, logon mode
+
+TEST_F(LogonScreensTest, LogonModeLookEmptyPasswordAndSuccess)
+{
+    writeBound();
+    auto* screen = new TradeManager_BindingOrLogonTraderVC;
+    screen->trader = history("3087", "T0002");
+    screen->isLogon = true;
+    screen->bindingPassword = QStringLiteral("123456");
+    show(screen);
+    EXPECT_FALSE(screen->agreeBtn->isVisible());
+    EXPECT_FALSE(screen->serviceAgreementBtn->isVisible());
+    EXPECT_FALSE(screen->messageLable->isVisible());
+    EXPECT_EQ(screen->bindingOrLogonBtn->title(), Bundle(TradeManagerCommunicate::bundleName()).localizedString(QStringLiteral("logonTitle")));
+    EXPECT_EQ(View::tag(screen->bindingOrLogonBtn), 1);
+    EXPECT_EQ(screen->marketNameLabel->text(), QStringLiteral("白银市场"));
+
+    screen->bindingClick();
+    test::settle();
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("密码不能为空"));
+    EXPECT_EQ(AlertController::topAlert()->displayedActionTitles(), QStringList{QStringLiteral("确  定")});
+    AlertController::dismissPresentedAlerts();
+    EXPECT_TRUE(logon->taken().isEmpty());
+
+    screen->traderPWDTF->setText(QStringLiteral("newpw"));
+    screen->bindingClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3087 T0002 newpw screen")});
+    // The bound record is enciphered again under the list's protection password.
+    const auto bound = TradeManager_WriteToFile::getBindingTradersInformation();
+    const auto it = std::find_if(bound.begin(), bound.end(), [](const auto& b) { return b->traderID == QLatin1String("T0002"); });
+    ASSERT_NE(it, bound.end());
+    EXPECT_EQ((*it)->tradePassword(QStringLiteral("123456")), QStringLiteral("newpw"));
+}
+
+TEST_F(LogonScreensTest, LogonModeWithoutProtectionPasswordLeavesTheBoundRecord)
+{
+    writeBound();
+    auto* screen = new TradeManager_BindingOrLogonTraderVC;
+    screen->trader = history("3087", "T0002");
+    screen->isLogon = true;
+    show(screen);
+    screen->traderPWDTF->setText(QStringLiteral("newpw"));
+    screen->bindingClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    const auto bound = TradeManager_WriteToFile::getBindingTradersInformation();
+    ASSERT_FALSE(bound.isEmpty());
+    EXPECT_EQ(bound[0]->traderPWD, QStringLiteral("T92mCSmJ7hNYQa9LYVjDXw=="));
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+// The session-check and message threads on a manual clock against fake trade servers:
+// which records are checked, how a refusal marks them and when the alert shows, the end
+// after a transport failure, the messages announced, and a new sender for a new host.
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+#include "YR_TradeManager/TradeManager_ScreenHooks.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/LocalNotifier.h"
+#include "platform/ui/TabBarController.h"
+
+#include "TradeManagerFixture.h"
+
+#include <QSet>
+
+using namespace qorv;
+
+namespace {
+
+using test::coded;
+using test::element;
+using test::reply;
+using test::requestsOf;
+using test::xml;
+
+class FakeMainPage : public ViewController, public TradeManager_MainPageHooks {
+public:
+    void initData() override { ++inits; }
+    void fundAmount() override { ++funds; }
+    void moreTrader() override { ++more; }
+    int inits = 0, funds = 0, more = 0;
+};
+
+class TradeManagerThreadsTest : public test::TradeManagerEngineTest {
+protected:
+    void SetUp() override
+    {
+        test::TradeManagerEngineTest::SetUp();
+        TradeManagerCommunicate::registerScreens();
+        LocalNotifier::instance().setReceiver([this](const LocalNotification& n) { notes << n; });
+    }
+    void TearDown() override
+    {
+        if (thread) thread->stopAndWait();
+        thread.reset();
+        LocalNotifier::instance().reset();
+        delete tabs.data();
+        test::TradeManagerEngineTest::TearDown();
+    }
+
+    void makeCurrent(const TradeManager_CurrentTraderInfoVO& t)
+    {
+        TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(t);
+    }
+    QSet<QString> sessionsChecked(int from = 0) const
+    {
+        QSet<QString> out;
+        const auto checks = requestsOf(trade, "check_user");
+        for (int i = from; i < checks.size(); ++i) out.insert(element(checks[i], "S_I"));
+        return out;
+    }
+    int checkCount() const { return static_cast<int>(requestsOf(trade, "check_user").size()); }
+    // The trade tab (index 2) holding the root navigation, over the main page.
+    FakeMainPage* showMainPage(int selected)
+    {
+        auto* page = new FakeMainPage;
+        TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
+        root->setViewControllers({page}, false);
+        tabs = new TabBarController;
+        tabs->setViewControllers({new ViewController, new ViewController, root});
+        tabs->setSelectedIndex(selected);
+        TradeManager_MemoryData::getInstance()->tradeManagerIndex = 2;
+        return page;
+    }
+    void start(PollingThread* t)
+    {
+        thread.reset(t);
+        thread->start();
+    }
+
+    std::unique_ptr<PollingThread> thread;
+    QList<LocalNotification> notes;
+    QPointer<TabBarController> tabs;
+};
+
+// Refuses the session "bad", confirms every other.
+test::FakeReply checkBySession(const test::RecordedRequest& r)
+{
+    if (element(r, "S_I") == QLatin1String("bad")) return reply(coded("check_user", -201, "会话已失效"));
+    return reply(coded("check_user", 0));
+}
+
+TEST_F(TradeManagerThreadsTest, ChecksEveryUnmarkedRecordOfTheCurrentTraderIDInEveryMarket)
+{
+    trade.setHandler(checkBySession);
+    market(true, {"4"});
+    // The same trader ID in two more markets (stored first: each starts as market 3087).
+    auto inSecond = loggedOn("1001", "bad");
+    inSecond.marketID = QStringLiteral("3088");
+    TradeManager_MemoryData::getInstance()->setLogonTrader(inSecond);
+    auto marked = loggedOn("1001", "marked");
+    marked.marketID = QStringLiteral("3089");
+    marked.retMessage = QStringLiteral("已失效");
+    TradeManager_MemoryData::getInstance()->setLogonTrader(marked);
+    loggedOn("2002", "other trader");
+    makeCurrent(loggedOn("1001", "good"));
+
+    start(new TradeManager_CheckTradeLogonThread(clock));
+    ASSERT_TRUE(test::pumpUntil([&] { return clock->sleepers() == 1; }));
+    EXPECT_EQ(sessionsChecked(), (QSet<QString>{"good", "bad"}));
+    const auto first = requestsOf(trade, "check_user").first();
+    EXPECT_EQ(element(first, "MODULE_ID"), QStringLiteral("4"));   // the entrance trade mode
+    auto store = TradeManager_MemoryData::getInstance();
+    EXPECT_EQ(store->logonTrader(QStringLiteral("3088+1001"))->retMessage, QStringLiteral("会话已失效"));
+    EXPECT_EQ(store->logonTrader(QStringLiteral("3087+1001"))->retMessage, QStringLiteral(""));
+    // The refused record is not the current one: the current trader stays unmarked.
+    EXPECT_EQ(store->currentTraderInfo()->retMessage, QStringLiteral(""));
+
+    // The next pass, 30 seconds on, checks only the record still unmarked.
+    const int before = checkCount();
+    clock->advance(30'000);
+    ASSERT_TRUE(test::pumpUntil([&] { return checkCount() == before + 1 && clock->sleepers() == 1; }));
+    EXPECT_EQ(sessionsChecked(before), (QSet<QString>{"good"}));
+}
+
+TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyOnTheShownMainPage)
+{
+    struct Row {
+        const char* name;
+        int selected;
+        bool alert;
+    } rows[] = {
+        {"trade tab selected: the alert at once", 2, true},
+        {"another tab: the mark alone, for the main page to raise later", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        trade.setHandler(checkBySession);
+        market(true, {"4"});
+        TradeManager_MemoryData::getInstance()->removeAllLogonTraders();
+        makeCurrent(loggedOn("1001", "bad"));
+        showMainPage(row.selected);
+        start(new TradeManager_CheckTradeLogonThread(clock));
+        ASSERT_TRUE(test::pumpUntil([&] { return clock->sleepers() == 1; }));
+        test::settle();
+        EXPECT_EQ(TradeManager_MemoryData::getInstance()->currentTraderInfo()->retMessage, QStringLiteral("会话已失效"));
+        ASSERT_EQ(AlertController::presentedAlerts().size(), row.alert ? 1 : 0);
+        if (row.alert) {
+            EXPECT_EQ(AlertController::topAlert()->title(), QStringLiteral("信息提示"));
+            EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("会话已失效"));
+        }
+        thread->stopAndWait();
+        closeAlerts();
+        delete tabs.data();
+    }
+}
+
+TEST_F(TradeManagerThreadsTest, TheSessionCheckEndsOnePeriodAfterATransportFailure)
+{
+    market(true, {"4"});
+    auto t = loggedOn("1001");
+    t.entranceTradeServerURL = QStringLiteral("http://127.0.0.1:%1/t").arg(test::FakeHttpServer::closedPort());
+    TradeManager_MemoryData::getInstance()->setLogonTrader(t);
+    makeCurrent(t);
+    start(new TradeManager_CheckTradeLogonThread(clock));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    EXPECT_FALSE(thread->isFinished());
+    clock->advance(30'000);
+    EXPECT_TRUE(thread->wait(5000));
+    // Nothing was marked.
+    EXPECT_EQ(TradeManager_MemoryData::getInstance()->logonTrader(QStringLiteral("3087+1001"))->retMessage,
+              QStringLiteral(""));
+}
+
+QByteArray messages(const QList<const char*>& texts)
+{
+    QByteArray list = "<RESULTLIST>";
+    for (const char* t : texts) list += "<REC><BT>标题</BT><BC>" + QByteArray(t) + "</BC></REC>";
+    return xml("message_query", "<RETCODE>0</RETCODE><MESSAGE></MESSAGE>", list + "</RESULTLIST>");
+}
+
+TEST_F(TradeManagerThreadsTest, MessagesBecomeOneNotificationAndOneModuleSignal)
+{
+    QList<QByteArray> answers{messages({"一", "二", "三"}), messages({})};
+    trade.setHandler([&](const test::RecordedRequest& r) {
+        if (test::protocolOf(r) == QLatin1String("check_user")) return reply(coded("check_user", 0));
+        return reply(answers.isEmpty() ? messages({}) : answers.takeFirst());
+    });
+    market(true, {"4"});
+    makeCurrent(loggedOn("1001", "s1"));
+    int moduleSignals = 0;
+    QObject context;
+    NotificationCenter::defaultCenter().addObserver(TradeManager_CheckManagerThread::receiveTradeBackM6(), &context,
+                                                    [&](const Notification&) { ++moduleSignals; });
+    start(new TradeManager_CheckManagerThread(clock));
+    ASSERT_TRUE(test::pumpUntil([&] { return clock->sleepers() == 1 && notes.size() == 1; }));
+    EXPECT_EQ(moduleSignals, 1);
+    EXPECT_EQ(notes.first().alertBody, QStringLiteral("一\n二\n三\n"));
+    EXPECT_EQ(notes.first().userInfo.value(QStringLiteral("title")).toString(), QStringLiteral("消息详情"));
+
+    // The session is checked once on the message servlet of the trader's host; each poll
+    // carries the current trader's session.
+    const auto checks = requestsOf(trade, "check_user");
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks.first().path, QStringLiteral("/msv-frontend/mobileHttpServlet"));
+    const auto polls = requestsOf(trade, "message_query");
+    EXPECT_EQ(polls.first().path, QStringLiteral("/msv-frontend/mobileHttpServlet"));
+    EXPECT_EQ(element(polls.first(), "SI"), QStringLiteral("s1"));
+
+    // An empty list: neither.
+    clock->advance(3'000);
+    ASSERT_TRUE(test::pumpUntil([&] { return requestsOf(trade, "message_query").size() == 2 && clock->sleepers() == 1; }));
+    test::settle();
+    EXPECT_EQ(moduleSignals, 1);
+    EXPECT_EQ(notes.size(), 1);
+    // The message check keeps its URL and time out of the per-mode maps.
+    auto stored = TradeManager_MemoryData::getInstance()->logonTrader(QStringLiteral("3087+1001"));
+    EXPECT_FALSE(stored->checkTimeDic.contains(QStringLiteral("16")));
+    EXPECT_FALSE(stored->tradeServerDic.contains(QStringLiteral("16")));
+}
+
+TEST_F(TradeManagerThreadsTest, ANewHostGetsANewSender)
+{
+    test::FakeHttpServer second;
+    auto answer = [](const test::RecordedRequest& r) {
+        if (test::protocolOf(r) == QLatin1String("check_user")) return reply(coded("check_user", 0));
+        return reply(messages({}));
+    };
+    trade.setHandler(answer);
+    second.setHandler(answer);
+    market(true, {"4"});
+    makeCurrent(loggedOn("1001", "s1"));
+    start(new TradeManager_CheckManagerThread(clock));
+    ASSERT_TRUE(test::pumpUntil([&] { return clock->sleepers() == 1; }));
+
+    // The user switches to a trader on another host.
+    auto other = loggedOn("2002", "s2");
+    other.entranceTradeServerURL = second.url(QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet"));
+    makeCurrent(other);
+    clock->advance(3'000);
+    ASSERT_TRUE(test::pumpUntil([&] { return requestsOf(second, "message_query").size() == 1 && clock->sleepers() == 1; }));
+    EXPECT_EQ(requestsOf(second, "check_user").size(), 1);
+    EXPECT_EQ(element(requestsOf(second, "message_query").first(), "U"), QStringLiteral("2002"));
+    EXPECT_EQ(requestsOf(trade, "message_query").size(), 1);
+}
+
+} // namespace
