@@ -3,6 +3,7 @@
 // day's orders and deals (the trade entry holds the GUI thread meanwhile), and each order
 // reply is merged into the cached orders.
 #include "TradeKit/CacheMerge.h"
+#include "HttpTrade/Record.h"
 #include "TradeKit/DayBuffer.h"
 #include "platform/Paths.h"
 

@@ -3,7 +3,7 @@
 // trade roles (entry, memory, threads, tools, code tables, base screen, title-tab frame)
 // are written once and read every module-specific name, path, code and key from here;
 // a module is its profile plus thin classes carrying its names.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 //
 // Both merges are pure: they answer the new table and leave their arguments alone, so
 // they run inside SessionStore::update() and screens keep reading the old table.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "TradeKit/SessionStore.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 //
 // Writes are atomic: a reader, or the next session after a crash, finds the previous
 // file or the new one, never half of one.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "TradeKit/SessionStore.h"
 
 #include <QList>

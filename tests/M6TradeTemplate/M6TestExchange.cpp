@@ -1,4 +1,5 @@
 #include "M6TestExchange.h"
+#include "HttpTrade/Record.h"
 
 
 #include <QMutexLocker>

@@ -1,4 +1,5 @@
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "HttpTrade/Record.h"
 
 namespace qorv {
 

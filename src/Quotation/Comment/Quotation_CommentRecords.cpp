@@ -1,4 +1,5 @@
 #include "Quotation/Comment/Quotation_CommentRecords.h"
+#include "HttpTrade/Record.h"
 
 namespace qorv {
 
