@@ -7,6 +7,7 @@
 
 #include "Png.h"
 #include "PlatformAccounts.h"
+#include "UserCentreServices.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -43,11 +44,12 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
 
 DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
-      accounts_(std::make_unique<PlatformAccounts>(data_)),
+      accounts_(std::make_unique<PlatformAccounts>(data_)), userCentre_(std::make_unique<UserCentreServices>(data_)),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
     sessions_->registerWith(registry_);
     accounts_->registerWith(registry_);
+    userCentre_->registerWith(registry_);
     installRoutes();
 }
 
@@ -110,6 +112,18 @@ void DemoExchange::installRoutes()
         }
         const QByteArray png = pngBadge(96, colour);
         res.set_content(png.constData(), static_cast<size_t>(png.size()), "image/png");
+    });
+    // A notice's page on the news-detail path, and the account-opening page.
+    trade_->Get(data_.newsDetailPath.toStdString() + R"(/([0-9]+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
+        const QString page = userCentre_->noticePage(QString::fromStdString(req.matches[1]).toInt());
+        if (page.isEmpty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(page.toStdString(), "text/html;charset=utf-8");
+    });
+    trade_->Get("/open-account/index.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(UserCentreServices::accountOpeningPage().toStdString(), "text/html;charset=utf-8");
     });
     // The page the update button opens.
     trade_->Get("/file/download/index.html", [](const httplib::Request&, httplib::Response& res) {

@@ -37,6 +37,7 @@ private:
 
 class TraderSessions;
 class PlatformAccounts;
+class UserCentreServices;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -69,6 +70,7 @@ public:
     ProtocolRegistry& protocols() { return registry_; }
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
+    UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
 
@@ -80,6 +82,7 @@ private:
     ProtocolRegistry registry_;
     std::unique_ptr<TraderSessions> sessions_;
     std::unique_ptr<PlatformAccounts> accounts_;
+    std::unique_ptr<UserCentreServices> userCentre_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;
