@@ -87,6 +87,11 @@ QorvFileLogger::QorvFileLogger()
     const bool existed = QFileInfo(fileDirectory_).isDir();
     if (!makePrivatePath(fileDirectory_) && !existed) return;   // no folder: console only
     if (existed) removeOldFiles(today);
+    openFile();
+}
+
+void QorvFileLogger::openFile()
+{
     currentLogFileHandle_.setFileName(filePath_);
     // Append-only and unbuffered: each write reaches the file at its end at once, so a
     // crash loses nothing already handed to the writer and two runs never overwrite.
@@ -135,6 +140,14 @@ void QorvFileLogger::writeBytes(const QByteArray& bytes)
 {
     QMutexLocker l(&mutex_);
     if (!currentLogFileHandle_.isOpen() || bytes.isEmpty()) return;
+    // Clearing the caches deletes the folder under an open file; lines written on into
+    // the unlinked file would be lost, so a new file takes its place.
+    if (!QFileInfo::exists(filePath_)) {
+        currentLogFileHandle_.close();
+        if (!makePrivatePath(fileDirectory_)) return;
+        openFile();
+        if (!currentLogFileHandle_.isOpen()) return;
+    }
     const qint64 written = currentLogFileHandle_.write(bytes);
     if (written != bytes.size()) {
         const QString reason = currentLogFileHandle_.errorString();

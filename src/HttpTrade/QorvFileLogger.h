@@ -41,6 +41,8 @@ public:
     const QString& fileSuffix() const { return fileSuffix_; }
 
 private:
+    // Opens (creating) the day's file at filePath_, readable by the user alone.
+    void openFile();
     // Removes the log files of this folder dated more than logFileSaveDays before today.
     void removeOldFiles(const QDate& today);
     void reportFailure(const QString& what);

@@ -6,6 +6,7 @@
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/AppLifecycle.h"
+#include "platform/ui/LocalNotifier.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NetworkMonitor.h"
 #include "platform/ui/Storyboard.h"
@@ -21,6 +22,7 @@ AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
 
 AppDelegate::~AppDelegate()
 {
+    LocalNotifier::instance().setReceiver({});
     delete window_.data();
 }
 
@@ -47,6 +49,11 @@ bool AppDelegate::didFinishLaunching(const QStringList& arguments, const QVarian
     if (launchOptions.contains(QStringLiteral("UIApplicationLaunchOptionsRemoteNotificationKey")))
         didReceiveRemoteNotification(launchOptions.value(QStringLiteral("UIApplicationLaunchOptionsRemoteNotificationKey")).toMap());
 
+    // Local notifications posted while the application runs come here.
+    QPointer<AppDelegate> self(this);
+    LocalNotifier::instance().setReceiver([self](const LocalNotification& n) {
+        if (self) self->didReceiveLocalNotification(n.userInfo, n.alertBody);
+    });
     registerCustomMarketScreens();
     window_ = new MainWindow;
     window_->setWindowTitle(QStringLiteral("qorv-client"));
@@ -93,8 +100,7 @@ void AppDelegate::saveScreenshot()
 void AppDelegate::didReceiveLocalNotification(const QVariantMap& userInfo, const QString& alertBody)
 {
     AppLifecycle::setApplicationIconBadgeNumber(0);
-    // The in-app banner comes with the notification manager; until then the text is logged.
-    std::fprintf(stdout, "%s: %s\n", qPrintable(userInfo.value(QStringLiteral("title")).toString()), qPrintable(alertBody));
+    NotificationBanner::post(window_, userInfo.value(QStringLiteral("title")).toString(), alertBody);
 }
 
 void AppDelegate::didReceiveRemoteNotification(const QVariantMap& payload)

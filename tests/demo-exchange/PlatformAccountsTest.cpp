@@ -4,22 +4,11 @@
 
 #include "DemoExchange.h"
 #include "PlatformAccounts.h"
+#include "ReplyText.h"
 
 namespace {
 
-struct Reply {
-    QString text;
-    QString element(const QString& name) const
-    {
-        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
-        const qsizetype a = text.indexOf(open);
-        if (a < 0) return QString();
-        const qsizetype b = text.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), a);
-        return text.mid(a + open.size(), b - a - open.size());
-    }
-    qint64 code() const { return element(QStringLiteral("RETCODE")).toLongLong(); }
-    QString message() const { return element(QStringLiteral("MESSAGE")); }
-};
+using Reply = demo::test::ReplyText;
 
 class PlatformAccountsTest : public ::testing::Test {
 protected:
@@ -27,12 +16,7 @@ protected:
 
     Reply ask(const QString& protocol, const QMap<QString, QString>& fields)
     {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = exchange.data().platformPath;
-        return Reply{exchange.protocols().answer(req).text()};
+        return demo::test::ask(exchange, protocol, fields);
     }
     Reply logon(const QString& user, const QString& password, const QString& device = QStringLiteral("iDEV1"))
     {

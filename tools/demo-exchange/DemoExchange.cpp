@@ -9,6 +9,7 @@
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
+#include "UserCentreServices.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -53,6 +54,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
+      userCentre_(std::make_unique<UserCentreServices>(data_)),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
     funds_ = std::make_unique<TraderFunds>(data_, *sessions_, [this](const QString& session) {
@@ -63,6 +65,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     if (const TradeMode* timebargain = data_.mode(QStringLiteral("4")))
         timebargainM6_->registerWith(registry_, timebargain->servletPath);
     funds_->registerWith(registry_);
+    userCentre_->registerWith(registry_);
     installRoutes();
 }
 
@@ -137,6 +140,18 @@ void DemoExchange::installRoutes()
             return;
         }
         res.set_content(file.constData(), static_cast<size_t>(file.size()), "application/zip");
+    });
+    // A notice's page on the news-detail path, and the account-opening page.
+    trade_->Get(data_.newsDetailPath.toStdString() + R"(/([0-9]+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
+        const QString page = userCentre_->noticePage(QString::fromStdString(req.matches[1]).toInt());
+        if (page.isEmpty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(page.toStdString(), "text/html;charset=utf-8");
+    });
+    trade_->Get("/open-account/index.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(UserCentreServices::accountOpeningPage().toStdString(), "text/html;charset=utf-8");
     });
     // The page the update button opens.
     trade_->Get("/file/download/index.html", [](const httplib::Request&, httplib::Response& res) {

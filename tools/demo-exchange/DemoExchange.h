@@ -42,6 +42,7 @@ class TraderSessions;
 class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
+class UserCentreServices;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -75,6 +76,7 @@ public:
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
+    UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
 
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<TraderFunds> funds_;
+    std::unique_ptr<UserCentreServices> userCentre_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;

@@ -1,19 +1,16 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
 
-#include "platform/ui/Bundle.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
 
 namespace qorv {
 
-CustomMarket_OpenAcountOnlineVC::CustomMarket_OpenAcountOnlineVC(QWidget* parent)
-    : PlaceholderViewController(Bundle(QStringLiteral("YR_CustomMarketFrameworkBundle")).localizedString(QStringLiteral("openAccountTitle")),
-                                QString(), parent)
-{
-}
+CustomMarket_OpenAcountOnlineVC::CustomMarket_OpenAcountOnlineVC(QWidget* parent) : CustomMarket_WebPageVC(parent) {}
 
-void CustomMarket_OpenAcountOnlineVC::setAddUserURL(const QString& url)
+void CustomMarket_OpenAcountOnlineVC::viewDidLoad()
 {
-    addUserURL_ = url;
-    setExplanation(url);
+    CustomMarket_WebPageVC::viewDidLoad();
+    setNavigationItemTitle(accountText(QStringLiteral("AddUserVCTitle")));
+    if (!addUserURL_.isEmpty()) loadAddress(addUserURL_);
 }
 
 } // namespace qorv

@@ -9,18 +9,27 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_WelcomeViewController.h"
 #include "YR_CustomMarketFramework/Controller/Framework_MainPageRemoteNotificationVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ActivateVC.h"
+#include "YR_CustomMarketFramework/Controller/News/CustomMarket_NoticeDetilVC.h"
+#include "YR_CustomMarketFramework/Controller/News/Framework_MemberShareVC.h"
+#include "YR_CustomMarketFramework/Controller/News/Notice_MarketViewController.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackPwdVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackPwdWithPhoneOrQuestionVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_BackUserIDVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ProtocolContentVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_AboutVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_FeedBackVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_HQRefreshTimeVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_HQStyleSetVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyProtectionQuestionsVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_OptionsListTableViewController.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_SecuritySettingsTableViewVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -70,6 +79,12 @@ void registerCustomMarketScreens()
     Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_ModifyPasswordVC"), [] { return new CustomMarket_ModifyPasswordVC; });
     Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_ModifyProtectionQuestionsVC"),
                                [] { return new CustomMarket_ModifyProtectionQuestionsVC; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_OptionsListTableViewController"),
+                               [] { return new CustomMarket_OptionsListTableViewController; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_HQRefreshTimeVC"), [] { return new CustomMarket_HQRefreshTimeVC; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_HQStyleSetVC"), [] { return new CustomMarket_HQStyleSetVC; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_AboutVC"), [] { return new CustomMarket_AboutVC; });
+    Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_FeedBackVC"), [] { return new CustomMarket_FeedBackVC; });
 
     // The logon screens; the user centre's logon button enters at the logon screen.
     const QString logon = QStringLiteral("CustomMarket_LogonStoryboard");
@@ -84,9 +99,13 @@ void registerCustomMarketScreens()
                                [] { return new CustomMarket_BackPwdWithPhoneOrQuestionVC; });
     Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_BackPwdVC"), [] { return new CustomMarket_BackPwdVC; });
     Storyboard::registerScreen(logon, QStringLiteral("CustomMarket_BackUserIDVC"), [] { return new CustomMarket_BackUserIDVC; });
-    Storyboard::registerScreen(QStringLiteral("CustomMarket_NoticeStoryboard"), QStringLiteral("CustomMarket_NoticeNavigationController"), [] {
-        return placeholder(QStringLiteral("noticeTitle"), QStringLiteral("noticePlaceholderText"));
-    });
+    const QString notice = QStringLiteral("CustomMarket_NoticeStoryboard");
+    Storyboard::registerScreen(notice, QStringLiteral("CustomMarket_NoticeNavigationController"),
+                               [] { return new NavigationController(new Notice_MarketViewController); });
+    Storyboard::setInitial(notice, QStringLiteral("CustomMarket_NoticeNavigationController"));
+    Storyboard::registerScreen(notice, QStringLiteral("Notice_MarketViewController"), [] { return new Notice_MarketViewController; });
+    Storyboard::registerScreen(notice, QStringLiteral("CustomMarket_NoticeDetilVC"), [] { return new CustomMarket_NoticeDetilVC; });
+    Storyboard::registerScreen(notice, QStringLiteral("Framework_MemberShareVC"), [] { return new Framework_MemberShareVC; });
 
     TradeManagerCommunicate::registerScreens();
     QuotationCommunicate::registerScreens();

@@ -5,19 +5,18 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/WebPage.h"
 
 namespace qorv {
 
 CustomMarket_ServerUpdateVC::CustomMarket_ServerUpdateVC(QWidget* parent)
-    : CustomMarket_BaseViewController(parent), contentView_(new QWidget(this)), button_(new Button(this))
+    : CustomMarket_WebPageVC(parent), button_(new Button(this))
 {
     connect(button_, &Button::clicked, this, &CustomMarket_ServerUpdateVC::exitAppBtnClick);
 }
 
 void CustomMarket_ServerUpdateVC::viewDidLoad()
 {
-    CustomMarket_BaseViewController::viewDidLoad();
+    CustomMarket_WebPageVC::viewDidLoad();
     setTitle(CustomMarket_BundleInfo::displayName());
     button_->setImage(Bundle::main().image(QStringLiteral("ServerUpdate")));
     QFont font = button_->titleFont();
@@ -25,18 +24,13 @@ void CustomMarket_ServerUpdateVC::viewDidLoad()
     button_->setTitleFont(font);
     button_->setTitle(Bundle(QStringLiteral("YR_CustomMarketFrameworkBundle")).localizedString(QStringLiteral("exitAppButtonTitle")));
     button_->raise();
-    webView_ = WebPage::create(contentView_);
-    connect(webView_, &WebPage::loadStarted, this, [this] { showActivityIndicatorView(); });
-    connect(webView_, &WebPage::loadFinished, this, [this](bool) { hideActivityIndicatorView(); });
-    webView_->load(QUrl(url_));
+    loadAddress(url_);
 }
 
 void CustomMarket_ServerUpdateVC::resizeEvent(QResizeEvent* event)
 {
-    CustomMarket_BaseViewController::resizeEvent(event);
-    contentView_->setGeometry(0, 0, width(), height() - 60);
+    CustomMarket_WebPageVC::resizeEvent(event);
     button_->setGeometry(20, height() - 54, width() - 40, 44);
-    if (webView_ && webView_->widget()) webView_->widget()->setGeometry(contentView_->rect());
 }
 
 void CustomMarket_ServerUpdateVC::exitAppBtnClick()

@@ -9,8 +9,19 @@
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ProtocolContentVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
+#include "YR_CustomMarketFramework/Controller/Framework_MainPageRemoteNotificationVC.h"
+#include "YR_CustomMarketFramework/Controller/News/CustomMarket_NoticeDetilVC.h"
+#include "YR_CustomMarketFramework/Controller/News/Framework_MemberShareVC.h"
+#include "YR_CustomMarketFramework/Controller/News/Notice_MarketViewController.h"
+#include "YR_CustomMarketFramework/Util/News_NoticeDBManager.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_AboutVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_FeedBackVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_HQRefreshTimeVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_HQStyleSetVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyProtectionQuestionsVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_OptionsListTableViewController.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_SecuritySettingsTableViewVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
@@ -97,6 +108,38 @@ void registerCustomMarketGallery()
                                                       s->setIsFirstSetQuestion(true);
                                                       s->initView();
                                                   });
+    add<CustomMarket_OptionsListTableViewController>(QString(), [] { setUser(true); });
+    add<CustomMarket_HQRefreshTimeVC>(QString(), [] { setUser(true); });
+    add<CustomMarket_HQStyleSetVC>(QString(), [] { setUser(true); });
+    add<CustomMarket_AboutVC>(QString(), [] {
+        auto info = std::make_shared<CustomMarket_AboutUSInfoVO>();
+        info->website = QStringLiteral("http://127.0.0.1:8080/");
+        info->copyright = QStringLiteral("© 演示交易中心");
+        info->custphone = QStringLiteral("400-000-0000");
+        info->mail = QStringLiteral("service@demo-exchange.invalid");
+        CustomMarket_MemoryData::GetInstance()->aboutUsInfoVO = info;
+    });
+    add<CustomMarket_FeedBackVC>(QString(), [] { setUser(true); });
+    add<CustomMarket_OpenAcountOnlineVC>(QString(), {});
+    add<Notice_MarketViewController>(QString(), [] {
+        auto market = std::make_shared<CustomMarket_MarketInfoVO>();
+        market->marketID = QStringLiteral("3086");
+        market->marketName = QStringLiteral("演示交易中心");
+        CustomMarket_MemoryData::GetInstance()->setAllMarketInfoArray({market});
+        auto store = News_NoticeDBManager::getSharedInstance();
+        const QStringList titles = {QStringLiteral("关于调整部分商品保证金比例的公告"), QStringLiteral("关于节假日休市安排的通知"),
+                                    QStringLiteral("关于新商品挂牌上市的公告"), QStringLiteral("关于系统升级维护的通知")};
+        for (int i = 0; i < titles.size(); ++i)
+            store->saveNotice_DataWithNoticeID(i + 1, titles.at(i), QStringLiteral("2026-12-0%1 09:00").arg(i + 1), QStringLiteral("/notice/%1.html").arg(i + 1),
+                                               QStringLiteral("1"), QStringLiteral("3086"), QStringLiteral("演示交易中心"), i + 1, QStringLiteral("Y"));
+    });
+    add<CustomMarket_NoticeDetilVC>(QString(), {});
+    add<CustomMarket_NoticeDetilVC>(QStringLiteral("share"), {}, [](CustomMarket_NoticeDetilVC* s) { s->navigationBar(); });
+    add<Framework_MainPageRemoteNotificationVC>(QStringLiteral("failed"), {}, [](Framework_MainPageRemoteNotificationVC* s) {
+        s->setPresented(true);
+        s->setUrlStrFromRemote(QStringLiteral("ftp://demo-exchange.invalid/ad"));
+        s->loadLink();
+    });
 }
 
 } // namespace qorv

@@ -72,19 +72,25 @@ QString CustomMarket_SystemTools::getDevideID()
 void CustomMarket_SystemTools::processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg)
 {
     Q_UNUSED(response);
-    auto* alert = new AlertController(mainText(QStringLiteral("promptInfo")), errorMsg);
     const bool fatal = errorCode == -10000;
-    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel, [fatal](AlertAction*) {
+    showErrorAlert(errorMsg, [fatal] {
         if (fatal) exitApplication();
     });
-    AlertController::presentOnKeyWindow(alert, true);
 }
 
 void CustomMarket_SystemTools::processNSError(const QorvError* error, const QString& errorMsg)
 {
     Q_UNUSED(error);
+    showErrorAlert(errorMsg);
+}
+
+void CustomMarket_SystemTools::showErrorAlert(const QString& errorMsg, std::function<void()> onClose)
+{
     auto* alert = new AlertController(mainText(QStringLiteral("promptInfo")), errorMsg);
-    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel,
+                     [onClose = std::move(onClose)](AlertAction*) {
+                         if (onClose) onClose();
+                     });
     AlertController::presentOnKeyWindow(alert, true);
 }
 

@@ -3,6 +3,7 @@
 // phone-number test, the end of the application and a few device facts.
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -19,6 +20,9 @@ public:
     // An alert with the message; for return code -10000 its button ends the application.
     static void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg);
     static void processNSError(const QorvError* error, const QString& errorMsg);
+    // The one error alert of the shell: titled "promptInfo", the message, one closing
+    // button; onClose runs when it is pressed.
+    static void showErrorAlert(const QString& errorMsg, std::function<void()> onClose = {});
     // A mainland mobile number: "1" and ten more digits, nothing else.
     static bool isValidatePhoneNumber(const QString& text);
     // Folds the view's window away, then ends the application.

@@ -1,0 +1,45 @@
+#pragma once
+// A reply document of the demo exchange read as a client reads it: elements by name.
+#include <QMap>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "DemoExchange.h"
+
+namespace demo::test {
+
+struct ReplyText {
+    QString text;
+    QString element(const QString& name) const
+    {
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        const qsizetype a = text.indexOf(open);
+        if (a < 0) return QString();
+        const qsizetype b = text.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), a);
+        return text.mid(a + open.size(), b - a - open.size());
+    }
+    qint64 code() const { return element(QStringLiteral("RETCODE")).toLongLong(); }
+    QString message() const { return element(QStringLiteral("MESSAGE")); }
+    // Every element of the name, in document order (the rows of a list).
+    QStringList all(const QString& name) const
+    {
+        QStringList out;
+        const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
+        for (auto it = re.globalMatch(text); it.hasNext();) out << it.next().captured(1);
+        return out;
+    }
+};
+
+// Asks the exchange's protocol registry as the platform servlet would.
+inline ReplyText ask(DemoExchange& exchange, const QString& protocol, const QMap<QString, QString>& fields)
+{
+    XmlRequest req;
+    req.protocol = protocol;
+    req.fields = fields;
+    req.wellFormed = true;
+    req.path = exchange.data().platformPath;
+    return ReplyText{exchange.protocols().answer(req).text()};
+}
+
+} // namespace demo::test
