@@ -28,15 +28,8 @@ namespace qorv {
 
 namespace {
 
-QString text(const char* key)
-{
-    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromUtf8(key));
-}
-
-std::shared_ptr<TradeManager_MemoryData> memory()
-{
-    return TradeManager_MemoryData::getInstance();
-}
+constexpr auto text = tradeManagerText;
+constexpr auto memory = &TradeManager_MemoryData::getInstance;
 
 void cleanModules()
 {
@@ -404,23 +397,27 @@ void TradeManager_TradeMainPageVC::checkAllTradeModel()
     });
 }
 
+void TradeManager_TradeMainPageVC::pushMainPageScreen(const char* identifier)
+{
+    ViewController* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"),
+                                                     QString::fromLatin1(identifier));
+    if (screen && navigationController()) navigationController()->pushViewController(screen, true);
+    else delete screen;
+}
+
 void TradeManager_TradeMainPageVC::btnMyQRCodeClick()
 {
-    if (auto* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_MyQRCodeVC")))
-        navigationController()->pushViewController(screen, true);
+    pushMainPageScreen("TradeManager_MyQRCodeVC");
 }
 
 void TradeManager_TradeMainPageVC::btnMyDirectClick()
 {
-    if (auto* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_MyDirectVC")))
-        navigationController()->pushViewController(screen, true);
+    pushMainPageScreen("TradeManager_MyDirectVC");
 }
 
 void TradeManager_TradeMainPageVC::changePasswordBtnClick()
 {
-    if (auto* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"),
-                                               QStringLiteral("TradeManager_ChangeTraderPasswordVC")))
-        navigationController()->pushViewController(screen, true);
+    pushMainPageScreen("TradeManager_ChangeTraderPasswordVC");
 }
 
 void TradeManager_TradeMainPageVC::exitTradeBtnClick()
