@@ -356,7 +356,13 @@ void TradeManager_TradeMainPageVC::fundAmount()
     trader.marketID = current->marketID;
     QPointer<TradeManager_TradeMainPageVC> self(this);
     DispatchQueue::global().async([self, trader, current] {
-        auto item = TradeManager_FundAmountTools().getFundItem(trader, *current);
+        std::shared_ptr<TradeManager_FundItemVO> item;
+        // A worker must not end the application: a refused argument leaves the line at "--".
+        try {
+            item = TradeManager_FundAmountTools().getFundItem(trader, *current);
+        } catch (const std::exception& e) {
+            QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
+        }
         MainQueue::post([self, item] {
             if (!self) return;
             self->fundItem = item;
@@ -391,8 +397,12 @@ void TradeManager_TradeMainPageVC::checkAllTradeModel()
     DispatchQueue::global().async([gate, current, modes] {
         // Only the bookkeeping of the checks matters: times and re-logon messages.
         for (const QString& mode : modes) {
-            const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
-            gate->quotationCheckUser(url, current->memberID, current->marketID, current->traderID, mode);
+            try {
+                const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
+                gate->quotationCheckUser(url, current->memberID, current->marketID, current->traderID, mode);
+            } catch (const std::exception& e) {
+                QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
+            }
         }
     });
 }
