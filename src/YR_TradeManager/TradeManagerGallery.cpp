@@ -34,6 +34,9 @@ void sampleUser()
     TradeManager_MemoryData::dispose();
     auto m = TradeManager_MemoryData::getInstance();
     m->userName = QStringLiteral("gallery");
+    // Nothing listens there: the page's checks and funds fail at once and show "--".
+    m->quilvr_tradewebURL = QStringLiteral("http://127.0.0.1:9/platform");
+    m->quilvrh_tradewebURL = QStringLiteral("http://127.0.0.1:9/trade");
     m->MEMBERID = QStringLiteral("-1");
     m->allMarketInfoArray = {sampleMarket("3086", "千瓦演示交易中心", true), sampleMarket("3087", "白银现货市场", false),
                              sampleMarket("3088", "黄金交易中心", true)};
@@ -56,12 +59,15 @@ void sampleTrader(const char* marketID, const QStringList& modes)
     t.marketID = QString::fromLatin1(marketID);
     t.traderID = QStringLiteral("demo001");
     t.sessionID = QStringLiteral("100000001");
+    t.entranceTradeServerURL = QStringLiteral("http://127.0.0.1:9/issue-frontend-trade/mobileHttpServlet");
     t.traderPower = QStringLiteral("1");
     for (const QString& mode : modes) {
         auto model = std::make_shared<ZTradeModel>();
         model->trademodeID = mode;
         t.tradeModelsArray.append(model);
     }
+    // No polling threads in a picture.
+    TradeManager_MemoryData::setThreadFactories({}, {});
     auto m = TradeManager_MemoryData::getInstance();
     m->isShowQRCodeAndDirec = true;
     m->setLogonTrader(t);

@@ -4,6 +4,8 @@
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "TradeManagerFixture.h"
+#include "platform/Clock.h"
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
 
@@ -20,12 +22,12 @@ protected:
         test::QorvTest::SetUp();
         gate = std::make_shared<test::ScriptedSessionGate>();
         TradeManager_SessionGate::install(gate);
-        for (const EntryClassInfo& info : entryClasses())
-            fakes[QString::fromLatin1(info.className)] = test::FakeModuleEntry::registered(QString::fromLatin1(info.className));
+        fakes = test::registerFakeEntries();
         auto m = TradeManager_MemoryData::getInstance();
         facade = std::make_shared<TradeManagerCommunicate>();
         m->tradeManagerCommunicate = facade;
-        m->allMarketInfoArray = {market("3086", "甲市场", "Y"), market("3087", "乙市场", "N"), market("3086", "重复", "N")};
+        m->allMarketInfoArray = {test::sampleMarket("3086", "甲市场", "Y"), test::sampleMarket("3087", "乙市场", "N"),
+                                test::sampleMarket("3086", "重复", "N")};
         current.marketID = QStringLiteral("3086");
         current.traderID = QStringLiteral("T0001");
         current.memberID = QStringLiteral("M01");
@@ -37,18 +39,11 @@ protected:
     void TearDown() override
     {
         qDeleteAll(screens);
+        Clock::setCurrent(nullptr);
         TradeManager_SessionGate::install(nullptr);
         TradeManager_MemoryData::dispose();
         ModuleRegistry::reset();
         test::QorvTest::TearDown();
-    }
-    static std::shared_ptr<MarketVO> market(const char* id, const char* name, const char* m6)
-    {
-        auto m = std::make_shared<MarketVO>();
-        m->marketID = QString::fromLatin1(id);
-        m->marketName = QString::fromUtf8(name);
-        m->isM6 = QString::fromLatin1(m6);
-        return m;
     }
     static TradeVO request(const char* market, const char* mode, quint64 side = 0)
     {
@@ -284,6 +279,35 @@ TEST_F(DispatchTest, SubscriptionPathReachesIssueAndSaleEntries)
         EXPECT_TRUE(order->modelID.isNull());
         EXPECT_TRUE(order->tradeURL.startsWith(QStringLiteral("http://")));
     }
+}
+
+TEST_F(DispatchTest, NoSessionCheckWithinThirtySecondsOfTheLastOne)
+{
+    // The preparation tools themselves, against a trade server.
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setCurrent(clock);
+    TradeManager_SessionGate::install(nullptr);
+    test::FakeHttpServer server;
+    server.setDefaultReply(test::reply(test::coded("check_user", 0)));
+    auto m = TradeManager_MemoryData::getInstance();
+    current.marketID = QStringLiteral("3087");
+    current.tradeServerDic.insert(QStringLiteral("4"), server.url(QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet")));
+    m->setLogonTrader(current);
+    m->setCurrentTraderInfo(current);
+
+    const auto openOrderMode = [&] {
+        TradeVO trade = request("3087", "4");
+        return keep(TradeManager_M3M6Chooser().getTradeVC(trade)) != nullptr;
+    };
+    ASSERT_TRUE(openOrderMode());
+    EXPECT_EQ(test::requestsOf(server, "check_user").size(), 1);
+    clock->advance(29'000);
+    ASSERT_TRUE(openOrderMode());
+    EXPECT_EQ(test::requestsOf(server, "check_user").size(), 1);
+    clock->advance(2'000);
+    ASSERT_TRUE(openOrderMode());
+    EXPECT_EQ(test::requestsOf(server, "check_user").size(), 2);
+    EXPECT_EQ(fakes[QStringLiteral("Timebargain_TradeInterface")]->calls().size(), 3);
 }
 
 TEST_F(DispatchTest, SaleSubscriptionAddress)

@@ -155,10 +155,7 @@ protected:
         gate = std::make_shared<test::ScriptedSessionGate>();
         TradeManager_SessionGate::install(gate);
         auto m = TradeManager_MemoryData::getInstance();
-        auto market = std::make_shared<MarketVO>();
-        market->marketID = QStringLiteral("3086");
-        market->isM6 = QStringLiteral("N");
-        m->allMarketInfoArray = {market};
+        m->allMarketInfoArray = {test::sampleMarket("3086", "甲市场", "N")};
         m->quilvr_tradewebURL = platform.url(QStringLiteral("/platform"));
         m->pinsCode = QStringLiteral("PC9");
         m->sessionID = QStringLiteral("77");

@@ -99,14 +99,7 @@ protected:
         ModuleRegistry::reset();
         test::QorvTest::TearDown();
     }
-    static std::shared_ptr<MarketVO> market(const char* id, const char* name)
-    {
-        auto m = std::make_shared<MarketVO>();
-        m->marketID = QString::fromLatin1(id);
-        m->marketName = QString::fromUtf8(name);
-        m->isM6 = QStringLiteral("N");
-        return m;
-    }
+    static std::shared_ptr<MarketVO> market(const char* id, const char* name) { return test::sampleMarket(id, name, "N"); }
     static std::shared_ptr<TradeManager_HistoryTraderInfoVO> history(const char* market, const char* trader)
     {
         auto h = std::make_shared<TradeManager_HistoryTraderInfoVO>();

@@ -1,7 +1,10 @@
 #pragma once
 // A session gate that answers what the test scripted per trade mode and records every
-// question, standing in for trade-server preparation and session re-checks.
+// question, standing in for trade-server preparation and session re-checks; and the
+// markets and fake module entries the screen and dispatch tests start from.
+#include "FrameworkInterface/HandOffRecords.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
+#include "support/FakeModuleEntry.h"
 
 #include <QMap>
 #include <QMutex>
@@ -61,5 +64,24 @@ private:
     QMap<QString, qint64> codes_;
     QStringList asked_;
 };
+
+// A market record; m6 "Y" for the newer generation.
+inline std::shared_ptr<MarketVO> sampleMarket(const char* id, const char* name, const char* m6)
+{
+    auto m = std::make_shared<MarketVO>();
+    m->marketID = QString::fromLatin1(id);
+    m->marketName = QString::fromUtf8(name);
+    m->isM6 = QString::fromLatin1(m6);
+    return m;
+}
+
+// A fake entry for every entry class, by class name.
+inline QMap<QString, std::shared_ptr<FakeModuleEntry>> registerFakeEntries()
+{
+    QMap<QString, std::shared_ptr<FakeModuleEntry>> fakes;
+    for (const EntryClassInfo& info : entryClasses())
+        fakes[QString::fromLatin1(info.className)] = FakeModuleEntry::registered(QString::fromLatin1(info.className));
+    return fakes;
+}
 
 } // namespace qorv::test

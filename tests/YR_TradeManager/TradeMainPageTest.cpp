@@ -138,8 +138,7 @@ protected:
         TradeManagerCommunicate::registerScreens();
         gate = std::make_shared<test::ScriptedSessionGate>();
         TradeManager_SessionGate::install(gate);
-        for (const EntryClassInfo& info : entryClasses())
-            fakes[QString::fromLatin1(info.className)] = test::FakeModuleEntry::registered(QString::fromLatin1(info.className));
+        fakes = test::registerFakeEntries();
         TradeManager_MemoryData::setThreadFactories([] { return std::make_unique<IdleThread>(); },
                                                     [] { return std::make_unique<IdleThread>(); });
         auto m = TradeManager_MemoryData::getInstance();
@@ -172,10 +171,7 @@ protected:
     }
     static std::shared_ptr<MarketVO> market(const char* id, const char* name, const char* m6)
     {
-        auto m = std::make_shared<MarketVO>();
-        m->marketID = QString::fromLatin1(id);
-        m->marketName = QString::fromUtf8(name);
-        m->isM6 = QString::fromLatin1(m6);
+        auto m = test::sampleMarket(id, name, m6);
         m->logo = QStringLiteral("/logo.png ");
         return m;
     }
@@ -415,6 +411,17 @@ TEST_F(TradeMainPageTest, ExitRootsTheLogonScreenStopsThreadsAndLogsOffInTheBack
     for (const auto& r : server.requests())
         if (r.body.contains("user_logoff")) logoffs << r.path;
     EXPECT_FALSE(logoffs.isEmpty());
+}
+
+TEST_F(TradeMainPageTest, StoredRelogonMessageRaisesTheAlertAfterLayout)
+{
+    logOn("3087", {QStringLiteral("3")});
+    TradeManager_MemoryData::getInstance()->updateCurrentTraderInfo(
+        [](TradeManager_CurrentTraderInfoVO& t) { t.retMessage = QStringLiteral("会话已失效，请重新登录"); });
+    open();
+    ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_TRUE(AlertController::topAlert()->message().contains(QStringLiteral("会话已失效，请重新登录")))
+        << AlertController::topAlert()->message().toStdString();
 }
 
 TEST_F(TradeMainPageTest, VanishedCurrentTraderPutsTheLogonScreenBack)

@@ -4,7 +4,9 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -23,6 +25,11 @@ void registerLogonAndMainPageScreens()
     Storyboard::registerScreen(QStringLiteral("TradeManager_MainPageStoryboard"),
                                QStringLiteral("TradeManager_TradeMainPageVC"),
                                [] { return new TradeManager_TradeMainPageVC; });
+}
+
+QString tradeManagerText(const char* key)
+{
+    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromUtf8(key));
 }
 
 ViewController* bindingIntroductionScreen()

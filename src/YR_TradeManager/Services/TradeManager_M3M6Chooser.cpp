@@ -78,6 +78,20 @@ void fillSaleRights(OneOrderVO& order, const QString& url)
     order.tradeURL = url;
 }
 
+// The M6 sale module subscribes on its own servlet beside the trade servlet.
+ViewController* subscribe(TradeVO& trade, bool mainPage, const char* issueClass, const char* saleClass,
+                          bool saleServlet)
+{
+    Prepared p = prepare(trade, nullptr, mainPage ? Path::PageSubscribe : Path::Subscribe);
+    if (!p.ok) return nullptr;
+    const QString mode = trade.tradeModeID;
+    const bool issue = mode == QLatin1String("1") || mode == QLatin1String("8");
+    if (!issue && mode != QLatin1String("10")) return nullptr;
+    auto entry = ModuleRegistry::issueSale(QString::fromLatin1(issue ? issueClass : saleClass));
+    const QString url = !issue && saleServlet ? TradeManager_M3M6Chooser::saleSubscribeURL(p.url) : p.url;
+    return entry ? entry->gotoIssueSubscribeViewByOneOrderVO(p.order, url, facade()) : nullptr;
+}
+
 ViewController* openTrade(const QString& entryClass, Prepared& p, const TradeVO& trade)
 {
     const QString mode = trade.tradeModeID;
@@ -174,27 +188,12 @@ ViewController* TradeManager_M3M6Chooser::getSubscribeVC(TradeVO& trade, Subscri
 
 ViewController* TradeManager_M3M6Chooser::M6GetSubscribeVC(TradeVO& trade, SubscribeRecord form)
 {
-    Prepared p = prepare(trade, nullptr, form == SubscribeRecord::MainPage ? Path::PageSubscribe : Path::Subscribe);
-    if (!p.ok) return nullptr;
-    const QString mode = trade.tradeModeID;
-    if (mode == QLatin1String("1") || mode == QLatin1String("8"))
-        return ModuleRegistry::issueSale(QStringLiteral("IssueM6_Trade"))->gotoIssueSubscribeViewByOneOrderVO(p.order, p.url, facade());
-    if (mode == QLatin1String("10"))
-        return ModuleRegistry::issueSale(QStringLiteral("SaleM6_Trade"))
-            ->gotoIssueSubscribeViewByOneOrderVO(p.order, saleSubscribeURL(p.url), facade());
-    return nullptr;
+    return subscribe(trade, form == SubscribeRecord::MainPage, "IssueM6_Trade", "SaleM6_Trade", true);
 }
 
 ViewController* TradeManager_M3M6Chooser::M3GetSubscribeVC(TradeVO& trade, SubscribeRecord form)
 {
-    Prepared p = prepare(trade, nullptr, form == SubscribeRecord::MainPage ? Path::PageSubscribe : Path::Subscribe);
-    if (!p.ok) return nullptr;
-    const QString mode = trade.tradeModeID;
-    if (mode == QLatin1String("1") || mode == QLatin1String("8"))
-        return ModuleRegistry::issueSale(QStringLiteral("IssueTrade"))->gotoIssueSubscribeViewByOneOrderVO(p.order, p.url, facade());
-    if (mode == QLatin1String("10"))
-        return ModuleRegistry::issueSale(QStringLiteral("SaleM3_Trade"))->gotoIssueSubscribeViewByOneOrderVO(p.order, p.url, facade());
-    return nullptr;
+    return subscribe(trade, form == SubscribeRecord::MainPage, "IssueTrade", "SaleM3_Trade", false);
 }
 
 } // namespace qorv

@@ -4,6 +4,7 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
+#include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
@@ -24,15 +25,8 @@ namespace qorv {
 
 namespace {
 
-QString text(const char* key)
-{
-    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromUtf8(key));
-}
-
-std::shared_ptr<TradeManager_MemoryData> memory()
-{
-    return TradeManager_MemoryData::getInstance();
-}
+constexpr auto text = tradeManagerText;
+constexpr auto memory = &TradeManager_MemoryData::getInstance;
 
 constexpr int kLogonTag = 1;
 constexpr int kBindingTag = 2;

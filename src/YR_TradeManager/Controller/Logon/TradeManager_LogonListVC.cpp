@@ -25,15 +25,8 @@ namespace qorv {
 
 namespace {
 
-QString text(const char* key)
-{
-    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromUtf8(key));
-}
-
-std::shared_ptr<TradeManager_MemoryData> memory()
-{
-    return TradeManager_MemoryData::getInstance();
-}
+constexpr auto text = tradeManagerText;
+constexpr auto memory = &TradeManager_MemoryData::getInstance;
 
 const QString kLogonStoryboard = QStringLiteral("TradeManager_LogonStoryboard");
 const QString kBindingStoryboard = QStringLiteral("TradeManager_BindingStoryboard");

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
+#include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
@@ -28,15 +29,8 @@ namespace qorv {
 
 namespace {
 
-QString text(const char* key)
-{
-    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromUtf8(key));
-}
-
-std::shared_ptr<TradeManager_MemoryData> memory()
-{
-    return TradeManager_MemoryData::getInstance();
-}
+constexpr auto text = tradeManagerText;
+constexpr auto memory = &TradeManager_MemoryData::getInstance;
 
 const QColor kListBackground(234, 234, 234);
 

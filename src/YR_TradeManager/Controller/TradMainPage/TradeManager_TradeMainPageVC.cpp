@@ -28,15 +28,8 @@ namespace qorv {
 
 namespace {
 
-QString text(const char* key)
-{
-    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromUtf8(key));
-}
-
-std::shared_ptr<TradeManager_MemoryData> memory()
-{
-    return TradeManager_MemoryData::getInstance();
-}
+constexpr auto text = tradeManagerText;
+constexpr auto memory = &TradeManager_MemoryData::getInstance;
 
 void cleanModules()
 {
@@ -363,7 +356,13 @@ void TradeManager_TradeMainPageVC::fundAmount()
     trader.marketID = current->marketID;
     QPointer<TradeManager_TradeMainPageVC> self(this);
     DispatchQueue::global().async([self, trader, current] {
-        auto item = TradeManager_FundAmountTools().getFundItem(trader, *current);
+        std::shared_ptr<TradeManager_FundItemVO> item;
+        // A worker must not end the application: a refused argument leaves the line at "--".
+        try {
+            item = TradeManager_FundAmountTools().getFundItem(trader, *current);
+        } catch (const std::exception& e) {
+            QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
+        }
         MainQueue::post([self, item] {
             if (!self) return;
             self->fundItem = item;
@@ -398,29 +397,37 @@ void TradeManager_TradeMainPageVC::checkAllTradeModel()
     DispatchQueue::global().async([gate, current, modes] {
         // Only the bookkeeping of the checks matters: times and re-logon messages.
         for (const QString& mode : modes) {
-            const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
-            gate->quotationCheckUser(url, current->memberID, current->marketID, current->traderID, mode);
+            try {
+                const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
+                gate->quotationCheckUser(url, current->memberID, current->marketID, current->traderID, mode);
+            } catch (const std::exception& e) {
+                QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
+            }
         }
     });
 }
 
+void TradeManager_TradeMainPageVC::pushMainPageScreen(const char* identifier)
+{
+    ViewController* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"),
+                                                     QString::fromLatin1(identifier));
+    if (screen && navigationController()) navigationController()->pushViewController(screen, true);
+    else delete screen;
+}
+
 void TradeManager_TradeMainPageVC::btnMyQRCodeClick()
 {
-    if (auto* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_MyQRCodeVC")))
-        navigationController()->pushViewController(screen, true);
+    pushMainPageScreen("TradeManager_MyQRCodeVC");
 }
 
 void TradeManager_TradeMainPageVC::btnMyDirectClick()
 {
-    if (auto* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_MyDirectVC")))
-        navigationController()->pushViewController(screen, true);
+    pushMainPageScreen("TradeManager_MyDirectVC");
 }
 
 void TradeManager_TradeMainPageVC::changePasswordBtnClick()
 {
-    if (auto* screen = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"),
-                                               QStringLiteral("TradeManager_ChangeTraderPasswordVC")))
-        navigationController()->pushViewController(screen, true);
+    pushMainPageScreen("TradeManager_ChangeTraderPasswordVC");
 }
 
 void TradeManager_TradeMainPageVC::exitTradeBtnClick()

@@ -72,6 +72,8 @@ protected:
 
 private:
     void applyGeometry();
+    // Pushes a screen of the main-page storyboard (nothing while it is not registered).
+    void pushMainPageScreen(const char* identifier);
     int cardWidth() const;
     void initView();
     void haveCommodityInfoGotoTrade();
