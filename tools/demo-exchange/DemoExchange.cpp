@@ -7,6 +7,7 @@
 
 #include "Png.h"
 #include "PlatformAccounts.h"
+#include "TradeManagerProtocols.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -44,10 +45,12 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
 DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
       accounts_(std::make_unique<PlatformAccounts>(data_)),
+      tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
     sessions_->registerWith(registry_);
     accounts_->registerWith(registry_);
+    tradeManager_->registerWith(registry_);
     installRoutes();
 }
 

@@ -37,6 +37,7 @@ private:
 
 class TraderSessions;
 class PlatformAccounts;
+class TradeManagerProtocols;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -80,6 +81,7 @@ private:
     ProtocolRegistry registry_;
     std::unique_ptr<TraderSessions> sessions_;
     std::unique_ptr<PlatformAccounts> accounts_;
+    std::unique_ptr<TradeManagerProtocols> tradeManager_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;
