@@ -4,6 +4,7 @@
 #include "SharedUI/SharedUIGallery.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
+#include "YR_TradeManager/TradeManagerGallery.h"
 #include "platform/Paths.h"
 #include "platform/SanitizerDefaults.h"
 #include "platform/ui/Animation.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerCustomMarketGallery();
+    qorv::registerTradeManagerGallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {
