@@ -57,6 +57,16 @@ QString logonTradersText(const TradeManager_MemoryData& store)
 }
 
 const int kWrappedPrefix = 8;
+
+// A transport failure is logged and shown; true when there was one.
+bool failedInTransport(const std::optional<QorvError>& error)
+{
+    if (!error) return false;
+    const QString text = HttpTrade::errorTextForCode(error->code);
+    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kClassName), text);
+    TradeManager_SystemTools::processNSError(&*error, text);
+    return true;
+}
 } // namespace
 
 QStringList TradeManager_CheckTraderLogonTools::tradeModesToTry(const QStringList& platformModes, bool isM6)
@@ -176,10 +186,7 @@ void TradeManager_CheckTraderLogonTools::traderLogonWithTraderPWD(const QString&
     // A transport of its own: the logon must carry no earlier session cookie.
     HttpTrade trade(std::make_shared<HTTPCommunicate>(tradeURL_));
     const auto reply = trade.sendSync<LogonRepVO>(&request);
-    if (!reply.ok()) {
-        const QString text = HttpTrade::errorTextForCode(reply.error->code);
-        QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kClassName), text);
-        TradeManager_SystemTools::processNSError(&*reply.error, text);
+    if (failedInTransport(reply.error)) {
         isError = true;
         return;
     }
@@ -271,10 +278,7 @@ void TradeManager_CheckTraderLogonTools::regetEncryptionWithTraderPWD(const QStr
         return;
     }
     const auto reply = platform->sendSync<CustomMarket_GetEncryptStrResponseVO>(&request);
-    if (!reply.ok()) {
-        const QString text = HttpTrade::errorTextForCode(reply.error->code);
-        QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kClassName), text);
-        TradeManager_SystemTools::processNSError(&*reply.error, text);
+    if (failedInTransport(reply.error)) {
         isError = true;
         return;
     }

@@ -17,18 +17,7 @@ using namespace qorv;
 
 namespace {
 
-using test::coded;
-using test::element;
-using test::reply;
-using test::requestsOf;
-
-class FakeMainPage : public ViewController, public TradeManager_MainPageHooks {
-public:
-    void initData() override { calls << QStringLiteral("initData"); }
-    void fundAmount() override { calls << QStringLiteral("fundAmount"); }
-    void moreTrader() override { calls << QStringLiteral("moreTrader"); }
-    QStringList calls;
-};
+using namespace test;
 
 class FakeBindingOrLogon : public ViewController, public TradeManager_BindingOrLogonTaker {
 public:

@@ -4,6 +4,7 @@
 // whose modes each run on one server of a fake trade server.
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_ScreenHooks.h"
 #include "YR_TradeManager/TradeManager_ServerAddress.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
@@ -59,6 +60,15 @@ inline QList<RecordedRequest> requestsOf(const FakeHttpServer& server, const cha
         if (protocolOf(r) == QLatin1String(protocol)) out << r;
     return out;
 }
+
+// The main trade page as the engine reaches it: it records what it was asked.
+class FakeMainPage : public ViewController, public TradeManager_MainPageHooks {
+public:
+    void initData() override { calls << QStringLiteral("initData"); }
+    void fundAmount() override { calls << QStringLiteral("fundAmount"); }
+    void moreTrader() override { calls << QStringLiteral("moreTrader"); }
+    QStringList calls;
+};
 
 class TradeManagerEngineTest : public QorvTest {
 protected:

@@ -16,19 +16,7 @@ using namespace qorv;
 
 namespace {
 
-using test::coded;
-using test::element;
-using test::reply;
-using test::requestsOf;
-using test::xml;
-
-class FakeMainPage : public ViewController, public TradeManager_MainPageHooks {
-public:
-    void initData() override { ++inits; }
-    void fundAmount() override { ++funds; }
-    void moreTrader() override { ++more; }
-    int inits = 0, funds = 0, more = 0;
-};
+using namespace test;
 
 class TradeManagerThreadsTest : public test::TradeManagerEngineTest {
 protected:

@@ -12,11 +12,7 @@ using namespace qorv;
 
 namespace {
 
-using test::coded;
-using test::element;
-using test::reply;
-using test::requestsOf;
-using test::xml;
+using namespace test;
 
 using Prepare = TradeManager_PrepareTradeServerAndSessionIDTools;
 using FundPrepare = TradeManager_FundPrepareTradeServerAndSessionIDTools;

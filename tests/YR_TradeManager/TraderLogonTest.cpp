@@ -20,11 +20,7 @@ using namespace qorv;
 
 namespace {
 
-using test::coded;
-using test::element;
-using test::protocolOf;
-using test::reply;
-using test::xml;
+using namespace test;
 
 QByteArray logonOk(qint64 session, const char* extra = "")
 {

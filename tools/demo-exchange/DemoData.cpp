@@ -54,9 +54,9 @@ DemoData DemoData::standard()
                QStringLiteral("中国银行")};
     d.traders = {
         {QStringLiteral("demo001"), QStringLiteral("111111"), QStringLiteral("演示交易员甲"), QStringLiteral("3086"),
-         QStringLiteral("1"), QStringLiteral("101,102")},
+         QStringLiteral("1"), QStringLiteral("101,102"), {}},
         {QStringLiteral("demo002"), QStringLiteral("222222"), QStringLiteral("演示交易员乙"), QStringLiteral("3086"),
-         QStringLiteral("1"), QStringLiteral("101,102")},
+         QStringLiteral("1"), QStringLiteral("101,102"), {QStringLiteral("4"), QStringLiteral("6")}},
     };
     d.platformAccounts = {
         {QStringLiteral("demo01"), QStringLiteral("demo1234"), QStringLiteral("演示用户"), QStringLiteral("13800000001"),

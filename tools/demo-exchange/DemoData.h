@@ -4,6 +4,7 @@
 // traders and the addresses it announces. Later protocols add their tables here.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace demo {
 
@@ -26,6 +27,7 @@ struct Trader {
     QString memberId;
     QString traderType;
     QString systemRights;
+    QStringList tradeModes;   // the modes the trader may log on in; empty: every mode
 };
 
 // A platform account of the user centre; one without a phone activates devices with a

@@ -10,6 +10,7 @@
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
 #include "UserCentreServices.h"
+#include "TradeManagerProtocols.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -55,6 +56,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
+      tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
 {
     funds_ = std::make_unique<TraderFunds>(data_, *sessions_, [this](const QString& session) {
@@ -66,6 +68,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         timebargainM6_->registerWith(registry_, timebargain->servletPath);
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
+    tradeManager_->registerWith(registry_);
     installRoutes();
 }
 

@@ -43,6 +43,7 @@ class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
 class UserCentreServices;
+class TradeManagerProtocols;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
+    std::unique_ptr<TradeManagerProtocols> tradeManager_;
     std::unique_ptr<httplib::Server> config_;
     std::unique_ptr<httplib::Server> trade_;
     std::unique_ptr<QuoteSocket> quote_;

@@ -25,9 +25,15 @@ void TraderSessions::registerWith(ProtocolRegistry& registry)
 
 QString TraderSessions::moduleOfPath(const QString& path) const
 {
-    for (const TradeMode& m : data_.tradeModes)
-        if (m.servletPath == path) return m.moduleId;
+    if (const TradeMode* m = modeOfPath(path)) return m->moduleId;
     return data_.tradeModes.isEmpty() ? QString() : data_.tradeModes.first().moduleId;
+}
+
+const TradeMode* TraderSessions::modeOfPath(const QString& path) const
+{
+    for (const TradeMode& m : data_.tradeModes)
+        if (m.servletPath == path) return &m;
+    return nullptr;
 }
 
 XmlReply TraderSessions::userLogin(const XmlRequest& req)
@@ -37,6 +43,11 @@ XmlReply TraderSessions::userLogin(const XmlRequest& req)
     auto it = accounts_.find(req.value(QStringLiteral("U")));
     if (it == accounts_.end()) return XmlReply::failure(name, -1, QStringLiteral("交易员代码不存在"));
     if (it->password != req.value(QStringLiteral("PASSWORD"))) return XmlReply::failure(name, -2, QStringLiteral("交易密码错误"));
+    // A mode the trader has no right in answers the code that sends the client on to its
+    // next mode.
+    const TradeMode* mode = modeOfPath(req.path);
+    if (mode && !it->trader.tradeModes.isEmpty() && !it->trader.tradeModes.contains(mode->id))
+        return XmlReply::failure(name, kNoRightCode, QStringLiteral("该交易员在此交易模式没有权限"));
 
     const qint64 sessionId = nextSession_++;
     const QString moduleId = moduleOfPath(req.path);
@@ -62,6 +73,14 @@ XmlReply TraderSessions::userLogoff(const XmlRequest& req)
 {
     QMutexLocker lock(&mutex_);
     const QString sid = req.value(QStringLiteral("S_I"));
+    // The user centre ends what is left of the trader's logon once the trade servers
+    // have closed the session.
+    if (req.path == QLatin1String(kUserCentrePath)) {
+        if (!accounts_.contains(req.value(QStringLiteral("U"))))
+            return XmlReply::failure(req.protocol, -1, QStringLiteral("交易员代码不存在"));
+        sessions_.remove(sid);
+        return XmlReply::success(req.protocol);
+    }
     auto it = sessions_.find(sid);
     if (it == sessions_.end() || it->traderId != req.value(QStringLiteral("U")))
         return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效"));

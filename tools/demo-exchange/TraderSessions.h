@@ -18,6 +18,10 @@ public:
 
     void registerWith(ProtocolRegistry& registry);
 
+    // "No right in this mode" (one of the codes the client moves on after).
+    static constexpr qint64 kNoRightCode = -8;
+    static constexpr const char* kUserCentrePath = "/uic-frontend/mobileHttpServlet";
+
     XmlReply userLogin(const XmlRequest& req);
     XmlReply userLogoff(const XmlRequest& req);
     XmlReply checkUser(const XmlRequest& req);
@@ -41,6 +45,7 @@ private:
     };
 
     QString moduleOfPath(const QString& path) const;
+    const TradeMode* modeOfPath(const QString& path) const;
 
     const DemoData& data_;
     mutable QMutex mutex_;

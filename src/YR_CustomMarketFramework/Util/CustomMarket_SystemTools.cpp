@@ -1,23 +1,18 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
 
-#include "platform/Format.h"
-#include "platform/SecureStore.h"
+#include "platform/DeviceNames.h"
+#include "platform/KeychainItems.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AppLifecycle.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NetworkMonitor.h"
 
-#include <QDebug>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPropertyAnimation>
 #include <QRegularExpression>
-#include <QUuid>
 
 namespace qorv {
 
 namespace {
-const QString kPasswordEntry = QStringLiteral("KEY_PASSWORD");
 int& exitAnimationMs()
 {
     static int ms = 1000;
@@ -36,37 +31,22 @@ void CustomMarket_SystemTools::setExitAnimationMs(int ms)
 
 void CustomMarket_SystemTools::save(const QString& key, const QVariantMap& data)
 {
-    SecureStore::remove(key, key);
-    SecureStore::set(key, key, QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(data)).toJson(QJsonDocument::Compact)));
+    KeychainItems::save(key, data);
 }
 
 std::optional<QVariantMap> CustomMarket_SystemTools::load(const QString& key)
 {
-    const QString stored = SecureStore::get(key, key);
-    if (stored.isNull()) return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8(), &error);
-    if (!doc.isObject()) {
-        qWarning().noquote() << format("Unarchive of %@ failed: %@", key, error.errorString());
-        return std::nullopt;
-    }
-    return doc.object().toVariantMap();
+    return KeychainItems::load(key);
 }
 
 void CustomMarket_SystemTools::remove(const QString& key)
 {
-    SecureStore::remove(key, key);
+    KeychainItems::remove(key);
 }
 
 QString CustomMarket_SystemTools::getDevideID()
 {
-    if (auto stored = load(deviceKey())) {
-        const QVariant id = stored->value(kPasswordEntry);
-        if (id.typeId() == QMetaType::QString && !id.toString().isEmpty()) return id.toString();
-    }
-    const QString id = format("i%@", QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    save(deviceKey(), QVariantMap{{kPasswordEntry, id}});
-    return id;
+    return KeychainItems::deviceIdentifier();
 }
 
 void CustomMarket_SystemTools::processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg)
@@ -124,7 +104,7 @@ void CustomMarket_SystemTools::exitApplication()
 
 QString CustomMarket_SystemTools::deviceNameForMachine(const QString& machine)
 {
-    static const QList<QPair<QStringList, QString>> table = {
+    static const DeviceNameTable table = {
         {{"iPhone1,1"}, "iPhone 1G"},
         {{"iPhone1,2"}, "iPhone 3G"},
         {{"iPhone2,1"}, "iPhone 3GS"},
@@ -155,10 +135,7 @@ QString CustomMarket_SystemTools::deviceNameForMachine(const QString& machine)
         {{"iPad4,7", "iPad4,8", "iPad4,9"}, "iPad mini 3"},
         {{"i386", "x86_64"}, "Simulator"},
     };
-    for (const auto& [ids, name] : table)
-        if (ids.contains(machine)) return name;
-    qInfo().noquote() << format("NOTE: Unknown device type: %@", machine);
-    return machine;
+    return deviceNameFromTable(table, machine);
 }
 
 QString CustomMarket_SystemTools::deviceName()

@@ -1,6 +1,8 @@
 #pragma once
 // Device identifier, the error alerts of platform replies and transport errors, the
 // phone-number test, the end of the application and a few device facts.
+#include "platform/KeychainItems.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -38,7 +40,7 @@ public:
     static QString netWorkType();
     static QString netProvider();
 
-    static QString deviceKey() { return QStringLiteral("IKM_RGIXTTTL_KOJCMKYB"); }
+    static QString deviceKey() { return KeychainItems::deviceItem(); }
     // Length of the closing animation (tests shorten it).
     static void setExitAnimationMs(int ms);
 };

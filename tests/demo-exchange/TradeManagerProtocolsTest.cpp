@@ -1,0 +1,144 @@
+// The demo exchange's trade-management protocols, asked through its protocol registry as
+// the servlets would: the challenge and check string, the servers of a mode, rights per
+// trader and mode, the user-centre log-off and the message service.
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "TradeManagerProtocols.h"
+#include "TraderSessions.h"
+
+namespace {
+
+struct Reply {
+    QString text;
+    QString element(const QString& name, int from = 0) const
+    {
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        const qsizetype a = text.indexOf(open, from);
+        if (a < 0) return QString();
+        const qsizetype b = text.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), a);
+        return text.mid(a + open.size(), b - a - open.size());
+    }
+    QStringList all(const QString& name) const
+    {
+        QStringList out;
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        for (qsizetype a = text.indexOf(open); a >= 0; a = text.indexOf(open, a + 1)) out << element(name, static_cast<int>(a));
+        return out;
+    }
+    qint64 code() const { return element(QStringLiteral("RETCODE")).toLongLong(); }
+    QString message() const { return element(QStringLiteral("MESSAGE")); }
+};
+
+class TradeManagerProtocolsTest : public ::testing::Test {
+protected:
+    TradeManagerProtocolsTest() : exchange(demo::Options{}) {}
+
+    Reply ask(const QString& protocol, const QMap<QString, QString>& fields, const QString& path)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = fields;
+        req.wellFormed = true;
+        req.path = path;
+        return Reply{exchange.protocols().answer(req).text()};
+    }
+    QString servlet(const char* mode) const { return exchange.data().mode(QLatin1String(mode))->servletPath; }
+    Reply logon(const char* trader, const char* password, const char* mode)
+    {
+        return ask(QStringLiteral("user_login"), {{"U", trader}, {"PASSWORD", password}}, servlet(mode));
+    }
+
+    demo::DemoExchange exchange;
+};
+
+TEST_F(TradeManagerProtocolsTest, RightsPerTraderAndMode)
+{
+    struct Row {
+        const char* trader;
+        const char* password;
+        const char* mode;
+        bool session;
+    } rows[] = {
+        {"demo001", "111111", "10", true},   // every mode
+        {"demo002", "222222", "10", false},  // time-bargain and bank only
+        {"demo002", "222222", "4", true},
+    };
+    for (const Row& row : rows) {
+        const Reply r = logon(row.trader, row.password, row.mode);
+        if (row.session) {
+            EXPECT_GT(r.code(), 0) << row.trader << " " << row.mode;
+        } else {
+            EXPECT_EQ(r.code(), demo::TraderSessions::kNoRightCode) << row.trader << " " << row.mode;
+            EXPECT_FALSE(r.message().isEmpty());
+        }
+    }
+}
+
+TEST_F(TradeManagerProtocolsTest, LogoffOnTheTradeServersThenTheUserCentre)
+{
+    const QString session = QString::number(logon("demo001", "111111", "4").code());
+    const QMap<QString, QString> fields{{"U", "demo001"}, {"S_I", session}};
+    EXPECT_EQ(ask(QStringLiteral("user_logoff"), fields, servlet("4")).code(), 0);
+    EXPECT_TRUE(exchange.sessions().traderOfSession(session).isEmpty());
+    EXPECT_EQ(ask(QStringLiteral("user_logoff"), fields, QString::fromLatin1(demo::TraderSessions::kUserCentrePath)).code(), 0);
+    EXPECT_LT(ask(QStringLiteral("user_logoff"), {{"U", "nobody"}, {"S_I", session}},
+                  QString::fromLatin1(demo::TraderSessions::kUserCentrePath)).code(), 0);
+}
+
+TEST_F(TradeManagerProtocolsTest, ServersOfAModeAndTheBankSplit)
+{
+    // The start record's empty platform session is taken.
+    const QMap<QString, QString> base{{"PINSCODE", ""}, {"SESSIONID", ""}, {"MARKETID", "3086"}, {"TYPE", "2"}};
+    auto servers = [&](const char* mode) {
+        auto fields = base;
+        fields.insert(QStringLiteral("TRADEMODELID"), QLatin1String(mode));
+        return ask(QStringLiteral("tradeserverinfo"), fields, exchange.data().platformPath);
+    };
+    const Reply bank = servers("6");
+    ASSERT_EQ(bank.code(), 0);
+    EXPECT_EQ(bank.all(QStringLiteral("TRADETYPE")), (QStringList{"1", "2"}));
+    EXPECT_TRUE(bank.all(QStringLiteral("TRADEURL")).first().endsWith(servlet("6")));
+    const Reply order = servers("4");
+    ASSERT_EQ(order.all(QStringLiteral("TRADEURL")).size(), 1);
+    EXPECT_TRUE(order.all(QStringLiteral("TRADEURL")).first().endsWith(servlet("4")));
+    EXPECT_LT(servers("9").code(), 0);
+}
+
+TEST_F(TradeManagerProtocolsTest, ChallengeAndCheckString)
+{
+    const Reply challenge = ask(QStringLiteral("getnum"), {{"ID", "PC1"}}, exchange.data().platformPath);
+    EXPECT_EQ(challenge.code(), 0);
+    EXPECT_EQ(challenge.element(QStringLiteral("NUM")).size(), 6);
+    EXPECT_FALSE(challenge.element(QStringLiteral("ID")).isEmpty());
+    const Reply check = ask(QStringLiteral("hqjmc"), {{"SCBH", "3086"}, {"JYYBH", "demo001"}, {"ID", "x"}},
+                            exchange.data().platformPath);
+    ASSERT_EQ(check.code(), 0);
+    const QString wrapped = check.element(QStringLiteral("JMC"));
+    ASSERT_TRUE(wrapped.startsWith(QStringLiteral("qorv")));
+    // Reversing the first eight characters back gives the Base64 text of the plain string.
+    QString body = wrapped.mid(4);
+    std::reverse(body.begin(), body.begin() + 8);
+    EXPECT_TRUE(QString::fromUtf8(QByteArray::fromBase64(body.toLatin1())).startsWith(QStringLiteral("demo001|")));
+    EXPECT_LT(ask(QStringLiteral("hqjmc"), {{"SCBH", "9"}, {"JYYBH", "demo001"}}, exchange.data().platformPath).code(), 0);
+}
+
+TEST_F(TradeManagerProtocolsTest, MessagesComeNowAndThenForALiveSession)
+{
+    const QString session = QString::number(logon("demo001", "111111", "4").code());
+    const QString msv = QStringLiteral("/msv-frontend/mobileHttpServlet");
+    int withMessage = 0;
+    for (int poll = 0; poll <= demo::TradeManagerProtocols::kMessageEvery; ++poll) {
+        const Reply r = ask(QStringLiteral("message_query"), {{"U", "demo001"}, {"SI", session}}, msv);
+        ASSERT_EQ(r.code(), 0);
+        if (!r.all(QStringLiteral("BC")).isEmpty()) {
+            ++withMessage;
+            EXPECT_EQ(poll, demo::TradeManagerProtocols::kMessageEvery);
+            EXPECT_TRUE(r.element(QStringLiteral("BC")).contains(QStringLiteral("demo001")));
+        }
+    }
+    EXPECT_EQ(withMessage, 1);
+    EXPECT_EQ(ask(QStringLiteral("message_query"), {{"U", "demo002"}, {"SI", session}}, msv).code(), -201);
+}
+
+} // namespace

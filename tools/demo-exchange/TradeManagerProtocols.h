@@ -1,0 +1,126 @@
+#pragma once
+// The protocols trade management asks beside the trader sessions: the platform's
+// challenge ("getnum") and check string ("hqjmc"), the trade servers of a mode
+// ("tradeserverinfo"; the bank mode names a logon and a web-bank server), and the
+// message service ("message_query"), which now and then has a message for a trader.
+// The platform requests take whatever platform session the client carries: the start
+// record hands trade management an empty one. Kept in a header of its own so the
+// exchange picks it up without touching its build list.
+#include <QDate>
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <functional>
+
+#include "ConfigDocument.h"
+#include "DemoData.h"
+#include "DemoExchange.h"
+#include "TraderSessions.h"
+#include "XmlProtocol.h"
+
+namespace demo {
+
+class TradeManagerProtocols {
+public:
+    // A message every this many polls of one session (the first poll has none).
+    static constexpr int kMessageEvery = 20;
+
+    TradeManagerProtocols(const DemoData& data, TraderSessions& sessions, std::function<Addresses()> where)
+        : data_(data), sessions_(sessions), where_(std::move(where))
+    {
+    }
+
+    void registerWith(ProtocolRegistry& registry)
+    {
+        registry.add(QStringLiteral("getnum"), [this](const XmlRequest& r) { return getNum(r); });
+        registry.add(QStringLiteral("hqjmc"), [this](const XmlRequest& r) { return checkString(r); });
+        registry.add(QStringLiteral("tradeserverinfo"), [this](const XmlRequest& r) { return tradeServers(r); });
+        registry.add(QStringLiteral("message_query"), [this](const XmlRequest& r) { return messages(r); });
+    }
+
+    // The check string as the platform wraps it: "qorv", then the Base64 text with its
+    // first eight characters reversed.
+    static QString wrapCheckString(const QString& plain)
+    {
+        QString body = QString::fromLatin1(plain.toUtf8().toBase64());
+        const int n = static_cast<int>(qMin<qsizetype>(8, body.size()));
+        QString head = body.left(n);
+        std::reverse(head.begin(), head.end());
+        body.replace(0, n, head);
+        return QStringLiteral("qorv") + body;
+    }
+
+    XmlReply getNum(const XmlRequest& req)
+    {
+        XmlReply reply = XmlReply::success(req.protocol);
+        QMutexLocker lock(&mutex_);
+        reply.result(QStringLiteral("NUM"), QString::number(100000 + QRandomGenerator::global()->bounded(900000)))
+            .result(QStringLiteral("ID"), QStringLiteral("CH%1").arg(++challenges_));
+        return reply;
+    }
+
+    XmlReply checkString(const XmlRequest& req)
+    {
+        if (req.value(QStringLiteral("SCBH")) != data_.market.id)
+            return XmlReply::failure(req.protocol, -1, QStringLiteral("市场不存在"));
+        const QString trader = req.value(QStringLiteral("JYYBH"));
+        if (!data_.trader(trader)) return XmlReply::failure(req.protocol, -1, QStringLiteral("交易员代码不存在"));
+        XmlReply reply = XmlReply::success(req.protocol);
+        reply.result(QStringLiteral("JMC"),
+                     wrapCheckString(trader + QLatin1Char('|') + QDate::currentDate().toString(Qt::ISODate)));
+        return reply;
+    }
+
+    XmlReply tradeServers(const XmlRequest& req)
+    {
+        if (req.value(QStringLiteral("MARKETID")) != data_.market.id)
+            return XmlReply::failure(req.protocol, -1, QStringLiteral("市场不存在"));
+        const QString modeId = req.value(QStringLiteral("TRADEMODELID"));
+        const TradeMode* mode = data_.mode(modeId);
+        if (!mode) return XmlReply::failure(req.protocol, -1, QStringLiteral("该市场没有此交易模式"));
+        const QString base = where_().tradeBase();
+        XmlReply reply = XmlReply::success(req.protocol);
+        if (modeId == QLatin1String("6") && data_.market.isM6) {
+            reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("银行资金登录服务器")},
+                       {QStringLiteral("TRADEURL"), base + mode->servletPath},
+                       {QStringLiteral("TRADETYPE"), QStringLiteral("1")}});
+            reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("网银服务器")},
+                       {QStringLiteral("TRADEURL"), base + QStringLiteral("/webbank/index.html")},
+                       {QStringLiteral("TRADETYPE"), QStringLiteral("2")}});
+            return reply;
+        }
+        for (int i = 1; i <= data_.serversPerMode; ++i)
+            reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("%1服务器%2").arg(mode->name).arg(i)},
+                       {QStringLiteral("TRADEURL"), base + mode->servletPath},
+                       {QStringLiteral("TRADETYPE"), QStringLiteral("0")}});
+        return reply;
+    }
+
+    XmlReply messages(const XmlRequest& req)
+    {
+        const QString session = req.value(QStringLiteral("SI"));
+        const QString trader = req.value(QStringLiteral("U"));
+        if (trader.isEmpty() || sessions_.traderOfSession(session) != trader)
+            return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
+        XmlReply reply = XmlReply::success(req.protocol);
+        QMutexLocker lock(&mutex_);
+        const int poll = polls_[session]++;
+        if (poll > 0 && poll % kMessageEvery == 0) {
+            reply.row({{QStringLiteral("BTY"), QStringLiteral("1")},
+                       {QStringLiteral("BT"), QStringLiteral("成交通知")},
+                       {QStringLiteral("BPT"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                       {QStringLiteral("BC"), QStringLiteral("演示消息：交易员%1的委托已成交").arg(trader)}});
+        }
+        return reply;
+    }
+
+private:
+    const DemoData& data_;
+    TraderSessions& sessions_;
+    std::function<Addresses()> where_;
+    QMutex mutex_;
+    QHash<QString, int> polls_;
+    qint64 challenges_ = 0;
+};
+
+} // namespace demo
