@@ -179,3 +179,40 @@ TEST_F(TimebargainM6EntryTest, AQuotationReplyIsHeardUnderEitherName)
     NotificationCenter::defaultCenter().removeObserver(id);
     EXPECT_TRUE(heard);
 }
+
+TEST_F(TimebargainM6EntryTest, TheDaysDealsAndOrdersComeBackAsTheModulesRows)
+{
+    TimebargainM6_TradeInterface entry;
+    QPointer<ViewController> first = entry.gotoMainViewByTraderVO(trader(), server.url(kTradePath), 0, nullptr);
+    ASSERT_TRUE(first);
+    screens.append(first);
+    auto memory = TimebargainM6_MemoryData::getInstance();
+    M6Trade_MemoryData::Rows deals, orders;
+    for (int i = 0; i < 6; ++i) {
+        auto deal = std::make_shared<TimebargainM6_DealDetailResponseResultListRecVO>();
+        deal->dealNum = QString::number(9000000000LL + i);
+        deal->orderBillNum = QString::number(700 + i);
+        deals.prepend(deal);
+        auto order = std::make_shared<TimebargainM6_OrderResponseResultListRecVO>();
+        order->orderBillNum = QString::number(700 + i);
+        order->orderStatus = QStringLiteral("3");
+        orders.append(order);
+    }
+    memory->cacheDealDetailsArray(deals, 0);
+    memory->cacheOrderArray(orders);
+    entry.logout();   // writes the day's buffers
+
+    screens.append(entry.gotoMainViewByTraderVO(trader(), server.url(kTradePath), 0, nullptr));
+    memory = TimebargainM6_MemoryData::getInstance();
+    const auto restoredDeals = *memory->snapshot(M6Trade_MemoryData::kDealDetailsArray);
+    const auto restoredOrders = *memory->snapshot(M6Trade_MemoryData::kOrderArray);
+    ASSERT_EQ(restoredDeals.size(), 6);
+    ASSERT_EQ(restoredOrders.size(), 6);
+    const auto* newest = dynamic_cast<const TimebargainM6_DealDetailResponseResultListRecVO*>(restoredDeals.first().get());
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->dealNum, QStringLiteral("9000000005"));
+    const auto* order = dynamic_cast<const TimebargainM6_OrderResponseResultListRecVO*>(restoredOrders.first().get());
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->orderBillNum, QStringLiteral("705"));
+    EXPECT_EQ(order->orderStatus, QStringLiteral("3"));
+}
