@@ -128,12 +128,19 @@ QList<DemoBar> monthBars(const QList<DemoBar>& days)
 
 QList<qint64> tradeMinutes(const QuoteMarket& market, const QDate& date)
 {
+    // Minutes of the day as numbers: weeks of 5-minute history walk tens of thousands of
+    // them at start-up.
+    const qint64 today = yyyymmdd(date);
+    const qint64 tomorrow = yyyymmdd(date.addDays(1));
     QList<qint64> out;
     for (const QuoteSection& s : market.sections) {
-        const QDateTime begin(date, QTime(s.begin / 100, s.begin % 100));
-        QDateTime end(date, QTime(s.end / 100 % 24, s.end % 100));
-        if (s.end < s.begin) end = end.addDays(1);
-        for (QDateTime t = begin.addSecs(60); t <= end; t = t.addSecs(60)) out.append(stamp(t));
+        const int begin = s.begin / 100 * 60 + s.begin % 100;
+        int end = s.end / 100 * 60 + s.end % 100;
+        if (s.end < s.begin) end += 24 * 60;
+        for (int m = begin + 1; m <= end; ++m) {
+            const int of = m % (24 * 60);
+            out.append((m >= 24 * 60 ? tomorrow : today) * 10000 + of / 60 * 100 + of % 60);
+        }
     }
     return out;
 }
