@@ -99,6 +99,8 @@ protected:
         quote.quote.yesterBalancePrice = 8.5f;
         quote.quote.reserveCount = 77;
         Quotation_ResponseProcessing::receiveQuote(*m, quote);
+        // That quote repainted the shown page; each test counts its own repaints.
+        host->repaints = 0;
     }
     void TearDown() override
     {

@@ -32,8 +32,10 @@ protected:
     }
     QString traderSession(const char* trader, const char* password)
     {
+        // Time-bargain (mode 4): both demo traders have the right to trade there.
+        const demo::TradeMode* timebargain = exchange.data().mode(QStringLiteral("4"));
         const QString reply = ask(QStringLiteral("user_login"), {{"U", trader}, {"PASSWORD", password}},
-                                  QStringLiteral("/issue-frontend-trade/mobileHttpServlet"));
+                                  timebargain ? timebargain->servletPath : QString());
         return texts(reply, QStringLiteral("RETCODE")).value(0);
     }
     QString platformSession()
