@@ -24,15 +24,7 @@ constexpr qint32 kDay = 20260105;
 
 Quotation_TradeSection section(int order, qint32 beginDate, int begin, qint32 endDate, int end)
 {
-    Quotation_TradeSection s;
-    s.orderID = order;
-    s.beginDate = beginDate;
-    s.beginTime = begin;
-    s.endDate = endDate;
-    s.endTime = end;
-    s.tradeDate = kDay;
-    s.status = 1;
-    return s;
+    return tradeSection(order, beginDate, begin, endDate, end, kDay);
 }
 
 Quotation_MinData point(qint32 time, float price, qint32 date = kDay)

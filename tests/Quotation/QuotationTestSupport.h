@@ -22,6 +22,21 @@
 
 namespace qorv::test {
 
+// An open trade section of the given trade date.
+inline Quotation_TradeSection tradeSection(int order, qint32 beginDate, int beginTime, qint32 endDate, int endTime,
+                                           qint32 tradeDate)
+{
+    Quotation_TradeSection s;
+    s.orderID = order;
+    s.beginDate = beginDate;
+    s.beginTime = beginTime;
+    s.endDate = endDate;
+    s.endTime = endTime;
+    s.tradeDate = tradeDate;
+    s.status = 1;
+    return s;
+}
+
 inline QByteArray hex(const char* text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));

@@ -21,15 +21,7 @@ using Tools = Quotation_CommonTools;
 
 Quotation_TradeSection section(int order, int beginDate, int beginTime, int endDate, int endTime)
 {
-    Quotation_TradeSection s;
-    s.orderID = order;
-    s.beginDate = beginDate;
-    s.beginTime = beginTime;
-    s.endDate = endDate;
-    s.endTime = endTime;
-    s.tradeDate = beginDate;
-    s.status = 1;
-    return s;
+    return tradeSection(order, beginDate, beginTime, endDate, endTime, beginDate);
 }
 
 const Quotation_TradeSectionList kDay = {section(1, 20260105, 900, 20260105, 1130),
