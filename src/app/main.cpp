@@ -1,4 +1,5 @@
 #include "platform/SanitizerDefaults.h"
+#include "platform/ui/WebPage.h"
 
 #include <QApplication>
 
@@ -12,8 +13,7 @@
 
 int main(int argc, char* argv[])
 {
-    // In-app web pages share the window's GL contexts; this must be said before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qorv::WebPage::prepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorv-client"));
     QApplication::setOrganizationName(QStringLiteral("quilvarhan"));

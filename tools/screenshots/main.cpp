@@ -12,6 +12,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/WebPage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,7 @@ void pump(int ms)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qorv::WebPage::prepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorv-client"));
     if (argc < 2) {

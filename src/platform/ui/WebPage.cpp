@@ -2,9 +2,11 @@
 
 #include "platform/MainQueue.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <unistd.h>
 
 #ifdef QORV_HAVE_WEBENGINE
 #include <QWebEnginePage>
@@ -34,6 +36,16 @@ void WebPage::setFactory(Factory f)
 {
     QMutexLocker l(&factoryMutex);
     factory() = std::move(f);
+}
+
+void WebPage::prepareProcess()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (::geteuid() != 0) return;
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--no-sandbox"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? QByteArray("--no-sandbox") : flags + " --no-sandbox");
 }
 
 bool WebPage::hasEngine()

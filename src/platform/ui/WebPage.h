@@ -25,6 +25,10 @@ public:
     static WebPage* create(QWidget* parent);
     static void setFactory(Factory factory);   // empty: the built-in page
     static bool hasEngine();                   // QtWebEngine in this build
+    // Call before the application object exists, in every program that may show a page:
+    // pages share the window's GL contexts, and a process run as root (as on the build
+    // machines) starts the engine without its sandbox, which the engine refuses under root.
+    static void prepareProcess();
 
     virtual QWidget* widget() const = 0;
     // Loads a page; timeoutMs without an answer ends the load as failed.
