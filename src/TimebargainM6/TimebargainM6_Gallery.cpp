@@ -5,6 +5,8 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 
+#include <QLabel>
+
 namespace qorv {
 
 namespace {
@@ -43,6 +45,17 @@ void registerTimebargainM6Gallery()
         auto* frame = new TimebargainM6_SettlementDeclarationFrameVC;
         frame->setFirstPageIndex(0);
         return inWindow(frame);
+    }});
+    Gallery::add({QStringLiteral("TimebargainM6"), QStringLiteral("TimebargainM6_CustomAlertVC"), [] {
+        demoSession();
+        auto* sheet = new TimebargainM6_CustomAlertVC;
+        QWidget* window = inWindow(sheet);
+        sheet->loadViewIfNeeded();
+        auto* content = new QLabel(QStringLiteral("确认撤销此委托？"));
+        content->setAlignment(Qt::AlignCenter);
+        sheet->initBaseViewWithTitle(QStringLiteral("撤单确认"), QStringLiteral("确定"), QColor(0xe6, 0x3c, 0x3c),
+                                     QStringLiteral("取消"), content, 60);
+        return window;
     }});
 }
 
