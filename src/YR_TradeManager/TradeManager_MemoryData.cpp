@@ -295,7 +295,7 @@ void TradeManager_MemoryData::joinStoppedThreads()
         QMutexLocker lock(&mutex_);
         stopped.swap(stopped_);
     }
-    for (const auto& t : stopped) t->wait();
+    for (const auto& t : stopped) t->stopAndWait();
 }
 
 PollingThread* TradeManager_MemoryData::sessionCheckThread() const

@@ -32,12 +32,19 @@ void Clock::setCurrent(std::shared_ptr<Clock> clock)
     currentClock() = clock ? std::move(clock) : system();
 }
 
-void SystemClock::sleepFor(qint64 ms)
+namespace {
+bool stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_acquire);
+}
+} // namespace
+
+void SystemClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
 {
     QMutexLocker l(&mutex_);
     const quint64 gen = generation_;
     QDeadlineTimer deadline(ms);
-    while (gen == generation_ && !deadline.hasExpired()) wake_.wait(&mutex_, deadline);
+    while (gen == generation_ && !stopped(stop) && !deadline.hasExpired()) wake_.wait(&mutex_, deadline);
 }
 
 void SystemClock::interrupt()
@@ -55,14 +62,14 @@ QDateTime ManualClock::now() const
     return QDateTime::fromMSecsSinceEpoch(nowMs_);
 }
 
-void ManualClock::sleepFor(qint64 ms)
+void ManualClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
 {
     QMutexLocker l(&mutex_);
     const qint64 until = nowMs_ + ms;
     const quint64 gen = interrupts_;
     ++sleepers_;
     changed_.wakeAll();
-    while (nowMs_ < until && gen == interrupts_) changed_.wait(&mutex_);
+    while (nowMs_ < until && gen == interrupts_ && !stopped(stop)) changed_.wait(&mutex_);
     --sleepers_;
     changed_.wakeAll();
 }

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QWaitCondition>
+#include <atomic>
 #include <memory>
 
 namespace qorv {
@@ -13,8 +14,10 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    // Sleeps for ms of this clock's time; returns early when interrupt() is called.
-    virtual void sleepFor(qint64 ms) = 0;
+    // Sleeps for ms of this clock's time; returns early when interrupt() is called, or
+    // at once when `stop` is set. The flag is read under the lock interrupt() takes, so a
+    // stop set just before interrupt() is never missed however the two interleave.
+    virtual void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) = 0;
     virtual void interrupt() = 0;
 
     static std::shared_ptr<Clock> system();
@@ -26,7 +29,7 @@ public:
 class SystemClock : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
-    void sleepFor(qint64 ms) override;
+    void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) override;
     void interrupt() override;
 
 private:
@@ -39,7 +42,7 @@ class ManualClock : public Clock {
 public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     QDateTime now() const override;
-    void sleepFor(qint64 ms) override;
+    void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) override;
     void interrupt() override;
     // Moves time on and wakes every sleeper whose time has come.
     void advance(qint64 ms);

@@ -25,9 +25,7 @@ void PollingThread::stopAndWait()
 {
     pleaseStop();
     if (QThread::currentThread() == this) return;
-    // The thread may have checked the mark just before it went to sleep and so missed
-    // the interrupt; keep waking it until it has gone.
-    while (!wait(20)) clock_->interrupt();
+    wait();
 }
 
 bool PollingThread::sleepFor(qint64 ms)
@@ -38,7 +36,7 @@ bool PollingThread::sleepFor(qint64 ms)
     while (!isCancelled()) {
         const qint64 left = due - clock_->now().toMSecsSinceEpoch();
         if (left <= 0) return true;
-        clock_->sleepFor(left);
+        clock_->sleepFor(left, &cancelled_);
     }
     return false;
 }

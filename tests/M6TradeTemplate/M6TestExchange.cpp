@@ -146,14 +146,14 @@ QString FakeTradeServer::element(const QString& protocol, const QString& element
     return m.captured(1).isNull() ? QStringLiteral("") : m.captured(1);
 }
 
-void StepClock::sleepFor(qint64 ms)
+void StepClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
 {
     {
         QMutexLocker lock(&countMutex_);
         ++begun_;
         counted_.wakeAll();
     }
-    ManualClock::sleepFor(ms);
+    ManualClock::sleepFor(ms, stop);
 }
 
 int StepClock::sleepsBegun() const

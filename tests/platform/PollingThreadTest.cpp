@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <typeinfo>
 #include <stdexcept>
 #include <vector>
 
@@ -148,6 +150,25 @@ TEST_F(PollingThreadTest, LongerIntervalWaitsItsFullLength)
     EXPECT_EQ(t.ticks(), 1);
     nextTick(t, 1);
     EXPECT_EQ(t.counts(), (std::vector<int>{0, 1}));
+}
+
+// The stop may land after the loop last looked at it and before it went to sleep; the
+// clock's interrupt has then already come and gone. The sleep must still not begin.
+TEST(ClockSleep, AStopSetBeforeTheSleepBeginsIsNotMissed)
+{
+    const std::shared_ptr<Clock> clocks[] = {std::make_shared<ManualClock>(), std::make_shared<SystemClock>()};
+    for (const auto& clock : clocks) {
+        std::atomic<bool> stop{true};
+        clock->interrupt();
+        std::unique_ptr<QThread> sleeper(QThread::create([&] { clock->sleepFor(60000, &stop); }));
+        sleeper->start();
+        const bool returned = sleeper->wait(5000);
+        if (!returned) {
+            clock->interrupt();
+            sleeper->wait();
+        }
+        EXPECT_TRUE(returned) << typeid(*clock).name();
+    }
 }
 
 TEST_F(PollingThreadTest, StopBeforeStartRunsNoTick)
