@@ -114,9 +114,11 @@ void showPanel(QWidget* field, InputBinding* b)
         v->show();
         y += h;
     }
+    // Where the phone's keyboard would be: along the window's bottom, so the fields under
+    // the edited one stay visible and can be tapped. A field that low opens it above.
     const QRect fieldRect(field->mapTo(window, QPoint(0, 0)), field->size());
-    int top = fieldRect.bottom() + 1;
-    if (top + y > window->height()) top = qMax(0, fieldRect.top() - y);   // no room below
+    int top = window->height() - y;
+    if (top <= fieldRect.bottom()) top = qMax(0, fieldRect.top() - y);
     panel->setGeometry(0, top, w, y);
     panel->raise();
     panel->show();

@@ -3,9 +3,9 @@
 //
 // A field may have an input view (a picker or keypad shown in place of the keyboard) and
 // an input accessory view (the keyboard toolbar above it). On the desktop both appear
-// together in a panel just under the field (above it when there is no room below) while
-// the field has the focus, across the window's width, as the phone's keyboard spans its
-// screen. Controls inside the panel never take the focus from the field. The panel goes
+// together in a panel along the window's bottom, where the keyboard would be (just above
+// the field when the field lies that low), while the field has the focus, across the
+// window's width, as the phone's keyboard spans its screen. Controls inside the panel never take the focus from the field. The panel goes
 // when the field loses the focus ("resigns first responder").
 //
 // One accessory view may serve many fields (a screen's single toolbar); it belongs to

@@ -41,7 +41,7 @@ protected:
     QWidget* toolbar = nullptr;
 };
 
-TEST_F(InputViewTest, panelShowsUnderTheEditedFieldAndTheSharedToolbarGoesBack)
+TEST_F(InputViewTest, panelShowsAtTheBottomAndTheSharedToolbarGoesBack)
 {
     auto* keypad = new QWidget;
     keypad->resize(390, 216);
@@ -55,8 +55,10 @@ TEST_F(InputViewTest, panelShowsUnderTheEditedFieldAndTheSharedToolbarGoesBack)
     QWidget* panel = InputViews::activePanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(InputViews::activeField(), price);
-    EXPECT_EQ(panel->geometry(), QRect(0, 130, window->width(), 38));
+    EXPECT_EQ(panel->geometry(), QRect(0, window->height() - 38, window->width(), 38));
     EXPECT_TRUE(toolbar->isVisible());
+    // The next field of a form (just under the edited one) stays free to tap.
+    EXPECT_FALSE(panel->geometry().intersects(QRect(20, 131, 200, 30)));
 
     // The quantity field lies near the bottom: its panel opens above it.
     InputViews::becomeFirstResponder(quantity);
