@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
+#include "ReplyText.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ class DemoExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        demo::Options options;
-        options.configPort = 0;
-        options.tradePort = 0;
-        options.quotePort = 0;
-        exchange = std::make_unique<demo::DemoExchange>(options);
+        exchange = std::make_unique<demo::DemoExchange>(demo::test::freePorts());
         ASSERT_TRUE(exchange->start());
     }
 
@@ -268,14 +265,10 @@ TEST_F(DemoExchangeTest, ValuesAreEscapedInReplies)
 
 TEST(DemoExchangeStart, ATakenPortIsReported)
 {
-    demo::Options first;
-    first.configPort = 0;
-    first.tradePort = 0;
-    demo::DemoExchange a(first);
+    demo::DemoExchange a(demo::test::freePorts());
     ASSERT_TRUE(a.start());
-    demo::Options second;
+    demo::Options second = demo::test::freePorts();
     second.configPort = a.configPort();
-    second.tradePort = 0;
     demo::DemoExchange b(second);
     QString error;
     EXPECT_FALSE(b.start(&error));

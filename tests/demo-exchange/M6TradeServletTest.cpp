@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
+#include "ReplyText.h"
 #include "M6TradeServlet.h"
 #include "TraderSessions.h"
 
@@ -83,7 +84,7 @@ const QString kTimebargainPath = QStringLiteral("/timebargain-frontend-trade/mob
 
 class M6TradeServletTest : public ::testing::Test {
 protected:
-    M6TradeServletTest() : exchange(demo::Options{}) {}
+    M6TradeServletTest() : exchange(demo::test::freePorts()) {}
 
     Reply ask(const QString& protocol, QMap<QString, QString> fields, const QString& path = kTimebargainPath)
     {

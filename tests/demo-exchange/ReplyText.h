@@ -9,6 +9,17 @@
 
 namespace demo::test {
 
+// Options whose ports are all picked free by the system: a test that starts serving must
+// not depend on the fixed ports, which a running demo exchange or a parallel test holds.
+inline Options freePorts()
+{
+    Options options;
+    options.configPort = 0;
+    options.tradePort = 0;
+    options.quotePort = 0;
+    return options;
+}
+
 struct ReplyText {
     QString text;
     QString element(const QString& name) const

@@ -65,11 +65,7 @@ TEST_F(UserCentreServicesTest, NoticesComeNewestFirstWithGapsAndTypes)
 
 TEST_F(UserCentreServicesTest, NoticeAndAccountOpeningPagesAreServed)
 {
-    demo::Options options;
-    options.configPort = 0;
-    options.tradePort = 0;
-    options.quotePort = 0;
-    demo::DemoExchange served(options);
+    demo::DemoExchange served(demo::test::freePorts());
     ASSERT_TRUE(served.start());
     httplib::Client client("127.0.0.1", served.tradePort());
     const auto page = client.Get((served.data().newsDetailPath + QStringLiteral("/22.html")).toStdString());
