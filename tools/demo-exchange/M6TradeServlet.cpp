@@ -67,6 +67,7 @@ QString M6TradeServlet::advanceTradeDay()
         high_[c.id] = low_[c.id] = c.settlePrice;
         volume_[c.id] = 0;
     }
+    book_.startTradeDay();
     return tradeDay_.toString(kDayFormat);
 }
 

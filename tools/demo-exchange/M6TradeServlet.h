@@ -14,6 +14,7 @@
 #include <QString>
 #include <random>
 
+#include "M6TradeBook.h"
 #include "XmlProtocol.h"
 
 namespace demo {
@@ -43,6 +44,9 @@ public:
     QString tradeDay() const;
     QString advanceTradeDay();   // the new trade day
     const QList<M6Commodity>& commodities() const { return commodities_; }
+    // Orders, deals, holdings and funds of every trader of this market.
+    M6TradeBook& book() { return book_; }
+    const M6TradeBook& book() const { return book_; }
 
     static const char* nextTradeDayProtocol() { return "demo_next_trade_day"; }
     // The code that sends the client back to logon.
@@ -68,6 +72,7 @@ private:
     QHash<QString, double> last_, high_, low_;
     QHash<QString, qint64> volume_;
     std::mt19937 random_;
+    M6TradeBook book_;
 };
 
 } // namespace demo
