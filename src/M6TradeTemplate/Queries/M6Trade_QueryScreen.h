@@ -29,7 +29,6 @@ public:
     // The screen's query (the refresh rule and the notifications run it).
     virtual void query() {}
 
-protected:
     // The module's record of a role, with U and SI of the session.
     template <typename Request>
     std::shared_ptr<Request> sessionRequest(const QString& role) const
@@ -60,6 +59,7 @@ protected:
                                              });
     }
 
+protected:
     void refused(const ResponseVO* reply, qint64 code, const QString& message);
     // Trade management's quotation screen of the commodity, pushed over this one; nothing
     // is pushed when no screen comes back (quotation not connected).
