@@ -48,6 +48,13 @@ struct M6TradeProfile {
     QList<Page> mainPages;          // index = function key = page
     QList<Page> settlementPages;
     QString changePageNotification; // a holdings screen asks the main frame for an order page
+    // The query menu's entries, in entry order (title key, screen), the sizes of its
+    // sections (entries in order, section by section), and the commodity search screen.
+    QList<Page> queryPages;
+    QList<int> querySections;
+    Screen commoditySearch;
+    // Trade management's news of new trade messages (not under the module's prefix).
+    QString tradeMessageNotification;
     // The first page of the main frame for a function key; empty: the key itself.
     std::function<qint64(quint64 functionKey)> firstPageForKey;
 

@@ -57,6 +57,7 @@ void registerTimebargainM6Gallery()
                                      QStringLiteral("取消"), content, 60);
         return window;
     }});
+    registerTimebargainM6QueryGallery();
 }
 
 } // namespace qorv

@@ -40,6 +40,19 @@ const M6TradeProfile& timebargainM6Profile()
             {QStringLiteral("declarationQuery"), {declaration, QStringLiteral("TimebargainM6_DeclarationQueryVC")}},
         };
         p.changePageNotification = QStringLiteral("TimebargainTradeMainVC_changeChildVC");
+        const QString queries = QStringLiteral("TimebargainM6_InfoQueryPage");
+        p.queryPages = {
+            {QStringLiteral("commodityInfo"), {queries, QStringLiteral("CommodityInfoVC")}},
+            {QStringLiteral("fundInfo"), {queries, QStringLiteral("FundInfoVC")}},
+            {QStringLiteral("dealSummary"), {queries, QStringLiteral("TimebargainM6_DealSummaryVC")}},
+            {QStringLiteral("dealDetail"), {queries, QStringLiteral("DealDetailVC")}},
+            {QStringLiteral("orderInfo"), {queries, QStringLiteral("OrderInfoVC")}},
+            {QStringLiteral("orderSummary"), {queries, QStringLiteral("TimebargainM6_OrderSummaryVC")}},
+            {QStringLiteral("orderDetail"), {queries, QStringLiteral("TimebargainM6_OrderDetailVC")}},
+        };
+        p.querySections = {2, 2, 1, 2};
+        p.commoditySearch = {QStringLiteral("TimebargainM6_MainPage"), QStringLiteral("TimebargainM6_SearchVC")};
+        p.tradeMessageNotification = QStringLiteral("receiveTradeBackM6");
         p.reLogonCodes = {-102130040002, -102130040004, -102130040005, -301100000101,
                           -301100010001, -303100000002, -998100000001, -998310000001};
         p.orderUpdateTimeKey = QStringLiteral("TimebargainM6OrderLastUpdateTimeKey");

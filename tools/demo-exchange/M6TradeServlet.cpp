@@ -47,7 +47,8 @@ void M6TradeServlet::registerWith(ProtocolRegistry& registry, const QString& pat
     registry.add(path, QStringLiteral("directfirm_commodity_query"),
                  [this](const XmlRequest& r) { return directFirmCommodities(r); });
     registry.add(path, QStringLiteral("commodity_data_query"), [this](const XmlRequest& r) { return quotation(r); });
-    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
+    // The account protocols: orders, withdrawals, deals, holding bills, funds.
+    queries_.registerWith(registry, path);
     registry.add(path, QLatin1String(nextTradeDayProtocol()), [this](const XmlRequest& r) { return nextTradeDay(r); });
 }
 
@@ -215,34 +216,6 @@ XmlReply M6TradeServlet::quotation(const XmlRequest& req)
                {QStringLiteral("BSL"), book},
                {QStringLiteral("TA"), QString::number(volume_.value(c->id))},
                {QStringLiteral("RC"), QString::number(quantity(random_))}});
-    return reply;
-}
-
-XmlReply M6TradeServlet::firmInfo(const XmlRequest& req) const
-{
-    XmlReply reply(req.protocol);
-    if (sessionLost(req, &reply)) return reply;
-    reply = XmlReply::success(req.protocol);
-    // One consistent account: equity = balance + floating profit, available = balance
-    // less deposits and frozen funds.
-    const XmlFields figures = {
-        {QStringLiteral("IF"), QStringLiteral("500000.00")},  {QStringLiteral("IQT"), QStringLiteral("500000.00")},
-        {QStringLiteral("EF"), QStringLiteral("498765.40")},  {QStringLiteral("EQT"), QStringLiteral("501015.40")},
-        {QStringLiteral("UF"), QStringLiteral("431265.40")},  {QStringLiteral("TI"), QStringLiteral("0.00")},
-        {QStringLiteral("TO"), QStringLiteral("0.00")},       {QStringLiteral("VF"), QStringLiteral("0.00")},
-        {QStringLiteral("MCD"), QStringLiteral("0.00")},      {QStringLiteral("MOD"), QStringLiteral("0.00")},
-        {QStringLiteral("OFF"), QStringLiteral("9000.00")},   {QStringLiteral("RM"), QStringLiteral("58500.00")},
-        {QStringLiteral("CM"), QStringLiteral("60000.00")},   {QStringLiteral("RF"), QStringLiteral("2250.00")},
-        {QStringLiteral("CF"), QStringLiteral("0.00")},       {QStringLiteral("TF"), QStringLiteral("234.60")},
-        {QStringLiteral("CPL"), QStringLiteral("-1000.00")},  {QStringLiteral("AT"), QStringLiteral("0.00")},
-        {QStringLiteral("HPL"), QStringLiteral("2250.00")},   {QStringLiteral("DFF"), QStringLiteral("0.00")},
-        {QStringLiteral("RDM"), QStringLiteral("0.00")},      {QStringLiteral("CDM"), QStringLiteral("0.00")},
-        {QStringLiteral("DF"), QStringLiteral("0.00")},       {QStringLiteral("DPL"), QStringLiteral("0.00")},
-        {QStringLiteral("DPI"), QStringLiteral("0.00")},      {QStringLiteral("DPO"), QStringLiteral("0.00")},
-        {QStringLiteral("PF"), QStringLiteral("0.00")},       {QStringLiteral("DCF"), QStringLiteral("0.00")},
-        {QStringLiteral("SF"), QStringLiteral("0.00")},
-    };
-    for (const auto& [element, value] : figures) reply.result(element, value);
     return reply;
 }
 

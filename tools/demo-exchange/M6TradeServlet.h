@@ -15,6 +15,7 @@
 #include <random>
 
 #include "M6TradeBook.h"
+#include "M6TradeQueries.h"
 #include "XmlProtocol.h"
 
 namespace demo {
@@ -49,6 +50,8 @@ public:
     const M6TradeBook& book() const { return book_; }
 
     static const char* nextTradeDayProtocol() { return "demo_next_trade_day"; }
+    // A failure reply when the request's session is not its trader's.
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
     // The code that sends the client back to logon.
     static constexpr qint64 kSessionLost = -301100000101;
 
@@ -56,12 +59,9 @@ public:
     XmlReply commodityInfo(const XmlRequest& req) const;
     XmlReply directFirmCommodities(const XmlRequest& req) const;
     XmlReply quotation(const XmlRequest& req);
-    XmlReply firmInfo(const XmlRequest& req) const;
     XmlReply nextTradeDay(const XmlRequest& req);
 
 private:
-    // A failure reply when the request's session is not its trader's.
-    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
     const M6Commodity* find(const QString& id) const;
     QString price(const M6Commodity& c, double value) const;
 
@@ -73,6 +73,7 @@ private:
     QHash<QString, qint64> volume_;
     std::mt19937 random_;
     M6TradeBook book_;
+    M6TradeQueries queries_{*this};
 };
 
 } // namespace demo

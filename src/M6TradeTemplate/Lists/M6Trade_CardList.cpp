@@ -1,0 +1,153 @@
+#include "M6TradeTemplate/Lists/M6Trade_CardList.h"
+
+#include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+#include <QtMath>
+
+namespace qorv {
+
+namespace {
+constexpr int kHeaderHeight = 50;
+constexpr int kMargin = 10;
+
+QFont pixelFont(int size, bool bold = false)
+{
+    QFont font;
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+M6Trade_ListCard::M6Trade_ListCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout,
+                                   bool longCard, QWidget* parent)
+    : TableViewCell(reuseIdentifier, parent),
+      bundle_(bundle),
+      layout_(layout),
+      long_(longCard),
+      sign_(new ImageView(this)),
+      button_(new Button(this))
+{
+    setSelectionStyle(SelectionStyle::None);
+    sign_->setObjectName(QStringLiteral("buyAndTransferSignImageView"));
+    sign_->setContentMode(ImageView::ContentMode::AspectFit);
+    button_->setObjectName(long_ ? QStringLiteral("hideLongCellBtn") : QStringLiteral("showLongCellBtn"));
+    if (!long_) button_->setImage(bundle_.image(QStringLiteral("down.png")));
+    else button_->setImage(bundle_.image(QStringLiteral("up.png")));
+    connect(button_, &QAbstractButton::clicked, this, [this] { emit toggleTapped(tag_); });
+
+    const auto addLabel = [this](const QString& key, const QFont& font, bool shrinks) {
+        auto* label = new Label(this);
+        label->setObjectName(key + QStringLiteral("Label"));
+        label->setLabelFont(font);
+        label->setAdjustsFontSizeToFitWidth(shrinks);
+        labels_.insert(key, label);
+    };
+    addLabel(layout_.nameKey, pixelFont(15, true), true);
+    addLabel(layout_.idKey, pixelFont(12), false);
+    labels_.value(layout_.idKey)->setTextColor(QColor(128, 128, 128));
+    for (const Field& f : layout_.fields) {
+        auto* caption = new Label(bundle_.localizedString(f.captionKey), this);
+        caption->setLabelFont(pixelFont(12));
+        caption->setTextColor(QColor(128, 128, 128));
+        captions_.append(caption);
+        addLabel(f.key, pixelFont(12), f.shrinks);
+    }
+}
+
+void M6Trade_ListCard::matchDataWith(const QVariantMap& row)
+{
+    const QString picture = M6Trade_ListTexts::directionImageName(row.value(QStringLiteral("buySign")).toString(),
+                                                                   row.value(QStringLiteral("contractTransferSign")).toString());
+    if (!picture.isNull()) sign_->setImage(bundle_.image(picture));
+    labels_.value(layout_.nameKey)->setText(row.value(layout_.nameKey).toString());
+    labels_.value(layout_.idKey)->setText(row.value(layout_.idKey).toString());
+    for (const Field& f : layout_.fields) {
+        const QString value = row.value(f.key).toString();
+        Label* label = labels_.value(f.key);
+        label->setText(value.isEmpty() && !f.emptyText.isEmpty() ? f.emptyText : value);
+        if (f.profitColoured) label->setTextColor(M6Trade_ListTexts::profitColour(value));
+    }
+}
+
+void M6Trade_ListCard::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const int w = width();
+    sign_->setGeometry(kMargin, kMargin, 30, 30);
+    button_->setGeometry(w - 40, kMargin, 30, 30);
+    labels_.value(layout_.nameKey)->setGeometry(48, 6, w / 2 - 48, 22);
+    labels_.value(layout_.idKey)->setGeometry(48, 28, w / 2 - 48, 18);
+    const int count = static_cast<int>(layout_.fields.size());
+    const int columns = count > 8 ? 3 : 2;
+    const int lines = qMax(1, (count + columns - 1) / columns);
+    const int lineHeight = qMax(14, (height() - kHeaderHeight - 4) / lines);
+    const int columnWidth = (w - 2 * kMargin) / columns;
+    for (int i = 0; i < count; ++i) {
+        const int x = kMargin + (i % columns) * columnWidth;
+        const int y = kHeaderHeight + (i / columns) * lineHeight;
+        const int captionWidth = columnWidth * 2 / 5;
+        captions_.at(i)->setGeometry(x, y, captionWidth, lineHeight);
+        labels_.value(layout_.fields.at(i).key)->setGeometry(x + captionWidth, y, columnWidth - captionWidth - 4, lineHeight);
+    }
+}
+
+M6Trade_ExpandableCardList::M6Trade_ExpandableCardList(TableView* table, Spec spec) : table_(table), spec_(std::move(spec))
+{
+    table_->setDataSource(this);
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+}
+
+void M6Trade_ExpandableCardList::setRows(QList<QVariantMap> rows)
+{
+    rows_ = std::move(rows);
+    reload();
+}
+
+void M6Trade_ExpandableCardList::reload()
+{
+    // The long card held is the one the rebuild hands out, if any position is opened.
+    remembered_ = nullptr;
+    if (table_) table_->reloadData();
+}
+
+QWidget* M6Trade_ExpandableCardList::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const bool isLong = indexPath.section == selected_;
+    const QString identifier = isLong ? spec_.longIdentifier : spec_.shortIdentifier;
+    auto* card = qobject_cast<M6Trade_ListCard*>(table->dequeueReusableCell(identifier));
+    if (!card) {
+        card = spec_.makeCard(isLong);
+        QObject::connect(card, &M6Trade_ListCard::toggleTapped, card, [this, card](int tag) {
+            if (card->isLongCard()) buttonHideLongCellClick(tag);
+            else buttonShowLongCellClick(tag);
+        });
+    }
+    card->setTag(indexPath.section);
+    if (isLong) remembered_ = card;
+    card->matchDataWith(rows_.at(indexPath.section));
+    return card;
+}
+
+qreal M6Trade_ExpandableCardList::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    return indexPath.section == selected_ ? spec_.longHeight : spec_.shortHeight;
+}
+
+void M6Trade_ExpandableCardList::buttonShowLongCellClick(int tag)
+{
+    selected_ = tag;
+    reload();
+}
+
+void M6Trade_ExpandableCardList::buttonHideLongCellClick(int tag)
+{
+    Q_UNUSED(tag);
+    selected_ = kClosed;
+    reload();
+}
+
+} // namespace qorv

@@ -1,0 +1,106 @@
+#include "M6TradeTemplate/Lists/M6Trade_LCSetView.h"
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace qorv {
+
+namespace {
+// The phone screen the formulas were made for, when no window is there yet.
+int screenHeight(const QWidget* anyInWindow)
+{
+    if (anyInWindow && anyInWindow->window() && anyInWindow->window()->height() > 0) return anyInWindow->window()->height();
+    if (MainWindow* key = MainWindow::keyWindow()) return key->height();
+    return 844;
+}
+} // namespace
+
+M6Trade_LCSetView::M6Trade_LCSetView(const QRect& frame, M6Trade_SelectItems items, const Bundle& bundle, QWidget* parent)
+    : QWidget(parent),
+      viewFrame_(frame),
+      items_(std::move(items)),
+      bundle_(bundle),
+      background_(new ImageView(this)),
+      list_(new TableView(this))
+{
+    setObjectName(QStringLiteral("lcSetView"));
+    const int rows = kRowHeight * static_cast<int>(items_.size()) + 10;
+    viewFrame_.setHeight(qMin(screenHeight(parent) / 2, rows));
+    background_->setImage(bundle_.image(QStringLiteral("popupwindow.png")));
+    background_->setGeometry(viewFrame_);
+    list_->setDataSource(this);
+    list_->setRowHeight(kRowHeight);
+    list_->setSeparatorStyle(TableView::SeparatorStyle::None);
+    list_->setBackgroundColor(Qt::transparent);
+    list_->setGeometry(viewFrame_.adjusted(0, 10, 0, 0));
+    list_->reloadData();
+    coverWindow();
+}
+
+void M6Trade_LCSetView::coverWindow()
+{
+    if (QWidget* p = parentWidget()) setGeometry(p->rect());
+    else setGeometry(0, 0, 390, screenHeight(nullptr));
+}
+
+void M6Trade_LCSetView::attachTo(QWidget* owner)
+{
+    QWidget* window = owner->window();
+    setParent(window);
+    window->installEventFilter(this);
+    coverWindow();
+    hide();
+    // The popup leaves the window with its screen.
+    connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+void M6Trade_LCSetView::toggle()
+{
+    if (isHidden()) {
+        coverWindow();
+        show();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+bool M6Trade_LCSetView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) coverWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* M6Trade_LCSetView::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell")));
+    if (!cell) {
+        cell = new TableViewCell(QStringLiteral("cell"));
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        cell->textLabel()->setTextColor(Qt::white);
+        cell->textLabel()->setAlignment(Qt::AlignHCenter);
+        QFont font;
+        font.setPixelSize(15);
+        cell->textLabel()->setLabelFont(font);
+    }
+    cell->textLabel()->setText(items_.at(indexPath.row).displayText);
+    return cell;
+}
+
+void M6Trade_LCSetView::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (auto* d = delegate.get()) d->lcSetViewWithDidSelectRow(indexPath);
+}
+
+void M6Trade_LCSetView::mousePressEvent(QMouseEvent* event)
+{
+    // Touches on the list go to the list; one that reaches the popup itself is beside it.
+    hide();
+    event->accept();
+}
+
+} // namespace qorv

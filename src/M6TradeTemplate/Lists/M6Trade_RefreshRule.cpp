@@ -1,0 +1,40 @@
+#include "M6TradeTemplate/Lists/M6Trade_RefreshRule.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+
+namespace qorv {
+
+M6Trade_RefreshRule::M6Trade_RefreshRule(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
+
+void M6Trade_RefreshRule::observe(QObject* screen, const QStringList& names, std::function<void()> query)
+{
+    auto shared = std::make_shared<std::function<void()>>(std::move(query));
+    for (const QString& name : names)
+        NotificationCenter::defaultCenter().addObserver(name, screen, [flag = flag_, screen, shared](const Notification& n) {
+            // The queued call is dropped when the screen has gone by then.
+            flag->store(true);
+            QORV_LOG_INFO("%@状态变化通知%@", n.name, QStringLiteral("{name = %1}").arg(n.name));
+            MainQueue::post(screen, [shared] { (*shared)(); });
+        });
+}
+
+void M6Trade_RefreshRule::viewDidDisappear()
+{
+    disappeared_ = clock_->now();
+}
+
+bool M6Trade_RefreshRule::viewDidAppear()
+{
+    bool query = false;
+    if (disappeared_.isValid()) {
+        const qint64 away = disappeared_.msecsTo(clock_->now()) / 1000;
+        query = away >= kAwaySeconds;
+    }
+    if (!query) query = flag_->load();
+    flag_->store(false);
+    return query;
+}
+
+} // namespace qorv

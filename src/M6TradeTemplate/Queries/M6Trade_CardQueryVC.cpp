@@ -1,0 +1,259 @@
+#include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
+
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+#include "TradeKit/CacheMerge.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+using M6Trade_QueryRows::Rows;
+
+namespace {
+int screenWidth(const QWidget* w)
+{
+    return w->window() && w->window() != w ? w->window()->width() : 390;
+}
+} // namespace
+
+M6Trade_CardQueryVC::M6Trade_CardQueryVC(M6TradeProfile profile, Spec spec, QWidget* parent)
+    : M6Trade_QueryScreen(std::move(profile), parent), spec_(std::move(spec)), table_(new TableView(this))
+{
+    table_->setObjectName(QStringLiteral("cardTableView"));
+}
+
+M6Trade_CardQueryVC::~M6Trade_CardQueryVC()
+{
+    table_->setDataSource(nullptr);
+}
+
+M6Trade_SelectItems M6Trade_CardQueryVC::filterChoices() const
+{
+    const M6Trade_SelectItemsUtil util(profile());
+    return util.addAllItemWithSelctItems(util.getBuySignSelectItems());
+}
+
+M6Trade_QueryRows::NameLookup M6Trade_CardQueryVC::commodityNames() const
+{
+    return [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
+}
+
+void M6Trade_CardQueryVC::viewDidLoad()
+{
+    M6Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    setLogoTitle(text(spec_.titleKey));
+    const Bundle bundle = profile().module.bundle();
+    M6Trade_ExpandableCardList::Spec list;
+    list.shortIdentifier = spec_.shortIdentifier;
+    list.longIdentifier = spec_.longIdentifier;
+    list.shortHeight = spec_.shortHeight;
+    list.longHeight = spec_.longHeight;
+    list.makeCard = [this, bundle](bool longCard) {
+        return new M6Trade_ListCard(bundle, longCard ? spec_.longIdentifier : spec_.shortIdentifier,
+                                    longCard ? spec_.longLayout : spec_.shortLayout, longCard);
+    };
+    list_ = std::make_unique<M6Trade_ExpandableCardList>(table_, std::move(list));
+    table_->setRefreshHeader([this] { query(); });
+    table_->setTableFooterView(new QWidget);
+    table_->setGeometry(rect());
+
+    // The filter: all, then the two directions.
+    const M6Trade_SelectItems choices = filterChoices();
+    current_ = choices.value(0);
+    lcSetView_ = new M6Trade_LCSetView(QRect(screenWidth(this) - 85, 64, 80, 300), choices, bundle, this);
+    lcSetView_->hide();
+    lcSetView_->delegate = this;
+    leftBarBtn_ = new Button;
+    leftBarBtn_->setObjectName(QStringLiteral("leftBarBtn"));
+    leftBarBtn_->setImage(bundle.image(QStringLiteral("funnel.png")));
+    QFont font;
+    font.setPixelSize(12);
+    leftBarBtn_->setTitleFont(font);
+    leftBarBtn_->setFixedSize(50, 30);
+    connect(leftBarBtn_, &QAbstractButton::clicked, this, [this] { buttonShowLcSetViewClick(); });
+    setButtonTitle();
+    navigationItem()->setRightBarButtonItem(BarButtonItem::custom(leftBarBtn_, navigationItem()));
+
+    noData_ = NoDataView::over(this, bundle);
+    QStringList names;
+    for (const QString& n : spec_.notifications) names.append(profile().module.notificationName(n));
+    useRefreshRule(names);
+    query();
+}
+
+void M6Trade_CardQueryVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_QueryScreen::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M6Trade_CardQueryVC::setButtonTitle()
+{
+    QString title = current_.displayText;
+    title.remove(QLatin1Char(' '));
+    leftBarBtn_->setTitle(title);
+}
+
+void M6Trade_CardQueryVC::buttonShowLcSetViewClick()
+{
+    if (!lcSetView_) return;
+    // The popup lies over the window the screen is in by now.
+    if (window() != this && lcSetView_->parentWidget() != window()) lcSetView_->attachTo(this);
+    lcSetView_->toggle();
+}
+
+void M6Trade_CardQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath)
+{
+    if (lcSetView_) lcSetView_->hide();
+    const M6Trade_SelectItems choices = filterChoices();
+    if (indexPath.row < 0 || indexPath.row >= choices.size()) return;
+    current_ = choices.at(indexPath.row);
+    setButtonTitle();
+    reloadWith(Rows(station_));
+}
+
+void M6Trade_CardQueryVC::reloadWith(const Rows& rows)
+{
+    station_ = rows;
+    list_->setRows(buildRows(station_, current_.key));
+    if (noData_) noData_->showForRowCount(list_->rows().size());
+}
+
+void M6Trade_CardQueryVC::endRefreshing()
+{
+    if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+}
+
+// ---------------------------------------------------------------- order query
+
+M6Trade_OrderInfoVC::M6Trade_OrderInfoVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_CardQueryVC(std::move(profile), spec(), parent)
+{
+}
+
+M6Trade_CardQueryVC::Spec M6Trade_OrderInfoVC::spec()
+{
+    Spec s;
+    s.titleKey = QStringLiteral("orderInfo");
+    s.shortIdentifier = QStringLiteral("shortOrderInfoCell");
+    s.longIdentifier = QStringLiteral("longOrderInfoCell");
+    s.shortHeight = 123;
+    s.longHeight = 163;
+    using F = M6Trade_ListCard::Field;
+    s.shortLayout.fields = {
+        F{QStringLiteral("orderPrice"), QStringLiteral("orderPrice")},
+        F{QStringLiteral("orderCount"), QStringLiteral("orderQuantity")},
+        F{QStringLiteral("orderStatus"), QStringLiteral("orderStatus"), QString(), false, true},
+        F{QStringLiteral("surplus"), QStringLiteral("surplus")},
+        F{QStringLiteral("frozenFund"), QStringLiteral("frozenFund")},
+        F{QStringLiteral("transferMode"), QStringLiteral("transferMode"), QStringLiteral("--"), false, true},
+        F{QStringLiteral("orderBillNum"), QStringLiteral("orderBillNum"), QString(), false, true},
+        F{QStringLiteral("submitOrderTime"), QStringLiteral("submitOrderTime")},
+    };
+    s.longLayout = s.shortLayout;
+    s.longLayout.fields.append(F{QStringLiteral("withDrawOrderTime"), QStringLiteral("withDrawOrderTime"), QStringLiteral("--")});
+    s.notifications = {QStringLiteral("broadcast_order"), QStringLiteral("broadcast_trade"),
+                       QStringLiteral("broadcast_change_tradeday")};
+    return s;
+}
+
+void M6Trade_OrderInfoVC::query()
+{
+    auto request = sessionRequest<M6Trade_OrderRequestVO>(QStringLiteral("OrderRequestVO"));
+    request->maxUpdateTime = QString::number(memory()->orderLastUpdateTime());
+    send<M6Trade_OrderResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
+            const auto m = memory();
+            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
+                m->cacheOrderArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
+                m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));
+            }
+            reloadWith(M6Trade_QueryRows::ordersByNumberText(*m->snapshot(M6Trade_MemoryData::kOrderArray)));
+        },
+        [this] {
+            hideActivityIndicatorView();
+            endRefreshing();
+        });
+    showActivityIndicatorView();
+}
+
+QList<QVariantMap> M6Trade_OrderInfoVC::buildRows(const Rows& rows, const QString& filterKey)
+{
+    const M6Trade_SelectItemsUtil util(profile());
+    return M6Trade_QueryRows::orderInfoRows(
+        rows, filterKey, commodityNames(), [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); },
+        [&util](const QString& c) { return util.getTransferModeSelectItemWithKey(c); });
+}
+
+// ---------------------------------------------------------------- deal detail
+
+M6Trade_DealDetailVC::M6Trade_DealDetailVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_CardQueryVC(std::move(profile), spec(), parent)
+{
+}
+
+M6Trade_CardQueryVC::Spec M6Trade_DealDetailVC::spec()
+{
+    Spec s;
+    s.titleKey = QStringLiteral("dealDetail");
+    s.shortIdentifier = QStringLiteral("shortDealDetailCell");
+    s.longIdentifier = QStringLiteral("longDealDetailCell");
+    s.shortHeight = 123;
+    s.longHeight = 205;
+    using F = M6Trade_ListCard::Field;
+    s.shortLayout.fields = {
+        F{QStringLiteral("dealPrice"), QStringLiteral("dealPrice")},
+        F{QStringLiteral("dealCount"), QStringLiteral("dealCount")},
+        F{QStringLiteral("dealMoney"), QStringLiteral("dealMoney")},
+        F{QStringLiteral("transferHoldingPrice"), QStringLiteral("transferHoldingPrice")},
+        F{QStringLiteral("transferPL"), QStringLiteral("transferPL"), QString(), true},
+        F{QStringLiteral("serviceFee"), QStringLiteral("serviceFee")},
+        F{QStringLiteral("transferValueAddedTax"), QStringLiteral("transferValueAddedTax")},
+        F{QStringLiteral("transferHoldingBillNum"), QStringLiteral("transferHoldingBillNum"), QString(), false, true},
+    };
+    s.longLayout = s.shortLayout;
+    s.longLayout.fields.append({F{QStringLiteral("dealTime"), QStringLiteral("dealTime")},
+                                F{QStringLiteral("dealNum"), QStringLiteral("dealNum"), QString(), false, true},
+                                F{QStringLiteral("orderBillNum"), QStringLiteral("orderBillNum"), QString(), false, true}});
+    s.notifications = {QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_change_tradeday")};
+    return s;
+}
+
+QString M6Trade_DealDetailVC::getFirstSubmitID() const
+{
+    const auto deals = memory()->snapshot(M6Trade_MemoryData::kDealDetailsArray);
+    if (!deals || deals->isEmpty()) return QString();
+    return CacheMerge::ElementKey(QStringLiteral("TN"))(*deals->first());
+}
+
+void M6Trade_DealDetailVC::query()
+{
+    auto request = sessionRequest<M6Trade_DealDetailRequestVO>(QStringLiteral("DealDetailRequestVO"));
+    request->lastSubmitID = getFirstSubmitID();
+    request->recordCountNum = QStringLiteral("20");
+    send<M6Trade_DealDetailResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_DealDetailResponseVO>& reply) {
+            const auto m = memory();
+            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
+                const int flag = static_cast<int>(parseLenientInt64(reply->result ? reply->result->queryMode : QString()));
+                m->cacheDealDetailsArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()), flag);
+            }
+            reloadWith(*m->snapshot(M6Trade_MemoryData::kDealDetailsArray));
+        },
+        [this] { endRefreshing(); });
+}
+
+QList<QVariantMap> M6Trade_DealDetailVC::buildRows(const Rows& rows, const QString& filterKey)
+{
+    const M6Trade_SelectItemsUtil util(profile());
+    return M6Trade_QueryRows::dealDetailRows(rows, filterKey, commodityNames(),
+                                             [&util](const QString& c) { return util.getDealModeSelectItemWithKey(c); });
+}
+
+} // namespace qorv

@@ -1,0 +1,99 @@
+#pragma once
+// A query screen of expandable cards under a direction filter: the order query and the
+// deal detail (and, later, the declaration query). It keeps every record of its last load
+// unfiltered (stationArray) and shows those that pass the filter as cards; choosing
+// another direction in the funnel popup rebuilds the cards from that copy without asking
+// the server. A pull on the list, its notifications and the refresh rule query again.
+#include "M6TradeTemplate/Lists/M6Trade_CardList.h"
+#include "M6TradeTemplate/Lists/M6Trade_LCSetView.h"
+#include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
+#include "TradeKit/NoDataView.h"
+#include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+class Button;
+
+class M6Trade_CardQueryVC : public M6Trade_QueryScreen, public Timebargain_LCSetViewDelegate {
+    Q_OBJECT
+public:
+    struct Spec {
+        QString titleKey;
+        QString shortIdentifier, longIdentifier;
+        qreal shortHeight = 123, longHeight = 163;
+        M6Trade_ListCard::Layout shortLayout, longLayout;
+        QStringList notifications;   // names under the module's prefix
+    };
+
+    M6Trade_CardQueryVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
+    ~M6Trade_CardQueryVC() override;
+
+    TableView* tableView() const { return table_; }
+    M6Trade_ExpandableCardList& cardList() { return *list_; }
+    M6Trade_LCSetView* lcSetView() const { return lcSetView_; }
+    Button* leftBarBtn() const { return leftBarBtn_; }
+    NoDataView* noDataView() const { return noData_; }
+    const M6Trade_SelectItemVO& currentBuySignSelectItem() const { return current_; }
+    const M6Trade_QueryRows::Rows& stationArray() const { return station_; }
+
+    void buttonShowLcSetViewClick();
+    void lcSetViewWithDidSelectRow(const IndexPath& indexPath) override;
+
+    // Keeps rows as the unfiltered copy and shows those that pass the filter.
+    void reloadWith(const M6Trade_QueryRows::Rows& rows);
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The cards of the rows that pass the filter key.
+    virtual QList<QVariantMap> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) = 0;
+    // Ends the pull on the list (after any reply).
+    void endRefreshing();
+    M6Trade_QueryRows::NameLookup commodityNames() const;
+
+private:
+    M6Trade_SelectItems filterChoices() const;
+    void setButtonTitle();
+
+    const Spec spec_;
+    TableView* table_;
+    std::unique_ptr<M6Trade_ExpandableCardList> list_;
+    QPointer<M6Trade_LCSetView> lcSetView_;
+    Button* leftBarBtn_ = nullptr;
+    QPointer<NoDataView> noData_;
+    M6Trade_SelectItemVO current_;
+    M6Trade_QueryRows::Rows station_;
+};
+
+// The day's orders, the highest order number first (8.114).
+class M6Trade_OrderInfoVC : public M6Trade_CardQueryVC {
+    Q_OBJECT
+public:
+    explicit M6Trade_OrderInfoVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    static Spec spec();
+    void query() override;
+    void queryOrderInfoData() { query(); }
+
+protected:
+    QList<QVariantMap> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
+};
+
+// The day's deals, newest first, fetched twenty after the newest cached one (8.112).
+class M6Trade_DealDetailVC : public M6Trade_CardQueryVC {
+    Q_OBJECT
+public:
+    explicit M6Trade_DealDetailVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    static Spec spec();
+    void query() override;
+    void queryDealDetailData() { query(); }
+    // The newest cached deal's number; null with no cached deal.
+    QString getFirstSubmitID() const;
+
+protected:
+    QList<QVariantMap> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
+};
+
+} // namespace qorv

@@ -1,0 +1,163 @@
+#include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
+
+#include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderInputFilter.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace M6Trade_HoldingTransfer {
+
+QString priceProblem(const QString& price, const M6Trade_CommodityInfoResponseRecVO* commodity, const QString& billSign,
+                     const QStringList& directFirmIDs)
+{
+    const QString wrongPrice = QStringLiteral("tfPriceIsError");
+    if (!commodity || !TradeValidatorRules::isDoubleValue(price)) return wrongPrice;
+    const double value = price.toDouble();
+    if (value < AmountFormat::readNumber(commodity->todayLowLimitPrice) ||
+        value > AmountFormat::readNumber(commodity->todayUpLimitPrice))
+        return wrongPrice;
+    // Off the tick when the quotient, written with six decimals, has a fraction.
+    const QString quotient = QString::asprintf("%f", value / AmountFormat::readNumber(commodity->minChangePrice));
+    const qsizetype point = quotient.indexOf(QLatin1Char('.'));
+    if (point >= 0 && quotient.mid(point + 1).toLongLong() >= 1) return QStringLiteral("tfPriceIsErrorWithSpread");
+    // The close goes against the holding: a buy bill is closed by selling.
+    const M6OrderSide close = parseLenientInt64(billSign) == 1 ? M6OrderSide::Sell : M6OrderSide::Buy;
+    if (!M6TradePermission::allows(close, false, *commodity, directFirmIDs)) return QStringLiteral("unAbleTrade");
+    return QString();
+}
+
+void fillOrder(M6Trade_OrderSubmitRequestVO& order, const M6Trade_PositionDetailResponseRecVO& bill, const QString& price)
+{
+    order.commodityID = bill.commodityID;
+    order.buySellSign = parseLenientInt64(bill.buySellSign) == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    order.contractTransferSign = QStringLiteral("2");
+    order.transferMode = QStringLiteral("4");
+    order.assignedTransferHoldingBillNum = bill.positionBillNum;
+    order.orderPrice = price;
+    order.orderQuantity = bill.positionQuantity;
+    order.warehouseBillMode = QStringLiteral("0");
+}
+
+} // namespace M6Trade_HoldingTransfer
+
+M6Trade_TransferPopupView::M6Trade_TransferPopupView(const M6TradeProfile& profile,
+                                                     const M6Trade_PositionDetailResponseRecVO& bill,
+                                                     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> commodity,
+                                                     QStringList directFirmIDs, QWidget* parent)
+    : QWidget(parent),
+      profile_(profile),
+      billSign_(bill.buySellSign),
+      commodity_(std::move(commodity)),
+      directFirmIDs_(std::move(directFirmIDs)),
+      price_(new TextField(this)),
+      quantity_(new TextField(this)),
+      bill_(new TextField(this)),
+      range_(new Label(this))
+{
+    const Bundle bundle = profile_.module.bundle();
+    price_->setObjectName(QStringLiteral("priceTF"));
+    quantity_->setObjectName(QStringLiteral("quantityTF"));
+    bill_->setObjectName(QStringLiteral("assignedBillNumTF"));
+    range_->setObjectName(QStringLiteral("priceRangeLabel"));
+    price_->setText(bill.price);
+    price_->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    price_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
+    });
+    quantity_->setText(bill.positionQuantity);
+    bill_->setText(bill.positionBillNum);
+    for (TextField* fixed : {quantity_, bill_}) {
+        fixed->setReadOnly(true);
+        fixed->setFocusPolicy(Qt::NoFocus);
+        fixed->setStyleSheet(QStringLiteral("background: rgb(203, 204, 204);"));
+    }
+    range_->setText(QStringLiteral("价格范围为%1~%2")
+                        .arg(commodity_ ? commodity_->todayLowLimitPrice : QStringLiteral("--"),
+                             commodity_ ? commodity_->todayUpLimitPrice : QStringLiteral("--")));
+    for (const char* key : {"orderPrice", "orderQuantity", "transferHoldingBillNum"}) {
+        auto* caption = new Label(bundle.localizedString(QLatin1String(key)), this);
+        captions_.append(caption);
+    }
+}
+
+QString M6Trade_TransferPopupView::validateForm() const
+{
+    const QString problem =
+        M6Trade_HoldingTransfer::priceProblem(price_->text(), commodity_.get(), billSign_, directFirmIDs_);
+    return problem.isNull() ? QString() : profile_.module.bundle().localizedString(problem);
+}
+
+void M6Trade_TransferPopupView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int line = 30;
+    TextField* fields[] = {price_, quantity_, bill_};
+    for (int i = 0; i < 3; ++i) {
+        captions_.at(i)->setGeometry(12, 4 + i * (line + 2), 80, line);
+        fields[i]->setGeometry(96, 4 + i * (line + 2), w - 108, line);
+    }
+    range_->setGeometry(96, 4 + 3 * (line + 2), w - 108, 30);
+}
+
+M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
+                                              std::shared_ptr<const M6Trade_PositionDetailResponseRecVO> bill)
+{
+    const M6TradeProfile& profile = screen->profile();
+    const auto memory = screen->memory();
+    std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> commodity;
+    for (const auto& c : *memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray))
+        if (c->commodityID == bill->commodityID) {
+            commodity = c;
+            break;
+        }
+    auto* popup = new M6Trade_TransferPopupView(profile, *bill, commodity,
+                                                *memory->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray));
+    auto* sheet = new M6Trade_CustomAlertVC(profile);
+    sheet->setModalPresentationStyle(ViewController::PresentationStyle::Custom);
+    screen->presentViewController(sheet, false);
+    sheet->loadViewIfNeeded();
+    const bool buyBill = parseLenientInt64(bill->buySellSign) == 1;
+    const QString title = screen->text(buyBill ? QStringLiteral("sellTransferLong") : QStringLiteral("buyTransferLong"));
+    const QColor colour = buyBill ? QColor(70, 145, 241) : QColor(231, 47, 46);
+    sheet->initBaseViewWithTitle(title, title, colour, screen->text(QStringLiteral("cancelButtonTitile")), popup,
+                                 M6Trade_TransferPopupView::kHeight);
+    QPointer<M6Trade_QueryScreen> target(screen);
+    QPointer<M6Trade_CustomAlertVC> weakSheet(sheet);
+    QPointer<M6Trade_TransferPopupView> weakPopup(popup);
+    sheet->cancelBlock = [] {};
+    sheet->confirmBlock = [target, weakSheet, weakPopup, bill] {
+        if (!target || !weakSheet || !weakPopup) return;
+        const QString problem = weakPopup->validateForm();
+        if (!problem.isNull()) {
+            auto* alert = new AlertController(target->text(QStringLiteral("promptInfo")), problem);
+            alert->addAction(target->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+            weakSheet->presentViewController(alert, true);
+            return;
+        }
+        auto order = target->sessionRequest<M6Trade_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
+        M6Trade_HoldingTransfer::fillOrder(*order, *bill, weakPopup->priceTF()->text());
+        M6TradeProfile profile = target->profile();
+        target->send<M6Trade_OrderSubmitResponseVO>(
+            order,
+            [profile](const std::shared_ptr<M6Trade_OrderSubmitResponseVO>& reply) {
+                M6Trade_SystemTools(profile).showAlertControllerWithMessageString(reply->result->message());
+            },
+            [target] {
+                if (target) target->hideActivityIndicatorView();
+            });
+        target->showActivityIndicatorView();
+        weakSheet->dismissViewController(false);
+    };
+    return sheet;
+}
+
+} // namespace qorv

@@ -1,0 +1,416 @@
+#include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
+
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
+#include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace {
+QFont pixelFont(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+int screenWidth(const QWidget* w)
+{
+    return w->window() && w->window() != w ? w->window()->width() : 390;
+}
+} // namespace
+
+// ---------------------------------------------------------------- field grid
+
+M6Trade_FieldGrid::M6Trade_FieldGrid(const Bundle& bundle, const QString& reuseIdentifier, QStringList keys, int columns,
+                                     bool captionBelow, QWidget* parent)
+    : TableViewCell(reuseIdentifier, parent), keys_(std::move(keys)), columns_(qMax(1, columns)), captionBelow_(captionBelow)
+{
+    setSelectionStyle(SelectionStyle::None);
+    for (const QString& key : keys_) {
+        auto* value = new Label(this);
+        auto* caption = new Label(this);
+        if (!key.isEmpty()) {
+            value->setObjectName(key + QStringLiteral("Label"));
+            caption->setText(bundle.localizedString(key));
+        }
+        value->setLabelFont(pixelFont(captionBelow_ ? 15 : 13));
+        value->setAdjustsFontSizeToFitWidth(true);
+        caption->setLabelFont(pixelFont(12));
+        caption->setTextColor(QColor(128, 128, 128));
+        if (captionBelow_) {
+            value->setAlignment(Qt::AlignHCenter);
+            caption->setAlignment(Qt::AlignHCenter);
+        }
+        values_.append(value);
+        captions_.append(caption);
+    }
+}
+
+Label* M6Trade_FieldGrid::label(const QString& key) const
+{
+    const qsizetype i = keys_.indexOf(key);
+    return i < 0 ? nullptr : values_.at(i);
+}
+
+Label* M6Trade_FieldGrid::caption(const QString& key) const
+{
+    const qsizetype i = keys_.indexOf(key);
+    return i < 0 ? nullptr : captions_.at(i);
+}
+
+void M6Trade_FieldGrid::matchDataWith(const QVariantMap& values)
+{
+    for (qsizetype i = 0; i < keys_.size(); ++i) values_.at(i)->setText(values.value(keys_.at(i)).toString());
+}
+
+void M6Trade_FieldGrid::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const int count = static_cast<int>(keys_.size());
+    const int lines = qMax(1, (count + columns_ - 1) / columns_);
+    const int tileWidth = width() / columns_;
+    const int tileHeight = height() / lines;
+    for (int i = 0; i < count; ++i) {
+        const int x = (i % columns_) * tileWidth;
+        const int y = (i / columns_) * tileHeight;
+        if (captionBelow_) {
+            values_.at(i)->setGeometry(x + 2, y + 4, tileWidth - 4, tileHeight / 2);
+            captions_.at(i)->setGeometry(x + 2, y + tileHeight / 2, tileWidth - 4, tileHeight / 2 - 4);
+        } else {
+            const int captionWidth = tileWidth * 9 / 20;
+            captions_.at(i)->setGeometry(x + 10, y, captionWidth - 10, tileHeight);
+            values_.at(i)->setGeometry(x + captionWidth, y, tileWidth - captionWidth - 6, tileHeight);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- query menu
+
+M6Trade_QueryListVC::M6Trade_QueryListVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_BaseVC(std::move(profile), parent), table_(new TableView(this))
+{
+    table_->setObjectName(QStringLiteral("mainListTableView"));
+}
+
+M6Trade_QueryListVC::~M6Trade_QueryListVC()
+{
+    table_->setDataSource(nullptr);
+}
+
+void M6Trade_QueryListVC::viewDidLoad()
+{
+    M6Trade_BaseVC::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    table_->setDataSource(this);
+    table_->setRowHeight(44);
+    table_->setTableFooterView(new QWidget);
+    table_->setGeometry(rect());
+    table_->reloadData();
+}
+
+void M6Trade_QueryListVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_BaseVC::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+int M6Trade_QueryListVC::numberOfSectionsInTableView(TableView*)
+{
+    return static_cast<int>(profile().querySections.size());
+}
+
+int M6Trade_QueryListVC::numberOfRowsInSection(TableView*, int section)
+{
+    return profile().querySections.value(section);
+}
+
+int M6Trade_QueryListVC::entryIndex(const IndexPath& indexPath) const
+{
+    int index = indexPath.row;
+    for (int s = 0; s < indexPath.section && s < profile().querySections.size(); ++s) index += profile().querySections.at(s);
+    return index;
+}
+
+QWidget* M6Trade_QueryListVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(QStringLiteral("queryListCell")));
+    if (!cell) {
+        cell = new TableViewCell(QStringLiteral("queryListCell"));
+        cell->setShowsDisclosureIndicator(true);
+    }
+    const int entry = entryIndex(indexPath);
+    cell->textLabel()->setText(entry < profile().queryPages.size() ? text(profile().queryPages.at(entry).titleKey) : QString());
+    return cell;
+}
+
+void M6Trade_QueryListVC::didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath);
+    const int entry = entryIndex(indexPath);
+    if (entry < 0 || entry >= profile().queryPages.size()) return;
+    const M6TradeProfile::Screen& screen = profile().queryPages.at(entry).screen;
+    if (!Storyboard::contains(screen.storyboard, screen.identifier)) return;
+    ViewController* made = Storyboard::instantiate(screen.storyboard, screen.identifier);
+    if (!made) return;
+    if (NavigationController* nav = navigationController()) nav->pushViewController(made, true);
+    else made->deleteLater();
+}
+
+// ---------------------------------------------------------------- commodity information
+
+M6Trade_CommodityInfoVC::M6Trade_CommodityInfoVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_QueryScreen(std::move(profile), parent), table_(new TableView(this))
+{
+    table_->setObjectName(QStringLiteral("commodityInfoTableView"));
+}
+
+M6Trade_CommodityInfoVC::~M6Trade_CommodityInfoVC()
+{
+    table_->setDataSource(nullptr);
+}
+
+void M6Trade_CommodityInfoVC::viewDidLoad()
+{
+    M6Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    setLogoTitle(text(QStringLiteral("commodityInfo")));
+    table_->setDataSource(this);
+    table_->setTableFooterView(new QWidget);
+    table_->setGeometry(rect());
+    const auto commodities = memory()->snapshot(M6Trade_MemoryData::kCommodityInfoArray);
+    currentCommodityID_ = M6Trade_AccountTexts::chooseCommodity(
+        M6Trade_NSUserDefaultsTools(profile()).commodityInfoDicForCommodityInfoQuery(), memory()->traderID(), *commodities);
+    table_->reloadData();
+    query();
+}
+
+void M6Trade_CommodityInfoVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_QueryScreen::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M6Trade_CommodityInfoVC::viewWillDisappear(bool animated)
+{
+    M6Trade_QueryScreen::viewWillDisappear(animated);
+    const M6Trade_NSUserDefaultsTools tools(profile());
+    tools.setCommodityInfoDicForCommodityInfoQuery(M6Trade_AccountTexts::rememberCommodity(
+        tools.commodityInfoDicForCommodityInfoQuery(), memory()->traderID(), currentCommodityID_));
+}
+
+void M6Trade_CommodityInfoVC::query()
+{
+    auto request = sessionRequest<M6Trade_CommodityInfoRequestVO>(QStringLiteral("CommodityInfoRequestVO"));
+    request->commodityID = currentCommodityID_;
+    send<M6Trade_CommodityInfoResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_CommodityInfoResponseVO>& reply) {
+            if (reply->resultList && !reply->resultList->recs.isEmpty())
+                reloadCommodityInfoDataWith(*reply->resultList->recs.first());
+        },
+        [this] { hideActivityIndicatorView(); });
+    showActivityIndicatorView();
+}
+
+void M6Trade_CommodityInfoVC::reloadCommodityInfoDataWith(const M6Trade_CommodityInfoResponseRecVO& commodity)
+{
+    const M6Trade_SelectItemsUtil util(profile());
+    data_ = M6Trade_AccountTexts::commodityInfoDisplay(
+        commodity, [&util](const QString& c) { return util.getCommodityStatusSelectItemWithKey(c); },
+        [&util](const QString& c) { return util.getTradeAlgorithmSelectItemWithKey(c); });
+    table_->reloadData();
+}
+
+QWidget* M6Trade_CommodityInfoVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const bool top = indexPath.section == 0;
+    const QString identifier = top ? QStringLiteral("CommodityInfoTopCell") : QStringLiteral("DepositAndFeeCell");
+    auto* cell = qobject_cast<M6Trade_FieldGrid*>(table->dequeueReusableCell(identifier));
+    if (!cell)
+        cell = new M6Trade_FieldGrid(profile().module.bundle(), identifier,
+                                     top ? M6Trade_AccountTexts::commodityTopKeys() : M6Trade_AccountTexts::commodityDepositAndFeeKeys(),
+                                     2, false);
+    cell->matchDataWith(data_);
+    return cell;
+}
+
+qreal M6Trade_CommodityInfoVC::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    return indexPath.section == 0 ? 164 : 345;
+}
+
+// ---------------------------------------------------------------- funds
+
+M6Trade_FundInfoVC::M6Trade_FundInfoVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_QueryScreen(std::move(profile), parent), code_(new Label(this))
+{
+    code_->setObjectName(QStringLiteral("fundInfoCodeLabel"));
+}
+
+void M6Trade_FundInfoVC::viewDidLoad()
+{
+    M6Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(Qt::white);
+    setLogoTitle(text(QStringLiteral("fundInfo")));
+    const auto s = memory()->session();
+    code_->setText(QStringLiteral("%1(%2)").arg(s->traderID, s->traderName));
+    const QStringList& keys = M6Trade_AccountTexts::fundNameKeys();
+    // The second grid's twelfth tile stays blank.
+    const QList<QStringList> grids = {keys.mid(0, 6), keys.mid(6, 11) + QStringList{QString()}, keys.mid(17, 9)};
+    for (int g = 0; g < grids.size(); ++g) {
+        auto* grid = new M6Trade_FieldGrid(profile().module.bundle(), QString(), grids.at(g), 3, true, this);
+        grid->setObjectName(QStringLiteral("fundInfoGrid%1").arg(g));
+        grid->setAttribute(Qt::WA_StyledBackground);
+        grid->setStyleSheet(QStringLiteral("#%1 { border: 1px solid rgb(203, 204, 204); }").arg(grid->objectName()));
+        grids_.append(grid);
+    }
+    auto* refresh = new Button;
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    refresh->setImage(profile().module.bundle().image(QStringLiteral("refresh.png")));
+    refresh->setFixedSize(25, 25);
+    connect(refresh, &QAbstractButton::clicked, this, [this] { query(); });
+    navigationItem()->setRightBarButtonItem(BarButtonItem::custom(refresh, navigationItem()));
+    useRefreshRule({notification("broadcast_order"), notification("broadcast_trade"), notification("broadcast_delayOrder")});
+    showFigures();
+    query();
+}
+
+void M6Trade_FundInfoVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_QueryScreen::resizeEvent(event);
+    const int w = width();
+    const int tile = (screenWidth(this) - 12) / 3;
+    code_->setGeometry(6, 4, w - 12, 24);
+    int y = 32;
+    for (M6Trade_FieldGrid* grid : grids_) {
+        const int lines = static_cast<int>((grid->keys().size() + 2) / 3);
+        grid->setGeometry(6, y, tile * 3, lines * 50);
+        y += lines * 50 + 8;
+    }
+}
+
+void M6Trade_FundInfoVC::showFigures()
+{
+    QVariantMap values;
+    const QStringList& keys = M6Trade_AccountTexts::fundNameKeys();
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        values.insert(keys.at(i), i < figures_.size() ? figures_.at(i) : QStringLiteral("--"));
+    for (M6Trade_FieldGrid* grid : grids_) grid->matchDataWith(values);
+}
+
+void M6Trade_FundInfoVC::reloadFirmInfoWith(const M6Trade_FirmInfoResponseResultVO& result)
+{
+    figures_ = M6Trade_AccountTexts::fundFigures(result);
+    showFigures();
+}
+
+void M6Trade_FundInfoVC::query()
+{
+    auto request = sessionRequest<M6Trade_FirmInfoRequestVO>(QStringLiteral("FirmInfoRequestVO"));
+    send<M6Trade_FirmInfoResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_FirmInfoResponseVO>& reply) { reloadFirmInfoWith(*reply->result); },
+        [this] { hideActivityIndicatorView(); });
+    showActivityIndicatorView();
+}
+
+// ---------------------------------------------------------------- deal summary
+
+M6Trade_DealSummaryVC::M6Trade_DealSummaryVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_QueryScreen(std::move(profile), parent), table_(new TableView(this))
+{
+    table_->setObjectName(QStringLiteral("dealSummaryTableView"));
+}
+
+M6Trade_DealSummaryVC::~M6Trade_DealSummaryVC()
+{
+    table_->setDataSource(nullptr);
+}
+
+void M6Trade_DealSummaryVC::viewDidLoad()
+{
+    M6Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    setLogoTitle(text(QStringLiteral("dealSummary")));
+    table_->setDataSource(this);
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table_->setTableFooterView(new QWidget);
+    table_->setRefreshHeader([this] { query(); });
+    table_->setGeometry(rect());
+    noData_ = NoDataView::over(this, profile().module.bundle());
+    refreshRule().observe(this, {notification("broadcast_trade"), notification("broadcast_delayOrder")}, [this] { query(); });
+    query();
+}
+
+void M6Trade_DealSummaryVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_QueryScreen::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M6Trade_DealSummaryVC::query()
+{
+    showActivityIndicatorView();
+    auto request = sessionRequest<M6Trade_DealSummaryRequestVO>(QStringLiteral("DealSummaryRequestVO"));
+    send<M6Trade_DealSummaryResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_DealSummaryResponseVO>& reply) {
+            reloadWith(reply->resultList ? reply->resultList->recs : QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>>());
+        },
+        [this] {
+            hideActivityIndicatorView();
+            if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+        });
+}
+
+void M6Trade_DealSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>>& records)
+{
+    rows_.clear();
+    for (const auto& r : records)
+        rows_.append(QVariantMap{
+            {QStringLiteral("commodityName"), getCommodityNameWithCommodityID(r->commodityID)},
+            {QStringLiteral("commodityID"), r->commodityID},
+            {QStringLiteral("contractQuantity"), r->contractQuantity},
+            {QStringLiteral("contractAveragePrice"), r->contractAveragePrice},
+            {QStringLiteral("contractFee"), r->contractFee},
+            {QStringLiteral("transferQuantity"), r->transferQuantity},
+            {QStringLiteral("transferAveragePrice"), r->transferAveragePrice},
+            {QStringLiteral("transferFee"), r->tranferFee},
+            {QStringLiteral("valueAddedTax"), r->transferValueAddedTax},
+            {QStringLiteral("transferPL"), r->transferPL},
+        });
+    if (noData_) noData_->showForRowCount(rows_.size());
+    table_->reloadData();
+}
+
+QWidget* M6Trade_DealSummaryVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const QString identifier = QStringLiteral("TimebargainM6_DealSummaryCell");
+    auto* card = qobject_cast<M6Trade_ListCard*>(table->dequeueReusableCell(identifier));
+    if (!card) {
+        using F = M6Trade_ListCard::Field;
+        M6Trade_ListCard::Layout layout;
+        layout.fields = {F{QStringLiteral("contractQuantity"), QStringLiteral("contractQuantity")},
+                         F{QStringLiteral("contractAveragePrice"), QStringLiteral("contractAveragePrice")},
+                         F{QStringLiteral("contractFee"), QStringLiteral("contractFee")},
+                         F{QStringLiteral("transferQuantity"), QStringLiteral("transferQuantity")},
+                         F{QStringLiteral("transferAveragePrice"), QStringLiteral("transferAveragePrice")},
+                         F{QStringLiteral("transferFee"), QStringLiteral("transferFee")},
+                         F{QStringLiteral("valueAddedTax"), QStringLiteral("valueAddedTax")},
+                         F{QStringLiteral("transferPL"), QStringLiteral("transferPL")}};
+        card = new M6Trade_ListCard(profile().module.bundle(), identifier, layout, false);
+        card->toggleButton()->hide();
+    }
+    card->matchDataWith(rows_.at(indexPath.section));
+    return card;
+}
+
+} // namespace qorv

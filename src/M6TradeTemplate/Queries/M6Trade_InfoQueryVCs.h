@@ -1,0 +1,153 @@
+#pragma once
+// The query menu and its account screens that are not card lists: commodity information,
+// funds and the deal summary. The menu's entries and their screens come from the module's
+// profile; each screen reads the module memory's session and sends through its transport.
+#include "M6TradeTemplate/Lists/M6Trade_CardList.h"
+#include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
+#include "TradeKit/NoDataView.h"
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+namespace qorv {
+
+class Label;
+
+// A block of captioned values: for each display key a value label "<key>Label" and its
+// caption (the bundle text of the key), so many to a line.
+class M6Trade_FieldGrid : public TableViewCell {
+    Q_OBJECT
+public:
+    M6Trade_FieldGrid(const Bundle& bundle, const QString& reuseIdentifier, QStringList keys, int columns,
+                      bool captionBelow, QWidget* parent = nullptr);
+    // Every label takes the dictionary's text for its key (empty when absent).
+    void matchDataWith(const QVariantMap& values);
+    Label* label(const QString& key) const;
+    Label* caption(const QString& key) const;
+    const QStringList& keys() const { return keys_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const QStringList keys_;
+    const int columns_;
+    const bool captionBelow_;
+    QList<Label*> values_, captions_;
+};
+
+class M6Trade_QueryListVC : public M6Trade_BaseVC, public TableViewDataSource {
+    Q_OBJECT
+public:
+    explicit M6Trade_QueryListVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    ~M6Trade_QueryListVC() override;
+
+    TableView* mainListTableView() const { return table_; }
+    // The entry of a row: its position counting the sections before it.
+    int entryIndex(const IndexPath& indexPath) const;
+
+    int numberOfSectionsInTableView(TableView*) override;
+    int numberOfRowsInSection(TableView*, int section) override;
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForHeaderInSection(TableView*, int) override { return 18; }
+    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TableView* table_;
+};
+
+class M6Trade_CommodityInfoVC : public M6Trade_QueryScreen, public TableViewDataSource {
+    Q_OBJECT
+public:
+    explicit M6Trade_CommodityInfoVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    ~M6Trade_CommodityInfoVC() override;
+
+    const QString& currentCommodityID() const { return currentCommodityID_; }
+    void setCurrentCommodityID(const QString& id) { currentCommodityID_ = id; }
+    const QVariantMap& dataDictionary() const { return data_; }
+    TableView* commodityInfoTableView() const { return table_; }
+
+    void query() override;
+    void queryCommodityInfoData() { query(); }
+    void reloadCommodityInfoDataWith(const M6Trade_CommodityInfoResponseRecVO& commodity);
+
+    int numberOfSectionsInTableView(TableView*) override { return 2; }
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath& indexPath) override;
+    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TableView* table_;
+    QString currentCommodityID_ = QStringLiteral("");
+    QVariantMap data_;
+};
+
+class M6Trade_FundInfoVC : public M6Trade_QueryScreen {
+    Q_OBJECT
+public:
+    explicit M6Trade_FundInfoVC(M6TradeProfile profile, QWidget* parent = nullptr);
+
+    // The three grids of tiles: 6, 12 (the last blank) and 9.
+    M6Trade_FieldGrid* grid(int index) const { return grids_.value(index); }
+    Label* fundInfoCodeLabel() const { return code_; }
+    const QStringList& fundInfoContentArray() const { return figures_; }
+
+    void query() override;
+    void queryFundInfo() { query(); }
+    void reloadFirmInfoWith(const M6Trade_FirmInfoResponseResultVO& result);
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showFigures();
+
+    Label* code_;
+    QList<M6Trade_FieldGrid*> grids_;
+    QStringList figures_;
+};
+
+class M6Trade_DealSummaryVC : public M6Trade_QueryScreen, public TableViewDataSource {
+    Q_OBJECT
+public:
+    explicit M6Trade_DealSummaryVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    ~M6Trade_DealSummaryVC() override;
+
+    TableView* dealSummaryTableView() const { return table_; }
+    NoDataView* noDataView() const { return noData_; }
+    const QList<QVariantMap>& rows() const { return rows_; }
+
+    void query() override;
+    void queryDealSummaryData() { query(); }
+    void reloadWith(const QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>>& records);
+
+    int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(rows_.size()); }
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 123; }
+    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
+    qreal heightForFooterInSection(TableView*, int) override { return 5; }
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TableView* table_;
+    QPointer<NoDataView> noData_;
+    QList<QVariantMap> rows_;
+};
+
+} // namespace qorv

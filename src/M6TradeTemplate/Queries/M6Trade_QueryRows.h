@@ -1,0 +1,51 @@
+#pragma once
+// What the order and deal lists show, built from the module memory's cached rows. The
+// cached rows are the module's own record classes, so fields are read by element name.
+// Every builder here runs on each reply over the whole trade day's cache: code texts and
+// commodity names are looked up once per distinct code or ID, not once per row.
+#include "M6TradeTemplate/M6Trade_MemoryData.h"
+
+#include <QList>
+#include <QVariantMap>
+#include <functional>
+
+namespace qorv {
+
+class M6Trade_SelectItemsUtil;
+
+namespace M6Trade_QueryRows {
+
+using Rows = M6Trade_MemoryData::Rows;
+// The name a list shows for a commodity ID.
+using NameLookup = std::function<QString(const QString& commodityID)>;
+// The text of a code in one code table.
+using CodeLookup = std::function<QString(const QString& code)>;
+
+// The key of the "all" filter choice.
+inline const QString kAll = QStringLiteral("-1000");
+
+// Whether a row passes the direction filter (the all key, or its own buy sign).
+inline bool passes(const QString& filterKey, const QString& buySign) { return filterKey == kAll || filterKey == buySign; }
+
+// The day's orders as the order query shows them: ordered by order number compared as
+// text, greatest first (so 9 stands above 10), without touching the cache's own order.
+Rows ordersByNumberText(const Rows& cache);
+
+// One dictionary per order passing the filter, in the given order.
+QList<QVariantMap> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
+                                 const CodeLookup& orderStatus, const CodeLookup& transferMode);
+
+// One dictionary per cached deal passing the filter, in cache order.
+QList<QVariantMap> dealDetailRows(const Rows& deals, const QString& filterKey, const NameLookup& name,
+                                  const CodeLookup& dealMode);
+
+// One withdraw card (the same dictionary shape) per order that can still be withdrawn
+// (status 1, ordered, or 2, partly traded), in cache order.
+QList<QVariantMap> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus);
+
+// Lookups that remember their answers for one rebuild.
+NameLookup remembered(NameLookup lookup);
+
+} // namespace M6Trade_QueryRows
+
+} // namespace qorv

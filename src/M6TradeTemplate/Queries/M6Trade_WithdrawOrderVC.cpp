@@ -1,0 +1,179 @@
+#include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
+
+#include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
+#include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+M6Trade_WithdrawOrderCell::M6Trade_WithdrawOrderCell(const Bundle& bundle, QWidget* parent)
+    : M6Trade_ListCard(bundle, QStringLiteral("withDrawOrderCell"), cardLayout(), false, parent),
+      quotation_(new Button(bundle.localizedString(QStringLiteral("quotation")), this)),
+      withdraw_(new Button(bundle.localizedString(QStringLiteral("withdrawOrder")), this))
+{
+    toggleButton()->hide();
+    quotation_->setObjectName(QStringLiteral("quotationButton"));
+    withdraw_->setObjectName(QStringLiteral("withdrawOrderButton"));
+    withdraw_->setTitleColor(Qt::white);
+    withdraw_->setBackgroundColor(QColor(233, 50, 51));
+    quotation_->setTitleColor(QColor(233, 50, 51));
+    connect(quotation_, &QAbstractButton::clicked, this, [this] { emit quotationTapped(tag()); });
+    connect(withdraw_, &QAbstractButton::clicked, this, [this] { emit withdrawTapped(tag()); });
+}
+
+M6Trade_ListCard::Layout M6Trade_WithdrawOrderCell::cardLayout()
+{
+    using F = Field;
+    Layout layout;
+    layout.fields = {
+        F{QStringLiteral("price"), QStringLiteral("orderPrice")},
+        F{QStringLiteral("quantity"), QStringLiteral("orderQuantity")},
+        F{QStringLiteral("status"), QStringLiteral("orderStatus")},
+        F{QStringLiteral("noTrade"), QStringLiteral("surplus")},
+        F{QStringLiteral("orderNum"), QStringLiteral("orderBillNum"), QString(), false, true},
+        F{QStringLiteral("date"), QStringLiteral("submitOrderTime")},
+    };
+    return layout;
+}
+
+void M6Trade_WithdrawOrderCell::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_ListCard::resizeEvent(event);
+    withdraw_->setGeometry(width() - 70, 8, 60, 26);
+    quotation_->setGeometry(width() - 140, 8, 60, 26);
+}
+
+M6Trade_WithdrawOrderVC::M6Trade_WithdrawOrderVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_QueryScreen(std::move(profile), parent), table_(new TableView(this))
+{
+    table_->setObjectName(QStringLiteral("orderTableView"));
+}
+
+M6Trade_WithdrawOrderVC::~M6Trade_WithdrawOrderVC()
+{
+    table_->setDataSource(nullptr);
+}
+
+void M6Trade_WithdrawOrderVC::viewDidLoad()
+{
+    M6Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    setLogoTitle(text(QStringLiteral("withdrawOrder")));
+    table_->setDataSource(this);
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table_->setRefreshHeader([this] { query(); });
+    table_->setTableFooterView(new QWidget);
+    table_->setGeometry(rect());
+    noData_ = NoDataView::over(this, profile().module.bundle());
+    // The trade broadcast comes from another module's polling thread: the rule's observers
+    // query on the GUI thread whoever posts.
+    QStringList names{notification("broadcast_order"), notification("broadcast_trade")};
+    if (!profile().tradeMessageNotification.isEmpty()) names.append(profile().tradeMessageNotification);
+    refreshRule().observe(this, names, [this] { query(); });
+}
+
+void M6Trade_WithdrawOrderVC::viewWillAppear(bool animated)
+{
+    M6Trade_QueryScreen::viewWillAppear(animated);
+    query();
+}
+
+void M6Trade_WithdrawOrderVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_QueryScreen::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M6Trade_WithdrawOrderVC::endRefreshing()
+{
+    hideActivityIndicatorView();
+    if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+}
+
+void M6Trade_WithdrawOrderVC::query()
+{
+    // No stamp: the whole day's orders, so that the cards follow every status change.
+    auto request = sessionRequest<M6Trade_OrderRequestVO>(QStringLiteral("OrderRequestVO"));
+    send<M6Trade_OrderResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
+            const auto m = memory();
+            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
+                m->cacheOrderArray(M6Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
+                m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));
+            }
+            reloadCards();
+        },
+        [this] { endRefreshing(); });
+    showActivityIndicatorView();
+}
+
+void M6Trade_WithdrawOrderVC::reloadCards()
+{
+    const M6Trade_SelectItemsUtil util(profile());
+    cards_ = M6Trade_QueryRows::withdrawCards(
+        *memory()->snapshot(M6Trade_MemoryData::kOrderArray),
+        [this](const QString& id) { return getCommodityNameWithCommodityID(id); },
+        [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); });
+    if (noData_) noData_->showForRowCount(cards_.size());
+    table_->reloadData();
+}
+
+QWidget* M6Trade_WithdrawOrderVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    auto* cell = qobject_cast<M6Trade_WithdrawOrderCell*>(table->dequeueReusableCell(QStringLiteral("withDrawOrderCell")));
+    if (!cell) {
+        cell = new M6Trade_WithdrawOrderCell(profile().module.bundle());
+        connect(cell, &M6Trade_WithdrawOrderCell::withdrawTapped, this, [this](int tag) { withdrawButtonClick(tag); });
+        connect(cell, &M6Trade_WithdrawOrderCell::quotationTapped, this, [this](int tag) { quotationButtonClick(tag); });
+    }
+    cell->setTag(indexPath.section);
+    cell->matchDataWith(cards_.at(indexPath.section));
+    return cell;
+}
+
+void M6Trade_WithdrawOrderVC::withdrawButtonClick(int tag)
+{
+    if (tag < 0 || tag >= cards_.size()) return;
+    const QString orderNum = cards_.at(tag).value(QStringLiteral("orderNum")).toString();
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("trade_is_cancle_order")));
+    QPointer<M6Trade_WithdrawOrderVC> page(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page, orderNum](AlertAction*) {
+        if (page) page->requestWithdrawOrder(orderNum);
+    });
+    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M6Trade_WithdrawOrderVC::requestWithdrawOrder(const QString& orderNum)
+{
+    auto request = sessionRequest<M6Trade_WithdrawOrderRequestVO>(QStringLiteral("WithdrawOrderRequestVO"));
+    request->orderBillNum = orderNum;
+    send<M6Trade_WithdrawOrderResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_WithdrawOrderResponseVO>&) {
+            NotificationCenter::defaultCenter().post(notification("broadcast_order"), static_cast<QObject*>(this));
+            auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("tradeWithdrawSuccess")));
+            QPointer<M6Trade_WithdrawOrderVC> page(this);
+            alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
+                if (page) page->query();
+            });
+            AlertController::presentOnKeyWindow(alert, true);
+        },
+        [this] { endRefreshing(); });
+    showActivityIndicatorView();
+}
+
+void M6Trade_WithdrawOrderVC::quotationButtonClick(int tag)
+{
+    if (tag < 0 || tag >= cards_.size()) return;
+    goToQuotation(cards_.at(tag).value(QStringLiteral("commodityID")).toString());
+}
+
+} // namespace qorv

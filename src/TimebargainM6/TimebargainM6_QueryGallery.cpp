@@ -1,0 +1,168 @@
+#include "TimebargainM6/TimebargainM6_Gallery.h"
+
+#include "TimebargainM6/TimebargainM6_Classes.h"
+#include "TimebargainM6/TimebargainM6_QueryClasses.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+
+namespace qorv {
+
+namespace {
+
+// A demo session with three commodities, a day's orders and deals; no server is asked
+// (the session has no transport).
+std::shared_ptr<M6Trade_MemoryData> sampleSession()
+{
+    const auto memory = TimebargainM6_MemoryData::getInstance();
+    M6TradeSession session;
+    session.marketID = QStringLiteral("m6");
+    session.marketName = QStringLiteral("示范交易市场");
+    session.traderID = QStringLiteral("880000000001");
+    session.traderName = QStringLiteral("示范交易员");
+    session.sessionID = QStringLiteral("1");
+    memory->setSession(session);
+
+    M6Trade_MemoryData::CommodityRows commodities;
+    const char* names[][2] = {{"AG01", "白银一号"}, {"CU02", "电解铜"}, {"ZN03", "锌锭"}};
+    for (const auto& n : names) {
+        auto c = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+        c->commodityID = QString::fromUtf8(n[0]);
+        c->commodityName = QString::fromUtf8(n[1]);
+        c->commodityStatus = QStringLiteral("0");
+        c->tradeUnit = QStringLiteral("15");
+        commodities.append(c);
+    }
+    memory->publish(M6Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
+
+    M6Trade_MemoryData::Rows orders;
+    const char* rows[][6] = {{"1006", "1", "AG01", "1", "1", "4321.50"}, {"1005", "2", "CU02", "2", "1", "56210.00"},
+                             {"1004", "3", "ZN03", "1", "2", "21980.00"}, {"1003", "1", "AG01", "2", "2", "4318.00"}};
+    for (const auto& r : rows) {
+        auto o = std::make_shared<M6Trade_OrderResponseResultListRecVO>();
+        o->orderBillNum = QString::fromUtf8(r[0]);
+        o->orderStatus = QString::fromUtf8(r[1]);
+        o->commodityID = QString::fromUtf8(r[2]);
+        o->buySign = QString::fromUtf8(r[3]);
+        o->contractTransferSign = QString::fromUtf8(r[4]);
+        o->orderPrice = QString::fromUtf8(r[5]);
+        o->orderCount = QStringLiteral("5");
+        o->surplus = o->orderStatus == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("5");
+        o->frozenFund = QStringLiteral("3240.00");
+        o->transferMode = o->contractTransferSign == QLatin1String("2") ? QStringLiteral("1") : QString();
+        o->submitOrderTime = QStringLiteral("2026-01-05 10:2%1:15").arg(QString::fromUtf8(r[0]).right(1));
+        orders.append(o);
+    }
+    memory->publish(M6Trade_MemoryData::kOrderArray, orders, memory->epoch());
+
+    M6Trade_MemoryData::Rows deals;
+    const char* dealRows[][6] = {{"52", "AG01", "1", "2", "4330.00", "225.00"}, {"51", "CU02", "2", "1", "56200.00", "0"},
+                                 {"50", "ZN03", "2", "2", "21990.00", "-150.00"}};
+    for (const auto& r : dealRows) {
+        auto d = std::make_shared<M6Trade_DealDetailResponseResultListRecVO>();
+        d->dealNum = QString::fromUtf8(r[0]);
+        d->commodityID = QString::fromUtf8(r[1]);
+        d->buySign = QString::fromUtf8(r[2]);
+        d->contractTransferSign = QString::fromUtf8(r[3]);
+        d->dealPrice = QString::fromUtf8(r[4]);
+        d->transferPL = QString::fromUtf8(r[5]);
+        d->dealCount = QStringLiteral("2");
+        d->dealMoney = QStringLiteral("8660.00");
+        d->tradeFee = QStringLiteral("8.66");
+        d->extraFee = QStringLiteral("1.00");
+        d->dealTime = QStringLiteral("2026-01-05 10:31:0") + d->dealNum.right(1);
+        d->orderBillNum = QStringLiteral("10") + d->dealNum;
+        deals.append(d);
+    }
+    memory->publish(M6Trade_MemoryData::kDealDetailsArray, deals, memory->epoch());
+    return memory;
+}
+
+QWidget* inWindow(ViewController* screen)
+{
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    return window;
+}
+
+template <typename Screen>
+GalleryEntry entry(const char* name, std::function<void(Screen*)> fill)
+{
+    return {QStringLiteral("TimebargainM6"), QString::fromLatin1(name), [fill] {
+                sampleSession();
+                auto* screen = new Screen;
+                QWidget* window = inWindow(screen);
+                screen->loadViewIfNeeded();
+                fill(screen);
+                return window;
+            }};
+}
+
+} // namespace
+
+void registerTimebargainM6QueryGallery()
+{
+    Gallery::add(entry<TimebargainM6_WithdrawOrderVC>("TimebargainM6_WithdrawOrderVC",
+                                                      [](TimebargainM6_WithdrawOrderVC* s) { s->reloadCards(); }));
+    Gallery::add(entry<TimebargainM6_QueryListVC>("TimebargainM6_QueryListVC", [](TimebargainM6_QueryListVC*) {}));
+    Gallery::add(entry<TimebargainM6_OrderInfoVC>("TimebargainM6_OrderInfoVC", [](TimebargainM6_OrderInfoVC* s) {
+        s->reloadWith(M6Trade_QueryRows::ordersByNumberText(*s->memory()->snapshot(M6Trade_MemoryData::kOrderArray)));
+        s->cardList().buttonShowLongCellClick(1);
+    }));
+    Gallery::add(entry<TimebargainM6_DealDetailVC>("TimebargainM6_DealDetailVC", [](TimebargainM6_DealDetailVC* s) {
+        s->reloadWith(*s->memory()->snapshot(M6Trade_MemoryData::kDealDetailsArray));
+        s->cardList().buttonShowLongCellClick(0);
+    }));
+    Gallery::add(entry<TimebargainM6_DealSummaryVC>("TimebargainM6_DealSummaryVC", [](TimebargainM6_DealSummaryVC* s) {
+        auto row = std::make_shared<M6Trade_DealSummaryResponseRecVO>();
+        row->commodityID = QStringLiteral("AG01");
+        row->contractQuantity = QStringLiteral("6");
+        row->contractAveragePrice = QStringLiteral("4320.50");
+        row->contractFee = QStringLiteral("25.92");
+        row->transferQuantity = QStringLiteral("2");
+        row->transferAveragePrice = QStringLiteral("4330.00");
+        row->tranferFee = QStringLiteral("8.66");
+        row->transferValueAddedTax = QStringLiteral("0.00");
+        row->transferPL = QStringLiteral("225.00");
+        s->reloadWith({row});
+    }));
+    Gallery::add(entry<TimebargainM6_FundInfoVC>("TimebargainM6_FundInfoVC", [](TimebargainM6_FundInfoVC* s) {
+        M6Trade_FirmInfoResponseResultVO r;
+        r.initialBalance = QStringLiteral("1000000");
+        r.initialEquity = QStringLiteral("1002350.5");
+        r.currentBalance = QStringLiteral("998765.4");
+        r.currentEquity = QStringLiteral("1001200");
+        r.currentAvailableFund = QStringLiteral("845000.25");
+        r.todayDeposit = QStringLiteral("153765.15");
+        r.todayTradefee = QStringLiteral("86.6");
+        r.todayFloatPL = QStringLiteral("-1250");
+        s->reloadFirmInfoWith(r);
+    }));
+    Gallery::add(entry<TimebargainM6_CommodityInfoVC>("TimebargainM6_CommodityInfoVC", [](TimebargainM6_CommodityInfoVC* s) {
+        M6Trade_CommodityInfoResponseRecVO c;
+        c.commodityID = QStringLiteral("AG01");
+        c.commodityName = QStringLiteral("白银一号");
+        c.commodityStatus = QStringLiteral("0");
+        c.lastTradeDate = QStringLiteral("2026-06-30 15:00:00");
+        c.yesterdaySettlePrice = QStringLiteral("4315");
+        c.todayUpLimitPrice = QStringLiteral("4530.75");
+        c.todayLowLimitPrice = QStringLiteral("4099.25");
+        c.minChangePrice = QStringLiteral("1");
+        c.tradeUnit = QStringLiteral("15");
+        c.minChangeQuantity = QStringLiteral("1");
+        c.minDeliveryUnit = QStringLiteral("1");
+        c.minDeliveryQuantity = QStringLiteral("10");
+        c.tradeDepositAlgorithm = QStringLiteral("1");
+        c.tradeBuyDeposit = QStringLiteral("0.1");
+        c.tradeSellDeposit = QStringLiteral("0.1");
+        c.tradeFeeAlgorithm = QStringLiteral("1");
+        c.buyContractFee = QStringLiteral("0.0005");
+        c.sellContractFee = QStringLiteral("0.0005");
+        c.settleFeeAlgorithm = QStringLiteral("2");
+        c.buySettleFee = QStringLiteral("5");
+        c.sellSettleFee = QStringLiteral("5");
+        s->reloadCommodityInfoDataWith(c);
+    }));
+}
+
+} // namespace qorv

@@ -1,0 +1,188 @@
+// Closing one holding bill at a chosen price: the price checks, the order that closes the
+// bill by its number, and the popup in the custom alert sheet.
+#include "M6TradeSessionFixture.h"
+#include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+namespace H = qorv::M6Trade_HoldingTransfer;
+
+namespace {
+
+M6Trade_CommodityInfoResponseRecVO commodity(const char* mode)
+{
+    M6Trade_CommodityInfoResponseRecVO c;
+    c.commodityID = QStringLiteral("C1");
+    c.todayLowLimitPrice = QStringLiteral("10.00");
+    c.todayUpLimitPrice = QStringLiteral("20.00");
+    c.minChangePrice = QStringLiteral("0.05");
+    c.tradeMode = QLatin1String(mode);
+    return c;
+}
+
+TEST(M6TradeHoldingTransferTest, PriceChecks)
+{
+    const auto none = QStringList();
+    const auto direct = QStringList{QStringLiteral("C1")};
+    const struct {
+        const char* price;
+        const char* mode;
+        const char* billSign;
+        QStringList directFirm;
+        const char* problem;   // nullptr: may be sent
+        const char* why;
+    } cases[] = {
+        {"12.35", "0", "1", none, nullptr, "within the limits, on the tick"},
+        {"10.00", "0", "2", none, nullptr, "the low limit itself"},
+        {"20", "0", "1", none, nullptr, "the up limit itself"},
+        {"9.95", "0", "1", none, "tfPriceIsError", "below the low limit"},
+        {"20.05", "0", "1", none, "tfPriceIsError", "above the up limit"},
+        {"12.34", "0", "1", none, "tfPriceIsErrorWithSpread", "off the tick"},
+        {"abc", "0", "1", none, "tfPriceIsError", "not a number"},
+        {"", "0", "1", none, "tfPriceIsError", "empty"},
+        {"12.35", "1", "2", none, nullptr, "mode 1: a sell bill is closed by buying"},
+        {"12.35", "1", "1", none, "unAbleTrade", "mode 1: a buy bill may not be closed"},
+        {"12.35", "1", "1", direct, nullptr, "mode 1: unless the firm trades it directly"},
+        {"12.35", "2", "1", none, nullptr, "mode 2: the reverse"},
+        {"12.35", "2", "2", none, "unAbleTrade", "mode 2: a sell bill may not be closed"},
+        {"12.35", "3", "2", direct, "unAbleTrade", "mode 3: opening only"},
+        {"12.35", "", "1", none, nullptr, "no mode reads as mode 0"},
+    };
+    for (const auto& c : cases) {
+        const M6Trade_CommodityInfoResponseRecVO rec = commodity(c.mode);
+        const QString problem = H::priceProblem(QLatin1String(c.price), &rec, QLatin1String(c.billSign), c.directFirm);
+        if (c.problem) EXPECT_EQ(problem, QLatin1String(c.problem)) << c.why;
+        else EXPECT_TRUE(problem.isNull()) << c.why << ": " << qPrintable(problem);
+    }
+    for (const char* price : {"12.35", "0", "0.00"})
+        EXPECT_EQ(H::priceProblem(QLatin1String(price), nullptr, QStringLiteral("1"), none), QStringLiteral("tfPriceIsError"))
+            << "a commodity the session does not list: " << price;
+}
+
+std::shared_ptr<M6Trade_PositionDetailResponseRecVO> bill(const char* sign, const char* opened, const char* held)
+{
+    auto b = std::make_shared<M6Trade_PositionDetailResponseRecVO>();
+    b->positionBillNum = QStringLiteral("460000007");
+    b->commodityID = QStringLiteral("C1");
+    b->buySellSign = QLatin1String(sign);
+    b->price = QStringLiteral("12.35");
+    b->contractQuantity = QLatin1String(opened);
+    b->positionQuantity = QLatin1String(held);
+    return b;
+}
+
+TEST(M6TradeHoldingTransferTest, OrderClosesTheBillOnTheOtherSideForWhatIsHeld)
+{
+    const struct {
+        const char* sign;
+        const char* opened;
+        const char* held;
+        const char* side;
+    } cases[] = {{"1", "5", "5", "2"}, {"2", "5", "5", "1"}, {"1", "5", "2", "2"}};
+    for (const auto& c : cases) {
+        M6Trade_OrderSubmitRequestVO order;
+        H::fillOrder(order, *bill(c.sign, c.opened, c.held), QStringLiteral("12.40"));
+        EXPECT_EQ(order.buySellSign, QLatin1String(c.side)) << c.sign;
+        EXPECT_EQ(order.contractTransferSign, QStringLiteral("2"));
+        EXPECT_EQ(order.transferMode, QStringLiteral("4"));
+        EXPECT_EQ(order.assignedTransferHoldingBillNum, QStringLiteral("460000007"));
+        EXPECT_EQ(order.orderPrice, QStringLiteral("12.40"));
+        EXPECT_EQ(order.orderQuantity, QLatin1String(c.held)) << "a partly closed bill asks for what it still holds";
+        EXPECT_EQ(order.warehouseBillMode, QStringLiteral("0"));
+        EXPECT_TRUE(order.assignedTransferPrice.isNull());
+        EXPECT_TRUE(order.assignedTimeTransferSign.isNull());
+    }
+}
+
+class M6TradeHoldingTransferScreenTest : public M6SessionTest {
+protected:
+    // A session whose commodity C1 trades within 10 to 20 by 0.05, in mode mode.
+    void startWith(const char* mode)
+    {
+        auto memory = startSession();
+        auto c1 = std::make_shared<M6Trade_CommodityInfoResponseRecVO>(commodity(mode));
+        memory->publish(M6Trade_MemoryData::kCommodityInfoArray, M6Trade_MemoryData::CommodityRows{c1}, memory->epoch());
+        server.script(QStringLiteral("trade_query"), {resultOnly("trade_query", 0, QString())});
+        host = new M6Trade_DealDetailVC(profile);
+        window->setRootViewController(new NavigationController(host));
+        settle();
+    }
+    QPointer<M6Trade_DealDetailVC> host;
+};
+
+TEST_F(M6TradeHoldingTransferScreenTest, ValidPriceSendsTheOrderAndClosesTheSheet)
+{
+    startWith("0");
+    server.script(QStringLiteral("order"), {resultOnly("order", 0, QStringLiteral("委托成功"))});
+    QPointer<M6Trade_CustomAlertVC> sheet = presentHoldingTransfer(host, bill("1", "5", "3"));
+    settle();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->alertTitleLabel()->text(), QStringLiteral("sellTransferLong")) << "a buy bill is closed by selling";
+    auto* popup = sheet->findChild<M6Trade_TransferPopupView*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->priceTF()->text(), QStringLiteral("12.35"));
+    EXPECT_EQ(popup->quantityTF()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(popup->quantityTF()->isReadOnly());
+    EXPECT_EQ(popup->priceRangeLabel()->text(), QStringLiteral("价格范围为10.00~20.00"));
+
+    // The price field takes two decimals at most.
+    popup->priceTF()->setText(QStringLiteral("12.4"));
+    popup->priceTF()->setCursorPosition(4);
+    popup->priceTF()->insertText(QStringLiteral("0"));
+    popup->priceTF()->insertText(QStringLiteral("1"));
+    EXPECT_EQ(popup->priceTF()->text(), QStringLiteral("12.40"));
+
+    sheet->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order")) == 1; }));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("BS")), QStringLiteral("2"));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("OC")), QStringLiteral("2"));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("CM")), QStringLiteral("4"));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("SH")), QStringLiteral("460000007"));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("OP")), QStringLiteral("12.40"));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("OQ")), QStringLiteral("3"));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("U")), QStringLiteral("t1"));
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("委托成功")); }));
+    settle();
+    EXPECT_FALSE(sheet) << "a valid confirmation closes the sheet";
+}
+
+TEST_F(M6TradeHoldingTransferScreenTest, InvalidPriceOrTradeModeKeepsTheSheetOpen)
+{
+    startWith("1");
+    QPointer<M6Trade_CustomAlertVC> sheet = presentHoldingTransfer(host, bill("1", "5", "5"));
+    settle();
+    auto* popup = sheet->findChild<M6Trade_TransferPopupView*>();
+    ASSERT_NE(popup, nullptr);
+    popup->priceTF()->setText(QStringLiteral("20.05"));
+    sheet->buttonConfirmClick();
+    settle();
+    EXPECT_TRUE(alertMessages().contains(QStringLiteral("tfPriceIsError")));
+    AlertController::dismissPresentedAlerts();
+    popup->priceTF()->setText(QStringLiteral("12.35"));
+    sheet->buttonConfirmClick();
+    settle();
+    EXPECT_TRUE(alertMessages().contains(QStringLiteral("unAbleTrade"))) << "mode 1 closes no buy bill";
+    EXPECT_TRUE(sheet);
+    EXPECT_EQ(server.count(QStringLiteral("order")), 0);
+}
+
+TEST_F(M6TradeHoldingTransferScreenTest, RefusedOrderShowsTheServersMessage)
+{
+    startWith("0");
+    server.script(QStringLiteral("order"), {resultOnly("order", -12, QStringLiteral("持仓不足"))});
+    QPointer<M6Trade_CustomAlertVC> sheet = presentHoldingTransfer(host, bill("2", "5", "5"));
+    settle();
+    EXPECT_EQ(sheet->alertTitleLabel()->text(), QStringLiteral("buyTransferLong"));
+    sheet->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("持仓不足")); }));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("BS")), QStringLiteral("1"));
+}
+
+} // namespace

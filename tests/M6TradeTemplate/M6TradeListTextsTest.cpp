@@ -1,0 +1,311 @@
+// The texts the M6 order, deal, funds and commodity screens compute from their rows.
+#include "M6TestExchange.h"
+#include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
+#include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
+#include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+#include "TradeKit/CacheMerge.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+namespace T = qorv::M6Trade_ListTexts;
+namespace A = qorv::M6Trade_AccountTexts;
+namespace R = qorv::M6Trade_QueryRows;
+
+namespace {
+
+struct PairCase {
+    const char* buySign;
+    const char* sign;
+    const char* image;   // nullptr: no picture
+};
+
+TEST(M6TradeListTextsTest, DirectionPictureOfEachPairAndNoneForOthers)
+{
+    const PairCase cases[] = {
+        {"1", "1", "buy_contract"}, {"1", "2", "buy_transfer"},  {"2", "1", "sell_contract"},
+        {"2", "2", "sell_transfer"}, {"3", "1", nullptr},        {"1", "0", nullptr},
+        {"", "", nullptr},           {" 1", "1", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString image = T::directionImageName(QString::fromLatin1(c.buySign), QString::fromLatin1(c.sign));
+        if (c.image) EXPECT_EQ(image, QLatin1String(c.image)) << c.buySign << "/" << c.sign;
+        else EXPECT_TRUE(image.isNull()) << c.buySign << "/" << c.sign << " keeps the picture it had";
+    }
+}
+
+TEST(M6TradeListTextsTest, PricesQuantitiesAndStampParts)
+{
+    // Single precision first: 1234.565 is 1234.56494... as a float.
+    EXPECT_EQ(T::singlePrecisionPrice(QStringLiteral("1234.565")), QStringLiteral("1234.56"));
+    EXPECT_EQ(T::singlePrecisionPrice(QStringLiteral("3.456")), QStringLiteral("3.46"));
+    EXPECT_EQ(T::singlePrecisionPrice(QStringLiteral("12.5")), QStringLiteral("12.50"));
+    EXPECT_EQ(T::singlePrecisionPrice(QString()), QStringLiteral("0.00"));
+    EXPECT_EQ(T::shortestQuantity(QStringLiteral("10.00")), QStringLiteral("10"));
+    EXPECT_EQ(T::shortestQuantity(QStringLiteral("2.50")), QStringLiteral("2.5"));
+    EXPECT_EQ(T::sumOfTwo(QStringLiteral("1.2"), QStringLiteral("0.3")), QStringLiteral("1.50"));
+    EXPECT_EQ(T::sumOfTwo(QStringLiteral("1.2"), QString()), QStringLiteral("1.20")) << "a missing fee counts 0";
+
+    const struct {
+        const char* stamp;
+        const char* afterFirst;   // nullptr: null
+        const char* secondOfTwo;
+    } stamps[] = {
+        {"2026-01-05 10:31:02", "10:31:02", "10:31:02"},
+        {"10:31:02", nullptr, ""},
+        {"2026-01-05 10:31:02 CST", "10:31:02", ""},
+        {"", nullptr, ""},
+    };
+    for (const auto& s : stamps) {
+        const QString stamp = QString::fromLatin1(s.stamp);
+        if (s.afterFirst) EXPECT_EQ(T::timeAfterFirstBlank(stamp), QLatin1String(s.afterFirst)) << s.stamp;
+        else EXPECT_TRUE(T::timeAfterFirstBlank(stamp).isNull()) << s.stamp;
+        EXPECT_EQ(T::secondOfTwoParts(stamp), QLatin1String(s.secondOfTwo)) << s.stamp;
+    }
+}
+
+TEST(M6TradeListTextsTest, ProfitColours)
+{
+    EXPECT_EQ(T::profitColour(QStringLiteral("12.5")), T::kProfitRed);
+    EXPECT_EQ(T::profitColour(QStringLiteral("-0.01")), T::kLossGreen);
+    EXPECT_EQ(T::profitColour(QStringLiteral("0")), QColor(Qt::black));
+    EXPECT_EQ(T::profitColour(QStringLiteral("abc")), QColor(Qt::black));
+}
+
+// ---------------------------------------------------------------- funds
+
+TEST(M6TradeListTextsTest, FundSafetyRateOverExamplesAndBounds)
+{
+    const struct {
+        const char* deposit;
+        const char* available;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"1000", "500", "150.00%", "plain rate"},
+        {"0", "500", "999.99%", "no deposit"},
+        {"-5", "500", "999.99%", "a negative deposit reads as none"},
+        {"100", "2000", "999.99%", "2100 capped"},
+        {"10000", "-0.5", "99.990000%", "99.995 is never rounded up to 100"},
+        {"10000", "-0.4", "99.990000%", "99.996 likewise"},
+        {"1000", "0", "100.00%", "exactly 100"},
+        {"1000", "-1100", "-10.00%", "keeps its sign"},
+        {"", "", "999.99%", "missing figures count 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(A::fundSafetyRate(QString::fromLatin1(c.deposit), QString::fromLatin1(c.available)), QLatin1String(c.text))
+            << c.why;
+}
+
+TEST(M6TradeListTextsTest, FundFiguresAreAmountsWithTheRateSixth)
+{
+    M6Trade_FirmInfoResponseResultVO r;
+    r.initialBalance = QStringLiteral("1234567.5");
+    r.currentAvailableFund = QStringLiteral("500");
+    r.todayDeposit = QStringLiteral("1000");
+    r.outFund = QStringLiteral("-1500");
+    r.mortgageDeposit = QStringLiteral("abc");
+    const QStringList figures = A::fundFigures(r);
+    ASSERT_EQ(figures.size(), 26);
+    ASSERT_EQ(A::fundNameKeys().size(), 26);
+    EXPECT_EQ(figures.at(0), QStringLiteral("1,234,567.50"));
+    EXPECT_EQ(figures.at(4), QStringLiteral("500.00"));
+    EXPECT_EQ(figures.at(5), QStringLiteral("150.00%"));
+    EXPECT_EQ(A::fundNameKeys().at(5), QStringLiteral("fundSafetyRate"));
+    EXPECT_EQ(figures.at(7), QStringLiteral("-1,500.00"));
+    EXPECT_EQ(figures.at(9), QStringLiteral("1,000.00"));
+    EXPECT_EQ(figures.at(25), QStringLiteral("0.00")) << "not a number";
+    EXPECT_EQ(figures.at(1), QStringLiteral("0.00")) << "missing";
+}
+
+// ---------------------------------------------------------------- commodity information
+
+TEST(M6TradeListTextsTest, CommodityDisplayFormats)
+{
+    M6Trade_CommodityInfoResponseRecVO c;
+    c.commodityID = QStringLiteral("C1");
+    c.commodityName = QStringLiteral("白银");
+    c.commodityStatus = QStringLiteral("0");
+    c.yesterdaySettlePrice = QStringLiteral("-1500");
+    c.todayUpLimitPrice = QStringLiteral("1234.5");
+    c.tradeUnit = QStringLiteral("15");
+    c.tradeDepositAlgorithm = QStringLiteral("1");
+    c.tradeBuyDeposit = QStringLiteral("0.05");
+    c.tradeSellDeposit = QStringLiteral("0");
+    c.tradeFeeAlgorithm = QStringLiteral("2");
+    c.buyContractFee = QStringLiteral("12345.678");
+    c.sellContractFee = QStringLiteral("x");
+    c.forceTransferFeeAlgorithm = QStringLiteral("1");
+    c.buyForceTransferFee = QStringLiteral("0.125");
+    c.settleFeeAlgorithm = QStringLiteral("9");
+    c.lastTradeDate = QStringLiteral("2026-06-30 15:00:00");
+    const auto code = [](const char* table) {
+        return [table](const QString& k) { return QStringLiteral("%1:%2").arg(QLatin1String(table), k); };
+    };
+    const QVariantMap d = A::commodityInfoDisplay(c, code("status"), code("algorithm"));
+
+    const struct {
+        const char* key;
+        QString text;
+    } expected[] = {
+        {"commodityID", QStringLiteral("C1")},
+        {"commodityName", QStringLiteral("白银")},
+        {"commodityStatus", QStringLiteral("status:0")},
+        {"lastTradeDate", QStringLiteral("2026-06-30")},
+        {"yesterdaySettlePrice", QStringLiteral("-1,500.00")},
+        {"todayMaxIncreaseRatio", QStringLiteral("1,234.50")},
+        {"todayMaxDecreaseRatio", QStringLiteral("0.00")},
+        {"tradeUnit", QStringLiteral("15")},
+        {"tradeDepositAlgorithm", QStringLiteral("algorithm:1")},
+        {"tradeBuyDeposit", QStringLiteral("5.00%")},
+        {"tradeSellDeposit", QStringLiteral("0.00")},
+        {"buyContractFee", QStringLiteral("12,345.68")},
+        {"sellContractFee", QStringLiteral("0.00")},
+        {"buyForceTransferFee", QStringLiteral("12.50%")},
+        {"settleFeeAlgorithm", QStringLiteral("algorithm:9")},
+    };
+    for (const auto& e : expected) EXPECT_EQ(d.value(QLatin1String(e.key)).toString(), e.text) << e.key;
+    // Every label of both cells has its key, save the date that is not a date and a time.
+    for (const QString& key : A::commodityTopKeys() + A::commodityDepositAndFeeKeys())
+        EXPECT_TRUE(d.contains(key)) << qPrintable(key);
+    EXPECT_EQ(A::commodityTopKeys().size(), 12);
+    EXPECT_EQ(A::commodityDepositAndFeeKeys().size(), 19);
+}
+
+TEST(M6TradeListTextsTest, LastTradeDateShowsOnlyForADateAndATime)
+{
+    const struct {
+        const char* value;
+        const char* shown;   // nullptr: the key is absent
+    } cases[] = {{"2026-06-30 15:00:00", "2026-06-30"}, {"2026-06-30", nullptr}, {"2026-06-30 15:00 CST", nullptr}, {"", nullptr}};
+    for (const auto& c : cases) {
+        M6Trade_CommodityInfoResponseRecVO rec;
+        rec.lastTradeDate = QString::fromLatin1(c.value);
+        const QVariantMap d = A::commodityInfoDisplay(rec, [](const QString&) { return QString(); },
+                                                      [](const QString&) { return QString(); });
+        if (c.shown) EXPECT_EQ(d.value(QStringLiteral("lastTradeDate")).toString(), QLatin1String(c.shown));
+        else EXPECT_FALSE(d.contains(QStringLiteral("lastTradeDate"))) << c.value;
+    }
+}
+
+std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> commodity(const char* id, const char* status)
+{
+    auto c = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+    c->commodityID = QLatin1String(id);
+    c->commodityStatus = QLatin1String(status);
+    return c;
+}
+
+QVariantMap entry(const char* trader, const char* id)
+{
+    return {{QStringLiteral("tradeIDForCommodityInfoQuery"), QLatin1String(trader)},
+            {QStringLiteral("commodityIDForCommodityInfoQuery"), QLatin1String(id)}};
+}
+
+TEST(M6TradeListTextsTest, StoredCommodityPerTraderFallsBackToTheFirst)
+{
+    const QList<std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>> listed = {commodity("C1", "1"), commodity("C2", "0"),
+                                                                                    commodity("C3", "1")};
+    const QVariantList stored = {entry("t2", "C2"), entry("t1", "C3"), entry("t1", "C2")};
+    EXPECT_EQ(A::chooseCommodity(stored, QStringLiteral("t2"), listed), QStringLiteral("C2"));
+    EXPECT_EQ(A::chooseCommodity(stored, QStringLiteral("t1"), listed), QStringLiteral("C1"))
+        << "suspended: the first listed, whatever its status; later entries of the trader are not read";
+    EXPECT_EQ(A::chooseCommodity({entry("t3", "C9")}, QStringLiteral("t3"), listed), QStringLiteral("C1")) << "unlisted";
+    EXPECT_EQ(A::chooseCommodity({}, QStringLiteral("t3"), {}), QStringLiteral("")) << "nothing listed: empty";
+    EXPECT_FALSE(A::chooseCommodity({}, QStringLiteral("t3"), {}).isNull());
+
+    const QVariantList after = A::rememberCommodity(stored, QStringLiteral("t1"), QStringLiteral("C1"));
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after.at(0).toMap(), entry("t2", "C2"));
+    EXPECT_EQ(after.at(1).toMap(), entry("t1", "C2")) << "only the first entry of the trader goes";
+    EXPECT_EQ(after.at(2).toMap(), entry("t1", "C1")) << "the trader's entry moves to the end";
+    EXPECT_EQ(A::rememberCommodity({}, QStringLiteral("t1"), QStringLiteral("")), QVariantList{entry("t1", "")});
+}
+
+// ---------------------------------------------------------------- order and deal rows
+
+std::shared_ptr<const Record> order(const char* num, const char* status, const char* bs = "1", const char* time = "2026-01-05 09:30:00")
+{
+    auto o = std::make_shared<M6Trade_OrderResponseResultListRecVO>();
+    o->orderBillNum = QLatin1String(num);
+    o->orderStatus = QLatin1String(status);
+    o->buySign = QLatin1String(bs);
+    o->contractTransferSign = QStringLiteral("1");
+    o->commodityID = QStringLiteral("C1");
+    o->orderPrice = QStringLiteral("1234.565");
+    o->orderCount = QStringLiteral("10.00");
+    o->surplus = QStringLiteral("4.0");
+    o->submitOrderTime = QLatin1String(time);
+    o->transferMode = QStringLiteral("7");
+    return o;
+}
+
+QStringList column(const QList<QVariantMap>& rows, const char* key)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r.value(QLatin1String(key)).toString());
+    return out;
+}
+
+TEST(M6TradeListTextsTest, OrderRowsByNumberTextWithoutTouchingTheCache)
+{
+    const R::Rows cache = {order("10", "1"), order("9", "3", "2"), order("100", "2")};
+    const R::Rows shown = R::ordersByNumberText(cache);
+    const auto rows = R::orderInfoRows(shown, R::kAll, [](const QString& id) { return id + QStringLiteral("名"); },
+                                       [](const QString& c) { return QStringLiteral("s") + c; },
+                                       [](const QString&) { return QStringLiteral(""); });
+    EXPECT_EQ(column(rows, "orderBillNum"), (QStringList{"9", "100", "10"})) << "text order: 9 above 10";
+    EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("ON"))(*cache.first()), QStringLiteral("10")) << "the cache keeps its order";
+    EXPECT_EQ(rows.first().value(QStringLiteral("orderPrice")).toString(), QStringLiteral("1234.56"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("orderCount")).toString(), QStringLiteral("10.00")) << "as received";
+    EXPECT_EQ(rows.first().value(QStringLiteral("commodityName")).toString(), QStringLiteral("C1名"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("orderStatus")).toString(), QStringLiteral("s3"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("submitOrderTime")).toString(), QStringLiteral("09:30:00"));
+
+    const auto sells = R::orderInfoRows(shown, QStringLiteral("2"), [](const QString& id) { return id; },
+                                        [](const QString&) { return QString(); }, [](const QString&) { return QString(); });
+    EXPECT_EQ(column(sells, "orderBillNum"), QStringList{"9"});
+}
+
+TEST(M6TradeListTextsTest, WithdrawCardsOnlyForOpenOrdersInCacheOrder)
+{
+    const R::Rows cache = {order("30", "2", "1", "10:00:00"), order("29", "3"), order("28", "1", "2", "2026-01-05 09:59:00 X"),
+                           order("27", "4"), order("26", "5"), order("25", "")};
+    int lookups = 0;
+    const auto cards = R::withdrawCards(cache, [&lookups](const QString& id) { ++lookups; return id; },
+                                        [](const QString& c) { return QStringLiteral("s") + c; });
+    EXPECT_EQ(column(cards, "orderNum"), (QStringList{"30", "28"}));
+    EXPECT_EQ(column(cards, "status"), (QStringList{"s2", "s1"}));
+    EXPECT_EQ(column(cards, "price"), (QStringList{"1234.56", "1234.56"}));
+    EXPECT_EQ(column(cards, "quantity"), (QStringList{"10", "10"}));
+    EXPECT_EQ(column(cards, "noTrade"), (QStringList{"4", "4"}));
+    EXPECT_TRUE(cards.at(0).value(QStringLiteral("date")).toString().isEmpty()) << "no blank: no time";
+    EXPECT_EQ(cards.at(1).value(QStringLiteral("date")).toString(), QStringLiteral("09:59:00")) << "several blanks";
+    EXPECT_EQ(lookups, 1) << "one name lookup per commodity";
+}
+
+TEST(M6TradeListTextsTest, DealRowsServiceFeeAndFilter)
+{
+    auto deal = [](const char* num, const char* bs, const char* fee, const char* extra) {
+        auto d = std::make_shared<M6Trade_DealDetailResponseResultListRecVO>();
+        d->dealNum = QLatin1String(num);
+        d->buySign = QLatin1String(bs);
+        d->dealPrice = QStringLiteral("12.5");
+        d->tradeFee = QLatin1String(fee);
+        d->extraFee = QLatin1String(extra);
+        d->dealMode = QStringLiteral("1");
+        return std::shared_ptr<const Record>(d);
+    };
+    const R::Rows deals = {deal("3", "1", "1.2", "0.3"), deal("2", "2", "1.2", ""), deal("1", "1", "", "")};
+    const auto none = [](const QString&) { return QString(); };
+    const auto all = R::dealDetailRows(deals, R::kAll, [](const QString& id) { return id; }, none);
+    EXPECT_EQ(column(all, "dealNum"), (QStringList{"3", "2", "1"})) << "cache order";
+    EXPECT_EQ(column(all, "serviceFee"), (QStringList{"1.50", "1.20", "0.00"}));
+    EXPECT_EQ(column(all, "dealPrice"), (QStringList{"12.50", "12.50", "12.50"}));
+    EXPECT_EQ(column(R::dealDetailRows(deals, QStringLiteral("1"), [](const QString& id) { return id; }, none), "dealNum"),
+              (QStringList{"3", "1"}));
+    EXPECT_TRUE(R::dealDetailRows(deals, QStringLiteral("9"), [](const QString& id) { return id; }, none).isEmpty());
+}
+
+} // namespace

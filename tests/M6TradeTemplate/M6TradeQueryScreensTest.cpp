@@ -1,0 +1,469 @@
+// The withdraw page and the query screens of the M6 trade template, run under the
+// invented module's profile against the fake trade server.
+#include "M6TradeSessionFixture.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
+#include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
+#include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
+#include "TradeKit/CacheMerge.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Storyboard.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QByteArray orderReply(const char* stamp, const QString& rows)
+{
+    return replyDocument("my_order_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><UT>%1</UT>"
+                                                         "</RESULT><RESULTLIST>%2</RESULTLIST>")
+                                               .arg(QLatin1String(stamp), rows));
+}
+
+QString orderRow(const char* num, const char* status, const char* bs = "1", const char* time = "2026-01-05 09:30:00")
+{
+    return QStringLiteral("<REC><ON>%1</ON><OT>%4</OT><OS>%2</OS><COI>C1</COI><BS>%3</BS><OC>1</OC><OP>1234.565</OP>"
+                          "<OQ>10.00</OQ><BAL>10</BAL></REC>")
+        .arg(QLatin1String(num), QLatin1String(status), QLatin1String(bs), QLatin1String(time));
+}
+
+QByteArray dealReply(const char* queryMode, const QString& rows)
+{
+    return replyDocument("trade_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><REW>%1</REW>"
+                                                      "</RESULT><RESULTLIST>%2</RESULTLIST>")
+                                            .arg(QLatin1String(queryMode), rows));
+}
+
+QString dealRow(const char* num, const char* bs, const char* pl = "0")
+{
+    return QStringLiteral("<REC><TN>%1</TN><ON>8%1</ON><TI>2026-01-05 10:00:00</TI><COI>C2</COI><BS>%2</BS><OC>2</OC>"
+                          "<TP>12.5</TP><TQ>1</TQ><TF>1.2</TF><ACF>0.3</ACF><CPL>%3</CPL></REC>")
+        .arg(QLatin1String(num), QLatin1String(bs), QLatin1String(pl));
+}
+
+QStringList column(const QList<QVariantMap>& rows, const char* key)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r.value(QLatin1String(key)).toString());
+    return out;
+}
+
+// Trade management answering a quotation screen, or none, and keeping what it was asked.
+class QuotationFacade : public RecordingFacade {
+public:
+    ViewController* gotoQuotation(const TradeVO& trade) override
+    {
+        asked.append(trade);
+        return answers ? new ViewController : nullptr;
+    }
+    bool answers = false;
+    QList<TradeVO> asked;
+};
+
+class M6TradeQueryScreensTest : public M6SessionTest {
+protected:
+    // Shows screen as the root of a navigation stack and runs what it queued.
+    template <typename Screen>
+    Screen* show(Screen* screen)
+    {
+        nav = new NavigationController(screen);
+        window->setRootViewController(nav);
+        settle();
+        return screen;
+    }
+    bool waitForRequests(const char* protocol, int n)
+    {
+        return pumpUntil([&] { return server.count(QLatin1String(protocol)) >= n; }) && (settle(), true);
+    }
+    void useQuotationFacade(std::shared_ptr<M6Trade_MemoryData> memory)
+    {
+        M6TradeSession s = *memory->session();
+        s.tradeManagerCommunicate = &quotations;
+        memory->setSession(s);
+    }
+
+    QPointer<NavigationController> nav;
+    QuotationFacade quotations;
+};
+
+// ---------------------------------------------------------------- order query
+
+TEST_F(M6TradeQueryScreensTest, OrderQueryMergesFromTheStampAndShowsTheCacheInTextOrder)
+{
+    auto memory = startSession();
+    memory->setOrderLastUpdateTime(77);
+    server.script(QStringLiteral("my_order_query"),
+                  {orderReply("88", orderRow("9", "1", "2") + orderRow("10", "3")),
+                   orderReply("99", orderRow("100", "1")), orderReply("", QString())});
+    auto* screen = show(new M6Trade_OrderInfoVC(profile));
+    ASSERT_TRUE(waitForRequests("my_order_query", 1));
+    ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 2; }));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("77"));
+    EXPECT_EQ(memory->orderLastUpdateTime(), 88);
+    EXPECT_EQ(column(screen->cardList().rows(), "orderBillNum"), (QStringList{"9", "10"})) << "text order on screen";
+    const auto cache = memory->snapshot(M6Trade_MemoryData::kOrderArray);
+    ASSERT_EQ(cache->size(), 2);
+    EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("ON"))(*cache->first()), QStringLiteral("10")) << "the cache stays numeric";
+    EXPECT_FALSE(screen->noDataView()->isVisibleTo(screen));
+
+    // The second card opened; a reply that puts another order there shows that one opened.
+    screen->cardList().buttonShowLongCellClick(1);
+    ASSERT_NE(screen->cardList().longCard(), nullptr);
+    EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("orderBillNum"))->text(), QStringLiteral("10"));
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 3; }));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("88"));
+    EXPECT_EQ(screen->cardList().selectedCellIndex(), 1);
+    ASSERT_NE(screen->cardList().longCard(), nullptr);
+    EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("orderBillNum"))->text(), QStringLiteral("100"));
+    EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("withDrawOrderTime"))->text(), QStringLiteral("--"));
+
+    // An empty reply keeps cache and stamp, and still draws the cache.
+    screen->query();
+    ASSERT_TRUE(waitForRequests("my_order_query", 3));
+    EXPECT_EQ(memory->orderLastUpdateTime(), 99);
+    EXPECT_EQ(column(screen->cardList().rows(), "orderBillNum"), (QStringList{"9", "100", "10"}));
+
+    // The sell filter narrows without asking; the button reads the choice.
+    screen->lcSetViewWithDidSelectRow({0, 2});
+    EXPECT_EQ(column(screen->cardList().rows(), "orderBillNum"), QStringList{"9"});
+    EXPECT_EQ(screen->leftBarBtn()->title(), QStringLiteral("sellFlag"));
+    EXPECT_EQ(screen->cardList().selectedCellIndex(), 1) << "a position, kept across the filter";
+    EXPECT_EQ(server.count(QStringLiteral("my_order_query")), 3);
+    screen->lcSetViewWithDidSelectRow({0, 0});
+    EXPECT_EQ(screen->cardList().rows().size(), 3);
+}
+
+TEST_F(M6TradeQueryScreensTest, OrderQueryFollowsTheProfilesNotificationsAndComingBack)
+{
+    auto memory = startSession();
+    server.script(QStringLiteral("my_order_query"), {orderReply("1", QString())});
+    auto* screen = show(new M6Trade_OrderInfoVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return screen->noDataView()->isVisibleTo(screen); })) << "no order at all";
+    EXPECT_EQ(memory->orderLastUpdateTime(), 0) << "an empty reply keeps the stamp";
+
+    NotificationCenter::defaultCenter().post(QStringLiteral("Timebargain_broadcast_order"));
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("my_order_query")), 1) << "another module's name";
+    NotificationCenter::defaultCenter().post(QStringLiteral("Alpha_broadcast_order"));
+    ASSERT_TRUE(waitForRequests("my_order_query", 2));
+
+    // Away and back: the notification asks once more; then 20 s away asks nothing, 21 s does.
+    auto* other = new ViewController;
+    nav->pushViewController(other, false);
+    settle();
+    nav->popViewController(false);
+    ASSERT_TRUE(waitForRequests("my_order_query", 3));
+    const struct {
+        qint64 ms;
+        int total;
+    } visits[] = {{20'000, 3}, {21'000, 4}};
+    for (const auto& v : visits) {
+        nav->pushViewController(new ViewController, false);
+        settle();
+        clock->advance(v.ms);
+        nav->popViewController(false);
+        settle();
+        pumpFor(50);
+        EXPECT_EQ(server.count(QStringLiteral("my_order_query")), v.total) << v.ms << " ms away";
+    }
+}
+
+// ---------------------------------------------------------------- deal detail
+
+TEST_F(M6TradeQueryScreensTest, DealDetailPagesFromTheNewestCachedDealAndFiltersWithoutAsking)
+{
+    auto memory = startSession();
+    server.script(QStringLiteral("trade_query"),
+                  {dealReply("1", dealRow("5", "1", "3.5") + dealRow("4", "2", "-1")), dealReply("1", QString())});
+    auto* screen = show(new M6Trade_DealDetailVC(profile));
+    ASSERT_TRUE(waitForRequests("trade_query", 1));
+    EXPECT_EQ(server.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("")) << "nothing cached";
+    EXPECT_EQ(server.element(QStringLiteral("trade_query"), QStringLiteral("RECCNT")), QStringLiteral("20"));
+    ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 2; }));
+    EXPECT_EQ(column(screen->cardList().rows(), "dealNum"), (QStringList{"5", "4"}));
+    EXPECT_EQ(column(screen->cardList().rows(), "serviceFee"), (QStringList{"1.50", "1.50"}));
+    EXPECT_EQ(memory->snapshot(M6Trade_MemoryData::kDealDetailsArray)->size(), 2) << "merged through the memory";
+
+    auto* card = qobject_cast<M6Trade_ListCard*>(screen->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->label(QStringLiteral("transferPL"))->textColor(), M6Trade_ListTexts::kProfitRed);
+    card = qobject_cast<M6Trade_ListCard*>(screen->tableView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->label(QStringLiteral("transferPL"))->textColor(), M6Trade_ListTexts::kLossGreen);
+
+    // A reply without deals still shows the cache; the next page starts after deal 5.
+    screen->query();
+    ASSERT_TRUE(waitForRequests("trade_query", 2));
+    EXPECT_EQ(server.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("5"));
+    EXPECT_EQ(screen->getFirstSubmitID(), QStringLiteral("5"));
+    EXPECT_EQ(screen->cardList().rows().size(), 2);
+
+    screen->lcSetViewWithDidSelectRow({0, 1});
+    EXPECT_EQ(column(screen->cardList().rows(), "dealNum"), QStringList{"5"});
+    EXPECT_EQ(screen->stationArray().size(), 2) << "the unfiltered copy stays";
+    EXPECT_EQ(server.count(QStringLiteral("trade_query")), 2) << "filtering asks nothing";
+}
+
+TEST_F(M6TradeQueryScreensTest, FilterPopupHeightHidingAndLifetime)
+{
+    startSession();
+    server.script(QStringLiteral("trade_query"), {dealReply("1", dealRow("5", "1"))});
+    QPointer<M6Trade_DealDetailVC> screen = show(new M6Trade_DealDetailVC(profile));
+    ASSERT_TRUE(waitForRequests("trade_query", 1));
+    QPointer<M6Trade_LCSetView> popup = screen->lcSetView();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->viewFrame().height(), 100) << "three rows: 30 x 3 + 10";
+    EXPECT_EQ(popup->nameArray().size(), 3);
+
+    screen->buttonShowLcSetViewClick();
+    EXPECT_EQ(popup->parentWidget(), window.get()) << "over the window";
+    EXPECT_TRUE(popup->isVisible());
+    tap(popup, QPoint(5, popup->height() - 5));
+    EXPECT_FALSE(popup->isVisible()) << "a touch beside the list hides it";
+    EXPECT_EQ(screen->currentBuySignSelectItem().key, QStringLiteral("-1000")) << "without changing the filter";
+    screen->buttonShowLcSetViewClick();
+    EXPECT_TRUE(popup->isVisible());
+    screen->buttonShowLcSetViewClick();
+    EXPECT_FALSE(popup->isVisible());
+
+    // A choice in the list reaches the screen through the delegate.
+    popup->listView()->selectRowAtIndexPath({0, 2});
+    EXPECT_EQ(screen->currentBuySignSelectItem().key, QStringLiteral("2"));
+    EXPECT_TRUE(screen->cardList().rows().isEmpty());
+    EXPECT_TRUE(screen->noDataView()->isVisibleTo(screen));
+
+    // The screen leaves: its popup leaves the window with it.
+    window->setRootViewController(new ViewController);
+    settle();
+    settle();
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(popup);
+}
+
+// ---------------------------------------------------------------- withdraw page
+
+TEST_F(M6TradeQueryScreensTest, WithdrawPageShowsOpenOrdersAndTheNoDataViewComesAndGoes)
+{
+    auto memory = startSession();
+    memory->setOrderLastUpdateTime(55);
+    server.script(QStringLiteral("my_order_query"),
+                  {orderReply("60", orderRow("3", "3") + orderRow("2", "4")),
+                   orderReply("61", orderRow("5", "1", "1", "10:00:00") + orderRow("4", "2", "2", "2026-01-05 09:00:01 X"))});
+    auto* page = show(new M6Trade_WithdrawOrderVC(profile));
+    ASSERT_TRUE(waitForRequests("my_order_query", 1));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("")) << "the full list";
+    ASSERT_TRUE(pumpUntil([&] { return memory->orderLastUpdateTime() == 60; }));
+    settle();
+    EXPECT_TRUE(page->dataArray().isEmpty());
+    EXPECT_TRUE(page->noDataView()->isVisibleTo(page));
+    EXPECT_EQ(memory->orderLastUpdateTime(), 60);
+
+    page->query();
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }));
+    EXPECT_FALSE(page->noDataView()->isVisibleTo(page));
+    EXPECT_EQ(column(page->dataArray(), "orderNum"), (QStringList{"5", "4"})) << "open orders in cache order";
+    auto* cell = qobject_cast<M6Trade_WithdrawOrderCell*>(page->orderTableView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->label(QStringLiteral("price"))->text(), QStringLiteral("1234.56"));
+    EXPECT_EQ(cell->label(QStringLiteral("quantity"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(cell->label(QStringLiteral("date"))->text(), QStringLiteral("09:00:01"));
+    EXPECT_EQ(cell->label(QStringLiteral("status"))->text(), QStringLiteral("partTraded"));
+    EXPECT_EQ(cell->label(QStringLiteral("commodityName"))->text(), QStringLiteral("商品1"));
+}
+
+TEST_F(M6TradeQueryScreensTest, WithdrawalTakesTheNumberTappedAndQueriesTwiceOnSuccess)
+{
+    startSession();
+    server.script(QStringLiteral("my_order_query"),
+                  {orderReply("1", orderRow("3", "1") + orderRow("1", "1")), orderReply("2", orderRow("4", "1"))});
+    server.script(QStringLiteral("order_wd"), {resultOnly("order_wd", 0, QString())});
+    auto* page = show(new M6Trade_WithdrawOrderVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }));
+
+    page->withdrawButtonClick(0);
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("trade_is_cancle_order"));
+    // A refresh while the alert is up puts another order first.
+    page->query();
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 3; }));
+    EXPECT_EQ(page->dataArray().first().value(QStringLiteral("orderNum")).toString(), QStringLiteral("4"));
+
+    int posted = 0;
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("Alpha_broadcast_order"), page, [&](const Notification&) { ++posted; });
+    const int before = server.count(QStringLiteral("my_order_query"));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(waitForRequests("order_wd", 1));
+    EXPECT_EQ(server.element(QStringLiteral("order_wd"), QStringLiteral("ON")), QStringLiteral("3")) << "the card tapped";
+    ASSERT_TRUE(pumpUntil([&] { return posted == 1; }));
+    ASSERT_TRUE(waitForRequests("my_order_query", before + 1)) << "the page hears its own notification";
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("tradeWithdrawSuccess"));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    EXPECT_TRUE(waitForRequests("my_order_query", before + 2)) << "and asks once more on the confirmation";
+}
+
+TEST_F(M6TradeQueryScreensTest, RefusedWithdrawalShowsTheMessageAndPostsNothing)
+{
+    startSession();
+    server.script(QStringLiteral("my_order_query"), {orderReply("1", orderRow("3", "1"))});
+    server.script(QStringLiteral("order_wd"), {resultOnly("order_wd", -5, QStringLiteral("已成交，不能撤单"))});
+    auto* page = show(new M6Trade_WithdrawOrderVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+    int posted = 0;
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("Alpha_broadcast_order"), page, [&](const Notification&) { ++posted; });
+    page->requestWithdrawOrder(QStringLiteral("3"));
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("已成交，不能撤单")); }));
+    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(server.count(QStringLiteral("my_order_query")), 1);
+}
+
+TEST_F(M6TradeQueryScreensTest, QuotationJumpHandsTheTradeRecordAndPushesOnlyAScreen)
+{
+    auto memory = startSession();
+    useQuotationFacade(memory);
+    server.script(QStringLiteral("my_order_query"), {orderReply("1", orderRow("3", "1"))});
+    auto* page = show(new M6Trade_WithdrawOrderVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+
+    page->quotationButtonClick(0);
+    ASSERT_EQ(quotations.asked.size(), 1);
+    EXPECT_EQ(quotations.asked.first().tradeModeID, QStringLiteral("7")) << "the profile's trade mode";
+    EXPECT_EQ(quotations.asked.first().marketID, QStringLiteral("m1"));
+    EXPECT_EQ(quotations.asked.first().commodityID, QStringLiteral("C1"));
+    settle();
+    EXPECT_EQ(nav->viewControllers().size(), 1) << "quotation not connected: nothing pushed";
+
+    quotations.answers = true;
+    page->quotationButtonClick(0);
+    settle();
+    ASSERT_EQ(nav->viewControllers().size(), 2);
+    EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
+}
+
+// ---------------------------------------------------------------- funds, menu
+
+TEST_F(M6TradeQueryScreensTest, FundTilesBeforeAndAfterAReply)
+{
+    startSession();
+    // The first exchange drops: no figure yet, and the failure is shown.
+    server.script(QStringLiteral("firm_info"),
+                  {QByteArray(),
+                   resultOnly("firm_info", 0, QString(), QStringLiteral("<IF>1234567.5</IF><UF>500</UF><RM>1000</RM><TO>-1500</TO>"))});
+    auto* screen = show(new M6Trade_FundInfoVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }));
+    EXPECT_EQ(screen->grid(0)->label(QStringLiteral("initialBalance"))->text(), QStringLiteral("--")) << "before a reply";
+    EXPECT_EQ(screen->grid(2)->label(QStringLiteral("mortgageDeposit"))->text(), QStringLiteral("--"));
+    Label* blank = screen->grid(1)->label(QString());
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(screen->grid(1)->keys().size(), 12);
+    EXPECT_TRUE(blank->text().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    NotificationCenter::defaultCenter().post(QStringLiteral("Alpha_broadcast_delayOrder"));
+    ASSERT_TRUE(pumpUntil([&] { return screen->fundInfoContentArray().size() == 26; }));
+    EXPECT_EQ(screen->grid(0)->label(QStringLiteral("initialBalance"))->text(), QStringLiteral("1,234,567.50"));
+    EXPECT_EQ(screen->grid(0)->label(QStringLiteral("fundSafetyRate"))->text(), QStringLiteral("150.00%"));
+    EXPECT_EQ(screen->grid(1)->label(QStringLiteral("outFund"))->text(), QStringLiteral("-1,500.00"));
+    EXPECT_EQ(screen->grid(2)->label(QStringLiteral("mortgageDeposit"))->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(blank->text().isEmpty()) << "the twelfth tile stays blank";
+    EXPECT_TRUE(screen->grid(1)->caption(QString())->text().isEmpty());
+    EXPECT_EQ(screen->fundInfoCodeLabel()->text(), QStringLiteral("t1()"));
+}
+
+TEST_F(M6TradeQueryScreensTest, CommodityInformationAsksForTheTradersCommodityAndRemembersIt)
+{
+    startSession();
+    const M6Trade_NSUserDefaultsTools tools(profile);
+    const auto entry = [](const char* trader, const char* id) {
+        return QVariantMap{{QStringLiteral("tradeIDForCommodityInfoQuery"), QLatin1String(trader)},
+                           {QStringLiteral("commodityIDForCommodityInfoQuery"), QLatin1String(id)}};
+    };
+    tools.setCommodityInfoDicForCommodityInfoQuery({entry("t1", "C9"), entry("t2", "C3")});
+    server.script(QStringLiteral("commodity_query"),
+                  {replyDocument("commodity_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                                   "<RESULTLIST><REC><COI>C1</COI><CON>商品1</CON><CS>1</CS>"
+                                                                   "<LTD>2026-06-30 15:00:00</LTD><MAA>1</MAA><MAB>0.05</MAB>"
+                                                                   "</REC></RESULTLIST>"))});
+    const int before = server.count(QStringLiteral("commodity_query"));
+    auto* screen = show(new M6Trade_CommodityInfoVC(profile));
+    ASSERT_TRUE(waitForRequests("commodity_query", before + 1));
+    EXPECT_EQ(server.element(QStringLiteral("commodity_query"), QStringLiteral("COI")), QStringLiteral("C1"))
+        << "the stored commodity is not listed: the first one";
+    ASSERT_TRUE(pumpUntil([&] { return !screen->dataDictionary().isEmpty(); }));
+    auto* top = qobject_cast<M6Trade_FieldGrid*>(screen->commodityInfoTableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->label(QStringLiteral("commodityName"))->text(), QStringLiteral("商品1"));
+    EXPECT_EQ(top->label(QStringLiteral("lastTradeDate"))->text(), QStringLiteral("2026-06-30"));
+
+    // Leaving moves the trader's entry to the end of the stored list.
+    screen->setCurrentCommodityID(QStringLiteral("C4"));
+    window->setRootViewController(new ViewController);
+    settle();
+    const QVariantList stored = tools.commodityInfoDicForCommodityInfoQuery();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored.at(0).toMap(), entry("t2", "C3"));
+    EXPECT_EQ(stored.at(1).toMap(), entry("t1", "C4"));
+}
+
+TEST_F(M6TradeQueryScreensTest, DealSummaryNoDataViewComesAndGoes)
+{
+    startSession();
+    server.script(QStringLiteral("trade_sum_query"),
+                  {replyDocument("trade_sum_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>")),
+                   replyDocument("trade_sum_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                                                                   "<REC><COI>C7</COI><OQ>3</OQ><CF>1.5</CF><CPL>-20</CPL></REC>"
+                                                                   "</RESULTLIST>")),
+                   resultOnly("trade_sum_query", -9, QStringLiteral("查询失败"))});
+    auto* screen = show(new M6Trade_DealSummaryVC(profile));
+    ASSERT_TRUE(waitForRequests("trade_sum_query", 1));
+    ASSERT_TRUE(pumpUntil([&] { return screen->noDataView()->isVisibleTo(screen); }));
+    NotificationCenter::defaultCenter().post(QStringLiteral("Alpha_broadcast_delayOrder"));
+    ASSERT_TRUE(waitForRequests("trade_sum_query", 2));
+    ASSERT_TRUE(pumpUntil([&] { return screen->rows().size() == 1; }));
+    EXPECT_FALSE(screen->noDataView()->isVisibleTo(screen));
+    EXPECT_EQ(screen->rows().first().value(QStringLiteral("commodityName")).toString(), QStringLiteral("C7")) << "unknown: its ID";
+    EXPECT_EQ(screen->rows().first().value(QStringLiteral("transferFee")).toString(), QStringLiteral("1.5"));
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("查询失败")); }));
+    EXPECT_EQ(screen->rows().size(), 1) << "a refusal keeps the cards";
+}
+
+TEST_F(M6TradeQueryScreensTest, QueryMenuRowsOpenTheirEntries)
+{
+    startSession();
+    M6TradeProfile p = profile;
+    for (int i = 0; i < 7; ++i)
+        p.queryPages.append({QStringLiteral("entry%1").arg(i), {QStringLiteral("AlphaM6_Queries"), QStringLiteral("E%1").arg(i)}});
+    p.querySections = {2, 2, 1, 2};
+    Storyboard::registerScreen(QStringLiteral("AlphaM6_Queries"), QStringLiteral("E5"), [] {
+        auto* made = new ViewController;
+        made->setObjectName(QStringLiteral("entryFive"));
+        return made;
+    });
+    auto* menu = show(new M6Trade_QueryListVC(p));
+    TableView* table = menu->mainListTableView();
+    ASSERT_EQ(table->numberOfSections(), 4);
+    EXPECT_EQ((QList<int>{table->numberOfRowsInSection(0), table->numberOfRowsInSection(1), table->numberOfRowsInSection(2),
+                          table->numberOfRowsInSection(3)}),
+              (QList<int>{2, 2, 1, 2}));
+    EXPECT_EQ(menu->entryIndex({3, 0}), 5);
+    EXPECT_EQ(menu->entryIndex({3, 1}), 6);
+    EXPECT_EQ(menu->entryIndex({2, 0}), 4);
+    table->selectRowAtIndexPath({3, 1});
+    settle();
+    EXPECT_EQ(nav->viewControllers().size(), 1) << "an entry without a screen opens nothing";
+    table->selectRowAtIndexPath({3, 0});
+    settle();
+    ASSERT_EQ(nav->viewControllers().size(), 2);
+    EXPECT_EQ(nav->topViewController()->objectName(), QStringLiteral("entryFive"));
+    Storyboard::remove(QStringLiteral("AlphaM6_Queries"));
+}
+
+} // namespace
