@@ -1,0 +1,28 @@
+#include "YR_TradeManager/Controller/TradeManager_AccountScreens.h"
+
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingListVC.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingSetupScreens.h"
+#include "platform/ui/Storyboard.h"
+
+namespace qorv {
+
+void registerAccountScreens()
+{
+    const QString binding = QStringLiteral("TradeManager_BindingStoryboard");
+    Storyboard::registerScreen(binding, QStringLiteral("TradeManager_BindingIntroduceVC"),
+                               [] { return new TradeManager_BindingIntroduceVC; });
+    Storyboard::setInitial(binding, QStringLiteral("TradeManager_BindingIntroduceVC"));
+    Storyboard::registerScreen(binding, QStringLiteral("TradeManager_MarketBindingIntroduceVC"),
+                               [] { return new TradeManager_MarketBindingIntroduceVC; });
+    Storyboard::registerScreen(binding, QStringLiteral("TradeManager_BindingServiceProtocolContentVC"),
+                               [] { return new TradeManager_BindingServiceProtocolContentVC; });
+    Storyboard::registerScreen(binding, QStringLiteral("TradeManager_BindingSetPasswordVC"),
+                               [] { return new TradeManager_BindingSetPasswordVC; });
+    Storyboard::registerScreen(binding, QStringLiteral("TradeManager_BindingListVC"),
+                               [] { return new TradeManager_BindingListVC; });
+    Storyboard::registerScreen(binding, QStringLiteral("TradeManager_BindingPWKeyboardVC"),
+                               [] { return new TradeManager_BindingPWKeyboardVC; });
+}
+
+} // namespace qorv
