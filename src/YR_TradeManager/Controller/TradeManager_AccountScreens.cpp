@@ -3,6 +3,8 @@
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingListVC.h"
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingSetupScreens.h"
+#include "YR_TradeManager/Controller/ChangePassword/TradeManager_ChangeTraderPasswordVC.h"
+#include "YR_TradeManager/Controller/ChangePassword/TradeManager_LogonChangePasswordVC.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -23,6 +25,13 @@ void registerAccountScreens()
                                [] { return new TradeManager_BindingListVC; });
     Storyboard::registerScreen(binding, QStringLiteral("TradeManager_BindingPWKeyboardVC"),
                                [] { return new TradeManager_BindingPWKeyboardVC; });
+
+    const QString mainPage = QStringLiteral("TradeManager_MainPageStoryboard");
+    Storyboard::registerScreen(QStringLiteral("TradeManager_LogonStoryboard"),
+                               QStringLiteral("TradeManager_LogonChangePasswordVC"),
+                               [] { return new TradeManager_LogonChangePasswordVC; });
+    Storyboard::registerScreen(mainPage, QStringLiteral("TradeManager_ChangeTraderPasswordVC"),
+                               [] { return new TradeManager_ChangeTraderPasswordVC; });
 }
 
 } // namespace qorv
