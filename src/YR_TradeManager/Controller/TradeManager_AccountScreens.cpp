@@ -5,6 +5,7 @@
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingSetupScreens.h"
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_ChangeTraderPasswordVC.h"
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_LogonChangePasswordVC.h"
+#include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -32,6 +33,9 @@ void registerAccountScreens()
                                [] { return new TradeManager_LogonChangePasswordVC; });
     Storyboard::registerScreen(mainPage, QStringLiteral("TradeManager_ChangeTraderPasswordVC"),
                                [] { return new TradeManager_ChangeTraderPasswordVC; });
+
+    Storyboard::registerScreen(mainPage, QStringLiteral("TradeManager_ChangeTraderVC"),
+                               [] { return new TradeManager_ChangeTraderVC; });
 }
 
 } // namespace qorv
