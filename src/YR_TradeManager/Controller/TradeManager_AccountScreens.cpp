@@ -6,6 +6,7 @@
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_ChangeTraderPasswordVC.h"
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_LogonChangePasswordVC.h"
 #include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
+#include "YR_TradeManager/Controller/MyFund/TradeManager_MyFundVC.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -36,6 +37,9 @@ void registerAccountScreens()
 
     Storyboard::registerScreen(mainPage, QStringLiteral("TradeManager_ChangeTraderVC"),
                                [] { return new TradeManager_ChangeTraderVC; });
+
+    Storyboard::registerScreen(QStringLiteral("TradeManager_MyFundVCStoryboard"), QStringLiteral("MybalanceVC_TradeManager"),
+                               [] { return new TradeManager_MyFundVC; });
 }
 
 } // namespace qorv
