@@ -1,6 +1,7 @@
 #include "HttpTrade/Crypto.h"
 
 #include "platform/Settings.h"
+#include "platform/TextCodec.h"
 
 #include <QStringDecoder>
 
@@ -23,6 +24,7 @@ constexpr qsizetype kDesLimit = 1024;
 
 struct Ciphers {
     EVP_CIPHER* desEcb = nullptr;
+    EVP_CIPHER* desCbc = nullptr;
     EVP_CIPHER* aes128Cbc = nullptr;
 };
 
@@ -32,6 +34,7 @@ const Ciphers& ciphers()
         ensureProviders();
         Ciphers out;
         out.desEcb = EVP_CIPHER_fetch(nullptr, "DES-ECB", nullptr);
+        out.desCbc = EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr);
         out.aes128Cbc = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
         return out;   // kept for the whole run
     }();
@@ -103,6 +106,11 @@ std::optional<QByteArray> desEcb(bool encrypt, const QByteArray& keyBytes, const
     return runCipher(ciphers().desEcb, encrypt, fit(keyBytes, 8), QByteArray(), data);
 }
 
+std::optional<QByteArray> desCbc(bool encrypt, const QByteArray& keyBytes, const QByteArray& ivBytes, const QByteArray& data)
+{
+    return runCipher(ciphers().desCbc, encrypt, fit(keyBytes, 8), fit(ivBytes, 8), data);
+}
+
 std::optional<QByteArray> aes128Cbc(bool encrypt, const QByteArray& keyBytes, const QByteArray& ivBytes, const QByteArray& data)
 {
     return runCipher(ciphers().aes128Cbc, encrypt, fit(keyBytes, 16), fit(ivBytes, 16), data);
@@ -122,6 +130,12 @@ std::optional<QByteArray> fromBase64(const QByteArray& text)
 QString messageTableKey()
 {
     return Settings::string(QString::fromLatin1(SettingKeys::kMessageTableKey), QString::fromLatin1(CryptoDefaults::kMessageTableKey));
+}
+
+QString passwordChangeKey()
+{
+    return Settings::string(QString::fromLatin1(SettingKeys::kPasswordChangeKey),
+                            QString::fromLatin1(CryptoDefaults::kPasswordChangeKey));
 }
 
 QByteArray fixedDesKey()
@@ -195,6 +209,17 @@ QString DES::encryptUseDES(const QString& plainText, const QString& key, bool us
 QString DES::decryptUseDES(const QString& cipherText, const QString& key, bool useMd5)
 {
     return desDecrypt(cipherText, desKey(key, useMd5));
+}
+
+QString DES::encryptUseDESCbc(const QString& plainText, const QString& key)
+{
+    if (plainText.isNull()) return QString();
+    const QByteArray plain = encodeGB18030(plainText);
+    if (plain.size() + 8 > crypto::kDesLimit) return QString();
+    const QByteArray keyBytes = encodeGB18030(key).left(8);
+    const auto cipher = crypto::desCbc(true, keyBytes, keyBytes, plain);
+    if (!cipher) return QString();
+    return QString::fromLatin1(cipher->toBase64());
 }
 
 QString DES::frameworkencryptUseDES(const QString& plainText, const QString&)

@@ -14,6 +14,7 @@ namespace CryptoDefaults {
 inline constexpr const char* kMessageTableKey = "Qv8mT3rk";               // 8 letters and digits
 inline constexpr const char* kFixedDesKeyHex = "5a3c91e07b264df8";        // 8 bytes, hexadecimal
 inline constexpr const char* kAesVector = "qorv-aes-iv-2024";             // 16 characters
+inline constexpr const char* kPasswordChangeKey = "4h2c7d5x";             // 8 characters
 } // namespace CryptoDefaults
 
 namespace crypto {
@@ -23,6 +24,9 @@ bool ensureProviders();
 // DES in ECB mode with PKCS#7 padding; key = the first 8 bytes of keyBytes (zero-filled
 // when shorter). Empty optional when the cipher refuses (bad padding, wrong length).
 std::optional<QByteArray> desEcb(bool encrypt, const QByteArray& keyBytes, const QByteArray& data);
+// DES in CBC mode with PKCS#7 padding; key and vector: first 8 bytes, zero-filled.
+std::optional<QByteArray> desCbc(bool encrypt, const QByteArray& keyBytes, const QByteArray& ivBytes,
+                                 const QByteArray& data);
 // AES-128 in CBC mode with PKCS#7 padding; key and vector: first 16 bytes, zero-filled.
 std::optional<QByteArray> aes128Cbc(bool encrypt, const QByteArray& keyBytes, const QByteArray& ivBytes,
                                     const QByteArray& data);
@@ -36,6 +40,8 @@ std::optional<QByteArray> fromBase64(const QByteArray& text);
 QString messageTableKey();
 QByteArray fixedDesKey();
 QString aesVector();
+// The key under which passwords travel to a trade server when they are changed.
+QString passwordChangeKey();
 } // namespace crypto
 
 class DES {
@@ -49,6 +55,9 @@ public:
     // The same with the fixed binary key of the settings; the key argument is ignored.
     static QString frameworkencryptUseDES(const QString& plainText, const QString& key);
     static QString dframeWorkecryptUseDES(const QString& cipherText, const QString& key);
+    // Base64 of the DES-CBC encipherment of the GB18030 form; the first 8 GB18030 bytes
+    // of the key are both key and vector. Nil when the cipher would pass 1024 bytes.
+    static QString encryptUseDESCbc(const QString& plainText, const QString& key);
 };
 
 class MD5Tool {

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/QorvLog.h"
+#include "YR_TradeManager/Controller/TradeManager_AccountScreens.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
@@ -125,6 +126,7 @@ void TradeManagerCommunicate::registerScreens()
                                [] { return new TraderManager_LogonRootNAV(firstScreen()); });
     Storyboard::setInitial(storyboardName(), rootIdentifier());
     registerLogonAndMainPageScreens();
+    registerAccountScreens();
 }
 
 NavigationController* TradeManagerCommunicate::gotoTradeManagerVC()
@@ -143,7 +145,7 @@ void TradeManagerCommunicate::getQuickTradeViewByTradeVO(const TradeVO& trade, s
 
 ViewController* TradeManagerCommunicate::gotoMyFundView()
 {
-    // Nothing is shown while the funds screen is not registered.
+    // The funds page, which no screen of the shell opens.
     const QString storyboard = QStringLiteral("TradeManager_MyFundVCStoryboard");
     const QString identifier = QStringLiteral("MybalanceVC_TradeManager");
     return Storyboard::contains(storyboard, identifier) ? Storyboard::instantiate(storyboard, identifier) : nullptr;

@@ -1,12 +1,20 @@
 #include "YR_TradeManager/TradeManagerGallery.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingListVC.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingSetupScreens.h"
+#include "YR_TradeManager/Controller/ChangePassword/TradeManager_ChangeTraderPasswordVC.h"
+#include "YR_TradeManager/Controller/ChangePassword/TradeManager_LogonChangePasswordVC.h"
+#include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
+#include "YR_TradeManager/Controller/MyFund/TradeManager_MyFundVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -75,6 +83,36 @@ void sampleTrader(const char* marketID, const QStringList& modes)
     m->setCurrentTraderInfo(t);
 }
 
+// The user's two history traders bound under "123456", with their funds kept, the
+// second one logged on.
+void sampleBinding()
+{
+    sampleTrader("3086", {QStringLiteral("4"), QStringLiteral("6")});
+    auto m = TradeManager_MemoryData::getInstance();
+    FundItems funds;
+    int sort = 0;
+    for (const auto& h : m->historyTradersArray()) {
+        auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        b->marketID = h->marketID;
+        b->traderID = h->traderID;
+        b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, QStringLiteral("Demo2026"),
+                                                                          QStringLiteral("123456"));
+        TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
+        auto item = std::make_shared<TradeManager_FundItemVO>();
+        item->tradeID = h->traderID;
+        item->marketID = h->marketID;
+        item->currentCapital = sort ? 52340.5 : 100218.36;
+        item->allProfit = sort ? -812.4 : 2310.75;
+        item->holdfunds = sort ? 20500 : 48000;
+        item->profitLossRatio = item->allProfit / item->holdfunds * 100;
+        item->isSuccess = true;
+        item->isJoinFund = true;
+        item->sort = sort++;
+        funds.insert(b->getKey(), item);
+    }
+    TradeManager_WriteToFile::setFundItemsArray(funds);
+}
+
 template <typename Screen>
 void add(const QString& state, std::function<void()> before, std::function<void(Screen*)> after = {})
 {
@@ -121,6 +159,35 @@ void registerTradeManagerGallery()
     add<TradeManager_TradeMainPageVC>(QStringLiteral("m3"), [] {
         sampleTrader("3087", {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("9")});
     });
+
+    add<TradeManager_BindingIntroduceVC>(QString(), sampleUser);
+    add<TradeManager_MarketBindingIntroduceVC>(QString(), sampleUser);
+    add<TradeManager_BindingServiceProtocolContentVC>(QString(), sampleUser);
+    add<TradeManager_BindingSetPasswordVC>(QString(), sampleUser);
+    add<TradeManager_BindingListVC>(QString(), sampleBinding,
+                                    [](TradeManager_BindingListVC* s) { s->bindingPassword = QStringLiteral("123456"); });
+    add<TradeManager_BindingPWKeyboardVC>(QString(), sampleBinding, [](TradeManager_BindingPWKeyboardVC* s) {
+        s->setBindingTraderVO(TradeManager_MemoryDataCacheTools::getBindingTradesArray().value(0));
+    });
+    add<TradeManager_LogonChangePasswordVC>(QString(), sampleUser, [](TradeManager_LogonChangePasswordVC* s) {
+        auto reply = std::make_shared<LogonRepVO>();
+        reply->result = std::make_shared<LogonResponseResultVO>();
+        reply->result->traderID = QStringLiteral("demo003");
+        reply->result->needChangeTradePwd = QStringLiteral("1");
+        reply->result->needChangeFundPwd = QStringLiteral("1");
+        reply->result->traderType = QStringLiteral("1");
+        reply->result->systemRight = QStringLiteral("103");
+        TradeManager_CurrentTraderInfoVO trader;
+        trader.marketID = QStringLiteral("3086");
+        auto bank = std::make_shared<ZTradeModel>();
+        bank->trademodeID = QStringLiteral("6");
+        trader.tradeModelsArray << bank;
+        s->takeLogon(reply, trader, {});
+    });
+    add<TradeManager_ChangeTraderPasswordVC>(QString(), [] { sampleTrader("3086", {QStringLiteral("4")}); });
+    add<TradeManager_ChangeTraderVC>(QString(), sampleBinding);
+    add<TradeManager_MyFundVC>(QString(), sampleBinding);
+    add<TradeManager_MyFundVC>(QStringLiteral("no-binding"), sampleUser);
 
     Gallery::add({kGroup, QStringLiteral("TraderManager_LogonRootNAV"), [] {
                       TradeManagerCommunicate::registerScreens();

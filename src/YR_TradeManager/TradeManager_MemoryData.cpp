@@ -127,6 +127,12 @@ void TradeManager_MemoryData::removeAllLogonTraders()
     logonTraders_.clear();
 }
 
+void TradeManager_MemoryData::removeLogonTrader(const QString& key)
+{
+    QMutexLocker lock(&mutex_);
+    logonTraders_.remove(key);
+}
+
 std::shared_ptr<TradeManager_CurrentTraderInfoVO> TradeManager_MemoryData::currentTraderInfo() const
 {
     QMutexLocker lock(&mutex_);

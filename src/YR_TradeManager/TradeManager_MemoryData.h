@@ -81,6 +81,7 @@ public:
     // Changes the stored record in place; false when there is none.
     bool updateLogonTrader(const QString& key, const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change);
     void removeAllLogonTraders();
+    void removeLogonTrader(const QString& key);
 
     // ---- the current trader (made empty on first use)
     std::shared_ptr<TradeManager_CurrentTraderInfoVO> currentTraderInfo() const;

@@ -154,6 +154,8 @@ void TradeManager_MemoryDataCacheTools::unbindingAllTraders()
     TradeManager_MemoryData::getInstance()->setBindingTradersArray({});
     TradeManager_WriteToFile::deleteFile(TradeManager_WriteToFile::bindingFilePath(user()), "删除文件错误，原因%@");
     TradeManager_WriteToFile::deleteFile(TradeManager_WriteToFile::fundFilePath(user()), "删除资产文件错误，原因%@");
+    // A new binding starts with all its protection-password entries.
+    TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(0);
 }
 
 void TradeManager_MemoryDataCacheTools::deleteOneHistoryTrader(const TradeManager_BaseTraderInfoVO& record)

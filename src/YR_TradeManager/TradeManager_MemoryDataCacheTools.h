@@ -21,6 +21,7 @@ public:
     static void replaceBindingTraderVO(const std::shared_ptr<TradeManager_BindingTraderInfoVO>& record);
     // Unbinding the last bound trader turns binding off and forgets the protection password.
     static void unbindingOneTraders(const TradeManager_BaseTraderInfoVO& record);
+    // Also starts the wrong protection-password entries again from 0.
     static void unbindingAllTraders();
     // Deleting the last history trader deletes every trader file of the user.
     static void deleteOneHistoryTrader(const TradeManager_BaseTraderInfoVO& record);

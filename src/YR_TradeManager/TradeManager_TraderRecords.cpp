@@ -44,7 +44,8 @@ QString TradeManager_BindingTraderInfoVO::tradePassword(const QString& protectio
 {
     const QString plain = DES::decryptUseDES(traderPWD, protection, true);
     const qsizetype comma = plain.indexOf(QLatin1Char(','));
-    if (plain.isNull() || comma < 0) return QString();
+    // Anything but "<this trader>,<password>" is a damaged record, not a password.
+    if (plain.isNull() || comma < 0 || plain.left(comma) != traderID) return QString();
     return plain.mid(comma + 1);
 }
 

@@ -37,8 +37,9 @@ public:
     // The stored text for a trader and the password as typed, under the protection
     // password.
     static QString encipherPassword(const QString& traderID, const QString& password, const QString& protection);
-    // The trade password, or a null text when the protection password does not open it.
-    // Split at the first comma only: a password may itself hold commas.
+    // The trade password, or a null text when the protection password does not open it
+    // to this record's trader ID, a comma and the password. Split at the first comma
+    // only: a password may itself hold commas.
     QString tradePassword(const QString& protection) const;
 };
 

@@ -3,6 +3,7 @@
 #include "FrameworkInterface/HandOffRecords.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/Utils/TradeManager_FundItemVO.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 
@@ -133,6 +134,19 @@ void TradeManager_WriteToFile::setMarketHistoryArray(const std::optional<QList<s
 void TradeManager_WriteToFile::deleteMarketHistoryInfo()
 {
     deleteFile(marketHistoryFilePath(currentUser()), "删除文件错误，原因%@");
+}
+
+QMap<QString, std::shared_ptr<TradeManager_FundItemVO>> TradeManager_WriteToFile::getFundItemsDic()
+{
+    QMap<QString, std::shared_ptr<TradeManager_FundItemVO>> out;
+    for (const auto& item : readRecords<TradeManager_FundItemVO>(fundFilePath(currentUser())))
+        out.insert(format("%@+%@", item->marketID, item->tradeID), item);
+    return out;
+}
+
+void TradeManager_WriteToFile::setFundItemsArray(const QMap<QString, std::shared_ptr<TradeManager_FundItemVO>>& items)
+{
+    if (!writeRecords(fundFilePath(currentUser()), items.values())) QORV_LOG_INFO("归档资产数据失败");
 }
 
 bool TradeManager_WriteToFile::deleteFile(const QString& path, const char* failureFormat)

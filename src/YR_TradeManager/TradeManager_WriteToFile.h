@@ -8,11 +8,13 @@
 // TradeManager_MemoryDataCacheTools hold it across their read and write.
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
 
+#include <QMap>
 #include <QRecursiveMutex>
 
 namespace qorv {
 
 class MarketVO;
+class TradeManager_FundItemVO;
 
 class TradeManager_WriteToFile {
 public:
@@ -34,6 +36,9 @@ public:
     static QList<std::shared_ptr<MarketVO>> getMarketHistoryArray();
     static void setMarketHistoryArray(const std::optional<QList<std::shared_ptr<MarketVO>>>& list);
     static void deleteMarketHistoryInfo();
+    // The funds page's items by trader key ("<market>+<trader>"); empty without a file.
+    static QMap<QString, std::shared_ptr<TradeManager_FundItemVO>> getFundItemsDic();
+    static void setFundItemsArray(const QMap<QString, std::shared_ptr<TradeManager_FundItemVO>>& items);
     // False when there was nothing to delete or it could not be deleted (logged).
     static bool deleteFile(const QString& path, const char* failureFormat);
 

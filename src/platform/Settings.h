@@ -26,6 +26,7 @@ inline constexpr const char* kMessageTableKey = "crypto/messageTableKey";
 inline constexpr const char* kFixedDesKey = "crypto/fixedDesKey";
 inline constexpr const char* kAesVector = "crypto/aesVector";
 inline constexpr const char* kChallengeSalt = "crypto/challengeSalt";
+inline constexpr const char* kPasswordChangeKey = "crypto/passwordChangeKey";
 // Limits of every HTTP exchange: the time to connect and the time for the whole
 // exchange where the caller names none, and the largest reply body taken in (bytes).
 inline constexpr const char* kConnectTimeoutMs = "network/connectTimeoutMs";

@@ -116,6 +116,35 @@ TEST(DesText, MatchesTheOpensslCommandLine)
     EXPECT_EQ(DES::decryptUseDES(QStringLiteral("U7ljdj2hS5E="), QStringLiteral("12345678"), true), QStringLiteral("abc"));
 }
 
+TEST(DesText, CbcFormMatchesTheOpensslCommandLine)
+{
+    // Computed independently with `openssl enc -des-cbc -K 3468326337643578 -iv
+    // 3468326337643578` ("4h2c7d5x" as key and vector) over the GB18030 bytes of the text.
+    const struct {
+        const char* plain;
+        const char* cipher;
+    } cases[] = {{"abc12345", "WWZQes3WSH/8FbHbjoirGA=="},
+                 {"123456", "NMaegWPg14U="},
+                 {"密码abc", "CU22LiaURwM="},
+                 // Chained blocks: the first block is shared, the second differs.
+                 {"Trade2026", "sfHLQ9E81P3f1MLhV77oBg=="},
+                 {"Trade2027", "sfHLQ9E81P2y+BWxMUa8SA=="}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(DES::encryptUseDESCbc(QString::fromUtf8(c.plain), QStringLiteral("4h2c7d5x")), QString::fromLatin1(c.cipher));
+    }
+    // Only the first 8 key bytes count.
+    EXPECT_EQ(DES::encryptUseDESCbc(QStringLiteral("123456"), QStringLiteral("4h2c7d5x-and-more")), QStringLiteral("NMaegWPg14U="));
+    EXPECT_TRUE(DES::encryptUseDESCbc(QString(), QStringLiteral("4h2c7d5x")).isNull());
+    // 1016 GB18030 bytes make 1024 enciphered bytes, the most allowed.
+    EXPECT_FALSE(DES::encryptUseDESCbc(QString(508, u'中'), QStringLiteral("4h2c7d5x")).isNull());
+    EXPECT_TRUE(DES::encryptUseDESCbc(QString(508, u'中') + QStringLiteral("a"), QStringLiteral("4h2c7d5x")).isNull());
+    const auto plain = crypto::desCbc(false, QByteArray("4h2c7d5x"), QByteArray("4h2c7d5x"),
+                                      QByteArray::fromBase64("WWZQes3WSH/8FbHbjoirGA=="));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain, QByteArray("abc12345"));
+}
+
 TEST(DesText, RoundTripsAndTheSizeLimit)
 {
     const QString key = QStringLiteral("k3y!密钥");
@@ -186,6 +215,13 @@ TEST_F(FixedKeyTest, FixedKeyPairIgnoresTheKeyArgumentAndFollowsTheSetting)
     EXPECT_EQ(a, QString::fromLatin1(expected->toBase64()));
     Settings::setValue(QString::fromLatin1(SettingKeys::kFixedDesKey), QStringLiteral("0102030405060708"));
     EXPECT_NE(DES::frameworkencryptUseDES(QStringLiteral("框架"), QString()), a);
+}
+
+TEST_F(FixedKeyTest, PasswordChangeKeyIsASettingWithTheBuiltInDefault)
+{
+    EXPECT_EQ(crypto::passwordChangeKey(), QStringLiteral("4h2c7d5x"));
+    Settings::setValue(QString::fromLatin1(SettingKeys::kPasswordChangeKey), QStringLiteral("8k3m2n1p"));
+    EXPECT_EQ(crypto::passwordChangeKey(), QStringLiteral("8k3m2n1p"));
 }
 
 TEST_F(FixedKeyTest, AesWithTheFixedVectorRoundTrips)

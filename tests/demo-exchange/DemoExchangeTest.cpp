@@ -222,10 +222,42 @@ TEST_F(DemoExchangeTest, ChangePasswordNeedsTheSessionAndTheOldPassword)
                        QStringLiteral("RETCODE"))
             .toLongLong();
     };
-    EXPECT_LT(change(QStringLiteral("999999"), QStringLiteral("123456")), 0);
-    EXPECT_EQ(change(QStringLiteral("111111"), QStringLiteral("123456")), 0);
+    // The demo market is of the newer generation: passwords come enciphered (computed
+    // with `openssl enc -des-cbc`, key and vector "4h2c7d5x": "999999", "111111" and
+    // "123456").
+    EXPECT_LT(change(QStringLiteral("Ec1dOCfdgy0="), QStringLiteral("NMaegWPg14U=")), 0);
+    // Plain text is not what such a client sends.
+    EXPECT_LT(change(QStringLiteral("111111"), QStringLiteral("123456")), 0);
+    EXPECT_EQ(change(QStringLiteral("kIhylYS1HjY="), QStringLiteral("NMaegWPg14U=")), 0);
     EXPECT_LT(element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE")).toLongLong(), 0);
     EXPECT_GT(element(login(QStringLiteral("demo001"), QStringLiteral("123456")), QStringLiteral("RETCODE")).toLongLong(), 0);
+}
+
+TEST_F(DemoExchangeTest, ForcedChangeTradersUntilTheTradePasswordIsChanged)
+{
+    const struct {
+        const char* trader;
+        const char* password;
+        const char* chg, *cfp, *rights;
+    } rows[] = {{"demo003", "demo3003", "1", "0", "101,102"}, {"demo004", "demo4004", "1", "1", "101,102,103"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.trader);
+        const QString reply = login(QString::fromLatin1(row.trader), QString::fromLatin1(row.password));
+        EXPECT_GT(element(reply, QStringLiteral("RETCODE")).toLongLong(), 0);
+        EXPECT_EQ(element(reply, QStringLiteral("CHG_PWD")), QString::fromLatin1(row.chg));
+        EXPECT_EQ(element(reply, QStringLiteral("CFP")), QString::fromLatin1(row.cfp));
+        EXPECT_EQ(element(reply, QStringLiteral("UT")), QStringLiteral("1"));
+        EXPECT_EQ(element(reply, QStringLiteral("JSI")), QString::fromLatin1(row.rights));
+    }
+    // "demo3003" to "Demo3003x", enciphered as above.
+    const QString sid = element(login(QStringLiteral("demo003"), QStringLiteral("demo3003")), QStringLiteral("RETCODE"));
+    const QString changed = post(QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet"),
+                                 QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='change_password'>"
+                                                "<U>demo003</U><OLD_PASSWORD>E8zjwnKs+Z4GRcE2WFJeVA==</OLD_PASSWORD>"
+                                                "<NEW_PASSWORD>xMD8CaIR10j5jB0bvIDT7A==</NEW_PASSWORD><S_I>%1</S_I></REQ></DWIK_MOBILE>")
+                                     .arg(sid));
+    EXPECT_EQ(element(changed, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_EQ(element(login(QStringLiteral("demo003"), QStringLiteral("Demo3003x")), QStringLiteral("CHG_PWD")), QStringLiteral("0"));
 }
 
 TEST_F(DemoExchangeTest, CheckUserLoginBrokeNamesTheMember)

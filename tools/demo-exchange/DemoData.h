@@ -28,6 +28,9 @@ struct Trader {
     QString traderType;
     QString systemRights;
     QStringList tradeModes;   // the modes the trader may log on in; empty: every mode
+    // The logon demands a new trade password, a new fund password (until changed).
+    bool mustChangeTradePassword = false;
+    bool mustChangeFundPassword = false;
 };
 
 // A platform account of the user centre; one without a phone activates devices with a

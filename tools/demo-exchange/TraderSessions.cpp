@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "DemoExchange.h"
+#include "PasswordCipher.h"
 
 namespace demo {
 
@@ -57,12 +58,12 @@ XmlReply TraderSessions::userLogin(const XmlRequest& req)
     reply.result(QStringLiteral("MODULE_ID"), moduleId)
         .result(QStringLiteral("LAST_TIME"), it->lastTime)
         .result(QStringLiteral("LAST_IP"), it->lastIp)
-        .result(QStringLiteral("CHG_PWD"), QStringLiteral("0"))
+        .result(QStringLiteral("CHG_PWD"), it->trader.mustChangeTradePassword ? QStringLiteral("1") : QStringLiteral("0"))
         .result(QStringLiteral("RANDOM_KEY"), QString::number(QRandomGenerator::global()->generate64(), 16))
         .result(QStringLiteral("NAME"), it->trader.name)
         .result(QStringLiteral("U"), it->trader.traderId)
         .result(QStringLiteral("UT"), it->trader.traderType)
-        .result(QStringLiteral("CFP"), QStringLiteral("0"))
+        .result(QStringLiteral("CFP"), it->trader.mustChangeFundPassword ? QStringLiteral("1") : QStringLiteral("0"))
         .result(QStringLiteral("JSI"), it->trader.systemRights);
     it->lastTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     it->lastIp = QStringLiteral("127.0.0.1");
@@ -108,11 +109,15 @@ XmlReply TraderSessions::changePassword(const XmlRequest& req)
         return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
     auto it = accounts_.find(traderId);
     if (it == accounts_.end()) return XmlReply::failure(req.protocol, -1, QStringLiteral("交易员代码不存在"));
-    if (it->password != req.value(QStringLiteral("OLD_PASSWORD")))
-        return XmlReply::failure(req.protocol, -2, QStringLiteral("原密码错误"));
-    const QString fresh = req.value(QStringLiteral("NEW_PASSWORD"));
+    // A client of the newer generation sends both passwords enciphered.
+    const auto plain = [this](const QString& sent) { return data_.market.isM6 ? decipherChangedPassword(sent) : sent; };
+    const QString old = plain(req.value(QStringLiteral("OLD_PASSWORD")));
+    const QString fresh = plain(req.value(QStringLiteral("NEW_PASSWORD")));
+    if (old.isNull() || fresh.isNull()) return XmlReply::failure(req.protocol, -4, QStringLiteral("密码无法解密"));
+    if (it->password != old) return XmlReply::failure(req.protocol, -2, QStringLiteral("原密码错误"));
     if (fresh.isEmpty()) return XmlReply::failure(req.protocol, -3, QStringLiteral("新密码不能为空"));
     it->password = fresh;
+    it->trader.mustChangeTradePassword = false;
     return XmlReply::success(req.protocol);
 }
 

@@ -9,7 +9,6 @@ class ViewController;
 QString tradeManagerText(const char* key);
 void registerLogonAndMainPageScreens();
 // The binding introduction for this platform user: the general one for a user of no
-// member ("-1"), the market's own otherwise. nullptr while the binding screens are not in
-// the client.
+// member ("-1"), the market's own otherwise.
 ViewController* bindingIntroductionScreen();
 }

@@ -1,6 +1,7 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
@@ -300,19 +301,8 @@ void TradeManager_LogonListVC::pushBindOrLogon(const std::shared_ptr<TradeManage
 bool TradeManager_LogonListVC::presentKeyboard(const std::shared_ptr<TradeManager_BindingTraderInfoVO>& record,
                                                ViewController* presenter, std::function<void(const QString&)> returned)
 {
-    ViewController* keyboard = Storyboard::instantiate(kBindingStoryboard, QStringLiteral("TradeManager_BindingPWKeyboardVC"));
-    auto* prompt = dynamic_cast<TradeManager_ProtectionPasswordPrompt*>(keyboard);
-    if (!prompt || !presenter) {
-        delete keyboard;
-        return false;
-    }
     setDefinesPresentationContext(true);
-    prompt->setBindingTraderVO(record);
-    prompt->setReturnBindingPWBlock(std::move(returned));
-    keyboard->setModalPresentationStyle(ViewController::PresentationStyle::OverCurrentContext);
-    keyboard->setBackgroundColor(QColor(0, 0, 0, 102));
-    presenter->presentViewController(keyboard, true);
-    return true;
+    return TradeManager_BindingPWKeyboardVC::presentFor(record, presenter, std::move(returned));
 }
 
 void TradeManager_LogonListVC::addTrader()

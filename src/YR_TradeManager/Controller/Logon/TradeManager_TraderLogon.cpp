@@ -20,17 +20,17 @@ Installed& installed()
 } // namespace
 
 TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, const QString& traderID,
-                                                   const QString& password, bool isLogonList)
+                                                   const QString& password, bool isLogonList, bool refreshMemoryData)
 {
     Runner runner;
     {
         QMutexLocker lock(&installed().mutex);
         runner = installed().runner;
     }
-    if (runner) return runner(marketID, traderID, password, isLogonList);
+    if (runner) return runner(marketID, traderID, password, isLogonList, refreshMemoryData);
     TradeManager_CheckTraderLogonTools tools;
     tools.isLogonList = isLogonList;
-    tools.chectTraderLogonWithMarketID(marketID, traderID, password, true);
+    tools.chectTraderLogonWithMarketID(marketID, traderID, password, refreshMemoryData);
     TraderLogonOutcome outcome;
     outcome.islogonSuccess = tools.islogonSuccess;
     outcome.gotoLogonVCMessage = tools.gotoLogonVCMessage;

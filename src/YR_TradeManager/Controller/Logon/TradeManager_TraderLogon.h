@@ -19,11 +19,13 @@ struct TraderLogonOutcome {
 class TradeManager_TraderLogon {
 public:
     using Runner = std::function<TraderLogonOutcome(const QString& marketID, const QString& traderID,
-                                                    const QString& password, bool isLogonList)>;
+                                                    const QString& password, bool isLogonList, bool refreshMemoryData)>;
     // Blocking; callers run it off the GUI thread. The logon sequence runs it unless a
-    // test installed a runner of its own (install({}) goes back to the sequence).
+    // test installed a runner of its own (install({}) goes back to the sequence). A
+    // successful logon is stored among the logged-on traders; with refreshMemoryData it
+    // also becomes the current trader.
     static TraderLogonOutcome logOn(const QString& marketID, const QString& traderID, const QString& password,
-                                    bool isLogonList);
+                                    bool isLogonList, bool refreshMemoryData = true);
     static void install(Runner runner);
 };
 

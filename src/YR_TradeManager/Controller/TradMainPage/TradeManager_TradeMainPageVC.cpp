@@ -1,6 +1,7 @@
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "YR_TradeManager/Controller/ChangeTrader/TradeManager_TraderSwitch.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/Services/TradeManager_FundAmountTools.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
@@ -97,6 +98,9 @@ TradeManager_TradeMainPageVC::TradeManager_TradeMainPageVC(QWidget* parent) : Tr
     marketImageView = new ImageView(QPixmap(), header_);
     marketNameLabel = makeLabel(header_, 16, Qt::white);
     traderIDLabel = makeLabel(header_, 13, Qt::white);
+    moreTraderButton = new Button(text("changeTraderTitle"), header_);
+    moreTraderButton->setTitleColor(Qt::white);
+    connect(moreTraderButton, &Button::clicked, this, &TradeManager_TradeMainPageVC::moreTrader);
     currentCapital = makeLabel(header_, 15, Qt::white);
     allProfit = makeLabel(header_, 15, Qt::white);
     profitLossRatio = makeLabel(header_, 15, Qt::white);
@@ -217,7 +221,17 @@ void TradeManager_TradeMainPageVC::initView()
 
 void TradeManager_TradeMainPageVC::moreTrader()
 {
-    QORV_LOG_INFO("切换账号：交易员选择界面尚未接入");
+    TradeManager_TraderSwitch::moreTrader(this);
+}
+
+void TradeManager_TradeMainPageVC::switchTrader(const std::shared_ptr<TradeManager_BaseTraderInfoVO>& trader)
+{
+    TradeManager_TraderSwitch::switchTrader(this, trader);
+}
+
+void TradeManager_TradeMainPageVC::gotoLogon(const std::shared_ptr<TradeManager_BaseTraderInfoVO>& trader)
+{
+    TradeManager_TraderSwitch::gotoLogon(this, trader);
 }
 
 int TradeManager_TradeMainPageVC::cardWidth() const
@@ -243,6 +257,7 @@ void TradeManager_TradeMainPageVC::applyGeometry()
     marketImageView->setGeometry(15, 12, 40, 40);
     marketNameLabel->setGeometry(65, 10, w - 80, 24);
     traderIDLabel->setGeometry(65, 34, w - 80, 20);
+    moreTraderButton->setGeometry(w - 90, 12, 80, 30);
     const int column = w / 3;
     const QList<Label*> values{currentCapital, allProfit, profitLossRatio};
     const char* const captions[] = {"currentCapitalTitle", "allProfitTitle", "profitLossRatioTitle"};

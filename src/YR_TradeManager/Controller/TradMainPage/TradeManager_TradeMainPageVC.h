@@ -32,8 +32,13 @@ public:
     void initData() override;
     // Refreshes the funds line off the GUI thread.
     void fundAmount() override;
-    // The trader chooser is not in the client yet: the page stays as it is.
+    // Trader switching: the chooser, its choice (null: a logged-on trader was made
+    // current), and the logon screen for a trader that is not bound.
     void moreTrader() override;
+    void switchTrader(const std::shared_ptr<TradeManager_BaseTraderInfoVO>& trader);
+    void gotoLogon(const std::shared_ptr<TradeManager_BaseTraderInfoVO>& trader);
+    // The key of the trader shown when a switch began.
+    QString oldKey;
     ViewController* getTradeVC(TradeVO& trade);
     ViewController* getSubscribeVC(TradeVO& trade);
 
@@ -61,6 +66,7 @@ public:
     Label* marketNameLabel = nullptr;
     Button* exitButton = nullptr;
     Button* changePasswordButton = nullptr;
+    Button* moreTraderButton = nullptr;
 
     // Colour of the profit texts: red above 0, green below, grey at 0.
     static QColor profitColor(double allProfit);

@@ -1,0 +1,91 @@
+#include "YR_TradeManager/Controller/Binding/TradeManager_SixDotEntry.h"
+
+#include "platform/MainQueue.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+namespace {
+constexpr int kDots = 6;
+constexpr int kFirstDotTag = 101;
+// The reset waits for the check and its alert to start, as the phone's keyboard does.
+constexpr int kResetDelayMs = 30;
+} // namespace
+
+TradeManager_SixDotEntry::TradeManager_SixDotEntry(QWidget* parent) : QWidget(parent)
+{
+    View::setBackgroundColor(this, Qt::white);
+    field_ = new TextField(this);
+    field_->setObjectName(QStringLiteral("sixDotField"));
+    field_->setKeyboardType(TextField::KeyboardType::NumberPad);
+    field_->setEchoMode(QLineEdit::NoEcho);
+    field_->setEditMenuEnabled(true);
+    // The field lies under the dots: only its focus and what it takes matter.
+    field_->setStyleSheet(QStringLiteral("background: transparent; border: none; color: transparent;"));
+    for (int i = 0; i < kDots; ++i) {
+        auto* box = new QWidget(this);
+        Layer::of(box)->setBorderWidth(1);
+        Layer::of(box)->setBorderColor(QColor(204, 204, 204));
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* dot = new QWidget(box);
+        View::setTag(dot, kFirstDotTag + i);
+        View::setBackgroundColor(dot, QColor(51, 51, 51));
+        Layer::of(dot)->setCornerRadius(6);
+        dot->hide();
+        dots_.append(dot);
+    }
+    field_->setShouldChangeCharacters([this](const QString& current, int, int length, const QString& replacement) {
+        return change(current, length, replacement);
+    });
+}
+
+bool TradeManager_SixDotEntry::change(const QString& current, int length, const QString& replacement)
+{
+    if (length != 0) {
+        if (length_ > 0) dots_[length_ - 1]->hide();
+        length_ = qMax<qint64>(0, length_ - 1);
+        return true;
+    }
+    if (length_ < kDots) dots_[length_]->show();
+    ++length_;
+    if (length_ == kDots) {
+        const QString entry = current + replacement;
+        QPointer<TradeManager_SixDotEntry> self(this);
+        MainQueue::after(kResetDelayMs, this, [self] {
+            if (self) self->reset();
+        });
+        if (completed_) completed_(entry);
+    }
+    return true;
+}
+
+void TradeManager_SixDotEntry::showDots(qint64 n)
+{
+    for (int i = 0; i < kDots; ++i) dots_[i]->setVisible(i < n);
+}
+
+void TradeManager_SixDotEntry::reset()
+{
+    showDots(0);
+    field_->clear();
+    length_ = 0;
+}
+
+void TradeManager_SixDotEntry::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int box = qMin(height(), width() / kDots);
+    const int left = (width() - box * kDots) / 2;
+    for (int i = 0; i < kDots; ++i) {
+        QWidget* frame = dots_[i]->parentWidget();
+        frame->setGeometry(left + i * box, (height() - box) / 2, box, box);
+        dots_[i]->setGeometry(box / 2 - 6, box / 2 - 6, 12, 12);
+    }
+    field_->setGeometry(rect());
+    field_->lower();
+}
+
+} // namespace qorv

@@ -1,0 +1,100 @@
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+
+namespace qorv {
+
+namespace {
+auto store()
+{
+    return TradeManager_MemoryData::getInstance();
+}
+} // namespace
+
+TradeManager_BindingState TradeManager_BindingModel::state()
+{
+    const auto s = store();
+    const bool held = !s->bindingPassword().isEmpty();
+    if (s->isOpenBinding()) return held ? TradeManager_BindingState::Unlocked : TradeManager_BindingState::Locked;
+    return held ? TradeManager_BindingState::BeingSetUp : TradeManager_BindingState::Off;
+}
+
+void TradeManager_BindingModel::protectionPasswordSet(const QString& protection)
+{
+    store()->setBindingPassword(protection);
+}
+
+void TradeManager_BindingModel::setUpCancelled()
+{
+    store()->setBindingPassword(QString());
+    store()->setIsOpenBinding(false);
+}
+
+void TradeManager_BindingModel::unlocked(const QString& protection)
+{
+    TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(0);
+    store()->setBindingPassword(protection);
+}
+
+void TradeManager_BindingModel::locked()
+{
+    store()->setBindingPassword(QString());
+}
+
+void TradeManager_BindingModel::allBoundRemoved()
+{
+    // The cache tools reset the wrong-entry count with the files.
+    TradeManager_MemoryDataCacheTools::unbindingAllTraders();
+    store()->setIsOpenBinding(false);
+}
+
+void TradeManager_BindingModel::closed()
+{
+    allBoundRemoved();
+    store()->setBindingPassword(QString());
+}
+
+qint64 TradeManager_BindingModel::wrongEntries()
+{
+    return TraderManager_NSUserDefaultTools::checkBindingPasswordCount();
+}
+
+TradeManager_BindingModel::Entry TradeManager_BindingModel::checkEntry(const TradeManager_BindingTraderInfoVO& record,
+                                                                       const QString& entry)
+{
+    Entry out;
+    out.tradePassword = record.tradePassword(entry);
+    if (!out.tradePassword.isNull()) {
+        out.outcome = Entry::Outcome::Opened;
+        unlocked(entry);
+        return out;
+    }
+    // Stored at once, so leaving the screen or the application keeps the count.
+    const qint64 before = wrongEntries();
+    TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(before + 1);
+    out.remaining = qMax<qint64>(0, kWrongEntryLimit - (before + 1));
+    out.outcome = before >= kWrongEntryLimit - 1 ? Entry::Outcome::LimitReached : Entry::Outcome::Wrong;
+    return out;
+}
+
+QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>> TradeManager_BindingModel::dropLoggedOnTraders()
+{
+    const auto s = store();
+    const auto kept = s->logonTradersWithServerDic().values();
+    s->removeAllLogonTraders();
+    return kept;
+}
+
+QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>> TradeManager_BindingModel::completedFromLogonList()
+{
+    const auto s = store();
+    s->setCurrentTraderInfo(TradeManager_CurrentTraderInfoVO());
+    s->setBindingPassword(QString());
+    const auto kept = dropLoggedOnTraders();
+    if (TradeManager_MemoryDataCacheTools::getBindingTradesArray().size() <= 1) closed();
+    return kept;
+}
+
+} // namespace qorv

@@ -1,0 +1,70 @@
+#pragma once
+// Binding as a whole for one platform user: whether trader accounts are kept behind the
+// protection password, and whether that password is known in this run. The state is not
+// stored apart: it is read from the bound-trader file (present while binding is on) and
+// the protection password held in memory, so a screen that changes either changes the
+// state, and every screen sees the same one. The events below are the only ways the
+// binding screens move between states.
+//
+//   state        bound-trader file   protection password in memory
+//   Off          absent              none
+//   BeingSetUp   absent              set (typed twice, no trader bound yet)
+//   Locked       present             none
+//   Unlocked     present             set
+//
+// Wrong protection-password entries are counted across screens and launches; the tenth
+// in a row removes every binding. The count starts again from 0 whenever all bound
+// traders are removed, so a new binding always starts with all ten entries.
+#include "YR_TradeManager/TradeManager_TraderRecords.h"
+
+#include <QList>
+#include <memory>
+
+namespace qorv {
+
+enum class TradeManager_BindingState { Off, BeingSetUp, Locked, Unlocked };
+
+class TradeManager_BindingModel {
+public:
+    static constexpr qint64 kWrongEntryLimit = 10;
+
+    static TradeManager_BindingState state();
+
+    // Off -> BeingSetUp: the same six characters typed twice.
+    static void protectionPasswordSet(const QString& protection);
+    // BeingSetUp -> Off: the set-up abandoned.
+    static void setUpCancelled();
+    // Locked -> Unlocked: a correct entry; the wrong-entry count starts again.
+    static void unlocked(const QString& protection);
+    // Unlocked -> Locked: a screen forgets the protection password.
+    static void locked();
+    // Any -> Off: every bound trader removed (tenth wrong entry, forgot or unbind all
+    // confirmed). The bound-trader and funds files go, the count returns to 0; a
+    // protection password held in memory is left to the caller.
+    static void allBoundRemoved();
+    // Any -> Off with the protection password forgotten too (binding cancelled, or
+    // completed with fewer than two bound traders).
+    static void closed();
+
+    // One six-character entry against a bound record.
+    struct Entry {
+        enum class Outcome { Opened, Wrong, LimitReached };
+        Outcome outcome = Outcome::Wrong;
+        QString tradePassword;   // Opened: the trader's password
+        qint64 remaining = 0;    // Wrong: entries left before the wipe
+    };
+    // Opened moves to Unlocked. Wrong and LimitReached raise the stored count; on
+    // LimitReached the caller removes the bindings (allBoundRemoved) once the user has
+    // read why.
+    static Entry checkEntry(const TradeManager_BindingTraderInfoVO& record, const QString& entry);
+    static qint64 wrongEntries();
+
+    // Completion of binding from the logon list: the current trader and protection
+    // password are forgotten, binding closes when fewer than two traders are bound, and
+    // the logged-on table is emptied; its traders are answered for logging off.
+    static QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>> completedFromLogonList();
+    // Empties the logged-on table and answers what it held, for logging off.
+    static QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>> dropLoggedOnTraders();
+};
+
+} // namespace qorv

@@ -1,0 +1,516 @@
+// The binding screens: the protection-password keyboard, the set-up, the binding list,
+// binding one trader, and the logon list's binding paths, over a scripted logon
+// sequence.
+#include "LogonScreensFixture.h"
+#include "TradeManagerFixture.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingListVC.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingSetupScreens.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_SixDotEntry.h"
+#include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+#include "platform/ui/View.h"
+
+#include <QPlainTextEdit>
+
+using namespace qorv;
+
+namespace {
+
+// A bound record whose stored password no protection password opens.
+constexpr const char* kDamaged = "AAAAAAAAAAAAAAAAAAAAAA==";
+
+class BindingScreensTest : public test::LogonScreensFixture {
+protected:
+    void SetUp() override
+    {
+        test::LogonScreensFixture::SetUp();
+        server.setDefaultReply(test::reply(test::coded("user_logoff", 0)));
+    }
+    static std::shared_ptr<TradeManager_MemoryData> store() { return TradeManager_MemoryData::getInstance(); }
+
+    // The keyboard presented over the window's root for a bound record; what its block
+    // hands back lands in `answers`.
+    TradeManager_BindingPWKeyboardVC* presentKeyboard(std::shared_ptr<TradeManager_BindingTraderInfoVO> record)
+    {
+        if (!window) show(new ViewController);
+        auto* keyboard = qobject_cast<TradeManager_BindingPWKeyboardVC*>(
+            Storyboard::instantiate(QStringLiteral("TradeManager_BindingStoryboard"),
+                                    QStringLiteral("TradeManager_BindingPWKeyboardVC")));
+        keyboard->setBindingTraderVO(record);
+        keyboard->setReturnBindingPWBlock([this](const QString& password) { answers << password; });
+        keyboard->setModalPresentationStyle(ViewController::PresentationStyle::OverCurrentContext);
+        window->rootViewController()->presentViewController(keyboard, false);
+        test::settle();
+        return keyboard;
+    }
+    // Six digits one key at a time, then the entry's reset.
+    static void type(TradeManager_BindingPWKeyboardVC* keyboard, const char* digits)
+    {
+        for (const char* c = digits; *c; ++c) keyboard->bindingPWTF()->insertText(QString(QLatin1Char(*c)));
+        test::pumpFor(60);
+        test::settle();
+    }
+    static void type(TradeManager_BindingSetPasswordVC* screen, const char* digits)
+    {
+        for (const char* c = digits; *c; ++c) screen->passwordTF()->insertText(QString(QLatin1Char(*c)));
+        test::pumpFor(100);
+        test::settle();
+    }
+    static int visibleDots(QWidget* entry)
+    {
+        int n = 0;
+        for (int tag = 101; tag <= 106; ++tag)
+            if (QWidget* dot = View::viewWithTag(entry, tag); dot && !dot->isHidden()) ++n;
+        return n;
+    }
+    // Traders logged on to the fake trade server, whose log-offs it records.
+    void logOn(const char* market, const char* trader)
+    {
+        TradeManager_CurrentTraderInfoVO t;
+        t.marketID = QString::fromLatin1(market);
+        t.traderID = QString::fromLatin1(trader);
+        t.sessionID = QStringLiteral("77");
+        t.entranceTradeServerURL = server.url(QStringLiteral("/t"));
+        t.tradeServerDic.insert(QStringLiteral("4"), server.url(QStringLiteral("/t")));
+        store()->setLogonTrader(t);
+    }
+    QStringList loggedOff()
+    {
+        TradeManagerCommunicate::waitForLogoffs();
+        QStringList users;
+        for (const auto& r : test::requestsOf(server, "user_logoff")) users << test::element(r, "U");
+        users.removeDuplicates();
+        return users;
+    }
+    QStringList answers;
+    test::FakeHttpServer server;
+};
+
+// ---------------------------------------------------------------- keyboard
+
+TEST_F(BindingScreensTest, KeyboardEntriesByStoredCount)
+{
+    const struct {
+        const char* what;
+        qint64 stored;
+        const char* record;   // stored password text, null for the good one
+        const char* digits;
+        const char* alert;    // null: none
+        qint64 storedAfter;
+        bool answered;        // the block was called (and with what)
+        const char* answer;
+    } rows[] = {
+        {"first wrong entry", 0, nullptr, "654321", "保护密码输入错误，您还可以输入9次", 1, false, nullptr},
+        {"the ninth wrong entry leaves one", 8, nullptr, "000000", "保护密码输入错误，您还可以输入1次", 9, false, nullptr},
+        {"a count kept from an earlier run", 4, nullptr, "000000", "保护密码输入错误，您还可以输入5次", 5, false, nullptr},
+        {"the right entry resets at once", 6, nullptr, "123456", nullptr, 0, true, "pw2"},
+        {"a record that does not decipher is wrong", 0, kDamaged, "123456", "保护密码输入错误，您还可以输入9次", 1, false,
+         nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeBound();
+        store()->setBindingPassword(QString());
+        answers.clear();
+        TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(row.stored);
+        auto record = std::make_shared<TradeManager_BindingTraderInfoVO>(*firstBound());
+        if (row.record) record->traderPWD = QString::fromLatin1(row.record);
+        QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(record);
+        type(keyboard, row.digits);
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), row.storedAfter);
+        EXPECT_EQ(alertMessage(), row.alert ? QString::fromUtf8(row.alert) : QString());
+        if (row.answered) {
+            EXPECT_EQ(answers, QStringList{QString::fromLatin1(row.answer)});
+            EXPECT_EQ(store()->bindingPassword(), QString::fromLatin1(row.digits));
+            EXPECT_TRUE(keyboard.isNull());
+        } else {
+            EXPECT_TRUE(answers.isEmpty());
+            ASSERT_FALSE(keyboard.isNull());
+            // The entry starts again empty for the next try.
+            EXPECT_EQ(visibleDots(keyboard->passwordView), 0);
+            EXPECT_TRUE(keyboard->bindingPWTF()->text().isEmpty());
+            keyboard->closeBtnClick();
+        }
+        closeAlerts();
+        test::settle();
+    }
+}
+
+TEST_F(BindingScreensTest, TenthWrongEntryWipesTheBindingsOnceTheUserHasReadWhy)
+{
+    writeBound();
+    TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(9);
+    auto* keyboard = presentKeyboard(firstBound());
+    type(keyboard, "999999");
+    EXPECT_EQ(alertMessage(), QStringLiteral("保护密码输入错误次数过多，为保证账户安全，系统将删除您之前保存的密码信息并解除全部绑定"));
+    EXPECT_TRUE(store()->isOpenBinding());
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    EXPECT_EQ(answers, QStringList{QString()});
+    EXPECT_TRUE(answers.first().isNull());
+    EXPECT_FALSE(store()->isOpenBinding());
+    EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+}
+
+TEST_F(BindingScreensTest, CountSurvivesANewPresentation)
+{
+    writeBound();
+    auto* keyboard = presentKeyboard(firstBound());
+    type(keyboard, "111111");
+    closeAlerts();
+    keyboard->closeBtnClick();
+    test::settle();
+    keyboard = presentKeyboard(firstBound());
+    type(keyboard, "222222");
+    EXPECT_EQ(alertMessage(), QStringLiteral("保护密码输入错误，您还可以输入8次"));
+}
+
+TEST_F(BindingScreensTest, PasteCountsOnceAndDeletingHidesTheLastDot)
+{
+    writeBound();
+    auto* keyboard = presentKeyboard(firstBound());
+    keyboard->bindingPWTF()->insertText(QStringLiteral("12345"));
+    EXPECT_EQ(keyboard->passwordView->length(), 1);
+    EXPECT_EQ(visibleDots(keyboard->passwordView), 1);
+    keyboard->bindingPWTF()->insertText(QStringLiteral("6"));
+    EXPECT_EQ(visibleDots(keyboard->passwordView), 2);
+    keyboard->bindingPWTF()->deleteBackward();
+    EXPECT_EQ(visibleDots(keyboard->passwordView), 1);
+    EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+    EXPECT_TRUE(answers.isEmpty());
+}
+
+TEST_F(BindingScreensTest, CloseAndTapOutsideGiveNothingAndKeepTheCount)
+{
+    for (const bool tapOutside : {false, true}) {
+        SCOPED_TRACE(tapOutside);
+        writeBound();
+        answers.clear();
+        TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(3);
+        QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(firstBound());
+        if (tapOutside) test::tap(keyboard, QPoint(10, 10));
+        else keyboard->closeBtnClick();
+        test::settle();
+        EXPECT_EQ(answers, QStringList{QString()});
+        EXPECT_TRUE(keyboard.isNull());
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 3);
+        EXPECT_TRUE(store()->isOpenBinding());
+    }
+}
+
+TEST_F(BindingScreensTest, ForgotOrUnbindAllConfirmedWipesAndCancelledChangesNothing)
+{
+    const struct {
+        const char* what;
+        bool forgot;
+        bool confirm;
+    } rows[] = {{"forgot, cancelled", true, false}, {"forgot, confirmed", true, true}, {"unbind all, confirmed", false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeBound();
+        answers.clear();
+        TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(4);
+        QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(firstBound());
+        if (row.forgot) keyboard->forgetPassword();
+        else keyboard->unbindingAll();
+        AlertController::topAlert()->pressAction(row.confirm ? 0 : 1);
+        test::settle();
+        if (row.confirm) {
+            EXPECT_EQ(answers, QStringList{QString()});
+            EXPECT_FALSE(store()->isOpenBinding());
+            EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+            EXPECT_TRUE(keyboard.isNull());
+        } else {
+            EXPECT_TRUE(answers.isEmpty());
+            EXPECT_TRUE(store()->isOpenBinding());
+            EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 4);
+            ASSERT_FALSE(keyboard.isNull());
+            keyboard->closeBtnClick();
+            test::settle();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- set-up
+
+TEST_F(BindingScreensTest, OneHistoryTraderOnlyAlertsTwoOpenTheSetPasswordScreen)
+{
+    writeHistory({history("3087", "T0002")});
+    auto* intro = show(new TradeManager_BindingIntroduceVC);
+    intro->startBindingBtnClick();
+    test::settle();
+    EXPECT_EQ(alertMessage(), QStringLiteral("至少需要两个登录过的交易账号才能开启多账户绑定"));
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    closeAlerts();
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    intro->startBindingBtnClick();
+    test::settle();
+    EXPECT_EQ(topClass(), QStringLiteral("qorv::TradeManager_BindingSetPasswordVC"));
+}
+
+TEST_F(BindingScreensTest, IntroductionLayoutBySize)
+{
+    const auto wide = bindingIntroductionLayout(414, 896);
+    EXPECT_NEAR(wide.imageHight, (414 * 0.5 - 40) * 1.1428571939468384, 1e-9);
+    EXPECT_EQ(wide.contentViewHeight, 896 - 108);
+    EXPECT_EQ(bindingIntroductionLayout(375, 667).contentViewHeight, 563);
+}
+
+TEST_F(BindingScreensTest, DifferentEntriesStartOverAndEqualOnesOpenTheListHoldingThePassword)
+{
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    auto* screen = show(new TradeManager_BindingSetPasswordVC);
+    type(screen, "111111");
+    EXPECT_EQ(screen->promptLabel->text(), QStringLiteral("请再次输入保护密码"));
+    EXPECT_EQ(visibleDots(screen->passwordView), 0);
+    type(screen, "222222");
+    EXPECT_EQ(alertMessage(), QStringLiteral("两次密码不一致请重新输入"));
+    EXPECT_EQ(screen->promptLabel->text(), QStringLiteral("请先设置6位数保护密码"));
+    EXPECT_TRUE(screen->isFirst);
+    EXPECT_TRUE(store()->bindingPassword().isEmpty());
+    closeAlerts();
+
+    type(screen, "246810");
+    type(screen, "246810");
+    auto* list = qobject_cast<TradeManager_BindingListVC*>(nav->topViewController());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->bindingPassword, QStringLiteral("246810"));
+    EXPECT_EQ(store()->bindingPassword(), QStringLiteral("246810"));
+    EXPECT_EQ(TradeManager_BindingModel::state(), TradeManager_BindingState::BeingSetUp);
+}
+
+TEST_F(BindingScreensTest, CancelledSetUpKeepsNoPassword)
+{
+    auto* root = show(new ViewController);
+    auto* screen = new TradeManager_BindingSetPasswordVC;
+    nav->pushViewController(screen, false);
+    test::settle();
+    store()->setBindingPassword(QStringLiteral("246810"));
+    screen->cancelBtnclick();
+    test::settle();
+    EXPECT_TRUE(store()->bindingPassword().isNull());
+    EXPECT_EQ(nav->topViewController(), root);
+}
+
+TEST_F(BindingScreensTest, AgreementTextFollowsTheMember)
+{
+    for (const char* member : {"-1", "3086"}) {
+        SCOPED_TRACE(member);
+        store()->MEMBERID = QString::fromLatin1(member);
+        auto* screen = show(new TradeManager_BindingServiceProtocolContentVC);
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->protocolContentTV->isReadOnly(); }));
+        const QString first = screen->protocolContentTV->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(first, QString::fromUtf8(member == QLatin1String("-1") ? "多账户绑定服务协议" : "定制市场多账户绑定协议"));
+    }
+}
+
+// ---------------------------------------------------------------- binding one trader, the list
+
+TEST_F(BindingScreensTest, BindingATraderStoresItsPasswordUnderTheProtectionPassword)
+{
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    store()->setBindingPassword(QStringLiteral("123456"));
+    // Binding is reached from another screen: the list is never the stack's only one.
+    show(new ViewController);
+    auto* list = new TradeManager_BindingListVC;
+    nav->pushViewController(list, false);
+    test::settle();
+    list->bindingBtnClick(0);
+    test::settle();
+    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isLogon);
+    // Without the agreement the button is off.
+    screen->agreeBtnClick();
+    EXPECT_FALSE(screen->bindingOrLogonBtn->isEnabled());
+    screen->agreeBtnClick();
+    EXPECT_TRUE(screen->bindingOrLogonBtn->isEnabled());
+    screen->traderPWDTF->setText(QStringLiteral("pw2"));
+    screen->bindingClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == list; }));
+    const auto bound = TradeManager_MemoryDataCacheTools::getBindingTradesArray();
+    ASSERT_EQ(bound.size(), 1);
+    // "T0002,pw2" enciphered outside the client (openssl des-ecb, key "e10adc39").
+    EXPECT_EQ(bound[0]->traderPWD, QStringLiteral("T92mCSmJ7hNYQa9LYVjDXw=="));
+    EXPECT_EQ(TradeManager_BindingModel::state(), TradeManager_BindingState::Unlocked);
+    test::settle();
+    auto* cell = qobject_cast<TradeManager_TraderInfoCell*>(list->tableView->cellForRowAtIndexPath(IndexPath{0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->bindingBtn->title(), QStringLiteral("已绑定"));
+    EXPECT_FALSE(cell->bindingBtn->isEnabled());
+}
+
+TEST_F(BindingScreensTest, CompleteButtonAndListHeightByBoundCount)
+{
+    writeBound();
+    auto* list = show(new TradeManager_BindingListVC);
+    const int twoBound = list->tableViewHeight();
+    EXPECT_FALSE(list->completeBindingBtn->isHidden());
+    EXPECT_EQ(list->numberOfRowsInSection(list->tableView, 0), 3);
+    TradeManager_MemoryDataCacheTools::unbindingOneTraders(*firstBound());
+    list->initData();
+    EXPECT_TRUE(list->completeBindingBtn->isHidden());
+    EXPECT_EQ(list->tableViewHeight(), twoBound + 84);
+}
+
+TEST_F(BindingScreensTest, CompletingFromTheMainPageMakesTheLastBoundTraderCurrent)
+{
+    writeBound();
+    logOn("3087", "T0002");
+    logOn("3088", "T0003");
+    store()->setCurrentTraderInfo(*store()->logonTrader(QStringLiteral("3087+T0002")));
+    auto* page = new test::FakeMainPage;
+    show(page);
+    nav->pushViewController(new TradeManager_BindingListVC, false);
+    test::settle();
+    qobject_cast<TradeManager_BindingListVC*>(nav->topViewController())->completeBinding();
+    EXPECT_EQ(alertMessage(), QStringLiteral("恭喜您，账号绑定成功"));
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    EXPECT_EQ(store()->currentTraderInfo()->traderID, QStringLiteral("T0003"));
+    EXPECT_EQ(page->calls, QStringList{QStringLiteral("initData")});
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_EQ(store()->logonTradersWithServerDic().size(), 2);
+    EXPECT_TRUE(loggedOff().isEmpty());
+}
+
+TEST_F(BindingScreensTest, CompletingFromTheLogonListLogsEveryoneOffAndWithOneBoundUnbinds)
+{
+    for (const int boundCount : {2, 1}) {
+        SCOPED_TRACE(boundCount);
+        writeBound();
+        if (boundCount == 1) TradeManager_MemoryDataCacheTools::unbindingOneTraders(*firstBound());
+        store()->setBindingPassword(QStringLiteral("123456"));
+        logOn("3087", "T0002");
+        auto* root = show(new ViewController);
+        nav->pushViewController(new TradeManager_BindingListVC, false);
+        test::settle();
+        qobject_cast<TradeManager_BindingListVC*>(nav->topViewController())->completeBinding();
+        AlertController::topAlert()->pressAction(0);
+        test::settle();
+        EXPECT_EQ(nav->topViewController(), root);
+        EXPECT_TRUE(store()->logonTradersWithServerDic().isEmpty());
+        EXPECT_TRUE(store()->bindingPassword().isNull());
+        EXPECT_EQ(store()->isOpenBinding(), boundCount == 2);
+        EXPECT_EQ(loggedOff(), QStringList{QStringLiteral("T0002")});
+    }
+}
+
+TEST_F(BindingScreensTest, CancellingFromTheLogonListLogsOffWhateverTheAnswer)
+{
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        writeBound();
+        store()->setBindingPassword(QStringLiteral("123456"));
+        logOn("3087", "T0002");
+        show(new ViewController);
+        nav->pushViewController(new TradeManager_BindingListVC, false);
+        test::settle();
+        qobject_cast<TradeManager_BindingListVC*>(nav->topViewController())->cancelBtnClick();
+        EXPECT_EQ(alertMessage(), QStringLiteral("取消后已绑定的账号将全部解绑，设置的保护密码将无效，确定取消绑定吗？"));
+        EXPECT_TRUE(store()->logonTradersWithServerDic().isEmpty());
+        AlertController::topAlert()->pressAction(confirm ? 0 : 1);
+        test::settle();
+        EXPECT_EQ(loggedOff(), QStringList{QStringLiteral("T0002")});
+        EXPECT_EQ(store()->isOpenBinding(), !confirm);
+        EXPECT_EQ(store()->bindingPassword().isEmpty(), confirm);
+        closeAlerts();
+    }
+}
+
+// ---------------------------------------------------------------- the logon list's binding paths
+
+TEST_F(BindingScreensTest, BoundRowWithoutTheProtectionPasswordAsksForItFirst)
+{
+    writeBound();
+    auto* list = show(new TradeManager_LogonListVC);
+    list->didSelectRowAtIndexPath(list->bindingTableView, IndexPath{0, 0});
+    test::settle();
+    auto* keyboard = qobject_cast<TradeManager_BindingPWKeyboardVC*>(window->rootViewController()->topPresentedViewController());
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->bindingTraderVO->traderID, QStringLiteral("T0002"));
+    type(keyboard, "123456");
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3087 T0002 pw2 list")});
+    EXPECT_EQ(store()->bindingPassword(), QStringLiteral("123456"));
+}
+
+TEST_F(BindingScreensTest, UnbindingFollowUpQuestionsByBoundAndHistoryCounts)
+{
+    const struct {
+        const char* what;
+        int bound;          // bound traders before (history holds them and T0001)
+        bool deleting;
+        const char* question;   // null: none
+        int boundAfter;
+    } rows[] = {
+        {"one of three bound: no question", 3, false, nullptr, 2},
+        {"one of two bound: continue or cancel", 2, false, "当前已经绑定的只有一个账号了，是否继续绑定更多账号？如果取消，设置的保护密码将无效", 2},
+        {"deleting one of two: removed before the question", 2, true,
+         "当前已经绑定的只有一个账号了，是否继续绑定更多账号？如果取消，设置的保护密码将无效", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeBound();
+        if (row.bound == 3) {
+            auto extra = std::make_shared<TradeManager_BindingTraderInfoVO>();
+            extra->marketID = QStringLiteral("3086");
+            extra->traderID = QStringLiteral("T0001");
+            TradeManager_MemoryDataCacheTools::setTraderToBindingFile(extra);
+        }
+        auto* list = show(new TradeManager_LogonListVC);
+        const auto actions = list->editActionsForRowAtIndexPath(list->bindingTableView, IndexPath{0, 0});
+        ASSERT_EQ(actions.size(), 2);
+        actions[row.deleting ? 0 : 1].handler(IndexPath{0, 0});
+        AlertController::topAlert()->pressAction(0);
+        test::settle();
+        EXPECT_EQ(alertMessage(), row.question ? QString::fromUtf8(row.question) : QString());
+        EXPECT_EQ(TradeManager_MemoryDataCacheTools::getBindingTradesArray().size(), row.boundAfter);
+        closeAlerts();
+    }
+}
+
+TEST_F(BindingScreensTest, CancellingTheFollowUpClosesBindingAndContinuingReopensTheList)
+{
+    for (const bool continuing : {false, true}) {
+        SCOPED_TRACE(continuing);
+        writeBound();
+        TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(2);
+        auto* list = show(new TradeManager_LogonListVC);
+        list->editActionsForRowAtIndexPath(list->bindingTableView, IndexPath{0, 0})[1].handler(IndexPath{0, 0});
+        AlertController::topAlert()->pressAction(0);   // unbind
+        test::settle();
+        AlertController::topAlert()->pressAction(continuing ? 0 : 1);
+        test::settle();
+        if (!continuing) {
+            EXPECT_FALSE(store()->isOpenBinding());
+            EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+            continue;
+        }
+        auto* keyboard = qobject_cast<TradeManager_BindingPWKeyboardVC*>(list->topPresentedViewController());
+        ASSERT_NE(keyboard, nullptr);
+        EXPECT_EQ(keyboard->bindingTraderVO->traderID, QStringLiteral("T0003"));
+        type(keyboard, "123456");
+        ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_BindingListVC"); }));
+        EXPECT_EQ(TradeManager_MemoryDataCacheTools::getBindingTradesArray().size(), 1);
+    }
+}
+
+TEST_F(BindingScreensTest, SingleHistoryTraderLeftWarnsAndCloses)
+{
+    writeBound();
+    // Only the two bound traders are history traders; deleting one leaves one.
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    auto* list = show(new TradeManager_LogonListVC);
+    list->editActionsForRowAtIndexPath(list->bindingTableView, IndexPath{0, 0})[0].handler(IndexPath{0, 0});
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    EXPECT_EQ(alertMessage(), QStringLiteral("交易账号只剩一个了，设置的保护密码将无效"));
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    EXPECT_FALSE(store()->isOpenBinding());
+    EXPECT_EQ(TradeManager_MemoryDataCacheTools::getHistoryTradesArray().size(), 1);
+}
+
+} // namespace

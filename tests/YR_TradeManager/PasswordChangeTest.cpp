@@ -1,0 +1,391 @@
+// The password changes: the forced change that completes an M6 logon, the voluntary
+// change from the main page, and their checks, against a fake trade server and a fake
+// bank entry.
+#include "ScriptedSessionGate.h"
+#include "TradeManagerFixture.h"
+#include "YR_TradeManager/Controller/ChangePassword/TradeManager_ChangeTraderPasswordVC.h"
+#include "YR_TradeManager/Controller/ChangePassword/TradeManager_LogonChangePasswordVC.h"
+#include "YR_TradeManager/Controller/ChangePassword/TradeManager_PasswordChangeRules.h"
+#include "YR_TradeManager/Services/TradeManager_SessionGate.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+
+using namespace qorv;
+
+namespace {
+
+// The bank module's fund-password change as trade management calls it.
+class FakeBankEntry : public PlaceholderModuleEntry {
+public:
+    FakeBankEntry() : PlaceholderModuleEntry(*entryClassInfo(QStringLiteral("YR_BankFundM6Interface"))) {}
+    QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
+                                         const TraderVO& trader) override
+    {
+        QMutexLocker l(&mutex);
+        calls << QStringList{oldPassword, newPassword, url, trader.traderID, trader.sessionID, trader.marketID,
+                             trader.traderName, trader.marketName}
+                     .join(QLatin1Char(' '));
+        // What the logged-on table held while the bank was asked.
+        seenLoggedOn = TradeManager_MemoryData::getInstance()->logonTradersWithServerDic().keys();
+        return answer;
+    }
+    QMutex mutex;
+    QStringList calls;
+    QStringList seenLoggedOn;
+    QString answer;   // null: changed
+};
+
+// "Trade2026" and "Trade2027", "123456" and "654321" enciphered outside the client
+// (openssl enc -des-cbc, key and vector "4h2c7d5x").
+constexpr const char* kOldTrade = "sfHLQ9E81P3f1MLhV77oBg==";
+constexpr const char* kNewTrade = "sfHLQ9E81P2y+BWxMUa8SA==";
+constexpr const char* kOldFund = "NMaegWPg14U=";
+constexpr const char* kNewFund = "OfomoF1wdp8=";
+
+class PasswordChangeTest : public test::TradeManagerEngineTest {
+protected:
+    void SetUp() override
+    {
+        test::TradeManagerEngineTest::SetUp();
+        TradeManagerCommunicate::registerScreens();
+        gate = std::make_shared<test::ScriptedSessionGate>();
+        TradeManager_SessionGate::install(gate);
+        bank = std::make_shared<FakeBankEntry>();
+        ModuleRegistry::registerEntry(bank);
+        market(true, {QStringLiteral("4"), QStringLiteral("6")});
+        auto store = TradeManager_MemoryData::getInstance();
+        store->userName = QStringLiteral("u1");
+        store->allMarketInfoArray.first()->marketName = QStringLiteral("白银市场");
+        store->tradeServerInfodic[QStringLiteral("6")].first()->tradeUrl = QStringLiteral("http://127.0.0.1:1/bank");
+        trade.setReply(QStringLiteral("/m4"), test::reply(test::coded("change_password", 0)));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        test::settle();
+        TradeManager_SessionGate::install(nullptr);
+        ModuleRegistry::reset();
+        test::TradeManagerEngineTest::TearDown();
+    }
+
+    static std::shared_ptr<LogonRepVO> logonReply(const char* tradeChange, const char* fundChange, const char* type)
+    {
+        auto reply = std::make_shared<LogonRepVO>();
+        reply->result = std::make_shared<LogonResponseResultVO>();
+        reply->result->retCodeText = QStringLiteral("880001");
+        reply->result->traderID = QStringLiteral("T0002");
+        reply->result->userName = QStringLiteral("王五");
+        reply->result->needChangeTradePwd = QString::fromLatin1(tradeChange);
+        reply->result->needChangeFundPwd = QString::fromLatin1(fundChange);
+        reply->result->traderType = QString::fromLatin1(type);
+        reply->result->systemRight = QStringLiteral("101,103");
+        return reply;
+    }
+    TradeManager_CurrentTraderInfoVO suspended()
+    {
+        TradeManager_CurrentTraderInfoVO t;
+        t.marketID = QStringLiteral("3087");
+        t.memberID = QStringLiteral("M9");
+        t.traderID = QStringLiteral("t0002");
+        t.entranceTradeServerURL = trade.url(QStringLiteral("/m4"));
+        for (const char* mode : {"4", "6"}) {
+            auto m = std::make_shared<ZTradeModel>();
+            m->trademodeID = QString::fromLatin1(mode);
+            t.tradeModelsArray << m;
+        }
+        return t;
+    }
+    // The forced screen over a list, as the logon opens it.
+    TradeManager_LogonChangePasswordVC* openForced(std::shared_ptr<LogonRepVO> reply)
+    {
+        window = std::make_unique<MainWindow>();
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->show();
+        auto* screen = qobject_cast<TradeManager_LogonChangePasswordVC*>(
+            Storyboard::instantiate(QStringLiteral("TradeManager_LogonStoryboard"),
+                                    QStringLiteral("TradeManager_LogonChangePasswordVC")));
+        screen->takeLogon(std::move(reply), suspended(), [this] { ++completions; });
+        nav->pushViewController(screen, false);
+        test::settle();
+        return screen;
+    }
+    static void fill(TradeManager_LogonChangePasswordVC* s, bool trade, bool fund)
+    {
+        if (trade) {
+            s->oldTradePWDTF->setText(QStringLiteral("Trade2026"));
+            s->tradePWDTF->setText(QStringLiteral("Trade2027"));
+            s->reNewTradePWDTF->setText(QStringLiteral("Trade2027"));
+        }
+        if (fund) {
+            s->oldFundPWDTF->setText(QStringLiteral("123456"));
+            s->fundPWDTF->setText(QStringLiteral("654321"));
+            s->reNewFundPWDTF->setText(QStringLiteral("654321"));
+        }
+    }
+    static void waitForAlert()
+    {
+        ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    }
+
+    std::shared_ptr<test::ScriptedSessionGate> gate;
+    std::shared_ptr<FakeBankEntry> bank;
+    std::unique_ptr<MainWindow> window;
+    QPointer<NavigationController> nav;
+    int completions = 0;
+};
+
+TEST_F(PasswordChangeTest, FormsAndOpeningAlertByLogonReply)
+{
+    const struct {
+        const char* what;
+        const char* trade;
+        const char* fund;
+        const char* type;
+        bool tradeForm, fundForm;
+        const char* opening;   // null: no alert
+    } rows[] = {
+        {"trade only", "1", "0", "1", true, false, "为保证您的交易安全，请修改您的初始交易密码"},
+        {"both", "1", "1", "1", true, true, "为了保证您的交易安全，请修改您的初始资金密码和交易密码"},
+        {"fund only", "0", "1", "1", false, true, "为保证您的交易安全，请修改您的初始资金密码"},
+        {"a trader type other than 1 never changes funds", "1", "1", "11", true, false,
+         "为保证您的交易安全，请修改您的初始交易密码"},
+        {"nothing demanded", "0", "0", "1", false, false, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto* screen = openForced(logonReply(row.trade, row.fund, row.type));
+        EXPECT_EQ(screen->tradeFormActive(), row.tradeForm);
+        EXPECT_EQ(screen->fundFormActive(), row.fundForm);
+        EXPECT_EQ(screen->tradePwdView->isVisible(), row.tradeForm);
+        EXPECT_EQ(screen->fundPwdView->isVisible(), row.fundForm);
+        EXPECT_EQ(alertMessage(), row.opening ? QString::fromUtf8(row.opening) : QString());
+        closeAlerts();
+    }
+}
+
+TEST_F(PasswordChangeTest, FormChecksInTheirOrder)
+{
+    using namespace PasswordChangeRules;
+    const struct {
+        const char* what;
+        char form;   // 't' trade (old, new, repeat, old fund field), 'f' fund, 'v' voluntary
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* d;
+        const char* key;   // null: passes
+    } rows[] = {
+        {"trade: old empty first", 't', "", "", "", "", "tradetxPasswordIsNil"},
+        {"trade: new empty", 't', "Trade2026", "", "", "", "tradeNewPasswordIsNil"},
+        {"trade: repeat empty", 't', "Trade2026", "Trade2027", "", "", "tradeConfirmPasswordIsNil"},
+        {"trade: old breaks the rule", 't', "trade", "Trade2027", "Trade2027", "", "oldTradePwdlength"},
+        {"trade: eight digits only", 't', "Trade2026", "12345678", "12345678", "", "newTradePwdlength"},
+        {"trade: letters only", 't', "Trade2026", "abcdefgh", "abcdefgh", "", "newTradePwdlength"},
+        {"trade: seventeen characters", 't', "Trade2026", "Trade202612345678", "Trade202612345678", "", "newTradePwdlength"},
+        {"trade: seven characters", 't', "Trade2026", "Trade20", "Trade20", "", "newTradePwdlength"},
+        {"trade: a sign is not a letter", 't', "Trade2026", "Trade-2027", "Trade-2027", "", "newTradePwdlength"},
+        {"trade: new equals the old fund field", 't', "Trade2026", "Fund12345", "Fund12345", "Fund12345",
+         "tradeSamePasswordError"},
+        {"trade: new equals the old trade password", 't', "Trade2026", "Trade2026", "Trade2026", "",
+         "tradeSamePasswordError"},
+        {"trade: repeat differs", 't', "Trade2026", "Trade2027", "Trade2028", "", "tradeConfirmPasswordError"},
+        {"trade: sixteen characters pass", 't', "Trade2026", "Trade20271234567", "Trade20271234567", "", nullptr},
+        {"fund: old empty first", 'f', "", "", "", "", "fundtxOldPasswordIsNil"},
+        {"fund: new empty", 'f', "123456", "", "", "", "fundtxNewPasswordIsNil"},
+        {"fund: five digits, before the repeat is looked at", 'f', "123456", "65432", "", "", "fundtxNewPasswordWrongFormat"},
+        {"fund: letters", 'f', "123456", "65432a", "65432a", "", "fundtxNewPasswordWrongFormat"},
+        {"fund: repeat empty", 'f', "123456", "654321", "", "", "fundtxRepeatPasswordIsNil"},
+        {"fund: repeat differs", 'f', "123456", "654321", "654320", "", "fundtxPasswordNotEqual"},
+        {"fund: new equals old", 'f', "123456", "123456", "123456", "", "fundtxOldNewPasswordEqual"},
+        {"fund: passes", 'f', "123456", "654321", "654321", "", nullptr},
+        {"voluntary: old empty", 'v', "", "b", "b", "", "txPasswordIsNil"},
+        {"voluntary: new empty", 'v', "a", "", "b", "", "txNewPasswordIsNil"},
+        {"voluntary: confirmation empty", 'v', "a", "b", "", "", "txConfirmPasswordIsNil"},
+        {"voluntary: confirmation differs", 'v', "a", "b", "c", "", "txConfirmPasswordError"},
+        {"voluntary: new equals old", 'v', "a", "a", "a", "", "txOldToNewPasswordError"},
+        {"voluntary: no pattern", 'v', "a", "b", "b", "", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString a = QString::fromLatin1(row.a), b = QString::fromLatin1(row.b), c = QString::fromLatin1(row.c);
+        const QString key = row.form == 't'   ? tradeFormFailure(a, b, c, QString::fromLatin1(row.d))
+                            : row.form == 'f' ? fundFormFailure(a, b, c)
+                                              : voluntaryFailure(a, b, c);
+        EXPECT_EQ(key, row.key ? QString::fromLatin1(row.key) : QString());
+    }
+}
+
+TEST_F(PasswordChangeTest, ValidationShowsOneMessagePerFormAndSendsNothing)
+{
+    auto* screen = openForced(logonReply("1", "1", "1"));
+    closeAlerts();
+    screen->fundPWDTF->setText(QStringLiteral("65432"));
+    screen->changePassworkBtnClick();
+    EXPECT_EQ(alertMessage(), QStringLiteral("原交易密码不能为空\n原资金密码不能为空"));
+    test::settle();
+    EXPECT_EQ(trade.requestCount(), 0);
+    EXPECT_TRUE(bank->calls.isEmpty());
+}
+
+TEST_F(PasswordChangeTest, BothChangedCompleteTheLogonAndOpenTheMainPage)
+{
+    auto store = TradeManager_MemoryData::getInstance();
+    const auto other = loggedOn("T0009");
+    store->setCurrentTraderInfo(other);
+    auto* screen = openForced(logonReply("1", "1", "1"));
+    closeAlerts();
+    fill(screen, true, true);
+    screen->changePassworkBtnClick();
+    waitForAlert();
+    EXPECT_EQ(alertMessage(), QStringLiteral("交易密码修改成功\n资金密码修改成功"));
+
+    const auto sent = test::requestsOf(trade, "change_password");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(test::element(sent[0], "U"), QStringLiteral("T0002"));
+    EXPECT_EQ(test::element(sent[0], "OLD_PASSWORD"), QString::fromLatin1(kOldTrade));
+    EXPECT_EQ(test::element(sent[0], "NEW_PASSWORD"), QString::fromLatin1(kNewTrade));
+    EXPECT_EQ(test::element(sent[0], "S_I"), QStringLiteral("880001"));
+    EXPECT_EQ(bank->calls, QStringList{QStringLiteral("%1 %2 http://127.0.0.1:1/bank T0002 880001 3087 王五 白银市场")
+                                           .arg(QString::fromLatin1(kOldFund), QString::fromLatin1(kNewFund))});
+    EXPECT_TRUE(gate->questions().contains(
+        QStringLiteral("quotationCheck http://127.0.0.1:1/bank M9 3087 T0002 6")));
+    // The check saw this trader beside the others; afterwards only its entry is gone.
+    EXPECT_EQ(bank->seenLoggedOn, (QStringList{QStringLiteral("3087+T0002"), QStringLiteral("3087+T0009")}));
+    EXPECT_EQ(store->logonTradersWithServerDic().keys(), QStringList{QStringLiteral("3087+T0009")});
+    EXPECT_EQ(store->currentTraderInfo()->traderID, QStringLiteral("T0009"));
+
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    EXPECT_EQ(completions, 1);
+    const auto history = TradeManager_MemoryDataCacheTools::getHistoryTradesArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0]->traderID, QStringLiteral("T0002"));
+    EXPECT_EQ(history[0]->memberID, QStringLiteral("M9"));
+    ASSERT_TRUE(test::pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+    EXPECT_STREQ(nav->topViewController()->metaObject()->className(), "qorv::TradeManager_TradeMainPageVC");
+}
+
+TEST_F(PasswordChangeTest, TradeChangedFundRefusedRetiresTheTradeFormAndTheNextTapSendsTheFundOnly)
+{
+    bank->answer = QStringLiteral("资金密码错误");
+    auto* screen = openForced(logonReply("1", "1", "1"));
+    closeAlerts();
+    fill(screen, true, true);
+    screen->changePassworkBtnClick();
+    waitForAlert();
+    EXPECT_EQ(alertMessage(), QStringLiteral("交易密码修改成功\n资金密码错误"));
+    EXPECT_FALSE(screen->tradeFormActive());
+    EXPECT_FALSE(screen->tradePwdView->isVisible());
+    EXPECT_TRUE(screen->fundFormActive());
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    EXPECT_EQ(completions, 0);
+
+    bank->answer = QString();
+    screen->changePassworkBtnClick();
+    waitForAlert();
+    EXPECT_EQ(alertMessage(), QStringLiteral("资金密码修改成功"));
+    EXPECT_EQ(test::requestsOf(trade, "change_password").size(), 1);
+    EXPECT_EQ(bank->calls.size(), 2);
+    AlertController::topAlert()->pressAction(0);
+    test::settle();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PasswordChangeTest, FundChangeFailuresWithoutABankServer)
+{
+    const struct {
+        const char* what;
+        bool server;
+        qint64 code;
+        const char* message;   // the failure text shown after the trade success line
+    } rows[] = {
+        {"no bank server", false, 0, "获取服务器地址失败!"},
+        {"transport failure of the check", true, -1000, "网络繁忙，请您稍后再试"},
+        {"refused check without a kept message", true, -5, "获取服务器地址失败!"},
+    };
+    auto store = TradeManager_MemoryData::getInstance();
+    const auto bankServers = store->tradeServerInfodic.value(QStringLiteral("6"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        store->tradeServerInfodic[QStringLiteral("6")] = row.server ? bankServers : decltype(bankServers){};
+        gate->setCode(QStringLiteral("6"), row.code);
+        auto* screen = openForced(logonReply("0", "1", "1"));
+        closeAlerts();
+        fill(screen, false, true);
+        screen->changePassworkBtnClick();
+        waitForAlert();
+        EXPECT_EQ(alertMessage(), QString::fromUtf8(row.message));
+        EXPECT_TRUE(bank->calls.isEmpty());
+        EXPECT_TRUE(store->logonTradersWithServerDic().isEmpty());
+        closeAlerts();
+    }
+}
+
+TEST_F(PasswordChangeTest, VoluntaryChangeIsPlainOnM3AndEncipheredOnM6)
+{
+    for (const bool m6 : {false, true}) {
+        SCOPED_TRACE(m6);
+        market(m6, {QStringLiteral("4")});
+        auto store = TradeManager_MemoryData::getInstance();
+        store->setCurrentTraderInfo(loggedOn("T0002", "5501"));
+        window = std::make_unique<MainWindow>();
+        auto* root = new ViewController;
+        nav = new NavigationController(root);
+        window->setRootViewController(nav);
+        window->show();
+        auto* screen = new TradeManager_ChangeTraderPasswordVC;
+        nav->pushViewController(screen, false);
+        test::settle();
+        const int before = static_cast<int>(test::requestsOf(trade, "change_password").size());
+        screen->originalPasswordTextField->setText(QStringLiteral("Trade2026"));
+        screen->setNewPasswordTextField->setText(QStringLiteral("Trade2027"));
+        screen->confirmNewPasswordTextField->setText(QStringLiteral("Trade2027"));
+        screen->confirmButtonClick();
+        waitForAlert();
+        EXPECT_EQ(alertMessage(), QStringLiteral("修改成功"));
+        const auto sent = test::requestsOf(trade, "change_password");
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(test::element(sent.last(), "U"), QStringLiteral("T0002"));
+        EXPECT_EQ(test::element(sent.last(), "S_I"), QStringLiteral("5501"));
+        EXPECT_EQ(test::element(sent.last(), "OLD_PASSWORD"), m6 ? QString::fromLatin1(kOldTrade) : QStringLiteral("Trade2026"));
+        EXPECT_EQ(test::element(sent.last(), "NEW_PASSWORD"), m6 ? QString::fromLatin1(kNewTrade) : QStringLiteral("Trade2027"));
+        AlertController::topAlert()->pressAction(0);
+        test::settle();
+        EXPECT_EQ(nav->topViewController(), root);
+    }
+}
+
+TEST_F(PasswordChangeTest, VoluntaryRefusalShowsTheServerMessageAndStays)
+{
+    market(true, {QStringLiteral("4")});
+    trade.setReply(QStringLiteral("/m4"), test::reply(test::coded("change_password", -3, "原密码错误")));
+    TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(loggedOn("T0002"));
+    window = std::make_unique<MainWindow>();
+    nav = new NavigationController(new ViewController);
+    window->setRootViewController(nav);
+    window->show();
+    auto* screen = new TradeManager_ChangeTraderPasswordVC;
+    nav->pushViewController(screen, false);
+    test::settle();
+    screen->originalPasswordTextField->setText(QStringLiteral("a"));
+    screen->setNewPasswordTextField->setText(QStringLiteral("b"));
+    screen->confirmNewPasswordTextField->setText(QStringLiteral("a"));
+    screen->confirmButtonClick();
+    EXPECT_EQ(alertMessage(), QStringLiteral("两次输入的新密码不一致"));
+    test::settle();
+    EXPECT_EQ(trade.requestCount(), 0);
+    closeAlerts();
+    screen->confirmNewPasswordTextField->setText(QStringLiteral("b"));
+    screen->confirmButtonClick();
+    waitForAlert();
+    EXPECT_TRUE(alertMessage().contains(QStringLiteral("原密码错误")));
+    EXPECT_EQ(nav->topViewController(), screen);
+}
+
+} // namespace

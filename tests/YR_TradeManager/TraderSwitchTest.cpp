@@ -1,0 +1,242 @@
+// Trader switching: the chooser's sections, marks and choices, and the main page
+// applying a choice, over a scripted logon sequence.
+#include "LogonScreensFixture.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
+#include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
+#include "platform/ui/ImageView.h"
+
+using namespace qorv;
+
+namespace {
+
+class TraderSwitchTest : public test::LogonScreensFixture {
+protected:
+    using Record = TradeManager_ChangeTraderVC::Record;
+    static std::shared_ptr<TradeManager_MemoryData> store() { return TradeManager_MemoryData::getInstance(); }
+    static TradeManager_CurrentTraderInfoVO logOn(const char* market, const char* trader)
+    {
+        TradeManager_CurrentTraderInfoVO t;
+        t.marketID = QString::fromLatin1(market);
+        t.traderID = QString::fromLatin1(trader);
+        t.sessionID = QStringLiteral("5501");
+        store()->setLogonTrader(t);
+        return t;
+    }
+    // The chooser presented over the window, its choices landing in `chosen` (the
+    // current trader's ID at the moment the page is told, then the record's).
+    TradeManager_ChangeTraderVC* presentChooser()
+    {
+        if (!window) show(new ViewController);
+        auto* chooser = qobject_cast<TradeManager_ChangeTraderVC*>(Storyboard::instantiate(
+            QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_ChangeTraderVC")));
+        chooser->returnTraderBlock = [this](const Record& record) {
+            chosen << store()->currentTraderInfo()->traderID + QStringLiteral(" ") +
+                          (record ? record->traderID : QStringLiteral("nil"));
+        };
+        window->rootViewController()->presentViewController(chooser, false);
+        test::settle();
+        return chooser;
+    }
+    static TradeManager_ChangeTraderCell* cell(TradeManager_ChangeTraderVC* chooser, int section, int row)
+    {
+        return qobject_cast<TradeManager_ChangeTraderCell*>(chooser->tableView->cellForRowAtIndexPath(IndexPath{section, row}));
+    }
+    static TradeManager_BindingPWKeyboardVC* keyboardShown(ViewController* root)
+    {
+        return qobject_cast<TradeManager_BindingPWKeyboardVC*>(root->topPresentedViewController());
+    }
+    QStringList chosen;
+};
+
+TEST_F(TraderSwitchTest, SectionsAndPanelHeightByBindingAndCounts)
+{
+    const struct {
+        const char* what;
+        bool bound;
+        int history;   // history traders written (the first ones of T0002, T0003, T0001)
+        QList<int> rows;
+        int height;
+    } rows[] = {
+        {"no binding, three traders", false, 3, {3}, 267},
+        {"no binding, two traders", false, 2, {2}, 207},
+        {"binding: one bound, one not", true, 2, {1, 1}, 207},
+        {"binding: two bound, one not", true, 3, {2, 1}, 267},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>> all{history("3087", "T0002"), history("3088", "T0003"),
+                                                                     history("3086", "T0001")};
+        writeHistory(all.mid(0, row.history));
+        QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> bound;
+        for (int i = 0; row.bound && i < row.history - 1; ++i) {
+            auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
+            b->marketID = all[i]->marketID;
+            b->traderID = all[i]->traderID;
+            bound << b;
+        }
+        TradeManager_WriteToFile::setBindingTradersInformationWithTrader(
+            row.bound ? std::optional(bound) : std::nullopt);
+        store()->setBindingTradersArray(bound);
+        auto* chooser = presentChooser();
+        QList<int> counts;
+        for (int s = 0; s < chooser->numberOfSectionsInTableView(chooser->tableView); ++s)
+            counts << chooser->numberOfRowsInSection(chooser->tableView, s);
+        EXPECT_EQ(counts, row.rows);
+        EXPECT_EQ(chooser->viewHeight, row.height);
+        // Only bound rows carry the bound marker.
+        EXPECT_EQ(!cell(chooser, 0, 0)->isbindingLabel->isHidden(), row.bound);
+        EXPECT_TRUE(cell(chooser, counts.size() - 1, 0)->isbindingLabel->isHidden() || !row.bound);
+        chooser->event_();
+        test::settle();
+    }
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
+TEST_F(TraderSwitchTest, CheckmarkOnlyForTheSameTraderAndMarket)
+{
+    writeHistory({history("3087", "T0002"), history("3088", "T0002"), history("3086", "T0001")});
+    store()->setCurrentTraderInfo(logOn("3088", "T0002"));
+    auto* chooser = presentChooser();
+    EXPECT_TRUE(cell(chooser, 0, 0)->checkmark->isHidden());
+    EXPECT_FALSE(cell(chooser, 0, 1)->checkmark->isHidden());
+    EXPECT_TRUE(cell(chooser, 0, 2)->checkmark->isHidden());
+    EXPECT_EQ(cell(chooser, 0, 1)->marketName->text(), QStringLiteral("Abc Market"));
+}
+
+TEST_F(TraderSwitchTest, LoggedOnChoiceIsMadeCurrentBeforeThePageHears)
+{
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    store()->setCurrentTraderInfo(logOn("3087", "T0002"));
+    logOn("3088", "T0003");
+    QPointer<TradeManager_ChangeTraderVC> chooser = presentChooser();
+    chooser->didSelectRowAtIndexPath(chooser->tableView, IndexPath{0, 1});
+    test::settle();
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("T0003 nil")});
+    EXPECT_TRUE(chooser.isNull());
+    // A trader that is not logged on goes back to the page as it is.
+    store()->removeLogonTrader(QStringLiteral("3087+T0002"));
+    chooser = presentChooser();
+    chooser->didSelectRowAtIndexPath(chooser->tableView, IndexPath{0, 0});
+    test::settle();
+    EXPECT_EQ(chosen.last(), QStringLiteral("T0003 T0002"));
+}
+
+TEST_F(TraderSwitchTest, BoundChoiceAsksForTheProtectionPasswordOnlyWhenItIsNotKnown)
+{
+    writeBound();
+    store()->setCurrentTraderInfo(logOn("3086", "T0001"));
+    // Known: straight back to the page.
+    store()->setBindingPassword(QStringLiteral("123456"));
+    auto* chooser = presentChooser();
+    chooser->didSelectRowAtIndexPath(chooser->tableView, IndexPath{0, 1});
+    test::settle();
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("T0001 T0003")});
+    EXPECT_EQ(keyboardShown(window->rootViewController()), nullptr);
+
+    // Not known: the keyboard first; closing it keeps everything as it was.
+    store()->setBindingPassword(QString());
+    chooser = presentChooser();
+    chooser->didSelectRowAtIndexPath(chooser->tableView, IndexPath{0, 0});
+    test::settle();
+    auto* keyboard = keyboardShown(window->rootViewController());
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->bindingTraderVO->traderID, QStringLiteral("T0002"));
+    keyboard->closeBtnClick();
+    test::settle();
+    EXPECT_EQ(chosen.size(), 1);
+    EXPECT_EQ(store()->currentTraderInfo()->traderID, QStringLiteral("T0001"));
+
+    // The right protection password hands the record on.
+    chooser = presentChooser();
+    chooser->didSelectRowAtIndexPath(chooser->tableView, IndexPath{0, 0});
+    test::settle();
+    keyboard = keyboardShown(window->rootViewController());
+    ASSERT_NE(keyboard, nullptr);
+    for (QChar c : QStringLiteral("123456")) keyboard->bindingPWTF()->insertText(QString(c));
+    test::settle();
+    EXPECT_EQ(chosen.last(), QStringLiteral("T0001 T0002"));
+}
+
+class MainPageSwitchTest : public TraderSwitchTest {
+protected:
+    TradeManager_TradeMainPageVC* showPage()
+    {
+        store()->setCurrentTraderInfo(logOn("3086", "T0001"));
+        auto* page = show(new TradeManager_TradeMainPageVC);
+        test::settle();
+        return page;
+    }
+};
+
+TEST_F(MainPageSwitchTest, MoreTraderWithOneHistoryTraderOpensTheMarketSelectLogon)
+{
+    writeHistory({history("3086", "T0001")});
+    auto* page = showPage();
+    page->moreTrader();
+    test::settle();
+    EXPECT_EQ(topClass(), QStringLiteral("qorv::TradeManager_SelectMarketLogonVC"));
+    EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+}
+
+TEST_F(MainPageSwitchTest, MoreTraderPresentsTheChooserWhoseChoiceReachesThePage)
+{
+    writeHistory({history("3086", "T0001"), history("3087", "T0002")});
+    auto* page = showPage();
+    logOn("3087", "T0002");
+    page->moreTrader();
+    test::settle();
+    auto* chooser = qobject_cast<TradeManager_ChangeTraderVC*>(window->rootViewController()->presentedViewController());
+    ASSERT_NE(chooser, nullptr);
+    chooser->didSelectRowAtIndexPath(chooser->tableView, IndexPath{0, 1});
+    ASSERT_TRUE(test::pumpUntil([&] { return page->traderIDLabel->text() == QLatin1String("T0002"); }));
+    EXPECT_TRUE(logon->taken().isEmpty());
+}
+
+TEST_F(MainPageSwitchTest, BoundChoiceLogsOnSilentlyOrFallsBackToTheTraderShownBefore)
+{
+    const struct {
+        const char* what;
+        const char* protection;
+        bool logonSucceeds;
+        QStringList logons;
+        const char* shown;
+    } rows[] = {
+        {"silent logon succeeds", "123456", true, {QStringLiteral("3087 T0002 pw2 screen")}, "T0002"},
+        {"silent logon refused", "123456", false, {QStringLiteral("3087 T0002 pw2 screen")}, "T0001"},
+        {"no protection password: a failed logon", "", true, {}, "T0001"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeBound();
+        store()->setBindingPassword(QString::fromLatin1(row.protection));
+        logon = std::make_shared<test::ScriptedLogon>();
+        logon->succeed = row.logonSucceeds;
+        auto shared = logon;
+        TradeManager_TraderLogon::install([shared](const QString& m, const QString& t, const QString& p, bool l, bool r) {
+            return (*shared)(m, t, p, l, r);
+        });
+        auto* page = showPage();
+        page->switchTrader(firstBound());
+        EXPECT_EQ(page->currentCapital->text(), QStringLiteral("--"));
+        EXPECT_EQ(page->oldKey, QStringLiteral("3086+T0001"));
+        ASSERT_TRUE(test::pumpUntil([&] { return !page->activityIndicatorView() || page->activityIndicatorView()->isHidden(); }));
+        test::settle();
+        EXPECT_EQ(logon->taken(), row.logons);
+        EXPECT_EQ(store()->currentTraderInfo()->traderID, QString::fromLatin1(row.shown));
+        EXPECT_EQ(page->traderIDLabel->text(), QString::fromLatin1(row.shown));
+    }
+}
+
+TEST_F(MainPageSwitchTest, HistoryChoiceOpensTheLogonScreenForIt)
+{
+    writeHistory({history("3086", "T0001"), history("3087", "T0002")});
+    auto* page = showPage();
+    page->switchTrader(history("3087", "T0002"));
+    test::settle();
+    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isLogon);
+    EXPECT_EQ(screen->trader->traderID, QStringLiteral("T0002"));
+}
+
+} // namespace
