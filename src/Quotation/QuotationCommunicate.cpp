@@ -1,5 +1,6 @@
 #include "Quotation/QuotationCommunicate.h"
 
+#include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
@@ -7,6 +8,7 @@
 
 #include <QRegularExpression>
 #include "platform/Clock.h"
+#include "platform/MainQueue.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -174,6 +177,8 @@ void QuotationCommunicate::registerScreens()
         return new PlaceholderViewController(text(QStringLiteral("marketSortTitle")),
                                              text(QStringLiteral("quotationPlaceholderText")));
     });
+    Storyboard::registerScreen(QStringLiteral("Quotation_CommodityDetail"), QStringLiteral("Quotation_CommodityDetailVC"),
+                               [] { return new Quotation_CommodityDetailVC; });
 }
 
 NavigationController* QuotationCommunicate::gotoQuoteView()
@@ -188,24 +193,107 @@ NavigationController* QuotationCommunicate::gotoMyCommodityView()
     return root ? new Quotation_NavigationController(root) : nullptr;
 }
 
-ViewController* QuotationCommunicate::getTimeLineView(const CommodityVO& commodity)
+namespace {
+// The two-part "type|market" entries of an hqi text; malformed entries are skipped.
+QList<QPair<QString, QString>> hqiEntries(const QString& hqi)
 {
-    Q_UNUSED(commodity);
-    auto m = Quotation_MemoryData::getInstance();
-    int waited = 0;
-    while (!m->isConnectSuccessful && waited < waitSteps()) {
-        Clock::current()->sleepFor(100);
-        ++waited;
+    QList<QPair<QString, QString>> entries;
+    for (const QString& entry : hqi.split(QLatin1Char(';'))) {
+        const QStringList parts = entry.split(QLatin1Char('|'));
+        if (parts.size() == 2) entries.append({parts.at(0), parts.at(1)});
     }
-    if (waited > 10 || !m->isConnectSuccessful) {
-        auto* alert = new AlertController(Bundle::main().localizedString(QStringLiteral("promptInfo")),
-                                          QStringLiteral("行情市场连接失败,请稍候再试!"));
-        alert->addAction(Bundle::main().localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+    return entries;
+}
+
+// One poll of the connection wait. On the GUI thread the wait goes on serving the
+// events queued for it other than user input: a receive thread waiting there for a
+// chart view's repaint would otherwise hold up the very market list awaited here.
+void waitOnePoll(const std::shared_ptr<Clock>& clock)
+{
+    constexpr qint64 kPollMs = 100;
+    if (!MainQueue::isMainThread()) {
+        clock->sleepFor(kPollMs);
+        return;
+    }
+    const QDateTime until = clock->now().addMSecs(kPollMs);
+    for (qint64 left = kPollMs; left > 0; left = clock->now().msecsTo(until)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        clock->sleepFor(std::min<qint64>(left, 10));
+    }
+}
+
+void alertOnKeyWindow(const QString& message)
+{
+    MainQueue::sync([message] {
+        auto* alert = new AlertController(Bundle::main().localizedString(QStringLiteral("promptInfo")), message);
+        alert->addAction(Bundle::main().localizedString(QStringLiteral("confirmButtonTitile")),
+                         AlertAction::Style::Cancel);
         AlertController::presentOnKeyWindow(alert);
+    });
+}
+
+// The detail screen, made on the GUI thread whoever asks.
+ViewController* makeDetailScreen()
+{
+    ViewController* screen = nullptr;
+    MainQueue::sync([&screen] { screen = Storyboard::instantiateInitial(QStringLiteral("Quotation_CommodityDetail")); });
+    return screen;
+}
+} // namespace
+
+ViewController* QuotationCommunicate::detailScreen(const CommodityVO& commodity, bool fallbackOnHqi)
+{
+    auto m = Quotation_MemoryData::getInstance();
+    const auto clock = Clock::current();
+    for (int poll = 0; poll < waitSteps() && !m->isConnectSuccessful; ++poll) waitOnePoll(clock);
+    if (!m->isConnectSuccessful) {
+        alertOnKeyWindow(QStringLiteral("行情市场连接失败,请稍候再试!"));
         return nullptr;
     }
-    // The commodity detail screen joins with the quotation screens.
+    const auto open = [&](const QString& quoteMarket) {
+        m->setCurMarketID(quoteMarket);
+        m->kLine = commodity.kLine;
+        m->setCurCommodityInfo(Quotation_CommodityInfo(quoteMarket, commodity.commodityID));
+        return makeDetailScreen();
+    };
+    const QString& direct = commodity.hqMarketID;
+    if (!direct.isEmpty() &&
+        (m->issueMarket().contains(direct) || m->quoteMarket().contains(direct) || m->timebargainMarket().contains(direct))) {
+        ViewController* screen = open(direct);
+        m->setCurTradeModeID(commodity.tradeModeID);
+        return screen;
+    }
+    for (const Quotation_MarketInformation& market : m->allLegalMarketArray()) {
+        if (market.marketID != commodity.marketId) continue;
+        for (const auto& entry : hqiEntries(fallbackOnHqi ? market.hqi : market.backupsHqi)) {
+            if (entry.first != commodity.tradeModeID) continue;
+            const QString quoteMarket = entry.second;
+            ViewController* screen = open(quoteMarket);
+            QString mode = QStringLiteral("");
+            for (const auto& own : hqiEntries(market.hqi))
+                if (own.second == quoteMarket) mode = own.first;
+            m->setCurTradeModeID(mode);
+            return screen;
+        }
+    }
+    alertOnKeyWindow(text(QStringLiteral("quotationYetOpen")));
+    cleanFlags();
     return nullptr;
+}
+
+ViewController* QuotationCommunicate::getTimeLineView(const CommodityVO& commodity)
+{
+    return detailScreen(commodity, false);
+}
+
+ViewController* QuotationCommunicate::getTime_KLineView(const CommodityVO& commodity)
+{
+    return detailScreen(commodity, false);
+}
+
+ViewController* QuotationCommunicate::getTime_KLineViewWithHQModelID(const CommodityVO& commodity)
+{
+    return detailScreen(commodity, true);
 }
 
 ViewController* QuotationCommunicate::gotoMarketSortView()

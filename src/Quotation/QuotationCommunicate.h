@@ -34,7 +34,14 @@ public:
     NavigationController* gotoQuoteView() override;
     NavigationController* gotoMyCommodityView() override;
     ViewController* gotoMarketSortView() override;
+    // The commodity-detail screen for the request, or none (with an alert) when the
+    // connection is not up within twenty polls of 0.1 s or the market has no quotation.
+    // Callable from any thread: the screen is made on the GUI thread. The twins differ
+    // in where a request without a known quotation market looks for one: the markets'
+    // backupsHqi, or their hqi.
     ViewController* getTimeLineView(const CommodityVO& commodity) override;
+    ViewController* getTime_KLineView(const CommodityVO& commodity);
+    ViewController* getTime_KLineViewWithHQModelID(const CommodityVO& commodity);
     void logout() override;
 
     // Settings the commodity detail screen reads when it builds its title and bottom bar.
@@ -99,6 +106,9 @@ public:
     static QString bundleName() { return QStringLiteral("YR_QuotationBundle.bundle"); }
     // How long getTimeLineView waits for the connection, in steps of 100 ms.
     static void setConnectionWaitSteps(int steps);
+
+private:
+    ViewController* detailScreen(const CommodityVO& commodity, bool fallbackOnHqi);
 };
 
 } // namespace qorv

@@ -1,11 +1,18 @@
 #include "Quotation/Quotation_Gallery.h"
 
+#include "Quotation/Chart/Quotation_Canvas.h"
+#include "Quotation/Chart/Quotation_ChartSample.h"
+#include "Quotation/Chart/Quotation_DrawQuote.h"
+#include "Quotation/Chart/Quotation_PaintMainView.h"
+#include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
 #include "Quotation/Quotation_TradeModeScreen.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+
+#include <QPainter>
 
 namespace qorv {
 
@@ -48,10 +55,82 @@ std::shared_ptr<Quotation_SortResponseVO> fillQuoteMarket(Quotation_MemoryData& 
     return page;
 }
 
+// A quote panel alone, on the scheme's background.
+class PanelPreview : public QWidget {
+public:
+    explicit PanelPreview(std::unique_ptr<Quotation_DrawQuote> drawer) : drawer_(std::move(drawer)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPainterCanvas canvas(painter);
+        canvas.fillRect(rect(), Quotation_MemoryData::getInstance()->rhColor()->color(Quotation_RHColor::clBackGround));
+        const bool landscape = width() > height();
+        const QRectF area = landscape ? QRectF(0, 0, drawer_->getWidth(), height())
+                                      : QRectF(0, 0, width(), drawer_->getHeight() + 120);
+        drawer_->paintWithContextRef(canvas, area, 5, landscape);
+    }
+
+private:
+    std::unique_ptr<Quotation_DrawQuote> drawer_;
+};
+
+struct ChartShot {
+    const char* name;
+    Quotation_ChartSampleOptions sample;
+    int page;   // 1 or 4: a chart view; 0: the panel the commodity gets
+};
+
+void registerChartShots()
+{
+    const ChartShot shots[] = {
+        {"Quotation_PageMinLine", {}, 1},
+        {"Quotation_PageBill", {}, 4},
+        {"Quotation_DrawQuote", {}, 0},
+        {"Quotation_DrawQuoteIndex", {2, 2}, 0},
+        {"Quotation_DrawQuoteQuoteSys", {3}, 0},
+    };
+    for (const ChartShot& shot : shots) {
+        for (int style = 0; style < Quotation_RHColor::kStyleCount; ++style) {
+            for (const bool landscape : {false, true}) {
+                const QString name = QStringLiteral("%1-style%2-%3")
+                                         .arg(QLatin1String(shot.name))
+                                         .arg(style)
+                                         .arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+                Gallery::add({QStringLiteral("Quotation"), name, [shot, style, landscape]() -> QWidget* {
+                                  auto m = Quotation_MemoryData::getInstance();
+                                  m->setRhColor(std::make_shared<const Quotation_RHColor>(style));
+                                  Quotation_ChartSample::fill(*m, shot.sample);
+                                  const QSize size = landscape ? QSize(844, 390) : QSize(390, 640);
+                                  if (shot.page == 0) {
+                                      auto* panel = new PanelPreview(
+                                          makeQuoteDrawer(Quotation_ChartSample::commodity(), nullptr));
+                                      panel->resize(size);
+                                      return panel;
+                                  }
+                                  auto* view = new Quotation_PaintMainView(QRect(QPoint(0, 0), size));
+                                  view->directTOPage(shot.page);
+                                  return view;
+                              }});
+            }
+        }
+    }
+}
+
 } // namespace
 
 void registerQuotationGallery()
 {
+    registerChartShots();
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_CommodityDetailVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
+                      Quotation_ChartSample::fill(*m);
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(new Quotation_CommodityDetailVC));
+                      return static_cast<QWidget*>(window);
+                  }});
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_TradeModeScreen"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       const auto ranking = fillQuoteMarket(*m);

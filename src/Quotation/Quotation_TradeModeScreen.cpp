@@ -1,5 +1,6 @@
 #include "Quotation/Quotation_TradeModeScreen.h"
 
+#include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
@@ -30,6 +31,7 @@ Quotation_TradeModeScreen::Quotation_TradeModeScreen(const QString& title, QWidg
     table_->setHeaderVisible(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { openDetail(index.row()); });
     auto& center = NotificationCenter::defaultCenter();
     // Notifications arrive on the quotation receive thread; the screen works on the GUI thread.
     reloadObserver_ = center.addObserver(QLatin1String(QuotationNotifications::kPageShouldReload), this,
@@ -109,6 +111,16 @@ void Quotation_TradeModeScreen::reload()
             else if (cell->text() != texts[column]) cell->setText(texts[column]);
         }
     }
+}
+
+void Quotation_TradeModeScreen::openDetail(int row)
+{
+    const QStandardItem* code = model_->item(row, 1);
+    if (!code || marketID_.isEmpty()) return;
+    auto m = Quotation_MemoryData::getInstance();
+    m->setCurCommodityInfo(Quotation_CommodityInfo(marketID_, code->text()));
+    m->setCurMarketID(marketID_);
+    Quotation_CommonTools::pushToCommodityDetailViewcontrollerFromViewcontroller(this, m->curTradeModeID());
 }
 
 void Quotation_TradeModeScreen::threadStart()

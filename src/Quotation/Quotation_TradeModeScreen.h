@@ -34,6 +34,8 @@ public:
     QStandardItemModel* model() const { return model_; }
     // Queues the ranking request of the market shown.
     void askForDataOnTimer();
+    // Opens the commodity of a row in the detail screen.
+    void openDetail(int row);
     bool isRefreshing() const { return refresh_ != nullptr; }
 
 protected:

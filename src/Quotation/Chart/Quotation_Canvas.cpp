@@ -1,0 +1,191 @@
+#include "Quotation/Chart/Quotation_Canvas.h"
+
+#include "Quotation/Quotation_CommonTools.h"
+#include "platform/ui/Style.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+namespace qorv {
+
+qreal Quotation_Canvas::textWidth(const QString& text, const QFont& font)
+{
+    return Fonts::textWidth(text, font);
+}
+
+qreal Quotation_Canvas::textHeight(const QString& text, const QFont& font)
+{
+    Q_UNUSED(text);
+    return QFontMetricsF(font).height();
+}
+
+void Quotation_Canvas::drawFitted(const QString& text, qint64 x, qint64 y, qint64 border, const QFont& font,
+                                  const QColor& color)
+{
+    const Quotation_TextFit fit = Quotation_CommonTools::fitText(text, x, y, border, font);
+    drawText(text, QPointF(qreal(x), fit.y), fit.font, color);
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter) : painter_(painter)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void QPainterCanvas::applyPen()
+{
+    QPen pen(color_);
+    pen.setWidthF(width_);
+    pen.setCapStyle(Qt::FlatCap);
+    if (!dash_.isEmpty()) {
+        // Qt counts dash lengths in pen widths.
+        QList<qreal> pattern;
+        for (qreal d : dash_) pattern << d / (width_ > 0 ? width_ : 1);
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(dashOffset_ / (width_ > 0 ? width_ : 1));
+    }
+    painter_.setPen(pen);
+}
+
+void QPainterCanvas::setStroke(const QColor& color, qreal width)
+{
+    color_ = color;
+    width_ = width;
+    applyPen();
+}
+
+void QPainterCanvas::setDash(qreal on, qreal off, qreal phase)
+{
+    dash_ = {on, off};
+    dashOffset_ = phase;
+    applyPen();
+}
+
+void QPainterCanvas::clearDash()
+{
+    dash_.clear();
+    dashOffset_ = 0;
+    applyPen();
+}
+
+void QPainterCanvas::setDifferenceBlend(bool on)
+{
+    painter_.setCompositionMode(on ? QPainter::CompositionMode_Difference : QPainter::CompositionMode_SourceOver);
+}
+
+void QPainterCanvas::drawLine(const QPointF& from, const QPointF& to)
+{
+    painter_.drawLine(from, to);
+}
+
+void QPainterCanvas::strokeRect(const QRectF& rect)
+{
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(rect);
+    painter_.restore();
+}
+
+void QPainterCanvas::fillRect(const QRectF& rect, const QColor& color)
+{
+    painter_.fillRect(rect, color);
+}
+
+void QPainterCanvas::clearRect(const QRectF& rect)
+{
+    const auto mode = painter_.compositionMode();
+    painter_.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter_.fillRect(rect, Qt::transparent);
+    painter_.setCompositionMode(mode);
+}
+
+void QPainterCanvas::drawText(const QString& text, const QPointF& topLeft, const QFont& font, const QColor& color)
+{
+    painter_.save();
+    painter_.setFont(font);
+    painter_.setPen(color);
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font).ascent()), text);
+    painter_.restore();
+}
+
+void Quotation_RecordingCanvas::setStroke(const QColor& color, qreal width)
+{
+    color_ = color;
+    width_ = width;
+}
+
+void Quotation_RecordingCanvas::setDash(qreal, qreal, qreal)
+{
+    dashed_ = true;
+}
+
+void Quotation_RecordingCanvas::clearDash()
+{
+    dashed_ = false;
+}
+
+void Quotation_RecordingCanvas::setDifferenceBlend(bool on)
+{
+    difference_ = on;
+}
+
+void Quotation_RecordingCanvas::drawLine(const QPointF& from, const QPointF& to)
+{
+    Op op{Kind::Line, from, to, {}, {}, color_};
+    op.width = width_;
+    op.dashed = dashed_;
+    op.difference = difference_;
+    ops_.append(op);
+}
+
+void Quotation_RecordingCanvas::strokeRect(const QRectF& rect)
+{
+    Op op{Kind::StrokeRect, {}, {}, rect, {}, color_};
+    op.width = width_;
+    ops_.append(op);
+}
+
+void Quotation_RecordingCanvas::fillRect(const QRectF& rect, const QColor& color)
+{
+    ops_.append(Op{Kind::FillRect, {}, {}, rect, {}, color});
+}
+
+void Quotation_RecordingCanvas::clearRect(const QRectF& rect)
+{
+    ops_.append(Op{Kind::ClearRect, {}, {}, rect, {}, {}});
+}
+
+void Quotation_RecordingCanvas::drawText(const QString& text, const QPointF& topLeft, const QFont& font,
+                                         const QColor& color)
+{
+    Op op{Kind::Text, topLeft, {}, {}, text, color};
+    op.fontSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    ops_.append(op);
+}
+
+QList<Quotation_RecordingCanvas::Op> Quotation_RecordingCanvas::ofKind(Kind kind) const
+{
+    QList<Op> out;
+    for (const Op& op : ops_)
+        if (op.kind == kind) out.append(op);
+    return out;
+}
+
+QStringList Quotation_RecordingCanvas::texts() const
+{
+    QStringList out;
+    for (const Op& op : ops_)
+        if (op.kind == Kind::Text) out.append(op.text);
+    return out;
+}
+
+QList<Quotation_RecordingCanvas::Op> Quotation_RecordingCanvas::textOps(const QString& text) const
+{
+    QList<Op> out;
+    for (const Op& op : ops_)
+        if (op.kind == Kind::Text && op.text == text) out.append(op);
+    return out;
+}
+
+} // namespace qorv

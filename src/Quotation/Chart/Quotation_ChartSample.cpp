@@ -1,0 +1,124 @@
+#include "Quotation/Chart/Quotation_ChartSample.h"
+
+#include "Quotation/Quotation_CommonTools.h"
+#include "Quotation/Quotation_MemoryData.h"
+
+#include <cmath>
+
+namespace qorv {
+
+namespace {
+constexpr qint32 kDate = 20260105;
+
+Quotation_TradeSection section(int order, int begin, int end)
+{
+    Quotation_TradeSection s;
+    s.orderID = order;
+    s.beginDate = s.endDate = s.tradeDate = kDate;
+    s.beginTime = begin;
+    s.endTime = end;
+    s.status = 1;
+    return s;
+}
+
+// A gentle wave around yesterday's balance of 398.
+float priceAt(int i)
+{
+    return 398.0f + 2.4f * std::sin(i / 37.0f) + 0.8f * std::sin(i / 5.0f);
+}
+} // namespace
+
+Quotation_CommodityInfo Quotation_ChartSample::commodity()
+{
+    return Quotation_CommodityInfo(QStringLiteral("31"), QStringLiteral("AU"));
+}
+
+void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartSampleOptions& o)
+{
+    const Quotation_CommodityInfo key = commodity();
+    const QList<Quotation_TradeSection> sections{section(1, 900, 1130), section(2, 1330, 1500)};
+    m.minlineInterval = o.minlineInterval;
+    m.updateMarketData(key.marketID, [&](Quotation_MarketData& d) {
+        d.marketName = QStringLiteral("贵金属");
+        d.marketType = o.marketType;
+        d.date = d.tradeDate = kDate;
+        d.time = o.marketTime;
+        d.tradeSectionArray = sections;
+    });
+    Quotation_CommodityProperty p;
+    p.marketID = key.marketID;
+    p.commodityID = key.commodityID;
+    p.commodityName = QStringLiteral("黄金");
+    p.status = o.status;
+    p.minFloat = 0.01;
+    p.tradeSecNoArray = {1, 2};
+    m.setCommodityProperty(key, std::make_shared<const Quotation_CommodityProperty>(p));
+    m.setCurCommodityInfo(key);
+
+    const qint64 points =
+        Quotation_CommonTools::GetMinLineIndexFromDate(kDate, o.marketTime, &sections, o.minlineInterval) + 1;
+    Quotation_CommodityData d;
+    d.commodityInfo = key;
+    qint64 amount = 0;
+    double money = 0;
+    float high = 0, low = 1e9f;
+    for (qint64 i = 0; i < points; ++i) {
+        Quotation_MinLineData point;
+        point.tradeDate = kDate;
+        point.time = int(Quotation_CommonTools::GetTimeFromMinLineIndex(i, &sections, o.minlineInterval));
+        point.curPrice = priceAt(int(i));
+        amount += 20 + (i * 7) % 60;
+        money += double(point.curPrice) * (20 + (i * 7) % 60);
+        point.totalAmount = amount;
+        point.totalMoney = money;
+        point.averPrice = float(money / double(amount));
+        point.reserveCount = int(12000 + 300 * std::sin(i / 50.0));
+        high = std::max(high, point.curPrice);
+        low = std::min(low, point.curPrice);
+        d.minLineArray.append(point);
+    }
+    auto q = std::make_shared<Quotation_Quote>();
+    q->marketID = key.marketID;
+    q->commodityID = key.commodityID;
+    q->tradeDate = kDate;
+    q->tradeTime = o.marketTime;
+    q->yesterBalancePrice = 398.0f;
+    q->openPrice = priceAt(0);
+    q->curPrice = d.minLineArray.isEmpty() ? 398.0f : d.minLineArray.last().curPrice;
+    q->highPrice = high;
+    q->lowPrice = low;
+    q->balancePrice = d.minLineArray.isEmpty() ? 398.0f : d.minLineArray.last().averPrice;
+    q->totalAmount = amount;
+    q->totalMoney = money;
+    q->curAmount = 36;
+    q->reserveCount = d.minLineArray.isEmpty() ? 12000 : d.minLineArray.last().reserveCount;
+    q->reserveChange = -35;
+    q->inAmount = int(amount / 2 - 40);
+    q->outAmount = int(amount / 2 + 40);
+    q->amountRate = 1.18f;
+    for (int i = 0; i < 5; ++i) {
+        Quotation_BSPriceAmount level;
+        level.buyPrice = q->curPrice - 0.01f * float(i + 1);
+        level.sellPrice = q->curPrice + 0.01f * float(i + 1);
+        level.buyAmount = 30 + 11 * i;
+        level.sellAmount = 25 + 7 * i;
+        q->bsArray.append(level);
+    }
+    d.quote = q;
+    for (int i = 0; i < o.ticks; ++i) {
+        Quotation_BillData t;
+        t.tradeDate = kDate;
+        t.tradeTime = 140000 + (i / 2) * 100 + (i % 2) * 30;
+        t.num = 1000 + i;
+        t.curPrice = priceAt(i * 3);
+        t.buyPrice = t.curPrice - 0.01f;
+        t.sellPrice = t.curPrice + 0.01f;
+        t.totalAmount = amount - (o.ticks - i) * 5;
+        t.openAmount = 3 + i % 4;
+        t.closeAmount = 2 + i % 3;
+        d.billDataArray.append(t);
+    }
+    m.storeCommodityData(d);
+}
+
+} // namespace qorv

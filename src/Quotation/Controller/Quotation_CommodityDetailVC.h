@@ -1,0 +1,97 @@
+#pragma once
+// The commodity-detail screen, as far as it hosts the charts: three chart views side by
+// side in a horizontally paged area (minute line, K-line, ticks), made when first shown,
+// sized on every layout, with only the current page polling. It follows the quotation
+// connection (a reconnection restarts or re-asks the current page) and rebuilds its
+// pages when the data service says the market moved on.
+//
+// The data service's threads reach the screen only through its hook (see
+// Quotation_DetailScreenHook.h): the page shown and the K-line cycle are published as
+// plain values, and a repaint resolves the screen on the GUI thread inside the blocking
+// call, so a screen closed meanwhile is skipped.
+//
+// The commodity, its market and trade mode are the memory data's, set before the screen
+// is made.
+#include "Quotation/Chart/Quotation_PaintMainView.h"
+#include "Quotation/Controller/Quotation_BaseVC.h"
+
+#include <QPointer>
+#include <memory>
+
+class QScrollArea;
+
+namespace qorv {
+
+class Quotation_DetailHook;
+
+class Quotation_CommodityDetailVC : public Quotation_BaseVC {
+    Q_OBJECT
+public:
+    explicit Quotation_CommodityDetailVC(QWidget* parent = nullptr);
+    ~Quotation_CommodityDetailVC() override;
+
+    // The chart view of the page shown (1, 2 or 4); none before it is made.
+    Quotation_PaintMainView* getCurMainView() const;
+    Quotation_PaintMainView* minLineMainView() const { return minLineMainView_; }
+    Quotation_PaintMainView* kLineMainView() const { return kLineMainView_; }
+    Quotation_PaintMainView* billMainView() const { return billMainView_; }
+    QScrollArea* allDetailScrowView() const { return scroll_; }
+    int currentPageType() const { return currentPageType_; }
+    int pageIndex() const { return pageIndex_; }
+
+    // Makes the minute-line view on first use and gives it the frame.
+    Quotation_PaintMainView* minLineMainViewWithFrame(const QRect& frame);
+    // Restarts the current page's polling and makes the page under the scroll offset.
+    void initDetailPageWithDetailScrollView();
+    // The paged area's drag: its begin, its end with or without deceleration.
+    void scrollViewWillBeginDragging();
+    void scrollViewDidEndDecelerating();
+    void scrollViewDidEndDragging(bool decelerate);
+    // Scrolls the area to x (what a drag leaves behind).
+    void setContentOffset(int x);
+    int contentOffset() const;
+    // Opens on the K-line page.
+    void gotoKLine();
+    // Sizes every made view for the current geometry and repaints.
+    void repaintAllMainView();
+    // Stops the current page's polling and drops every chart view.
+    void cleanAllMainView();
+    // Rebuilds the pages for the current commodity, later on the GUI thread; any thread.
+    void reSetView();
+    // A reconnection of the quotation socket.
+    void socketConnect();
+    // One pass of the current page's periodic requests.
+    void refreshButtonClickHandle();
+    // Price taps of the quote panel's level buttons (tags 1000 + i, 2000 + i).
+    void sellBtnClick(int tag);
+    void buyBtnClick(int tag);
+
+    int pageWidth() const;
+    int pageHeight() const;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void settle(int pageType, int index);
+    void publishPage();
+    bool landscape() const;
+
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    QPointer<Quotation_PaintMainView> minLineMainView_;
+    QPointer<Quotation_PaintMainView> kLineMainView_;
+    QPointer<Quotation_PaintMainView> billMainView_;
+    int currentPageType_ = 1;
+    int pageIndex_ = 0;
+    bool didLoad_ = false;
+    bool wasLandscape_ = false;
+    std::shared_ptr<Quotation_DetailHook> hook_;
+    quint64 connectObserver_ = 0;
+};
+
+} // namespace qorv

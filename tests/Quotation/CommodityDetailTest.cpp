@@ -1,0 +1,297 @@
+// The commodity-detail screen as it hosts the charts, and the facade that opens it.
+#include "ChartTestSupport.h"
+#include "Quotation/Chart/Quotation_PageMain.h"
+#include "Quotation/Controller/Quotation_CommodityDetailVC.h"
+#include "Quotation/QuotationCommunicate.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+
+#include <QPointer>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class CommodityDetailTest : public ChartFixture {
+protected:
+    void SetUp() override
+    {
+        ChartFixture::SetUp();
+        QuotationCommunicate::registerScreens();
+        AlertController::dismissPresentedAlerts();
+        store(quote(10, 10.2f, 10.3f, 9.9f));
+    }
+    void TearDown() override
+    {
+        delete screen.data();
+        AlertController::dismissPresentedAlerts();
+        QuotationCommunicate::setConnectionWaitSteps(20);
+        ChartFixture::TearDown();
+    }
+    // A shown screen with its minute-line page built and its first ask done.
+    void open()
+    {
+        screen = new Quotation_CommodityDetailVC;
+        screen->resize(390, 700);
+        screen->show();
+        ASSERT_TRUE(pumpUntil([&] { return screen->minLineMainView() && screen->minLineMainView()->mainGraph(); }));
+        settleThreads();
+    }
+    // Waits until the current page's thread has asked and sleeps, then drops the queue.
+    // With manual refresh the thread asks, names its page and ends instead of sleeping.
+    void settleThreads()
+    {
+        if (memory()->askforDataTimeSpace.load() >= 0) {
+            ASSERT_TRUE(clock->waitForSleepers(1));
+            queued();
+            return;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !pagesSent(queued()).isEmpty(); }));
+    }
+    static QList<qint64> pagesSent(const QList<std::shared_ptr<const Quotation_RequestVO>>& requests)
+    {
+        QList<qint64> out;
+        for (const auto& r : requests)
+            if (auto p = std::dynamic_pointer_cast<const Quotation_SetPageRequestVO>(r))
+                out << static_cast<qint64>(p->curPage);
+        return out;
+    }
+    // Runs call on the GUI thread while another thread moves the clock on in 10 ms steps,
+    // until call returns.
+    ViewController* whileTheClockRuns(const std::function<ViewController*()>& call)
+    {
+        std::atomic<bool> done{false};
+        std::thread ticker([&] {
+            while (!done) {
+                if (!clock->waitForSleepers(1, 50)) continue;
+                clock->advance(10);
+            }
+        });
+        ViewController* result = call();
+        done = true;
+        ticker.join();
+        return result;
+    }
+    QPointer<Quotation_CommodityDetailVC> screen;
+};
+
+TEST_F(CommodityDetailTest, ThePageFollowsTheScrollOffset)
+{
+    open();
+    const int w = screen->pageWidth();
+    const struct {
+        const char* name;
+        int offset;
+        bool decelerates;
+        int pageType, index;
+    } rows[] = {
+        {"start", 0, true, 1, 0},
+        {"on the boundary: the lower page", w, true, 2, 1},
+        {"just past it", w + 1, true, 4, 2},
+        {"a drag stopping short of the middle snaps back", w / 2 - 1, false, 1, 0},
+        {"a drag past the middle snaps on", w + w / 2 + 1, false, 4, 2},
+        {"a drag near the K-line page", w - 20, false, 2, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        screen->scrollViewWillBeginDragging();
+        screen->setContentOffset(row.offset);
+        if (row.decelerates) screen->scrollViewDidEndDecelerating();
+        else screen->scrollViewDidEndDragging(false);
+        EXPECT_EQ(screen->currentPageType(), row.pageType);
+        EXPECT_EQ(screen->pageIndex(), row.index);
+        ASSERT_TRUE(screen->getCurMainView());
+        EXPECT_EQ(memory()->commodityDetailVC()->currentPage(), row.pageType);
+        if (row.pageType != 2) {
+            EXPECT_EQ(screen->getCurMainView()->mainGraph()->currentPage(), row.pageType);
+        }
+    }
+    EXPECT_TRUE(screen->billMainView());
+    EXPECT_EQ(screen->billMainView()->geometry(), QRect(2 * w, 0, w, screen->pageHeight()));
+}
+
+TEST_F(CommodityDetailTest, AReconnectionRestartsOrAsksAgainByTheInterval)
+{
+    const struct {
+        const char* name;
+        qint64 interval;
+        qint64 pageSent;
+        bool asksAtOnce;
+    } rows[] = {
+        {"polling: start over, the server pushes nothing", 3, -100, false},
+        {"pushed: ask once and name the page", 0, 1, true},
+        {"manual: ask once and name the page", -1, 1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        memory()->askforDataTimeSpace = row.interval;
+        open();
+        queued();
+        screen->socketConnect();
+        const auto requests = queued();
+        EXPECT_EQ(pagesSent(requests), QList<qint64>{row.pageSent});
+        const bool quoteAsked = std::any_of(requests.begin(), requests.end(), [](const auto& r) {
+            return std::dynamic_pointer_cast<const Quotation_QuoteRequestVO>(r) != nullptr;
+        });
+        if (row.asksAtOnce) {
+            EXPECT_TRUE(quoteAsked);
+        }
+        EXPECT_TRUE(screen->minLineMainView()->mainGraph()->hasThread());
+        delete screen.data();
+        queued();
+    }
+}
+
+TEST_F(CommodityDetailTest, AResetFromAWorkerRebuildsThePagesOnTheGuiThread)
+{
+    open();
+    QPointer<Quotation_PaintMainView> before = screen->minLineMainView();
+    const auto hook = memory()->commodityDetailVC();
+    ASSERT_TRUE(hook);
+    std::thread worker([&] { hook->reSetView(); });
+    worker.join();
+    ASSERT_TRUE(pumpUntil([&] { return before.isNull() && screen->minLineMainView(); }));
+    EXPECT_EQ(screen->minLineMainView()->thread(), QThread::currentThread());
+    EXPECT_EQ(screen->currentPageType(), 1);
+}
+
+TEST_F(CommodityDetailTest, ClosingTheScreenClearsTheDetailSettingsAndItsRegistration)
+{
+    QuotationCommunicate facade;
+    facade.setDetailTitle(QStringLiteral("标题"));
+    facade.setDetailBottomView(true);
+    open();
+    EXPECT_TRUE(memory()->isInCommodityDetailVC);
+    ASSERT_TRUE(memory()->commodityDetailVC());
+    delete screen.data();
+    EXPECT_EQ(memory()->commodityDetailVC(), nullptr);
+    EXPECT_TRUE(memory()->titleString.isNull());
+    EXPECT_FALSE(memory()->bottomViewHidden);
+}
+
+class CommodityDetailFacadeTest : public CommodityDetailTest {
+protected:
+    void SetUp() override
+    {
+        CommodityDetailTest::SetUp();
+        auto m = memory();
+        m->setMarketList(Quotation_TradeType::Quote, {QStringLiteral("31")});
+        Quotation_MarketInformation market;
+        market.marketID = QStringLiteral("T1");
+        market.hqi = QStringLiteral("3|31;4|32;3|31");
+        market.backupsHqi = QStringLiteral("bad;4|31");
+        m->setAllLegalMarketArray({market});
+    }
+    static CommodityVO request(const char* hq, const char* mode, bool kLine = false)
+    {
+        return CommodityVO{QStringLiteral("T1"), QLatin1String(hq), QStringLiteral("AU"), QLatin1String(mode), kLine};
+    }
+};
+
+TEST_F(CommodityDetailFacadeTest, TheQuotationMarketComesFromTheRequestOrTheMarketRecords)
+{
+    memory()->isConnectSuccessful = true;
+    const struct {
+        const char* name;
+        CommodityVO vo;
+        bool onHqi;
+        const char* market;
+        const char* mode;
+    } rows[] = {
+        {"a known quotation market: direct", request("31", "9", true), false, "31", "9"},
+        {"no quotation market: the backup entry of the mode", request("", "4"), false, "31", "3"},
+        {"the twin reads hqi instead", request("", "4"), true, "32", "4"},
+    };
+    QuotationCommunicate facade;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<ViewController> made(row.onHqi ? facade.getTime_KLineViewWithHQModelID(row.vo)
+                                                       : facade.getTimeLineView(row.vo));
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(qobject_cast<Quotation_CommodityDetailVC*>(made.get()));
+        EXPECT_EQ(memory()->curCommodityInfo(), Quotation_CommodityInfo(QLatin1String(row.market), QStringLiteral("AU")));
+        EXPECT_EQ(memory()->curMarketID(), QLatin1String(row.market));
+        EXPECT_EQ(memory()->curTradeModeID(), QLatin1String(row.mode));
+        EXPECT_EQ(memory()->kLine, row.vo.kLine);
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+    }
+}
+
+TEST_F(CommodityDetailFacadeTest, AMarketWithoutQuotationAlertsAndClearsTheDetailSettings)
+{
+    memory()->isConnectSuccessful = true;
+    QuotationCommunicate facade;
+    facade.setDetailTitle(QStringLiteral("标题"));
+    facade.setDetailShareBtn(true);
+    facade.setDetailBuyBtn(true, QStringLiteral("买"));
+    EXPECT_EQ(facade.getTimeLineView(request("", "1")), nullptr);
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), text("quotationYetOpen"));
+    EXPECT_TRUE(memory()->titleString.isNull());
+    EXPECT_FALSE(memory()->shareHidden);
+    EXPECT_FALSE(memory()->buyBottomBtn);
+}
+
+TEST_F(CommodityDetailFacadeTest, TheWaitForTheConnectionKeepsServingTheGuiThread)
+{
+    // A receive thread waits on a blocking repaint while the facade waits for the
+    // connection; the clock does not pass the fourteenth poll before the repaint was
+    // served, and the connection comes up on the fifteenth.
+    std::atomic<bool> served{false};
+    std::thread receive([&] { MainQueue::sync([&] { served = true; }); });
+    std::atomic<bool> done{false};
+    std::thread ticker([&] {
+        qint64 advanced = 0;
+        while (!done) {
+            if (advanced >= 1400 && !served) {
+                QThread::msleep(1);
+                continue;
+            }
+            if (!clock->waitForSleepers(1, 50)) continue;
+            clock->advance(10);
+            advanced += 10;
+            if (advanced >= 1450) memory()->isConnectSuccessful = true;
+        }
+    });
+    bool servedDuringWait = false;
+    std::unique_ptr<ViewController> made(QuotationCommunicate().getTimeLineView(request("31", "3")));
+    servedDuringWait = served;
+    done = true;
+    ticker.join();
+    ASSERT_TRUE(pumpUntil([&] { return served.load(); }));
+    receive.join();
+    EXPECT_TRUE(servedDuringWait);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << "a connection within the polls opens without an alert";
+}
+
+TEST_F(CommodityDetailFacadeTest, NoConnectionAlertsAndAnswersNone)
+{
+    QuotationCommunicate::setConnectionWaitSteps(3);
+    ViewController* made = whileTheClockRuns([&] { return QuotationCommunicate().getTimeLineView(request("31", "3")); });
+    EXPECT_EQ(made, nullptr);
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("行情市场连接失败,请稍候再试!"));
+}
+
+TEST_F(CommodityDetailFacadeTest, AskedFromAWorkerTheScreenIsBuiltOnTheGuiThread)
+{
+    memory()->isConnectSuccessful = true;
+    std::atomic<ViewController*> made{nullptr};
+    std::atomic<bool> done{false};
+    std::thread trading([&] {
+        made = QuotationCommunicate().getTimeLineView(request("31", "3"));
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done.load(); }));
+    trading.join();
+    std::unique_ptr<ViewController> screen(made.load());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->thread(), QThread::currentThread());
+}
+
+} // namespace
