@@ -95,7 +95,7 @@ protected:
         return out;
     }
     static void arrive(QList<const char*> codes, qint64 startNum, qint64 time, const char* market = "32",
-                       quint8 sortType = 10)
+                       quint8 sortType = 10, float price = 5)
     {
         auto reply = std::make_shared<Quotation_SortResponseVO>();
         reply->marketID = QLatin1String(market);
@@ -107,7 +107,7 @@ protected:
             Quotation_Sort row;
             row.marketID = QLatin1String(market);
             row.commodityID = QLatin1String(code);
-            row.curPrice = 5;
+            row.curPrice = price;
             row.yesterBalancePrice = 4;
             reply->sortArray << row;
         }
@@ -205,6 +205,24 @@ TEST_F(QuotationQuoteScreensTest, RepliesFillRowsAndOnlyTheSelectedMarketsCount)
     EXPECT_EQ(memory()->curTradeModeID(), QStringLiteral("3"));
     ASSERT_TRUE(nav->topViewController());
     EXPECT_EQ(nav->topViewController()->objectName(), QStringLiteral("detail"));
+}
+
+TEST_F(QuotationQuoteScreensTest, AVerticalScrollDropsRepliesAndItsEndAsksTheWindowWhole)
+{
+    show(3);
+    auto* page = container->pageVC();
+    arrive({"A", "B", "C", "D"}, 1, 93000);
+    ASSERT_TRUE(pumpUntil([&] { return page->model()->data(page->model()->index(3)).isValid(); }));
+    page->askForDataOnTimer();
+    EXPECT_EQ(sent(26).last().right(8), hex("01352509 00016B48"));   // changed rows since then
+    page->scrollViewDidScroll();
+    arrive({"B"}, 1, 0, "32", 10, 7);
+    pumpFor(30);
+    EXPECT_EQ(page->rowPainter()->textsFor(page->model()->index(1)).value(QStringLiteral("CurPrice")).text,
+              QStringLiteral("5"));
+    page->scrollViewDidEndScrolling();
+    EXPECT_EQ(sent(26).last().right(8), hex("00000000 00000000"));
+    EXPECT_TRUE(page->isActivityIndicatorShown());
 }
 
 TEST_F(QuotationQuoteScreensTest, SortingTogglesTheDirectionAndMovesTheArrow)

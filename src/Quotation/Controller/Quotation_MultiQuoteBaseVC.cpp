@@ -30,6 +30,7 @@ QStringList keys(std::initializer_list<const char*> list)
 // How long the list must rest before a scroll counts as ended: a wheel or a flick gives
 // no end event of its own on the desktop.
 constexpr int kScrollRestMs = 150;
+constexpr int kUnlaidRows = 16;
 } // namespace
 
 const Quotation_MultiQuotePageProfile* Quotation_MultiQuotePageProfile::forTradeMode(const QString& tradeModeID)
@@ -124,6 +125,9 @@ QPair<int, int> Quotation_MultiQuoteBaseVC::visibleRows() const
 {
     const int count = model_->rowCount();
     if (count == 0 || table_->isHidden()) return {-1, -1};
+    // A list not laid out yet (a market chosen while the screen loads) counts a phone
+    // screen's rows, so the first request never asks for the whole market.
+    if (table_->viewport()->height() <= 0) return {0, std::min(count, kUnlaidRows) - 1};
     const int first = std::max(0, table_->rowAt(0));
     int last = table_->rowAt(table_->viewport()->height() - 1);
     if (last < 0) last = count - 1;

@@ -51,7 +51,9 @@ Quotation_MultiQuoteVC::~Quotation_MultiQuoteVC()
 void Quotation_MultiQuoteVC::viewDidLoad()
 {
     Quotation_QuoteContainerVC::viewDidLoad();
+    inLoad_ = true;
     changeTradeMode(index());
+    inLoad_ = false;
 }
 
 void Quotation_MultiQuoteVC::viewWillAppear(bool animated)
@@ -96,6 +98,9 @@ Quotation_MultiQuoteBaseVC* Quotation_MultiQuoteVC::pageFor(const QString& trade
 
 void Quotation_MultiQuoteVC::changeTradeMode(qint64 index)
 {
+    // Kept as the trade type asked for last, which a screen not yet loaded opens with.
+    setIndex(index);
+    if (!isViewLoaded() && !inLoad_) return;
     selected_ = -1;
     const QStringList types = tradeModeIDArray();
     setCurrentSegmentIndex(index >= 0 && index < types.size() ? index : 0);

@@ -72,6 +72,7 @@ private:
     QList<Button*> buttons_;
     int selected_ = -1;
     int barHeight_ = 30;
+    bool inLoad_ = false;
     QWidget* marketBar_;
     Button* marketChoice_;
     QWidget* content_;
