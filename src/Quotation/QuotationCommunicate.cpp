@@ -1,6 +1,8 @@
 #include "Quotation/QuotationCommunicate.h"
 
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
+#include "Quotation/Controller/Quotation_MultiQuoteVC.h"
+#include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
@@ -166,9 +168,10 @@ std::shared_ptr<QuotationCommunicate> QuotationCommunicate::QuotationCommunicate
 
 void QuotationCommunicate::registerScreens()
 {
-    Storyboard::registerScreen(QStringLiteral("Quotation_MultiQuoteVC"), QStringLiteral("Quotation_MultiQuoteVC"), [] {
-        return new Quotation_TradeModeScreen(text(QStringLiteral("quotationTitle")));
-    });
+    Storyboard::registerScreen(QStringLiteral("Quotation_MultiQuoteVC"), QStringLiteral("Quotation_MultiQuoteVC"),
+                               [] { return new Quotation_MultiQuoteVC; });
+    Storyboard::registerScreen(QStringLiteral("Quotation_Edit"), QStringLiteral("Quotation_SelectDisplayMarketVC"),
+                               [] { return new Quotation_SelectDisplayMarketVC; });
     Storyboard::registerScreen(QStringLiteral("Quotation_MyCommodityVC"), QStringLiteral("Quotation_MyCommodityVC"), [] {
         return new Quotation_TradeModeScreen(text(QStringLiteral("myCommodityTitle")));
     });
@@ -184,7 +187,7 @@ void QuotationCommunicate::registerScreens()
 NavigationController* QuotationCommunicate::gotoQuoteView()
 {
     ViewController* root = Storyboard::instantiateInitial(QStringLiteral("Quotation_MultiQuoteVC"));
-    return root ? new Quotation_NavigationController(root) : nullptr;
+    return root ? new Quotation_MultiQuoteNavigationVC(root) : nullptr;
 }
 
 NavigationController* QuotationCommunicate::gotoMyCommodityView()
@@ -384,6 +387,12 @@ void QuotationCommunicate::setTradeMode(ViewController* screen, const QString& t
                                         bool isFirstLoad)
 {
     Q_UNUSED(isMyCommodity);
+    if (auto* container = qobject_cast<Quotation_QuoteContainerVC*>(screen)) {
+        const qint64 index = Quotation_QuoteContainerVC::indexOfTradeMode(tradeMode);
+        if (isFirstLoad) container->setIndex(index);
+        else container->changeTradeMode(index);
+        return;
+    }
     auto* list = qobject_cast<Quotation_TradeModeScreen*>(screen);
     if (!list) return;
     const QList<TradeModel> modules = Quotation_MemoryData::getInstance()->tradeModeIDArray;

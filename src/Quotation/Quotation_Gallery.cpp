@@ -5,7 +5,12 @@
 #include "Quotation/Chart/Quotation_DrawQuote.h"
 #include "Quotation/Chart/Quotation_PaintMainView.h"
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
+#include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
+#include "Quotation/Controller/Quotation_MultiQuoteVC.h"
+#include "Quotation/Controller/Quotation_SearchVC.h"
+#include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
 #include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
 #include "Quotation/Quotation_TradeModeScreen.h"
 #include "platform/ui/Gallery.h"
@@ -116,6 +121,60 @@ void registerChartShots()
             }
         }
     }
+
+// Three trade types with markets of several commodities each; the quote market "31"
+// shows its first rows as the server would answer them.
+void fillQuoteLists(Quotation_MemoryData& m)
+{
+    fillQuoteMarket(m);
+    m.setUserID(QStringLiteral("gallery"));
+    m.tradeModeIDArray = {{QStringLiteral("1"), QStringLiteral("发行")},
+                          {QStringLiteral("3"), QStringLiteral("挂牌")},
+                          {QStringLiteral("4"), QStringLiteral("订货")}};
+    m.signalMarketID = QStringLiteral("-1");
+    m.askforDataTimeSpace = 0;
+    m.setHqMarketInfoArray({{QStringLiteral("3086"), QStringLiteral("千瓦演示交易中心"), QString(),
+                             QStringLiteral("3|31;4|41;1|11")},
+                            {QStringLiteral("3087"), QStringLiteral("白银现货市场"), QString(), QStringLiteral("3|32")},
+                            {QStringLiteral("3088"), QStringLiteral("有色金属市场"), QString(), QStringLiteral("3|33")}});
+    m.setMarketList(Quotation_TradeType::Quote, {QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33")});
+    m.setMarketList(Quotation_TradeType::Timebargain, {QStringLiteral("41")});
+    m.setMarketList(Quotation_TradeType::Issue, {QStringLiteral("11")});
+    for (const auto& market : {std::pair{"31", "演示挂牌"}, std::pair{"32", "白银现货"}, std::pair{"33", "有色金属"}})
+        m.updateMarketData(QLatin1String(market.first), [&](Quotation_MarketData& d) {
+            d.marketName = QString::fromUtf8(market.second);
+            d.commodityNum = 40;
+        });
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{QStringLiteral("31"), QStringLiteral("32")});
+}
+
+// The whole window of rows first..last (from 1) of market "31".
+std::shared_ptr<Quotation_SortResponseVO> quoteWindow(qint64 first, qint64 last)
+{
+    auto page = std::make_shared<Quotation_SortResponseVO>();
+    page->marketID = QStringLiteral("31");
+    page->sortType = 10;
+    page->startNum = first;
+    page->date = 20260105;
+    page->time = 93000;
+    const char* codes[] = {"AU9999", "AG9999", "PT9995"};
+    const float prices[][3] = {{398.52f, 396.1f, 399.0f}, {4120.5f, 4150.0f, 4122.0f}, {215.3f, 215.3f, 216.0f}};
+    for (int i = static_cast<int>(first) - 1; i < last; ++i) {
+        Quotation_Sort row;
+        row.marketID = page->marketID;
+        row.commodityID = i < 3 ? QLatin1String(codes[i]) : QStringLiteral("C%1").arg(100 + i);
+        const float* p = prices[i % 3];
+        row.curPrice = i < 3 ? p[0] : 10.0f + i * 0.37f;
+        row.yesterBalancePrice = i < 3 ? p[1] : 10.0f + i * 0.35f;
+        row.openPrice = i < 3 ? p[2] : row.yesterBalancePrice;
+        row.buyPrice = row.curPrice - 0.01f;
+        row.sellPrice = row.curPrice + 0.01f;
+        row.totalAmount = 1200 * (i + 1);
+        row.totalMoney = row.totalAmount * row.curPrice;
+        page->sortArray.append(row);
+    }
+    page->returnNum = page->sortArray.size();
+    return page;
 }
 
 } // namespace
@@ -129,6 +188,40 @@ void registerQuotationGallery()
                       Quotation_ChartSample::fill(*m);
                       auto* window = new MainWindow;
                       window->setRootViewController(new NavigationController(new Quotation_CommodityDetailVC));
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_MultiQuoteVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillQuoteLists(*m);
+                      auto* window = new MainWindow;
+                      auto* container = new Quotation_MultiQuoteVC;
+                      container->setIndex(1);
+                      window->setRootViewController(new Quotation_MultiQuoteNavigationVC(container));
+                      window->show();
+                      // The first window arrives as the server's would, after the list shows.
+                      const Quotation_SortWindow& rows = container->pageVC()->sortWindow();
+                      Quotation_ResponseProcessing::processResponseVO(
+                          *m, quoteWindow(rows.startCommodityNum(), rows.endCommodityNum()));
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_SelectDisplayMarketVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillQuoteLists(*m);
+                      auto* window = new MainWindow;
+                      auto* choice = new Quotation_SelectDisplayMarketVC;
+                      choice->setFirstSegmentIndex(1);
+                      window->setRootViewController(new Quotation_MultiQuoteNavigationVC(choice));
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_SearchVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillQuoteLists(*m);
+                      QList<Quotation_CommodityProperty> history;
+                      for (const char* code : {"AU9999", "AG9999"})
+                          if (auto p = m->commodityProperty({QStringLiteral("31"), QLatin1String(code)})) history << *p;
+                      Quotation_NSUserDefaultsTools::setHistorySearchCommodityArray(history);
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new Quotation_SearchVC);
                       return static_cast<QWidget*>(window);
                   }});
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_TradeModeScreen"), [] {

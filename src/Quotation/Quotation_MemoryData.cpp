@@ -401,6 +401,11 @@ Quotation_MemoryData::commodityProperty(const Quotation_CommodityInfo& key) cons
     return commodityPropertyTable_.with([&](const auto& table) { return table.value(key); });
 }
 
+QList<std::shared_ptr<const Quotation_CommodityProperty>> Quotation_MemoryData::commodityProperties() const
+{
+    return commodityPropertyTable_.with([](const auto& table) { return table.values(); });
+}
+
 void Quotation_MemoryData::setCommodityProperty(const Quotation_CommodityInfo& key,
                                                 std::shared_ptr<const Quotation_CommodityProperty> property)
 {

@@ -240,6 +240,8 @@ public:
     std::shared_ptr<const Quotation_CommodityProperty> commodityProperty(const Quotation_CommodityInfo& key) const;
     void setCommodityProperty(const Quotation_CommodityInfo& key,
                               std::shared_ptr<const Quotation_CommodityProperty> property);
+    // Every property record held now (a snapshot; the table's own order).
+    QList<std::shared_ptr<const Quotation_CommodityProperty>> commodityProperties() const;
 
     // The cached data of a commodity, or none. With more than 50 cached, the one stored
     // into longest ago (before now) is evicted first.

@@ -1,6 +1,7 @@
 // The main tab bar's lazy tabs and the callback object that reaches into it.
 #include "ShellFixture.h"
 
+#include "Quotation/Controller/Quotation_MultiQuoteVC.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
@@ -147,14 +148,15 @@ TEST_F(MainTabBarTest, PendingQuotationRequestsForwardTheirTradeMode)
                                                              {QStringLiteral("4"), QStringLiteral("订单类")},
                                                              {QStringLiteral("4"), QStringLiteral("订单类")}};
     auto* tabBar = startTabBar();
-    auto* list = qobject_cast<Quotation_TradeModeScreen*>(qobject_cast<NavigationController*>(tabBar->viewControllerAt(0))->viewControllers().value(0));
+    auto* list = qobject_cast<Quotation_MultiQuoteVC*>(qobject_cast<NavigationController*>(tabBar->viewControllerAt(0))->viewControllers().value(0));
     ASSERT_TRUE(list);
     struct Case {
         const char* type;
         int index;
     };
-    // The last position of the mode counts; no mode falls back to the first.
-    for (const Case& c : {Case{"optional_4", 3}, Case{"quotation_3", 1}, Case{"quotation", 0}}) {
+    // The mode's segment counts, each trade type shown once (the two "4" modes share
+    // the third segment); no mode falls back to the first.
+    for (const Case& c : {Case{"optional_4", 2}, Case{"quotation_3", 1}, Case{"quotation", 0}}) {
         list->setIndex(-1);
         tabBar->gotoQuotationFromeTodayExtory(QLatin1String(c.type), list, false);
         EXPECT_EQ(list->index(), c.index) << c.type;

@@ -211,4 +211,64 @@ TEST_F(QuoteSocketTest, ANewTradeDayClearsEveryMarketAndNumbersTicksAfresh)
     for (qint64 n : first) EXPECT_EQ(n, 1);
 }
 
+// A Sort answer's head and its rows' codes; the rest of each row is skipped.
+struct SortAnswer {
+    quint8 sortType = 0, sequence = 0;
+    qint32 from = 0, to = 0, total = 0;
+    QStringList codes;
+};
+
+TEST_F(QuoteSocketTest, SortAnswersTheWindowInTheAskedOrderAndTheShownListIsPushed)
+{
+    readMarketList();
+    const auto readSort = [this] {
+        SortAnswer a;
+        EXPECT_EQ(read(1), hex("1A"));
+        EXPECT_EQ(readText(), QStringLiteral("31"));
+        read(4 + 1);
+        a.sortType = static_cast<quint8>(read(1).at(0));
+        a.sequence = static_cast<quint8>(read(1).at(0));
+        const QByteArray head = read(16);
+        a.from = qFromBigEndian<qint32>(head.constData());
+        a.to = qFromBigEndian<qint32>(head.constData() + 4);
+        a.total = qFromBigEndian<qint32>(head.constData() + 8);
+        const qint32 count = qFromBigEndian<qint32>(head.constData() + 12);
+        for (qint32 i = 0; i < count; ++i) {
+            readText();
+            a.codes << readText();
+            read(92);
+            readText();
+        }
+        read(8 + 8 + 8 + 4 + 4);
+        return a;
+    };
+    // Rows 1 to 4 by code, ascending then descending, from scratch (date and time 0).
+    send(hex("1A 0002 3331 FFFFFFFF 00 00 00000001 00000004 00000000 00000000"));
+    SortAnswer up = readSort();
+    EXPECT_EQ(up.sortType, 0);
+    EXPECT_EQ(up.from, 1);
+    EXPECT_EQ(up.to, 4);
+    EXPECT_GE(up.total, 300);   // the first quote market's long list
+    EXPECT_EQ(up.codes, QStringList({"310001", "310002", "310003", "311000"}));
+    send(hex("1A 0002 3331 FFFFFFFF 00 01 00000002 00000003 00000000 00000000"));
+    SortAnswer down = readSort();
+    EXPECT_EQ(down.sequence, 1);
+    EXPECT_EQ(down.codes, QStringList({"311318", "311317"}));
+    // Stamped later than any trade of today: nothing has changed since.
+    QByteArray stamped = hex("1A 0002 3331 FFFFFFFF 00 00 00000001 00000004");
+    const QDate today = QDate::currentDate();
+    const qint32 stamp[] = {qToBigEndian<qint32>(today.year() * 10000 + today.month() * 100 + today.day()),
+                            qToBigEndian<qint32>(240000)};
+    stamped.append(reinterpret_cast<const char*>(stamp), sizeof(stamp));
+    send(stamped);
+    EXPECT_TRUE(readSort().codes.isEmpty());
+    // Page 0: the list last asked for comes again, pushed, until page -100.
+    send(hex("0D 00000000"));
+    const SortAnswer pushed = readSort();
+    EXPECT_EQ(pushed.from, 1);
+    EXPECT_EQ(pushed.to, 4);
+    for (const QString& code : pushed.codes) EXPECT_TRUE(up.codes.contains(code)) << code.toStdString();
+    send(hex("0D FFFFFF9C"));
+}
+
 } // namespace

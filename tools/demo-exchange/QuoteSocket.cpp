@@ -163,10 +163,21 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     add("41", "410001", QStringLiteral("黄金延期"), 452.30, 0.05);
     add("41", "410002", QStringLiteral("白银延期"), 5630, 1);
     add("41", "410003", QStringLiteral("铂金延期"), 218.40, 0.05);
+    // A long list for the quote screens: several hundred commodities in the first quote
+    // market, without history (they only trade from the start on, now and then).
+    static const char* const kinds[] = {"电解铜", "铝锭", "锌锭", "镍板", "螺纹钢", "热卷", "焦炭", "动力煤",
+                                        "大豆", "玉米", "棉花", "白糖", "橡胶", "纸浆", "原油", "沥青"};
+    for (int i = 0; i < 320; ++i) {
+        const QByteArray code = QByteArray::number(311000 + i);
+        add("31", code.constData(), QStringLiteral("%1%2号").arg(QString::fromUtf8(kinds[i % 16])).arg(i / 16 + 1),
+            100 + (i * 37) % 900, 1);
+        commodities_.back().bulk = true;
+    }
 
     const QDate day = QDate::currentDate();
     quint32 salt = 0;
     for (QuoteCommodity& c : commodities_) {
+        if (c.bulk) continue;
         ++salt;
         c.dayHistory = history::dayBars(c.yesterday, c.step, day, history::kDayHistoryDays, options_.seed + salt);
         const QuoteMarket* market = marketOf(c.market);
@@ -179,7 +190,7 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     for (int minute = 0; minute < now.hour() * 60 + now.minute(); ++minute) {
         const int hhmm = minute / 60 * 100 + minute % 60;
         for (QuoteCommodity& c : commodities_)
-            if (inSession(*marketOf(c.market), hhmm)) trade(c, hhmm * 100 + 30);
+            if (!c.bulk && inSession(*marketOf(c.market), hhmm)) trade(c, hhmm * 100 + 30);
     }
 }
 
@@ -190,6 +201,12 @@ struct QuoteSocket::Client {
     QString market, code;   // the commodity last asked about
     quint32 page = 0;       // the current page announced
     qint64 pushedNum = 0;   // the newest tick sent
+    // The list last asked for (Sort), pushed while the page is 0.
+    QString sortMarket;
+    qint32 sortTypeID = -1, sortFirst = 0, sortLast = 0;
+    quint8 sortType = 10, sortSequence = 0;
+    qint32 listDate = 0, listTime = 0;   // of the last list sent
+    bool pushList = false;               // from page 0 until page -100
     bool send(const QByteArray& bytes);
 };
 
@@ -348,6 +365,8 @@ bool QuoteSocket::answer(Client& client, quint8 type, Reader& in)
         lastPage_ = static_cast<quint32>(a);
         std::lock_guard<std::mutex> lock(client.mutex);
         client.page = static_cast<quint32>(a);
+        if (a == 0) client.pushList = true;
+        if (a == -100) client.pushList = false;
         return true;
     }
     case 19: {
@@ -361,9 +380,22 @@ bool QuoteSocket::answer(Client& client, quint8 type, Reader& in)
     }
     case 22: return sendAll(fd, Writer().u8(22).str(QStringLiteral("演示行情服务器")).bytes);
     case 25: return in.big(a) && sendAll(fd, breeds(a));
-    case 26:
-        return in.str(market) && in.big(a) && in.u8(x) && in.u8(y) && in.big(b) && in.big(c) && in.big(d) &&
-               in.big(e) && sendAll(fd, ranking(market, a, x, y, b, c));
+    case 26: {
+        if (!(in.str(market) && in.big(a) && in.u8(x) && in.u8(y) && in.big(b) && in.big(c) && in.big(d) && in.big(e)))
+            return false;
+        {
+            std::lock_guard<std::mutex> lock(client.mutex);
+            client.sortMarket = market;
+            client.sortTypeID = a;
+            client.sortType = x;
+            client.sortSequence = y;
+            client.sortFirst = b;
+            client.sortLast = c;
+            client.listDate = today();
+            client.listTime = nowHhmmss();
+        }
+        return sendAll(fd, ranking(market, a, x, y, b, c, d, e));
+    }
     case 27: return in.big(a) && in.big(b) && sendAll(fd, marketRanking(a, b));
     case 6: {
         if (!in.u8(x) || !in.u8(y)) return false;
@@ -400,22 +432,65 @@ bool QuoteSocket::answer(Client& client, quint8 type, Reader& in)
 
 void QuoteSocket::walk()
 {
+    using Clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(mutex_);
-    auto nextPush = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.pushMs);
+    auto nextPush = Clock::now() + std::chrono::milliseconds(options_.pushMs);
+    // The shown lists go out every second, apart from the random walk's pace.
+    auto nextListPush = Clock::now() + std::chrono::seconds(1);
+    std::uniform_int_distribution<int> pause(options_.tickMinMs, std::max(options_.tickMinMs, options_.tickMaxMs));
+    auto nextStep = Clock::now() + std::chrono::milliseconds(pause(random_));
     while (!stopping_) {
-        if (std::chrono::steady_clock::now() >= nextPush) {
+        if (Clock::now() >= nextPush) {
             lock.unlock();
             push();
             lock.lock();
-            nextPush = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.pushMs);
+            nextPush = Clock::now() + std::chrono::milliseconds(options_.pushMs);
         }
-        std::uniform_int_distribution<int> pause(options_.tickMinMs, std::max(options_.tickMinMs, options_.tickMaxMs));
-        const int ms = pause(random_);
-        wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+        if (Clock::now() >= nextListPush) {
+            lock.unlock();
+            pushLists();
+            lock.lock();
+            nextListPush = Clock::now() + std::chrono::seconds(1);
+        }
+        wake_.wait_until(lock, std::min({nextStep, nextPush, nextListPush}), [this] { return stopping_.load(); });
         if (stopping_) return;
+        if (Clock::now() < nextStep) continue;
         lock.unlock();
         step();
         lock.lock();
+        nextStep = Clock::now() + std::chrono::milliseconds(pause(random_));
+    }
+}
+
+void QuoteSocket::pushLists()
+{
+    std::vector<std::shared_ptr<Client>> clients;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        clients = clients_;
+    }
+    for (const auto& client : clients) {
+        Client asked(-1);
+        {
+            std::lock_guard<std::mutex> lock(client->mutex);
+            if (!client->pushList || client->sortMarket.isEmpty()) continue;
+            asked.sortMarket = client->sortMarket;
+            asked.sortTypeID = client->sortTypeID;
+            asked.sortType = client->sortType;
+            asked.sortSequence = client->sortSequence;
+            asked.sortFirst = client->sortFirst;
+            asked.sortLast = client->sortLast;
+            asked.listDate = client->listDate;
+            asked.listTime = client->listTime;
+            client->listDate = today();
+            client->listTime = nowHhmmss();
+        }
+        // Changed rows since the last list this client got (the commodities' lock is
+        // never taken under a client's).
+        const QByteArray bytes = ranking(asked.sortMarket, asked.sortTypeID, asked.sortType, asked.sortSequence,
+                                         asked.sortFirst, asked.sortLast, asked.listDate, asked.listTime);
+        std::lock_guard<std::mutex> lock(client->mutex);
+        sendAll(client->fd, bytes);
     }
 }
 
@@ -517,6 +592,8 @@ void QuoteSocket::step()
     std::lock_guard<std::mutex> lock(mutex_);
     for (QuoteCommodity& c : commodities_) {
         const QuoteMarket* market = marketOf(c.market);
+        // The long list trades now and then, so its rows change a few at a time.
+        if (c.bulk && std::uniform_int_distribution<int>(0, 9)(random_) != 0) continue;
         if (market && inSession(*market, hhmm)) trade(c, nowHhmmss());
     }
 }
@@ -648,30 +725,51 @@ void row(Writer& w, const QuoteCommodity& c, bool wide)
 } // namespace
 
 QByteArray QuoteSocket::ranking(const QString& market, qint32 typeID, quint8 sortType, quint8 sequence, qint32 first,
-                                qint32 last) const
+                                qint32 last, qint32 date, qint32 time) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     QList<const QuoteCommodity*> list;
     for (const QuoteCommodity& c : commodities_)
         if (c.market == market) list.append(&c);
-    // Ranked by the change against yesterday; the sort fields are the client's to pick.
-    std::sort(list.begin(), list.end(), [&](const QuoteCommodity* a, const QuoteCommodity* b) {
-        const double ca = a->price / a->yesterday, cb = b->price / b->yesterday;
-        return sequence ? ca < cb : ca > cb;
+    // The value a sort type ranks by (the row's columns); 10 keeps the market's order.
+    const auto key = [sortType](const QuoteCommodity& c) -> double {
+        const double change = c.price - c.yesterday;
+        switch (sortType) {
+        case 1: return c.price;
+        case 2: return change;
+        case 3: return c.yesterday > 0 ? change / c.yesterday : 0;
+        case 6: return c.turnover;
+        case 9: return static_cast<double>(c.volume);
+        case 11: return c.reserve > 0 ? static_cast<double>(c.volume) / c.reserve : 0;
+        default: return 0;   // 0 (code), 5 and 7 (constant in the demo), 10: by code
+        }
+    };
+    std::stable_sort(list.begin(), list.end(), [&](const QuoteCommodity* a, const QuoteCommodity* b) {
+        const double ka = key(*a), kb = key(*b);
+        if (ka != kb) return sequence ? ka > kb : ka < kb;
+        if (sortType == 10) return false;
+        return sequence ? a->code > b->code : a->code < b->code;
     });
     const qint32 from = std::max(1, first);
     const qint32 to = std::min<qint32>(last, static_cast<qint32>(list.size()));
-    const qint32 count = std::max(0, to - from + 1);
+    // A request that echoes an earlier reply's stamp gets the rows that traded since.
+    const bool changedOnly = date != 0 || time != 0;
+    const bool sameDay = date == today();
+    QList<const QuoteCommodity*> rows;
+    for (qint32 i = from; i <= to; ++i) {
+        const QuoteCommodity* c = list.at(i - 1);
+        if (!changedOnly || !sameDay || c->tickTime > time) rows.append(c);
+    }
     Writer w;
-    w.u8(26).str(market).i32(typeID).u8(0).u8(sortType).u8(sequence).i32(from).i32(from + count - 1);
-    w.i32(static_cast<qint32>(list.size())).i32(count);
+    w.u8(26).str(market).i32(typeID).u8(0).u8(sortType).u8(sequence).i32(from).i32(std::max(from - 1, to));
+    w.i32(static_cast<qint32>(list.size())).i32(static_cast<qint32>(rows.size()));
     double money = 0;
     qint64 volume = 0;
     for (const QuoteCommodity* c : list) {
         money += c->turnover;
         volume += c->volume;
     }
-    for (qint32 i = 0; i < count; ++i) row(w, *list.at(from - 1 + i), true);
+    for (const QuoteCommodity* c : rows) row(w, *c, true);
     w.f64(money).i64(volume).i64(0).i32(today()).i32(nowHhmmss());
     return w.bytes;
 }

@@ -70,6 +70,7 @@ struct QuoteCommodity {
     QList<DemoTick> ticks;          // today's, numbered from 1
     QList<DemoBar> dayHistory;      // before today, oldest first
     QList<DemoBar> fiveHistory;     // 5-minute bars of the weeks before today
+    bool bulk = false;              // one of a long list: no history, trades now and then
 };
 
 struct QuoteOptions {
@@ -125,8 +126,12 @@ private:
     QByteArray quote(const QString& market, const QString& code) const;
     QByteArray sections(const QString& market) const;
     QByteArray dateTime(const QString& market) const;
+    // The rows first..last (from 1) of a market sorted by the client's sort type and
+    // direction: all of them when (date, time) is (0, 0), else those that traded after it.
     QByteArray ranking(const QString& market, qint32 typeID, quint8 sortType, quint8 sequence, qint32 first,
-                       qint32 last) const;
+                       qint32 last, qint32 date = 0, qint32 time = 0) const;
+    // Pushes the shown list to the clients that asked for it with page code 0.
+    void pushLists();
     QByteArray ownCommodities(const QList<QPair<QString, QString>>& keys) const;
     QByteArray marketRanking(qint32 tradeMode, qint32 count) const;
     QByteArray breeds(qint32 tradeType) const;

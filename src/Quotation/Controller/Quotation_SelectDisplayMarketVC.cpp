@@ -1,0 +1,426 @@
+#include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
+
+#include "Quotation/Controller/Quotation_MarketLookup.h"
+#include "Quotation/Controller/Quotation_SearchEngine.h"
+#include "Quotation/CustomView/Quotation_TradeTypeSegments.h"
+#include "Quotation/QuotationCommunicate.h"
+#include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "HttpTrade/NetWorkFile.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Pinyin.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTabBar>
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+constexpr int kColumns = 3;
+constexpr int kTileW = 110, kTileH = 86, kGap = 10, kGridTop = 52;
+constexpr int kLongPressMs = 500;
+
+QString text(const char* key)
+{
+    return Bundle(QuotationCommunicate::bundleName()).localizedString(QLatin1String(key));
+}
+
+bool hasHan(const QString& s)
+{
+    for (const QChar c : s)
+        if (c.script() == QChar::Script_Han) return true;
+    return false;
+}
+
+QString logoUrl(const QString& fileServer, const QString& logo)
+{
+    if (logo.isEmpty()) return {};
+    QString base = fileServer;
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    QString path = logo;
+    while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
+    return base + QLatin1Char('/') + path;
+}
+} // namespace
+
+Quotation_SelectDisplayMarketVC::Quotation_SelectDisplayMarketVC(QWidget* parent)
+    : ViewController(parent), searchBar_(new QLineEdit(this)), noResultView_(new Label(this))
+{
+    setObjectName(QStringLiteral("Quotation_SelectDisplayMarketVC"));
+    setBackgroundColor(QColor(240, 240, 240));
+    logos_.setMaxThreadCount(2);
+}
+
+Quotation_SelectDisplayMarketVC::~Quotation_SelectDisplayMarketVC()
+{
+    logos_.clear();
+    logos_.waitForDone();
+}
+
+QString Quotation_SelectDisplayMarketVC::tradeModeAt(qint64 index) const
+{
+    return tradeModeIDArray_.value(static_cast<int>(index));
+}
+
+QStringList Quotation_SelectDisplayMarketVC::marketsOf(const QString& tradeModeID) const
+{
+    const auto type = Quotation_NSUserDefaultsTools::tradeTypeFromCode(tradeModeID);
+    return type ? Quotation_MemoryData::getInstance()->marketList(*type) : QStringList();
+}
+
+void Quotation_SelectDisplayMarketVC::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    const QList<TradeModel> types =
+        Quotation_MarketLookup::distinctTradeTypes(Quotation_MemoryData::getInstance()->tradeModeIDArray);
+    for (const TradeModel& type : types) tradeModeIDArray_ << type.tradeModelID;
+    if (types.size() == 1) {
+        setTitle(text("SetDisplayMarket"));
+        currentSegmentIndex_ = 0;
+    } else {
+        segments_ = Quotation_makeTradeTypeSegments(types, static_cast<int>(firstSegmentIndex_), this,
+                                                    [this](int i) { changeTradeMode(i); });
+        navigationItem()->setTitleView(segments_);
+        currentSegmentIndex_ = std::max(0, segments_->currentIndex());
+    }
+    // Leaving goes through the choice's own check, not the bar's plain back arrow.
+    navigationItem()->setHidesBackButton(true);
+    auto* back = new BarButtonItem(QStringLiteral("〈"), BarButtonItem::Style::Plain, this);
+    back->setAction([this](BarButtonItem*) { backButtonClickHandle(); });
+    navigationItem()->setLeftBarButtonItem(back);
+
+    searchBar_->setPlaceholderText(text("inputMarketName"));
+    connect(searchBar_, &QLineEdit::returnPressed, this, &Quotation_SelectDisplayMarketVC::searchBarSearchButtonClicked);
+    noResultView_->setText(text("noSearchResult"));
+    noResultView_->setAlignment(Qt::AlignCenter);
+    noResultView_->hide();
+    initData();
+}
+
+void Quotation_SelectDisplayMarketVC::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    isSearch_ = false;
+}
+
+void Quotation_SelectDisplayMarketVC::initData()
+{
+    allMarketInfoArray_.clear();
+    current_.clear();
+    results_.clear();
+    for (const Quotation_MarketInformation& market : Quotation_MemoryData::getInstance()->hqMarketInfoArray()) {
+        for (const auto& entry : Quotation_MarketLookup::entries(market.hqi)) {
+            Quotation_MarketTile tile;
+            tile.marketID = market.marketID;
+            tile.marketName = market.marketName;
+            tile.marketLogo = market.marketLogo;
+            tile.tradeModelID = entry.first;
+            tile.quotationID = entry.second;
+            allMarketInfoArray_.append(tile);
+        }
+    }
+    const QString mode = tradeModeAt(currentSegmentIndex_);
+    current_ = getMarketInfoArrayFromHQMarketIDArray(marketsOf(mode), currentSegmentIndex_);
+    initMarketView();
+}
+
+QList<Quotation_MarketTile> Quotation_SelectDisplayMarketVC::getMarketInfoArrayFromHQMarketIDArray(
+    const QStringList& markets, qint64 segmentIndex) const
+{
+    QList<Quotation_MarketTile> out;
+    if (markets.isEmpty()) return out;
+    const auto type = Quotation_NSUserDefaultsTools::tradeTypeFromCode(tradeModeAt(segmentIndex));
+    if (!type) return out;
+    QStringList rest = markets;
+    QStringList shown;
+    for (const QString& id : Quotation_NSUserDefaultsTools::displayMarket(*type)) {
+        if (!rest.contains(id)) continue;
+        shown << id;
+        rest.removeAll(id);
+    }
+    const auto append = [&](const QStringList& ids, bool selected) {
+        for (const QString& id : ids) {
+            for (const Quotation_MarketTile& tile : allMarketInfoArray_) {
+                if (tile.quotationID != id) continue;
+                Quotation_MarketTile copy = tile;
+                copy.isSelected = selected;
+                out.append(copy);
+                break;
+            }
+        }
+    };
+    append(shown, true);
+    append(rest, false);
+    return out;
+}
+
+void Quotation_SelectDisplayMarketVC::saveQuotationIDArrayWithArray(const QList<Quotation_MarketTile>& tiles,
+                                                                    const QString& tradeModeID)
+{
+    const auto type = Quotation_NSUserDefaultsTools::tradeTypeFromCode(tradeModeID);
+    if (!type) return;
+    QStringList ids;
+    for (const Quotation_MarketTile& tile : tiles)
+        if (tile.isSelected) ids << tile.quotationID;
+    Quotation_NSUserDefaultsTools::setDisplayMarket(*type, ids);
+}
+
+void Quotation_SelectDisplayMarketVC::sequenceMarketArray()
+{
+    std::stable_partition(current_.begin(), current_.end(), [](const Quotation_MarketTile& t) { return t.isSelected; });
+}
+
+QList<Quotation_MarketTile> Quotation_SelectDisplayMarketVC::shownTiles() const
+{
+    if (!isSearch_) return current_;
+    QList<Quotation_MarketTile> out;
+    for (int position : results_) out << current_.at(position);
+    return out;
+}
+
+bool Quotation_SelectDisplayMarketVC::isNoResultShown() const
+{
+    return !noResultView_->isHidden();
+}
+
+void Quotation_SelectDisplayMarketVC::initMarketView()
+{
+    auto memory = Quotation_MemoryData::getInstance();
+    const QString fileServer = memory->fileServer;
+    QPointer<Quotation_SelectDisplayMarketVC> self(this);
+    for (Quotation_MarketTile& tile : current_) {
+        if (!tile.marketLogoImage.isNull()) continue;
+        const QString url = logoUrl(fileServer, tile.marketLogo);
+        const QImage cached = url.isEmpty() ? QImage() : NetWorkFile::getLocalImageWithURL(url);
+        if (!cached.isNull()) {
+            tile.marketLogoImage = cached;
+            continue;
+        }
+        if (url.isEmpty()) continue;
+        ++pendingLogos_;
+        const QString marketID = tile.marketID;
+        logos_.start([self, url, marketID] {
+            const QImage logo = NetWorkFile::getImageWithUrl(url);
+            MainQueue::post(self.data(), [self, marketID, logo] {
+                if (!self) return;
+                --self->pendingLogos_;
+                // The logo belongs to its market, wherever its tile is now.
+                for (Quotation_MarketTile& t : self->current_)
+                    if (t.marketID == marketID) t.marketLogoImage = logo;
+                for (Quotation_MarketTile& t : self->allMarketInfoArray_)
+                    if (t.marketID == marketID) t.marketLogoImage = logo;
+                self->update();
+            });
+        });
+    }
+    update();
+}
+
+void Quotation_SelectDisplayMarketVC::changeTradeMode(qint64 index)
+{
+    saveQuotationIDArrayWithArray(current_, tradeModeAt(currentSegmentIndex_));
+    searchBar_->clear();
+    searchBar_->clearFocus();
+    noResultView_->hide();
+    isSearch_ = false;
+    currentSegmentIndex_ = index;
+    Quotation_selectSegment(segments_, static_cast<int>(index));
+    const QString mode = tradeModeAt(index);
+    if (Quotation_NSUserDefaultsTools::tradeTypeFromCode(mode))
+        current_ = getMarketInfoArrayFromHQMarketIDArray(marketsOf(mode), index);
+    results_.clear();
+    initMarketView();
+}
+
+void Quotation_SelectDisplayMarketVC::tapTile(int position)
+{
+    if (isSearch_) {
+        if (position < 0 || position >= results_.size()) return;
+        Quotation_MarketTile& tapped = current_[results_.at(position)];
+        tapped.isSelected = !tapped.isSelected;
+        isSearch_ = false;
+        searchBar_->clear();
+        searchBar_->clearFocus();
+        noResultView_->hide();
+        results_.clear();
+        sequenceMarketArray();
+        initMarketView();
+        return;
+    }
+    if (position < 0 || position >= current_.size()) return;
+    current_[position].isSelected = !current_[position].isSelected;
+    update();
+}
+
+void Quotation_SelectDisplayMarketVC::searchBarSearchButtonClicked()
+{
+    const QString needle = searchBar_->text();
+    if (needle.isEmpty()) return;
+    results_.clear();
+    if (hasHan(needle)) {
+        for (int i = 0; i < current_.size(); ++i)
+            if (current_.at(i).marketName.contains(needle, Qt::CaseSensitive)) results_ << i;
+    } else {
+        // The key of a market: the initials of its name, then the name itself.
+        QStringList sources;
+        for (const auto& tile : current_) sources << tile.marketName;
+        Quotation_SearchEngine engine(sources, [](const QString& name) { return Pinyin::initials(name) + name; });
+        engine.waitForKeys();
+        results_ = engine.searchNow(needle);
+    }
+    isSearch_ = true;
+    noResultView_->setVisible(results_.isEmpty());
+    searchBar_->clearFocus();
+    update();
+}
+
+void Quotation_SelectDisplayMarketVC::searchBarCancelButtonClicked()
+{
+    noResultView_->hide();
+    searchBar_->clear();
+    searchBar_->clearFocus();
+    isSearch_ = false;
+    results_.clear();
+    update();
+}
+
+void Quotation_SelectDisplayMarketVC::backButtonClickHandle()
+{
+    searchBar_->clearFocus();
+    saveQuotationIDArrayWithArray(current_, tradeModeAt(currentSegmentIndex_));
+    qsizetype total = 0;
+    for (auto type : Quotation_NSUserDefaultsTools::kTradeTypes)
+        total += Quotation_NSUserDefaultsTools::displayMarket(type).size();
+    if (total == 0) {
+        auto* alert = new AlertController(text("promptInfo"), text("AtLeastOneSelectedMarket"));
+        alert->addAction(text("confirmButtonTitile"), AlertAction::Style::Default);
+        presentViewController(alert, true);
+        return;
+    }
+    if (auto* nav = navigationController()) nav->popToRootViewController(true);
+}
+
+QRectF Quotation_SelectDisplayMarketVC::tileRect(int position) const
+{
+    const int left = std::max(kGap, (width() - kColumns * kTileW - (kColumns - 1) * kGap) / 2);
+    const int row = position / kColumns, column = position % kColumns;
+    return QRectF(left + column * (kTileW + kGap), kGridTop + row * (kTileH + kGap), kTileW, kTileH);
+}
+
+int Quotation_SelectDisplayMarketVC::tileAt(const QPointF& point) const
+{
+    const int n = static_cast<int>(shownTiles().size());
+    for (int i = 0; i < n; ++i)
+        if (tileRect(i).contains(point)) return i;
+    return -1;
+}
+
+void Quotation_SelectDisplayMarketVC::drag(Quotation_DragView::State state, const QPointF& point)
+{
+    Quotation_DragView::Grid grid;
+    grid.tileAt = [this](const QPointF& p) { return tileAt(p); };
+    grid.centerOf = [this](int i) { return tileRect(i).center(); };
+    // During a search the positions are the result grid's; the entries moved are the
+    // whole list's, so the order kept is always the full list's.
+    grid.move = [this](int from, int to) {
+        const int a = isSearch_ ? results_.value(from, -1) : from;
+        const int b = isSearch_ ? results_.value(to, -1) : to;
+        if (a < 0 || b < 0) return;
+        current_.move(a, b);
+    };
+    Quotation_DragView::dragWithView(dragSession_, state, point, grid);
+    update();
+}
+
+void Quotation_SelectDisplayMarketVC::resizeEvent(QResizeEvent* event)
+{
+    ViewController::resizeEvent(event);
+    searchBar_->setGeometry(10, 8, width() - 20, 34);
+    noResultView_->setGeometry(0, kGridTop, width(), 120);
+}
+
+void Quotation_SelectDisplayMarketVC::paintEvent(QPaintEvent* event)
+{
+    ViewController::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Bundle bundle(QuotationCommunicate::bundleName());
+    const QPixmap placeholder = bundle.image(QStringLiteral("Placeholder.png"));
+    const QPixmap sel = bundle.image(QStringLiteral("selCheck.png"));
+    const QPixmap unsel = bundle.image(QStringLiteral("unSelCheck.png"));
+    const QList<Quotation_MarketTile> tiles = shownTiles();
+    const auto drawTile = [&](const Quotation_MarketTile& tile, const QRectF& r, qreal alpha) {
+        painter.setOpacity(alpha);
+        QPainterPath path;
+        path.addRoundedRect(r, 8, 8);
+        painter.fillPath(path, Qt::white);
+        const QRectF logo(r.center().x() - 20, r.top() + 10, 40, 40);
+        if (!tile.marketLogoImage.isNull()) painter.drawImage(logo, tile.marketLogoImage);
+        else if (!placeholder.isNull()) painter.drawPixmap(logo.toRect(), placeholder);
+        const QPixmap& mark = tile.isSelected ? sel : unsel;
+        const QRectF check(r.right() - 22, r.top() + 6, 16, 16);
+        if (!mark.isNull()) painter.drawPixmap(check.toRect(), mark);
+        else {
+            painter.setPen(tile.isSelected ? QColor(231, 47, 46) : QColor(190, 190, 190));
+            painter.drawText(check, Qt::AlignCenter, tile.isSelected ? QStringLiteral("✓") : QStringLiteral("○"));
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(r.left() + 4, r.bottom() - 30, r.width() - 8, 24), Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(tile.marketName, Qt::ElideRight, int(r.width()) - 8));
+    };
+    for (int i = 0; i < tiles.size(); ++i) {
+        if (dragSession_.active() && i == dragSession_.source) continue;
+        drawTile(tiles.at(i), tileRect(i), 1.0);
+    }
+    if (dragSession_.active() && dragSession_.source < tiles.size()) {
+        QRectF r = tileRect(dragSession_.source);
+        r.setSize(r.size() * dragSession_.snapshotScale);
+        r.moveCenter(dragSession_.snapshotCenter);
+        drawTile(tiles.at(dragSession_.source), r, dragSession_.snapshotAlpha);
+    }
+}
+
+void Quotation_SelectDisplayMarketVC::mousePressEvent(QMouseEvent* event)
+{
+    pressAt_ = event->position();
+    pressed_ = true;
+    longPressTimer_ = startTimer(kLongPressMs);
+}
+
+void Quotation_SelectDisplayMarketVC::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != longPressTimer_) return ViewController::timerEvent(event);
+    killTimer(longPressTimer_);
+    longPressTimer_ = 0;
+    if (pressed_) drag(Quotation_DragView::State::Began, pressAt_);
+}
+
+void Quotation_SelectDisplayMarketVC::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragSession_.active()) drag(Quotation_DragView::State::Changed, event->position());
+}
+
+void Quotation_SelectDisplayMarketVC::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    if (longPressTimer_) {
+        killTimer(longPressTimer_);
+        longPressTimer_ = 0;
+    }
+    if (dragSession_.active()) {
+        drag(Quotation_DragView::State::Ended, event->position());
+        return;
+    }
+    tapTile(tileAt(event->position()));
+}
+
+} // namespace qorv

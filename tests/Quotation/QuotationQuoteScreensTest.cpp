@@ -1,0 +1,468 @@
+// The quote list container and its pages as a trader meets them: the SetPage and Sort
+// requests sent (read from the send queue), the market bar, polling on the injected
+// clock, reconnection, sorting, rows opening the detail, the search button's tap and
+// double tap, and the displayed-market choice.
+#include "QuotationTestSupport.h"
+#include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
+#include "Quotation/Controller/Quotation_MultiQuoteVC.h"
+#include "Quotation/Controller/Quotation_SearchVC.h"
+#include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
+#include "Quotation/CustomView/Quotation_QuoteRows.h"
+#include "Quotation/QuotationCommunicate.h"
+#include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Storyboard.h"
+#include "support/FakeHttpServer.h"
+#include "support/UiTestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLineEdit>
+#include <QTabBar>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class QuotationQuoteScreensTest : public QuotationFixture {
+protected:
+    void SetUp() override
+    {
+        QuotationFixture::SetUp();
+        auto m = memory();
+        m->setUserID(QStringLiteral("u1"));
+        m->initializeData();   // threads made, not started: requests stay queued
+        m->tradeModeIDArray = {{QStringLiteral("1"), QStringLiteral("发行")},
+                               {QStringLiteral("4"), QStringLiteral("订货")},
+                               {QStringLiteral("4"), QStringLiteral("订货M6")},
+                               {QStringLiteral("3"), QStringLiteral("挂牌")}};
+        m->signalMarketID = QStringLiteral("-1");
+        m->askforDataTimeSpace = 0;
+        m->setHqMarketInfoArray({{QStringLiteral("3086"), QStringLiteral("甲"), QString(), QStringLiteral("3|31;4|41")},
+                                 {QStringLiteral("3087"), QStringLiteral("乙"), QString(), QStringLiteral("3|32")}});
+        m->setMarketList(Quotation_TradeType::Quote, {QStringLiteral("31"), QStringLiteral("32")});
+        m->setMarketList(Quotation_TradeType::Timebargain, {QStringLiteral("41")});
+        market("31", "北方", 30);
+        market("32", "南方", 4);
+        market("41", "远期", 0);
+        Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{"32", "99", "31"});
+        Quotation_NSUserDefaultsTools::setTimebargainDisplayMarket(QStringList{"41"});
+        Storyboard::registerScreen(QStringLiteral("Quotation_CommodityDetail"), QStringLiteral("detail"), [] {
+            auto* detail = new ViewController;
+            detail->setObjectName(QStringLiteral("detail"));
+            return detail;
+        });
+        QuotationCommunicate::registerScreens();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+        QuotationFixture::TearDown();
+    }
+    static void market(const char* id, const char* name, int count)
+    {
+        memory()->updateMarketData(QLatin1String(id), [&](Quotation_MarketData& d) {
+            d.marketName = QString::fromUtf8(name);
+            d.commodityNum = count;
+        });
+    }
+    // Shows the container on the trade type at index (as the facade's first load does).
+    void show(qint64 index)
+    {
+        window = std::make_unique<MainWindow>();
+        container = new Quotation_MultiQuoteVC;
+        QuotationCommunicate::setTradeMode(container, memory()->tradeModeIDArray.value(index).tradeModelID, false, true);
+        nav = new Quotation_MultiQuoteNavigationVC(container);
+        window->setRootViewController(nav);
+        window->show();
+        settle();
+    }
+    // Requests of one socket type queued since the last call, as bytes.
+    static QList<QByteArray> sent(quint8 type)
+    {
+        QList<QByteArray> out;
+        for (const auto& r : memory()->sendThread()->takeQueuedRequests())
+            if (r->getProtocolType() == type) out << r->bytes();
+        return out;
+    }
+    static void arrive(QList<const char*> codes, qint64 startNum, qint64 time, const char* market = "32",
+                       quint8 sortType = 10, float price = 5)
+    {
+        auto reply = std::make_shared<Quotation_SortResponseVO>();
+        reply->marketID = QLatin1String(market);
+        reply->sortType = sortType;
+        reply->startNum = startNum;
+        reply->date = 20260105;
+        reply->time = time;
+        for (const char* code : codes) {
+            Quotation_Sort row;
+            row.marketID = QLatin1String(market);
+            row.commodityID = QLatin1String(code);
+            row.curPrice = price;
+            row.yesterBalancePrice = 4;
+            reply->sortArray << row;
+        }
+        reply->returnNum = reply->sortArray.size();
+        // As the receive thread does: stored, then the notification on that thread.
+        std::thread receive([reply] { Quotation_ResponseProcessing::processResponseVO(*memory(), reply); });
+        receive.join();
+    }
+    std::unique_ptr<MainWindow> window;
+    QPointer<Quotation_MultiQuoteVC> container;
+    QPointer<Quotation_MultiQuoteNavigationVC> nav;
+};
+
+TEST_F(QuotationQuoteScreensTest, OneSegmentPerTradeTypeAndTheDisplayedMarketsInOrder)
+{
+    show(3);
+    ASSERT_TRUE(container->tradeModeSegmentedControl());
+    EXPECT_EQ(container->tradeModeSegmentedControl()->count(), 3);   // "4" once
+    EXPECT_EQ(container->tradeModeSegmentedControl()->currentIndex(), 2);
+    EXPECT_EQ(container->currentTradeModeID(), QStringLiteral("3"));
+    // The unknown market 99 gets no button; the others keep their order.
+    EXPECT_EQ(container->displayMarketIDs(), QStringList({"32", "31"}));
+    EXPECT_EQ(container->selectedMarketIndex(), 0);
+    EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("32"));
+    EXPECT_EQ(memory()->curMarketID(), QStringLiteral("32"));
+    EXPECT_EQ(container->marketBarHeight(), 30);
+    EXPECT_EQ(container->pageVC()->model()->rowCount(), 4);
+}
+
+TEST_F(QuotationQuoteScreensTest, OneTradeTypeHasATitleInsteadOfSegments)
+{
+    memory()->tradeModeIDArray = {{QStringLiteral("3"), QStringLiteral("挂牌")}, {QStringLiteral("3"), QStringLiteral("挂牌二")}};
+    show(0);
+    EXPECT_FALSE(container->tradeModeSegmentedControl());
+    auto* title = qobject_cast<Label*>(container->navigationItem()->titleView());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), QStringLiteral("行情"));
+    EXPECT_EQ(container->tradeModeIDArray(), QStringList({"3"}));
+    EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("32"));
+}
+
+TEST_F(QuotationQuoteScreensTest, ServerPushOrPollingByInterval)
+{
+    // Below 1: SetPage 0 on selection and refresh, -100 on leaving; no thread.
+    show(3);
+    EXPECT_FALSE(sent(13).isEmpty());
+    container->pageRefreshClickHandle();
+    EXPECT_EQ(sent(13), QList<QByteArray>({hex("0D 00000000")}));
+    EXPECT_FALSE(container->pageVC()->askForDataThread());
+    nav->pushViewController(new ViewController, false);
+    settle();
+    EXPECT_EQ(sent(13), QList<QByteArray>({hex("0D FFFFFF9C")}));
+    window.reset();
+    settle();
+
+    // 1 or more: SetPage -100, and the page polls on the clock with changed rows asked.
+    memory()->askforDataTimeSpace = 3;
+    show(3);
+    ASSERT_TRUE(container->pageVC()->askForDataThread());
+    sent(13);
+    container->pageRefreshClickHandle();
+    EXPECT_EQ(sent(13), QList<QByteArray>({hex("0D FFFFFF9C")}));
+    arrive({"A", "B", "C", "D"}, 1, 93000);
+    ASSERT_TRUE(pumpUntil([&] { return container->pageVC()->model()->data(container->pageVC()->model()->index(3)).isValid(); }));
+    sent(26);
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    advance(3000);
+    ASSERT_TRUE(pumpUntil([&] { return !memory()->sendThread()->queuedRequests().isEmpty(); }));
+    const QList<QByteArray> polled = sent(26);
+    ASSERT_FALSE(polled.isEmpty());
+    EXPECT_EQ(polled.first().right(8), hex("01352509 00016B48"));
+}
+
+TEST_F(QuotationQuoteScreensTest, RepliesFillRowsAndOnlyTheSelectedMarketsCount)
+{
+    show(3);
+    const QList<QByteArray> first = sent(26);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.last(), hex("1A 0002 3332 FFFFFFFF 0A 00 00000001 00000004 00000000 00000000"));
+    auto* page = container->pageVC();
+    EXPECT_TRUE(page->isActivityIndicatorShown());
+    arrive({"A", "B"}, 1, 1, "31");   // another market: ignored by the container
+    pumpFor(30);
+    EXPECT_FALSE(page->model()->data(page->model()->index(0)).isValid());
+    arrive({"A", "B", "C", "D"}, 1, 1);
+    ASSERT_TRUE(pumpUntil([&] { return page->model()->data(page->model()->index(0)).toString() == QLatin1String("A"); }));
+    EXPECT_FALSE(page->isActivityIndicatorShown());
+    EXPECT_EQ(page->rowPainter()->textsFor(page->model()->index(2)).value(QStringLiteral("CurPrice")).text,
+              QStringLiteral("5"));
+
+    // A tap opens the detail with the row's commodity; nothing is handed over else.
+    page->didSelectRow(1);
+    settle();
+    EXPECT_EQ(memory()->curCommodityInfo(), Quotation_CommodityInfo(QStringLiteral("32"), QStringLiteral("B")));
+    EXPECT_EQ(memory()->curTradeModeID(), QStringLiteral("3"));
+    ASSERT_TRUE(nav->topViewController());
+    EXPECT_EQ(nav->topViewController()->objectName(), QStringLiteral("detail"));
+}
+
+TEST_F(QuotationQuoteScreensTest, AVerticalScrollDropsRepliesAndItsEndAsksTheWindowWhole)
+{
+    show(3);
+    auto* page = container->pageVC();
+    arrive({"A", "B", "C", "D"}, 1, 93000);
+    ASSERT_TRUE(pumpUntil([&] { return page->model()->data(page->model()->index(3)).isValid(); }));
+    page->askForDataOnTimer();
+    EXPECT_EQ(sent(26).last().right(8), hex("01352509 00016B48"));   // changed rows since then
+    page->scrollViewDidScroll();
+    arrive({"B"}, 1, 0, "32", 10, 7);
+    pumpFor(30);
+    EXPECT_EQ(page->rowPainter()->textsFor(page->model()->index(1)).value(QStringLiteral("CurPrice")).text,
+              QStringLiteral("5"));
+    page->scrollViewDidEndScrolling();
+    EXPECT_EQ(sent(26).last().right(8), hex("00000000 00000000"));
+    EXPECT_TRUE(page->isActivityIndicatorShown());
+}
+
+TEST_F(QuotationQuoteScreensTest, SortingTogglesTheDirectionAndMovesTheArrow)
+{
+    show(3);
+    auto* page = container->pageVC();
+    sent(26);
+    page->titleButtonClickedWithButton(QStringLiteral("CurPrice"));
+    EXPECT_EQ(page->header()->titleOf(QStringLiteral("CurPrice")), QStringLiteral("最新↑"));
+    page->titleButtonClickedWithButton(QStringLiteral("CurPrice"));
+    EXPECT_EQ(page->header()->titleOf(QStringLiteral("CurPrice")), QStringLiteral("最新↓"));
+    page->titleButtonClickedWithButton(QStringLiteral("UpRate"));
+    EXPECT_EQ(page->header()->titleOf(QStringLiteral("CurPrice")), QStringLiteral("最新"));
+    EXPECT_EQ(page->header()->titleOf(QStringLiteral("UpRate")), QStringLiteral("涨幅↑"));
+    page->titleButtonClickedWithButton(QStringLiteral("BuyPrice"));   // not sortable
+    const QList<QByteArray> asked = sent(26);
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked.at(0).mid(9, 2), hex("01 00"));
+    EXPECT_EQ(asked.at(1).mid(9, 2), hex("01 01"));
+    EXPECT_EQ(asked.at(2).mid(9, 2), hex("03 00"));
+    // A reply to the earlier sort is ignored.
+    arrive({"A", "B", "C", "D"}, 1, 1, "32", 1);
+    pumpFor(30);
+    EXPECT_FALSE(page->model()->data(page->model()->index(0)).isValid());
+}
+
+TEST_F(QuotationQuoteScreensTest, ASingleMarketHidesTheBar)
+{
+    memory()->signalMarketID = QStringLiteral("3086");
+    show(3);
+    EXPECT_EQ(container->marketBarHeight(), 0);
+    EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("32"));
+    // An empty display list with a single market: the page is cleaned, nothing pushed.
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(std::nullopt);
+    container->initSelectedMarketView();
+    EXPECT_TRUE(container->pageVC()->hqMarketID().isEmpty());
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+}
+
+TEST_F(QuotationQuoteScreensTest, AnEmptyDisplayListWithAllMarketsQuotedOpensTheChoice)
+{
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(std::nullopt);
+    show(3);
+    ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+    EXPECT_TRUE(qobject_cast<Quotation_SelectDisplayMarketVC*>(nav->topViewController()));
+}
+
+TEST_F(QuotationQuoteScreensTest, ReturnFromTheChoiceAndReconnection)
+{
+    show(3);
+    ASSERT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("32"));
+    // Back from the market choice with 32 removed: the first displayed market is shown.
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{"31"});
+    container->initSelectedMarketView();
+    EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("31"));
+    EXPECT_EQ(container->pageVC()->model()->rowCount(), 30);
+    sent(26);
+    // A reconnection, announced on the receive thread: the shown market is reloaded whole.
+    std::thread receive([] { NotificationCenter::defaultCenter().post(QLatin1String(QuotationNotifications::kSocketConnect)); });
+    receive.join();
+    ASSERT_TRUE(pumpUntil([&] { return !memory()->sendThread()->queuedRequests().isEmpty(); }));
+    const QList<QByteArray> again = sent(26);
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_EQ(again.last().mid(5, 4), hex("FFFFFFFF"));
+    EXPECT_EQ(again.last().right(8), hex("00000000 00000000"));
+    EXPECT_EQ(container->selectedMarketIndex(), 0);
+}
+
+TEST_F(QuotationQuoteScreensTest, TapOpensTheSearchAndDoubleTapShowsTheServerName)
+{
+    memory()->setServerName(QStringLiteral("演示行情服务器"));
+    show(3);
+    auto* button = container->searchButton();
+    container->searchButtonPressed();
+    container->searchButtonPressed();   // the second touch of a double tap, before the search's delay
+    pumpFor(400);
+    EXPECT_FALSE(container->presentedViewController());
+    container->searchButtonPressed();
+    ASSERT_TRUE(pumpUntil([&] { return container->presentedViewController() != nullptr; }));
+    EXPECT_TRUE(qobject_cast<Quotation_SearchVC*>(container->presentedViewController()));
+    EXPECT_TRUE(button);
+}
+
+TEST_F(QuotationQuoteScreensTest, SwitchingTradeTypeKeepsEachPage)
+{
+    show(3);
+    auto* quotePage = container->pageVC();
+    container->changeTradeMode(1);
+    EXPECT_EQ(container->currentTradeModeID(), QStringLiteral("4"));
+    EXPECT_NE(container->pageVC(), quotePage);
+    EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("41"));
+    EXPECT_EQ(container->pageVC()->model()->rowCount(), 0);   // a market without commodities
+    container->changeTradeMode(2);
+    EXPECT_EQ(container->pageVC(), quotePage);
+    // Out of range: the first trade type, which has no market at all here.
+    container->changeTradeMode(7);
+    EXPECT_EQ(container->currentSegmentIndex(), 0);
+}
+
+// ---- the displayed-market choice -----------------------------------------------------------
+
+class QuotationMarketChoiceTest : public QuotationQuoteScreensTest {
+protected:
+    void SetUp() override
+    {
+        QuotationQuoteScreensTest::SetUp();
+        memory()->setHqMarketInfoArray({{QStringLiteral("3086"), QStringLiteral("黄金市场"), QString(), QStringLiteral("3|31;4|41")},
+                                        {QStringLiteral("3087"), QStringLiteral("白银市场"), QString(), QStringLiteral("3|32")},
+                                        {QStringLiteral("3088"), QStringLiteral("Alpha铜"), QString(), QStringLiteral("3|33")}});
+        memory()->setMarketList(Quotation_TradeType::Quote,
+                                {QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33"), QStringLiteral("34")});
+        Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{"33", "77", "31"});
+        show(3);
+        choice = new Quotation_SelectDisplayMarketVC;
+        choice->setFirstSegmentIndex(2);
+        nav->pushViewController(choice, false);
+        settle();
+    }
+    QStringList order() const
+    {
+        QStringList out;
+        for (const auto& t : choice->shownTiles()) out << t.quotationID + (t.isSelected ? QStringLiteral("*") : QString());
+        return out;
+    }
+    QPointer<Quotation_SelectDisplayMarketVC> choice;
+};
+
+TEST_F(QuotationMarketChoiceTest, OrderSearchPickAndSave)
+{
+    // Displayed first, in their order, then the rest; 77 is gone and 34 has no record.
+    EXPECT_EQ(order(), QStringList({"33*", "31*", "32"}));
+    const struct {
+        const char* text;
+        QStringList found;
+    } searches[] = {{"hj", {"31*"}}, {"BYSC", {"32"}}, {"alpha", {"33*"}}, {"市场", {"31*", "32"}}, {"铜", {"33*"}},
+                    {"ALPHA铜", {}}, {"zz", {}}};
+    for (const auto& s : searches) {
+        choice->searchBar()->setText(QString::fromUtf8(s.text));
+        choice->searchBarSearchButtonClicked();
+        EXPECT_EQ(order(), s.found) << s.text;
+        EXPECT_EQ(choice->isNoResultShown(), s.found.isEmpty()) << s.text;
+    }
+    // Picking from the results ends the search; the market joins the selected ones.
+    choice->searchBar()->setText(QStringLiteral("by"));
+    choice->searchBarSearchButtonClicked();
+    choice->tapTile(0);
+    EXPECT_FALSE(choice->isSearch());
+    EXPECT_EQ(order(), QStringList({"33*", "31*", "32*"}));
+    choice->tapTile(0);
+    EXPECT_EQ(order(), QStringList({"33", "31*", "32*"}));   // outside a search the order stays
+
+    // Switching the trade type saves the one left.
+    choice->changeTradeMode(1);
+    EXPECT_EQ(Quotation_NSUserDefaultsTools::quoteDisplayMarket(), QStringList({"31", "32"}));
+    EXPECT_EQ(order(), QStringList({"41*"}));
+    choice->changeTradeMode(2);
+    EXPECT_EQ(order(), QStringList({"31*", "32*", "33"}));
+}
+
+TEST_F(QuotationMarketChoiceTest, BackIsRefusedWithNoMarketAnywhere)
+{
+    Quotation_NSUserDefaultsTools::setTimebargainDisplayMarket(std::nullopt);
+    choice->tapTile(0);
+    choice->tapTile(1);
+    choice->backButtonClickHandle();
+    ASSERT_TRUE(AlertController::topAlert());
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请至少选择一个市场"));
+    EXPECT_EQ(nav->topViewController(), choice.data());
+    AlertController::dismissPresentedAlerts();
+    choice->tapTile(2);
+    choice->backButtonClickHandle();
+    settle();
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    // Back in the container: the new choice shows.
+    ASSERT_TRUE(pumpUntil([&] { return container->displayMarketIDs() == QStringList({"32"}); }));
+    EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("32"));
+}
+
+TEST_F(QuotationMarketChoiceTest, DragStates)
+{
+    using S = Quotation_DragView::State;
+    const QPointF first = choice->tileRect(0).center(), third = choice->tileRect(2).center();
+    // A press outside every tile starts nothing.
+    choice->drag(S::Began, QPointF(-50, -50));
+    EXPECT_FALSE(choice->dragSession().active());
+    // Released over its own tile: nothing moves.
+    choice->drag(S::Began, first);
+    EXPECT_EQ(choice->dragSession().source, 0);
+    EXPECT_DOUBLE_EQ(choice->dragSession().snapshotScale, 1.05);
+    choice->drag(S::Changed, third);
+    EXPECT_EQ(choice->dragSession().snapshotCenter, third);
+    choice->drag(S::Ended, first);
+    EXPECT_FALSE(choice->dragSession().active());
+    EXPECT_EQ(order(), QStringList({"33*", "31*", "32"}));
+    // Released over another tile: the entry moves there.
+    choice->drag(S::Began, first);
+    choice->drag(S::Ended, third);
+    EXPECT_EQ(order(), QStringList({"31*", "32", "33*"}));
+    // Cancelled: everything back, nothing moved.
+    choice->drag(S::Began, first);
+    choice->drag(S::Cancelled, third);
+    EXPECT_FALSE(choice->dragSession().active());
+    EXPECT_EQ(order(), QStringList({"31*", "32", "33*"}));
+    choice->backButtonClickHandle();
+    EXPECT_EQ(Quotation_NSUserDefaultsTools::quoteDisplayMarket(), QStringList({"31", "33"}));
+}
+
+TEST_F(QuotationQuoteScreensTest, AFinishedLogoGoesToItsOwnMarketsTile)
+{
+    FakeHttpServer files;
+    QImage logo(8, 8, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    FakeReply reply;
+    reply.body = png;
+    reply.contentType = QStringLiteral("image/png");
+    files.setReply(QStringLiteral("/logos/silver.png"), reply);
+    memory()->fileServer = files.url(QStringLiteral("/"));
+    memory()->setHqMarketInfoArray({{QStringLiteral("3086"), QStringLiteral("甲"), QString(), QStringLiteral("3|31")},
+                                    {QStringLiteral("3087"), QStringLiteral("乙"), QStringLiteral("logos/silver.png"),
+                                     QStringLiteral("3|32")}});
+    show(3);
+    auto* choice = new Quotation_SelectDisplayMarketVC;
+    choice->setFirstSegmentIndex(2);
+    nav->pushViewController(choice, false);
+    settle();
+    // The tile of 32 moves behind 31 while its logo may still be on the way.
+    ASSERT_EQ(choice->shownTiles().first().quotationID, QStringLiteral("32"));
+    choice->drag(Quotation_DragView::State::Began, choice->tileRect(0).center());
+    choice->drag(Quotation_DragView::State::Ended, choice->tileRect(1).center());
+    ASSERT_TRUE(pumpUntil([&] { return choice->pendingLogos() == 0; }));
+    const auto tiles = choice->shownTiles();
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_EQ(tiles.at(1).quotationID, QStringLiteral("32"));
+    EXPECT_EQ(tiles.at(1).marketLogoImage.pixelColor(4, 4), QColor(Qt::red));
+    EXPECT_TRUE(tiles.at(0).marketLogoImage.isNull());
+    EXPECT_EQ(files.requestCount(), 1);
+}
+
+} // namespace
