@@ -121,6 +121,7 @@ void registerChartShots()
             }
         }
     }
+}
 
 // Three trade types with markets of several commodities each; the quote market "31"
 // shows its first rows as the server would answer them.
