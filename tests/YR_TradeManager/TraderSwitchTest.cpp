@@ -209,12 +209,8 @@ TEST_F(MainPageSwitchTest, BoundChoiceLogsOnSilentlyOrFallsBackToTheTraderShownB
         SCOPED_TRACE(row.what);
         writeBound();
         store()->setBindingPassword(QString::fromLatin1(row.protection));
-        logon = std::make_shared<test::ScriptedLogon>();
+        logon->calls.clear();
         logon->succeed = row.logonSucceeds;
-        auto shared = logon;
-        TradeManager_TraderLogon::install([shared](const QString& m, const QString& t, const QString& p, bool l, bool r) {
-            return (*shared)(m, t, p, l, r);
-        });
         auto* page = showPage();
         page->switchTrader(firstBound());
         EXPECT_EQ(page->currentCapital->text(), QStringLiteral("--"));
