@@ -17,12 +17,11 @@ Installed& installed()
     static Installed i;
     return i;
 }
-} // namespace
 
-TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, const QString& traderID,
-                                                   const QString& password, bool isLogonList)
+TraderLogonOutcome run(const QString& marketID, const QString& traderID, const QString& password, bool isLogonList,
+                       bool refreshMemoryData)
 {
-    Runner runner;
+    TradeManager_TraderLogon::Runner runner;
     {
         QMutexLocker lock(&installed().mutex);
         runner = installed().runner;
@@ -30,12 +29,25 @@ TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, cons
     if (runner) return runner(marketID, traderID, password, isLogonList);
     TradeManager_CheckTraderLogonTools tools;
     tools.isLogonList = isLogonList;
-    tools.chectTraderLogonWithMarketID(marketID, traderID, password, true);
+    tools.chectTraderLogonWithMarketID(marketID, traderID, password, refreshMemoryData);
     TraderLogonOutcome outcome;
     outcome.islogonSuccess = tools.islogonSuccess;
     outcome.gotoLogonVCMessage = tools.gotoLogonVCMessage;
     outcome.traderID = tools.traderID;
     return outcome;
+}
+} // namespace
+
+TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, const QString& traderID,
+                                                   const QString& password, bool isLogonList)
+{
+    return run(marketID, traderID, password, isLogonList, true);
+}
+
+TraderLogonOutcome TradeManager_TraderLogon::logOnKeepingCurrent(const QString& marketID, const QString& traderID,
+                                                                 const QString& password)
+{
+    return run(marketID, traderID, password, false, false);
 }
 
 void TradeManager_TraderLogon::install(Runner runner)

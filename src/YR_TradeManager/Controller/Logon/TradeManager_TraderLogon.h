@@ -24,6 +24,11 @@ public:
     // test installed a runner of its own (install({}) goes back to the sequence).
     static TraderLogonOutcome logOn(const QString& marketID, const QString& traderID, const QString& password,
                                     bool isLogonList);
+    // As logOn (not a list logon), leaving the current trader as it is: a trader picked
+    // for one quick order does not take the main page over. An installed runner serves
+    // it too.
+    static TraderLogonOutcome logOnKeepingCurrent(const QString& marketID, const QString& traderID,
+                                                  const QString& password);
     static void install(Runner runner);
 };
 
