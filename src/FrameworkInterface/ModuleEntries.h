@@ -130,7 +130,8 @@ public:
                                                                ProtocolTradeManagerCommunicate* facade) = 0;
     virtual ViewController* getQuickTradeViewByTradeVO(const OneOrderVO& order, const QString& url) = 0;
     // Blocking. The sale modules answer the record with its sale rights filled in, or
-    // nothing; the issue modules answer nothing (their web address is their own affair).
+    // nothing; the issue modules answer a record whose tradeURL is the trader's web bill
+    // page, or nothing when the market has none.
     virtual std::shared_ptr<TraderVO> getBillManagementWebURL(const TraderVO& trader, const QString& url) = 0;
     // Blocking; nothing when a query fails.
     virtual std::optional<FundVO> getFundByTrader(const TraderVO& trader, const QString& url) = 0;

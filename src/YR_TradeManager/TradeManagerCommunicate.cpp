@@ -4,6 +4,8 @@
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/TradeManager_AccountScreens.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
+#include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
+#include "YR_TradeManager/Services/TradeManager_JumpToTrade.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
@@ -127,6 +129,7 @@ void TradeManagerCommunicate::registerScreens()
     Storyboard::setInitial(storyboardName(), rootIdentifier());
     registerLogonAndMainPageScreens();
     registerAccountScreens();
+    registerTraderFilterScreens();
 }
 
 NavigationController* TradeManagerCommunicate::gotoTradeManagerVC()
@@ -136,11 +139,9 @@ NavigationController* TradeManagerCommunicate::gotoTradeManagerVC()
 
 void TradeManagerCommunicate::getQuickTradeViewByTradeVO(const TradeVO& trade, std::function<void(ViewController*)> block)
 {
-    // Market "300" would go to the shell, but this shell offers no such panel: the
-    // request goes the common way. The trader jump that serves it is not in the client
-    // yet, so nothing comes through the block.
-    Q_UNUSED(block);
-    QORV_LOG_INFO("快捷交易请求 市场%@ 商品%@", trade.marketID, trade.commodityID);
+    // Market "300" would go to the shell's own panel, which this shell does not offer:
+    // the request goes the common way.
+    std::make_shared<TradeManager_JumpToTrade>()->QuickTrade(trade, block);
 }
 
 ViewController* TradeManagerCommunicate::gotoMyFundView()
@@ -153,11 +154,7 @@ ViewController* TradeManagerCommunicate::gotoMyFundView()
 
 NavigationController* TradeManagerCommunicate::gotoTradeView(const TradeVO& trade)
 {
-    TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
-    if (!root) return nullptr;
-    Q_UNUSED(trade);
-    root->popToRootViewController(false);
-    return root;
+    return std::make_shared<TradeManager_JumpToTrade>()->quotationJumpTrade(trade);
 }
 
 NavigationController* TradeManagerCommunicate::gotoIssueView(const TradeVO& trade)
@@ -166,7 +163,7 @@ NavigationController* TradeManagerCommunicate::gotoIssueView(const TradeVO& trad
     request.marketID = trade.marketID;
     request.commodityID = trade.commodityID;
     request.tradeModeID = trade.tradeModeID;
-    return gotoTradeView(request);
+    return std::make_shared<TradeManager_JumpToTrade>()->JumpToSubscribe(request);
 }
 
 ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)

@@ -12,6 +12,7 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
+#include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
@@ -188,6 +189,19 @@ void registerTradeManagerGallery()
     add<TradeManager_ChangeTraderVC>(QString(), sampleBinding);
     add<TradeManager_MyFundVC>(QString(), sampleBinding);
     add<TradeManager_MyFundVC>(QStringLiteral("no-binding"), sampleUser);
+    // Two logged-on traders and a bound one of the same market to choose from.
+    const auto offerTraders = [](TradeManager_TraderFilterVC* s) {
+        for (const char* id : {"demo002", "10086", "demo001"}) {
+            std::shared_ptr<TradeManager_BaseTraderInfoVO> t;
+            if (QLatin1String(id) == QLatin1String("10086")) t = std::make_shared<TradeManager_BindingTraderInfoVO>();
+            else t = std::make_shared<TradeManager_CurrentTraderInfoVO>();
+            t->marketID = QStringLiteral("3086");
+            t->traderID = QString::fromLatin1(id);
+            s->tradersDataArray.append(t);
+        }
+    };
+    add<TradeManager_MemberTradeFilterVC>(QString(), sampleUser, offerTraders);
+    add<TradeManager_QuotationAndSubscribeTraderFilterVC>(QString(), sampleUser, offerTraders);
 
     Gallery::add({kGroup, QStringLiteral("TraderManager_LogonRootNAV"), [] {
                       TradeManagerCommunicate::registerScreens();

@@ -245,15 +245,18 @@ bool TradeManager_PrepareTradeServerAndSessionIDTools::checkMessageServiceUser(c
 
 qint64 TradeManager_PrepareTradeServerAndSessionIDTools::quotationCheckUserWithTradeServer(
     const QString& url, const QString& memberID, const QString& marketID, const QString& traderID,
-    const QString& tradeModelID)
+    const QString& tradeModelID, QString* message)
 {
     Q_UNUSED(memberID);
     const CheckOutcome out = runCheck(url, marketID, traderID, traderID, tradeModelID, true);
     if (out.insideWindow) return 1000;
     if (out.transportFailed) {
-        QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kClassName), HttpTrade::errorTextForCode(out.error->code));
+        const QString text = HttpTrade::errorTextForCode(out.error->code);
+        QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kClassName), text);
+        if (message) *message = text;
         return -1000;
     }
+    if (message) *message = out.message;
     const QString key = keyOf(marketID, traderID);
     if (out.code >= 0) {
         markConfirmed(key, tradeModelID, nullptr);

@@ -27,8 +27,11 @@ public:
                                          const QString& traderID, const QString& tradeModelID);
     // Shows nothing: 1000 inside the window, -1000 on a transport failure, else the
     // server's code. A refusal the entry class calls a lost session marks the record.
+    // message (when given) receives the reply's message, or the transport's text after a
+    // transport failure; it stays null inside the window.
     static qint64 quotationCheckUserWithTradeServer(const QString& url, const QString& memberID, const QString& marketID,
-                                                    const QString& traderID, const QString& tradeModelID);
+                                                    const QString& traderID, const QString& tradeModelID,
+                                                    QString* message = nullptr);
     // The message service's check: confirms the session on its own servlet without
     // keeping URL or time in the record's per-mode maps (module identifiers may equal
     // mode identifiers there). Alerts as checkUserWithTradeServer.

@@ -47,12 +47,7 @@ protected:
     }
     static TradeVO request(const char* market, const char* mode, quint64 side = 0)
     {
-        TradeVO t;
-        t.marketID = QString::fromLatin1(market);
-        t.tradeModeID = QString::fromLatin1(mode);
-        t.commodityID = QStringLiteral("C100");
-        t.buyOrSell = side;
-        return t;
+        return test::tradeRequest(market, mode, side);
     }
     // Every call any fake received, as "<class> <operation>".
     QStringList allCalls() const

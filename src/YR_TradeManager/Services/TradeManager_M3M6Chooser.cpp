@@ -67,14 +67,7 @@ void fillSaleRights(OneOrderVO& order, const QString& url)
     } else if (auto sale = ModuleRegistry::issueSale(QStringLiteral("SaleM6_Trade"))) {
         rights = sale->getBillManagementWebURL(TraderVO(), url);
     }
-    const TraderVO none;
-    const TraderVO& r = rights ? *rights : none;
-    order.isHaveBuy = r.isHaveBuy;
-    order.tradeMarketID = r.tradeMarketID;
-    order.batchGet = r.batchGet;
-    order.quotation = r.quotation;
-    order.supportStoreBill = r.supportStoreBill;
-    order.tradeHaveH5 = r.tradeHaveH5;
+    TradeManager_M3M6Chooser::copySaleRights(order, rights.get());
     order.tradeURL = url;
 }
 
@@ -141,6 +134,18 @@ std::shared_ptr<MarketVO> TradeManager_M3M6Chooser::firstMarket(const QString& m
     for (const auto& market : TradeManager_MemoryData::getInstance()->allMarketInfoArray)
         if (market && market->marketID == marketID) return market;
     return nullptr;
+}
+
+void TradeManager_M3M6Chooser::copySaleRights(TraderVO& order, const TraderVO* rights)
+{
+    const TraderVO none;
+    const TraderVO& r = rights ? *rights : none;
+    order.isHaveBuy = r.isHaveBuy;
+    order.tradeMarketID = r.tradeMarketID;
+    order.batchGet = r.batchGet;
+    order.quotation = r.quotation;
+    order.supportStoreBill = r.supportStoreBill;
+    order.tradeHaveH5 = r.tradeHaveH5;
 }
 
 QString TradeManager_M3M6Chooser::saleSubscribeURL(const QString& tradeURL)

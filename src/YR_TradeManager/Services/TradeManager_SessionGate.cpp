@@ -27,6 +27,14 @@ public:
         return TradeManager_PrepareTradeServerAndSessionIDTools::quotationCheckUserWithTradeServer(url, member, market,
                                                                                                   trader, mode);
     }
+    CheckAnswer quotationCheckUserWithMessage(const QString& url, const QString& member, const QString& market,
+                                              const QString& trader, const QString& mode) override
+    {
+        CheckAnswer answer;
+        answer.code = TradeManager_PrepareTradeServerAndSessionIDTools::quotationCheckUserWithTradeServer(
+            url, member, market, trader, mode, &answer.message);
+        return answer;
+    }
     QString fundPrepareTradeServer(const QString& market, const QString& mode, const QString& trader) override
     {
         return TradeManager_FundPrepareTradeServerAndSessionIDTools::fundPrepareTradeServerWithMarketID(market, mode, trader);

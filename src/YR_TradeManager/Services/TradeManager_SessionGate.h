@@ -24,6 +24,19 @@ public:
     // The check's return code; a code that demands a new logon is kept on the trader.
     virtual qint64 quotationCheckUser(const QString& url, const QString& memberID, const QString& marketID,
                                       const QString& traderID, const QString& tradeModelID) = 0;
+    // The check's return code with the reply's message, or the transport's text after a
+    // transport failure (the quick-trade panel shows it when the code is a plain
+    // refusal). The default form has no message.
+    struct CheckAnswer {
+        qint64 code = 0;
+        QString message;
+    };
+    virtual CheckAnswer quotationCheckUserWithMessage(const QString& url, const QString& memberID,
+                                                      const QString& marketID, const QString& traderID,
+                                                      const QString& tradeModelID)
+    {
+        return {quotationCheckUser(url, memberID, marketID, traderID, tradeModelID), QString()};
+    }
     // The funds computation's quiet forms: nothing is shown.
     virtual QString fundPrepareTradeServer(const QString& marketID, const QString& tradeModelID,
                                            const QString& traderID) = 0;

@@ -38,6 +38,12 @@ TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, cons
     return outcome;
 }
 
+TraderLogonOutcome TradeManager_TraderLogon::logOnKeepingCurrent(const QString& marketID, const QString& traderID,
+                                                                 const QString& password)
+{
+    return logOn(marketID, traderID, password, false, false);
+}
+
 void TradeManager_TraderLogon::install(Runner runner)
 {
     QMutexLocker lock(&installed().mutex);

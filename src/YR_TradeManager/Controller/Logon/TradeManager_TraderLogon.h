@@ -26,6 +26,11 @@ public:
     // also becomes the current trader.
     static TraderLogonOutcome logOn(const QString& marketID, const QString& traderID, const QString& password,
                                     bool isLogonList, bool refreshMemoryData = true);
+    // As logOn (not a list logon), leaving the current trader as it is: a trader picked
+    // for one quick order does not take the main page over. An installed runner serves
+    // it too.
+    static TraderLogonOutcome logOnKeepingCurrent(const QString& marketID, const QString& traderID,
+                                                  const QString& password);
     static void install(Runner runner);
 };
 

@@ -1,39 +1,7 @@
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
 
-#include "YR_TradeManager/TradeManagerCommunicate.h"
-#include "platform/ui/Bundle.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/View.h"
 
 namespace qorv {
-
-TradeManager_TradeMainCardView::TradeManager_TradeMainCardView(const char* className, const char* titleKey,
-                                                               const char* imageName, QWidget* parent)
-    : QWidget(parent), className_(className)
-{
-    setObjectName(QString::fromLatin1(className));
-    const Bundle bundle(TradeManagerCommunicate::bundleName());
-    View::setBackgroundColor(this, Qt::white);
-    image_ = new ImageView(bundle.image(QString::fromLatin1(imageName)), this);
-    title_ = new Label(bundle.localizedString(QString::fromLatin1(titleKey)), this);
-    QFont font = title_->labelFont();
-    font.setPointSizeF(16);
-    font.setBold(true);
-    title_->setLabelFont(font);
-    title_->setTextColor(QColor(51, 51, 51));
-}
-
-void TradeManager_TradeMainCardView::showWithOperation(const QString& operation)
-{
-    shown_.append(operation);
-}
-
-void TradeManager_TradeMainCardView::resizeEvent(QResizeEvent*)
-{
-    image_->setGeometry(12, 12, 36, 36);
-    title_->setGeometry(58, 12, width() - 70, 36);
-}
 
 TradeMainPageLayout tradeMainPageLayout(const QStringList& modes, bool isM6, bool showQRCodeAndDirect,
                                         const QString& traderPower)

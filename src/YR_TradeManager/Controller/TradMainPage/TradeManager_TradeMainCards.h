@@ -3,44 +3,16 @@
 // generation, and the page's card table: which card stands for which mode, how high it
 // is and which show operations the page calls before and after adding it.
 //
-// A card here is its frame, title and picture; the page asks it to show itself by the
-// operation's name, and the card keeps the names it was asked for. Buttons and what each
-// show operation fetches belong to the cards' own modules of work.
-#include <QPointer>
+// Cards whose buttons are not in the client yet are their frame, title and picture; the
+// page asks them to show themselves by the operation's name, and they keep the names
+// they were asked for.
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainIssueCards.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainSingleActionCards.h"
+
 #include <QStringList>
-#include <QWidget>
 
 namespace qorv {
-
-class ImageView;
-class Label;
-class ViewController;
-
-class TradeManager_TradeMainCardView : public QWidget {
-    Q_OBJECT
-public:
-    // className: the card's class name; titleKey and imageName: from the trade-manager
-    // bundle.
-    TradeManager_TradeMainCardView(const char* className, const char* titleKey, const char* imageName,
-                                   QWidget* parent = nullptr);
-
-    const char* cardClassName() const { return className_; }
-    // The screen whose navigation controller the card pushes module screens onto.
-    QPointer<ViewController> delegate;
-
-    // A show operation of the page's table ("initView", "TradeManager_TradeMainIssueViewViewShow", ...).
-    void showWithOperation(const QString& operation);
-    QStringList shownOperations() const { return shown_; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override;
-
-private:
-    const char* className_;
-    ImageView* image_;
-    Label* title_;
-    QStringList shown_;
-};
 
 #define QORV_TRADE_MAIN_CARD(Name, titleKey, imageName)                                         \
     class Name : public TradeManager_TradeMainCardView {                                        \
@@ -49,20 +21,11 @@ private:
             : TradeManager_TradeMainCardView(#Name, titleKey, imageName, parent) {}             \
     };
 
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainIssueM6View, "issueCardTitle", "card_issue.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainIssueView, "issueCardTitle", "card_issue.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainQuoteM6View, "quoteCardTitle", "card_quote.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainQuoteView, "quoteCardTitle", "card_quote.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainTimeBargainM6View, "timeBargainCardTitle", "card_timebargain.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainTimeBargainView, "timeBargainCardTitle", "card_timebargain.png")
 QORV_TRADE_MAIN_CARD(TradeManager_TradeMainBankM6View, "bankCardTitle", "card_bank.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainBankView, "bankCardTitle", "card_bank.png")
 QORV_TRADE_MAIN_CARD(TradeManager_TradeMainSealM6View, "saleCardTitle", "card_sale.png")
 QORV_TRADE_MAIN_CARD(TradeManager_TradeMainSealM3View, "saleCardTitle", "card_sale.png")
 QORV_TRADE_MAIN_CARD(TradeManager_TradeMainDirectSellM6View, "directSellCardTitle", "card_directsell.png")
 QORV_TRADE_MAIN_CARD(TradeManager_TradeMainDirectSellM3View, "directSellCardTitle", "card_directsell.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainReactM6View, "reactCardTitle", "card_react.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainTurndateView, "turnDateCardTitle", "card_turndate.png")
 
 #undef QORV_TRADE_MAIN_CARD
 

@@ -1,0 +1,198 @@
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
+
+#include "FrameworkInterface/ModuleEntries.h"
+#include "HttpTrade/QorvLog.h"
+#include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
+#include "YR_TradeManager/Services/TradeManager_SessionGate.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/View.h"
+
+#include <QThread>
+#include <cstdio>
+
+namespace qorv {
+
+namespace {
+
+constexpr int kTitleHeight = 60;
+constexpr int kRowHeight = 40;
+
+QString describe(const QObject* object)
+{
+    if (!object) return QStringLiteral("(null)");
+    return QStringLiteral("<%1: 0x%2>")
+        .arg(QString::fromLatin1(object->metaObject()->className()))
+        .arg(reinterpret_cast<quintptr>(object), 0, 16);
+}
+
+// Traders watching a terminal see which screen a bill button opened; the line is not a
+// log record.
+void writeConsoleLine(const QObject* navigation, const QObject* screen)
+{
+    const QString line = QStringLiteral("-------viewVC---%1--issue--%2-----%3\n")
+                             .arg(describe(navigation), describe(screen), describe(QThread::currentThread()));
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+TradeManager_TradeMainCardView::TradeManager_TradeMainCardView(const char* className, const char* titleKey,
+                                                               const char* imageName, QWidget* parent)
+    : QWidget(parent), className_(className)
+{
+    setObjectName(QString::fromLatin1(className));
+    const Bundle bundle(TradeManagerCommunicate::bundleName());
+    View::setBackgroundColor(this, Qt::white);
+    image_ = new ImageView(bundle.image(QString::fromLatin1(imageName)), this);
+    title_ = new Label(bundle.localizedString(QString::fromLatin1(titleKey)), this);
+    QFont font = title_->labelFont();
+    font.setPointSizeF(16);
+    font.setBold(true);
+    title_->setLabelFont(font);
+    title_->setTextColor(QColor(51, 51, 51));
+}
+
+TradeManager_TradeMainCardView::~TradeManager_TradeMainCardView()
+{
+    // The page around the card is going too: only the indicator over the root screen
+    // needs taking away.
+    if (indicator_) indicator_->dismiss();
+}
+
+void TradeManager_TradeMainCardView::showWithOperation(const QString& operation)
+{
+    shown_.append(operation);
+}
+
+void TradeManager_TradeMainCardView::activityIndicatorViewStartAnimating()
+{
+    if (!indicator_) {
+        MainWindow* window = MainWindow::keyWindow();
+        ViewController* root = window ? window->rootViewController() : nullptr;
+        if (root) indicator_ = ProgressHUD::showLoading(root);
+    }
+    setEnabled(false);
+    if (parentWidget()) parentWidget()->setEnabled(false);
+}
+
+void TradeManager_TradeMainCardView::activityIndicatorViewStopAnimating()
+{
+    if (indicator_) indicator_->dismiss();
+    indicator_ = nullptr;
+    setEnabled(true);
+    if (parentWidget()) parentWidget()->setEnabled(true);
+}
+
+Button* TradeManager_TradeMainCardView::buttonWithTag(int tag) const
+{
+    for (Button* b : buttons_)
+        if (View::tag(b) == tag) return b;
+    return nullptr;
+}
+
+Button* TradeManager_TradeMainCardView::addButton(int row, const char* titleKey, int tag,
+                                                  std::function<void(Button*)> action)
+{
+    auto* button = new Button(Bundle(TradeManagerCommunicate::bundleName()).localizedString(QString::fromLatin1(titleKey)),
+                              this);
+    button->setObjectName(QString::fromLatin1(titleKey));
+    button->setTitleColor(QColor(51, 51, 51));
+    button->setBackgroundColor(QColor(247, 247, 247));
+    View::setTag(button, tag);
+    connect(button, &Button::clicked, this, [button, action] { action(button); });
+    buttons_.append(button);
+    rows_.append(row);
+    return button;
+}
+
+void TradeManager_TradeMainCardView::resizeEvent(QResizeEvent*)
+{
+    image_->setGeometry(12, 12, 36, 36);
+    title_->setGeometry(58, 12, width() - 70, 36);
+    layoutButtons();
+}
+
+void TradeManager_TradeMainCardView::layoutButtons()
+{
+    // Each row shares the width among its buttons.
+    QMap<int, QList<Button*>> byRow;
+    for (int i = 0; i < buttons_.size(); ++i)
+        if (!buttons_[i]->isHidden()) byRow[rows_[i]].append(buttons_[i]);
+    for (auto it = byRow.begin(); it != byRow.end(); ++it) {
+        const int count = static_cast<int>(it.value().size());
+        const int w = (width() - 12 - 6 * (count - 1)) / count;
+        for (int i = 0; i < count; ++i)
+            it.value()[i]->setGeometry(6 + i * (w + 6), kTitleHeight + it.key() * (kRowHeight + 6), w, kRowHeight);
+    }
+}
+
+TradeManager_TradeMainCardView::CardFlow TradeManager_TradeMainCardView::fixedMode(const char* mode)
+{
+    CardFlow flow;
+    const QString m = QString::fromLatin1(mode);
+    flow.mode = [m](const TradeManager_CurrentTraderInfoVO&) { return m; };
+    return flow;
+}
+
+void TradeManager_TradeMainCardView::runCardFlow(CardFlow flow)
+{
+    if (flow.showsIndicator) activityIndicatorViewStartAnimating();
+    QPointer<TradeManager_TradeMainCardView> self(this);
+    DispatchQueue::global().async([self, flow] {
+        const auto current = TradeManager_MemoryData::getInstance()->currentTraderInfo();
+        const QString mode = flow.mode(*current);
+        auto gate = TradeManager_SessionGate::current();
+        const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
+        const bool valid = gate->checkUser(url, current->memberID, current->marketID, current->traderID, mode);
+        if (url.isEmpty() || !valid) {
+            MainQueue::post([self] {
+                if (self) self->activityIndicatorViewStopAnimating();
+            });
+            return;
+        }
+
+        TraderVO trader;
+        trader.traderID = current->traderID;
+        trader.sessionID = current->sessionID;
+        trader.marketID = current->marketID;
+        if (auto market = TradeManager_M3M6Chooser::firstMarket(current->marketID)) trader.marketName = market->marketName;
+        if (flow.fill) flow.fill(trader, *current);
+
+        ViewController* screen = nullptr;
+        try {
+            screen = flow.open(trader, url);
+        } catch (const QorvException& e) {
+            QORV_LOG_ERROR("%@ %@", QString::fromLatin1(flow.operation), e.reason());
+        }
+        if (!screen) QORV_LOG_INFO("%@ 模块没有返回界面", QString::fromLatin1(flow.operation));
+
+        MainQueue::post([self, screen, flow] {
+            if (!self) {
+                delete screen;
+                return;
+            }
+            if (flow.showsIndicator || !screen) self->activityIndicatorViewStopAnimating();
+            NavigationController* nav = self->delegate ? self->delegate->navigationController() : nullptr;
+            if (!screen) return;
+            if (!nav) {
+                delete screen;
+                return;
+            }
+            if (flow.writesConsoleLine) writeConsoleLine(nav, screen);
+            nav->pushViewController(screen, true);
+        });
+    });
+}
+
+} // namespace qorv

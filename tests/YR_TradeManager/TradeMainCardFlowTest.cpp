@@ -1,0 +1,515 @@
+// The mode cards: a button prepares the mode's server, re-checks the session, calls the
+// module entry off the GUI thread and pushes the screen it answers on the GUI thread.
+#include "ScriptedSessionGate.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "platform/DispatchQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ProgressHUD.h"
+#include "support/FakeModuleEntry.h"
+#include "support/UiTestSupport.h"
+
+#include <QApplication>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace qorv;
+
+namespace {
+
+// Runs the main queue until every worker of the global queue has ended (workers may wait
+// for the GUI thread to build a screen).
+void finishWorkers()
+{
+    while (!DispatchQueue::global().waitForDone(5)) test::pumpFor(5);
+    test::settle();
+}
+
+int placeholderScreens()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<PlaceholderViewController*>(w)) ++n;
+    return n;
+}
+
+class CardFlowTest : public test::QorvTest {
+protected:
+    void SetUp() override
+    {
+        test::QorvTest::SetUp();
+        world = std::make_unique<test::EntryWorld>();
+        auto m = TradeManager_MemoryData::getInstance();
+        m->allMarketInfoArray = {test::sampleMarket("3087", "乙市场", "N"), test::sampleMarket("3086", "甲市场", "Y"),
+                                 test::sampleMarket("3086", "重复", "N")};
+        current = test::sampleTrader("3086");
+        current.tradeName = QStringLiteral("张三");
+        current.entranceTradeModelID = QStringLiteral("1");
+        current.entranceModelID = QStringLiteral("16");
+        m->setCurrentTraderInfo(current);
+
+        window = std::make_unique<MainWindow>();
+        page = new ViewController;
+        content = new QWidget(page);
+        content->setGeometry(0, 0, 390, 700);
+        nav = new NavigationController(page);
+        window->setRootViewController(nav);
+        window->show();
+        test::settle();
+    }
+    void TearDown() override
+    {
+        finishWorkers();
+        window.reset();
+        test::settle();
+        world.reset();
+        TradeManager_MemoryData::dispose();
+        test::QorvTest::TearDown();
+    }
+
+    void setCurrent(const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change)
+    {
+        change(current);
+        TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(current);
+    }
+
+    template <typename Card>
+    Card* place()
+    {
+        auto* card = new Card(content);
+        card->delegate = page;
+        card->setGeometry(5, 100, 380, 260);
+        card->show();
+        return card;
+    }
+
+    // Taps the button of a tag and waits until the flow has ended: a screen pushed, or
+    // the card usable again with nothing pushed.
+    static void tapAndWait(TradeManager_TradeMainCardView* card, int tag)
+    {
+        Button* button = card->buttonWithTag(tag);
+        ASSERT_NE(button, nullptr) << card->cardClassName() << " tag " << tag;
+        button->click();
+        finishWorkers();
+    }
+
+    QList<test::EntryCall> screenCalls(const char* entryClass) const
+    {
+        return world->screenCalls(QString::fromLatin1(entryClass));
+    }
+    int allScreenCalls() const
+    {
+        int n = 0;
+        for (const QString& name : world->fakes.keys()) n += static_cast<int>(world->screenCalls(name).size());
+        return n;
+    }
+    static QString gateURL(const char* mode) { return QStringLiteral("http://127.0.0.1:1/") + QString::fromLatin1(mode); }
+
+    std::unique_ptr<test::EntryWorld> world;
+    TradeManager_CurrentTraderInfoVO current;
+    std::unique_ptr<MainWindow> window;
+    QPointer<ViewController> page;
+    QPointer<QWidget> content;
+    QPointer<NavigationController> nav;
+};
+
+TradeManager_TradeMainCardView* makeCard(const char* className, QWidget* parent)
+{
+    const QString n = QString::fromLatin1(className);
+    if (n == QLatin1String("TradeManager_TradeMainTimeBargainView")) return new TradeManager_TradeMainTimeBargainView(parent);
+    if (n == QLatin1String("TradeManager_TradeMainTimeBargainM6View")) return new TradeManager_TradeMainTimeBargainM6View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainTurndateView")) return new TradeManager_TradeMainTurndateView(parent);
+    if (n == QLatin1String("TradeManager_TradeMainBankView")) return new TradeManager_TradeMainBankView(parent);
+    if (n == QLatin1String("TradeManager_TradeMainQuoteView")) return new TradeManager_TradeMainQuoteView(parent);
+    if (n == QLatin1String("TradeManager_TradeMainQuoteM6View")) return new TradeManager_TradeMainQuoteM6View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainReactM6View")) return new TradeManager_TradeMainReactM6View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainIssueM6View")) return new TradeManager_TradeMainIssueM6View(parent);
+    return new TradeManager_TradeMainIssueView(parent);
+}
+
+struct ButtonRow {
+    const char* name;
+    const char* card;
+    int tag;
+    const char* mode;
+    const char* entryClass;
+    const char* operation;
+    qint64 key;
+    bool named;       // the record carries the trader's name
+    bool hostObject;  // the entry receives the facade
+};
+
+TEST_F(CardFlowTest, EachButtonOpensItsEntryWithTheRecordOfTheCardTable)
+{
+    const ButtonRow rows[] = {
+        {"time-bargain M3 main", "TradeManager_TradeMainTimeBargainView", 2, "4", "Timebargain_TradeInterface",
+         "gotoMainTradeViewByTraderVO", 2, false, true},
+        {"time-bargain M3 delay keeps its tag", "TradeManager_TradeMainTimeBargainView", 5, "4",
+         "Timebargain_TradeInterface", "gotoMainDelayTradeViewByTraderVO", 5, false, false},
+        {"time-bargain M6 main names the trader", "TradeManager_TradeMainTimeBargainM6View", 1, "4",
+         "TimebargainM6_TradeInterface", "gotoMainViewByTraderVO", 1, true, true},
+        {"time-bargain M6 settlement tag 5 is page 0", "TradeManager_TradeMainTimeBargainM6View", 5, "4",
+         "TimebargainM6_TradeInterface", "gotoSettlementViewByTraderVO", 0, false, true},
+        {"time-bargain M6 settlement tag 7 is page 2", "TradeManager_TradeMainTimeBargainM6View", 7, "4",
+         "TimebargainM6_TradeInterface", "gotoSettlementViewByTraderVO", 2, false, true},
+        {"turn-date main", "TradeManager_TradeMainTurndateView", 3, "9", "YR_TurnDate_TradeInterface",
+         "gotoMainTradeViewByTraderVO", 3, false, true},
+        {"turn-date delay keeps its tag", "TradeManager_TradeMainTurndateView", 5, "9", "YR_TurnDate_TradeInterface",
+         "gotoMainDelayTradeViewByTraderVO", 5, false, false},
+        {"bank M3 without host object", "TradeManager_TradeMainBankView", 1, "6", "YR_BankFundInterface",
+         "gotoMainViewByTraderVO", 1, false, false},
+        {"bank M3 funds password", "TradeManager_TradeMainBankView", 2, "6", "YR_BankFundInterface",
+         "gotoFundsSafePasswordViewTraderVO", 0, false, false},
+        {"quote M3 without name", "TradeManager_TradeMainQuoteView", 3, "3", "QuoteTrade", "gotoMainTradeViewByTradeVO",
+         3, false, true},
+        {"quote M6 tag 0", "TradeManager_TradeMainQuoteM6View", 0, "3", "QuoteM6Trade", "gotoMainTradeViewByTradeVO", 0,
+         true, true},
+        {"react M6", "TradeManager_TradeMainReactM6View", 1, "11", "ReactM6Trade", "gotoMainTradeViewByTradeVO", 1, true,
+         true},
+    };
+    for (const ButtonRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        world->renewFakes();
+        nav->popToRootViewController(false);
+        test::settle();
+        auto* card = makeCard(row.card, content);
+        card->delegate = page;
+        tapAndWait(card, row.tag);
+
+        const auto calls = screenCalls(row.entryClass);
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(allScreenCalls(), 1);
+        const test::EntryCall& call = calls.first();
+        EXPECT_EQ(call.operation, QString::fromLatin1(row.operation));
+        EXPECT_EQ(call.key, row.key);
+        EXPECT_EQ(call.url, gateURL(row.mode));
+        EXPECT_EQ(call.facade != nullptr, row.hostObject);
+        EXPECT_EQ(call.record->traderID, QStringLiteral("T0001"));
+        EXPECT_EQ(call.record->sessionID, QStringLiteral("5501"));
+        EXPECT_EQ(call.record->marketID, QStringLiteral("3086"));
+        EXPECT_EQ(call.record->marketName, QStringLiteral("甲市场"));   // the first record of the market
+        EXPECT_EQ(call.record->traderName, row.named ? QStringLiteral("张三") : QString());
+        EXPECT_TRUE(call.record->tradeURL.isEmpty());
+        EXPECT_NE(call.callingThread, qApp->thread());
+        EXPECT_EQ(call.screenThread, qApp->thread());
+
+        const QString url = gateURL(row.mode);
+        const QString mode = QString::fromLatin1(row.mode);
+        EXPECT_TRUE(world->gate->questions().contains(QStringLiteral("prepare 3086 %1 M01 T0001").arg(mode)));
+        EXPECT_TRUE(world->gate->questions().contains(QStringLiteral("check %1 M01 3086 T0001 %2").arg(url, mode)));
+        ASSERT_EQ(nav->viewControllers().size(), 2);
+        EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(nav->topViewController()));
+        EXPECT_EQ(card->activityIndicatorView(), nullptr);
+        EXPECT_TRUE(card->isEnabled());
+        EXPECT_TRUE(content->isEnabled());
+        delete card;
+    }
+}
+
+TEST_F(CardFlowTest, QuoteStyleKeyIsTheCodeFromOneToFourElseZero)
+{
+    const std::pair<qint64, qint64> rows[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {100, 0}};
+    for (const auto& [code, key] : rows)
+        EXPECT_EQ(TradeManager_TradeMainQuoteStyleCard::getE_QuoteFunctionKeyByCode(code), key) << code;
+}
+
+TEST_F(CardFlowTest, NoAddressOrRefusedCheckPushesNothingAndLeavesTheCardUsable)
+{
+    struct Row {
+        const char* name;
+        QString url;
+        qint64 code;
+    };
+    const Row rows[] = {{"empty address", QStringLiteral(""), 0},
+                        {"no address at all", QString(), 0},
+                        {"refused re-check", gateURL("4"), -1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        world->renewGate();
+        world->gate->setURL(QStringLiteral("4"), row.url);
+        world->gate->setCode(QStringLiteral("4"), row.code);
+        auto* card = place<TradeManager_TradeMainTimeBargainM6View>();
+        card->buttonWithTag(1)->click();
+        // Busy while the flow runs: indicator up, card and page closed to touches.
+        EXPECT_FALSE(card->isEnabled());
+        EXPECT_FALSE(content->isEnabled());
+        finishWorkers();
+
+        EXPECT_EQ(allScreenCalls(), 0);
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        EXPECT_EQ(card->activityIndicatorView(), nullptr);
+        EXPECT_TRUE(card->isEnabled());
+        EXPECT_TRUE(content->isEnabled());
+        // The re-check is asked even without an address: it reports the cause.
+        EXPECT_TRUE(world->gate->questions().contains(
+            QStringLiteral("check %1 M01 3086 T0001 4").arg(row.url)));
+
+        world->gate->setURL(QStringLiteral("4"), gateURL("4"));
+        world->gate->setCode(QStringLiteral("4"), 0);
+        tapAndWait(card, 1);
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+        nav->popToRootViewController(false);
+        delete card;
+        world->renewFakes();
+    }
+}
+
+TEST_F(CardFlowTest, MarketMissingFromTheListOpensWithoutAMarketName)
+{
+    TradeManager_MemoryData::getInstance()->allMarketInfoArray = {test::sampleMarket("3087", "乙市场", "N")};
+    auto* card = place<TradeManager_TradeMainQuoteView>();
+    tapAndWait(card, 0);
+    const auto calls = screenCalls("QuoteTrade");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls.first().record->marketName.isNull());
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+}
+
+TEST_F(CardFlowTest, BankPasswordButtonShowsNoIndicatorAndStaysUsable)
+{
+    auto* card = place<TradeManager_TradeMainBankView>();
+    card->buttonWithTag(2)->click();
+    EXPECT_EQ(card->activityIndicatorView(), nullptr);
+    EXPECT_TRUE(card->isEnabled());
+    EXPECT_TRUE(content->isEnabled());
+    // A second tap while the first runs starts a second flow.
+    card->buttonWithTag(2)->click();
+    finishWorkers();
+    EXPECT_EQ(screenCalls("YR_BankFundInterface").size(), 2);
+    EXPECT_EQ(nav->viewControllers().size(), 3);
+
+    // The main bank button does block the page.
+    card->buttonWithTag(1)->click();
+    EXPECT_NE(card->activityIndicatorView(), nullptr);
+    EXPECT_FALSE(content->isEnabled());
+    finishWorkers();
+    EXPECT_TRUE(content->isEnabled());
+}
+
+TEST_F(CardFlowTest, EntryThatRaisesOrAnswersNothingPushesNothing)
+{
+    for (const bool raises : {true, false}) {
+        SCOPED_TRACE(raises ? "raises" : "answers nothing");
+        auto fake = test::FakeModuleEntry::registered(QStringLiteral("ReactM6Trade"));
+        if (raises) fake->raise(QStringLiteral("交易员代码不能为空"));
+        else fake->answerNothing();
+        auto* card = place<TradeManager_TradeMainReactM6View>();
+        tapAndWait(card, 2);
+        EXPECT_EQ(fake->calls().size(), 1);
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        EXPECT_EQ(card->activityIndicatorView(), nullptr);
+        EXPECT_TRUE(card->isEnabled());
+        EXPECT_TRUE(content->isEnabled());
+        delete card;
+    }
+}
+
+TEST_F(CardFlowTest, PageClosedBeforeTheFlowEndsTouchesNothing)
+{
+    auto* card = place<TradeManager_TradeMainTimeBargainM6View>();
+    card->buttonWithTag(1)->click();
+    ASSERT_NE(card->activityIndicatorView(), nullptr);
+    QPointer<ProgressHUD> indicator = card->activityIndicatorView();
+    // The page goes with its cards while the worker is still on its way.
+    window->setRootViewController(new ViewController);
+    delete page;
+    test::settle();
+    EXPECT_TRUE(indicator.isNull());
+    finishWorkers();
+    EXPECT_EQ(screenCalls("TimebargainM6_TradeInterface").size(), 1);
+    // The screen the entry built was not kept anywhere.
+    EXPECT_EQ(placeholderScreens(), 0);
+}
+
+// ---------------------------------------------------------------- issue cards
+
+TEST_F(CardFlowTest, IssueModeFollowsTheEntranceMode)
+{
+    const std::pair<const char*, const char*> rows[] = {{"8", "8"}, {"1", "1"}, {"4", "1"}, {"", "1"}};
+    for (const auto& [entrance, mode] : rows) {
+        SCOPED_TRACE(entrance);
+        setCurrent([&](TradeManager_CurrentTraderInfoVO& t) { t.entranceTradeModelID = QString::fromLatin1(entrance); });
+        world->renewGate();
+        for (const char* card : {"TradeManager_TradeMainIssueM6View", "TradeManager_TradeMainIssueView"}) {
+            auto* c = makeCard(card, content);
+            c->delegate = page;
+            tapAndWait(c, 1);
+            delete c;
+        }
+        const QString m = QString::fromLatin1(mode);
+        EXPECT_EQ(world->gate->questions().filter(QStringLiteral("prepare 3086 %1 M01 T0001").arg(m)).size(), 2);
+        EXPECT_EQ(world->gate->questions().filter(QStringLiteral(" T0001 %1").arg(m)).size(), 2);   // the re-checks
+    }
+}
+
+TEST_F(CardFlowTest, IssueFunctionKeysOfBothCards)
+{
+    struct Row {
+        qint64 code, m6, m3;
+    };
+    const Row rows[] = {{-1, 0, 0}, {0, 0, 0}, {1, 1, 1},  {2, 2, 2},   {3, 3, 3},   {4, 4, 4},  {5, 5, 5},  {6, 6, 6},
+                        {7, 7, 7},  {8, 8, 0}, {9, 0, 0},  {10, 9, 8},  {11, 10, 9}, {12, 11, 10}, {13, 12, 11}, {14, 0, 0}};
+    TradeManager_TradeMainIssueM6View m6;
+    TradeManager_TradeMainIssueView m3;
+    for (const Row& r : rows) {
+        EXPECT_EQ(m6.getE_IssueFunctionKeyByCode(r.code), r.m6) << r.code;
+        EXPECT_EQ(m3.getE_IssueFunctionKeyByCode(r.code), r.m3) << r.code;
+    }
+}
+
+TEST_F(CardFlowTest, IssueM6ReachesTheServletOfTheButtonAndKeepsThePreparedAddress)
+{
+    const QString trade = QStringLiteral("/issue-frontend-trade/mobileHttpServlet");
+    struct Row {
+        const char* name;
+        QString prepared;
+        int tag;
+        const char* operation;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"trading on the trade servlet", QStringLiteral("http://h:7/") + trade.mid(1), 9, "gotoMainTradeViewByTraderVO",
+         QStringLiteral("http://h:7") + trade},
+        {"subscription replaces the trade servlet", QStringLiteral("http://h:7") + trade, 6,
+         "gotoIssueSubscribeViewByByTraderVO", QStringLiteral("http://h:7/issue-frontend-subscribe/mobileHttpServlet")},
+        {"bills appended to an address without servlet", QStringLiteral("http://h:7/srv"), 13,
+         "gotoBillManagementViewByByTraderVO", QStringLiteral("http://h:7/srv/issue-frontend-delivery/mobileHttpServlet")},
+        {"cut at the first of two", QStringLiteral("http://h:7") + trade + QStringLiteral("/x") + trade, 5,
+         "gotoIssueSubscribeViewByByTraderVO", QStringLiteral("http://h:7/issue-frontend-subscribe/mobileHttpServlet")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto fake = test::FakeModuleEntry::registered(QStringLiteral("IssueM6_Trade"));
+        world->gate->setURL(QStringLiteral("1"), row.prepared);
+        auto* card = place<TradeManager_TradeMainIssueM6View>();
+        tapAndWait(card, row.tag);
+        ASSERT_EQ(fake->calls().size(), 1);
+        const test::EntryCall call = fake->calls().first();
+        EXPECT_EQ(call.operation, QString::fromLatin1(row.operation));
+        EXPECT_EQ(call.url, row.expected);
+        EXPECT_EQ(call.record->tradeURL, row.prepared);
+        EXPECT_EQ(call.record->traderName, QStringLiteral("张三"));
+        EXPECT_EQ(call.record->tradeModelID, row.tag >= 10 ? QStringLiteral("16") : QString());
+        EXPECT_TRUE(call.record->modelID.isNull());
+        EXPECT_EQ(call.screenThread, qApp->thread());
+        delete card;
+        nav->popToRootViewController(false);
+    }
+}
+
+TEST_F(CardFlowTest, IssueM3PassesTheAddressUnchangedWithTheEntranceModes)
+{
+    setCurrent([](TradeManager_CurrentTraderInfoVO& t) { t.entranceTradeModelID = QStringLiteral("8"); });
+    world->gate->setURL(QStringLiteral("8"), QStringLiteral("http://h:7/issue-frontend-trade/mobileHttpServlet"));
+    const std::tuple<int, const char*, qint64> taps[] = {
+        {8, "gotoMainTradeViewByTraderVO", 0}, {7, "gotoIssueSubscribeViewByByTraderVO", 7},
+        {11, "gotoBillManagementViewByByTraderVO", 9}};
+    auto* card = place<TradeManager_TradeMainIssueView>();
+    for (const auto& [tag, operation, key] : taps) tapAndWait(card, tag);
+    const auto calls = world->fakes[QStringLiteral("IssueTrade")]->calls();
+    ASSERT_EQ(calls.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const auto& [tag, operation, key] = taps[i];
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(calls[i].operation, QString::fromLatin1(operation));
+        EXPECT_EQ(calls[i].key, key);
+        EXPECT_EQ(calls[i].url, QStringLiteral("http://h:7/issue-frontend-trade/mobileHttpServlet"));
+        EXPECT_EQ(calls[i].record->modelID, QStringLiteral("8"));
+        EXPECT_EQ(calls[i].record->tradeModelID, tag == 11 ? QStringLiteral("16") : QString());
+        EXPECT_TRUE(calls[i].record->traderName.isNull());
+        EXPECT_TRUE(calls[i].record->tradeURL.isEmpty());
+    }
+}
+
+TEST_F(CardFlowTest, OnlyBillButtonsWriteTheConsoleLineBeforeThePush)
+{
+    auto* card = place<TradeManager_TradeMainIssueM6View>();
+    for (const int tag : {1, 5, 10}) {
+        SCOPED_TRACE(tag);
+        testing::internal::CaptureStdout();
+        tapAndWait(card, tag);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("-------viewVC---") != std::string::npos, tag == 10) << out;
+        if (tag == 10) {
+            EXPECT_NE(out.find("--issue--<qorv::PlaceholderViewController"), std::string::npos) << out;
+        }
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+        nav->popToRootViewController(false);
+    }
+}
+
+struct StartRow {
+    const char* name;
+    bool storedAddress;
+    const char* webPage;   // nullptr: the module answers nothing
+    bool asks;
+    bool oneButton;
+};
+
+TEST_F(CardFlowTest, IssueM3StartUpSwitchesToOneBillButtonOnlyForAWebBillPage)
+{
+    const StartRow rows[] = {
+        {"web bill page", true, "http://h:7/bill.html", true, true},
+        {"no web bill page", true, nullptr, true, false},
+        {"an empty one", true, "", true, false},
+        {"no stored address asks nothing", false, "http://h:7/bill.html", false, false},
+    };
+    for (const StartRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto fake = test::FakeModuleEntry::registered(QStringLiteral("IssueTrade"));
+        if (row.webPage) {
+            auto answer = std::make_shared<TraderVO>();
+            answer->tradeURL = QString::fromLatin1(row.webPage);
+            fake->setSaleRights(answer);
+        }
+        setCurrent([&](TradeManager_CurrentTraderInfoVO& t) {
+            t.entranceTradeModelID = QStringLiteral("8");
+            t.tradeServerDic.clear();
+            // Stored under the entrance mode; another mode's address does not count.
+            t.tradeServerDic.insert(QStringLiteral("1"), QStringLiteral("http://h:7/one"));
+            if (row.storedAddress) t.tradeServerDic.insert(QStringLiteral("8"), QStringLiteral("http://h:7/eight"));
+        });
+        auto* card = place<TradeManager_TradeMainIssueView>();
+        card->showWithOperation(QStringLiteral("TradeManager_TradeMainIssueViewViewShow"));
+        finishWorkers();
+
+        const auto calls = fake->calls();
+        ASSERT_EQ(calls.size(), row.asks ? 1 : 0);
+        if (row.asks) {
+            EXPECT_EQ(calls.first().operation, QStringLiteral("getBillManagementWebURL"));
+            EXPECT_EQ(calls.first().url, QStringLiteral("http://h:7/eight"));
+            EXPECT_EQ(calls.first().record->traderID, QStringLiteral("T0001"));
+            EXPECT_EQ(calls.first().record->sessionID, QStringLiteral("5501"));
+        }
+        EXPECT_TRUE(world->gate->questions().isEmpty());   // no preparation, no re-check
+        for (Button* b : {card->zhuce, card->guohu, card->tihuaodanguanli, card->feiyong})
+            EXPECT_EQ(b->isVisible(), !row.oneButton);
+        EXPECT_EQ(card->onlyZhuCeButton->isVisible(), row.oneButton);
+        EXPECT_EQ(card->onlyZhuCeLabel->isVisible(), row.oneButton);
+        delete card;
+    }
+}
+
+TEST_F(CardFlowTest, SingleBillButtonOpensTheBillsOfItsTag)
+{
+    auto answer = std::make_shared<TraderVO>();
+    answer->tradeURL = QStringLiteral("http://h:7/bill.html");
+    world->fakes[QStringLiteral("IssueTrade")]->setSaleRights(answer);
+    setCurrent([](TradeManager_CurrentTraderInfoVO& t) { t.tradeServerDic.insert(QStringLiteral("1"), QStringLiteral("http://h:7/one")); });
+    auto* card = place<TradeManager_TradeMainIssueView>();
+    card->TradeManager_TradeMainIssueViewViewShow();
+    finishWorkers();
+    ASSERT_TRUE(card->onlyZhuCeButton->isVisible());
+    card->onlyZhuCeButton->click();
+    finishWorkers();
+    const auto calls = screenCalls("IssueTrade");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().operation, QStringLiteral("gotoBillManagementViewByByTraderVO"));
+    EXPECT_EQ(calls.first().key, 8);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// The trader filters: rows sorted by trader ID as text on every appearance, a pick
+// delivered once, a tap on the surround cancelling.
+#include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/View.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+
+namespace {
+
+template <typename Filter>
+class TraderFilterTest : public test::QorvTest {
+protected:
+    void SetUp() override
+    {
+        test::QorvTest::SetUp();
+        auto m = TradeManager_MemoryData::getInstance();
+        auto market = std::make_shared<MarketVO>();
+        market->marketID = QStringLiteral("3087");
+        market->marketName = QStringLiteral("旧名");
+        auto renamed = std::make_shared<MarketVO>(*market);
+        renamed->marketName = QStringLiteral("乙市场");   // a later record of the market wins
+        m->allMarketInfoArray = {market, renamed};
+        window = std::make_unique<MainWindow>();
+        window->setRootViewController(new ViewController);
+        window->show();
+        test::settle();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        test::settle();
+        TradeManager_MemoryData::dispose();
+        test::QorvTest::TearDown();
+    }
+
+    static TradeManager_TraderFilterVC::Trader logged(const char* market, const char* id)
+    {
+        auto t = std::make_shared<TradeManager_CurrentTraderInfoVO>();
+        t->marketID = QString::fromLatin1(market);
+        t->traderID = QString::fromLatin1(id);
+        return t;
+    }
+    static TradeManager_TraderFilterVC::Trader bound(const char* market, const char* id)
+    {
+        auto t = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        t->marketID = QString::fromLatin1(market);
+        t->traderID = QString::fromLatin1(id);
+        return t;
+    }
+    // Presents a filter of the given traders over the window's root, recording picks.
+    Filter* present(const QList<TradeManager_TraderFilterVC::Trader>& traders)
+    {
+        auto* filter = new Filter;
+        filter->setModalPresentationStyle(ViewController::PresentationStyle::OverCurrentContext);
+        filter->tradersDataArray = traders;
+        filter->returnTraderBlock = [this](TradeManager_TraderFilterVC::Trader t) { picked << t; };
+        window->rootViewController()->presentViewController(filter, true);
+        test::settle();
+        return filter;
+    }
+    static QStringList shownIDs(TradeManager_TraderFilterVC* filter)
+    {
+        QStringList out;
+        for (auto* cell : filter->cells()) out << cell->traderID->text();
+        return out;
+    }
+    bool presented() const { return window->rootViewController()->presentedViewController() != nullptr; }
+
+    std::unique_ptr<MainWindow> window;
+    QList<TradeManager_TraderFilterVC::Trader> picked;
+};
+
+using Filters = ::testing::Types<TradeManager_MemberTradeFilterVC, TradeManager_QuotationAndSubscribeTraderFilterVC>;
+TYPED_TEST_SUITE(TraderFilterTest, Filters);
+
+TYPED_TEST(TraderFilterTest, TraderIDsInTextOrderSortedAgainOnEachAppearance)
+{
+    auto* filter = this->present({this->logged("3087", "20"), this->bound("3087", "100"), this->logged("3087", "3")});
+    EXPECT_EQ(this->shownIDs(filter), (QStringList{QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("3")}));
+    ASSERT_EQ(filter->cells().size(), 3);
+    EXPECT_EQ(filter->cells().first()->memberName->text(), QStringLiteral("乙市场"));
+    EXPECT_TRUE(filter->cells().first()->stateBtn->isHidden());
+    EXPECT_TRUE(filter->cells().first()->bindingStateBtn->isHidden());
+
+    filter->tradersDataArray.append(this->logged("3087", "015"));
+    for (const bool appearing : {false, true}) {
+        filter->beginAppearanceTransition(appearing, false);
+        filter->endAppearanceTransition();
+    }
+    EXPECT_EQ(this->shownIDs(filter),
+              (QStringList{QStringLiteral("015"), QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("3")}));
+}
+
+TYPED_TEST(TraderFilterTest, TapOnTheSurroundCancelsATapOnTheListDoesNothing)
+{
+    auto* filter = this->present({this->logged("3087", "20"), this->logged("9999", "7")});
+    // A market that is not configured: no name, still offered.
+    ASSERT_EQ(this->shownIDs(filter), (QStringList{QStringLiteral("20"), QStringLiteral("7")}));
+    EXPECT_TRUE(filter->cells().last()->memberName->text().isEmpty());
+    QWidget* list = filter->tableView();
+    test::tap(list, QPoint(list->width() / 2, list->height() - 2));   // below the rows
+    test::settle();
+    EXPECT_TRUE(this->presented());
+    EXPECT_EQ(View::tag(filter->surround()), 1000);
+    test::tap(filter->surround(), QPoint(5, 5));
+    test::settle();
+    EXPECT_FALSE(this->presented());
+    EXPECT_TRUE(this->picked.isEmpty());
+}
+
+TYPED_TEST(TraderFilterTest, APickIsDeliveredOnceAfterTheDismissalStarted)
+{
+    auto* filter = this->present({this->logged("3087", "20"), this->bound("3087", "3")});
+    auto* cell = filter->cells().last();   // "3", the bound trader
+    test::tap(cell, QPoint(10, 10));
+    test::tap(cell, QPoint(10, 10));
+    test::settle();
+    EXPECT_FALSE(this->presented());
+    ASSERT_EQ(this->picked.size(), 1);
+    EXPECT_EQ(this->picked.first()->traderID, QStringLiteral("3"));
+    EXPECT_NE(dynamic_cast<TradeManager_BindingTraderInfoVO*>(this->picked.first().get()), nullptr);
+}
+
+} // namespace
