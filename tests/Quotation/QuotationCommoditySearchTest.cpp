@@ -9,6 +9,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Pinyin.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TableView.h"
 #include "support/UiTestSupport.h"
 
 #include <QLineEdit>
@@ -275,6 +276,21 @@ TEST_F(QuotationSearchScreenTest, AddRemoveLimitAndRefusal)
     type(search, QStringLiteral("88"));
     search->addButtonClick(0);
     EXPECT_EQ(Quotation_MyCommodityStore::count(), 99);
+}
+
+TEST_F(QuotationSearchScreenTest, ATapOnARowsRightEndAddsAndElsewhereChooses)
+{
+    QPointer<Quotation_SearchVC> search = open();
+    type(search, QStringLiteral("88"));
+    QWidget* rows = search->showTableView()->viewport();
+    const QRect first = search->showTableView()->visualRect(search->rows()->index(0, 0));
+    tap(rows, QPoint(first.right() - 10, first.center().y()));
+    EXPECT_EQ(Quotation_MyCommodityStore::count(), 1);
+    EXPECT_TRUE(handedBack.isEmpty());
+    tap(rows, QPoint(first.left() + 20, first.center().y()));
+    settle();
+    ASSERT_EQ(handedBack.size(), 1);
+    EXPECT_EQ(handedBack.first().first.commodityID, QStringLiteral("88"));
 }
 
 TEST_F(QuotationSearchScreenTest, NoResultShowsTheNoResultView)

@@ -13,6 +13,7 @@
 #include "Quotation/Quotation_ResponseProcessing.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
@@ -295,15 +296,15 @@ TEST_F(QuotationQuoteScreensTest, TapOpensTheSearchAndDoubleTapShowsTheServerNam
 {
     memory()->setServerName(QStringLiteral("演示行情服务器"));
     show(3);
-    auto* button = container->searchButton();
-    container->searchButtonPressed();
-    container->searchButtonPressed();   // the second touch of a double tap, before the search's delay
+    auto* button = container->searchItem();
+    ASSERT_TRUE(button);
+    button->trigger();
+    button->trigger();   // the second tap of a double tap, before the search's delay
     pumpFor(400);
     EXPECT_FALSE(container->presentedViewController());
-    container->searchButtonPressed();
+    button->trigger();
     ASSERT_TRUE(pumpUntil([&] { return container->presentedViewController() != nullptr; }));
     EXPECT_TRUE(qobject_cast<Quotation_SearchVC*>(container->presentedViewController()));
-    EXPECT_TRUE(button);
 }
 
 TEST_F(QuotationQuoteScreensTest, SwitchingTradeTypeKeepsEachPage)

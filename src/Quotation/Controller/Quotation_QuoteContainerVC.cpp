@@ -9,7 +9,6 @@
 #include "SharedUI/ServerName.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 #include <QTabBar>
@@ -71,14 +70,10 @@ void Quotation_QuoteContainerVC::setNavigationBarItems()
     refreshItem_->setAction([this](BarButtonItem*) { pageRefreshClickHandle(); });
     navigationItem()->setLeftBarButtonItem(refreshItem_);
 
-    searchButton_ = new Button;
-    searchButton_->setObjectName(QStringLiteral("searchButton"));
-    const QPixmap search = bundle.image(QStringLiteral("search_btn.png"));
-    if (search.isNull()) searchButton_->setTitle(QStringLiteral("🔍"));
-    else searchButton_->setImage(search);
-    searchButton_->setFixedSize(34, 34);
-    connect(searchButton_, &QAbstractButton::pressed, this, &Quotation_QuoteContainerVC::searchButtonPressed);
-    navigationItem()->setRightBarButtonItem(BarButtonItem::custom(searchButton_, this));
+    searchItem_ = new BarButtonItem(bundle.image(QStringLiteral("search_btn.png")), BarButtonItem::Style::Plain, this);
+    if (searchItem_->image().isNull()) searchItem_->setTitle(QStringLiteral("搜索"));
+    searchItem_->setAction([this](BarButtonItem*) { searchButtonPressed(); });
+    navigationItem()->setRightBarButtonItem(searchItem_);
 }
 
 void Quotation_QuoteContainerVC::searchButtonPressed()

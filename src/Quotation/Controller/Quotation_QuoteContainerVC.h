@@ -19,7 +19,6 @@ class QTimer;
 namespace qorv {
 
 class BarButtonItem;
-class Button;
 
 class Quotation_QuoteContainerVC : public ViewController {
     Q_OBJECT
@@ -43,9 +42,9 @@ public:
     // Absent with one trade type.
     QTabBar* tradeModeSegmentedControl() const { return segments_; }
     BarButtonItem* refreshItem() const { return refreshItem_; }
-    Button* searchButton() const { return searchButton_; }
+    BarButtonItem* searchItem() const { return searchItem_; }
 
-    // The search button went down (a tap, or the second touch of a double tap).
+    // A tap on the search button (the second of a double tap shows the server name).
     void searchButtonPressed();
     virtual void pageRefreshClickHandle() = 0;
     // Opens the search; its choice opens the commodity's detail from this screen.
@@ -65,7 +64,7 @@ private:
     QStringList tradeModeIDArray_;
     QPointer<QTabBar> segments_;
     BarButtonItem* refreshItem_ = nullptr;
-    Button* searchButton_ = nullptr;
+    BarButtonItem* searchItem_ = nullptr;
     QTimer* pendingSearch_;
 };
 

@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStandardItemModel>
@@ -133,10 +134,11 @@ void Quotation_SearchVC::viewDidLoad()
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->viewport()->installEventFilter(this);
     connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        // The add button is the row's right end; the rest of the row chooses.
         const QRect rect = table_->visualRect(index);
-        const QPoint at = table_->viewport()->mapFromGlobal(QCursor::pos());
-        if (isSearching() && at.x() >= rect.right() - Quotation_SearchCell::kAddButtonWidth && rect.contains(at))
+        if (isSearching() && pressAt_.x() >= rect.right() - Quotation_SearchCell::kAddButtonWidth)
             addButtonClick(index.row());
         else
             didSelectRow(index.row());
@@ -168,6 +170,13 @@ void Quotation_SearchVC::resizeEvent(QResizeEvent* event)
     table_->setGeometry(0, 48, w, height() - 48 - 44);
     clearButton_->setGeometry(0, height() - 44, w, 44);
     noResultView_->setGeometry(0, 48, w, 180);
+}
+
+bool Quotation_SearchVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport() && event->type() == QEvent::MouseButtonPress)
+        pressAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+    return ViewController::eventFilter(watched, event);
 }
 
 bool Quotation_SearchVC::isSearching() const

@@ -81,6 +81,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void textDidChange(const QString& text);
@@ -104,6 +105,7 @@ private:
     Label* noResultView_;
     ModelTableView* table_;
     QStandardItemModel* rows_;
+    QPoint pressAt_;
 };
 
 } // namespace qorv

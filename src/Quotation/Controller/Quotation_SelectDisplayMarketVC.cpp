@@ -205,7 +205,9 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
             tile.marketLogoImage = cached;
             continue;
         }
-        if (url.isEmpty()) continue;
+        // One download per market, however often the grid is rebuilt meanwhile.
+        if (url.isEmpty() || loadingLogos_.contains(tile.marketID)) continue;
+        loadingLogos_.insert(tile.marketID);
         ++pendingLogos_;
         const QString marketID = tile.marketID;
         logos_.start([self, url, marketID] {
@@ -213,6 +215,7 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
             MainQueue::post(self.data(), [self, marketID, logo] {
                 if (!self) return;
                 --self->pendingLogos_;
+                self->loadingLogos_.remove(marketID);
                 // The logo belongs to its market, wherever its tile is now.
                 for (Quotation_MarketTile& t : self->current_)
                     if (t.marketID == marketID) t.marketLogoImage = logo;

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTabBar>
 #include <QThreadPool>
@@ -100,6 +101,7 @@ private:
     Label* noResultView_;
     QThreadPool logos_;
     int pendingLogos_ = 0;
+    QSet<QString> loadingLogos_;
     Quotation_DragView::Session dragSession_;
     QPointF pressAt_;
     int longPressTimer_ = 0;
