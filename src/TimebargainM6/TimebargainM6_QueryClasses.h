@@ -3,6 +3,7 @@
 // template's list and query roles under the module's profile and names.
 #include "M6TradeTemplate/Lists/M6Trade_LCSetView.h"
 #include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
 #include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
 #include "TimebargainM6/TimebargainM6_Profile.h"
@@ -68,6 +69,9 @@ public:
     static TimebargainM6_OrderInfoVC* allocAndInitFromStoryboard();
 };
 
+
+// The holding-bill transfer popup (shown by presentHoldingTransfer under the module's profile).
+using TimebargainM6_TransferPopupView = M6Trade_TransferPopupView;
 
 // Registers the screens above under the module's storyboard names.
 void registerTimebargainM6QueryScreens();

@@ -1,6 +1,7 @@
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 
 #include "TimebargainM6/TimebargainM6_Classes.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -31,6 +32,9 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
         c->commodityName = QString::fromUtf8(n[1]);
         c->commodityStatus = QStringLiteral("0");
         c->tradeUnit = QStringLiteral("15");
+        c->todayLowLimitPrice = QStringLiteral("4099.00");
+        c->todayUpLimitPrice = QStringLiteral("4531.00");
+        c->minChangePrice = QStringLiteral("1");
         commodities.append(c);
     }
     memory->publish(M6Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
@@ -137,6 +141,17 @@ void registerTimebargainM6QueryGallery()
         r.todayTradefee = QStringLiteral("86.6");
         r.todayFloatPL = QStringLiteral("-1250");
         s->reloadFirmInfoWith(r);
+    }));
+    // The transfer of one holding bill, over the deal detail as its host.
+    Gallery::add(entry<TimebargainM6_DealDetailVC>("TimebargainM6_TransferPopupView", [](TimebargainM6_DealDetailVC* s) {
+        auto bill = std::make_shared<M6Trade_PositionDetailResponseRecVO>();
+        bill->positionBillNum = QStringLiteral("460000012");
+        bill->commodityID = QStringLiteral("AG01");
+        bill->buySellSign = QStringLiteral("1");
+        bill->price = QStringLiteral("4321.00");
+        bill->contractQuantity = QStringLiteral("5");
+        bill->positionQuantity = QStringLiteral("3");
+        presentHoldingTransfer(s, bill);
     }));
     Gallery::add(entry<TimebargainM6_CommodityInfoVC>("TimebargainM6_CommodityInfoVC", [](TimebargainM6_CommodityInfoVC* s) {
         M6Trade_CommodityInfoResponseRecVO c;
