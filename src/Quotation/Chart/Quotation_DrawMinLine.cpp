@@ -14,20 +14,11 @@ namespace qorv {
 using R = Quotation_RHColor;
 using Quotation_ChartText::color;
 
+using Quotation_ChartText::isIndex;
+using Quotation_ChartText::trunc64;
+using Quotation_ChartText::widthOf;
+
 namespace {
-qint64 trunc64(double v)
-{
-    return static_cast<qint64>(std::trunc(v));
-}
-// Whole points of a text's width in the font.
-qreal widthOf(const QString& text, const QFont& font)
-{
-    return Quotation_Canvas::textWidth(text, font);
-}
-bool isIndex(const std::shared_ptr<const Quotation_CommodityProperty>& p)
-{
-    return p && (p->status == 2 || p->status == 3);
-}
 bool atNine(const Quotation_Quote& q)
 {
     return q.tradeTime == 90000;
@@ -356,7 +347,7 @@ void Quotation_DrawMinLine::drawTrace(Quotation_Canvas& canvas)
     const float Y = q.yesterBalancePrice;
     const qint64 baseY = getYFromPrice(atNine(q) ? q.openPrice : Y);
     curMinLineNum_ = list.size();
-    const bool index = isIndex(property_);
+    const bool index = isIndex(property_.get());
     qint64 prevX = trunc64(rcPrice_.x()), prevPriceY = baseY, prevAvgY = baseY, prevResY = 0;
     // Gathered per colour and drawn in one call each: a day holds hundreds of points.
     QList<QLineF> average, volumes, prices, holdings;

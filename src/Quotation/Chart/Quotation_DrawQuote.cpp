@@ -15,19 +15,11 @@ namespace qorv {
 
 using R = Quotation_RHColor;
 
+using Quotation_ChartText::isIndex;
+using Quotation_ChartText::trunc64;
+using Quotation_ChartText::widthOf;
+
 namespace {
-qint64 trunc64(double v)
-{
-    return static_cast<qint64>(std::trunc(v));
-}
-qreal widthOf(const QString& text, const QFont& font)
-{
-    return Quotation_Canvas::textWidth(text, font);
-}
-bool isIndex(const Quotation_CommodityProperty* p)
-{
-    return p && (p->status == 2 || p->status == 3);
-}
 constexpr const char* kTagProperty = "levelTag";
 } // namespace
 
