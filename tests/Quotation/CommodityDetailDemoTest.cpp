@@ -6,6 +6,7 @@
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/View.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -70,7 +71,7 @@ TEST_F(CommodityDetailDemoTest, TheMinuteLineFillsAndRepaintsFromTheExchange)
                                                         if (const double* p = n.objectAs<double>()) prices << *p;
                                                     });
     for (QPushButton* b : detail->minLineMainView()->findChildren<QPushButton*>())
-        if (b->property("levelTag").toInt() == Quotation_DrawQuote::kBuyTag) b->click();
+        if (View::tag(b) == Quotation_DrawQuote::kBuyTag) b->click();
     ASSERT_EQ(prices.size(), 1);
     EXPECT_GT(prices.first(), 0);
     screen.reset();
