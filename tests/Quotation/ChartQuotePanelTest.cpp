@@ -4,6 +4,7 @@
 #include "Quotation/Chart/Quotation_DrawQuote.h"
 #include "Quotation/Chart/Quotation_PaintMainView.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/View.h"
 
 #include <QPushButton>
 
@@ -217,12 +218,12 @@ TEST_F(ChartQuotePanelTest, LevelButtonsStayWhileTheGeometryHolds)
         const auto drawer = makeQuoteDrawer(kAU, &host);
         auto buttons = [&] {
             QMap<int, QPushButton*> out;
-            for (auto* b : host.findChildren<QPushButton*>()) out.insert(b->property("levelTag").toInt(), b);
+            for (auto* b : host.findChildren<QPushButton*>()) out.insert(View::tag(b), b);
             return out;
         };
         auto frames = [&] {
             QMap<int, QRect> out;
-            for (auto* b : host.findChildren<QPushButton*>()) out.insert(b->property("levelTag").toInt(), b->geometry());
+            for (auto* b : host.findChildren<QPushButton*>()) out.insert(View::tag(b), b->geometry());
             return out;
         };
         Quotation_RecordingCanvas canvas;
@@ -259,8 +260,8 @@ TEST_F(ChartQuotePanelTest, ALevelTapPostsItsPriceAsADouble)
     Quotation_RecordingCanvas canvas;
     drawer.paintWithContextRef(canvas, QRectF(0, 0, 390, drawer.getHeight()), 5, false);
     for (auto* b : host.findChildren<QPushButton*>()) {
-        if (b->property("levelTag").toInt() == 1000) b->click();
-        if (b->property("levelTag").toInt() == 2003) b->click();
+        if (View::tag(b) == 1000) b->click();
+        if (View::tag(b) == 2003) b->click();
     }
     EXPECT_EQ(posted, (QList<double>{double(10.01f), double(9.99f - 0.03f)}));
     Quotation_LevelTap::post(false, 7);

@@ -239,22 +239,19 @@ TEST_F(CommodityDetailFacadeTest, AMarketWithoutQuotationAlertsAndClearsTheDetai
 TEST_F(CommodityDetailFacadeTest, TheWaitForTheConnectionKeepsServingTheGuiThread)
 {
     // A receive thread waits on a blocking repaint while the facade waits for the
-    // connection; the clock does not pass the fourteenth poll before the repaint was
-    // served, and the connection comes up on the fifteenth.
+    // connection, which comes up once that repaint was served, at the fifteenth poll or
+    // later. The clock never stops moving: the wait sleeps on it between its turns.
+    QuotationCommunicate::setConnectionWaitSteps(1000);
     std::atomic<bool> served{false};
     std::thread receive([&] { MainQueue::sync([&] { served = true; }); });
     std::atomic<bool> done{false};
     std::thread ticker([&] {
         qint64 advanced = 0;
         while (!done) {
-            if (advanced >= 1400 && !served) {
-                QThread::msleep(1);
-                continue;
-            }
             if (!clock->waitForSleepers(1, 50)) continue;
             clock->advance(10);
             advanced += 10;
-            if (advanced >= 1450) memory()->isConnectSuccessful = true;
+            if (advanced >= 1450 && served) memory()->isConnectSuccessful = true;
         }
     });
     bool servedDuringWait = false;

@@ -20,14 +20,7 @@ using QuotationChartDataEndToEndTest = QuotationDemoFixture;
 TEST_F(QuotationChartDataEndToEndTest, AChartsDataFillsFromTheSocketAndOlderBarsFromAHistoryFile)
 {
     ASSERT_TRUE(demo->start());
-    QuotationStartVO start;
-    start.ip = QStringLiteral("127.0.0.1");
-    start.port = QString::number(demo->quotePort);
-    start.httpPort = QString::number(demo->tradePort);
-    start.httpType = QStringLiteral("http");
-    start.tradeModuleArray = {{QStringLiteral("4"), QStringLiteral("订单交易")}};
-    start.allMarketInfoArray = {{QStringLiteral("3086"), QStringLiteral("演示"), QString(), QStringLiteral("4|41")}};
-    start.signalMarketID = QStringLiteral("-1");
+    const QuotationStartVO start = demoStartRecord(*demo);
     QuotationCommunicate::setUserID(QStringLiteral("demo001"));
     auto facade = QuotationCommunicate::QuotationCommunicateInitByQuotationStartVO(&start, nullptr);
     auto m = memory();

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the quotation tests: a fresh memory data on a manual clock, short socket
 // time-outs, hand-written byte fixtures and a way to let the service threads run.
+#include "FrameworkInterface/HandOffRecords.h"
 #include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
@@ -138,6 +139,21 @@ public:
 private:
     QProcess process_;
 };
+
+// The shell's start record for the demo exchange: its time-bargain market "41" under the
+// trade market 3086, for the user demo001.
+inline QuotationStartVO demoStartRecord(const DemoExchangeProcess& demo)
+{
+    QuotationStartVO start;
+    start.ip = QStringLiteral("127.0.0.1");
+    start.port = QString::number(demo.quotePort);
+    start.httpPort = QString::number(demo.tradePort);
+    start.httpType = QStringLiteral("http");
+    start.tradeModuleArray = {{QStringLiteral("4"), QStringLiteral("订单交易")}};
+    start.allMarketInfoArray = {{QStringLiteral("3086"), QStringLiteral("演示"), QString(), QStringLiteral("4|41")}};
+    start.signalMarketID = QStringLiteral("-1");
+    return start;
+}
 
 class QuotationFixture : public QorvTest {
 protected:

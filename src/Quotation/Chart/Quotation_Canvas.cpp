@@ -20,6 +20,11 @@ qreal Quotation_Canvas::textHeight(const QString& text, const QFont& font)
     return QFontMetricsF(font).height();
 }
 
+void Quotation_Canvas::drawLines(const QList<QLineF>& lines)
+{
+    for (const QLineF& line : lines) drawLine(line.p1(), line.p2());
+}
+
 void Quotation_Canvas::drawFitted(const QString& text, qint64 x, qint64 y, qint64 border, const QFont& font,
                                   const QColor& color)
 {
@@ -77,6 +82,11 @@ void QPainterCanvas::setDifferenceBlend(bool on)
 void QPainterCanvas::drawLine(const QPointF& from, const QPointF& to)
 {
     painter_.drawLine(from, to);
+}
+
+void QPainterCanvas::drawLines(const QList<QLineF>& lines)
+{
+    painter_.drawLines(lines.constData(), int(lines.size()));
 }
 
 void QPainterCanvas::strokeRect(const QRectF& rect)

@@ -8,6 +8,7 @@
 // through the font alone, so every canvas measures alike.
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -30,6 +31,8 @@ public:
     virtual void setDifferenceBlend(bool on) = 0;
 
     virtual void drawLine(const QPointF& from, const QPointF& to) = 0;
+    // Many lines in the current stroke at once (a day of points in one call).
+    virtual void drawLines(const QList<QLineF>& lines);
     virtual void strokeRect(const QRectF& rect) = 0;
     virtual void fillRect(const QRectF& rect, const QColor& color) = 0;
     // Makes the rectangle transparent.
@@ -51,6 +54,7 @@ public:
     void clearDash() override;
     void setDifferenceBlend(bool on) override;
     void drawLine(const QPointF& from, const QPointF& to) override;
+    void drawLines(const QList<QLineF>& lines) override;
     void strokeRect(const QRectF& rect) override;
     void fillRect(const QRectF& rect, const QColor& color) override;
     void clearRect(const QRectF& rect) override;

@@ -32,6 +32,16 @@ QColor priceColor(double value, double reference)
     return color(Quotation_RHColor::clEqual);
 }
 
+qreal widthOf(const QString& text, const QFont& font)
+{
+    return Fonts::textWidth(text, font);
+}
+
+bool isIndex(const Quotation_CommodityProperty* property)
+{
+    return property && (property->status == 2 || property->status == 3);
+}
+
 QFont shrinkToWidth(const QString& text, const QFont& font, qreal maxWidth)
 {
     // The same floor as the display tools' fitted text: x 0 against a limit of maxWidth.

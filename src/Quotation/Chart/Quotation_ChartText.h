@@ -1,10 +1,12 @@
 #pragma once
 // Texts, fonts and colours the chart drawers share.
+#include "Quotation/Quotation_DataModel.h"
 #include "Quotation/Quotation_RHColor.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <cmath>
 
 namespace qorv {
 
@@ -17,6 +19,15 @@ QFont scaledFont(float size);
 QColor color(Quotation_RHColor::Role role);
 // The colour of a value against its reference: rise, fall or unchanged.
 QColor priceColor(double value, double reference);
+// A drawing position truncated toward zero to a whole point.
+inline qint64 trunc64(double v)
+{
+    return static_cast<qint64>(std::trunc(v));
+}
+// The width of a text laid out in the font.
+qreal widthOf(const QString& text, const QFont& font);
+// Index commodities (status 2 or 3) have no order book and no tick direction.
+bool isIndex(const Quotation_CommodityProperty* property);
 // The font lowered a point at a time while text is wider than maxWidth, stopping at the
 // display tools' floor, where a text that still does not fit is drawn anyway: an empty
 // or narrow room would otherwise shrink it forever.

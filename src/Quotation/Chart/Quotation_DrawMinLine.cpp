@@ -14,20 +14,11 @@ namespace qorv {
 using R = Quotation_RHColor;
 using Quotation_ChartText::color;
 
+using Quotation_ChartText::isIndex;
+using Quotation_ChartText::trunc64;
+using Quotation_ChartText::widthOf;
+
 namespace {
-qint64 trunc64(double v)
-{
-    return static_cast<qint64>(std::trunc(v));
-}
-// Whole points of a text's width in the font.
-qreal widthOf(const QString& text, const QFont& font)
-{
-    return Quotation_Canvas::textWidth(text, font);
-}
-bool isIndex(const std::shared_ptr<const Quotation_CommodityProperty>& p)
-{
-    return p && (p->status == 2 || p->status == 3);
-}
 bool atNine(const Quotation_Quote& q)
 {
     return q.tradeTime == 90000;
@@ -356,9 +347,10 @@ void Quotation_DrawMinLine::drawTrace(Quotation_Canvas& canvas)
     const float Y = q.yesterBalancePrice;
     const qint64 baseY = getYFromPrice(atNine(q) ? q.openPrice : Y);
     curMinLineNum_ = list.size();
-    const bool index = isIndex(property_);
+    const bool index = isIndex(property_.get());
     qint64 prevX = trunc64(rcPrice_.x()), prevPriceY = baseY, prevAvgY = baseY, prevResY = 0;
-    const QColor volume = color(R::clVolume), line = color(R::clMinLine), reserve = color(R::clReserve);
+    // Gathered per colour and drawn in one call each: a day holds hundreds of points.
+    QList<QLineF> average, volumes, prices, holdings;
     for (qint64 i = 0; i < curMinLineNum_; ++i) {
         const Quotation_MinLineData& p = list[i];
         const qint64 X = getXFromTimeIndex(i);
@@ -366,22 +358,23 @@ void Quotation_DrawMinLine::drawTrace(Quotation_Canvas& canvas)
         const qint64 priceY = within(p.curPrice) ? getYFromPrice(p.curPrice) : prevPriceY;
         const qint64 avgY = within(p.averPrice) ? getYFromPrice(p.averPrice) : prevAvgY;
         const qint64 vol = p.totalAmount - (i > 0 ? list[i - 1].totalAmount : 0);
-        canvas.setStroke(volume, 1);
-        if (!index) canvas.drawLine(QPointF(prevX, prevAvgY), QPointF(X, avgY));
-        if (vol >= 1)
-            canvas.drawLine(QPointF(X, rcVolume_.bottom() - 1), QPointF(X, getYFromVolume(qint64(float(vol)))));
+        if (!index) average.append(QLineF(prevX, prevAvgY, X, avgY));
+        if (vol >= 1) volumes.append(QLineF(X, rcVolume_.bottom() - 1, X, getYFromVolume(qint64(float(vol)))));
         const qint64 resY = getYFromReserve(p.reserveCount);
-        canvas.setStroke(line, 1);
-        canvas.drawLine(QPointF(prevX, prevPriceY), QPointF(X, priceY));
-        if (p.reserveCount >= 1 && prevResY >= 1) {
-            canvas.setStroke(reserve, 1);
-            canvas.drawLine(QPointF(prevX, prevResY), QPointF(X, resY));
-        }
+        prices.append(QLineF(prevX, prevPriceY, X, priceY));
+        if (p.reserveCount >= 1 && prevResY >= 1) holdings.append(QLineF(prevX, prevResY, X, resY));
         prevX = X;
         prevPriceY = priceY;
         prevAvgY = avgY;
         prevResY = resY;
     }
+    canvas.setStroke(color(R::clVolume), 1);
+    canvas.drawLines(average);
+    canvas.drawLines(volumes);
+    canvas.setStroke(color(R::clMinLine), 1);
+    canvas.drawLines(prices);
+    canvas.setStroke(color(R::clReserve), 1);
+    canvas.drawLines(holdings);
 }
 
 // ---- conversions ----

@@ -6,6 +6,7 @@
 #include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/View.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -15,21 +16,10 @@ namespace qorv {
 
 using R = Quotation_RHColor;
 
-namespace {
-qint64 trunc64(double v)
-{
-    return static_cast<qint64>(std::trunc(v));
-}
-qreal widthOf(const QString& text, const QFont& font)
-{
-    return Quotation_Canvas::textWidth(text, font);
-}
-bool isIndex(const Quotation_CommodityProperty* p)
-{
-    return p && (p->status == 2 || p->status == 3);
-}
-constexpr const char* kTagProperty = "levelTag";
-} // namespace
+using Quotation_ChartText::isIndex;
+using Quotation_ChartText::trunc64;
+using Quotation_ChartText::widthOf;
+
 
 void Quotation_LevelTap::post(bool sell, int level)
 {
@@ -207,13 +197,13 @@ void Quotation_DrawQuote::levelButton(const QRectF& frame, int tag, bool sell)
     if (!view_) return;
     const QRect geometry = frame.toRect();
     for (QPushButton* b : view_->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (b->property(kTagProperty).toInt() != tag) continue;
+        if (View::tag(b) != tag) continue;
         if (b->geometry() == geometry) return;
         delete b;
         break;
     }
     auto* button = new QPushButton(view_);
-    button->setProperty(kTagProperty, tag);
+    View::setTag(button, tag);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);

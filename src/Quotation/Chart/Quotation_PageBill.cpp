@@ -12,16 +12,8 @@ namespace qorv {
 
 using R = Quotation_RHColor;
 
-namespace {
-qint64 trunc64(double v)
-{
-    return static_cast<qint64>(std::trunc(v));
-}
-qreal widthOf(const QString& text, const QFont& font)
-{
-    return Quotation_Canvas::textWidth(text, font);
-}
-} // namespace
+using Quotation_ChartText::trunc64;
+using Quotation_ChartText::widthOf;
 
 Quotation_PageBill::Quotation_PageBill(const QRectF& rect, Quotation_PaintMainView* view)
     : Quotation_PageMain(rect, view)
@@ -205,7 +197,7 @@ void Quotation_PageBill::paintBillData(Quotation_Canvas& canvas)
     auto m = Quotation_MemoryData::getInstance();
     if (!property_) property_ = m->commodityProperty(commodityInfo_);
     const int precision = property_ ? property_->getPrecision() : 0;
-    const bool marks = !property_ || (property_->status != 2 && property_->status != 3);
+    const bool marks = !Quotation_ChartText::isIndex(property_.get());
     const auto& ticks = data_->billDataArray;
     const qint64 F = ticks.first().num;
     const qint64 u = std::max<qint64>(0, startNum_ - F);

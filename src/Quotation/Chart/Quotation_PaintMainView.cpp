@@ -5,8 +5,11 @@
 #include "Quotation/Chart/Quotation_PageMinLine.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "platform/MainQueue.h"
+#include "platform/PollingThread.h"
 
 #include <QApplication>
+#include <QSemaphore>
+#include <QThread>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -73,9 +76,27 @@ void Quotation_PaintMainView::repaint()
     // The caller (the receive thread, a page thread) waits for the paint: the data it
     // just stored is on screen when it goes on, and a burst of answers paints in step.
     QPointer<Quotation_PaintMainView> self(this);
-    MainQueue::sync([self] {
+    waitOnGui([self] {
         if (self) self->repaintOnMainThread();
     });
+}
+
+void Quotation_PaintMainView::waitOnGui(std::function<void()> fn)
+{
+    if (MainQueue::isMainThread() || !QCoreApplication::instance()) {
+        fn();
+        return;
+    }
+    // The state outlives a wait given up: the call may still run later.
+    auto done = std::make_shared<QSemaphore>();
+    MainQueue::post([done, fn = std::move(fn)] {
+        fn();
+        done->release();
+    });
+    const auto* polling = qobject_cast<const PollingThread*>(QThread::currentThread());
+    while (!done->tryAcquire(1, 20)) {
+        if (polling && polling->isCancelled()) return;
+    }
 }
 
 void Quotation_PaintMainView::repaintOnMainThread()
@@ -83,8 +104,11 @@ void Quotation_PaintMainView::repaintOnMainThread()
     QMutexLocker lock(&paintMutex_);
     endPaint_ = false;
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // The buffer is kept while the size holds: a fresh megabyte per paint costs more
+    // than the chart itself, and the pass clears it first anyway.
+    QImage image = std::move(image_);
+    image_ = QImage();
+    if (image.size() != size) image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&image);
         QPainterCanvas canvas(painter);
@@ -97,7 +121,7 @@ void Quotation_PaintMainView::repaintOnMainThread()
             canvas.fillRect(page_->scorllZoneRect(), scheme->color(Quotation_RHColor::clDetailHeaderBG));
         if (page_) page_->paint(canvas);
     }
-    image_ = image;
+    image_ = std::move(image);
     endPaint_ = true;
     update();
 }

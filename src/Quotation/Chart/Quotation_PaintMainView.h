@@ -19,6 +19,7 @@
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace qorv {
@@ -48,6 +49,10 @@ public:
     // Paints the page into the picture: on the GUI thread at once, from any other thread
     // through a blocking call onto it.
     void repaint();
+    // Runs fn on the GUI thread and waits for it (at once when already there). A polling
+    // thread asked to stop gives up the wait: the GUI thread may be the one joining it
+    // (a logout stopping the receive thread while it waits for a repaint).
+    static void waitOnGui(std::function<void()> fn);
     void repaintOnMainThread();
     // Shows the picture again with fresh overlays, without repainting it.
     void needPaint() { update(); }

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/View.h"
 
 namespace qorv {
 
@@ -35,12 +36,7 @@ void Quotation_BaseVC::hideActivityIndicatorView()
 
 QList<QWidget*> Quotation_BaseVC::allSubviews(QWidget* view)
 {
-    QList<QWidget*> out;
-    if (!view) return out;
-    const QList<QWidget*> children = view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    out += children;
-    for (QWidget* child : children) out += allSubviews(child);
-    return out;
+    return View::allSubviews(view);
 }
 
 } // namespace qorv

@@ -27,10 +27,11 @@ public:
     int kLineCycle() const override { return cycle.load(); }
     void repaint() override
     {
-        // screen_ is read and used on the GUI thread only, where the screen dies.
-        MainQueue::sync([this] {
-            if (!screen_) return;
-            if (Quotation_PaintMainView* view = screen_->getCurMainView()) view->repaintOnMainThread();
+        // screen_ is read and used on the GUI thread only, where the screen dies; the
+        // hook itself stays while the call is pending.
+        Quotation_PaintMainView::waitOnGui([keep = self.lock()] {
+            if (!keep || !keep->screen_) return;
+            if (Quotation_PaintMainView* view = keep->screen_->getCurMainView()) view->repaintOnMainThread();
         });
     }
     void reSetView() override

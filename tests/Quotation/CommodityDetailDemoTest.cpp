@@ -1,0 +1,80 @@
+// The detail screen against the built demo exchange: opened through the facade, its
+// minute-line page fills from the socket and repaints as answers arrive.
+#include "QuotationTestSupport.h"
+#include "Quotation/Chart/Quotation_DrawQuote.h"
+#include "Quotation/Chart/Quotation_PageMinLine.h"
+#include "Quotation/Controller/Quotation_CommodityDetailVC.h"
+#include "Quotation/QuotationCommunicate.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/View.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class CommodityDetailDemoTest : public QuotationDemoFixture {
+protected:
+    // Moves the clock on while the GUI thread serves the receive thread's repaints.
+    bool runUntil(const std::function<bool()>& pred)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!pred()) {
+            if (timer.elapsed() > 10000) return false;
+            clock->advance(100);
+            pumpFor(2);
+        }
+        return true;
+    }
+};
+
+TEST_F(CommodityDetailDemoTest, TheMinuteLineFillsAndRepaintsFromTheExchange)
+{
+    ASSERT_TRUE(demo->start());
+    const QuotationStartVO start = demoStartRecord(*demo);
+    QuotationCommunicate::setUserID(QStringLiteral("demo001"));
+    QuotationCommunicate::registerScreens();
+    auto facade = QuotationCommunicate::QuotationCommunicateInitByQuotationStartVO(&start, nullptr);
+    auto m = memory();
+    ASSERT_TRUE(runUntil([&] { return m->isConnectSuccessful.load(); }));
+
+    const Quotation_CommodityInfo gold(QStringLiteral("41"), QStringLiteral("410001"));
+    std::unique_ptr<ViewController> screen(facade->getTimeLineView(
+        CommodityVO{QStringLiteral("3086"), QStringLiteral("41"), gold.commodityID, QStringLiteral("4"), false}));
+    ASSERT_TRUE(screen);
+    auto* detail = qobject_cast<Quotation_CommodityDetailVC*>(screen.get());
+    ASSERT_TRUE(detail);
+    detail->resize(390, 700);
+    detail->show();
+    ASSERT_TRUE(runUntil([&] {
+        const auto d = m->getCommodityDataWithCommodityInfo(gold);
+        return detail->minLineMainView() && d && d->quote && !d->minLineArray.isEmpty() && !d->billDataArray.isEmpty();
+    }));
+    auto* page = qobject_cast<Quotation_PageMinLine*>(detail->minLineMainView()->mainGraph());
+    ASSERT_TRUE(page);
+    // A repaint after the data arrived draws the panel and with it the level buttons.
+    ASSERT_TRUE(runUntil([&] { return !detail->minLineMainView()->findChildren<QPushButton*>().isEmpty(); }));
+    const qint64 shown = detail->minLineMainView()->picture().cacheKey();
+    ASSERT_TRUE(runUntil([&] { return detail->minLineMainView()->picture().cacheKey() != shown; }))
+        << "new answers repaint the page";
+    EXPECT_GT(page->minLine()->curMinLineNum(), 0);
+
+    QList<double> prices;
+    QObject context;
+    NotificationCenter::defaultCenter().addObserver(QLatin1String(Quotation_LevelTap::kSenderPrice), &context,
+                                                    [&](const Notification& n) {
+                                                        if (const double* p = n.objectAs<double>()) prices << *p;
+                                                    });
+    for (QPushButton* b : detail->minLineMainView()->findChildren<QPushButton*>())
+        if (View::tag(b) == Quotation_DrawQuote::kBuyTag) b->click();
+    ASSERT_EQ(prices.size(), 1);
+    EXPECT_GT(prices.first(), 0);
+    screen.reset();
+}
+
+} // namespace
