@@ -16,6 +16,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace qorv {
@@ -142,6 +143,8 @@ void registerTradeManagerGallery()
                           // Its first page fails (nothing listens at the sample address);
                           // the picture shows what a served page looks like.
                           screen->loadViewIfNeeded();
+                          // The failure's alert comes through the main queue.
+                          for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
                           AlertController::dismissPresentedAlerts();
                           screen->directClients.clear();
                           const char* names[] = {"张伟", "王芳", nullptr, "李娜", "刘洋"};

@@ -112,7 +112,7 @@ NotificationBanner::NotificationBanner(QWidget* window, const QString& title, co
     text->setFrameShape(QFrame::NoFrame);
     text->setFont(Fonts::system(12));
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->viewport()->setAutoFillBackground(false);
     text->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: white; padding: 3px 0px; }"));
     text->document()->setDocumentMargin(0);
@@ -225,6 +225,7 @@ void NotificationBanner::pressDetail()
     detail_->setTitle(QStringLiteral("关闭"), Button::Selected | Button::Highlighted);
     detail_->setSelected(true);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (auto* text = qobject_cast<QTextEdit*>(text_)) text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const int windowHeight = parentWidget() ? parentWidget()->height() : kHeight;
     resize(width(), qRound(windowHeight * 0.55) + 10);
 }
