@@ -3,6 +3,7 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "YR_CustomMarketFramework/View/CustomMarket_NotificationManager.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/AppLifecycle.h"
@@ -100,7 +101,8 @@ void AppDelegate::saveScreenshot()
 void AppDelegate::didReceiveLocalNotification(const QVariantMap& userInfo, const QString& alertBody)
 {
     AppLifecycle::setApplicationIconBadgeNumber(0);
-    NotificationBanner::post(window_, userInfo.value(QStringLiteral("title")).toString(), alertBody);
+    const QVariant title = userInfo.value(QStringLiteral("title"));
+    CustomMarket_NotificationManager::notificationWithTitle(title.isValid() ? title.toString() : QString(), alertBody);
 }
 
 void AppDelegate::didReceiveRemoteNotification(const QVariantMap& payload)

@@ -26,7 +26,8 @@ public:
     MainWindow* window() const { return window_; }
     NetworkMonitor* reachability() const { return reachability_; }
 
-    // A local notification while the application runs: badge cleared, shown as a banner.
+    // A local notification while the application runs: badge cleared, shown as a banner
+    // by the notification manager.
     void didReceiveLocalNotification(const QVariantMap& userInfo, const QString& alertBody);
     void didReceiveRemoteNotification(const QVariantMap& payload);
     // No link is handled.

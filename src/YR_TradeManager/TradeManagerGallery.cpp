@@ -11,16 +11,21 @@
 #include "YR_TradeManager/Controller/MyFund/TradeManager_MyFundVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+#include "YR_TradeManager/Controller/MainPage/TradeManager_MainPageWkWebVCViewController.h"
+#include "YR_TradeManager/Controller/MainPage/TradeManager_MyDirectVC.h"
+#include "YR_TradeManager/Controller/MainPage/TradeManager_MyQRCodeVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace qorv {
@@ -202,6 +207,44 @@ void registerTradeManagerGallery()
     };
     add<TradeManager_MemberTradeFilterVC>(QString(), sampleUser, offerTraders);
     add<TradeManager_QuotationAndSubscribeTraderFilterVC>(QString(), sampleUser, offerTraders);
+    // The QR and direct-client screens: no row of the client leads to them yet.
+    add<TradeManager_MyQRCodeVC>(QString(), [] {
+        sampleTrader("3086", {QStringLiteral("4")});
+        TradeManager_MemoryData::getInstance()->myQRCodeString = QStringLiteral("http://127.0.0.1:5012/recommend?tid=");
+    });
+    for (const bool withClients : {true, false}) {
+        Gallery::add({kGroup, withClients ? QStringLiteral("TradeManager_MyDirectVC") : QStringLiteral("TradeManager_MyDirectVC-empty"),
+                      [withClients] {
+                          TradeManagerCommunicate::registerScreens();
+                          sampleTrader("3086", {QStringLiteral("4")});
+                          auto* window = new MainWindow;
+                          auto* screen = new TradeManager_MyDirectVC;
+                          window->setRootViewController(new TraderManager_LogonRootNAV(screen));
+                          // Its first page fails (nothing listens at the sample address);
+                          // the picture shows what a served page looks like.
+                          screen->loadViewIfNeeded();
+                          // The failure's alert comes through the main queue.
+                          for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+                          AlertController::dismissPresentedAlerts();
+                          screen->directClients.clear();
+                          const char* names[] = {"张伟", "王芳", nullptr, "李娜", "刘洋"};
+                          for (int i = 0; withClients && i < 5; ++i) {
+                              auto client = std::make_shared<TradeManager_DirectClientQueryInfo>();
+                              client->traderID = QStringLiteral("30860010%1").arg(i + 1);
+                              if (names[i]) client->name = QString::fromUtf8(names[i]);
+                              screen->directClients.append(client);
+                          }
+                          screen->mainTableView->reloadData();
+                          screen->headerView->setVisible(!withClients);
+                          screen->headerView->raise();
+                          return static_cast<QWidget*>(window);
+                      }});
+    }
+    add<TradeManager_MainPageWkWebVCViewController>(QStringLiteral("retry"), [] { sampleTrader("3086", {QStringLiteral("6")}); },
+                                                     [](TradeManager_MainPageWkWebVCViewController* s) {
+                                                         s->loadurl = QStringLiteral("file:///etc/hosts");
+                                                         s->marketName = QStringLiteral("网上银行");
+                                                     });
 
     Gallery::add({kGroup, QStringLiteral("TraderManager_LogonRootNAV"), [] {
                       TradeManagerCommunicate::registerScreens();

@@ -164,6 +164,18 @@ TEST_F(DemoExchangeTest, MarketLogoIsServedFromTheFileServer)
     EXPECT_EQ(missing->status, 404);
 }
 
+TEST_F(DemoExchangeTest, WebBankPagesAreServedOnTheTradePort)
+{
+    httplib::Client client("127.0.0.1", exchange->tradePort());
+    auto bank = client.Get("/webbank/index.html?traderid=demo001&sessionid=1");
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->status, 200);
+    EXPECT_NE(bank->body.find("nosession.jsp"), std::string::npos);
+    auto expired = client.Get("/webbank/nosession.jsp?reason=timeout");
+    ASSERT_TRUE(expired);
+    EXPECT_EQ(expired->status, 200);
+}
+
 TEST_F(DemoExchangeTest, UserLoginAnswersSessionForDemoTraderAndFailsOtherwise)
 {
     std::string type;

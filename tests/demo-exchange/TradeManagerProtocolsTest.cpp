@@ -3,6 +3,8 @@
 // trader and mode, the user-centre log-off and the message service.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "DemoExchange.h"
 #include "TradeManagerProtocols.h"
 #include "TraderSessions.h"
@@ -139,6 +141,41 @@ TEST_F(TradeManagerProtocolsTest, MessagesComeNowAndThenForALiveSession)
     }
     EXPECT_EQ(withMessage, 1);
     EXPECT_EQ(ask(QStringLiteral("message_query"), {{"U", "demo002"}, {"SI", session}}, msv).code(), -201);
+}
+
+TEST_F(TradeManagerProtocolsTest, RecommendedClientsComePageByPageOnTheReportServlet)
+{
+    const QString session = QString::number(logon("demo001", "111111", "4").code());
+    const QString report = QLatin1String(demo::TradeManagerProtocols::kReportPath);
+    auto page = [&](const char* number, const QString& path) {
+        return ask(QStringLiteral("my_recommend_query"), {{"U", "demo001"}, {"SI", session}, {"PN", number}, {"PS", "10"}}, path);
+    };
+    QStringList ids;
+    for (const auto& [number, rows] : {std::pair{"1", 10}, std::pair{"2", 10}, std::pair{"3", 3}, std::pair{"4", 0}}) {
+        const Reply r = page(number, report);
+        ASSERT_EQ(r.code(), 0) << number;
+        EXPECT_EQ(r.element(QStringLiteral("TC")), QStringLiteral("23"));
+        EXPECT_EQ(r.element(QStringLiteral("RC")), QString::number(rows)) << number;
+        EXPECT_EQ(r.all(QStringLiteral("UID")).size(), rows) << number;
+        ids << r.all(QStringLiteral("UID"));
+    }
+    // Every client once, across the pages, and one of them without a name.
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 23);
+    EXPECT_TRUE(page("1", report).all(QStringLiteral("UN")).contains(QString()));
+
+    // Another trader's session, and a servlet that is not the report's, are refused.
+    EXPECT_EQ(ask(QStringLiteral("my_recommend_query"), {{"U", "demo002"}, {"SI", session}, {"PN", "1"}, {"PS", "10"}}, report)
+                  .code(),
+              -201);
+    EXPECT_LT(page("1", servlet("4")).code(), 0);
+    EXPECT_LT(page("0", report).code(), 0);
+}
+
+TEST_F(TradeManagerProtocolsTest, TheWebBankLinksToTheServersSessionExpiredPage)
+{
+    const QString bank = demo::TradeManagerProtocols::webBankPage();
+    EXPECT_TRUE(bank.contains(QStringLiteral("href='nosession.jsp")));
+    EXPECT_TRUE(demo::TradeManagerProtocols::sessionExpiredPage().contains(QStringLiteral("会话已失效")));
 }
 
 } // namespace

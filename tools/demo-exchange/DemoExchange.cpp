@@ -156,6 +156,13 @@ void DemoExchange::installRoutes()
     trade_->Get("/open-account/index.html", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(UserCentreServices::accountOpeningPage().toStdString(), "text/html;charset=utf-8");
     });
+    // The web bank the bank mode names, and the page a server shows for an expired session.
+    trade_->Get("/webbank/index.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(TradeManagerProtocols::webBankPage().toStdString(), "text/html;charset=utf-8");
+    });
+    trade_->Get("/webbank/nosession.jsp", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(TradeManagerProtocols::sessionExpiredPage().toStdString(), "text/html;charset=utf-8");
+    });
     // The page the update button opens.
     trade_->Get("/file/download/index.html", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html><head><meta charset='utf-8'><title>qorv-client</title></head>"

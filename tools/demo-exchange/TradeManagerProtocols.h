@@ -2,7 +2,9 @@
 // The protocols trade management asks beside the trader sessions: the platform's
 // challenge ("getnum") and check string ("hqjmc"), the trade servers of a mode
 // ("tradeserverinfo"; the bank mode names a logon and a web-bank server), and the
-// message service ("message_query"), which now and then has a message for a trader.
+// message service ("message_query"), which now and then has a message for a trader, the
+// clients a trader recommended ("my_recommend_query" on the report servlet, page by
+// page) and the web bank's pages, one of which is the server's "no session" page.
 // The platform requests take whatever platform session the client carries: the start
 // record hands trade management an empty one. Kept in a header of its own so the
 // exchange picks it up without touching its build list.
@@ -36,6 +38,27 @@ public:
         registry.add(QStringLiteral("hqjmc"), [this](const XmlRequest& r) { return checkString(r); });
         registry.add(QStringLiteral("tradeserverinfo"), [this](const XmlRequest& r) { return tradeServers(r); });
         registry.add(QStringLiteral("message_query"), [this](const XmlRequest& r) { return messages(r); });
+        registry.add(QLatin1String(kReportPath), QStringLiteral("my_recommend_query"),
+                     [this](const XmlRequest& r) { return recommendedClients(r); });
+    }
+
+    static constexpr const char* kReportPath = "/report-frontend/mobileHttpServlet";
+    // Every trader recommended this many clients; one of them gave no name.
+    static constexpr int kRecommendedClients = 23;
+
+    // The web bank the bank mode names: a page that offers a link to the server's page for
+    // an expired session, so the client's trap for it can be tried by hand.
+    static QString webBankPage()
+    {
+        return QStringLiteral("<html><head><meta charset='utf-8'><title>演示网上银行</title></head><body>"
+                              "<h3>演示网上银行</h3><p>出入金、银行签约等业务请在交易时间内办理。</p>"
+                              "<p><a id='expired' href='nosession.jsp?reason=timeout'>模拟会话过期</a></p>"
+                              "</body></html>");
+    }
+    static QString sessionExpiredPage()
+    {
+        return QStringLiteral("<html><head><meta charset='utf-8'><title>会话已失效</title></head>"
+                              "<body><p>您的会话已失效，请重新登录。</p></body></html>");
     }
 
     // The check string as the platform wraps it: "qorv", then the Base64 text with its
@@ -110,6 +133,35 @@ public:
                        {QStringLiteral("BT"), QStringLiteral("成交通知")},
                        {QStringLiteral("BPT"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
                        {QStringLiteral("BC"), QStringLiteral("演示消息：交易员%1的委托已成交").arg(trader)}});
+        }
+        return reply;
+    }
+
+    XmlReply recommendedClients(const XmlRequest& req)
+    {
+        const QString session = req.value(QStringLiteral("SI"));
+        const QString trader = req.value(QStringLiteral("U"));
+        if (trader.isEmpty() || sessions_.traderOfSession(session) != trader)
+            return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
+        bool ok = false;
+        const int page = req.value(QStringLiteral("PN")).toInt(&ok);
+        const int size = req.value(QStringLiteral("PS")).toInt();
+        if (!ok || page < 1 || size < 1 || size > 100) return XmlReply::failure(req.protocol, -1, QStringLiteral("页码错误"));
+        static const char* const surnames[] = {"张", "王", "李", "赵", "陈", "刘", "杨", "黄"};
+        static const char* const givenNames[] = {"伟", "芳", "娜", "敏", "静", "强", "磊", "洋", "艳", "军"};
+        XmlReply reply = XmlReply::success(req.protocol);
+        const qint64 first = qint64(page - 1) * size;
+        const qint64 last = qMin<qint64>(first + size, kRecommendedClients);
+        reply.result(QStringLiteral("TC"), QString::number(kRecommendedClients))
+            .result(QStringLiteral("RC"), QString::number(qMax<qint64>(0, last - first)));
+        for (qint64 i = first; i < last; ++i) {
+            const int n = static_cast<int>(i);
+            // The seventh client never gave a name: the list shows "--" for it.
+            const QString name = n == 6 ? QString()
+                                        : QString::fromUtf8(surnames[n % 8]) + QString::fromUtf8(givenNames[(n * 3) % 10]);
+            reply.row({{QStringLiteral("UID"), QStringLiteral("%1%2").arg(data_.market.id).arg(n + 1, 5, 10, QLatin1Char('0'))},
+                       {QStringLiteral("UN"), name},
+                       {QStringLiteral("RN"), QString::number(n + 1)}});
         }
         return reply;
     }

@@ -8,8 +8,7 @@ CustomMarket_WebPageVC::CustomMarket_WebPageVC(QWidget* parent) : CustomMarket_B
 
 bool CustomMarket_WebPageVC::isWebAddress(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return WebPage::isWebAddress(url);
 }
 
 void CustomMarket_WebPageVC::viewDidLoad()

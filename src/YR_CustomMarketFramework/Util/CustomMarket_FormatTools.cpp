@@ -1,16 +1,14 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_FormatTools.h"
 
+#include "SharedUI/QrCodeImage.h"
 #include "SharedUI/UtilNumberText.h"
 #include "platform/Format.h"
 #include "platform/ui/Label.h"
 
-#include <QLibrary>
 #include <QLocale>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-
-#include <qrencode.h>
 
 namespace qorv {
 
@@ -20,29 +18,6 @@ bool hasFraction(double x)
 {
     return std::trunc(x) != x;
 }
-
-// libqrencode is loaded when first needed rather than linked: the shell's library list
-// belongs to the build files, and a missing library only costs the QR pictures (null).
-struct QrEncoder {
-    using Encode = QRcode* (*)(const char*, int, QRecLevel);
-    using Free = void (*)(QRcode*);
-    Encode encode = nullptr;
-    Free free = nullptr;
-
-    static const QrEncoder& instance()
-    {
-        static const QrEncoder loaded = [] {
-            QrEncoder e;
-            QLibrary library(QStringLiteral("qrencode"), 4);
-            if (!library.load()) return e;
-            e.encode = reinterpret_cast<Encode>(library.resolve("QRcode_encodeString8bit"));
-            e.free = reinterpret_cast<Free>(library.resolve("QRcode_free"));
-            if (!e.encode || !e.free) e = QrEncoder{};
-            return e;
-        }();
-        return loaded;
-    }
-};
 
 using UtilNumberText::isNumber;
 
@@ -101,38 +76,19 @@ QImage CustomMarket_FormatTools::getQRCodeImageFromUrl(const QString& text, doub
 
 QImage CustomMarket_FormatTools::getQRCodeImageFromUrl(const QString& text, double size, int red, int green, int blue)
 {
-    const QImage modules = createQRForString(text);
-    if (modules.isNull()) return QImage();
-    return imageBlackToTransparent(createNonInterpolatedUIImageFormCIImage(modules, size), red, green, blue);
+    const QImage qr = QrCodeImage::render(text, size, QrCodeImage::Level::Low);
+    if (qr.isNull()) return QImage();
+    return imageBlackToTransparent(qr, red, green, blue);
 }
 
 QImage CustomMarket_FormatTools::createQRForString(const QString& text)
 {
-    const QrEncoder& encoder = QrEncoder::instance();
-    if (!encoder.encode) return QImage();
-    const QByteArray bytes = text.toUtf8();
-    QRcode* code = encoder.encode(bytes.constData(), 0, QR_ECLEVEL_L);
-    if (!code) return QImage();
-    // A quiet zone of one module on each side, so a reader finds the edges.
-    const int side = code->width + 2;
-    QImage image(side, side, QImage::Format_Grayscale8);
-    image.fill(255);
-    for (int y = 0; y < code->width; ++y) {
-        uchar* line = image.scanLine(y + 1);
-        for (int x = 0; x < code->width; ++x)
-            if (code->data[y * code->width + x] & 1) line[x + 1] = 0;
-    }
-    encoder.free(code);
-    return image;
+    return QrCodeImage::modules(text, QrCodeImage::Level::Low);
 }
 
 QImage CustomMarket_FormatTools::createNonInterpolatedUIImageFormCIImage(const QImage& image, double size)
 {
-    if (image.isNull() || size <= 0) return QImage();
-    const double scale = size / std::max(image.width(), image.height());
-    const int w = std::max(1, static_cast<int>(image.width() * scale));
-    const int h = std::max(1, static_cast<int>(image.height() * scale));
-    return image.convertToFormat(QImage::Format_Grayscale8).scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return QrCodeImage::scaled(image, size);
 }
 
 QImage CustomMarket_FormatTools::imageBlackToTransparent(const QImage& image, int red, int green, int blue)

@@ -25,6 +25,7 @@
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_SecuritySettingsTableViewVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "YR_CustomMarketFramework/View/CustomMarket_NotificationManager.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -140,6 +141,25 @@ void registerCustomMarketGallery()
         s->setUrlStrFromRemote(QStringLiteral("ftp://demo-exchange.invalid/ad"));
         s->loadLink();
     });
+    // A banner over the user centre, as it slides in and once the trader expanded it.
+    for (const bool expanded : {false, true}) {
+        Gallery::add({kGroup, expanded ? QStringLiteral("CustomMarket_UserCenterVC-notification-banner-expanded")
+                                       : QStringLiteral("CustomMarket_UserCenterVC-notification-banner"),
+                      [expanded] {
+                          registerCustomMarketScreens();
+                          setUser(true);
+                          auto* window = new MainWindow;
+                          auto* screen = new CustomMarket_UserCenterVC;
+                          window->setRootViewController(new CustomMarket_UserCenterNaviVC(screen));
+                          screen->loadViewIfNeeded();
+                          CustomMarket_NotificationManager::GetInstance()->addNotificationViewWithTitle(
+                              QStringLiteral("成交回报"),
+                              QStringLiteral("您的委托单 20261213000102 已全部成交：买入 白银 T+D 10 手，成交价 5,612.00。"
+                                             "成交明细可在交易页的成交查询中查看；如有疑问请联系您的会员单位。"));
+                          if (expanded) CustomMarket_NotificationManager::GetInstance()->handelSwipeGR(NotificationBanner::Swipe::Down);
+                          return static_cast<QWidget*>(window);
+                      }});
+    }
 }
 
 } // namespace qorv

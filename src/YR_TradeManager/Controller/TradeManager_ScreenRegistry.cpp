@@ -3,6 +3,8 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+#include "YR_TradeManager/Controller/MainPage/TradeManager_MyDirectVC.h"
+#include "YR_TradeManager/Controller/MainPage/TradeManager_MyQRCodeVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
@@ -25,6 +27,10 @@ void registerLogonAndMainPageScreens()
     Storyboard::registerScreen(QStringLiteral("TradeManager_MainPageStoryboard"),
                                QStringLiteral("TradeManager_TradeMainPageVC"),
                                [] { return new TradeManager_TradeMainPageVC; });
+    Storyboard::registerScreen(QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_MyQRCodeVC"),
+                               [] { return new TradeManager_MyQRCodeVC; });
+    Storyboard::registerScreen(QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_MyDirectVC"),
+                               [] { return new TradeManager_MyDirectVC; });
 }
 
 QString tradeManagerText(const char* key)

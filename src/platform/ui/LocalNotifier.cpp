@@ -1,8 +1,10 @@
 #include "platform/ui/LocalNotifier.h"
 
 #include "platform/MainQueue.h"
+#include "platform/PollingThread.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/AppLifecycle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Style.h"
@@ -10,6 +12,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace qorv {
@@ -60,27 +63,72 @@ void LocalNotifier::reset()
 
 // ---------------------------------------------------------------------------------------
 
+// Counts a banner's visible time on the injected clock and hands the hide to the GUI
+// thread; stopping it cuts the wait short.
+class BannerHideTimer : public PollingThread {
+public:
+    BannerHideTimer(qint64 ms, std::function<void()> fire) : ms_(ms), fire_(std::move(fire)) {}
+    ~BannerHideTimer() override { stopAndWait(); }
+
+protected:
+    void run() override
+    {
+        if (sleepFor(ms_)) fire_();
+    }
+
+private:
+    qint64 ms_;
+    std::function<void()> fire_;
+};
+
 namespace {
 QList<QPointer<NotificationBanner>>& queue()
 {
     static QList<QPointer<NotificationBanner>> q;
     return q;
 }
+
+// A drag shorter than this is a tap, not a swipe.
+constexpr int kSwipeDistance = 20;
 } // namespace
 
 NotificationBanner::NotificationBanner(QWidget* window, const QString& title, const QString& message, int visibleMs)
-    : QWidget(window), title_(new Label(this)), message_(new Label(this)), visibleMs_(visibleMs)
+    : QWidget(window), title_(new Label(this)), detail_(new Button(this)), message_(message), visibleMs_(visibleMs)
 {
-    title_->setLabelFont(Fonts::boldSystem(15));
+    title_->setLabelFont(Fonts::named(QStringLiteral("Helvetica-Bold"), 15));
     title_->setTextColor(Colors::white());
     title_->setAlignment(Qt::AlignHCenter);
     title_->setText(title);
-    message_->setLabelFont(Fonts::system(12));
-    message_->setTextColor(Colors::white());
-    message_->setNumberOfLines(0);
-    message_->setText(message);
+
+    detail_->setTitle(QStringLiteral("详情"));
+    detail_->setTitle(QStringLiteral("关闭"), Button::Selected);
+    detail_->setTitleFont(Fonts::named(QStringLiteral("Helvetica"), 14));
+    detail_->setTitleColor(Colors::white());
+    connect(detail_, &Button::clicked, this, &NotificationBanner::pressDetail);
+
+    auto* text = new QTextEdit(this);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setFont(Fonts::system(12));
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->viewport()->setAutoFillBackground(false);
+    text->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: white; padding: 3px 0px; }"));
+    text->document()->setDocumentMargin(0);
+    text->setPlainText(message);
+    // The message only scrolls once the banner is expanded; until then a drag on it is
+    // the banner's swipe.
+    text->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    text_ = text;
+
     setGeometry(0, -kHeight, window->width(), kHeight);
     hide();
+}
+
+NotificationBanner::~NotificationBanner()
+{
+    cancelHide();
 }
 
 NotificationBanner* NotificationBanner::post(QWidget* window, const QString& title, const QString& message, int visibleMs)
@@ -104,7 +152,9 @@ QList<NotificationBanner*> NotificationBanner::banners()
 }
 
 QString NotificationBanner::title() const { return title_->text(); }
-QString NotificationBanner::message() const { return message_->text(); }
+QString NotificationBanner::message() const { return message_; }
+bool NotificationBanner::isExpanded() const { return detail_->isSelected(); }
+bool NotificationBanner::isHideScheduled() const { return hideTimer_ != nullptr; }
 
 void NotificationBanner::start()
 {
@@ -115,21 +165,42 @@ void NotificationBanner::start()
     Animation::run(this, 500, [self](qreal t) {
         if (self) self->move(0, qRound(Animation::lerp(-kHeight, 0, t)));
     }, [self] {
-        if (!self) return;
-        QTimer::singleShot(self->visibleMs_, self, [self] {
-            if (self) self->dismiss();
+        // Expanded or swiped away while sliding in: nothing left to count down.
+        if (self && !self->closing_ && !self->isExpanded()) self->scheduleHide();
+    });
+}
+
+void NotificationBanner::scheduleHide()
+{
+    cancelHide();
+    const quint64 generation = hideGeneration_;
+    QPointer<NotificationBanner> self(this);
+    hideTimer_ = std::make_unique<BannerHideTimer>(visibleMs_, [self, generation] {
+        MainQueue::post([self, generation] {
+            if (self && self->hideGeneration_ == generation) self->dismiss();
         });
     });
+    hideTimer_->start();
+}
+
+void NotificationBanner::cancelHide()
+{
+    ++hideGeneration_;
+    hideTimer_.reset();
 }
 
 void NotificationBanner::dismiss()
 {
     if (closing_) return;
     closing_ = true;
+    cancelHide();
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
     QPointer<NotificationBanner> self(this);
+    // Up by the banner's current height, so an expanded banner leaves completely.
     const int from = y();
-    Animation::run(this, 500, [self, from](qreal t) {
-        if (self) self->move(0, qRound(Animation::lerp(from, -self->height(), t)));
+    const int to = from - height();
+    Animation::run(this, 500, [self, from, to](qreal t) {
+        if (self) self->move(0, qRound(Animation::lerp(from, to, t)));
     }, [self] {
         if (!self) return;
         auto& q = queue();
@@ -142,16 +213,52 @@ void NotificationBanner::dismiss()
     });
 }
 
-void NotificationBanner::mouseReleaseEvent(QMouseEvent*)
+void NotificationBanner::pressDetail()
 {
-    dismiss();
+    if (closing_) return;
+    if (isExpanded()) {
+        detail_->setEnabled(false);
+        dismiss();
+        return;
+    }
+    cancelHide();
+    detail_->setTitle(QStringLiteral("关闭"), Button::Selected | Button::Highlighted);
+    detail_->setSelected(true);
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (auto* text = qobject_cast<QTextEdit*>(text_)) text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int windowHeight = parentWidget() ? parentWidget()->height() : kHeight;
+    resize(width(), qRound(windowHeight * 0.55) + 10);
+}
+
+void NotificationBanner::swipe(Swipe direction)
+{
+    if (closing_) return;
+    cancelHide();
+    if (direction == Swipe::Up)
+        dismiss();
+    else
+        pressDetail();
+}
+
+void NotificationBanner::mousePressEvent(QMouseEvent* event)
+{
+    pressedAt_ = event->position().toPoint();
+}
+
+void NotificationBanner::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int dy = event->position().toPoint().y() - pressedAt_.y();
+    if (dy <= -kSwipeDistance)
+        swipe(Swipe::Up);
+    else if (dy >= kSwipeDistance)
+        swipe(Swipe::Down);
 }
 
 void NotificationBanner::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(30, 30, 30, 235));
-    p.fillRect(QRectF(0, height() - 14, width(), 0.5), QColor(255, 255, 255, 128));
+    p.fillRect(QRectF(0, height() - 14, width(), 1), QColor(255, 255, 255, 128));
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(211, 211, 211, 128));
@@ -161,7 +268,8 @@ void NotificationBanner::paintEvent(QPaintEvent*)
 void NotificationBanner::resizeEvent(QResizeEvent*)
 {
     title_->setGeometry(45, 19, width() - 90, 20);
-    message_->setGeometry(10, 39, width() - 20, height() - 53);
+    detail_->setGeometry(title_->width() + 45, 19, 40, 20);
+    text_->setGeometry(10, 39, width() - 20, height() - 53);
 }
 
 } // namespace qorv

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace qorv {
 
@@ -47,21 +48,43 @@ private:
     QList<LocalNotification> delivered_;
 };
 
-// The built-in in-app banner: title and message on a dark bar sliding in from the top of
-// the window; it leaves after a while or when tapped. Banners wait their turn.
+class Button;
+class BannerHideTimer;
+
+// The built-in in-app banner: a title with a "详情" button, the message and a grabber on a
+// dark bar that slides in from the top of the window. Banners wait their turn: the next
+// slides in once the previous has slid out. A shown banner leaves after its visible time
+// (counted on Clock::current(), so tests move time instead of waiting), on a swipe up,
+// or on a second press of its button; the first press (or a swipe down) expands it to
+// about half the window and keeps it until the trader closes it.
 class NotificationBanner : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 90;
-    static NotificationBanner* post(QWidget* window, const QString& title, const QString& message, int visibleMs = 7000);
-    // Banners on screen or waiting, oldest first.
+    static constexpr int kVisibleMs = 7000;
+    enum class Swipe { Up, Down };
+
+    static NotificationBanner* post(QWidget* window, const QString& title, const QString& message, int visibleMs = kVisibleMs);
+    // Banners on screen or waiting, oldest first; the first is the one on screen.
     static QList<NotificationBanner*> banners();
+    ~NotificationBanner() override;
+
     QString title() const;
     QString message() const;
+    Button* detailButton() const { return detail_; }
+    // From the start of the slide-in until the slide-out has ended.
     bool isShowing() const { return showing_; }
+    bool isExpanded() const;
+    // Shown, with its hide counting down.
+    bool isHideScheduled() const;
+    // Slides out and makes way for the next banner.
     void dismiss();
+    // The detail button's action: expands a shown banner, or closes an expanded one.
+    void pressDetail();
+    void swipe(Swipe direction);
 
 protected:
+    void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -69,11 +92,19 @@ protected:
 private:
     NotificationBanner(QWidget* window, const QString& title, const QString& message, int visibleMs);
     void start();
+    void scheduleHide();
+    void cancelHide();
     Label* title_;
-    Label* message_;
+    Button* detail_;
+    QWidget* text_;
+    QString message_;
     int visibleMs_;
     bool showing_ = false;
     bool closing_ = false;
+    QPoint pressedAt_;
+    std::unique_ptr<BannerHideTimer> hideTimer_;
+    // A hide already posted by a timer that was cancelled meanwhile must not run.
+    quint64 hideGeneration_ = 0;
 };
 
 } // namespace qorv

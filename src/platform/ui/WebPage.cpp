@@ -25,6 +25,12 @@ WebPage::Factory& factory()
 }
 } // namespace
 
+bool WebPage::isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
 bool WebPage::allowNavigation(const QUrl& url)
 {
     const bool allowed = !policy_ || policy_(url);
@@ -68,6 +74,7 @@ FakeWebPage::FakeWebPage(QWidget* parent) : widget_(new QWidget(parent))
 void FakeWebPage::load(const QUrl& url, int timeoutMs, bool)
 {
     if (!allowNavigation(url)) return;
+    html_ = QString();
     url_ = url;
     loaded_.append(url);
     timeout_ = timeoutMs;
@@ -75,8 +82,9 @@ void FakeWebPage::load(const QUrl& url, int timeoutMs, bool)
     emit loadStarted();
 }
 
-void FakeWebPage::loadHtml(const QString&, const QUrl& baseUrl)
+void FakeWebPage::loadHtml(const QString& html, const QUrl& baseUrl)
 {
+    html_ = html;
     url_ = baseUrl;
     loading_ = true;
     emit loadStarted();

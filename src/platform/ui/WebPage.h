@@ -25,6 +25,9 @@ public:
     static WebPage* create(QWidget* parent);
     static void setFactory(Factory factory);   // empty: the built-in page
     static bool hasEngine();                   // QtWebEngine in this build
+    // An absolute http or https address with a host: what a screen lets a page load
+    // (another scheme could reach local files or run a script in the page's place).
+    static bool isWebAddress(const QUrl& url);
     // Call before the application object exists, in every program that may show a page:
     // pages share the window's GL contexts, and a process run as root (as on the build
     // machines) starts the engine without its sandbox, which the engine refuses under root.
@@ -77,6 +80,8 @@ public:
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) override;
 
     QList<QUrl> loadedUrls() const { return loaded_; }
+    // What loadHtml last put in the page (null when it never did).
+    QString html() const { return html_; }
     QStringList scripts() const { return scripts_; }
     int lastTimeoutMs() const { return timeout_; }
     // The page's side.
@@ -89,6 +94,7 @@ private:
     QPointer<QWidget> widget_;
     QUrl url_;
     QString title_;
+    QString html_;
     QList<QUrl> loaded_;
     QStringList scripts_;
     QHash<QString, QVariant> results_;

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "YR_TradeManager/Controller/ChangeTrader/TradeManager_TraderSwitch.h"
+#include "YR_TradeManager/Controller/MainPage/TradeManager_RealNamePrompt.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/Services/TradeManager_FundAmountTools.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
@@ -428,6 +429,11 @@ void TradeManager_TradeMainPageVC::pushMainPageScreen(const char* identifier)
                                                      QString::fromLatin1(identifier));
     if (screen && navigationController()) navigationController()->pushViewController(screen, true);
     else delete screen;
+}
+
+void TradeManager_TradeMainPageVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    TradeManager_RealNamePrompt::handleReply(responseVO, navigationController());
 }
 
 void TradeManager_TradeMainPageVC::btnMyQRCodeClick()

@@ -4,6 +4,7 @@
 // and exit rows. It resumes a request left pending during the logon, offers binding once,
 // and its exit logs every trader off and puts the logon screen back.
 #include "FrameworkInterface/HandOffRecords.h"
+#include "HttpTrade/HttpTrade.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
 #include "YR_TradeManager/TradeManager_ScreenHooks.h"
@@ -23,7 +24,7 @@ class ImageView;
 class Label;
 class ZTradeModel;
 
-class TradeManager_TradeMainPageVC : public TradeManagerBaseVC, public TradeManager_MainPageHooks {
+class TradeManager_TradeMainPageVC : public TradeManagerBaseVC, public TradeManager_MainPageHooks, public ProtocolGetReponseVO {
     Q_OBJECT
 public:
     explicit TradeManager_TradeMainPageVC(QWidget* parent = nullptr);
@@ -41,6 +42,11 @@ public:
     QString oldKey;
     ViewController* getTradeVC(TradeVO& trade);
     ViewController* getSubscribeVC(TradeVO& trade);
+
+    // A real-name reply prompts an unauthenticated trader; other replies and failures
+    // are ignored.
+    void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
+    void didFailWithError(const QorvError&) override {}
 
     // Actions of the rows.
     void btnMyQRCodeClick();
