@@ -1,6 +1,7 @@
 #include "TimebargainM6/TimebargainM6_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "TimebargainM6/TimebargainM6_OrderEntry.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -37,6 +38,7 @@ void TimebargainM6_TradeInterface::registerScreens()
                                [] { return new TimebargainM6_SettlementDeclarationFrameVC; });
     Storyboard::registerScreen(QStringLiteral("TimebargainM6_CustomAlert"), QStringLiteral("TimebargainM6_CustomAlertVC"),
                                [] { return new TimebargainM6_CustomAlertVC; });
+    registerTimebargainM6OrderEntryScreens();
     ModuleRegistry::registerEntry(std::make_shared<TimebargainM6_TradeInterface>());
 }
 

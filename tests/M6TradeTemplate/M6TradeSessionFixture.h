@@ -37,10 +37,12 @@ protected:
     }
 
     // Runs the set-up's memory part for trader t1 of market m1 on trade day `day`
-    // (commodities C1 to C5) and waits for the poller's first tick.
-    std::shared_ptr<M6Trade_MemoryData> startSession(const QString& day = QStringLiteral("20260105"))
+    // (commodities C1 to C5 unless other rows are given) and waits for the poller's first tick.
+    std::shared_ptr<M6Trade_MemoryData> startSession(const QString& day = QStringLiteral("20260105"),
+                                                     const QString& rows = commodityRows(),
+                                                     const QString& directRows = QString())
     {
-        server.scriptStart(day, commodityRows(), QString());
+        server.scriptStart(day, rows, directRows);
         auto memory = M6Trade_MemoryData::forProfile(profile);
         memory->initializeData();
         M6TradeSession s;
