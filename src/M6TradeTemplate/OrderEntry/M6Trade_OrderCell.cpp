@@ -229,11 +229,14 @@ void M6Trade_OrderCell::observe()
         const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>();
         if (!reply || !*reply) return;
         std::shared_ptr<const ResponseVO> held = *reply;
-        MainQueue::post(self, [self, held] { self->updataCommodityData(held); });
+        MainQueue::post(self, [self, held] {
+            if (self) self->updataCommodityData(held);
+        });
     }));
     observers_.append(centre.addObserver(profile_.tradeDayChangedNotification(), this, [self](const Notification& n) {
         QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
         MainQueue::post(self, [self] {
+            if (!self) return;
             const QList<Info> table = self->commodities();
             if (table.isEmpty()) return;
             Info found = self->info_ ? self->findCommodity(self->info_->commodityID) : nullptr;
@@ -248,9 +251,13 @@ void M6Trade_OrderCell::observe()
                                              const auto* map = n.objectAs<QVariantMap>();
                                              if (!map) return;
                                              const QString id = map->value(QStringLiteral("buy_commodityID")).toString();
-                                             MainQueue::sync([self, id] {
-                                                 if (self) self->changeCommodity(&id);
-                                             });
+                                             if (!MainQueue::isMainThread()) {
+                                                 MainQueue::post(self, [self, id] {
+                                                     if (self) self->changeCommodity(&id);
+                                                 });
+                                             } else if (self) {
+                                                 self->changeCommodity(&id);
+                                             }
                                          }));
 }
 

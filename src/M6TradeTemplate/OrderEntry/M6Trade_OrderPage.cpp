@@ -174,9 +174,14 @@ void M6Trade_OrderPage::viewDidLoad()
             QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
             const QString name = n.name;
             // The trade day changes on the system-time thread; screens change on this one.
-            MainQueue::sync([self, name] {
+            // Never wait for the GUI thread from there: it may be waiting to stop that thread.
+            if (MainQueue::isMainThread()) {
                 if (self) self->recvBcast(name);
-            });
+            } else {
+                MainQueue::post(self, [self, name] {
+                    if (self) self->recvBcast(name);
+                });
+            }
         }));
     }
 }

@@ -68,9 +68,13 @@ void M6Trade_QuickOrderVC::viewDidLoad()
         QStringLiteral("quotationSenderPrice"), this, [self](const Notification& n) {
             const std::optional<double> price = tappedPrice(n);
             if (!price) return;
-            MainQueue::sync([self, price] {
-                if (self) self->changPrice(*price);
-            });
+            if (!MainQueue::isMainThread()) {
+                MainQueue::post(self, [self, price] {
+                    if (self) self->changPrice(*price);
+                });
+            } else if (self) {
+                self->changPrice(*price);
+            }
         });
 
     httpTrade_ = std::make_shared<HttpTrade>(url_);
