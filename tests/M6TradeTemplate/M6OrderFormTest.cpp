@@ -81,7 +81,7 @@ protected:
     // Waits until the form's depth shows n buy levels.
     bool depthShows(M6Trade_OrderCell* form, int levels)
     {
-        return pumpUntil([&] { return form->buyInfoArray().size() == levels; });
+        return waitFor([&] { return form->buyInfoArray().size() == levels; });
     }
     int quantityQueries() const { return server.count(QStringLiteral("query_buyorsell_quantity")); }
     // The form fed a valid order for C1: 10.1 x 20.
@@ -148,7 +148,7 @@ TEST_F(M6OrderFormTest, AnotherCommoditysQuotationChangesNothing)
 {
     server.script(QStringLiteral("commodity_data_query"), {quote("C3", 4)});
     M6Trade_OrderCell* form = makeForm();
-    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("commodity_data_query")) >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.count(QStringLiteral("commodity_data_query")) >= 1; }));
     pumpFor(100);
     EXPECT_TRUE(form->buyInfoArray().isEmpty());
     EXPECT_EQ(form->lastPriceLabel()->text(), t("--"));
@@ -166,7 +166,7 @@ TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
     EXPECT_EQ(quantityQueries(), before + 2);
     EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), t("11.00"));
     EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")), t("1"));
-    ASSERT_TRUE(pumpUntil([&] { return form->ableLabel()->text() == t("40"); }));
+    ASSERT_TRUE(waitFor([&] { return form->ableLabel()->text() == t("40"); }));
     EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 40) << "the keypad's position keys work from it";
 }
 
@@ -293,7 +293,7 @@ TEST_F(M6OrderFormTest, ChecksStopAtTheFirstFailure)
     M6Trade_OrderCell* form = makeForm();
     typeOrder(form, "10.05", "20");
     form->submitOrderClicked();
-    ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
     EXPECT_EQ(alertMessages(), QStringList{t("tfPriceIsErrorWithSpread")});
     EXPECT_EQ(confirmation(), nullptr);
     EXPECT_EQ(form->priceTF()->text(), t("10.05")) << "the fields stay as typed";
@@ -350,7 +350,7 @@ TEST_F(M6OrderFormTest, AcceptedOrder)
     form->submitOrderClicked();
     ASSERT_TRUE(confirmation());
     confirmation()->okbuttonCilck();
-    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(t("orderSuccess")); }));
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
     EXPECT_EQ(server.element(t("order"), t("BS")), t("2"));
     EXPECT_EQ(server.element(t("order"), t("OC")), t("2"));
     EXPECT_EQ(server.element(t("order"), t("CM")), t("2"));
@@ -394,9 +394,9 @@ TEST_F(M6OrderFormTest, RefusedAndFailedOrdersKeepTheFields)
         ASSERT_TRUE(confirmation()) << c.name;
         confirmation()->okbuttonCilck();
         if (c.reLogon) {
-            ASSERT_TRUE(pumpUntil([&] { return !facade.messages.isEmpty(); })) << c.name;
+            ASSERT_TRUE(waitFor([&] { return !facade.messages.isEmpty(); })) << c.name;
         } else {
-            ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); })) << c.name;
+            ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); })) << c.name;
             if (c.alert) {
                 EXPECT_EQ(alertMessages().first(), t(c.alert)) << c.name;
             }

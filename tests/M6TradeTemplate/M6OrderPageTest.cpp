@@ -69,7 +69,7 @@ protected:
         for (const auto& l : page->positionInfoArray()) out << l.commodityID + t(" ") + l.buySellSign + t(" ") + l.positionQuantity;
         return out;
     }
-    bool answered(int n) { return pumpUntil([&] { return server.count(t("hold_query")) >= n; }) && (settle(), true); }
+    bool answered(int n) { return waitFor([&] { return server.count(t("hold_query")) >= n; }) && (settle(), true); }
 
     std::shared_ptr<M6Trade_MemoryData> memory;
 };
@@ -82,7 +82,7 @@ TEST_F(M6OrderPageTest, BuyPageLoadsThenMerges)
                                     holdReply(holdRow("C1", "1", "7"), "s2"),
                                     holdReply(holdRow("C2", "1", "0") + holdRow("C3", "2", "1"), "s3")});
     M6Trade_OrderPage* page = show(M6OrderSide::Buy);
-    ASSERT_TRUE(pumpUntil([&] { return page->positionInfoArray().size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 3; }));
     EXPECT_EQ(lines(page), QStringList({t("C1 1 3"), t("C2 1 2"), t("C2 2 4")}));
     EXPECT_EQ(page->positionInfoArray().first().commodityName, t("商品1"));
     EXPECT_EQ(page->maxUpdateTime(), t("s1"));
@@ -90,12 +90,12 @@ TEST_F(M6OrderPageTest, BuyPageLoadsThenMerges)
     EXPECT_EQ(page->gridBackgroundView()->numberOfRowsInSection(2), 3);
 
     page->queryHoldings();
-    ASSERT_TRUE(pumpUntil([&] { return lines(page).first() == t("C1 1 7"); }));
+    ASSERT_TRUE(waitFor([&] { return lines(page).first() == t("C1 1 7"); }));
     EXPECT_EQ(server.element(t("hold_query"), t("UT")), t("s1"));
     EXPECT_EQ(lines(page), QStringList({t("C1 1 7"), t("C2 1 2"), t("C2 2 4")})) << "replaced in place";
 
     page->queryHoldings();
-    ASSERT_TRUE(pumpUntil([&] { return page->maxUpdateTime() == t("s3"); }));
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("s3"); }));
     EXPECT_EQ(lines(page), QStringList({t("C1 1 7"), t("C2 2 4"), t("C3 2 1")})) << "closed line gone, new one sorted in";
 }
 
@@ -104,15 +104,15 @@ TEST_F(M6OrderPageTest, SellPageAlwaysLoadsTheWholeList)
     server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3") + holdRow("C2", "2", "2"), "s1"),
                                     holdReply(holdRow("C2", "2", "2"), "s2"), holdReply(QString(), "s3")});
     M6Trade_OrderPage* page = show(M6OrderSide::Sell);
-    ASSERT_TRUE(pumpUntil([&] { return page->positionInfoArray().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 2; }));
     page->queryHoldings();
-    ASSERT_TRUE(pumpUntil([&] { return page->maxUpdateTime() == t("s2"); }));
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("s2"); }));
     EXPECT_EQ(server.element(t("hold_query"), t("UT")), QString()) << "the sell page never sends its stamp";
     EXPECT_EQ(lines(page), QStringList{t("C2 2 2")}) << "a full reply drops the closed holding";
     EXPECT_FALSE(page->noDataView());
 
     page->queryHoldings();
-    ASSERT_TRUE(pumpUntil([&] { return page->maxUpdateTime() == t("s3"); }));
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("s3"); }));
     EXPECT_TRUE(page->positionInfoArray().isEmpty());
     ASSERT_TRUE(page->noDataView());
     EXPECT_EQ(page->noDataView()->height(), 112);
@@ -122,9 +122,9 @@ TEST_F(M6OrderPageTest, RefusedQueryChangesNothing)
 {
     server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3"), "s1"), resultOnly("hold_query", -9, t("忙"))});
     M6Trade_OrderPage* page = show(M6OrderSide::Buy);
-    ASSERT_TRUE(pumpUntil([&] { return page->positionInfoArray().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
     page->queryHoldings();
-    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(t("忙")); }));
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("忙")); }));
     EXPECT_EQ(lines(page), QStringList{t("C1 1 3")});
     EXPECT_EQ(page->maxUpdateTime(), t("s1"));
 }
@@ -140,11 +140,11 @@ TEST_F(M6OrderPageTest, BroadcastsReachOnlyThePageShownLast)
     nav->pushViewController(sell, false);
     settle();
     ASSERT_EQ(M6Trade_OrderPage::currentBuySellVC(profile), sell);
-    ASSERT_TRUE(pumpUntil([&] { return buy->maxUpdateTime() == t("s1") && sell->maxUpdateTime() == t("s1"); }));
+    ASSERT_TRUE(waitFor([&] { return buy->maxUpdateTime() == t("s1") && sell->maxUpdateTime() == t("s1"); }));
 
     const int before = server.count(t("hold_query"));
     NotificationCenter::defaultCenter().post(t("receiveTradeBackM6"));
-    ASSERT_TRUE(pumpUntil([&] { return server.count(t("hold_query")) == before + 1; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return server.count(t("hold_query")) == before + 1; }));
     pumpFor(1200);
     EXPECT_EQ(server.count(t("hold_query")), before + 1) << "one page queries: the current one";
 
@@ -175,7 +175,7 @@ TEST_F(M6OrderPageTest, HoldingTappedChoosesItsCommodity)
 {
     server.script(t("hold_query"), {holdReply(holdRow("C3", "2", "3"), "s1")});
     M6Trade_OrderPage* page = show(M6OrderSide::Sell);
-    ASSERT_TRUE(pumpUntil([&] { return page->positionInfoArray().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
     page->holdingTapped(0);
     EXPECT_EQ(page->orderCell()->info()->commodityID, t("C3"));
     EXPECT_EQ(page->orderCell()->commodityTF()->text(), t("C3(商品3)"));

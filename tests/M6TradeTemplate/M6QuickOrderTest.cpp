@@ -84,7 +84,7 @@ protected:
     // Waits until the start requests are answered and applied.
     bool started(M6Trade_QuickOrderVC* panel)
     {
-        return pumpUntil([&] {
+        return waitFor([&] {
             return panel->rec() && !panel->directFirmBreedArray().isEmpty() && !panel->priceTF()->text().isEmpty() &&
                    panel->canTradeLabel()->text() == t("10");
         });
@@ -141,7 +141,7 @@ TEST_F(M6QuickOrderTest, PriceFromTheQuotation)
     for (const auto& c : cases) {
         server.script(t("commodity_data_query"), {c.reply});
         M6Trade_QuickOrderVC* panel = embed(c.side);
-        ASSERT_TRUE(pumpUntil([&] { return panel->priceTF()->text() == t(c.price); })) << c.name;
+        ASSERT_TRUE(waitFor([&] { return panel->priceTF()->text() == t(c.price); })) << c.name;
         panel->closeView();
         DispatchQueue::global().waitForDone();
         settle();
@@ -184,12 +184,12 @@ TEST_F(M6QuickOrderTest, ItsOwnChecks)
         ASSERT_TRUE(started(panel)) << c.name;
         if (c.closing) {
             panel->rotBtnClicked();
-            ASSERT_TRUE(pumpUntil([&] { return panel->canTradeLabel()->text() == t("10"); }));
+            ASSERT_TRUE(waitFor([&] { return panel->canTradeLabel()->text() == t("10"); }));
         }
         panel->priceTF()->setText(t(c.price));
         panel->quantityTF()->setText(t(c.quantity));
         panel->submitBtnClicked();
-        ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); })) << c.name;
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); })) << c.name;
         EXPECT_EQ(alertMessages().first(), t(c.message)) << c.name;
         EXPECT_FALSE(confirmation()) << c.name;
         AlertController::dismissPresentedAlerts();
@@ -209,7 +209,7 @@ TEST_F(M6QuickOrderTest, RefusalsCloseOnlyForSessionCodes)
         panel->submitBtnClicked();
         ASSERT_TRUE(confirmation());
         confirmation()->okbuttonCilck();
-        ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(t("拒绝")); }));
+        ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("拒绝")); }));
         EXPECT_EQ(server.element(t("order"), t("CM")), QString()) << "opening";
         EXPECT_EQ(server.element(t("order"), t("OP")), t("12.35"));
         EXPECT_TRUE(facade.messages.isEmpty()) << "the panel's refusals never reach the error tool";
@@ -228,7 +228,7 @@ TEST_F(M6QuickOrderTest, AcceptedOrderClosesAfterTheConfirmation)
     QPointer<M6Trade_QuickOrderVC> panel = embed(1);
     ASSERT_TRUE(started(panel));
     panel->rotBtnClicked();
-    ASSERT_TRUE(pumpUntil([&] { return panel->canTradeLabel()->text() == t("10"); }));
+    ASSERT_TRUE(waitFor([&] { return panel->canTradeLabel()->text() == t("10"); }));
     panel->quantityTF()->setText(t("3"));
     int broadcasts = 0;
     QObject context;
@@ -236,7 +236,7 @@ TEST_F(M6QuickOrderTest, AcceptedOrderClosesAfterTheConfirmation)
     panel->submitBtnClicked();
     ASSERT_TRUE(confirmation());
     confirmation()->okbuttonCilck();
-    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(t("orderSuccess")); }));
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
     EXPECT_EQ(server.element(t("order"), t("BS")), t("2"));
     EXPECT_EQ(server.element(t("order"), t("OC")), t("2"));
     EXPECT_EQ(server.element(t("order"), t("CM")), t("1")) << "a transfer is always a plain one";
@@ -257,7 +257,7 @@ TEST_F(M6QuickOrderTest, APanelClosedBeforeItsRepliesDropsThem)
     panel->closeView();
     EXPECT_TRUE(host->childViewControllers().isEmpty());
     DispatchQueue::global().waitForDone();
-    ASSERT_TRUE(pumpUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         return server.count(t("commodity_query")) == 1 && server.count(t("directfirm_commodity_query")) == 1 &&
                server.count(t("commodity_data_query")) == 1 && server.count(t("query_buyorsell_quantity")) == 1;
     }));

@@ -46,7 +46,7 @@ protected:
         });
         window->rootViewController()->presentViewController(search, false);
         settle();
-        EXPECT_TRUE(pumpUntil([&] { return search->keysReady(); }));
+        EXPECT_TRUE(waitFor([&] { return search->keysReady(); }));
         return search;
     }
     QStringList shown() const
@@ -76,7 +76,7 @@ TEST_F(M6SearchTest, TwoLettersInABurstRunOneSearch)
 {
     open();
     type(t("hj"));
-    ASSERT_TRUE(pumpUntil([&] { return search->searchesRun() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return search->searchesRun() == 1; }));
     pumpFor(M6Trade_SearchVC::kDebounceMs + 100);
     EXPECT_EQ(search->searchesRun(), 1);
     EXPECT_EQ(shown(), QStringList{t("AU01")}) << "lower case finds the upper-case initials";
@@ -84,7 +84,7 @@ TEST_F(M6SearchTest, TwoLettersInABurstRunOneSearch)
     EXPECT_FALSE(search->cleanButton()->isVisible()) << "no clean button while searching";
 
     type(t("zz"));
-    ASSERT_TRUE(pumpUntil([&] { return search->searchesRun() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return search->searchesRun() == 2; }));
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(search->noResultView()->isVisible());
 }
@@ -97,7 +97,7 @@ TEST_F(M6SearchTest, ChoosingMovesToTheFrontWithoutADuplicate)
         if (!search) open();
         search->searchBar()->clear();
         type(t(typed));
-        ASSERT_TRUE(pumpUntil([&] { return shown().size() == 1; })) << typed;
+        ASSERT_TRUE(waitFor([&] { return shown().size() == 1; })) << typed;
         search->chooseRow(0);
         settle();
     }

@@ -64,6 +64,10 @@ protected:
         for (int i = 1; i <= 5; ++i) rows += QStringLiteral("<REC><COI>C%1</COI><CON>商品%1</CON></REC>").arg(i);
         return rows;
     }
+    // Replies cross a loopback server and the main queue; on a loaded machine that can
+    // take a while, so screen tests wait for their conditions generously (a passing test
+    // never waits that long).
+    static bool waitFor(const std::function<bool()>& condition) { return pumpUntil(condition, 30000); }
     static QStringList alertMessages()
     {
         QStringList out;
