@@ -1,4 +1,5 @@
 #include "M6TradeTemplate/M6Trade_TradeInterface.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
@@ -139,12 +140,15 @@ ViewController* M6Trade_TradeInterface::gotoTradeViewByTraderVO(const OneOrderVO
 
 ViewController* M6Trade_TradeInterface::getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url)
 {
-    Q_UNUSED(url);
     ViewController* panel = nullptr;
     MainQueue::sync([&] {
         const M6TradeProfile::Screen& screen = profile_.quickPanel;
         if (Storyboard::contains(screen.storyboard, screen.identifier))
             panel = Storyboard::instantiate(screen.storyboard, screen.identifier);
+        if (auto* quick = qobject_cast<M6Trade_QuickOrderVC*>(panel)) {
+            quick->setOneOrderVO(order);
+            quick->setCommodityURL(url);
+        }
         if (!panel)
             panel = new PlaceholderViewController(screen.identifier,
                                                   order.buyOrSell == 1 ? QStringLiteral("sell %1").arg(order.commodityID)

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
+#include "TimebargainM6/TimebargainM6_OrderEntry.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -39,6 +40,7 @@ void TimebargainM6_TradeInterface::registerScreens()
     Storyboard::registerScreen(QStringLiteral("TimebargainM6_CustomAlert"), QStringLiteral("TimebargainM6_CustomAlertVC"),
                                [] { return new TimebargainM6_CustomAlertVC; });
     registerTimebargainM6QueryScreens();
+    registerTimebargainM6OrderEntryScreens();
     ModuleRegistry::registerEntry(std::make_shared<TimebargainM6_TradeInterface>());
 }
 

@@ -9,7 +9,7 @@
 
 namespace qorv {
 
-namespace {
+namespace timebargainM6Gallery {
 
 // A demo session for the title bar: no server is asked.
 void demoSession()
@@ -30,10 +30,13 @@ QWidget* inWindow(ViewController* screen)
     return window;
 }
 
-} // namespace
+} // namespace timebargainM6Gallery
+
+using namespace timebargainM6Gallery;
 
 void registerTimebargainM6Gallery()
 {
+    registerTimebargainM6OrderEntryGallery();
     Gallery::add({QStringLiteral("TimebargainM6"), QStringLiteral("TimebargainM6_MainFrameVC"), [] {
         demoSession();
         auto* frame = new TimebargainM6_MainFrameVC;

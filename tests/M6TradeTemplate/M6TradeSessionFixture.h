@@ -37,10 +37,12 @@ protected:
     }
 
     // Runs the set-up's memory part for trader t1 of market m1 on trade day `day`
-    // (commodities C1 to C5) and waits for the poller's first tick.
-    std::shared_ptr<M6Trade_MemoryData> startSession(const QString& day = QStringLiteral("20260105"))
+    // (commodities C1 to C5 unless other rows are given) and waits for the poller's first tick.
+    std::shared_ptr<M6Trade_MemoryData> startSession(const QString& day = QStringLiteral("20260105"),
+                                                     const QString& rows = commodityRows(),
+                                                     const QString& directRows = QString())
     {
-        server.scriptStart(day, commodityRows(), QString());
+        server.scriptStart(day, rows, directRows);
         auto memory = M6Trade_MemoryData::forProfile(profile);
         memory->initializeData();
         M6TradeSession s;
@@ -62,6 +64,10 @@ protected:
         for (int i = 1; i <= 5; ++i) rows += QStringLiteral("<REC><COI>C%1</COI><CON>商品%1</CON></REC>").arg(i);
         return rows;
     }
+    // Replies cross a loopback server and the main queue; on a loaded machine that can
+    // take a while, so screen tests wait for their conditions generously (a passing test
+    // never waits that long).
+    static bool waitFor(const std::function<bool()>& condition) { return pumpUntil(condition, 30000); }
     static QStringList alertMessages()
     {
         QStringList out;

@@ -50,6 +50,7 @@ void M6TradeServlet::registerWith(ProtocolRegistry& registry, const QString& pat
     // The account protocols: orders, withdrawals, deals, holding bills, funds.
     queries_.registerWith(registry, path);
     registry.add(path, QLatin1String(nextTradeDayProtocol()), [this](const XmlRequest& r) { return nextTradeDay(r); });
+    registerTrading(registry, path);
 }
 
 QString M6TradeServlet::tradeDay() const
@@ -117,8 +118,7 @@ XmlReply M6TradeServlet::commodityInfo(const XmlRequest& req) const
     for (const M6Commodity& c : commodities_) {
         if (!wanted.isEmpty() && c.id != wanted) continue;
         ++count;
-        const double up = std::round(c.settlePrice * 1.1 / c.tick) * c.tick;
-        const double down = std::round(c.settlePrice * 0.9 / c.tick) * c.tick;
+        const auto [down, up] = priceLimits(c);
         reply.row({{QStringLiteral("COI"), c.id},
                    {QStringLiteral("CON"), c.name},
                    {QStringLiteral("LTD"), lastTradeDay},
@@ -194,6 +194,7 @@ XmlReply M6TradeServlet::quotation(const XmlRequest& req)
     high_[c->id] = std::max(high_.value(c->id), last);
     low_[c->id] = std::min(low_.value(c->id), last);
     volume_[c->id] += std::uniform_int_distribution<int>(0, 20)(random_);
+    matchRestingLocked(*c);
 
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("TC"), QStringLiteral("1")).markup(QStringLiteral("BSL"));

@@ -61,9 +61,25 @@ public:
     XmlReply quotation(const XmlRequest& req);
     XmlReply nextTradeDay(const XmlRequest& req);
 
+    // Trading (M6TradeOrders.cpp): "order" checked as the server checks it (limits, tick,
+    // step, permission, funds or holdings), filled at once when it meets the book's best
+    // price, else resting until a later quotation reaches it; "query_buyorsell_quantity"
+    // from the funds (opening) or the closable holding (closing); "hold_query" by update
+    // stamp (an empty UT lists every open line, a stamp the lines changed since, closed
+    // ones with HQ 0).
+    XmlReply placeOrder(const XmlRequest& req);
+    XmlReply referenceQuantity(const XmlRequest& req) const;
+    XmlReply holdings(const XmlRequest& req) const;
+    // The day's price limits of a commodity, on its tick.
+    QPair<double, double> priceLimits(const M6Commodity& c) const;
+
 private:
     const M6Commodity* find(const QString& id) const;
     QString price(const M6Commodity& c, double value) const;
+    static M6Terms termsOf(const M6Commodity& c);
+    // Fills the resting orders of the commodity the last price has reached (mutex_ held).
+    void matchRestingLocked(const M6Commodity& c);
+    void registerTrading(ProtocolRegistry& registry, const QString& path);
 
     const TraderSessions& sessions_;
     QList<M6Commodity> commodities_;

@@ -1,0 +1,32 @@
+#pragma once
+// Holding summary lines ("hold_query" rows joined with the commodity table) as the buy and
+// sell pages, the holdings page and the holding summary query show them, and the
+// holding-list rules those screens merge them by (one line per commodity and side).
+#include "M6TradeTemplate/M6HoldingList.h"
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+
+#include <QList>
+#include <memory>
+
+namespace qorv {
+
+struct M6PositionLines {
+    using Line = M6Trade_BuySellPositionInfoVO;
+    using Commodities = QList<std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>>;
+
+    // One line of a reply row: the name and trade unit from the commodity table (no name
+    // and a "--" ratio when the table lacks the commodity), the P/L ratio
+    // HPL / (unit x HAP x HQ) x 100 written "%.2f%%", "--" when that divisor is 0.
+    static Line fromRow(const M6Trade_PositionSummaryResponseRecVO& row, const Commodities& commodities,
+                        const QStringList& directFirmIDs = {});
+    static QList<Line> fromReply(const M6Trade_PositionSummaryResponseVO& reply, const Commodities& commodities,
+                                 const QStringList& directFirmIDs = {});
+
+    // By commodity ID (full- and half-width forms alike), a commodity's buy line first.
+    static void sort(QList<Line>& lines);
+    // Merged by commodity and side; a line with quantity 0 is closed.
+    static HoldingList<Line>::Rules rules();
+};
+
+} // namespace qorv

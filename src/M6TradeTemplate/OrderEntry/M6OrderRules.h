@@ -1,0 +1,111 @@
+#pragma once
+// What an M6 order form computes, apart from its widgets: the side table that makes the
+// buy and sell forms twins, the ordered checks of a typed order, the request it sends,
+// the confirmation rows, and the look of the quotation and depth it shows.
+#include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class Bundle;
+class M6Trade_CommodityInfoResponseRecVO;
+class M6Trade_OrderSubmitRequestVO;
+class UtilTradeOrderAlertViewController;
+struct M6TradeProfile;
+
+// Everything that differs between the buy and the sell form and page.
+struct M6OrderSideTable {
+    M6OrderSide side;
+    QString sign;                 // BS: "1" buy, "2" sell
+    QString role;                 // "BuyOrderCell": the form's class role and cell identifier
+    QString pageRole;             // "BuyOrderVC"
+    QString quotationHandOver;    // "Trade_Buy": a quotation opened the module for this side
+    QString holdingQuantityKey;   // quantity key of a holdings page's hand-over
+    QString depthCellIdentifier;  // "BuyPriceCell"
+    QString refreshName;          // "buy_refresh", after the module's notification prefix
+    QColor colour;                // field borders and the confirm button
+    QString openTitleKey, openConfirmKey, closeTitleKey, closeConfirmKey;
+    QString openKey, closeKey;    // the open and close buttons' texts
+    QString priceKey, quantityKey;   // placeholders of the quick panel's fields
+    QString holdingCellIdentifier;   // the page's holding rows
+    QString holdingTitleCellIdentifier;
+
+    static const M6OrderSideTable& of(M6OrderSide side);
+};
+
+// The typed order as the form holds it when the trader presses the submit button.
+struct M6OrderTicket {
+    QString commodityText;   // the commodity field
+    QString price;
+    QString quantity;
+    QString assignedPrice;   // the appointed-price field
+    bool opening = true;
+    QString closeMode = QStringLiteral("1");   // "1" normal, "2" appointed time, "3" appointed price
+    int assignedTime = 1;                      // 1 today's holdings, 2 earlier ones
+};
+
+class M6OrderRules {
+public:
+    // The string key of the first check the order fails, or an empty string when it
+    // passes. info may be null (an empty commodity table): then the commodity field is
+    // empty and the first check fails.
+    static QString firstFailure(M6OrderSide side, const M6OrderTicket& ticket,
+                                const M6Trade_CommodityInfoResponseRecVO* info, const QStringList& directFirmIDs);
+
+    // The quick order panel's own checks: no commodity or step checks, but a sell may not
+    // exceed the available quantity the panel shows.
+    static QString quickPanelFailure(M6OrderSide side, bool opening, const QString& price, const QString& quantity,
+                                     const QString& availableText, const M6Trade_CommodityInfoResponseRecVO& info,
+                                     const QStringList& directFirmIDs);
+
+    // The "order" request of a ticket: unused close fields stay unset (and go out empty).
+    static void fillOrderRequest(M6Trade_OrderSubmitRequestVO& request, M6OrderSide side, const M6OrderTicket& ticket,
+                                 const QString& commodityID);
+
+    // The price shown in the confirmation: the text that goes out as OP, padded to two
+    // decimals when it has fewer, so the trader confirms the price the server receives.
+    static QString confirmedPrice(const QString& price);
+
+    // Title and confirm-button keys of the confirmation.
+    static QString confirmTitleKey(M6OrderSide side, bool opening);
+    static QString confirmButtonKey(M6OrderSide side, bool opening);
+    // The confirmation card of an order, in the side's colour: name, ID, quantity and the
+    // price as it goes out; confirm runs on the confirm button (cancelling does nothing).
+    static UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, M6OrderSide side, bool opening,
+                                                           const M6Trade_CommodityInfoResponseRecVO& info,
+                                                           const QString& quantity, const QString& price,
+                                                           std::function<void()> confirm);
+};
+
+// The look of the quotation a form shows.
+struct M6QuoteLook {
+    // Above the previous settlement red, equal black, below green.
+    static QColor priceColour(double price, double settlement);
+    // A price label: the text as received when it reads other than 0, else "--" in black.
+    static QPair<QString, QColor> priceText(const QString& price, double settlement);
+    // The change of the last price against the previous settlement (ycp of the quotation;
+    // infoSettlement of the commodity row): "--" when the last price or the row's
+    // settlement reads 0, "0" when the quotation's settlement is not above 0.
+    static QPair<QString, QColor> changeText(const QString& last, const QString& ycp, const QString& infoSettlement);
+};
+
+// The depth box of a form: at most five levels a side (the captions cover five).
+struct M6DepthLayout {
+    static constexpr int kMaxLevels = 5;
+    qreal rowHeight;
+    qreal boxHeight;
+    // By the number of buy levels shown.
+    static M6DepthLayout forLevels(int levels);
+    // The caption key of a row: buy rows "buy1" down, sell rows (deepest first) ending at
+    // "sell1".
+    static QString captionKey(bool sellSection, int row, int rows);
+};
+
+} // namespace qorv

@@ -1,0 +1,444 @@
+#include "M6TradeTemplate/OrderEntry/M6Trade_OrderPage.h"
+
+#include "FrameworkInterface/FrameworkProtocols.h"
+#include "HttpTrade/QorvLog.h"
+#include "M6TradeTemplate/M6Trade_MemoryData.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "M6TradeTemplate/OrderEntry/M6LastOrders.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/View.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace {
+
+using AmountFormat::readNumber;
+
+QHash<QString, QPointer<M6Trade_OrderPage>>& currentPages()
+{
+    static QHash<QString, QPointer<M6Trade_OrderPage>> pages;
+    return pages;
+}
+
+QColor profitColour(double value)
+{
+    if (value > 0) return QColor(255, 0, 0);
+    if (value < 0) return QColor(0, 153, 0);
+    return Qt::black;
+}
+
+// A full-window guide step that goes on a tap.
+class GuideOverlay : public QWidget {
+public:
+    GuideOverlay(QWidget* window, const QString& text, std::function<void()> tapped)
+        : QWidget(window), tapped_(std::move(tapped))
+    {
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 160);"));
+        auto* label = new Label(text, this);
+        label->setTextColor(Qt::white);
+        label->setAlignment(Qt::AlignHCenter);
+        label->setNumberOfLines(0);
+        label_ = label;
+        setGeometry(window->rect());
+        show();
+        raise();
+    }
+    void tap() { tapped_(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { label_->setGeometry(20, height() / 3, width() - 40, 80); }
+    void mouseReleaseEvent(QMouseEvent*) override { tap(); }
+
+private:
+    std::function<void()> tapped_;
+    QWidget* label_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- holding cell
+
+M6Trade_PositionSummaryCell::M6Trade_PositionSummaryCell(const M6TradeProfile& profile, const QString& identifier,
+                                                         QWidget* parent)
+    : TableViewCell(identifier, parent), bundle_(profile.module.bundle()), sign_(new Label(this)), name_(new Label(this)),
+      margin_(new Label(this)), profit_(new Label(this)), ratio_(new Label(this)), quantity_(new Label(this)),
+      average_(new Label(this)), quote_(new Button(this))
+{
+    setSelectionStyle(SelectionStyle::None);
+    sign_->setAlignment(Qt::AlignHCenter);
+    sign_->setTextColor(Qt::white);
+    Layer::of(sign_)->setCornerRadius(4);
+    Layer::of(sign_)->setMasksToBounds(true);
+    name_->setAdjustsFontSizeToFitWidth(true);
+    quantity_->setAdjustsFontSizeToFitWidth(true);
+    for (Label* l : {margin_, profit_, ratio_, quantity_, average_}) {
+        QFont f = l->labelFont();
+        f.setPixelSize(12);
+        l->setLabelFont(f);
+        l->setAlignment(Qt::AlignHCenter);
+    }
+    quote_->setImage(bundle_.image(QStringLiteral("goQuotation.png")));
+    quote_->setTitle(QStringLiteral("›"));
+}
+
+void M6Trade_PositionSummaryCell::matchaDataWithVO(const M6Trade_BuySellPositionInfoVO& line)
+{
+    const bool buy = line.buySellSign == QLatin1String("1");
+    sign_->setText(bundle_.localizedString(buy ? QStringLiteral("buy") : QStringLiteral("sell")));
+    View::setBackgroundColor(sign_, buy ? QColor(255, 11, 18) : QColor(70, 145, 241));
+    name_->setText(line.commodityName);
+    margin_->setText(line.deposit);
+    const double pl = readNumber(line.positionPL);
+    profit_->setText(QString::asprintf("%.2f", pl));
+    profit_->setTextColor(profitColour(pl));
+    ratio_->setText(line.positionPLRatio);
+    ratio_->setTextColor(profitColour(pl));
+    // Held / available to close.
+    quantity_->setText(QStringLiteral("%1/%2").arg(
+        line.positionQuantity,
+        QString::asprintf("%.0f", readNumber(line.positionQuantity) - readNumber(line.frozenQuantity))));
+    average_->setText(QString::asprintf("%.2f", readNumber(line.positionAveragePrice)));
+}
+
+void M6Trade_PositionSummaryCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const qreal w = width() - 30;
+    const qreal col = w / 5;
+    View::setFrame(sign_, QRectF(6, 12, 18, 16));
+    View::setFrame(name_, QRectF(28, 0, col - 18, 40));
+    View::setFrame(quantity_, QRectF(10 + col, 0, col, 40));
+    View::setFrame(average_, QRectF(10 + 2 * col, 0, col, 40));
+    View::setFrame(profit_, QRectF(10 + 3 * col, 0, col, 20));
+    View::setFrame(ratio_, QRectF(10 + 3 * col, 20, col, 20));
+    View::setFrame(margin_, QRectF(10 + 4 * col, 0, col, 40));
+    View::setFrame(quote_, QRectF(width() - 26, 8, 24, 24));
+}
+
+// ---------------------------------------------------------------- page
+
+M6Trade_OrderPage::M6Trade_OrderPage(M6TradeProfile profile, M6OrderSide side, QWidget* parent)
+    : M6Trade_BaseVC(std::move(profile), parent), side_(M6OrderSideTable::of(side)), lines_(M6PositionLines::rules()),
+      table_(new TableView(this))
+{
+    setObjectName(this->profile().module.className(side_.pageRole));
+}
+
+M6Trade_OrderPage::~M6Trade_OrderPage()
+{
+    // The guide lies on the window, which outlives the page.
+    if (guide_) guide_->deleteLater();
+    for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
+}
+
+M6Trade_OrderPage* M6Trade_OrderPage::currentBuySellVC(const M6TradeProfile& profile)
+{
+    return currentPages().value(profile.module.moduleKey());
+}
+
+std::shared_ptr<M6Trade_MemoryData> M6Trade_OrderPage::memory() const
+{
+    return M6Trade_MemoryData::existingFor(profile());
+}
+
+void M6Trade_OrderPage::viewDidLoad()
+{
+    M6Trade_BaseVC::viewDidLoad();
+    setLogoTitle(QString());
+    table_->setDataSource(this);
+    table_->setTableFooterView(new QWidget);
+    reload();
+    auto& centre = NotificationCenter::defaultCenter();
+    const ModuleProfile& m = profile().module;
+    for (const QString& name :
+         {m.notificationName(side_.refreshName), m.notificationName(QStringLiteral("broadcast_trade")),
+          m.notificationName(QStringLiteral("broadcast_delayOrder")), QStringLiteral("receiveTradeBackM6"),
+          profile().tradeDayChangedNotification()}) {
+        QPointer<M6Trade_OrderPage> self(this);
+        observers_.append(centre.addObserver(name, this, [self](const Notification& n) {
+            QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+            const QString name = n.name;
+            // The trade day changes on the system-time thread; screens change on this one.
+            // Never wait for the GUI thread from there: it may be waiting to stop that thread.
+            if (MainQueue::isMainThread()) {
+                if (self) self->recvBcast(name);
+            } else {
+                MainQueue::post(self, [self, name] {
+                    if (self) self->recvBcast(name);
+                });
+            }
+        }));
+    }
+}
+
+void M6Trade_OrderPage::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_BaseVC::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M6Trade_OrderPage::viewWillAppear(bool animated)
+{
+    M6Trade_BaseVC::viewWillAppear(animated);
+    if (!orderCell_) reload();
+    if (orderCell_) orderCell_->VCWillAppear();
+    showGuide();
+    currentPages().insert(profile().module.moduleKey(), this);
+    table_->setContentOffset(QPoint(0, 0));
+    queryHoldings();
+    reload();
+}
+
+void M6Trade_OrderPage::viewDidAppear(bool animated)
+{
+    M6Trade_BaseVC::viewDidAppear(animated);
+    MainQueue::after(500, this, [this] { addToolbarToKeyboard(); });
+}
+
+void M6Trade_OrderPage::viewWillDisappear(bool animated)
+{
+    M6Trade_BaseVC::viewWillDisappear(animated);
+    if (orderCell_) orderCell_->VCWillDisappear();
+}
+
+void M6Trade_OrderPage::recvBcast(const QString& name)
+{
+    if (name == profile().tradeDayChangedNotification()) maxUpdateTime_.clear();
+    if (currentBuySellVC(profile()) != this) return;
+    reload();
+    MainQueue::after(1000, this, [this] { queryHoldings(); });
+}
+
+void M6Trade_OrderPage::reload()
+{
+    if (reloading_) {
+        MainQueue::post(this, [this] { reload(); });
+        return;
+    }
+    reloading_ = true;
+    table_->reloadData();
+    reloading_ = false;
+}
+
+void M6Trade_OrderPage::queryHoldings()
+{
+    const auto m = memory();
+    if (!m || !m->session()->httpTrade) return;
+    auto request = profile().makeRecord<M6Trade_PositionSummaryRequestVO>(QStringLiteral("PositionSummaryRequestVO"));
+    request->userID = m->traderID();
+    request->sessionID = m->sessionID();
+    if (side_.side == M6OrderSide::Buy) request->maxUpdateTime = maxUpdateTime_;
+    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+}
+
+void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    const auto reply = std::dynamic_pointer_cast<M6Trade_PositionSummaryResponseVO>(responseVO);
+    if (!reply) return;
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    if (code < 0) {
+        M6Trade_SystemTools(profile()).processErrorResponse(reply.get(), code, reply->result->retMessage);
+        return;
+    }
+    const auto m = memory();
+    M6PositionLines::Commodities table;
+    QStringList direct;
+    if (m) {
+        const auto rows = m->snapshot(M6Trade_MemoryData::kCommodityInfoArray);
+        table = M6PositionLines::Commodities(rows->cbegin(), rows->cend());
+        direct = *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray);
+    }
+    // A request without a stamp asks for the whole list: its reply replaces the lines.
+    const bool full = side_.side == M6OrderSide::Sell || maxUpdateTime_.isEmpty();
+    lines_.apply(M6PositionLines::fromReply(*reply, table, direct), full);
+    reload();
+    maxUpdateTime_ = reply->result ? reply->result->maxUpdateTime : QString();
+}
+
+void M6Trade_OrderPage::didFailWithError(const QorvError& error)
+{
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), message);
+    M6Trade_SystemTools(profile()).processNSError(&error, message);
+}
+
+// ---------------------------------------------------------------- table
+
+int M6Trade_OrderPage::numberOfRowsInSection(TableView*, int section)
+{
+    return section == 2 ? int(lines_.lines().size()) : 1;
+}
+
+QWidget* M6Trade_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    if (indexPath.section == 0) {
+        if (!orderCell_) {
+            if (auto* pooled = qobject_cast<M6Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) orderCell_ = pooled;
+            else orderCell_ = new M6Trade_OrderCell(profile(), side_.side);
+            connect(orderCell_->searchBtn(), &Button::clicked, this, &M6Trade_OrderPage::searchCommodity);
+        } else {
+            table->dequeueReusableCell(side_.role);   // take it back out of the pool
+        }
+        orderCell_->resize(table->width(), int(orderCell_->cellHeight()));
+        return orderCell_;
+    }
+    if (indexPath.section == 1) {
+        auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(side_.holdingTitleCellIdentifier));
+        if (!cell) {
+            cell = new TableViewCell(side_.holdingTitleCellIdentifier);
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+            const qreal col = (table->width() - 30) / 5;
+            int i = 0;
+            for (const char* key : {"commodity", "holdAvailable", "averagePrice", "positionPL", "deposit"}) {
+                auto* l = new Label(text(QString::fromLatin1(key)), cell);
+                QFont f = l->labelFont();
+                f.setPixelSize(12);
+                l->setLabelFont(f);
+                l->setAlignment(Qt::AlignHCenter);
+                l->setTextColor(QColor(128, 128, 128));
+                View::setFrame(l, QRectF(10 + i++ * col, 0, col, 30));
+            }
+        }
+        return cell;
+    }
+    auto* cell = qobject_cast<M6Trade_PositionSummaryCell*>(table->dequeueReusableCell(side_.holdingCellIdentifier));
+    if (!cell) {
+        cell = new M6Trade_PositionSummaryCell(profile(), side_.holdingCellIdentifier);
+        connect(cell->goQuotation(), &Button::clicked, this, [this, cell] { goQuotationClicked(View::tag(cell->goQuotation())); });
+    }
+    View::setTag(cell->goQuotation(), indexPath.row);
+    cell->matchaDataWithVO(lines_.lines().value(indexPath.row));
+    return cell;
+}
+
+qreal M6Trade_OrderPage::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.section == 0) return orderCell_ ? orderCell_->cellHeight() : 260;
+    return indexPath.section == 1 ? 30 : 40;
+}
+
+qreal M6Trade_OrderPage::heightForHeaderInSection(TableView*, int section)
+{
+    return section == 2 && lines_.lines().isEmpty() ? 112 : 0.01;
+}
+
+QWidget* M6Trade_OrderPage::viewForHeaderInSection(TableView*, int section)
+{
+    if (section != 2 || !lines_.lines().isEmpty()) return nullptr;
+    // The table retires header views at each reload: a new band each time.
+    auto* band = new NoDataView(profile().module.bundle(), NoDataView::sectionShape());
+    noData_ = band;
+    return band;
+}
+
+void M6Trade_OrderPage::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.section == 2) holdingTapped(indexPath.row);
+}
+
+// ---------------------------------------------------------------- choosing a commodity
+
+void M6Trade_OrderPage::holdingTapped(int row)
+{
+    if (row < 0 || row >= lines_.lines().size()) return;
+    NotificationCenter::defaultCenter().post(
+        profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
+        QVariantMap{{QStringLiteral("buy_commodityID"), lines_.lines()[row].commodityID}});
+    table_->setContentOffset(QPoint(0, 0));
+}
+
+void M6Trade_OrderPage::searchCommodity()
+{
+    const QString identifier = profile().module.className(QStringLiteral("SearchVC"));
+    ViewController* made = Storyboard::contains(profile().mainFrame.storyboard, identifier)
+                               ? Storyboard::instantiate(profile().mainFrame.storyboard, identifier)
+                               : nullptr;
+    auto* search = qobject_cast<M6Trade_SearchVC*>(made);
+    if (!search) {
+        delete made;
+        search = new M6Trade_SearchVC(profile());
+    }
+    QPointer<M6Trade_OrderPage> self(this);
+    search->setSearchFinishBlock([self](const M6Trade_SearchVC::Commodity& c) {
+        if (self) self->searchFinished(c);
+    });
+    search->setModalPresentationStyle(PresentationStyle::FullScreen);
+    presentViewController(search, true);
+}
+
+void M6Trade_OrderPage::searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity)
+{
+    if (!commodity) return;
+    const auto m = memory();
+    const M6Trade_NSUserDefaultsTools tools(profile());
+    tools.setLastOrderArr(
+        M6LastOrders::remember(tools.lastOrderArr(), m ? m->traderID() : QString(), commodity->commodityID));
+    NotificationCenter::defaultCenter().post(profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
+                                             QVariantMap{{QStringLiteral("buy_commodityID"), commodity->commodityID}});
+}
+
+void M6Trade_OrderPage::goQuotationClicked(int row)
+{
+    if (row < 0 || row >= lines_.lines().size()) return;
+    const auto m = memory();
+    ProtocolTradeManagerCommunicate* manager = m ? m->session()->tradeManagerCommunicate : nullptr;
+    if (!manager) return;
+    TradeVO trade;
+    trade.tradeModeID = QStringLiteral("4");
+    trade.marketID = m->session()->marketID;
+    trade.commodityID = lines_.lines()[row].commodityID;
+    ViewController* quotation = manager->gotoQuotation(trade);
+    if (!quotation) return;
+    quotation->setHidesBottomBarWhenPushed(true);
+    if (NavigationController* nav = navigationController()) nav->pushViewController(quotation, true);
+}
+
+// ---------------------------------------------------------------- guide
+
+void M6Trade_OrderPage::showGuide()
+{
+    if (guide_ || M6Trade_NSUserDefaultsTools(profile()).isFirstGotoBuyOrSellOrder()) return;
+    QWidget* host = window();
+    if (!host) return;
+    guideStep_ = 1;
+    QPointer<M6Trade_OrderPage> self(this);
+    guide_ = new GuideOverlay(host, text(QStringLiteral("guideSetPrice")), [self] {
+        if (self) self->tapGuide();
+    });
+}
+
+void M6Trade_OrderPage::tapGuide()
+{
+    if (!guide_) return;
+    QWidget* host = guide_->parentWidget();
+    guide_->hide();
+    guide_->deleteLater();
+    guide_.clear();
+    if (guideStep_ == 1) {
+        guideStep_ = 2;
+        QPointer<M6Trade_OrderPage> self(this);
+        guide_ = new GuideOverlay(host, text(QStringLiteral("guideHoldings")), [self] {
+            if (self) self->tapGuide();
+        });
+        return;
+    }
+    guideStep_ = 0;
+    M6Trade_NSUserDefaultsTools(profile()).setIsFirstGotoBuyOrSellOrder(true);
+}
+
+} // namespace qorv

@@ -1,0 +1,127 @@
+#pragma once
+// The buy page and the sell page of the main trade frame: one class for both, driven by
+// M6OrderSideTable. One table of three sections: the side's order form, the holding
+// list's column titles, and the trader's holding lines (merged by commodity and side;
+// HoldingList). The page keeps the lines current on the module's broadcasts, but only
+// while it is the buy or sell page shown last: the other one stays quiet.
+//
+// The buy page asks for changes since its update stamp; the sell page always asks for the
+// full list, so each of its replies replaces the lines (closed holdings never linger). A
+// trade-day change empties the stamp of every loaded page.
+//
+// The first visit to either page shows a two-step guide over the window; dismissing it
+// once dismisses it for both.
+#include "HttpTrade/HttpTrade.h"
+#include "M6TradeTemplate/M6HoldingList.h"
+#include "M6TradeTemplate/M6PositionLines.h"
+#include "M6TradeTemplate/M6Trade_BaseVC.h"
+#include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/TableView.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+class Button;
+class Label;
+class M6Trade_MemoryData;
+class M6Trade_OrderCell;
+class M6Trade_SearchVC;
+
+// One holding line's row.
+class M6Trade_PositionSummaryCell : public TableViewCell {
+    Q_OBJECT
+public:
+    M6Trade_PositionSummaryCell(const M6TradeProfile& profile, const QString& identifier, QWidget* parent = nullptr);
+    void matchaDataWithVO(const M6Trade_BuySellPositionInfoVO& line);
+
+    Label* buySellSignLabel() const { return sign_; }
+    Label* commodityName() const { return name_; }
+    Label* margin() const { return margin_; }
+    Label* orderProfit() const { return profit_; }
+    Label* profitLossRatio() const { return ratio_; }
+    Label* contractTransferLabel() const { return quantity_; }
+    Label* averagePriceLabel() const { return average_; }
+    Button* goQuotation() const { return quote_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    const Bundle bundle_;
+    Label *sign_, *name_, *margin_, *profit_, *ratio_, *quantity_, *average_;
+    Button* quote_;
+};
+
+class M6Trade_OrderPage : public M6Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+    Q_OBJECT
+public:
+    using Line = M6Trade_BuySellPositionInfoVO;
+
+    M6Trade_OrderPage(M6TradeProfile profile, M6OrderSide side, QWidget* parent = nullptr);
+    ~M6Trade_OrderPage() override;
+
+    const M6OrderSideTable& sideTable() const { return side_; }
+    // The buy or sell page shown last, of the module.
+    static M6Trade_OrderPage* currentBuySellVC(const M6TradeProfile& profile);
+
+    M6Trade_OrderCell* orderCell() const { return orderCell_; }
+    TableView* gridBackgroundView() const { return table_; }
+    const QList<Line>& positionInfoArray() const { return lines_.lines(); }
+    QString maxUpdateTime() const { return maxUpdateTime_; }
+    // The no-data header of the holding section while the list is empty.
+    QWidget* noDataView() const { return noData_; }
+    // The guide step on the window (nullptr when none) and a tap on it.
+    QWidget* guideView() const { return guide_; }
+    void tapGuide();
+
+    // What the trader does.
+    void searchCommodity();
+    // The search screen's answer (none: nothing changes).
+    void searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity);
+    void holdingTapped(int row);
+    void goQuotationClicked(int row);
+    void queryHoldings();
+
+    // Table.
+    int numberOfSectionsInTableView(TableView*) override { return 3; }
+    int numberOfRowsInSection(TableView* table, int section) override;
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForHeaderInSection(TableView* table, int section) override;
+    QWidget* viewForHeaderInSection(TableView* table, int section) override;
+    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+
+    void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
+    void didFailWithError(const QorvError& error) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::shared_ptr<M6Trade_MemoryData> memory() const;
+    void recvBcast(const QString& name);
+    // Reloads the table; a reload asked for while one runs (the form announcing its height
+    // as the table builds it) comes after it instead.
+    void reload();
+    void showGuide();
+
+    const M6OrderSideTable& side_;
+    HoldingList<Line> lines_;
+    QString maxUpdateTime_;
+    TableView* table_;
+    QPointer<M6Trade_OrderCell> orderCell_;
+    QPointer<QWidget> noData_;
+    QPointer<QWidget> guide_;
+    int guideStep_ = 0;
+    bool reloading_ = false;
+    QList<NotificationCenter::ObserverId> observers_;
+};
+
+} // namespace qorv

@@ -1,0 +1,469 @@
+#include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderInputFilter.h"
+#include "TradeKit/QuantityKeypad.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QFontMetricsF>
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace {
+
+using AmountFormat::readNumber;
+
+// The quotation screen sends the tapped price as a float; a double or a number in a
+// variant is read the same way.
+std::optional<double> tappedPrice(const Notification& n)
+{
+    if (const auto* f = n.objectAs<float>()) return double(*f);
+    if (const auto* d = n.objectAs<double>()) return *d;
+    if (const auto* v = n.objectAs<QVariant>()) {
+        bool ok = false;
+        const double value = v->toDouble(&ok);
+        if (ok) return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+M6Trade_QuickOrderVC::M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_BaseVC(std::move(profile), parent), nameLabel_(new Label(this)), traderLabel_(new Label(this)),
+      canTradeName_(new Label(this)), canTrade_(new Label(this)), priceBox_(new QWidget(this)),
+      quantityBox_(new QWidget(this)), priceTF_(new TextField(priceBox_)), quantityTF_(new TextField(quantityBox_)),
+      rbBtn_(new Button(this)), rotBtn_(new Button(this)), reduceBtn_(new Button(QStringLiteral("-"), quantityBox_)),
+      addBtn_(new Button(QStringLiteral("+"), quantityBox_)), lowestBtn_(new Button(this)), highestBtn_(new Button(this)),
+      submitBtn_(new Button(this)), cancelBtn_(new Button(this))
+{
+    setObjectName(this->profile().quickPanel.identifier);
+}
+
+M6Trade_QuickOrderVC::~M6Trade_QuickOrderVC()
+{
+    if (priceObserver_) NotificationCenter::defaultCenter().removeObserver(priceObserver_);
+}
+
+void M6Trade_QuickOrderVC::viewDidLoad()
+{
+    M6Trade_BaseVC::viewDidLoad();
+    setBackgroundColor(Qt::transparent);
+    QPointer<M6Trade_QuickOrderVC> self(this);
+    priceObserver_ = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("quotationSenderPrice"), this, [self](const Notification& n) {
+            const std::optional<double> price = tappedPrice(n);
+            if (!price) return;
+            if (!MainQueue::isMainThread()) {
+                MainQueue::post(self, [self, price] {
+                    if (self) self->changPrice(*price);
+                });
+            } else if (self) {
+                self->changPrice(*price);
+            }
+        });
+
+    httpTrade_ = std::make_shared<HttpTrade>(url_);
+    delegateType_ = QStringLiteral("1");
+    startRequests();
+
+    for (Button* b : {lowestBtn_, highestBtn_}) {
+        b->setContentAlignment(Qt::AlignLeft);
+        b->setTitleLeftInset(3);
+        QFont f(QStringLiteral("HelveticaNeue"));
+        f.setPixelSize(11);
+        b->setTitleFont(f);
+    }
+    keypad_ = new QuantityKeypad(
+        quantityTF_, 0, [](TextField* f) { qDebug("text   %s", qPrintable(f->text())); }, profile().module.bundle());
+    keypad_->releaseEditingRole();
+    connect(keypad_, &QuantityKeypad::numberDidChange, this, [this] { changeSubmitBtn(); });
+    InputViews::setInputView(quantityTF_, keypad_);
+
+    traderLabel_->setText(QStringLiteral("%1  %2").arg(order_.marketName, order_.traderID));
+    priceTF_->setAlignment(Qt::AlignCenter);
+    quantityTF_->setAlignment(Qt::AlignCenter);
+    priceTF_->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    const bool buy = order_.buyOrSell == 0, sell = order_.buyOrSell == 1;
+    if (buy || sell) {
+        const M6OrderSideTable& s = M6OrderSideTable::of(side());
+        rbBtn_->setTitle(text(s.openKey));
+        rotBtn_->setTitle(text(s.closeKey));
+        priceTF_->setPlaceholderText(text(s.priceKey));
+        quantityTF_->setPlaceholderText(text(s.quantityKey));
+        for (QWidget* box : {priceBox_, quantityBox_}) {
+            Layer::of(box)->setBorderWidth(1);
+            Layer::of(box)->setBorderColor(s.colour);
+        }
+        reduceBtn_->setBackgroundColor(s.colour);
+        addBtn_->setBackgroundColor(s.colour);
+    }
+    canTradeName_->setText(text(QStringLiteral("ableSettleBasis1")));
+    // The price field lets anything through; the quantity takes one digit at a time.
+    quantityTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Quantity, current, location, replacement);
+    });
+    for (TextField* f : {priceTF_, quantityTF_}) connect(f, &QLineEdit::textChanged, this, [this] { changeSubmitBtn(); });
+    connect(priceTF_, &TextField::didEndEditing, this, [this] {
+        recoverViewFrame();
+        searchBSQuanrity();
+    });
+    submitBtn_->setTitle(text(QStringLiteral("confirmButtonTitile")));
+    submitBtn_->setTitleColor(Qt::white);
+    cancelBtn_->setTitle(text(QStringLiteral("cancelButtonTitile")));
+    Layer::of(cancelBtn_)->setBorderWidth(1);
+    Layer::of(cancelBtn_)->setBorderColor(kNeutral);
+    changeSubmitBtn();
+    changeBtnColor();
+    addToolbarToKeyboard();
+
+    connect(rbBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::rbBtnClicked);
+    connect(rotBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::rotBtnClicked);
+    connect(reduceBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::reduseBtnClicked);
+    connect(addBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::addBtnClicked);
+    connect(lowestBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::lowestBtnClicked);
+    connect(highestBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::highestBtnClicked);
+    connect(submitBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::submitBtnClicked);
+    connect(cancelBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::closeView);
+}
+
+void M6Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_BaseVC::resizeEvent(event);
+    const qreal w = width(), half = (w - 30) / 2;
+    auto place = [](QWidget* v, qreal x, qreal y, qreal width, qreal height) { View::setFrame(v, QRectF(x, y, width, height)); };
+    place(nameLabel_, 10, 4, half, 24);
+    place(traderLabel_, 20 + half, 4, half, 24);
+    place(rbBtn_, 10, 32, half, 30);
+    place(rotBtn_, 20 + half, 32, half, 30);
+    place(priceBox_, 10, 70, w - 20, 32);
+    place(priceTF_, 0, 0, w - 20, 32);
+    const QFontMetricsF metrics(lowestBtn_->titleFont());
+    place(lowestBtn_, 10, 104, metrics.horizontalAdvance(lowestBtn_->title()) + 10, 20);
+    const qreal highWidth = metrics.horizontalAdvance(highestBtn_->title()) + 10;
+    place(highestBtn_, w - 10 - highWidth, 104, highWidth, 20);
+    place(quantityBox_, 10, 128, w - 20, 32);
+    place(reduceBtn_, 0, 0, 32, 32);
+    place(quantityTF_, 32, 0, w - 84, 32);
+    place(addBtn_, w - 52, 0, 32, 32);
+    const qreal captionWidth = metrics.horizontalAdvance(canTradeName_->text()) + 5;
+    place(canTradeName_, 10, 164, captionWidth, 20);
+    place(canTrade_, 10 + captionWidth, 164, metrics.horizontalAdvance(canTrade_->text()) + 5, 20);
+    place(submitBtn_, 10, 190, half, 34);
+    place(cancelBtn_, 20 + half, 190, half, 34);
+}
+
+void M6Trade_QuickOrderVC::startRequests()
+{
+    // Each request runs on a worker of its own; none keeps the panel alive.
+    const auto http = httpTrade_;
+    const M6TradeProfile p = profile();
+    const OneOrderVO o = order_;
+    const ResponseDelegate delegate(this);
+    QPointer<M6Trade_QuickOrderVC> self(this);
+    const QString side = QString::asprintf("%llu", static_cast<unsigned long long>(o.buyOrSell + 1));
+
+    DispatchQueue::global().async([http, p, o, delegate] {
+        auto r = p.makeRecord<M6Trade_CommodityInfoRequestVO>(QStringLiteral("CommodityInfoRequestVO"));
+        r->userID = o.traderID;
+        r->commodityID = o.commodityID;
+        r->sessionID = o.sessionID;
+        http->sendAsynchronousRequestVO(r, delegate);
+    });
+    DispatchQueue::global().async([http, p, o, self] {
+        auto r = p.makeRecord<M6Trade_CommodityQuotationRequestVO>(QStringLiteral("CommodityQuotationRequestVO"));
+        r->userID = o.traderID;
+        r->sessionID = o.sessionID;
+        r->commodityID = o.commodityID;
+        const auto reply = http->sendSync<M6Trade_CommodityQuotationResponseVO>(r.get());
+        if (!reply.ok()) {
+            QORV_LOG_ERROR("%@ occur error=%@", p.quickPanel.identifier, HttpTrade::errorTextForCode(reply.error->code));
+            return;
+        }
+        const qint64 code = reply->result ? reply->result->retCode() : 0;
+        QORV_LOG_INFO("%lld", code);
+        if (code < 0) {
+            QORV_LOG_ERROR("IllegalArgumentException=%@", reply->result->retMessage);
+            return;
+        }
+        const bool hasRecords = reply->resultList && !reply->resultList->recs.isEmpty();
+        float price = 0;
+        if (hasRecords) {
+            const auto rec = reply->resultList->recs.first();
+            if (rec && rec->buySellPriceInfoVO && !rec->buySellPriceInfoVO->buySellPriceInfoArray.isEmpty()) {
+                const auto level = rec->buySellPriceInfoVO->buySellPriceInfoArray.first();
+                // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
+                price = float(readNumber(o.buyOrSell == 0 ? level->sellPrice : level->buyPrice));
+                if (price == 0) price = float(readNumber(rec->currentPrice));
+            }
+        }
+        MainQueue::post([self, hasRecords, price] {
+            if (!self || self->closed_ || !hasRecords) return;
+            self->commodityPrice_ = price;
+            if (price != 0) {
+                self->priceTF_->setText(QString::asprintf("%.2f", double(price)));
+                self->searchBSQuanrity();
+            } else {
+                self->priceTF_->clear();
+            }
+        });
+    });
+    const QString typed = priceTF_->text();
+    DispatchQueue::global().async([http, p, o, delegate, side, typed] {
+        auto r = p.makeRecord<M6Trade_OrderReferenceQuantityRequestVO>(QStringLiteral("OrderReferenceQuantityRequestVO"));
+        r->userID = o.traderID;
+        r->sessionID = o.sessionID;
+        r->commodityID = o.commodityID;
+        r->buySellDirection = side;
+        r->contractTransferSign = QStringLiteral("1");
+        r->price = typed;
+        http->sendSynchronousRequestVO(r.get(), delegate);
+    });
+    DispatchQueue::global().async([http, p, o, delegate] {
+        auto r = p.makeRecord<M6Trade_DirectTraderCommodityRequestVO>(QStringLiteral("DirectTraderCommodityRequestVO"));
+        r->userID = o.traderID;
+        r->sessionID = o.sessionID;
+        http->sendAsynchronousRequestVO(r, delegate);
+    });
+}
+
+void M6Trade_QuickOrderVC::searchBSQuanrity()
+{
+    if (!httpTrade_) return;
+    auto r = profile().makeRecord<M6Trade_OrderReferenceQuantityRequestVO>(QStringLiteral("OrderReferenceQuantityRequestVO"));
+    r->userID = order_.traderID;
+    r->sessionID = order_.sessionID;
+    r->commodityID = order_.commodityID;
+    r->buySellDirection = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
+    r->contractTransferSign = delegateType_;
+    r->price = priceTF_->text();
+    httpTrade_->sendSynchronousRequestVO(r.get(), ResponseDelegate(this));
+}
+
+void M6Trade_QuickOrderVC::showCommodity()
+{
+    if (!rec_) return;
+    highestBtn_->setTitle(QString::asprintf("%.2f", double(float(readNumber(rec_->todayUpLimitPrice)))));
+    lowestBtn_->setTitle(QString::asprintf("%.2f", double(float(readNumber(rec_->todayLowLimitPrice)))));
+    nameLabel_->setText(QStringLiteral("%1  %2").arg(rec_->commodityName, rec_->commodityID));
+    nameLabel_->setAdjustsFontSizeToFitWidth(true);
+    resizeEvent(nullptr);
+}
+
+void M6Trade_QuickOrderVC::changPrice(double price)
+{
+    const float value = float(price);
+    if (closed_ || !(value > 0)) return;
+    priceTF_->setText(QString::asprintf("%.2f", double(value)));
+    if (TradeValidatorRules::isDoubleValue(priceTF_->text())) searchBSQuanrity();
+}
+
+void M6Trade_QuickOrderVC::setPrice(const QString& price)
+{
+    priceTF_->setText(price);
+    searchBSQuanrity();
+    changeSubmitBtn();
+}
+
+void M6Trade_QuickOrderVC::lowestBtnClicked()
+{
+    if (!lowestBtn_->title().isEmpty()) setPrice(lowestBtn_->title());
+}
+
+void M6Trade_QuickOrderVC::highestBtnClicked()
+{
+    if (!highestBtn_->title().isEmpty()) setPrice(highestBtn_->title());
+}
+
+void M6Trade_QuickOrderVC::rbBtnClicked()
+{
+    delegateType_ = QStringLiteral("1");
+    if (TradeValidatorRules::isDoubleValue(priceTF_->text())) searchBSQuanrity();
+    else canTrade_->setText(QString());
+    changeBtnColor();
+}
+
+void M6Trade_QuickOrderVC::rotBtnClicked()
+{
+    delegateType_ = QStringLiteral("2");
+    searchBSQuanrity();
+    changeBtnColor();
+}
+
+void M6Trade_QuickOrderVC::changeBtnColor()
+{
+    const bool known = order_.buyOrSell <= 1;
+    const QColor colour = known ? M6OrderSideTable::of(side()).colour : kNeutral;
+    const bool opening = delegateType_ == QLatin1String("1");
+    (opening ? rbBtn_ : rotBtn_)->setBackgroundColor(colour);
+    (opening ? rbBtn_ : rotBtn_)->setTitleColor(Qt::white);
+    (opening ? rotBtn_ : rbBtn_)->setBackgroundColor(kNeutral);
+    canTradeName_->setText(text(opening ? QStringLiteral("ableSettleBasis1") : QStringLiteral("ableSettleBasis2")));
+}
+
+void M6Trade_QuickOrderVC::reduseBtnClicked()
+{
+    quantityTF_->setText(OrderInputFilter::quantityDown(quantityTF_->text()));
+    changeSubmitBtn();
+}
+
+void M6Trade_QuickOrderVC::addBtnClicked()
+{
+    quantityTF_->setText(OrderInputFilter::quantityUp(quantityTF_->text()));
+    changeSubmitBtn();
+}
+
+bool M6Trade_QuickOrderVC::isSubmitEnabled() const
+{
+    return submitBtn_->isEnabled();
+}
+
+void M6Trade_QuickOrderVC::changeSubmitBtn()
+{
+    const bool ready = !quantityTF_->text().isEmpty() && !priceTF_->text().isEmpty();
+    const QColor colour = order_.buyOrSell <= 1 ? M6OrderSideTable::of(side()).colour : kNeutral;
+    submitBtn_->setBackgroundColor(ready ? colour : kNeutral);
+    submitBtn_->setEnabled(ready);
+}
+
+void M6Trade_QuickOrderVC::submitBtnClicked()
+{
+    recoverViewFrame();
+    QString failure;
+    if (!rec_) failure = QStringLiteral("tfPriceIsError");
+    else
+        failure = M6OrderRules::quickPanelFailure(side(), delegateType_ == QLatin1String("1"), priceTF_->text(),
+                                                  quantityTF_->text(), canTrade_->text(), *rec_, directFirm_);
+    if (!failure.isEmpty()) {
+        // The panel's messages come from the application's main table.
+        const Bundle main = Bundle::main();
+        auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), text(failure));
+        alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+        AlertController::presentOnKeyWindow(alert, true);
+        return;
+    }
+    QPointer<M6Trade_QuickOrderVC> self(this);
+    auto* card = M6OrderRules::confirmation(profile().module.bundle(), side(), delegateType_ == QLatin1String("1"), *rec_,
+                                            quantityTF_->text(), priceTF_->text(), [self] {
+                                                if (self) self->submitOrder();
+                                            });
+    presentViewController(card, false);
+}
+
+void M6Trade_QuickOrderVC::submitOrder()
+{
+    if (!httpTrade_ || !rec_) return;
+    auto r = profile().makeRecord<M6Trade_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
+    r->userID = order_.traderID;
+    r->sessionID = order_.sessionID;
+    M6OrderTicket ticket;
+    ticket.price = priceTF_->text();
+    ticket.quantity = quantityTF_->text();
+    ticket.opening = delegateType_ == QLatin1String("1");
+    ticket.closeMode = QStringLiteral("1");
+    M6OrderRules::fillOrderRequest(*r, side(), ticket, order_.commodityID);
+    httpTrade_->sendSynchronousRequestVO(r.get(), ResponseDelegate(this));
+    showActivityIndicatorView();
+}
+
+void M6Trade_QuickOrderVC::closeView()
+{
+    closed_ = true;
+    removeFromParentViewController();
+    hide();
+    setParent(nullptr);
+    deleteLater();
+}
+
+void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    if (closed_) return;
+    const M6Trade_SystemTools tools(profile());
+    if (const auto c = std::dynamic_pointer_cast<M6Trade_CommodityInfoResponseVO>(responseVO)) {
+        const qint64 code = c->result ? c->result->retCode() : 0;
+        if (code < 0) {
+            tools.processErrorResponse(c.get(), code, c->result->retMessage);
+            return;
+        }
+        if (!c->resultList) return;
+        for (const auto& row : c->resultList->recs)
+            if (row && row->commodityID == order_.commodityID) {
+                rec_ = row;
+                showCommodity();
+                break;
+            }
+        return;
+    }
+    if (const auto d = std::dynamic_pointer_cast<M6Trade_DirectTraderCommodityResponseVO>(responseVO)) {
+        const qint64 code = d->result ? d->result->retCode() : 0;
+        if (code < 0) {
+            tools.processErrorResponse(d.get(), code, d->result->retMessage);
+            return;
+        }
+        directFirm_.clear();
+        if (d->resultList)
+            for (const auto& row : d->resultList->recs)
+                if (row) directFirm_.append(row->commodityID);
+        return;
+    }
+    if (const auto q = std::dynamic_pointer_cast<M6Trade_OrderReferenceQuantityResponseVO>(responseVO)) {
+        const qint64 code = q->result ? q->result->retCode() : 0;
+        if (code < 0) {
+            canTrade_->setText(QString());
+        } else {
+            canTrade_->setText(q->result ? q->result->referenceQuantity : QString());
+            keypad_->setStorehouseNumber(parseLenientInt64(canTrade_->text()));
+        }
+        resizeEvent(nullptr);
+        return;
+    }
+    if (const auto o = std::dynamic_pointer_cast<M6Trade_OrderSubmitResponseVO>(responseVO)) {
+        const qint64 code = o->result ? o->result->retCode() : 0;
+        QPointer<M6Trade_QuickOrderVC> self(this);
+        if (code >= 0) {
+            NotificationCenter::defaultCenter().post(profile().module.notificationName(QStringLiteral("broadcast_order")),
+                                                     static_cast<QObject*>(this));
+            canTrade_->setText(QString());
+            auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+            alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                             [self](AlertAction*) {
+                                 if (self) self->closeView();
+                             });
+            AlertController::presentOnKeyWindow(alert, true);
+        } else {
+            const bool closes = profile().quickPanelClosingCodes.contains(code);
+            auto* alert = new AlertController(text(QStringLiteral("promptInfo")), o->result->retMessage);
+            alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                             [self, closes](AlertAction*) {
+                                 if (self && closes) self->closeView();
+                             });
+            AlertController::presentOnKeyWindow(alert, true);
+        }
+        hideActivityIndicatorView();
+    }
+}
+
+void M6Trade_QuickOrderVC::didFailWithError(const QorvError& error)
+{
+    if (closed_) return;
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
+    M6Trade_SystemTools(profile()).processNSError(&error, message);
+    hideActivityIndicatorView();
+}
+
+} // namespace qorv

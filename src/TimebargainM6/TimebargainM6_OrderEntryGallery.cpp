@@ -1,0 +1,100 @@
+// The order-entry screens in the gallery, on a demo session with a few commodities and no
+// server: the buy and sell pages with their forms, the search screen, the keypad and the
+// quick order panel in a host screen.
+#include "M6TradeTemplate/M6Trade_MemoryData.h"
+#include "TimebargainM6/TimebargainM6_Classes.h"
+#include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "TimebargainM6/TimebargainM6_OrderEntry.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+namespace qorv {
+
+using timebargainM6Gallery::inWindow;
+
+namespace {
+
+// The demo session with a few commodities.
+void demoMarket()
+{
+    timebargainM6Gallery::demoSession();
+    const auto memory = TimebargainM6_MemoryData::getInstance();
+    M6Trade_MemoryData::CommodityRows rows;
+    const struct {
+        const char* id;
+        const char* name;
+        const char* low;
+        const char* up;
+        const char* settle;
+    } commodities[] = {{"410001", "黄金延期", "407.05", "497.55", "452.30"},
+                       {"410002", "白银延期", "5067", "6193", "5630"},
+                       {"410003", "铂金延期", "196.55", "240.25", "218.40"}};
+    for (const auto& c : commodities) {
+        auto row = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+        row->commodityID = QString::fromLatin1(c.id);
+        row->commodityName = QString::fromUtf8(c.name);
+        row->todayLowLimitPrice = QString::fromLatin1(c.low);
+        row->todayUpLimitPrice = QString::fromLatin1(c.up);
+        row->yesterdaySettlePrice = QString::fromLatin1(c.settle);
+        row->minChangePrice = QStringLiteral("0.05");
+        row->minChangeQuantity = QStringLiteral("1");
+        row->tradeMode = QStringLiteral("0");
+        rows.append(row);
+    }
+    memory->publish(M6Trade_MemoryData::kCommodityInfoArray, rows);
+}
+
+} // namespace
+
+void registerTimebargainM6OrderEntryGallery()
+{
+    const QString group = QStringLiteral("TimebargainM6");
+    Gallery::add({group, QStringLiteral("TimebargainM6_BuyOrderVC"), [] {
+        demoMarket();
+        return inWindow(new TimebargainM6_BuyOrderVC);
+    }});
+    Gallery::add({group, QStringLiteral("TimebargainM6_SellOrderVC"), [] {
+        demoMarket();
+        auto* page = new TimebargainM6_SellOrderVC;
+        QWidget* window = inWindow(page);
+        page->loadViewIfNeeded();
+        page->orderCell()->closeClicked();
+        page->orderCell()->assignPrice();
+        return window;
+    }});
+    Gallery::add({group, QStringLiteral("TimebargainM6_SearchVC"), [] {
+        demoMarket();
+        return inWindow(new TimebargainM6_SearchVC);
+    }});
+    Gallery::add({group, QStringLiteral("TimebargainM6_PriceNumberKeyboardView"), [] {
+        auto* host = new QWidget;
+        host->resize(390, 216);
+        auto* field = new TextField(host);
+        field->hide();
+        auto* keypad = new TimebargainM6_PriceNumberKeyboardView(field, 100, {});
+        keypad->setParent(host);
+        keypad->setGeometry(0, 0, 390, 216);
+        return host;
+    }});
+    Gallery::add({group, QStringLiteral("TimebargainM6_BuyAndSellInterfaceForQuotationVC"), [] {
+        // Embedded along the bottom of a host screen, as a quotation screen embeds it.
+        auto* host = new ViewController;
+        QWidget* window = inWindow(host);
+        auto* panel = new TimebargainM6_BuyAndSellInterfaceForQuotationVC;
+        OneOrderVO order;
+        order.traderID = QStringLiteral("880000000001");
+        order.marketName = QStringLiteral("示范交易市场");
+        order.commodityID = QStringLiteral("410001");
+        panel->setOneOrderVO(order);
+        panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/timebargain-frontend-trade/mobileHttpServlet"));
+        host->addChildViewController(panel);
+        panel->setParent(host);
+        panel->setGeometry(0, 844 - 64 - M6Trade_QuickOrderVC::kHeight, 390, M6Trade_QuickOrderVC::kHeight);
+        panel->show();
+        return window;
+    }});
+}
+
+} // namespace qorv

@@ -1,0 +1,413 @@
+// The order form on the invented module's session and fake trade server: the appearing
+// rules and their hand-overs, the quotation and depth it shows, the maximum-quantity
+// query, submission (checks, confirmation, the "order" document, its reply) and the
+// quotation thread it owns.
+#include "M6TradeSessionFixture.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/QuantityKeypad.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// C1 mode 0, limits 9 to 11, tick 0.1, step 10; C2 mode 3 on the direct-firm list; C3 mode 0.
+QString tradingRows()
+{
+    const char* row = "<REC><COI>%1</COI><CON>%2</CON><MPM>0.1</MPM><MQM>10</MQM><SPU>11.00</SPU><SPD>9.00</SPD>"
+                      "<PRC>10</PRC><TP>%3</TP><CTS>10</CTS></REC>";
+    return QString::fromLatin1(row).arg(t("C1"), t("黄金"), t("0")) + QString::fromLatin1(row).arg(t("C2"), t("白银"), t("3")) +
+           QString::fromLatin1(row).arg(t("C3"), t("铂金"), t("0"));
+}
+
+// A quotation of commodity with `levels` levels, level k at 10.k buy and 10.(k+5) sell.
+QByteArray quote(const char* commodity, int levels, const char* last = "10.5", const char* ycp = "10")
+{
+    QString book;
+    for (int k = 1; k <= levels; ++k)
+        book += QStringLiteral("<BS><BQ>%1</BQ><BP>10.%2</BP><SQ>%3</SQ><SP>10.%4</SP></BS>").arg(k).arg(k).arg(k + 10).arg(k + 5);
+    return replyDocument("commodity_data_query",
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST><REC>"
+                                        "<COI>%1</COI><HIGH>10.9</HIGH><LOW>9.5</LOW><LAST>%2</LAST><YCP>%3</YCP>"
+                                        "<BSL>%4</BSL></REC></RESULTLIST>")
+                             .arg(QLatin1String(commodity), QLatin1String(last), QLatin1String(ycp), book));
+}
+
+QByteArray quantityReply(const char* q)
+{
+    return resultOnly("query_buyorsell_quantity", 0, QString(), QStringLiteral("<Q>%1</Q>").arg(QLatin1String(q)));
+}
+
+class M6OrderFormTest : public M6SessionTest {
+protected:
+    void SetUp() override
+    {
+        M6SessionTest::SetUp();
+        server.script(QStringLiteral("commodity_data_query"), {quote("C1", 3)});
+        server.script(QStringLiteral("query_buyorsell_quantity"), {quantityReply("40")});
+        memory = startSession(QStringLiteral("20260105"), tradingRows(), QStringLiteral("<REC><COI>C2</COI></REC>"));
+    }
+    void TearDown() override
+    {
+        for (auto& f : forms) delete f;
+        forms.clear();
+        AlertController::dismissPresentedAlerts();
+        memory.reset();
+        M6SessionTest::TearDown();
+    }
+    M6Trade_OrderCell* makeForm(M6OrderSide side = M6OrderSide::Buy)
+    {
+        auto* form = new M6Trade_OrderCell(profile, side);
+        form->resize(390, 300);
+        forms.append(form);
+        return form;
+    }
+    // Waits until the form's depth shows n buy levels.
+    bool depthShows(M6Trade_OrderCell* form, int levels)
+    {
+        return waitFor([&] { return form->buyInfoArray().size() == levels; });
+    }
+    int quantityQueries() const { return server.count(QStringLiteral("query_buyorsell_quantity")); }
+    // The form fed a valid order for C1: 10.1 x 20.
+    void typeOrder(M6Trade_OrderCell* form, const char* price = "10.1", const char* quantity = "20")
+    {
+        form->priceTF()->setText(t(price));
+        form->quantityTF()->setText(t(quantity));
+    }
+    UtilTradeOrderAlertViewController* confirmation() const
+    {
+        ViewController* top = window->rootViewController()->topPresentedViewController();
+        return qobject_cast<UtilTradeOrderAlertViewController*>(top);
+    }
+
+    std::shared_ptr<M6Trade_MemoryData> memory;
+    QList<QPointer<M6Trade_OrderCell>> forms;
+};
+
+} // namespace
+
+TEST_F(M6OrderFormTest, FirstShowingTakesTheFirstCommodityAndShowsItsQuotation)
+{
+    M6Trade_OrderCell* form = makeForm();
+    ASSERT_TRUE(form->info());
+    EXPECT_EQ(form->commodityTF()->text(), t("C1(黄金)"));
+    EXPECT_EQ(form->lowestPrice()->title(), t("9.00"));
+    EXPECT_EQ(form->highestPrice()->title(), t("11.00"));
+    EXPECT_EQ(form->delegateType(), t("1"));
+    EXPECT_EQ(form->ableTradeLabel()->text(), t("ableSettleBasis1"));
+    EXPECT_FALSE(form->changRatioLabel()->isVisible());
+
+    ASSERT_TRUE(depthShows(form, 3));
+    EXPECT_EQ(form->lastPriceLabel()->text(), t("10.5"));
+    EXPECT_EQ(form->lastPriceLabel()->textColor(), QColor(255, 0, 0));
+    EXPECT_EQ(form->lowPriceLabel()->textColor(), QColor(0, 153, 0));
+    EXPECT_EQ(form->chaPriceLabel()->text(), t("0.50"));
+    // Sell levels deepest first, captions ending at sell1.
+    TableView* depth = form->priceInfoTableView();
+    ASSERT_EQ(depth->numberOfRowsInSection(0), 3);
+    auto caption = [&](int section, int row) {
+        return static_cast<Label*>(View::viewWithTag(depth->cellForRowAtIndexPath({section, row}), 1))->text();
+    };
+    auto price = [&](int section, int row) {
+        return static_cast<Label*>(View::viewWithTag(depth->cellForRowAtIndexPath({section, row}), 2))->text();
+    };
+    EXPECT_EQ(caption(0, 0), t("sell3"));
+    EXPECT_EQ(price(0, 0), t("10.8"));
+    EXPECT_EQ(caption(0, 2), t("sell1"));
+    EXPECT_EQ(caption(1, 0), t("buy1"));
+    EXPECT_EQ(price(1, 0), t("10.1"));
+    EXPECT_EQ(form->priceInfoView()->height(), 205);
+}
+
+TEST_F(M6OrderFormTest, MoreThanFiveLevelsShowTheBestFive)
+{
+    server.script(QStringLiteral("commodity_data_query"), {quote("C1", 7)});
+    M6Trade_OrderCell* form = makeForm();
+    ASSERT_TRUE(depthShows(form, 5));
+    EXPECT_EQ(form->sellInfoArray().first()->sellPrice, t("10.10")) << "the fifth level is the deepest shown";
+    EXPECT_EQ(form->priceInfoView()->height(), 255);
+}
+
+TEST_F(M6OrderFormTest, AnotherCommoditysQuotationChangesNothing)
+{
+    server.script(QStringLiteral("commodity_data_query"), {quote("C3", 4)});
+    M6Trade_OrderCell* form = makeForm();
+    ASSERT_TRUE(waitFor([&] { return server.count(QStringLiteral("commodity_data_query")) >= 1; }));
+    pumpFor(100);
+    EXPECT_TRUE(form->buyInfoArray().isEmpty());
+    EXPECT_EQ(form->lastPriceLabel()->text(), t("--"));
+}
+
+TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
+{
+    M6Trade_OrderCell* form = makeForm();
+    ASSERT_TRUE(depthShows(form, 3));
+    const int before = quantityQueries();
+    form->depthRowTapped({1, 1});
+    EXPECT_EQ(form->priceTF()->text(), t("10.2"));
+    form->highestBtnClicked();
+    EXPECT_EQ(form->priceTF()->text(), t("11.00"));
+    EXPECT_EQ(quantityQueries(), before + 2);
+    EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), t("11.00"));
+    EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")), t("1"));
+    ASSERT_TRUE(waitFor([&] { return form->ableLabel()->text() == t("40"); }));
+    EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 40) << "the keypad's position keys work from it";
+}
+
+TEST_F(M6OrderFormTest, OpenClearsAndClosingQueries)
+{
+    M6Trade_OrderCell* form = makeForm(M6OrderSide::Sell);
+    typeOrder(form);
+    const int before = quantityQueries();
+    form->closeClicked();
+    EXPECT_EQ(form->delegateType(), t("2"));
+    EXPECT_TRUE(form->priceTF()->text().isEmpty());
+    EXPECT_EQ(quantityQueries(), before + 1) << "close always queries, with an empty price";
+    EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("OC")), t("2"));
+    EXPECT_EQ(form->ableTradeLabel()->text(), t("ableSettleBasis2"));
+    EXPECT_TRUE(form->noFiguerBtn()->isVisibleTo(form));
+
+    form->assignPrice();
+    EXPECT_TRUE(form->assignPriceBackgroundView()->isVisibleTo(form));
+    EXPECT_FALSE(form->assignTypeBackgroundView()->isVisibleTo(form));
+    const qreal priceModeHeight = form->cellHeight();
+    form->noFiguer();
+    EXPECT_LT(form->cellHeight(), priceModeHeight) << "the appointed box needs room";
+
+    typeOrder(form);
+    form->openClicked();
+    EXPECT_TRUE(form->priceTF()->text().isEmpty());
+    EXPECT_TRUE(form->quantityTF()->text().isEmpty());
+    EXPECT_EQ(quantityQueries(), before + 1) << "open clears the price first, so it never queries";
+    EXPECT_FALSE(form->noFiguerBtn()->isVisibleTo(form));
+}
+
+TEST_F(M6OrderFormTest, CommodityChosenOnAPage)
+{
+    for (const bool closing : {false, true}) {
+        M6Trade_OrderCell* form = makeForm();
+        if (closing) form->closeClicked();
+        typeOrder(form);
+        const int before = quantityQueries();
+        NotificationCenter::defaultCenter().post(t("Alpha_broadcast_commodity_change"),
+                                                 QVariantMap{{t("buy_commodityID"), t("C3")}});
+        EXPECT_EQ(form->info()->commodityID, t("C3"));
+        EXPECT_EQ(form->commodityTF()->text(), t("C3(铂金)"));
+        EXPECT_TRUE(form->priceTF()->text().isEmpty());
+        EXPECT_TRUE(form->quantityTF()->text().isEmpty());
+        EXPECT_EQ(form->lastPriceLabel()->text(), t("--"));
+        EXPECT_EQ(quantityQueries(), before + (closing ? 1 : 0)) << (closing ? "closing" : "opening");
+        EXPECT_EQ(form->quotationThread()->commodityID(), t("C3"));
+        delete form;
+    }
+}
+
+TEST_F(M6OrderFormTest, AppearingRules)
+{
+    const M6Trade_NSUserDefaultsTools tools(profile);
+    // a. A quotation opened the module for this side: the handed-over commodity, once.
+    memory->setCommodityID(t("C3"));
+    tools.setIsFromQuotation(t("Trade_Buy"));
+    M6Trade_OrderCell* buy = makeForm();
+    EXPECT_EQ(buy->info()->commodityID, t("C3"));
+    EXPECT_TRUE(tools.isFromQuotation().isEmpty()) << "the hand-over is taken";
+
+    // The other side's hand-over is not this form's.
+    tools.setIsFromQuotation(t("Trade_Sell"));
+    memory->setCommodityID(QString());
+    buy->VCWillAppear();
+    EXPECT_EQ(tools.isFromQuotation(), t("Trade_Sell"));
+    tools.removeIsFromQuotation();
+
+    // b. A holdings page handed over a holding to close: close, normal mode, queried twice.
+    M6Trade_OrderCell* sell = makeForm(M6OrderSide::Sell);
+    tools.setFromHoilding({{t("commodityIDFromHolding"), t("C1")}, {t("canBuyGoodsFromHolding"), t("30")}});
+    const int before = quantityQueries();
+    sell->VCWillAppear();
+    EXPECT_EQ(sell->info()->commodityID, t("C1"));
+    EXPECT_EQ(sell->delegateType(), t("2"));
+    EXPECT_EQ(sell->cmType(), t("1"));
+    EXPECT_EQ(sell->quantityTF()->text(), t("30"));
+    EXPECT_EQ(quantityQueries(), before + 2);
+    EXPECT_TRUE(tools.isFromHoilding().isEmpty());
+
+    // c. The trader's last commodity comes back on open with empty fields.
+    sell->VCWillDisappear();
+    tools.setLastOrderArr(QVariantList{QVariantMap{{t("lastTradeID"), t("other")}, {t("lastCommodityID"), t("C2")}},
+                                       QVariantMap{{t("lastTradeID"), t("t1")}, {t("lastCommodityID"), t("C3")}}});
+    typeOrder(sell);
+    sell->VCWillAppear();
+    EXPECT_EQ(sell->info()->commodityID, t("C3"));
+    EXPECT_EQ(sell->delegateType(), t("1"));
+    EXPECT_TRUE(sell->priceTF()->text().isEmpty());
+}
+
+TEST_F(M6OrderFormTest, LeavingRemembersTheCommodityForTheTrader)
+{
+    const M6Trade_NSUserDefaultsTools tools(profile);
+    tools.setLastOrderArr(QVariantList{QVariantMap{{t("lastTradeID"), t("t1")}, {t("lastCommodityID"), t("C2")}},
+                                       QVariantMap{{t("lastTradeID"), t("other")}, {t("lastCommodityID"), t("C9")}}});
+    M6Trade_OrderCell* form = makeForm();
+    NotificationCenter::defaultCenter().post(t("Alpha_broadcast_commodity_change"), QVariantMap{{t("buy_commodityID"), t("C1")}});
+    form->VCWillDisappear();
+    EXPECT_EQ(form->quotationThread(), nullptr) << "the thread goes with the form's showing";
+    const QVariantList stored = tools.lastOrderArr();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].toMap().value(t("lastTradeID")).toString(), t("other"));
+    EXPECT_EQ(stored[1].toMap().value(t("lastTradeID")).toString(), t("t1"));
+    EXPECT_EQ(stored[1].toMap().value(t("lastCommodityID")).toString(), t("C1"));
+}
+
+TEST_F(M6OrderFormTest, ReappearingReplacesAHeldThread)
+{
+    M6Trade_OrderCell* form = makeForm();
+    const QPointer<M6Trade_CommodityQuotationThread> first = form->quotationThread();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(depthShows(form, 3));
+    form->VCWillAppear();   // no VCWillDisappear in between
+    M6Trade_CommodityQuotationThread* second = form->quotationThread();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_EQ(second->commodityID(), t("C1"));
+}
+
+TEST_F(M6OrderFormTest, ChecksStopAtTheFirstFailure)
+{
+    M6Trade_OrderCell* form = makeForm();
+    typeOrder(form, "10.05", "20");
+    form->submitOrderClicked();
+    ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+    EXPECT_EQ(alertMessages(), QStringList{t("tfPriceIsErrorWithSpread")});
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_EQ(form->priceTF()->text(), t("10.05")) << "the fields stay as typed";
+}
+
+TEST_F(M6OrderFormTest, ConfirmationPerSideAndDirection)
+{
+    const struct {
+        M6OrderSide side;
+        bool closing;
+        const char* title;
+        const char* button;
+        QColor colour;
+    } cases[] = {
+        {M6OrderSide::Buy, false, "rbBuyTitle", "rbBuyOKAction", QColor(231, 47, 46)},
+        {M6OrderSide::Buy, true, "robBuyTitle", "robBuyOKAction", QColor(231, 47, 46)},
+        {M6OrderSide::Sell, false, "rbSellTitle", "rbSellOKAction", QColor(70, 145, 241)},
+        {M6OrderSide::Sell, true, "robSellTitle", "robSellOKAction", QColor(70, 145, 241)},
+    };
+    for (const auto& c : cases) {
+        M6Trade_OrderCell* form = makeForm(c.side);
+        if (c.closing) form->closeClicked();
+        typeOrder(form, "10.5", "20");
+        form->submitOrderClicked();
+        UtilTradeOrderAlertViewController* card = confirmation();
+        ASSERT_TRUE(card) << c.title;
+        EXPECT_EQ(card->headingLabel()->text(), t(c.title));
+        EXPECT_EQ(card->confirmButton()->title(), t(c.button));
+        EXPECT_EQ(card->confirmButton()->backgroundColor(), c.colour) << c.title;
+        QStringList values;
+        for (Label* l : card->valueLabels()) values << l->text();
+        EXPECT_EQ(values, QStringList({t("黄金"), t("C1"), t("20"), t("10.50")})) << c.title;
+        card->cancelbuttonCilck();
+        settle();
+        delete form;
+    }
+    EXPECT_EQ(server.count(QStringLiteral("order")), 0) << "cancelling sends nothing";
+}
+
+TEST_F(M6OrderFormTest, AcceptedOrder)
+{
+    server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON><OT>10:01:02</OT>"))});
+    M6Trade_OrderCell* form = makeForm(M6OrderSide::Sell);
+    form->closeClicked();
+    form->assignTime();
+    form->didSelectRow(form->assignPickerView(), 1, 0);
+    typeOrder(form, "10.1", "20");
+    int broadcasts = 0, refreshes = 0;
+    auto& centre = NotificationCenter::defaultCenter();
+    QObject context;
+    centre.addObserver(t("Alpha_broadcast_order"), &context, [&](const Notification&) { ++broadcasts; });
+    centre.addObserver(t("Alpha_sell_refresh"), &context, [&](const Notification&) { ++refreshes; });
+
+    form->submitOrderClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
+    EXPECT_EQ(server.element(t("order"), t("BS")), t("2"));
+    EXPECT_EQ(server.element(t("order"), t("OC")), t("2"));
+    EXPECT_EQ(server.element(t("order"), t("CM")), t("2"));
+    EXPECT_EQ(server.element(t("order"), t("ST")), t("2"));
+    EXPECT_EQ(server.element(t("order"), t("SP")), QString());
+    EXPECT_EQ(server.element(t("order"), t("OP")), t("10.1"));
+    EXPECT_EQ(server.element(t("order"), t("U")), t("t1"));
+    EXPECT_EQ(server.element(t("order"), t("SI")), t("5001"));
+    EXPECT_EQ(broadcasts, 1);
+    EXPECT_TRUE(form->priceTF()->text().isEmpty());
+    EXPECT_TRUE(form->quantityTF()->text().isEmpty());
+    EXPECT_TRUE(form->ableLabel()->text().isEmpty());
+    EXPECT_EQ(form->info()->commodityID, t("C1")) << "commodity and mode stay";
+    EXPECT_EQ(form->cmType(), t("2"));
+    EXPECT_FALSE(form->isBusy());
+
+    const int before = quantityQueries();
+    const int refreshesBefore = refreshes;
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+    EXPECT_EQ(quantityQueries(), before + 1);
+    EXPECT_EQ(refreshes, refreshesBefore + 1);
+}
+
+TEST_F(M6OrderFormTest, RefusedAndFailedOrdersKeepTheFields)
+{
+    const struct {
+        const char* name;
+        QByteArray reply;
+        const char* alert;
+        bool reLogon;
+    } cases[] = {
+        {"refusal", resultOnly("order", -5, t("余额不足")), "余额不足", false},
+        {"re-logon code", resultOnly("order", -7001, t("会话失效")), nullptr, true},
+        {"transport failure", QByteArray(), nullptr, false},
+    };
+    for (const auto& c : cases) {
+        server.script(QStringLiteral("order"), {c.reply});
+        M6Trade_OrderCell* form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        ASSERT_TRUE(confirmation()) << c.name;
+        confirmation()->okbuttonCilck();
+        if (c.reLogon) {
+            ASSERT_TRUE(waitFor([&] { return !facade.messages.isEmpty(); })) << c.name;
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); })) << c.name;
+            if (c.alert) {
+                EXPECT_EQ(alertMessages().first(), t(c.alert)) << c.name;
+            }
+        }
+        EXPECT_FALSE(alertMessages().contains(t("orderSuccess"))) << c.name;
+        EXPECT_EQ(form->priceTF()->text(), t("10.1")) << c.name;
+        EXPECT_EQ(form->quantityTF()->text(), t("20")) << c.name;
+        EXPECT_FALSE(form->isBusy()) << c.name;
+        AlertController::dismissPresentedAlerts();
+        settle();
+        if (c.reLogon) break;   // the session is gone
+        delete form;
+    }
+}

@@ -1,0 +1,201 @@
+// The buy and sell pages on the invented module's session: the holding list from
+// "hold_query" (full load, merge, closed lines, the sell page's full replies), broadcasts
+// acted on only by the page shown last, the trade day emptying the stamp, a search result
+// changing the forms, and the guide shown once for both pages.
+#include "M6TradeSessionFixture.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_OrderPage.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString holdRow(const char* id, const char* side, const char* quantity)
+{
+    return QStringLiteral("<REC><COI>%1</COI><BS>%2</BS><HAP>10</HAP><HQ>%3</HQ><OFQ>1</OFQ><GQ>0</GQ><HM>20.00</HM>"
+                          "<HPL>5</HPL></REC>")
+        .arg(QLatin1String(id), QLatin1String(side), QLatin1String(quantity));
+}
+
+QByteArray holdReply(const QString& rows, const char* stamp)
+{
+    return replyDocument("hold_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><UT>%1</UT>"
+                                                      "</RESULT><RESULTLIST>%2</RESULTLIST>")
+                                           .arg(QLatin1String(stamp), rows));
+}
+
+class M6OrderPageTest : public M6SessionTest {
+protected:
+    void SetUp() override
+    {
+        M6SessionTest::SetUp();
+        M6Trade_NSUserDefaultsTools(profile).setIsFirstGotoBuyOrSellOrder(true);
+        server.script(QStringLiteral("commodity_data_query"),
+                      {resultOnly("commodity_data_query", 0, QString(), QStringLiteral("<TC>0</TC>"))});
+        server.script(QStringLiteral("query_buyorsell_quantity"), {resultOnly("query_buyorsell_quantity", 0, QString(), t("<Q>3</Q>"))});
+        memory = startSession();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window->setRootViewController(new ViewController);
+        settle();
+        memory.reset();
+        M6SessionTest::TearDown();
+    }
+    M6Trade_OrderPage* show(M6OrderSide side)
+    {
+        auto* page = new M6Trade_OrderPage(profile, side);
+        window->setRootViewController(new NavigationController(page));
+        settle();
+        return page;
+    }
+    QStringList lines(M6Trade_OrderPage* page) const
+    {
+        QStringList out;
+        for (const auto& l : page->positionInfoArray()) out << l.commodityID + t(" ") + l.buySellSign + t(" ") + l.positionQuantity;
+        return out;
+    }
+    bool answered(int n) { return waitFor([&] { return server.count(t("hold_query")) >= n; }) && (settle(), true); }
+
+    std::shared_ptr<M6Trade_MemoryData> memory;
+};
+
+} // namespace
+
+TEST_F(M6OrderPageTest, BuyPageLoadsThenMerges)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C2", "2", "4") + holdRow("C1", "1", "3") + holdRow("C2", "1", "2"), "s1"),
+                                    holdReply(holdRow("C1", "1", "7"), "s2"),
+                                    holdReply(holdRow("C2", "1", "0") + holdRow("C3", "2", "1"), "s3")});
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 3; }));
+    EXPECT_EQ(lines(page), QStringList({t("C1 1 3"), t("C2 1 2"), t("C2 2 4")}));
+    EXPECT_EQ(page->positionInfoArray().first().commodityName, t("商品1"));
+    EXPECT_EQ(page->maxUpdateTime(), t("s1"));
+    EXPECT_EQ(server.element(t("hold_query"), t("UT")), QString()) << "the first query asks for everything";
+    EXPECT_EQ(page->gridBackgroundView()->numberOfRowsInSection(2), 3);
+
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return lines(page).first() == t("C1 1 7"); }));
+    EXPECT_EQ(server.element(t("hold_query"), t("UT")), t("s1"));
+    EXPECT_EQ(lines(page), QStringList({t("C1 1 7"), t("C2 1 2"), t("C2 2 4")})) << "replaced in place";
+
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("s3"); }));
+    EXPECT_EQ(lines(page), QStringList({t("C1 1 7"), t("C2 2 4"), t("C3 2 1")})) << "closed line gone, new one sorted in";
+}
+
+TEST_F(M6OrderPageTest, SellPageAlwaysLoadsTheWholeList)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3") + holdRow("C2", "2", "2"), "s1"),
+                                    holdReply(holdRow("C2", "2", "2"), "s2"), holdReply(QString(), "s3")});
+    M6Trade_OrderPage* page = show(M6OrderSide::Sell);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 2; }));
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("s2"); }));
+    EXPECT_EQ(server.element(t("hold_query"), t("UT")), QString()) << "the sell page never sends its stamp";
+    EXPECT_EQ(lines(page), QStringList{t("C2 2 2")}) << "a full reply drops the closed holding";
+    EXPECT_FALSE(page->noDataView());
+
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("s3"); }));
+    EXPECT_TRUE(page->positionInfoArray().isEmpty());
+    ASSERT_TRUE(page->noDataView());
+    EXPECT_EQ(page->noDataView()->height(), 112);
+}
+
+TEST_F(M6OrderPageTest, RefusedQueryChangesNothing)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3"), "s1"), resultOnly("hold_query", -9, t("忙"))});
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("忙")); }));
+    EXPECT_EQ(lines(page), QStringList{t("C1 1 3")});
+    EXPECT_EQ(page->maxUpdateTime(), t("s1"));
+}
+
+TEST_F(M6OrderPageTest, BroadcastsReachOnlyThePageShownLast)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3"), "s1")});
+    auto* buy = new M6Trade_OrderPage(profile, M6OrderSide::Buy);
+    auto* sell = new M6Trade_OrderPage(profile, M6OrderSide::Sell);
+    auto* nav = new NavigationController(buy);
+    window->setRootViewController(nav);
+    settle();
+    nav->pushViewController(sell, false);
+    settle();
+    ASSERT_EQ(M6Trade_OrderPage::currentBuySellVC(profile), sell);
+    ASSERT_TRUE(waitFor([&] { return buy->maxUpdateTime() == t("s1") && sell->maxUpdateTime() == t("s1"); }));
+
+    const int before = server.count(t("hold_query"));
+    NotificationCenter::defaultCenter().post(t("receiveTradeBackM6"));
+    ASSERT_TRUE(waitFor([&] { return server.count(t("hold_query")) == before + 1; }));
+    pumpFor(1200);
+    EXPECT_EQ(server.count(t("hold_query")), before + 1) << "one page queries: the current one";
+
+    // A new trade day empties every loaded page's stamp, the quiet one's too.
+    NotificationCenter::defaultCenter().post(profile.tradeDayChangedNotification());
+    EXPECT_TRUE(buy->maxUpdateTime().isEmpty());
+}
+
+TEST_F(M6OrderPageTest, SearchResultChangesTheFormsAndRemembersIt)
+{
+    server.script(t("hold_query"), {holdReply(QString(), "s1")});
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(page->orderCell());
+    auto c4 = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+    c4->commodityID = t("C4");
+    const M6Trade_NSUserDefaultsTools tools(profile);
+    tools.setLastOrderArr(QVariantList{QVariantMap{{t("lastTradeID"), t("t1")}, {t("lastCommodityID"), t("C2")}}});
+    page->searchFinished(c4);
+    EXPECT_EQ(page->orderCell()->info()->commodityID, t("C4"));
+    const QVariantList stored = tools.lastOrderArr();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].toMap().value(t("lastCommodityID")).toString(), t("C4"));
+    page->searchFinished(nullptr);
+    EXPECT_EQ(page->orderCell()->info()->commodityID, t("C4")) << "no choice changes nothing";
+}
+
+TEST_F(M6OrderPageTest, HoldingTappedChoosesItsCommodity)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C3", "2", "3"), "s1")});
+    M6Trade_OrderPage* page = show(M6OrderSide::Sell);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
+    page->holdingTapped(0);
+    EXPECT_EQ(page->orderCell()->info()->commodityID, t("C3"));
+    EXPECT_EQ(page->orderCell()->commodityTF()->text(), t("C3(商品3)"));
+}
+
+TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
+{
+    server.script(t("hold_query"), {holdReply(QString(), "s1")});
+    M6Trade_NSUserDefaultsTools tools(profile);
+    tools.setIsFirstGotoBuyOrSellOrder(false);
+    M6Trade_OrderPage* buy = show(M6OrderSide::Buy);
+    ASSERT_TRUE(buy->guideView());
+    EXPECT_EQ(buy->guideView()->parentWidget(), window.get());
+    buy->tapGuide();
+    ASSERT_TRUE(buy->guideView()) << "the second step";
+    EXPECT_FALSE(tools.isFirstGotoBuyOrSellOrder());
+    buy->tapGuide();
+    EXPECT_FALSE(buy->guideView());
+    EXPECT_TRUE(tools.isFirstGotoBuyOrSellOrder());
+
+    M6Trade_OrderPage* sell = show(M6OrderSide::Sell);
+    EXPECT_FALSE(sell->guideView());
+}

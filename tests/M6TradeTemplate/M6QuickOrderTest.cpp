@@ -1,0 +1,267 @@
+// The quick order panel embedded in a host screen, on its own transport: the four start
+// requests, the price from the level-1 quotation (or the last price), the quotation
+// screen's prices, its own checks, and how it leaves its host after a reply.
+#include "M6TradeSessionFixture.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/QuantityKeypad.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QByteArray commodityReply()
+{
+    return replyDocument("commodity_query",
+                         t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>2</TC></RESULT><RESULTLIST>"
+                           "<REC><COI>Q0</COI><CON>别的</CON></REC>"
+                           "<REC><COI>Q1</COI><CON>黄金</CON><SPU>20.00</SPU><SPD>5.00</SPD><MPM>0.05</MPM><TP>0</TP></REC>"
+                           "</RESULTLIST>"));
+}
+
+QByteArray levelOne(const char* buy, const char* sell, const char* last)
+{
+    return replyDocument("commodity_data_query",
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST><REC>"
+                                        "<COI>Q1</COI><LAST>%3</LAST><BSL><BS><BQ>1</BQ><BP>%1</BP><SQ>1</SQ><SP>%2</SP></BS>"
+                                        "</BSL></REC></RESULTLIST>")
+                             .arg(QLatin1String(buy), QLatin1String(sell), QLatin1String(last)));
+}
+
+class M6QuickOrderTest : public M6SessionTest {
+protected:
+    void SetUp() override
+    {
+        M6SessionTest::SetUp();
+        panelProfile.quickPanelClosingCodes = {-7101, -7102, -7103};
+        host = new ViewController;
+        window->setRootViewController(host);
+        settle();
+        server.script(t("commodity_query"), {commodityReply()});
+        server.script(t("commodity_data_query"), {levelOne("12.30", "12.35", "12.32")});
+        server.script(t("directfirm_commodity_query"),
+                      {replyDocument("directfirm_commodity_query",
+                                     t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC><COI>Q9</COI></REC>"
+                                       "</RESULTLIST>"))});
+        server.script(t("query_buyorsell_quantity"), {resultOnly("query_buyorsell_quantity", 0, QString(), t("<Q>10</Q>"))});
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        DispatchQueue::global().waitForDone();
+        settle();
+        M6SessionTest::TearDown();
+    }
+    M6Trade_QuickOrderVC* embed(quint64 buyOrSell)
+    {
+        auto* panel = new M6Trade_QuickOrderVC(panelProfile);
+        OneOrderVO order;
+        order.traderID = t("q1");
+        order.sessionID = t("77");
+        order.marketName = t("示范市场");
+        order.commodityID = t("Q1");
+        order.buyOrSell = buyOrSell;
+        panel->setOneOrderVO(order);
+        panel->setCommodityURL(server.url(QString::fromLatin1(kAlphaTradePath)));
+        host->addChildViewController(panel);
+        panel->setParent(host);
+        panel->setGeometry(0, 500, 390, M6Trade_QuickOrderVC::kHeight);
+        panel->show();
+        return panel;
+    }
+    // Waits until the start requests are answered and applied.
+    bool started(M6Trade_QuickOrderVC* panel)
+    {
+        return waitFor([&] {
+            return panel->rec() && !panel->directFirmBreedArray().isEmpty() && !panel->priceTF()->text().isEmpty() &&
+                   panel->canTradeLabel()->text() == t("10");
+        });
+    }
+    UtilTradeOrderAlertViewController* confirmation() const
+    {
+        return qobject_cast<UtilTradeOrderAlertViewController*>(panelOrHostPresented());
+    }
+    ViewController* panelOrHostPresented() const
+    {
+        for (ViewController* child : host->childViewControllers())
+            if (child->presentedViewController()) return child->presentedViewController();
+        return host->topPresentedViewController() != host ? host->topPresentedViewController() : nullptr;
+    }
+
+    ViewController* host = nullptr;
+    M6TradeProfile panelProfile = profile;
+};
+
+} // namespace
+
+TEST_F(M6QuickOrderTest, StartRequestsFillThePanel)
+{
+    M6Trade_QuickOrderVC* panel = embed(0);
+    ASSERT_TRUE(started(panel));
+    for (const char* protocol : {"commodity_query", "commodity_data_query", "directfirm_commodity_query", "query_buyorsell_quantity"}) {
+        EXPECT_GE(server.count(t(protocol)), 1) << protocol;
+        EXPECT_EQ(server.element(t(protocol), t("U")), t("q1")) << protocol;
+        EXPECT_EQ(server.element(t(protocol), t("SI")), t("77")) << protocol;
+    }
+    EXPECT_EQ(server.element(t("commodity_query"), t("COI")), t("Q1"));
+    EXPECT_EQ(panel->rec()->commodityName, t("黄金")) << "the handed-over commodity's row";
+    EXPECT_EQ(panel->commdityNameLabel()->text(), t("黄金  Q1"));
+    EXPECT_EQ(panel->tradeIDLabel()->text(), t("示范市场  q1"));
+    EXPECT_EQ(panel->highestBtn()->title(), t("20.00"));
+    EXPECT_EQ(panel->directFirmBreedArray(), QStringList{t("Q9")});
+    // A buyer meets the best ask.
+    EXPECT_EQ(panel->priceTF()->text(), t("12.35"));
+    EXPECT_EQ(panel->priceNumberView()->storehouseNumber(), 10);
+    EXPECT_EQ(server.element(t("query_buyorsell_quantity"), t("BS")), t("1"));
+}
+
+TEST_F(M6QuickOrderTest, PriceFromTheQuotation)
+{
+    const struct {
+        const char* name;
+        quint64 side;
+        QByteArray reply;
+        const char* price;
+    } cases[] = {
+        {"a seller meets the best bid", 1, levelOne("12.30", "12.35", "12.32"), "12.30"},
+        {"an empty ask: the last price", 0, levelOne("12.30", "0", "12.32"), "12.32"},
+    };
+    for (const auto& c : cases) {
+        server.script(t("commodity_data_query"), {c.reply});
+        M6Trade_QuickOrderVC* panel = embed(c.side);
+        ASSERT_TRUE(waitFor([&] { return panel->priceTF()->text() == t(c.price); })) << c.name;
+        panel->closeView();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
+}
+
+TEST_F(M6QuickOrderTest, TappedPricesFromTheQuotationScreen)
+{
+    M6Trade_QuickOrderVC* panel = embed(0);
+    ASSERT_TRUE(started(panel));
+    auto& centre = NotificationCenter::defaultCenter();
+    const int before = server.count(t("query_buyorsell_quantity"));
+    centre.post(t("quotationSenderPrice"), 13.25f);
+    EXPECT_EQ(panel->priceTF()->text(), t("13.25"));
+    centre.post(t("quotationSenderPrice"), 13.5);
+    EXPECT_EQ(panel->priceTF()->text(), t("13.50")) << "a double is read too";
+    centre.post(t("quotationSenderPrice"), 0.0f);
+    centre.post(t("quotationSenderPrice"), -1.0f);
+    EXPECT_EQ(panel->priceTF()->text(), t("13.50")) << "zero and below are ignored";
+    EXPECT_EQ(server.count(t("query_buyorsell_quantity")), before + 2);
+}
+
+TEST_F(M6QuickOrderTest, ItsOwnChecks)
+{
+    const struct {
+        const char* name;
+        quint64 side;
+        bool closing;
+        const char* price;
+        const char* quantity;
+        const char* message;
+    } cases[] = {
+        {"off the tick", 0, false, "12.37", "1", "tfPriceIsErrorWithSpread"},
+        {"no quantity", 0, false, "12.35", "", "tfQuantityIsNil"},
+        {"sell open beyond the available quantity", 1, false, "12.35", "11", "moneyNotEnough"},
+        {"sell close beyond it", 1, true, "12.35", "11", "stockNotEnough"},
+    };
+    for (const auto& c : cases) {
+        M6Trade_QuickOrderVC* panel = embed(c.side);
+        ASSERT_TRUE(started(panel)) << c.name;
+        if (c.closing) {
+            panel->rotBtnClicked();
+            ASSERT_TRUE(waitFor([&] { return panel->canTradeLabel()->text() == t("10"); }));
+        }
+        panel->priceTF()->setText(t(c.price));
+        panel->quantityTF()->setText(t(c.quantity));
+        panel->submitBtnClicked();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); })) << c.name;
+        EXPECT_EQ(alertMessages().first(), t(c.message)) << c.name;
+        EXPECT_FALSE(confirmation()) << c.name;
+        AlertController::dismissPresentedAlerts();
+        panel->closeView();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
+}
+
+TEST_F(M6QuickOrderTest, RefusalsCloseOnlyForSessionCodes)
+{
+    for (const qint64 code : {-7102LL, -5LL}) {
+        server.script(t("order"), {resultOnly("order", code, t("拒绝"))});
+        QPointer<M6Trade_QuickOrderVC> panel = embed(0);
+        ASSERT_TRUE(started(panel));
+        panel->quantityTF()->setText(t("2"));
+        panel->submitBtnClicked();
+        ASSERT_TRUE(confirmation());
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("拒绝")); }));
+        EXPECT_EQ(server.element(t("order"), t("CM")), QString()) << "opening";
+        EXPECT_EQ(server.element(t("order"), t("OP")), t("12.35"));
+        EXPECT_TRUE(facade.messages.isEmpty()) << "the panel's refusals never reach the error tool";
+        AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
+        settle();
+        EXPECT_EQ(panel.isNull(), code == -7102) << code;
+        if (panel) panel->closeView();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
+}
+
+TEST_F(M6QuickOrderTest, AcceptedOrderClosesAfterTheConfirmation)
+{
+    server.script(t("order"), {resultOnly("order", 0, QString(), t("<ON>5</ON>"))});
+    QPointer<M6Trade_QuickOrderVC> panel = embed(1);
+    ASSERT_TRUE(started(panel));
+    panel->rotBtnClicked();
+    ASSERT_TRUE(waitFor([&] { return panel->canTradeLabel()->text() == t("10"); }));
+    panel->quantityTF()->setText(t("3"));
+    int broadcasts = 0;
+    QObject context;
+    NotificationCenter::defaultCenter().addObserver(t("Alpha_broadcast_order"), &context, [&](const Notification&) { ++broadcasts; });
+    panel->submitBtnClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
+    EXPECT_EQ(server.element(t("order"), t("BS")), t("2"));
+    EXPECT_EQ(server.element(t("order"), t("OC")), t("2"));
+    EXPECT_EQ(server.element(t("order"), t("CM")), t("1")) << "a transfer is always a plain one";
+    EXPECT_EQ(broadcasts, 1);
+    EXPECT_TRUE(panel) << "still there while the message shows";
+    AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
+    settle();
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_TRUE(host->childViewControllers().isEmpty());
+}
+
+TEST_F(M6QuickOrderTest, APanelClosedBeforeItsRepliesDropsThem)
+{
+    // Replies that would each show something if they reached the panel.
+    server.script(t("commodity_query"), {resultOnly("commodity_query", -3, t("迟到的回复"))});
+    server.script(t("directfirm_commodity_query"), {resultOnly("directfirm_commodity_query", -3, t("迟到的回复"))});
+    QPointer<M6Trade_QuickOrderVC> panel = embed(0);
+    panel->closeView();
+    EXPECT_TRUE(host->childViewControllers().isEmpty());
+    DispatchQueue::global().waitForDone();
+    ASSERT_TRUE(waitFor([&] {
+        return server.count(t("commodity_query")) == 1 && server.count(t("directfirm_commodity_query")) == 1 &&
+               server.count(t("commodity_data_query")) == 1 && server.count(t("query_buyorsell_quantity")) == 1;
+    }));
+    settle();
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_TRUE(alertMessages().isEmpty());
+}

@@ -1,0 +1,168 @@
+// The quantity keypad: position keys over the available quantity, digits appended, the
+// delete key at once and repeating while held (on a manual clock), release and cancel,
+// and the owner told of keys but not of deletions.
+#include "TradeKit/QuantityKeypad.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "support/UiTestSupport.h"
+
+#include <QWaitCondition>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+// A manual clock that counts the sleeps begun on it, so a test knows when the repeat has
+// finished a step and waits for the next.
+class CountingClock : public ManualClock {
+public:
+    void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) override
+    {
+        {
+            QMutexLocker lock(&countMutex_);
+            ++begun_;
+            counted_.wakeAll();
+        }
+        ManualClock::sleepFor(ms, stop);
+    }
+    // Waits until the n-th sleep has begun and the sleeper is registered with the clock,
+    // so time moved next is time it sleeps through (the one repeat thread is the only
+    // sleeper: once its n-th sleep is counted, its earlier ones are over).
+    bool waitForSleeps(int n)
+    {
+        {
+            QMutexLocker lock(&countMutex_);
+            QDeadlineTimer deadline(10000);
+            while (begun_ < n)
+                if (!counted_.wait(&countMutex_, deadline)) return false;
+        }
+        return waitForSleepers(1, 10000);
+    }
+    int begun()
+    {
+        QMutexLocker lock(&countMutex_);
+        return begun_;
+    }
+
+private:
+    QMutex countMutex_;
+    QWaitCondition counted_;
+    int begun_ = 0;
+};
+
+class QuantityKeypadTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        field = new TextField(&host);
+        keypad = new QuantityKeypad(field, 10, {}, Bundle(QStringLiteral("NoSuchBundle")), clock, &host);
+    }
+    QWidget host;
+    TextField* field = nullptr;
+    QuantityKeypad* keypad = nullptr;
+    std::shared_ptr<CountingClock> clock = std::make_shared<CountingClock>();
+};
+
+} // namespace
+
+TEST_F(QuantityKeypadTest, PositionKeysShareTheAvailableQuantity)
+{
+    const struct {
+        qint64 available;
+        int tag;
+        const char* written;
+    } cases[] = {
+        {10, 100, "10"}, {10, 101, "5"}, {10, 102, "3"}, {10, 103, "2"},
+        {0, 100, "0"},   {0, 103, "0"},  {7, 101, "3"},  {1000000000000, 103, "250000000000"},
+    };
+    for (const auto& c : cases) {
+        keypad->setStorehouseNumber(c.available);
+        field->setText(QStringLiteral("99"));
+        keypad->keyWithTag(c.tag)->click();
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.written)) << c.tag << " of " << c.available;
+    }
+    EXPECT_EQ(keypad->keyWithTag(100)->title(), QStringLiteral("全仓"));
+    EXPECT_EQ(keypad->keyWithTag(103)->title(), QStringLiteral("1/4仓"));
+}
+
+TEST_F(QuantityKeypadTest, DigitsAppendAndTheOwnerIsTold)
+{
+    int told = 0;
+    QObject::connect(keypad, &QuantityKeypad::numberDidChange, [&](TextField* f) {
+        EXPECT_EQ(f, field);
+        ++told;
+    });
+    for (int tag : {211, 210, 201, 209}) keypad->clickButton(tag);
+    EXPECT_EQ(field->text(), QStringLiteral("000019"));
+    EXPECT_EQ(told, 4);
+    keypad->clickButton(100);
+    EXPECT_EQ(told, 5);
+
+    keypad->deleteButton()->press();
+    keypad->deleteButton()->release();
+    drainMainQueue();
+    EXPECT_EQ(field->text(), QStringLiteral("1"));
+    EXPECT_EQ(told, 5) << "deletions are not reported";
+    keypad->clickButton(212);
+    EXPECT_EQ(field->text(), QStringLiteral("1")) << "the delete key's own action does nothing";
+}
+
+TEST_F(QuantityKeypadTest, DeleteOnAnEmptyFieldDoesNothing)
+{
+    keypad->deleteButton()->press();
+    keypad->deleteButton()->release();
+    drainMainQueue();
+    EXPECT_EQ(field->text(), QString());
+}
+
+TEST_F(QuantityKeypadTest, AHeldDeleteRepeatsUntilTheFieldIsEmpty)
+{
+    field->setText(QStringLiteral("12345"));
+    KeypadDeleteButton* del = keypad->deleteButton();
+    del->press();
+    drainMainQueue();
+    EXPECT_EQ(field->text(), QStringLiteral("1234")) << "one character at once";
+    ASSERT_TRUE(clock->waitForSleeps(1));
+    EXPECT_FALSE(del->isLonging());
+
+    clock->advance(KeypadDeleteButton::kHoldDelayMs);
+    ASSERT_TRUE(clock->waitForSleeps(2));
+    EXPECT_TRUE(del->isLonging());
+    EXPECT_EQ(field->text(), QStringLiteral("1234")) << "the hold itself deletes nothing";
+
+    for (const char* left : {"123", "12", "1", ""}) {
+        const int sleeps = clock->begun();
+        clock->advance(KeypadDeleteButton::kRepeatMs);
+        ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
+        drainMainQueue();
+        EXPECT_EQ(field->text(), QString::fromLatin1(left));
+    }
+    // The empty field stopped the repeat though the key is still held.
+    ASSERT_TRUE(pumpUntil([&] { return !del->isRepeating(); }));
+    del->release();
+}
+
+TEST_F(QuantityKeypadTest, ReleaseAndCancelStopTheRepeat)
+{
+    for (const bool cancel : {false, true}) {
+        field->setText(QStringLiteral("123456"));
+        KeypadDeleteButton* del = keypad->deleteButton();
+        const int before = clock->begun();
+        del->press();
+        ASSERT_TRUE(clock->waitForSleeps(before + 1));
+        clock->advance(KeypadDeleteButton::kHoldDelayMs);
+        ASSERT_TRUE(clock->waitForSleeps(before + 2));
+        if (cancel) del->cancel();
+        else del->release();
+        EXPECT_FALSE(del->isLonging());
+        EXPECT_FALSE(del->isRepeating());
+        clock->advance(10 * KeypadDeleteButton::kRepeatMs);
+        drainMainQueue();
+        EXPECT_EQ(field->text(), QStringLiteral("12345")) << (cancel ? "cancel" : "release");
+    }
+}
