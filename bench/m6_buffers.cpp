@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 
 #include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -151,8 +152,5 @@ BENCHMARK(BM_Merge20DealsInto5000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qorv::bench::runBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 
 #include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 #include <QCoreApplication>
 
@@ -66,8 +67,5 @@ BENCHMARK(BM_OrderQueryRowsFrom5000Orders)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qorv::bench::runBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 using namespace qorv;
 
@@ -53,9 +54,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Fonts::installApplicationFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = qorv::bench::runBenchmarks(argc, argv);
     Quotation_MemoryData::dispose();
-    return 0;
+    return status;
 }

@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 using namespace qorv;
 
@@ -157,8 +158,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qorv::bench::runBenchmarks(argc, argv);
 }
