@@ -212,7 +212,8 @@ void ViewController::addChildViewController(ViewController* child)
 {
     if (!child) return;
     adoptChild(child);
-    if (child->parentWidget() != this) child->setParent(this);
+    // A child already placed in one of this screen's areas stays there; anything else joins the view itself.
+    if (!isAncestorOf(child)) child->setParent(this);
     child->loadViewIfNeeded();
     if (isAppeared() && !child->isHidden()) {
         child->beginAppearanceTransition(true, false);

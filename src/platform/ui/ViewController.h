@@ -153,7 +153,8 @@ public:
     // The last controller of the presentation chain that starts here (this one when it presents nothing).
     ViewController* topPresentedViewController();
 
-    // Containment, for screens that embed other screens (a page frame, a pager).
+    // Containment, for screens that embed other screens (a page frame, a pager). A child whose widget already
+    // sits inside this screen's view keeps its place; otherwise it becomes a direct child of the view.
     void addChildViewController(ViewController* child);
     void removeFromParentViewController();
     QList<ViewController*> childViewControllers() const;

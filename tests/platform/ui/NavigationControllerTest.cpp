@@ -164,3 +164,20 @@ TEST_F(NavigationControllerTest, aPushedScreenCanHideTheTabBar)
 }
 
 } // namespace
+
+TEST_F(NavigationControllerTest, anEmbeddedScreenKeepsTheAreaItWasPlacedIn)
+{
+    showStack();
+    auto* area = new QWidget(root);
+    area->setGeometry(0, 140, 390, 600);
+    auto* placed = new RecordingScreen(QStringLiteral("P"), &log);
+    placed->setParent(area);
+    placed->setGeometry(area->rect());
+    root->addChildViewController(placed);
+    EXPECT_EQ(placed->parentWidget(), area);
+    EXPECT_EQ(placed->geometry(), area->rect());
+
+    auto* loose = new RecordingScreen(QStringLiteral("L"), &log);
+    root->addChildViewController(loose);
+    EXPECT_EQ(loose->parentWidget(), root.data());
+}
