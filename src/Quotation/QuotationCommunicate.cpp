@@ -5,6 +5,7 @@
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 #include "HttpTrade/QorvLog.h"
 
@@ -415,7 +416,14 @@ bool QuotationCommunicate::cleanHistoryKLineData()
 
 void QuotationCommunicate::setUserID(const QString& userID)
 {
-    Quotation_MemoryData::getInstance()->setUserID(userID);
+    auto m = Quotation_MemoryData::getInstance();
+    const bool changed = m->userID() != userID;
+    m->setUserID(userID);
+    // Display lists are saved per user and built when the market list arrives. A user taken
+    // on later (a platform logon, after the connection) would otherwise see empty quote lists
+    // until the next reconnection.
+    if (changed && !(m->issueMarket().isEmpty() && m->quoteMarket().isEmpty() && m->timebargainMarket().isEmpty()))
+        Quotation_ResponseProcessing::rebuildDisplayMarkets(*m);
 }
 
 qint64 QuotationCommunicate::getCurrentRefreshTime()

@@ -137,18 +137,7 @@ void Quotation_ResponseProcessing::receiveMarketInfo(Quotation_MemoryData& m, co
             m.setMarketList(type, lists[static_cast<int>(type)]);
         m.setAllLegalMarketArray(legalEntries);
 
-        QStringList issueDisplay = Quotation_NSUserDefaultsTools::issueDisplayMarket();
-        const QString index = QStringLiteral("99992");
-        if (issue.contains(index) && !Quotation_NSUserDefaultsTools::getIndexFlag()) {
-            // The index market is put first once per user, so a user who moved or removed
-            // it keeps that choice.
-            if (!issueDisplay.contains(index)) issueDisplay.prepend(index);
-            Quotation_NSUserDefaultsTools::setIndexFlag(true);
-        }
-        modifySandboxMarketWithAllMarket(m, issue, issueDisplay, QStringLiteral("1"));
-        modifySandboxMarketWithAllMarket(m, quote, Quotation_NSUserDefaultsTools::quoteDisplayMarket(), QStringLiteral("3"));
-        modifySandboxMarketWithAllMarket(m, timebargain, Quotation_NSUserDefaultsTools::timebargainDisplayMarket(),
-                                         QStringLiteral("4"));
+        rebuildDisplayMarkets(m);
     }
 
     // Sections are fetched again after every connect.
@@ -161,6 +150,23 @@ void Quotation_ResponseProcessing::receiveMarketInfo(Quotation_MemoryData& m, co
     }
     m.isConnectSuccessful = true;
     post(QuotationNotifications::kSocketConnect);
+}
+
+void Quotation_ResponseProcessing::rebuildDisplayMarkets(Quotation_MemoryData& m)
+{
+    const QStringList issue = m.issueMarket();
+    QStringList issueDisplay = Quotation_NSUserDefaultsTools::issueDisplayMarket();
+    const QString index = QStringLiteral("99992");
+    if (issue.contains(index) && !Quotation_NSUserDefaultsTools::getIndexFlag()) {
+        // The index market is put first once per user, so a user who moved or removed
+        // it keeps that choice.
+        if (!issueDisplay.contains(index)) issueDisplay.prepend(index);
+        Quotation_NSUserDefaultsTools::setIndexFlag(true);
+    }
+    modifySandboxMarketWithAllMarket(m, issue, issueDisplay, QStringLiteral("1"));
+    modifySandboxMarketWithAllMarket(m, m.quoteMarket(), Quotation_NSUserDefaultsTools::quoteDisplayMarket(), QStringLiteral("3"));
+    modifySandboxMarketWithAllMarket(m, m.timebargainMarket(), Quotation_NSUserDefaultsTools::timebargainDisplayMarket(),
+                                     QStringLiteral("4"));
 }
 
 void Quotation_ResponseProcessing::modifySandboxMarketWithAllMarket(Quotation_MemoryData& m, const QStringList& allMarket,

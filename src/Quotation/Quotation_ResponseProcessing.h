@@ -69,6 +69,9 @@ public:
                                     const QList<Quotation_BillData>& bills, const Quotation_MarketData* market,
                                     const Quotation_BillData* lastBill);
 
+    // Rebuilds the saved display lists of the three trade types, for the current user, from the
+    // markets the server serves.
+    static void rebuildDisplayMarkets(Quotation_MemoryData& m);
     // Keeps of a trade type's saved display list what the server still serves (all of
     // the type's markets when the shell runs a single market) and saves it.
     static void modifySandboxMarketWithAllMarket(Quotation_MemoryData& m, const QStringList& allMarket,

@@ -190,6 +190,27 @@ TEST_F(QuotationProcessingTest, TheIndexMarketLeadsTheIssueListOncePerUser)
     }
 }
 
+TEST_F(QuotationProcessingTest, AUserTakenOnAfterTheMarketListGetsDisplayListsOfTheirOwn)
+{
+    // A single-market shell shows every market to whoever is using it; a multi-market one keeps
+    // each user's own choice, and a user without one is left to choose.
+    memory()->signalMarketID = QStringLiteral("3086");
+    host({{QStringLiteral("3086"), QString(), QString(), QStringLiteral("1|11;3|31;4|41")}});
+    process(marketListFixture());
+    ASSERT_EQ(Tools::quoteDisplayMarket(), QStringList{QStringLiteral("31")});
+
+    QuotationCommunicate::setUserID(QStringLiteral("U2"));
+    EXPECT_EQ(Tools::issueDisplayMarket(), QStringList{QStringLiteral("11")});
+    EXPECT_EQ(Tools::quoteDisplayMarket(), QStringList{QStringLiteral("31")});
+    EXPECT_EQ(Tools::timebargainDisplayMarket(), QStringList{QStringLiteral("41")});
+
+    memory()->signalMarketID = QStringLiteral("-1");
+    QuotationCommunicate::setUserID(QStringLiteral("U3"));
+    EXPECT_TRUE(Tools::quoteDisplayMarket().isEmpty());
+    QuotationCommunicate::setUserID(QStringLiteral("U1"));
+    EXPECT_EQ(Tools::quoteDisplayMarket(), QStringList{QStringLiteral("31")});
+}
+
 TEST_F(QuotationProcessingTest, OnlyACompletePropertyListAdvancesThePropertyDate)
 {
     process(marketListFixture());   // "11" has 3 commodities
