@@ -10,6 +10,7 @@
 // - the order is restored after a full reply with lines and after a merge that appended.
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 namespace qorv {
@@ -62,5 +63,20 @@ private:
     Rules rules_;
     QList<Line> lines_;
 };
+
+// The order every holding list shows: commodities ascending by ID compared as text, a
+// full-width character equal to its half-width form (so "10" stands before "9"); then one
+// pass over neighbours, read from that sorted copy, moves a commodity's sell line (sign 2)
+// behind the line after it, which puts the buy line of a commodity with one line per side
+// first. id and sign read a line's commodity ID and its direction as a number.
+template <typename Line, typename Id, typename Sign>
+void sortByCommodityBuyFirst(QList<Line>& lines, Id id, Sign sign)
+{
+    const auto folded = [&id](const Line& l) { return id(l).normalized(QString::NormalizationForm_KC); };
+    std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) { return folded(a) < folded(b); });
+    const QList<Line> sorted = lines;
+    for (qsizetype i = 0; i + 1 < sorted.size(); ++i)
+        if (folded(sorted[i]) == folded(sorted[i + 1]) && sign(sorted[i]) == 2) lines.swapItemsAt(i, i + 1);
+}
 
 } // namespace qorv

@@ -3,7 +3,6 @@
 #include "HttpTrade/ResponseVO.h"
 #include "TradeKit/AmountFormat.h"
 
-#include <algorithm>
 
 namespace qorv {
 
@@ -31,8 +30,14 @@ M6PositionLines::Line M6PositionLines::fromRow(const M6Trade_PositionSummaryResp
         break;
     }
     const double divisor = unit * (readNumber(row.positionAveragePrice) * double(parseLenientInt64(row.positionQuantity)));
-    line.positionPLRatio =
-        divisor == 0 ? QStringLiteral("--") : QString::asprintf("%.2f%%", readNumber(row.positionPL) / divisor * 100);
+    const auto ratio = [divisor](const QString& amount) {
+        return divisor == 0 ? QStringLiteral("--") : QString::asprintf("%.2f%%", readNumber(amount) / divisor * 100);
+    };
+    line.positionPLRatio = ratio(row.positionPL);
+    line.currentPL = row.currentPricePL;
+    line.currentPLRatio = ratio(row.currentPricePL);
+    line.positionMoney = row.positionMoney;
+    line.topFrozenQuantity = row.topFrozenQuantity;
     return line;
 }
 
@@ -49,17 +54,8 @@ QList<M6PositionLines::Line> M6PositionLines::fromReply(const M6Trade_PositionSu
 
 void M6PositionLines::sort(QList<Line>& lines)
 {
-    const auto folded = [](const QString& id) { return id.normalized(QString::NormalizationForm_KC); };
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](const Line& a, const Line& b) { return folded(a.commodityID) < folded(b.commodityID); });
-    // One pass over neighbours, read from the sorted copy: a commodity's sell line moves
-    // behind its buy line.
-    const QList<Line> sorted = lines;
-    for (qsizetype i = 0; i + 1 < sorted.size(); ++i) {
-        if (folded(sorted[i].commodityID) == folded(sorted[i + 1].commodityID) &&
-            sorted[i].buySellSign == QLatin1String("2"))
-            lines.swapItemsAt(i, i + 1);
-    }
+    sortByCommodityBuyFirst(lines, [](const Line& l) { return l.commodityID; },
+                            [](const Line& l) { return parseLenientInt64(l.buySellSign); });
 }
 
 HoldingList<M6PositionLines::Line>::Rules M6PositionLines::rules()

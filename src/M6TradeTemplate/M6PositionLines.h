@@ -16,8 +16,9 @@ struct M6PositionLines {
     using Commodities = QList<std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>>;
 
     // One line of a reply row: the name and trade unit from the commodity table (no name
-    // and a "--" ratio when the table lacks the commodity), the P/L ratio
-    // HPL / (unit x HAP x HQ) x 100 written "%.2f%%", "--" when that divisor is 0.
+    // and "--" ratios when the table lacks the commodity), the P/L ratios
+    // HPL / (unit x HAP x HQ) x 100 and NPL / (unit x HAP x HQ) x 100 written "%.2f%%",
+    // "--" when that divisor is 0; amounts and quantities as received.
     static Line fromRow(const M6Trade_PositionSummaryResponseRecVO& row, const Commodities& commodities,
                         const QStringList& directFirmIDs = {});
     static QList<Line> fromReply(const M6Trade_PositionSummaryResponseVO& reply, const Commodities& commodities,

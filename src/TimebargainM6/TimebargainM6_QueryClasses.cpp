@@ -57,6 +57,18 @@ TimebargainM6_OrderInfoVC* TimebargainM6_OrderInfoVC::allocAndInitFromStoryboard
 {
     return fromStoryboard<TimebargainM6_OrderInfoVC>(QStringLiteral("OrderInfoVC"));
 }
+TimebargainM6_OrderVC* TimebargainM6_OrderVC::allocAndInitFromStoryboard()
+{
+    return fromStoryboard<TimebargainM6_OrderVC>(QStringLiteral("TimebargainM6_OrderVC"));
+}
+TimebargainM6_OrderSummaryVC* TimebargainM6_OrderSummaryVC::allocAndInitFromStoryboard()
+{
+    return fromStoryboard<TimebargainM6_OrderSummaryVC>(QStringLiteral("TimebargainM6_OrderSummaryVC"));
+}
+TimebargainM6_OrderDetailVC* TimebargainM6_OrderDetailVC::allocAndInitFromStoryboard()
+{
+    return fromStoryboard<TimebargainM6_OrderDetailVC>(QStringLiteral("TimebargainM6_OrderDetailVC"));
+}
 
 void registerTimebargainM6QueryScreens()
 {
@@ -67,6 +79,9 @@ void registerTimebargainM6QueryScreens()
     registerAs<TimebargainM6_DealSummaryVC>(QStringLiteral("TimebargainM6_DealSummaryVC"));
     registerAs<TimebargainM6_DealDetailVC>(QStringLiteral("DealDetailVC"));
     registerAs<TimebargainM6_OrderInfoVC>(QStringLiteral("OrderInfoVC"));
+    registerAs<TimebargainM6_OrderVC>(QStringLiteral("TimebargainM6_OrderVC"));
+    registerAs<TimebargainM6_OrderSummaryVC>(QStringLiteral("TimebargainM6_OrderSummaryVC"));
+    registerAs<TimebargainM6_OrderDetailVC>(QStringLiteral("TimebargainM6_OrderDetailVC"));
 }
 
 } // namespace qorv

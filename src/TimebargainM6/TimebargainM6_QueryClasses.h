@@ -4,6 +4,7 @@
 #include "M6TradeTemplate/Lists/M6Trade_LCSetView.h"
 #include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
 #include "TimebargainM6/TimebargainM6_Profile.h"
@@ -69,6 +70,26 @@ public:
     static TimebargainM6_OrderInfoVC* allocAndInitFromStoryboard();
 };
 
+class TimebargainM6_OrderVC : public M6Trade_OrderVC {
+    Q_OBJECT
+public:
+    explicit TimebargainM6_OrderVC(QWidget* parent = nullptr) : M6Trade_OrderVC(timebargainM6Profile(), parent) {}
+    static TimebargainM6_OrderVC* allocAndInitFromStoryboard();
+};
+
+class TimebargainM6_OrderSummaryVC : public M6Trade_OrderSummaryVC {
+    Q_OBJECT
+public:
+    explicit TimebargainM6_OrderSummaryVC(QWidget* parent = nullptr) : M6Trade_OrderSummaryVC(timebargainM6Profile(), parent) {}
+    static TimebargainM6_OrderSummaryVC* allocAndInitFromStoryboard();
+};
+
+class TimebargainM6_OrderDetailVC : public M6Trade_OrderDetailVC {
+    Q_OBJECT
+public:
+    explicit TimebargainM6_OrderDetailVC(QWidget* parent = nullptr) : M6Trade_OrderDetailVC(timebargainM6Profile(), parent) {}
+    static TimebargainM6_OrderDetailVC* allocAndInitFromStoryboard();
+};
 
 // The holding-bill transfer popup (shown by presentHoldingTransfer under the module's profile).
 using TimebargainM6_TransferPopupView = M6Trade_TransferPopupView;

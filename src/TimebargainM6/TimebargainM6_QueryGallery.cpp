@@ -82,6 +82,54 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
     return memory;
 }
 
+// Holdings of the sample session: gold bought and sold, copper sold, with bills of each.
+QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>> sampleHoldings()
+{
+    QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>> reply;
+    const char* rows[][6] = {{"AG01", "2", "4330.00", "2", "-120.00", "-95.5"},
+                             {"AG01", "1", "4318.40", "5", "625.00", "540"},
+                             {"CU02", "2", "56210.00", "1", "0", "15"}};
+    for (const auto& r : rows) {
+        auto h = std::make_shared<M6Trade_PositionSummaryResponseRecVO>();
+        h->commodityID = QString::fromUtf8(r[0]);
+        h->buySellSign = QString::fromUtf8(r[1]);
+        h->positionAveragePrice = QString::fromUtf8(r[2]);
+        h->positionQuantity = QString::fromUtf8(r[3]);
+        h->positionPL = QString::fromUtf8(r[4]);
+        h->currentPricePL = QString::fromUtf8(r[5]);
+        h->deposit = QStringLiteral("6480.00");
+        h->traderOrderFrozenQuantity = QStringLiteral("1");
+        h->topQuantity = QStringLiteral("0");
+        h->topFrozenQuantity = QStringLiteral("0");
+        h->positionMoney = QStringLiteral("64776.00");
+        reply.append(h);
+    }
+    return reply;
+}
+
+QList<M6Trade_HoldingCards::Bill> sampleBills()
+{
+    QList<M6Trade_HoldingCards::Bill> reply;
+    const char* rows[][6] = {{"460000012", "AG01", "1", "4321.00", "5", "3"},
+                             {"460000015", "AG01", "2", "4330.00", "2", "2"},
+                             {"460000021", "CU02", "2", "56210.00", "1", "1"}};
+    for (const auto& r : rows) {
+        auto b = std::make_shared<M6Trade_PositionDetailResponseRecVO>();
+        b->positionBillNum = QString::fromUtf8(r[0]);
+        b->commodityID = QString::fromUtf8(r[1]);
+        b->buySellSign = QString::fromUtf8(r[2]);
+        b->price = QString::fromUtf8(r[3]);
+        b->contractQuantity = QString::fromUtf8(r[4]);
+        b->positionQuantity = QString::fromUtf8(r[5]);
+        b->deposit = QStringLiteral("1944.45");
+        b->topQuantity = QStringLiteral("0");
+        b->forceTransferDaysCount = b->buySellSign == QLatin1String("1") ? QStringLiteral("28") : QString();
+        b->contractTime = QStringLiteral("2026-01-05 10:3") + b->positionBillNum.right(1) + QStringLiteral(":00");
+        reply.append(b);
+    }
+    return reply;
+}
+
 QWidget* inWindow(ViewController* screen)
 {
     auto* window = new MainWindow;
@@ -141,6 +189,14 @@ void registerTimebargainM6QueryGallery()
         r.todayTradefee = QStringLiteral("86.6");
         r.todayFloatPL = QStringLiteral("-1250");
         s->reloadFirmInfoWith(r);
+    }));
+    Gallery::add(entry<TimebargainM6_OrderVC>("TimebargainM6_OrderVC",
+                                              [](TimebargainM6_OrderVC* s) { s->reloadWith(sampleHoldings(), QStringLiteral("1")); }));
+    Gallery::add(entry<TimebargainM6_OrderSummaryVC>("TimebargainM6_OrderSummaryVC",
+                                                     [](TimebargainM6_OrderSummaryVC* s) { s->reloadWith(sampleHoldings(), QStringLiteral("1")); }));
+    Gallery::add(entry<TimebargainM6_OrderDetailVC>("TimebargainM6_OrderDetailVC", [](TimebargainM6_OrderDetailVC* s) {
+        s->reloadWith(sampleBills(), QStringLiteral("1"));
+        s->cardList().buttonShowLongCellClick(0);
     }));
     // The transfer of one holding bill, over the deal detail as its host.
     Gallery::add(entry<TimebargainM6_DealDetailVC>("TimebargainM6_TransferPopupView", [](TimebargainM6_DealDetailVC* s) {

@@ -9,6 +9,11 @@ namespace qorv {
 
 double AmountFormat::readNumber(const QString& text)
 {
+    // Nearly every text is a plain number: read it without the pattern, which lists that
+    // read every row of a day's cache would otherwise run thousands of times a reply.
+    bool plain = false;
+    const double value = text.toDouble(&plain);
+    if (plain && std::isfinite(value)) return value;
     static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch m = leading.match(text);
     if (!m.hasMatch()) return 0.0;

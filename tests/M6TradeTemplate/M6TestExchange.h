@@ -60,12 +60,15 @@ public:
     // The request paths, in order.
     QStringList paths() const;
 
-    FakeHttpServer server;
-
 private:
     mutable QMutex mutex_;
     QMap<QString, QList<QByteArray>> scripts_;
     QMap<QString, int> served_;
+
+public:
+    // Declared last, so that it goes first: its thread may still be answering from the
+    // scripts while the fixture ends.
+    FakeHttpServer server;
 };
 
 // A manual clock that also counts the sleeps begun on it: step() moves time and returns

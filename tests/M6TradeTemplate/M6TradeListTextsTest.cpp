@@ -241,7 +241,7 @@ std::shared_ptr<const Record> order(const char* num, const char* status, const c
     return o;
 }
 
-QStringList column(const QList<QVariantMap>& rows, const char* key)
+QStringList column(const QList<M6Trade_CardRow>& rows, const char* key)
 {
     QStringList out;
     for (const auto& r : rows) out.append(r.value(QLatin1String(key)).toString());

@@ -48,50 +48,15 @@ QString dealRow(const char* num, const char* bs, const char* pl = "0")
         .arg(QLatin1String(num), QLatin1String(bs), QLatin1String(pl));
 }
 
-QStringList column(const QList<QVariantMap>& rows, const char* key)
+template <typename Rows>
+QStringList column(const Rows& rows, const char* key)
 {
     QStringList out;
     for (const auto& r : rows) out.append(r.value(QLatin1String(key)).toString());
     return out;
 }
 
-// Trade management answering a quotation screen, or none, and keeping what it was asked.
-class QuotationFacade : public RecordingFacade {
-public:
-    ViewController* gotoQuotation(const TradeVO& trade) override
-    {
-        asked.append(trade);
-        return answers ? new ViewController : nullptr;
-    }
-    bool answers = false;
-    QList<TradeVO> asked;
-};
-
-class M6TradeQueryScreensTest : public M6SessionTest {
-protected:
-    // Shows screen as the root of a navigation stack and runs what it queued.
-    template <typename Screen>
-    Screen* show(Screen* screen)
-    {
-        nav = new NavigationController(screen);
-        window->setRootViewController(nav);
-        settle();
-        return screen;
-    }
-    bool waitForRequests(const char* protocol, int n)
-    {
-        return pumpUntil([&] { return server.count(QLatin1String(protocol)) >= n; }) && (settle(), true);
-    }
-    void useQuotationFacade(std::shared_ptr<M6Trade_MemoryData> memory)
-    {
-        M6TradeSession s = *memory->session();
-        s.tradeManagerCommunicate = &quotations;
-        memory->setSession(s);
-    }
-
-    QPointer<NavigationController> nav;
-    QuotationFacade quotations;
-};
+class M6TradeQueryScreensTest : public M6ScreenTest {};
 
 // ---------------------------------------------------------------- order query
 

@@ -5,6 +5,7 @@
 #include "M6TestExchange.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
 #include "support/UiTestSupport.h"
 
 namespace qorv::test {
@@ -80,6 +81,45 @@ protected:
     FakeTradeServer server;
     RecordingFacade facade;
     std::unique_ptr<MainWindow> window;
+};
+
+// Trade management answering a quotation screen, or none, and keeping what it was asked.
+class QuotationFacade : public RecordingFacade {
+public:
+    ViewController* gotoQuotation(const TradeVO& trade) override
+    {
+        asked.append(trade);
+        return answers ? new ViewController : nullptr;
+    }
+    bool answers = false;
+    QList<TradeVO> asked;
+};
+
+// A session whose screens are shown in a navigation stack of the window.
+class M6ScreenTest : public M6SessionTest {
+protected:
+    // Shows screen as the root of a navigation stack and runs what it queued.
+    template <typename Screen>
+    Screen* show(Screen* screen)
+    {
+        nav = new NavigationController(screen);
+        window->setRootViewController(nav);
+        settle();
+        return screen;
+    }
+    bool waitForRequests(const char* protocol, int n)
+    {
+        return pumpUntil([&] { return server.count(QLatin1String(protocol)) >= n; }) && (settle(), true);
+    }
+    void useQuotationFacade(std::shared_ptr<M6Trade_MemoryData> memory)
+    {
+        M6TradeSession s = *memory->session();
+        s.tradeManagerCommunicate = &quotations;
+        memory->setSession(s);
+    }
+
+    QPointer<NavigationController> nav;
+    QuotationFacade quotations;
 };
 
 } // namespace qorv::test

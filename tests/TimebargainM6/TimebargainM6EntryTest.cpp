@@ -1,6 +1,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
+#include "TimebargainM6/TimebargainM6_QueryClasses.h"
 #include "TimebargainM6/TimebargainM6_Records.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
@@ -123,6 +124,7 @@ TEST_F(TimebargainM6EntryTest, TheRegistryServesTheModuleAndItsFrameComesFromThe
     window.show();
     settle();
     EXPECT_EQ(frame->currentPage(), 3);
+    EXPECT_TRUE(qobject_cast<TimebargainM6_OrderVC*>(frame->pageController(3))) << "the holdings page, not a stand-in";
     const QStringList titles{QStringLiteral("买入"), QStringLiteral("卖出"), QStringLiteral("撤单"), QStringLiteral("持仓"),
                              QStringLiteral("查询")};
     for (int i = 0; i < titles.size(); ++i) EXPECT_EQ(frame->titleLabel(i)->text(), titles.at(i));

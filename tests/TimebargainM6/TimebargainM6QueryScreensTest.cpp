@@ -35,6 +35,9 @@ TEST_F(TimebargainM6QueryScreensTest, ScreensAreMadeUnderTheirStoryboardNames)
         {"TimebargainM6_InfoQueryPage", "TimebargainM6_DealSummaryVC", "qorv::TimebargainM6_DealSummaryVC"},
         {"TimebargainM6_InfoQueryPage", "DealDetailVC", "qorv::TimebargainM6_DealDetailVC"},
         {"TimebargainM6_InfoQueryPage", "OrderInfoVC", "qorv::TimebargainM6_OrderInfoVC"},
+        {"TimebargainM6_OrderPage", "TimebargainM6_OrderVC", "qorv::TimebargainM6_OrderVC"},
+        {"TimebargainM6_InfoQueryPage", "TimebargainM6_OrderSummaryVC", "qorv::TimebargainM6_OrderSummaryVC"},
+        {"TimebargainM6_InfoQueryPage", "TimebargainM6_OrderDetailVC", "qorv::TimebargainM6_OrderDetailVC"},
     };
     for (const auto& s : screens) {
         std::unique_ptr<ViewController> made(

@@ -165,3 +165,16 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
     for (const auto& c : rates)
         EXPECT_EQ(AmountFormat::byAlgorithm(t(c.value), t(c.algorithm)), t(c.expected)) << c.value << " " << c.algorithm;
 }
+
+// Plain numbers take a quick path; everything else is read up to its first other character.
+TEST(AmountFormatTest, ReadNumberTakesTheLeadingNumber)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12.5", 12.5}, {" 7 ", 7},   {"+3", 3},    {"-0.5", -0.5}, {".5", 0.5},    {"1e3", 1000}, {"12abc", 12},
+        {"1,234", 1},   {"abc", 0},   {"", 0},      {"inf", 0},     {"nan", 0},     {"-", 0},      {"4.", 4},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(AmountFormat::readNumber(t(c.text)), c.value) << c.text;
+}

@@ -189,3 +189,24 @@ TEST_F(M6TradeBookTest, AvailableToOpen)
     EXPECT_EQ(book.availableToOpen(kTrader, 100, kTerms), 4950);
     EXPECT_EQ(book.availableToOpen(kTrader, 0, kTerms), 0);
 }
+
+TEST_F(M6TradeBookTest, WithdrawingACloseOfANamedBillReleasesThatBillOnly)
+{
+    for (qint64 lots : {2, 5}) {
+        const M6Order open = book.addOrder(kTrader, ticket("2", "1", 100, lots), kTerms, kDay);
+        book.fill(kTrader, open.number, lots, 100, kTerms, kDay);
+    }
+    const QList<M6HoldingBill> bills = book.holdingBills(kTrader);
+    ASSERT_EQ(bills.size(), 2);
+    M6Order named = ticket("1", "2", 90, 2);
+    named.closeMode = QStringLiteral("4");
+    named.holdingBill = QString::number(bills[0].number);
+    const M6Order onFirst = book.addOrder(kTrader, named, kTerms, kDay);
+    book.addOrder(kTrader, ticket("1", "2", 90, 1), kTerms, kDay);   // the first bill is taken: it holds one of the second
+    ASSERT_EQ(book.holdingBills(kTrader)[0].frozen, 2);
+    ASSERT_EQ(book.holdingBills(kTrader)[1].frozen, 1);
+
+    ASSERT_TRUE(book.withdraw(kTrader, onFirst.number));
+    EXPECT_EQ(book.holdingBills(kTrader)[0].frozen, 0);
+    EXPECT_EQ(book.holdingBills(kTrader)[1].frozen, 1) << "the other close still holds the second bill";
+}

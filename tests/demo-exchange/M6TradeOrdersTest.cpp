@@ -150,3 +150,42 @@ TEST_F(M6TradeOrdersTest, CloseModesNarrowWhatMayBeClosed)
     EXPECT_LT(close("5", "", "").code(), 0) << "no such mode";
     EXPECT_EQ(close("3", "", "452.30").code(), 0);
 }
+
+TEST_F(M6TradeOrdersTest, ANamedBillIsClosedAloneForNoMoreThanItHolds)
+{
+    ASSERT_EQ(order("2", "1", "452.30", "3").code(), 0);   // two sell bills, opened at once at the best bid
+    ASSERT_EQ(order("2", "1", "452.30", "2").code(), 0);
+    const ReplyText before = ask(QStringLiteral("holddetail_query"), {{"COI", ""}, {"UT", ""}});
+    const QStringList numbers = before.all(QStringLiteral("HN"));
+    ASSERT_EQ(numbers.size(), 2);
+    const QString stamp = before.element(QStringLiteral("UT"));
+    // The first bill opened (3 lots) is the older one whatever order the list has.
+    const QString older = QString::number(std::min(numbers.at(0).toLongLong(), numbers.at(1).toLongLong()));
+    const QString newer = QString::number(std::max(numbers.at(0).toLongLong(), numbers.at(1).toLongLong()));
+
+    auto closeBill = [&](const char* side, const QString& bill, const char* quantity) {
+        return ask(QStringLiteral("order"), {{"COI", "410001"}, {"BS", side}, {"OC", "2"}, {"CM", "4"}, {"ST", ""}, {"SP", ""},
+                                             {"SH", bill}, {"OP", "452.35"}, {"OQ", quantity}, {"BT", "0"}, {"TI", ""}});
+    };
+    const struct {
+        const char* name;
+        const char* side;
+        QString bill;
+        const char* quantity;
+    } refusals[] = {
+        {"more than the bill holds", "1", newer, "3"},
+        {"a bill nobody holds", "1", QStringLiteral("1"), "1"},
+        {"a sell closes buy bills only", "2", newer, "1"},
+    };
+    for (const auto& r : refusals) EXPECT_LT(closeBill(r.side, r.bill, r.quantity).code(), 0) << r.name;
+
+    // Buying at the best ask closes the newer bill at once; the older one is untouched.
+    const ReplyText closed = closeBill("1", newer, "2");
+    ASSERT_EQ(closed.code(), 0) << closed.message().toStdString();
+    const ReplyText since = ask(QStringLiteral("holddetail_query"), {{"COI", ""}, {"UT", stamp}});
+    EXPECT_EQ(since.all(QStringLiteral("HN")), QStringList{newer});
+    EXPECT_EQ(since.element(QStringLiteral("HQ")), QStringLiteral("0"));
+    const ReplyText after = ask(QStringLiteral("holddetail_query"), {{"COI", ""}, {"UT", ""}});
+    EXPECT_EQ(after.all(QStringLiteral("HN")), QStringList{older});
+    EXPECT_EQ(after.element(QStringLiteral("HQ")), QStringLiteral("3"));
+}

@@ -263,6 +263,8 @@ bool M6TradeBook::withdraw(const QString& trader, qint64 orderNumber)
         qint64 left = o->resting();
         for (auto it = t.bills.rbegin(); it != t.bills.rend() && left > 0; ++it) {
             if (it->commodityID != o->commodityID || it->side != oppositeSide(o->side) || it->frozen == 0) continue;
+            // A close of one named bill froze that bill alone.
+            if (o->closeMode == QLatin1String("4") && QString::number(it->number) != o->holdingBill) continue;
             const qint64 release = std::min(left, it->frozen);
             it->frozen -= release;
             it->stamp = stamp;

@@ -58,15 +58,15 @@ M6Trade_ListCard::M6Trade_ListCard(const Bundle& bundle, const QString& reuseIde
     }
 }
 
-void M6Trade_ListCard::matchDataWith(const QVariantMap& row)
+void M6Trade_ListCard::matchDataWith(const M6Trade_CardRow& row)
 {
-    const QString picture = M6Trade_ListTexts::directionImageName(row.value(QStringLiteral("buySign")).toString(),
-                                                                   row.value(QStringLiteral("contractTransferSign")).toString());
+    const QString picture =
+        M6Trade_ListTexts::directionImageName(row.text(QStringLiteral("buySign")), row.text(QStringLiteral("contractTransferSign")));
     if (!picture.isNull()) sign_->setImage(bundle_.image(picture));
-    labels_.value(layout_.nameKey)->setText(row.value(layout_.nameKey).toString());
-    labels_.value(layout_.idKey)->setText(row.value(layout_.idKey).toString());
+    labels_.value(layout_.nameKey)->setText(row.text(layout_.nameKey));
+    labels_.value(layout_.idKey)->setText(row.text(layout_.idKey));
     for (const Field& f : layout_.fields) {
-        const QString value = row.value(f.key).toString();
+        const QString value = row.text(f.key);
         Label* label = labels_.value(f.key);
         label->setText(value.isEmpty() && !f.emptyText.isEmpty() ? f.emptyText : value);
         if (f.profitColoured) label->setTextColor(M6Trade_ListTexts::profitColour(value));
@@ -101,10 +101,18 @@ M6Trade_ExpandableCardList::M6Trade_ExpandableCardList(TableView* table, Spec sp
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
 }
 
-void M6Trade_ExpandableCardList::setRows(QList<QVariantMap> rows)
+void M6Trade_ExpandableCardList::setRows(QList<M6Trade_CardRow> rows)
 {
     rows_ = std::move(rows);
     reload();
+}
+
+void M6Trade_ExpandableCardList::setRows(const QList<QVariantMap>& rows)
+{
+    QList<M6Trade_CardRow> converted;
+    converted.reserve(rows.size());
+    for (const QVariantMap& row : rows) converted.append(M6Trade_CardRow::fromMap(row));
+    setRows(std::move(converted));
 }
 
 void M6Trade_ExpandableCardList::reload()

@@ -2,7 +2,7 @@
 // The expandable card list of the M6 trade query screens: one table section per record,
 // each a short card, of which one at a time opens into a long card with more fields.
 //
-// A card shows a row dictionary (display key to text): a label per field, named
+// A card shows a row (display key to text, M6Trade_CardRow): a label per field, named
 // "<key>Label" after the key it shows, with the field's caption beside it; the direction
 // picture from "buySign" and "contractTransferSign"; and one button, "showLongCellBtn" on
 // a short card and "hideLongCellBtn" on a long one, tagged with the card's section.
@@ -10,6 +10,7 @@
 // The open card is a position, not a record (selectedCellIndex): it survives new rows
 // and a new filter, and whatever record then stands at that position shows opened. -1
 // before any card was opened, -1000 after one was closed; both mean none.
+#include "M6TradeTemplate/Lists/M6Trade_CardRow.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/TableView.h"
 
@@ -61,7 +62,8 @@ public:
     ImageView* signImageView() const { return sign_; }
     Button* toggleButton() const { return button_; }
 
-    virtual void matchDataWith(const QVariantMap& row);
+    virtual void matchDataWith(const M6Trade_CardRow& row);
+    void matchDataWith(const QVariantMap& row) { matchDataWith(M6Trade_CardRow::fromMap(row)); }
 
 signals:
     // The card's button was tapped (its tag is the section).
@@ -99,8 +101,9 @@ public:
     // Becomes the table's data source.
     M6Trade_ExpandableCardList(TableView* table, Spec spec);
 
-    void setRows(QList<QVariantMap> rows);   // and reloads
-    const QList<QVariantMap>& rows() const { return rows_; }
+    void setRows(QList<M6Trade_CardRow> rows);   // and reloads
+    void setRows(const QList<QVariantMap>& rows);
+    const QList<M6Trade_CardRow>& rows() const { return rows_; }
     qint64 selectedCellIndex() const { return selected_; }
     // The long card on screen (the one held), or nullptr.
     M6Trade_ListCard* longCard() const { return remembered_; }
@@ -121,7 +124,7 @@ private:
 
     QPointer<TableView> table_;
     const Spec spec_;
-    QList<QVariantMap> rows_;
+    QList<M6Trade_CardRow> rows_;
     qint64 selected_ = kNoneOpened;
     QPointer<M6Trade_ListCard> remembered_;
 };

@@ -3,7 +3,8 @@
 #include "TradeKit/AmountFormat.h"
 
 #include <QLocale>
-#include <QStringList>
+
+#include <charconv>
 
 namespace qorv::M6Trade_ListTexts {
 
@@ -25,8 +26,12 @@ QColor profitColour(const QString& value)
 
 QString singlePrecisionPrice(const QString& text)
 {
+    // Written straight into a buffer: every cached order's price is written on each reply.
     const float value = static_cast<float>(AmountFormat::readNumber(text));
-    return QString::asprintf("%.2f", static_cast<double>(value));
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
+    if (written.ec != std::errc()) return QString::asprintf("%.2f", static_cast<double>(value));
+    return QString::fromLatin1(buffer, written.ptr - buffer);
 }
 
 QString shortestQuantity(const QString& text)
@@ -39,23 +44,29 @@ QString sumOfTwo(const QString& a, const QString& b)
     return QString::asprintf("%.2f", AmountFormat::readNumber(a) + AmountFormat::readNumber(b));
 }
 
+// The stamps below are cut where they split at blanks, without splitting them: lists cut
+// the stamp of every cached order on each reply.
+
 QString timeAfterFirstBlank(const QString& stamp)
 {
-    const QStringList parts = stamp.split(QLatin1Char(' '));
-    if (parts.size() < 2) return QString();
-    return parts.at(1);
+    const qsizetype first = stamp.indexOf(QLatin1Char(' '));
+    if (first < 0) return QString();
+    const qsizetype next = stamp.indexOf(QLatin1Char(' '), first + 1);
+    return stamp.sliced(first + 1, (next < 0 ? stamp.size() : next) - first - 1);
 }
 
 QString secondOfTwoParts(const QString& stamp)
 {
-    const QStringList parts = stamp.split(QLatin1Char(' '));
-    return parts.size() == 2 ? parts.at(1) : QStringLiteral("");
+    const qsizetype blank = stamp.indexOf(QLatin1Char(' '));
+    if (blank < 0 || stamp.indexOf(QLatin1Char(' '), blank + 1) >= 0) return QStringLiteral("");
+    return stamp.sliced(blank + 1);
 }
 
 QString firstOfTwoParts(const QString& stamp)
 {
-    const QStringList parts = stamp.split(QLatin1Char(' '));
-    return parts.size() == 2 ? parts.at(0) : QString();
+    const qsizetype blank = stamp.indexOf(QLatin1Char(' '));
+    if (blank < 0 || stamp.indexOf(QLatin1Char(' '), blank + 1) >= 0) return QString();
+    return stamp.first(blank);
 }
 
 } // namespace qorv::M6Trade_ListTexts

@@ -15,7 +15,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
 
 #include <QHash>
@@ -364,21 +363,10 @@ void M6Trade_OrderPage::holdingTapped(int row)
 
 void M6Trade_OrderPage::searchCommodity()
 {
-    const QString identifier = profile().module.className(QStringLiteral("SearchVC"));
-    ViewController* made = Storyboard::contains(profile().mainFrame.storyboard, identifier)
-                               ? Storyboard::instantiate(profile().mainFrame.storyboard, identifier)
-                               : nullptr;
-    auto* search = qobject_cast<M6Trade_SearchVC*>(made);
-    if (!search) {
-        delete made;
-        search = new M6Trade_SearchVC(profile());
-    }
     QPointer<M6Trade_OrderPage> self(this);
-    search->setSearchFinishBlock([self](const M6Trade_SearchVC::Commodity& c) {
+    M6Trade_SearchVC::presentOver(this, profile(), [self](const M6Trade_SearchVC::Commodity& c) {
         if (self) self->searchFinished(c);
     });
-    search->setModalPresentationStyle(PresentationStyle::FullScreen);
-    presentViewController(search, true);
 }
 
 void M6Trade_OrderPage::searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity)

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
@@ -205,6 +206,23 @@ void M6Trade_SearchVC::deleteHistoryRow(int row)
     history_.removeAt(row);
     updateHistory(nullptr);
     reload();
+}
+
+M6Trade_SearchVC* M6Trade_SearchVC::presentOver(ViewController* opener, const M6TradeProfile& profile, FinishBlock finish)
+{
+    const QString identifier = profile.module.className(QStringLiteral("SearchVC"));
+    ViewController* made = Storyboard::contains(profile.mainFrame.storyboard, identifier)
+                               ? Storyboard::instantiate(profile.mainFrame.storyboard, identifier)
+                               : nullptr;
+    auto* search = qobject_cast<M6Trade_SearchVC*>(made);
+    if (!search) {
+        delete made;
+        search = new M6Trade_SearchVC(profile);
+    }
+    search->setSearchFinishBlock(std::move(finish));
+    search->setModalPresentationStyle(PresentationStyle::FullScreen);
+    opener->presentViewController(search, true);
+    return search;
 }
 
 void M6Trade_SearchVC::closeSearchView()

@@ -31,6 +31,9 @@ public:
     ~M6Trade_SearchVC() override;
 
     void setSearchFinishBlock(FinishBlock block) { finish_ = std::move(block); }
+    // The module's search screen (its storyboard's, else the template's) presented full
+    // screen over opener; finish gets the choice, or none, when it closes.
+    static M6Trade_SearchVC* presentOver(ViewController* opener, const M6TradeProfile& profile, FinishBlock finish);
 
     // What the trader does.
     void searchTextDidChange(const QString& text);

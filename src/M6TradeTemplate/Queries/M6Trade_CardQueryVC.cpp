@@ -182,7 +182,7 @@ void M6Trade_OrderInfoVC::query()
     showActivityIndicatorView();
 }
 
-QList<QVariantMap> M6Trade_OrderInfoVC::buildRows(const Rows& rows, const QString& filterKey)
+QList<M6Trade_CardRow> M6Trade_OrderInfoVC::buildRows(const Rows& rows, const QString& filterKey)
 {
     const M6Trade_SelectItemsUtil util(profile());
     return M6Trade_QueryRows::orderInfoRows(
@@ -249,7 +249,7 @@ void M6Trade_DealDetailVC::query()
         [this] { endRefreshing(); });
 }
 
-QList<QVariantMap> M6Trade_DealDetailVC::buildRows(const Rows& rows, const QString& filterKey)
+QList<M6Trade_CardRow> M6Trade_DealDetailVC::buildRows(const Rows& rows, const QString& filterKey)
 {
     const M6Trade_SelectItemsUtil util(profile());
     return M6Trade_QueryRows::dealDetailRows(rows, filterKey, commodityNames(),

@@ -49,7 +49,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // The cards of the rows that pass the filter key.
-    virtual QList<QVariantMap> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) = 0;
+    virtual QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) = 0;
     // Ends the pull on the list (after any reply).
     void endRefreshing();
     M6Trade_QueryRows::NameLookup commodityNames() const;
@@ -78,7 +78,7 @@ public:
     void queryOrderInfoData() { query(); }
 
 protected:
-    QList<QVariantMap> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
+    QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
 };
 
 // The day's deals, newest first, fetched twenty after the newest cached one (8.112).
@@ -93,7 +93,7 @@ public:
     QString getFirstSubmitID() const;
 
 protected:
-    QList<QVariantMap> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
+    QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
 };
 
 } // namespace qorv

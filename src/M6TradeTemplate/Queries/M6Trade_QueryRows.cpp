@@ -41,92 +41,108 @@ Rows ordersByNumberText(const Rows& cache)
     return out;
 }
 
-QList<QVariantMap> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
-                                 const CodeLookup& orderStatus, const CodeLookup& transferMode)
+QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
+                                     const CodeLookup& orderStatus, const CodeLookup& transferMode)
 {
+    enum { BuySign, CommodityID, CommodityName, OrderPrice, OrderCount, ContractTransferSign, Surplus, OrderStatus,
+           TransferMode, SubmitOrderTime, FrozenFund, WithDrawOrderTime, OrderBillNum };
+    static const auto keys = M6Trade_CardRow::keysOf(
+        {"buySign", "commodityID", "commodityName", "orderPrice", "orderCount", "contractTransferSign", "surplus",
+         "orderStatus", "transferMode", "submitOrderTime", "frozenFund", "withDrawOrderTime", "orderBillNum"});
     Reader bs("BS"), coi("COI"), op("OP"), oq("OQ"), oc("OC"), bal("BAL"), os("OS"), cm("CM"), ot("OT"), ff("FF"),
         wdt("WDT"), on("ON");
     const NameLookup status = remembered(orderStatus), mode = remembered(transferMode), commodity = remembered(name);
-    QList<QVariantMap> out;
+    QList<M6Trade_CardRow> out;
     out.reserve(orders.size());
     for (const auto& row : orders) {
-        const QString buySign = bs(row);
+        QString buySign = bs(row);
         if (!passes(filterKey, buySign)) continue;
         const QString id = coi(row);
-        out.append(QVariantMap{
-            {QStringLiteral("buySign"), buySign},
-            {QStringLiteral("commodityID"), id},
-            {QStringLiteral("commodityName"), commodity(id)},
-            {QStringLiteral("orderPrice"), M6Trade_ListTexts::singlePrecisionPrice(op(row))},
-            {QStringLiteral("orderCount"), oq(row)},
-            {QStringLiteral("contractTransferSign"), oc(row)},
-            {QStringLiteral("surplus"), bal(row)},
-            {QStringLiteral("orderStatus"), status(os(row))},
-            {QStringLiteral("transferMode"), mode(cm(row))},
-            {QStringLiteral("submitOrderTime"), M6Trade_ListTexts::secondOfTwoParts(ot(row))},
-            {QStringLiteral("frozenFund"), ff(row)},
-            {QStringLiteral("withDrawOrderTime"), M6Trade_ListTexts::secondOfTwoParts(wdt(row))},
-            {QStringLiteral("orderBillNum"), on(row)},
-        });
+        M6Trade_CardRow card(keys);
+        card.set(BuySign, std::move(buySign));
+        card.set(CommodityID, id);
+        card.set(CommodityName, commodity(id));
+        card.set(OrderPrice, M6Trade_ListTexts::singlePrecisionPrice(op(row)));
+        card.set(OrderCount, oq(row));
+        card.set(ContractTransferSign, oc(row));
+        card.set(Surplus, bal(row));
+        card.set(OrderStatus, status(os(row)));
+        card.set(TransferMode, mode(cm(row)));
+        card.set(SubmitOrderTime, M6Trade_ListTexts::secondOfTwoParts(ot(row)));
+        card.set(FrozenFund, ff(row));
+        card.set(WithDrawOrderTime, M6Trade_ListTexts::secondOfTwoParts(wdt(row)));
+        card.set(OrderBillNum, on(row));
+        out.append(std::move(card));
     }
     return out;
 }
 
-QList<QVariantMap> dealDetailRows(const Rows& deals, const QString& filterKey, const NameLookup& name,
-                                  const CodeLookup& dealMode)
+QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKey, const NameLookup& name,
+                                      const CodeLookup& dealMode)
 {
+    enum { CommodityID, CommodityName, BuySign, DealPrice, DealCount, ContractTransferSign, DealMoney, TransferPL,
+           TransferHoldingPrice, TransferValueAddedTax, ServiceFee, TransferHoldingBillNum, DealMode, DealTime, DealNum,
+           OrderBillNum };
+    static const auto keys = M6Trade_CardRow::keysOf(
+        {"commodityID", "commodityName", "buySign", "dealPrice", "dealCount", "contractTransferSign", "dealMoney",
+         "transferPL", "transferHoldingPrice", "transferValueAddedTax", "serviceFee", "transferHoldingBillNum", "dealMode",
+         "dealTime", "dealNum", "orderBillNum"});
     Reader bs("BS"), coi("COI"), tp("TP"), tq("TQ"), oc("OC"), tfu("TFU"), cpl("CPL"), hp("OP"), cat("CAT"), tf("TF"),
         acf("ACF"), hn("HN"), tt("TT"), ti("TI"), tn("TN"), on("ON");
     const NameLookup mode = remembered(dealMode), commodity = remembered(name);
-    QList<QVariantMap> out;
+    QList<M6Trade_CardRow> out;
     out.reserve(deals.size());
     for (const auto& row : deals) {
-        const QString buySign = bs(row);
+        QString buySign = bs(row);
         if (!passes(filterKey, buySign)) continue;
         const QString id = coi(row);
-        out.append(QVariantMap{
-            {QStringLiteral("commodityID"), id},
-            {QStringLiteral("commodityName"), commodity(id)},
-            {QStringLiteral("buySign"), buySign},
-            {QStringLiteral("dealPrice"), M6Trade_ListTexts::singlePrecisionPrice(tp(row))},
-            {QStringLiteral("dealCount"), tq(row)},
-            {QStringLiteral("contractTransferSign"), oc(row)},
-            {QStringLiteral("dealMoney"), tfu(row)},
-            {QStringLiteral("transferPL"), cpl(row)},
-            {QStringLiteral("transferHoldingPrice"), hp(row)},
-            {QStringLiteral("transferValueAddedTax"), cat(row)},
-            {QStringLiteral("serviceFee"), M6Trade_ListTexts::sumOfTwo(tf(row), acf(row))},
-            {QStringLiteral("transferHoldingBillNum"), hn(row)},
-            {QStringLiteral("dealMode"), mode(tt(row))},
-            {QStringLiteral("dealTime"), ti(row)},
-            {QStringLiteral("dealNum"), tn(row)},
-            {QStringLiteral("orderBillNum"), on(row)},
-        });
+        M6Trade_CardRow card(keys);
+        card.set(CommodityID, id);
+        card.set(CommodityName, commodity(id));
+        card.set(BuySign, std::move(buySign));
+        card.set(DealPrice, M6Trade_ListTexts::singlePrecisionPrice(tp(row)));
+        card.set(DealCount, tq(row));
+        card.set(ContractTransferSign, oc(row));
+        card.set(DealMoney, tfu(row));
+        card.set(TransferPL, cpl(row));
+        card.set(TransferHoldingPrice, hp(row));
+        card.set(TransferValueAddedTax, cat(row));
+        card.set(ServiceFee, M6Trade_ListTexts::sumOfTwo(tf(row), acf(row)));
+        card.set(TransferHoldingBillNum, hn(row));
+        card.set(DealMode, mode(tt(row)));
+        card.set(DealTime, ti(row));
+        card.set(DealNum, tn(row));
+        card.set(OrderBillNum, on(row));
+        out.append(std::move(card));
     }
     return out;
 }
 
-QList<QVariantMap> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus)
+QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus)
 {
+    enum { CommodityName, CommodityID, BuySign, ContractTransferSign, Price, Quantity, OrderNum, Status, NoTrade, Date };
+    static const auto keys = M6Trade_CardRow::keysOf({"commodityName", "commodityID", "buySign", "contractTransferSign",
+                                                      "price", "quantity", "orderNum", "status", "noTrade", "date"});
     Reader os("OS"), coi("COI"), bs("BS"), oc("OC"), op("OP"), oq("OQ"), on("ON"), bal("BAL"), ot("OT");
     const NameLookup status = remembered(orderStatus), commodity = remembered(name);
-    QList<QVariantMap> out;
+    QList<M6Trade_CardRow> out;
+    out.reserve(orders.size());
     for (const auto& row : orders) {
         const QString code = os(row);
         if (code != QLatin1String("1") && code != QLatin1String("2")) continue;
         const QString id = coi(row);
-        out.append(QVariantMap{
-            {QStringLiteral("commodityName"), commodity(id)},
-            {QStringLiteral("commodityID"), id},
-            {QStringLiteral("buySign"), bs(row)},
-            {QStringLiteral("contractTransferSign"), oc(row)},
-            {QStringLiteral("price"), M6Trade_ListTexts::singlePrecisionPrice(op(row))},
-            {QStringLiteral("quantity"), M6Trade_ListTexts::shortestQuantity(oq(row))},
-            {QStringLiteral("orderNum"), on(row)},
-            {QStringLiteral("status"), status(code)},
-            {QStringLiteral("noTrade"), M6Trade_ListTexts::shortestQuantity(bal(row))},
-            {QStringLiteral("date"), M6Trade_ListTexts::timeAfterFirstBlank(ot(row))},
-        });
+        M6Trade_CardRow card(keys);
+        card.set(CommodityName, commodity(id));
+        card.set(CommodityID, id);
+        card.set(BuySign, bs(row));
+        card.set(ContractTransferSign, oc(row));
+        card.set(Price, M6Trade_ListTexts::singlePrecisionPrice(op(row)));
+        card.set(Quantity, M6Trade_ListTexts::shortestQuantity(oq(row)));
+        card.set(OrderNum, on(row));
+        card.set(Status, status(code));
+        card.set(NoTrade, M6Trade_ListTexts::shortestQuantity(bal(row)));
+        card.set(Date, M6Trade_ListTexts::timeAfterFirstBlank(ot(row)));
+        out.append(std::move(card));
     }
     return out;
 }

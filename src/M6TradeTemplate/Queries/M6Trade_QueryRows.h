@@ -3,10 +3,10 @@
 // cached rows are the module's own record classes, so fields are read by element name.
 // Every builder here runs on each reply over the whole trade day's cache: code texts and
 // commodity names are looked up once per distinct code or ID, not once per row.
+#include "M6TradeTemplate/Lists/M6Trade_CardRow.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 
 #include <QList>
-#include <QVariantMap>
 #include <functional>
 
 namespace qorv {
@@ -31,17 +31,17 @@ inline bool passes(const QString& filterKey, const QString& buySign) { return fi
 // text, greatest first (so 9 stands above 10), without touching the cache's own order.
 Rows ordersByNumberText(const Rows& cache);
 
-// One dictionary per order passing the filter, in the given order.
-QList<QVariantMap> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
+// One card row per order passing the filter, in the given order.
+QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
                                  const CodeLookup& orderStatus, const CodeLookup& transferMode);
 
-// One dictionary per cached deal passing the filter, in cache order.
-QList<QVariantMap> dealDetailRows(const Rows& deals, const QString& filterKey, const NameLookup& name,
+// One card row per cached deal passing the filter, in cache order.
+QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKey, const NameLookup& name,
                                   const CodeLookup& dealMode);
 
-// One withdraw card (the same dictionary shape) per order that can still be withdrawn
-// (status 1, ordered, or 2, partly traded), in cache order.
-QList<QVariantMap> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus);
+// One withdraw card per order that can still be withdrawn (status 1, ordered, or 2,
+// partly traded), in cache order.
+QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus);
 
 // Lookups that remember their answers for one rebuild.
 NameLookup remembered(NameLookup lookup);

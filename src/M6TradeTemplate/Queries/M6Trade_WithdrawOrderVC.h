@@ -45,8 +45,8 @@ public:
 
     TableView* orderTableView() const { return table_; }
     NoDataView* noDataView() const { return noData_; }
-    // The cards shown (the card dictionaries, in cache order).
-    const QList<QVariantMap>& dataArray() const { return cards_; }
+    // The cards shown, in cache order.
+    const QList<M6Trade_CardRow>& dataArray() const { return cards_; }
 
     void query() override;
     void queryOrderInfoData() { query(); }
@@ -73,7 +73,7 @@ private:
 
     TableView* table_;
     QPointer<NoDataView> noData_;
-    QList<QVariantMap> cards_;
+    QList<M6Trade_CardRow> cards_;
 };
 
 } // namespace qorv

@@ -1,0 +1,408 @@
+#include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
+
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
+#include "TradeKit/AmountFormat.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace M6Trade_HoldingCards {
+
+namespace {
+bool isBuy(const QString& buySellSign)
+{
+    return parseLenientInt64(buySellSign) == 1;
+}
+} // namespace
+
+QVariantMap summaryCard(const M6PositionLines::Line& line, const QString& commodityName)
+{
+    const QString averagePrice = QString::asprintf("%.2f", AmountFormat::readNumber(line.positionAveragePrice));
+    const QString pl = QString::asprintf("%.2f", AmountFormat::readNumber(line.positionPL));
+    return {
+        {QStringLiteral("commodityName"), commodityName},
+        {QStringLiteral("commodityID"), line.commodityID},
+        {QStringLiteral("buySign"), line.buySellSign},
+        {QStringLiteral("positionQuantity"), line.positionQuantity},
+        {QStringLiteral("positionAveragePrice"), averagePrice},
+        {QStringLiteral("positionPL"), pl + QLatin1Char('/') + line.positionPLRatio},
+        {QStringLiteral("currentPL"), line.currentPL + QLatin1Char('/') + line.currentPLRatio},
+        {QStringLiteral("deposit"), line.deposit},
+        {QStringLiteral("frozenQuantity"), line.frozenQuantity},
+        {QStringLiteral("topQuantity"), line.topQuantity},
+        {QStringLiteral("topFrozenQuantity"), line.topFrozenQuantity},
+        {QStringLiteral("positionMoney"), line.positionMoney},
+    };
+}
+
+QVariantMap billCard(const M6Trade_PositionDetailResponseRecVO& bill, const QString& commodityName)
+{
+    return {
+        {QStringLiteral("commodityName"), commodityName},
+        {QStringLiteral("commodityID"), bill.commodityID},
+        {QStringLiteral("buySign"), bill.buySellSign},
+        {QStringLiteral("price"), bill.price},
+        {QStringLiteral("positionQuantity"), bill.positionQuantity},
+        {QStringLiteral("deposit"), bill.deposit},
+        {QStringLiteral("topQuantity"), bill.topQuantity},
+        {QStringLiteral("contractQuantity"), bill.contractQuantity},
+        {QStringLiteral("positionBillNum"), bill.positionBillNum},
+        {QStringLiteral("forceTransferDaysCount"), bill.forceTransferDaysCount},
+        {QStringLiteral("contractTime"), bill.contractTime},
+    };
+}
+
+HoldingList<Bill>::Rules billRules()
+{
+    return {[](const Bill& b) { return b->positionBillNum; },
+            [](const Bill& b) { return parseLenientInt64(b->positionQuantity) == 0; },
+            [](QList<Bill>& bills) {
+                sortByCommodityBuyFirst(bills, [](const Bill& b) { return b->commodityID; },
+                                        [](const Bill& b) { return parseLenientInt64(b->buySellSign); });
+            }};
+}
+
+QVariantMap transferHandOver(const QString& buySellSign, const QString& commodityID)
+{
+    return {{QStringLiteral("buyOrSellFromHolding"), isBuy(buySellSign) ? 1 : 0},
+            {QStringLiteral("commodityIDFromHolding"), commodityID}};
+}
+
+} // namespace M6Trade_HoldingCards
+
+// ---------------------------------------------------------------- card
+
+M6Trade_HoldingCard::M6Trade_HoldingCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout,
+                                         bool longCard, bool toggles, bool offersActions, QWidget* parent)
+    : M6Trade_ListCard(bundle, reuseIdentifier, layout, longCard, parent), bundle_(bundle)
+{
+    toggleButton()->setVisible(toggles);
+    if (!offersActions) return;
+    quotation_ = new Button(bundle.localizedString(QStringLiteral("quotation")), this);
+    quotation_->setObjectName(QStringLiteral("goQuotationButton"));
+    quotation_->setImage(bundle.image(QStringLiteral("goQuotation.png")));
+    quotation_->setTitleColor(QColor(233, 50, 51));
+    transfer_ = new Button(this);
+    transfer_->setObjectName(QStringLiteral("buySellTransferButton"));
+    transfer_->setTitleColor(Qt::white);
+    connect(quotation_, &QAbstractButton::clicked, this, [this] { emit quotationTapped(tag()); });
+    connect(transfer_, &QAbstractButton::clicked, this, [this] { emit transferTapped(tag()); });
+}
+
+void M6Trade_HoldingCard::matchDataWith(const M6Trade_CardRow& row)
+{
+    M6Trade_ListCard::matchDataWith(row);
+    const bool buy = parseLenientInt64(row.text(QStringLiteral("buySign"))) == 1;
+    signImageView()->setImage(bundle_.image(buy ? QStringLiteral("buy_query") : QStringLiteral("sell_query")));
+    if (!transfer_) return;
+    // A buy holding is closed by selling, a sell holding by buying.
+    transfer_->setImage(bundle_.image(buy ? QStringLiteral("rotsellBtn.png") : QStringLiteral("rotBuyBtn.png")));
+    transfer_->setTitle(bundle_.localizedString(buy ? QStringLiteral("sellTransfer") : QStringLiteral("buyTransfer")));
+    transfer_->setBackgroundColor(buy ? QColor(70, 145, 241) : QColor(231, 47, 46));
+}
+
+void M6Trade_HoldingCard::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_ListCard::resizeEvent(event);
+    if (!transfer_) return;
+    const int right = toggleButton()->isHidden() ? width() - 10 : width() - 48;
+    transfer_->setGeometry(right - 70, 10, 70, 26);
+    quotation_->setGeometry(right - 130, 10, 56, 26);
+}
+
+// ---------------------------------------------------------------- shared screen
+
+M6Trade_HoldingScreen::M6Trade_HoldingScreen(M6TradeProfile profile, Spec spec, QWidget* parent)
+    : M6Trade_QueryScreen(std::move(profile), parent), spec_(std::move(spec)), table_(new TableView(this))
+{
+    table_->setObjectName(QStringLiteral("holdingTableView"));
+}
+
+M6Trade_HoldingScreen::~M6Trade_HoldingScreen()
+{
+    table_->setDataSource(nullptr);
+}
+
+void M6Trade_HoldingScreen::viewDidLoad()
+{
+    M6Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    setLogoTitle(text(spec_.titleKey));
+    const Bundle bundle = profile().module.bundle();
+    M6Trade_ExpandableCardList::Spec list = spec_.cards;
+    list.makeCard = [this, bundle](bool longCard) {
+        // A list that does not expand shows every card with its buttons.
+        const bool actions = longCard || !spec_.expands;
+        auto* card = new M6Trade_HoldingCard(bundle, longCard ? spec_.cards.longIdentifier : spec_.cards.shortIdentifier,
+                                             longCard ? spec_.longLayout : spec_.shortLayout, longCard, spec_.expands,
+                                             actions);
+        connect(card, &M6Trade_HoldingCard::quotationTapped, this, [this](int tag) { buttonGoQuotationClicked(tag); });
+        connect(card, &M6Trade_HoldingCard::transferTapped, this, [this](int tag) { buttonTransferClicked(tag); });
+        return card;
+    };
+    list_ = std::make_unique<M6Trade_ExpandableCardList>(table_, std::move(list));
+    if (spec_.firstCardOpened) list_->buttonShowLongCellClick(0);
+    table_->setRefreshHeader([this] { query(); });
+    table_->setTableFooterView(new QWidget);
+    table_->setGeometry(rect());
+    noData_ = NoDataView::over(this, bundle);
+}
+
+void M6Trade_HoldingScreen::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_QueryScreen::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M6Trade_HoldingScreen::showCards(QList<QVariantMap> cards)
+{
+    if (noData_) noData_->showForRowCount(cards.size());
+    list_->setRows(std::move(cards));
+}
+
+void M6Trade_HoldingScreen::endRefreshing()
+{
+    hideActivityIndicatorView();
+    if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+}
+
+void M6Trade_HoldingScreen::buttonGoQuotationClicked(int tag)
+{
+    const QString commodity = commodityAt(tag);
+    if (!commodity.isNull()) goToQuotation(commodity);
+}
+
+// ---------------------------------------------------------------- holdings per commodity and side
+
+M6Trade_PositionSummaryVC::M6Trade_PositionSummaryVC(M6TradeProfile profile, Spec spec, bool leavesForTransfer,
+                                                     QWidget* parent)
+    : M6Trade_HoldingScreen(std::move(profile), std::move(spec), parent),
+      leavesForTransfer_(leavesForTransfer),
+      lines_(M6PositionLines::rules())
+{
+}
+
+void M6Trade_PositionSummaryVC::viewDidLoad()
+{
+    M6Trade_HoldingScreen::viewDidLoad();
+    // Another module posts its trade broadcast from its polling thread: the observers query
+    // on the GUI thread whoever posts.
+    refreshRule().observe(this, {notification("broadcast_trade"), notification("broadcast_delayOrder")},
+                          [this] { query(); });
+}
+
+void M6Trade_PositionSummaryVC::viewWillAppear(bool animated)
+{
+    M6Trade_HoldingScreen::viewWillAppear(animated);
+    query();
+}
+
+void M6Trade_PositionSummaryVC::query()
+{
+    if (!memory()->httpTrade()) return;
+    auto request = sessionRequest<M6Trade_PositionSummaryRequestVO>(QStringLiteral("PositionSummaryRequestVO"));
+    request->maxUpdateTime = maxUpdateTime_;
+    send<M6Trade_PositionSummaryResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_PositionSummaryResponseVO>& reply) {
+            reloadWith(reply->resultList ? reply->resultList->recs : QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>>(),
+                       reply->result ? reply->result->maxUpdateTime : QString());
+        },
+        [this] { endRefreshing(); });
+    showActivityIndicatorView();
+}
+
+void M6Trade_PositionSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>>& rows,
+                                           const QString& stamp)
+{
+    const auto m = memory();
+    const auto commodities = m->snapshot(M6Trade_MemoryData::kCommodityInfoArray);
+    const M6PositionLines::Commodities table(commodities->cbegin(), commodities->cend());
+    const QStringList direct = *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray);
+    QList<M6PositionLines::Line> lines;
+    for (const auto& row : rows)
+        if (row) lines.append(M6PositionLines::fromRow(*row, table, direct));
+    lines_.apply(lines, maxUpdateTime_.isEmpty());
+    maxUpdateTime_ = stamp;
+    QList<QVariantMap> cards;
+    cards.reserve(lines_.lines().size());
+    for (const auto& line : lines_.lines())
+        cards.append(M6Trade_HoldingCards::summaryCard(line, getCommodityNameWithCommodityID(line.commodityID)));
+    showCards(std::move(cards));
+}
+
+QString M6Trade_PositionSummaryVC::commodityAt(int index) const
+{
+    return index >= 0 && index < lines_.lines().size() ? lines_.lines().at(index).commodityID : QString();
+}
+
+void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
+{
+    if (tag < 0 || tag >= lines_.lines().size()) return;
+    const auto& line = lines_.lines().at(tag);
+    const QVariantMap handOver = M6Trade_HoldingCards::transferHandOver(line.buySellSign, line.commodityID);
+    if (leavesForTransfer_)
+        if (NavigationController* nav = navigationController()) nav->popViewController(true);
+    M6Trade_NSUserDefaultsTools(profile()).setFromHoilding(handOver);
+    NotificationCenter::defaultCenter().post(profile().changePageNotification, handOver);
+}
+
+M6Trade_OrderVC::M6Trade_OrderVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_PositionSummaryVC(std::move(profile), pageSpec(), false, parent)
+{
+}
+
+M6Trade_HoldingScreen::Spec M6Trade_OrderVC::pageSpec()
+{
+    using F = M6Trade_ListCard::Field;
+    Spec s;
+    s.titleKey = QStringLiteral("orderSummary");
+    s.cards.shortIdentifier = s.cards.longIdentifier = QStringLiteral("OrderCell");
+    s.cards.shortHeight = s.cards.longHeight = 123;
+    s.cards.footerHeight = 5;
+    s.expands = false;
+    s.shortLayout.fields = {
+        F{QStringLiteral("positionQuantity"), QStringLiteral("positionQuantity")},
+        F{QStringLiteral("positionAveragePrice"), QStringLiteral("averagePrice")},
+        F{QStringLiteral("positionPL"), QStringLiteral("positionPL"), QString(), false, true},
+        F{QStringLiteral("deposit"), QStringLiteral("deposit")},
+        F{QStringLiteral("frozenQuantity"), QStringLiteral("frozenQuantity")},
+        F{QStringLiteral("topQuantity"), QStringLiteral("topQuantity")},
+        F{QStringLiteral("topFrozenQuantity"), QStringLiteral("topFrozenQuantity")},
+    };
+    s.longLayout = s.shortLayout;
+    return s;
+}
+
+M6Trade_OrderSummaryVC::M6Trade_OrderSummaryVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_PositionSummaryVC(std::move(profile), summarySpec(), true, parent)
+{
+}
+
+M6Trade_HoldingScreen::Spec M6Trade_OrderSummaryVC::summarySpec()
+{
+    using F = M6Trade_ListCard::Field;
+    // The page's card, with the current P/L beside the holding P/L, opening into a card
+    // that adds the holding's money.
+    Spec s = M6Trade_OrderVC::pageSpec();
+    s.cards.shortIdentifier = QStringLiteral("OrderSummaryCell");
+    s.cards.longIdentifier = QStringLiteral("LongOrderSummaryCell");
+    s.cards.longHeight = 164;
+    s.expands = true;
+    s.firstCardOpened = true;
+    s.shortLayout.fields.insert(3, F{QStringLiteral("currentPL"), QStringLiteral("currentPL"), QString(), false, true});
+    s.longLayout = s.shortLayout;
+    s.longLayout.fields.append(F{QStringLiteral("positionMoney"), QStringLiteral("positionMoney")});
+    return s;
+}
+
+// ---------------------------------------------------------------- holding bills
+
+M6Trade_OrderDetailVC::M6Trade_OrderDetailVC(M6TradeProfile profile, QWidget* parent)
+    : M6Trade_HoldingScreen(std::move(profile), detailSpec(), parent), bills_(M6Trade_HoldingCards::billRules())
+{
+}
+
+M6Trade_HoldingScreen::Spec M6Trade_OrderDetailVC::detailSpec()
+{
+    using F = M6Trade_ListCard::Field;
+    Spec s;
+    s.titleKey = QStringLiteral("orderDetail");
+    s.cards.shortIdentifier = QStringLiteral("OrderDetailCell");
+    s.cards.longIdentifier = QStringLiteral("OrderDetailLongCell");
+    s.cards.shortHeight = 123;
+    s.cards.longHeight = 164;
+    s.shortLayout.fields = {
+        F{QStringLiteral("price"), QStringLiteral("contractPrice")},
+        F{QStringLiteral("positionQuantity"), QStringLiteral("holdingCount")},
+        F{QStringLiteral("deposit"), QStringLiteral("deposit")},
+        F{QStringLiteral("topQuantity"), QStringLiteral("topQuantity")},
+        F{QStringLiteral("contractQuantity"), QStringLiteral("contractQuantity")},
+        F{QStringLiteral("forceTransferDaysCount"), QStringLiteral("availableTime"), QStringLiteral("--")},
+        F{QStringLiteral("positionBillNum"), QStringLiteral("holdingBillNum"), QString(), false, true},
+    };
+    s.longLayout = s.shortLayout;
+    s.longLayout.fields.append(F{QStringLiteral("contractTime"), QStringLiteral("contractDate"), QString(), false, true});
+    return s;
+}
+
+void M6Trade_OrderDetailVC::viewDidLoad()
+{
+    M6Trade_HoldingScreen::viewDidLoad();
+    auto* search = new BarButtonItem(profile().module.bundle().image(QStringLiteral("search_btn.png")),
+                                     BarButtonItem::Style::Plain, navigationItem());
+    if (search->image().isNull()) search->setTitle(QStringLiteral("搜索"));
+    search->setAction([this](BarButtonItem*) { searchCommodityInfo(); });
+    navigationItem()->setRightBarButtonItem(search);
+    useRefreshRule({notification("broadcast_trade"), notification("broadcast_delayOrder")});
+    query();
+}
+
+void M6Trade_OrderDetailVC::query()
+{
+    if (!memory()->httpTrade()) return;
+    auto request = sessionRequest<M6Trade_PositionDetailRequestVO>(QStringLiteral("PositionDetailRequestVO"));
+    request->commodityID = currentCommodityID_;
+    request->maxUpdateTime = maxUpdateTime_;
+    send<M6Trade_PositionDetailResponseVO>(
+        request,
+        [this](const std::shared_ptr<M6Trade_PositionDetailResponseVO>& reply) {
+            QList<M6Trade_HoldingCards::Bill> bills;
+            if (reply->resultList)
+                for (const auto& bill : reply->resultList->recs)
+                    if (bill) bills.append(bill);
+            reloadWith(bills, reply->result ? reply->result->maxUpdateTime : QString());
+        },
+        [this] { endRefreshing(); });
+    showActivityIndicatorView();
+}
+
+void M6Trade_OrderDetailVC::reloadWith(const QList<M6Trade_HoldingCards::Bill>& bills, const QString& stamp)
+{
+    bills_.apply(bills, maxUpdateTime_.isEmpty());
+    maxUpdateTime_ = stamp;
+    QList<QVariantMap> cards;
+    cards.reserve(bills_.lines().size());
+    for (const auto& bill : bills_.lines())
+        cards.append(M6Trade_HoldingCards::billCard(*bill, getCommodityNameWithCommodityID(bill->commodityID)));
+    showCards(std::move(cards));
+}
+
+QString M6Trade_OrderDetailVC::commodityAt(int index) const
+{
+    return index >= 0 && index < bills_.lines().size() ? bills_.lines().at(index)->commodityID : QString();
+}
+
+void M6Trade_OrderDetailVC::buttonTransferClicked(int tag)
+{
+    if (tag < 0 || tag >= bills_.lines().size()) return;
+    presentHoldingTransfer(this, bills_.lines().at(tag));
+}
+
+void M6Trade_OrderDetailVC::searchCommodityInfo()
+{
+    QPointer<M6Trade_OrderDetailVC> self(this);
+    M6Trade_SearchVC::presentOver(this, profile(), [self](const M6Trade_SearchVC::Commodity& c) {
+        if (self) self->searchFinished(c);
+    });
+}
+
+void M6Trade_OrderDetailVC::searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity)
+{
+    // A choice lists that commodity's bills from scratch; no choice asks again as before.
+    if (commodity) {
+        currentCommodityID_ = commodity->commodityID;
+        maxUpdateTime_ = QString();
+    }
+    query();
+}
+
+} // namespace qorv
