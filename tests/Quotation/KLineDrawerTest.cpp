@@ -284,4 +284,73 @@ TEST_F(KLineDrawerTest, TimeAxisTextsAndLabels)
               std::trunc(std::trunc(paneN.x() + 40 * 8 - 4) - Quotation_Canvas::textWidth(many.last().text, font)));
 }
 
+TEST_F(KLineDrawerTest, LabelPanelRowsByPeriodMarketAndTradeMode)
+{
+    struct Case {
+        const char* name;
+        quint64 cycle;
+        quint64 marketType;
+        int status;
+        const char* tradeMode;
+        QStringList keys;
+    };
+    const QStringList prices{"Date", "OpenPrice", "HighPrice", "LowPrice", "ClosePrice", "UpValue", "UpRate"};
+    const Case cases[] = {
+        {"day period, market of kind 2", 1, 2, 0, "4",
+         prices + QStringList{"Balance", "ChangeRate", "Volume", "TotalMoney", "Order"}},
+        {"issue trading names the holding Storage", 1, 4, 0, "1", prices + QStringList{"Balance", "Volume", "TotalMoney", "Storage"}},
+        {"an index has no average price", 1, 4, 2, "4", prices + QStringList{"Volume", "TotalMoney", "Order"}},
+        {"quote-system markets stop after the change", 1, 3, 0, "4", prices},
+        {"trade mode 3: the shorter panel drops the last rows", 1, 2, 0, "3", prices + QStringList{"Balance", "ChangeRate"}},
+        {"a minute period adds the time row and still fits", 4, 2, 0, "4",
+         prices + QStringList{"Balance", "ChangeRate", "Volume", "TotalMoney", "Order"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setMarket(c.marketType, 91000);   // today's 5-minute bars reach the clock: none filled
+        setProperty(c.status, 0.01);
+        memory()->setCurTradeModeID(QLatin1String(c.tradeMode));
+        host.cycle = c.cycle;
+        // The previous bar's balance is 0: the day period's reference is its close.
+        const bool day = c.cycle == 1;
+        QList<Quotation_KLineData> bars{bar(10, 11, 9, 10.5f, 40, 80, day ? 20260102 : 202601050905),
+                                        bar(10.5f, 12, 10, 11, 30, 90, day ? 20260105 : 202601050910)};
+        bars[0].balancePrice = 0;
+        bars[1].balancePrice = 10.75f;
+        storeBars(kAU, c.cycle == 1 ? bars : QList<Quotation_KLineData>{}, -1, -1, c.cycle == 1 ? QList<Quotation_KLineData>{} : bars);
+        Quotation_DrawKLine d(kAU, &host);
+        paint(d);
+        ASSERT_EQ(d.kData().size(), 2);
+        d.setCurXPos(1);
+        Quotation_RecordingCanvas canvas;
+        d.paintOther(canvas);
+        const qreal keyX = std::trunc(d.rcLabel().x() + 1);
+        QStringList keys;
+        for (const auto& op : canvas.ofKind(Kind::Text))
+            if (op.a.x() == keyX && op.color == role(Quotation_RHColor::clItem)) keys << op.text;
+        QStringList expected;
+        for (const QString& k : c.keys) expected << text(k.toLatin1().constData());
+        EXPECT_EQ(keys, expected);
+        EXPECT_TRUE(canvas.hasText(QStringLiteral("0.50")));     // 11 - 10.5
+        EXPECT_TRUE(canvas.hasText(QStringLiteral("4.76%")));    // 0.5 / 10.5
+        EXPECT_EQ(canvas.textOps(QStringLiteral("0.50"))[0].color, role(Quotation_RHColor::clIncrease));
+        EXPECT_EQ(canvas.hasText(QStringLiteral("09:10")), c.cycle == 4);
+    }
+
+    // The first bar has no change: both rows show "--"; its reference is its own open.
+    setMarket(2, 93000);
+    setProperty(0, 0.01);
+    memory()->setCurTradeModeID(QStringLiteral("4"));
+    host.cycle = 1;
+    storeBars(kAU, {bar(10, 11, 9, 10.5f, 40, 0, 20240102), bar(10.5f, 12, 10, 11, 30, 90, 20240103)});
+    Quotation_DrawKLine d(kAU, &host);
+    paint(d);
+    d.setCurXPos(0);
+    Quotation_RecordingCanvas canvas;
+    d.paintOther(canvas);
+    EXPECT_EQ(canvas.textOps(QStringLiteral("--")).size(), 3);   // change, rate, and no holding for the turnover
+    EXPECT_EQ(canvas.textOps(QStringLiteral("10.50"))[0].color, role(Quotation_RHColor::clIncrease));
+    EXPECT_TRUE(canvas.hasText(QStringLiteral("20240102")));
+}
+
 } // namespace

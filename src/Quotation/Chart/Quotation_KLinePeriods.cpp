@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QtDebug>
 #include <algorithm>
+#include <limits>
 
 namespace qorv::Quotation_KLinePeriods {
 
@@ -17,9 +18,21 @@ int weekdayOf(const QDate& date)
 
 QDate dateOf(qint64 yyyyMMdd)
 {
-    // Written out and padded to six digits before parsing, so a short number fails alike.
-    const QString text = QStringLiteral("%1").arg(yyyyMMdd, 6, 10, QLatin1Char('0'));
-    return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+    // The digits read as the calendar date they write; anything else is no date.
+    return QDate(int(yyyyMMdd / 10000), int(yyyyMMdd / 100 % 100), int(yyyyMMdd % 100));
+}
+
+// The last trading minute of the n-minute group that holds the 5-minute bar stamped stamp.
+qint64 groupEndIndex(qint64 stamp, qint64 minutes, const Quotation_TradeSectionList& sections)
+{
+    const qint64 index = Quotation_CommonTools::GetIndexFromDate(stamp / 10000, stamp % 10000, sections);
+    const qint64 r = index % minutes;
+    return r == 0 ? index - 1 : index - r + minutes - 1;
+}
+
+qint64 stampOfIndex(qint64 index, const Quotation_TradeSectionList& sections)
+{
+    return Quotation_CommonTools::yyyyMMddHHmmOf(Quotation_CommonTools::GetDateTimeFromIndex(index, sections));
 }
 
 Quotation_KLineData barFromQuote(const Quotation_Quote& quote, qint64 date)
@@ -152,10 +165,7 @@ QList<Quotation_KLineData> makeWeek(const QList<Quotation_KLineData>& days, cons
 
 qint64 getCurrentDateTime(qint64 stamp, qint64 minutes, const Quotation_TradeSectionList& sections)
 {
-    const qint64 index = Quotation_CommonTools::GetIndexFromDate(stamp / 10000, stamp % 10000, sections);
-    const qint64 r = index % minutes;
-    const qint64 target = r == 0 ? index - 1 : index - r + minutes - 1;
-    return Quotation_CommonTools::yyyyMMddHHmmOf(Quotation_CommonTools::GetDateTimeFromIndex(target, sections));
+    return stampOfIndex(groupEndIndex(stamp, minutes, sections), sections);
 }
 
 QList<Quotation_KLineData> makeMinCycle(const QList<Quotation_KLineData>& bars, qint64 minutes,
@@ -175,15 +185,16 @@ QList<Quotation_KLineData> makeMinCycle(const QList<Quotation_KLineData>& bars, 
         finishBar(group, property);
         out.append(group);
     };
-    // The last group stamp of today's bars: one lookup per 5-minute stamp, not per group.
-    qint64 lastTodayDate = -1, lastTodayStamp = -1;
+    // The clock time of a group's end is worked out once per group, not once per bar.
+    qint64 lastEnd = std::numeric_limits<qint64>::min(), lastEndStamp = -1;
     for (const Quotation_KLineData& b : bars) {
         if (b.flag == -1) {
-            if (b.date != lastTodayDate) {
-                lastTodayDate = b.date;
-                lastTodayStamp = getCurrentDateTime(b.date, minutes, sections);
+            const qint64 end = groupEndIndex(b.date, minutes, sections);
+            if (end != lastEnd) {
+                lastEnd = end;
+                lastEndStamp = stampOfIndex(end, sections);
             }
-            const qint64 s = lastTodayStamp;
+            const qint64 s = lastEndStamp;
             if (open && s == stamp) {
                 if (b.highPrice > group.highPrice) group.highPrice = b.highPrice;
                 // The group opens at its first bar with a real trade, not at a flat bar.
