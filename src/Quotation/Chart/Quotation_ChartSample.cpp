@@ -150,6 +150,17 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
     const QList<QDate> days = weekdaysBefore(o.dayBars);
     for (int i = 0; i < days.size(); ++i)
         d.dayKLine.append(sampleBar(days[i].toString(QStringLiteral("yyyyMMdd")).toLongLong(), i, 100));
+    // The history ends at yesterday's balance, so today's bar from the quote follows on.
+    if (!d.dayKLine.isEmpty()) {
+        const float shift = q->yesterBalancePrice - d.dayKLine.last().closePrice;
+        for (Quotation_KLineData& b : d.dayKLine) {
+            b.openPrice += shift;
+            b.highPrice += shift;
+            b.lowPrice += shift;
+            b.closePrice += shift;
+            b.balancePrice += shift;
+        }
+    }
     // 48 bars a day, stamped with the end of each five trading minutes.
     const int perDay = int(Quotation_CommonTools::GetTotalMinute(sections) / 5);
     const QList<QDate> fiveDays = weekdaysBefore((o.min5Bars + perDay - 1) / perDay);
