@@ -3,6 +3,7 @@
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_ChartSample.h"
 #include "Quotation/Chart/Quotation_DrawQuote.h"
+#include "Quotation/Chart/Quotation_PageKLine.h"
 #include "Quotation/Chart/Quotation_PaintMainView.h"
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
@@ -123,6 +124,52 @@ void registerChartShots()
     }
 }
 
+// The K-line page over a sample history: every type and every period, zoomed out and in,
+// with the cursor and its label panel, in each colour scheme.
+struct KLineShot {
+    const char* name;
+    quint64 type;
+    quint64 cycle;
+    qint64 zoom;
+    qint64 cursor;   // offset of the cursor bar in the window, or -1
+};
+
+void registerKLineShots()
+{
+    const KLineShot shots[] = {
+        {"candles-day", 0, 1, 18, -1},         {"bars-week", 1, 2, 18, 12},
+        {"closeline-month", 2, 3, 24, 5},      {"candles-5min", 0, 4, 18, 20},
+        {"bars-15min", 1, 5, 18, -1},          {"closeline-30min", 2, 6, 18, 8},
+        {"candles-60min", 0, 7, 18, 30},       {"candles-day-zoomed-out", 0, 1, 2, 400},
+        {"candles-day-zoomed-in", 0, 1, 40, 3},
+    };
+    for (const KLineShot& shot : shots) {
+        for (int style = 0; style < Quotation_RHColor::kStyleCount; ++style) {
+            const QString name = QStringLiteral("Quotation_PageKLine-%1-style%2").arg(QLatin1String(shot.name)).arg(style);
+            Gallery::add({QStringLiteral("Quotation"), name, [shot, style]() -> QWidget* {
+                              auto m = Quotation_MemoryData::getInstance();
+                              m->setRhColor(std::make_shared<const Quotation_RHColor>(style));
+                              Quotation_ChartSampleOptions sample;
+                              sample.dayBars = 900;
+                              sample.min5Bars = 2400;
+                              Quotation_ChartSample::fill(*m, sample);
+                              Quotation_NSUserDefaultsTools::setKLineType(shot.type);
+                              Quotation_NSUserDefaultsTools::setKLineCycle(shot.cycle);
+                              Quotation_NSUserDefaultsTools::setKLineIndicator(22);
+                              auto* view = new Quotation_PaintMainView(QRect(0, 0, 390, 640));
+                              auto page = std::make_unique<Quotation_PageKLine>(QRectF(0, 0, 390, 640), view);
+                              Quotation_DrawKLine* drawer = page->drawer();
+                              view->setMainGraph(std::move(page));
+                              drawer->pos().virtualRatio = shot.zoom;
+                              view->repaint();
+                              drawer->setCurXPos(shot.cursor);
+                              view->repaint();
+                              return view;
+                          }});
+        }
+    }
+}
+
 // Three trade types with markets of several commodities each; the quote market "31"
 // shows its first rows as the server would answer them.
 void fillQuoteLists(Quotation_MemoryData& m)
@@ -183,6 +230,7 @@ std::shared_ptr<Quotation_SortResponseVO> quoteWindow(qint64 first, qint64 last)
 void registerQuotationGallery()
 {
     registerChartShots();
+    registerKLineShots();
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_CommodityDetailVC"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       m->setRhColor(std::make_shared<const Quotation_RHColor>(1));

@@ -3,6 +3,7 @@
 #include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
 
+#include <QDate>
 #include <cmath>
 
 namespace qorv {
@@ -19,6 +20,34 @@ Quotation_TradeSection section(int order, int begin, int end)
     s.endTime = end;
     s.status = 1;
     return s;
+}
+
+// The weekdays before the sample day, newest last.
+QList<QDate> weekdaysBefore(int count)
+{
+    QList<QDate> days;
+    for (QDate d = QDate(2026, 1, 5).addDays(-1); days.size() < count; d = d.addDays(-1))
+        if (d.dayOfWeek() <= 5) days.prepend(d);
+    return days;
+}
+
+Quotation_KLineData sampleBar(qint64 date, int i, qint64 volumeScale)
+{
+    // A slow wave with a daily swing, so every zoom shows rises, falls and trends.
+    const float mid = 380.0f + 30.0f * std::sin(float(i) / 90.0f) + 8.0f * std::sin(float(i) / 13.0f);
+    const float open = mid + 2.0f * std::sin(float(i) * 1.7f);
+    const float close = mid + 2.0f * std::sin(float(i) * 1.7f + 2.1f);
+    Quotation_KLineData b;
+    b.date = date;
+    b.openPrice = open;
+    b.closePrice = close;
+    b.highPrice = std::max(open, close) + 1.0f + float(i % 5) * 0.4f;
+    b.lowPrice = std::min(open, close) - 1.0f - float(i % 7) * 0.3f;
+    b.totalAmount = volumeScale * (40 + (i * 37) % 90);
+    b.totalMoney = double(b.totalAmount) * double(mid);
+    b.balancePrice = mid;
+    b.reserveCount = 12000 + qint64(3000 * std::sin(float(i) / 60.0f));
+    return b;
 }
 
 // A gentle wave around yesterday's balance of 398.
@@ -118,6 +147,36 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
         t.closeAmount = 2 + i % 3;
         d.billDataArray.append(t);
     }
+    const QList<QDate> days = weekdaysBefore(o.dayBars);
+    for (int i = 0; i < days.size(); ++i)
+        d.dayKLine.append(sampleBar(days[i].toString(QStringLiteral("yyyyMMdd")).toLongLong(), i, 100));
+    // The history ends at yesterday's balance, so today's bar from the quote follows on.
+    if (!d.dayKLine.isEmpty()) {
+        const float shift = q->yesterBalancePrice - d.dayKLine.last().closePrice;
+        for (Quotation_KLineData& b : d.dayKLine) {
+            b.openPrice += shift;
+            b.highPrice += shift;
+            b.lowPrice += shift;
+            b.closePrice += shift;
+            b.balancePrice += shift;
+        }
+    }
+    // 48 bars a day, stamped with the end of each five trading minutes.
+    const int perDay = int(Quotation_CommonTools::GetTotalMinute(sections) / 5);
+    const QList<QDate> fiveDays = weekdaysBefore((o.min5Bars + perDay - 1) / perDay);
+    // The newest min5Bars slots of whole days: the oldest day may start part-way.
+    const int skipped = int(fiveDays.size()) * perDay - o.min5Bars;
+    for (int i = 0; i < o.min5Bars; ++i) {
+        const int day = (skipped + i) / perDay;
+        const int slot = (skipped + i) % perDay;
+        const qint64 hhmm = Quotation_CommonTools::GetTimeFromIndex(qint64(slot) * 5 + 4, sections);
+        Quotation_KLineData b = sampleBar(fiveDays[day].toString(QStringLiteral("yyyyMMdd")).toLongLong() * 10000 + hhmm, i, 1);
+        b.flag = 1;   // all from one history file
+        b.openPriceFlag = true;
+        d.min5KLine.append(b);
+    }
+    d.preDayKLineFileNo = -1;
+    d.preMin5KLineFileNo = -1;
     m.storeCommodityData(d);
 }
 

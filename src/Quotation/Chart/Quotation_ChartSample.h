@@ -2,7 +2,8 @@
 // A trading day of sample data for the charts, written into the memory data as the
 // quotation server's answers would leave it: market "31" with two trade sections
 // (09:00-11:30, 13:30-15:00), the commodity "AU" 黄金 made current, its quote with five
-// levels, a minute line up to the market time and the latest ticks. The screen gallery
+// levels, a minute line up to the market time and the latest ticks; on request
+// day bars and 5-minute history bars of the weekdays before. The screen gallery
 // and the paint benchmark draw from it.
 #include "Quotation/Quotation_DataModel.h"
 
@@ -16,6 +17,8 @@ struct Quotation_ChartSampleOptions {
     qint32 marketTime = 143000;   // hhmmss the minute line reaches
     int minlineInterval = 60;   // seconds between minute-line points
     int ticks = 50;
+    int dayBars = 0;            // day bars of the weekdays before the sample day
+    int min5Bars = 0;           // 5-minute history bars of the weekdays before it
 };
 
 namespace Quotation_ChartSample {

@@ -2,6 +2,7 @@
 
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_PageBill.h"
+#include "Quotation/Chart/Quotation_PageKLine.h"
 #include "Quotation/Chart/Quotation_PageMinLine.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "platform/MainQueue.h"
@@ -24,8 +25,9 @@ std::unique_ptr<Quotation_PageMain> makePage(int page, const QRectF& rect, Quota
 {
     switch (page) {
     case 1: return std::make_unique<Quotation_PageMinLine>(rect, view);
+    case 2: return std::make_unique<Quotation_PageKLine>(rect, view);
     case 4: return std::make_unique<Quotation_PageBill>(rect, view);
-    default: return nullptr;   // the K-line page (2) joins with its own drawing
+    default: return nullptr;
     }
 }
 } // namespace
@@ -55,7 +57,7 @@ Quotation_PaintMainView::~Quotation_PaintMainView()
 void Quotation_PaintMainView::directTOPage(int page)
 {
     std::unique_ptr<Quotation_PageMain> made = makePage(page, graphRect(), this);
-    if (!made && page != 2) return;
+    if (!made) return;
     setMainGraph(std::move(made));
     if (page_) page_->start();
     repaint();

@@ -6,6 +6,7 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
@@ -24,7 +25,8 @@ class Quotation_DetailHook : public Quotation_CommodityDetailHook {
 public:
     explicit Quotation_DetailHook(Quotation_CommodityDetailVC* screen) : screen_(screen) {}
     int currentPage() const override { return page.load(); }
-    int kLineCycle() const override { return cycle.load(); }
+    // The K-line page stores every choice of period as it makes it.
+    int kLineCycle() const override { return int(Quotation_NSUserDefaultsTools::getKLineCycle()); }
     void repaint() override
     {
         // screen_ is read and used on the GUI thread only, where the screen dies; the
@@ -41,7 +43,6 @@ public:
         });
     }
     std::atomic<int> page{kNoPage};
-    std::atomic<int> cycle{0};
     std::weak_ptr<Quotation_DetailHook> self;
 
 private:

@@ -1,0 +1,85 @@
+// links: Quotation
+// A full repaint of the K-line page, phone-sized portrait, with the price, volume and
+// holding ("ORDER") panes over 10,000 day bars: at the starting zoom (target at most
+// 4 ms) and fully zoomed out (at most 30 ms), and the week and 60-minute periods, which
+// are built afresh on every paint (from 10,000 day and 10,000 five-minute bars), at
+// most twice the day period's time.
+#include "Quotation/Chart/Quotation_ChartSample.h"
+#include "Quotation/Chart/Quotation_DrawKLine.h"
+#include "Quotation/Chart/Quotation_PageKLine.h"
+#include "Quotation/Chart/Quotation_PaintMainView.h"
+#include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "platform/ui/Style.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <benchmark/benchmark.h>
+#include "BenchMain.h"
+
+using namespace qorv;
+
+namespace {
+
+constexpr int kBars = 10000;
+
+void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom)
+{
+    auto m = Quotation_MemoryData::getInstance();
+    m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
+    Quotation_ChartSampleOptions sample;
+    sample.dayBars = kBars;
+    sample.min5Bars = kBars;
+    Quotation_ChartSample::fill(*m, sample);
+    Quotation_NSUserDefaultsTools::setKLineCycle(cycle);
+    Quotation_NSUserDefaultsTools::setKLineType(0);
+    Quotation_NSUserDefaultsTools::setKLineIndicator(22);
+    Quotation_PaintMainView view(QRect(0, 0, 390, 700));
+    view.setMainGraph(std::make_unique<Quotation_PageKLine>(QRectF(0, 0, 390, 700), &view));
+    auto* page = static_cast<Quotation_PageKLine*>(view.mainGraph());
+    page->drawer()->pos().virtualRatio = zoom;
+    view.repaintOnMainThread();   // the first paint fills today's 5-minute bars once
+    for (auto _ : state) {
+        view.repaintOnMainThread();
+        benchmark::DoNotOptimize(view.picture().constBits());
+    }
+    state.counters["bars"] = double(page->drawer()->kData().size());
+    state.counters["shown"] = double(page->drawer()->pos().end - page->drawer()->pos().begin + 1);
+    view.destory();
+}
+
+void BM_DayStartingZoom(benchmark::State& state)
+{
+    paintKLine(state, 1, Quotation_DrawKLine::kStartZoom);
+}
+void BM_DayZoomedOut(benchmark::State& state)
+{
+    paintKLine(state, 1, Quotation_DrawKLine::kMinZoom);
+}
+void BM_WeekStartingZoom(benchmark::State& state)
+{
+    paintKLine(state, 2, Quotation_DrawKLine::kStartZoom);
+}
+void BM_Minutes60StartingZoom(benchmark::State& state)
+{
+    paintKLine(state, 7, Quotation_DrawKLine::kStartZoom);
+}
+
+BENCHMARK(BM_DayStartingZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayZoomedOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeekStartingZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minutes60StartingZoom)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The week builder logs its time on every paint: not while measuring.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    Fonts::installApplicationFont();
+    const int status = qorv::bench::runBenchmarks(argc, argv);
+    Quotation_MemoryData::dispose();
+    return status;
+}
