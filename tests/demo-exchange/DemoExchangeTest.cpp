@@ -104,7 +104,7 @@ TEST_F(DemoExchangeTest, ConfigurationDocumentIsGb18030JsonNamingItselfEverywher
     EXPECT_TRUE(results.value(QStringLiteral("FILESERVER")).toString().startsWith(self));
     EXPECT_TRUE(results.value(QStringLiteral("IS")).toString().startsWith(self));
 
-    // Every trade mode has at least one server, and every server is this exchange.
+    // Every trade mode but the M6 bank has at least one server, and every server is this exchange.
     QSet<QString> modes;
     for (const QJsonValue& m : doc.value(QStringLiteral("MRESULTLIST")).toArray())
         modes.insert(m.toObject().value(QStringLiteral("TRADEMODELID")).toString());
@@ -115,6 +115,9 @@ TEST_F(DemoExchangeTest, ConfigurationDocumentIsGb18030JsonNamingItselfEverywher
         served.insert(o.value(QStringLiteral("TRADEMODELID")).toString());
         EXPECT_TRUE(o.value(QStringLiteral("TRADEURL")).toString().startsWith(self + QLatin1Char('/')));
     }
+    EXPECT_TRUE(modes.contains(QStringLiteral("6")));
+    EXPECT_FALSE(served.contains(QStringLiteral("6"))) << "the M6 bank learns its servers through tradeserverinfo";
+    modes.remove(QStringLiteral("6"));
     EXPECT_EQ(served, modes);
     const QString timebargain = self + QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
     bool found = false;
