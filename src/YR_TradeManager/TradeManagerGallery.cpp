@@ -162,6 +162,16 @@ void registerTradeManagerGallery()
         sampleTrader("3086", {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"),
                               QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")});
     });
+    // The market names a web bank: the bank card keeps its first row only.
+    add<TradeManager_TradeMainPageVC>(QStringLiteral("m6-web-bank"), [] {
+        sampleTrader("3086", {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("10")});
+        auto m = TradeManager_MemoryData::getInstance();
+        m->updateCurrentTraderInfo([](TradeManager_CurrentTraderInfoVO& t) { t.traderPower = QString(); });
+        m->updateLogonTrader(m->currentTraderInfo()->getKey(), [](TradeManager_CurrentTraderInfoVO& t) {
+            t.tradeServerDic.insert(QStringLiteral("6"), QStringLiteral("http://127.0.0.1:9/bank-frontend/mobileHttpServlet"));
+        });
+        m->setWebBankUrl(QStringLiteral("http://127.0.0.1:9/webbank/index.html"));
+    });
     add<TradeManager_TradeMainPageVC>(QStringLiteral("m3"), [] {
         sampleTrader("3087", {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("9")});
     });

@@ -14,6 +14,12 @@ QString addressOnSameHost(const QString& sourceURL, const QString& path)
     return out + path;
 }
 
+QString servletInPlaceOf(const QString& url, const QString& tradeServlet, const QString& servlet)
+{
+    const qsizetype at = url.indexOf(tradeServlet);
+    return (at < 0 ? url : url.left(at)) + servlet;
+}
+
 QString tradeServletPath(const QString& tradeModeID)
 {
     if (tradeModeID == QLatin1String("1")) return QStringLiteral("/issue-frontend-trade/mobileHttpServlet");

@@ -11,6 +11,10 @@ namespace qorv {
 // source has one: never ":(null)" or a port the server was not given.
 QString addressOnSameHost(const QString& sourceURL, const QString& path);
 
+// A module's servlet in place of its trade servlet: the address cut before the first
+// occurrence of tradeServlet (kept whole without one), followed by servlet.
+QString servletInPlaceOf(const QString& url, const QString& tradeServlet, const QString& servlet);
+
 // The trade servlet of a mode on M6 markets ("1", "10", "4", "11", "12"); null for the
 // modes whose server URL is used unchanged.
 QString tradeServletPath(const QString& tradeModeID);

@@ -1,5 +1,6 @@
 // The mode cards: a button prepares the mode's server, re-checks the session, calls the
 // module entry off the GUI thread and pushes the screen it answers on the GUI thread.
+#include "CardFlowFixture.h"
 #include "ScriptedSessionGate.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
@@ -21,101 +22,9 @@ using namespace qorv;
 
 namespace {
 
-// Runs the main queue until every worker of the global queue has ended (workers may wait
-// for the GUI thread to build a screen).
-void finishWorkers()
-{
-    while (!DispatchQueue::global().waitForDone(5)) test::pumpFor(5);
-    test::settle();
-}
-
-int placeholderScreens()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::allWidgets())
-        if (qobject_cast<PlaceholderViewController*>(w)) ++n;
-    return n;
-}
-
-class CardFlowTest : public test::QorvTest {
-protected:
-    void SetUp() override
-    {
-        test::QorvTest::SetUp();
-        world = std::make_unique<test::EntryWorld>();
-        auto m = TradeManager_MemoryData::getInstance();
-        m->allMarketInfoArray = {test::sampleMarket("3087", "乙市场", "N"), test::sampleMarket("3086", "甲市场", "Y"),
-                                 test::sampleMarket("3086", "重复", "N")};
-        current = test::sampleTrader("3086");
-        current.tradeName = QStringLiteral("张三");
-        current.entranceTradeModelID = QStringLiteral("1");
-        current.entranceModelID = QStringLiteral("16");
-        m->setCurrentTraderInfo(current);
-
-        window = std::make_unique<MainWindow>();
-        page = new ViewController;
-        content = new QWidget(page);
-        content->setGeometry(0, 0, 390, 700);
-        nav = new NavigationController(page);
-        window->setRootViewController(nav);
-        window->show();
-        test::settle();
-    }
-    void TearDown() override
-    {
-        finishWorkers();
-        window.reset();
-        test::settle();
-        world.reset();
-        TradeManager_MemoryData::dispose();
-        test::QorvTest::TearDown();
-    }
-
-    void setCurrent(const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change)
-    {
-        change(current);
-        TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(current);
-    }
-
-    template <typename Card>
-    Card* place()
-    {
-        auto* card = new Card(content);
-        card->delegate = page;
-        card->setGeometry(5, 100, 380, 260);
-        card->show();
-        return card;
-    }
-
-    // Taps the button of a tag and waits until the flow has ended: a screen pushed, or
-    // the card usable again with nothing pushed.
-    static void tapAndWait(TradeManager_TradeMainCardView* card, int tag)
-    {
-        Button* button = card->buttonWithTag(tag);
-        ASSERT_NE(button, nullptr) << card->cardClassName() << " tag " << tag;
-        button->click();
-        finishWorkers();
-    }
-
-    QList<test::EntryCall> screenCalls(const char* entryClass) const
-    {
-        return world->screenCalls(QString::fromLatin1(entryClass));
-    }
-    int allScreenCalls() const
-    {
-        int n = 0;
-        for (const QString& name : world->fakes.keys()) n += static_cast<int>(world->screenCalls(name).size());
-        return n;
-    }
-    static QString gateURL(const char* mode) { return QStringLiteral("http://127.0.0.1:1/") + QString::fromLatin1(mode); }
-
-    std::unique_ptr<test::EntryWorld> world;
-    TradeManager_CurrentTraderInfoVO current;
-    std::unique_ptr<MainWindow> window;
-    QPointer<ViewController> page;
-    QPointer<QWidget> content;
-    QPointer<NavigationController> nav;
-};
+using test::CardFlowTest;
+using test::finishWorkers;
+using test::placeholderScreens;
 
 TradeManager_TradeMainCardView* makeCard(const char* className, QWidget* parent)
 {

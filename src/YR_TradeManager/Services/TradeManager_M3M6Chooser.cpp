@@ -4,6 +4,7 @@
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_ServerAddress.h"
 
 namespace qorv {
 
@@ -150,9 +151,8 @@ void TradeManager_M3M6Chooser::copySaleRights(TraderVO& order, const TraderVO* r
 
 QString TradeManager_M3M6Chooser::saleSubscribeURL(const QString& tradeURL)
 {
-    static const QString trade = QStringLiteral("/sale-frontend-trade/mobileHttpServlet");
-    const qsizetype at = tradeURL.indexOf(trade);
-    return (at < 0 ? tradeURL : tradeURL.left(at)) + QStringLiteral("/sale-frontend-subscribe/mobileHttpServlet");
+    return servletInPlaceOf(tradeURL, QStringLiteral("/sale-frontend-trade/mobileHttpServlet"),
+                            QStringLiteral("/sale-frontend-subscribe/mobileHttpServlet"));
 }
 
 ViewController* TradeManager_M3M6Chooser::getTradeVC(TradeVO& trade)

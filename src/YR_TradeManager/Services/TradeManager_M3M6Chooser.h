@@ -53,6 +53,12 @@ public:
                                        const OneOrderVO& order);
     bool directSellM3PowerWithTradeSever(const QString& url, const TradeManager_CurrentTraderInfoVO& trader,
                                          const OneOrderVO& order);
+    // The direct-sell market's pending-order mode for a logged-on trader: the one kept on
+    // the trader, else the answer of the entry class, kept on the trader's logged-on
+    // entry. A failed query answers an empty mode (both sides) and keeps nothing, so the
+    // next request asks again. Blocks while it asks.
+    static QString pendingOrderMode(const QString& entryClass, const QString& url,
+                                    const TradeManager_CurrentTraderInfoVO& trader);
     // The new-logon alert over the window's root screen.
     void showQuickTradeAlertControlMainVC(ViewController* mainPage, const TradeVO& trade,
                                           const TradeManager_CurrentTraderInfoVO& trader, const ViewBlock& block);

@@ -128,25 +128,7 @@ bool saleRights(OneOrderVO& order, const QString& url, const TradeManager_Curren
 bool directSellRights(const char* entryClass, const QString& url, const TradeManager_CurrentTraderInfoVO& trader,
                       const OneOrderVO& order)
 {
-    QString mode = trader.orderModelIdentifier;
-    if (mode.isEmpty()) {
-        auto entry = ModuleRegistry::frameTrade(QString::fromLatin1(entryClass));
-        PendingOrderMode asked{QString(), QStringLiteral("")};
-        try {
-            if (entry) asked = entry->queryPendingOrderModeWithUrl(url);
-        } catch (const QorvException& e) {
-            asked.failure = e.reason();
-        }
-        if (asked.ok()) {
-            mode = asked.mode;
-            TradeManager_MemoryData::getInstance()->updateLogonTrader(
-                trader.getKey(), [&mode](TradeManager_CurrentTraderInfoVO& r) { r.orderModelIdentifier = mode; });
-        } else {
-            // A failed query is not the trader's mode: the next request asks again, and
-            // this one goes on as for a mode that allows both sides.
-            QORV_LOG_ERROR("挂单模式查询失败 %@", asked.failure);
-        }
-    }
+    const QString mode = TradeManager_M3M6Chooser::pendingOrderMode(QString::fromLatin1(entryClass), url, trader);
     if (mode == QLatin1String("1") && order.buyOrSell == 1) {
         showRightsAlert("noWayToSell");
         return false;
@@ -247,6 +229,30 @@ ViewController* TradeManager_M3M6Chooser::M3GetQuickTraderView(TradeVO& trade, V
                                                                const ViewBlock& block)
 {
     return quickPath(*this, false, trade, mainPage, chosen, block);
+}
+
+QString TradeManager_M3M6Chooser::pendingOrderMode(const QString& entryClass, const QString& url,
+                                                  const TradeManager_CurrentTraderInfoVO& trader)
+{
+    QString mode = trader.orderModelIdentifier;
+    if (!mode.isEmpty()) return mode;
+    auto entry = ModuleRegistry::frameTrade(entryClass);
+    PendingOrderMode asked{QString(), QStringLiteral("")};
+    try {
+        if (entry) asked = entry->queryPendingOrderModeWithUrl(url);
+    } catch (const QorvException& e) {
+        asked.failure = e.reason();
+    }
+    if (!asked.ok()) {
+        // A failed query is not the trader's mode: the next request asks again, and
+        // this one goes on as for a mode that allows both sides.
+        QORV_LOG_ERROR("挂单模式查询失败 %@", asked.failure);
+        return QString();
+    }
+    mode = asked.mode;
+    TradeManager_MemoryData::getInstance()->updateLogonTrader(
+        trader.getKey(), [&mode](TradeManager_CurrentTraderInfoVO& r) { r.orderModelIdentifier = mode; });
+    return mode;
 }
 
 bool TradeManager_M3M6Chooser::directSellPowerWithTradeSever(const QString& url,

@@ -116,6 +116,54 @@ Button* TradeManager_TradeMainCardView::addButton(int row, const char* titleKey,
     return button;
 }
 
+TradeManager_TradeMainCardView::Slot TradeManager_TradeMainCardView::addSlot(int row, const QString& title,
+                                                                           const QString& imageName, int tag,
+                                                                           std::function<void(Button*)> action)
+{
+    Slot slot;
+    slot.btn = new Button(this);
+    slot.btn->setObjectName(QStringLiteral("slot%1").arg(tag));
+    slot.btn->setBackgroundColor(QColor(247, 247, 247));
+    View::setTag(slot.btn, tag);
+    connect(slot.btn, &Button::clicked, this, [b = slot.btn, action] { action(b); });
+    slot.image = new ImageView(bundleImage(imageName), slot.btn);
+    slot.lable = new Label(title, slot.btn);
+    slot.lable->setTextColor(QColor(51, 51, 51));
+    slot.lable->setAlignment(Qt::AlignHCenter);
+    QFont font = slot.lable->labelFont();
+    font.setPointSizeF(10);
+    slot.lable->setLabelFont(font);
+    for (QWidget* w : std::initializer_list<QWidget*>{slot.image, slot.lable}) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buttons_.append(slot.btn);
+    rows_.append(row);
+    slots_.append(slot);
+    return slot;
+}
+
+QPixmap TradeManager_TradeMainCardView::bundleImage(const QString& name)
+{
+    return Bundle(TradeManagerCommunicate::bundleName()).image(name);
+}
+
+void TradeManager_TradeMainCardView::runShow(std::function<std::function<void()>()> work)
+{
+    const int generation = ++showGeneration_;
+    QPointer<TradeManager_TradeMainCardView> self(this);
+    DispatchQueue::global().async([self, generation, work] {
+        std::function<void()> apply;
+        try {
+            apply = work();
+        } catch (const QorvException& e) {
+            // A refused argument (an empty address, say) ends the show like a failed one.
+            QORV_LOG_ERROR("%@", e.reason());
+        }
+        if (!apply) return;
+        MainQueue::post([self, generation, apply] {
+            if (self && self->showGeneration_ == generation) apply();
+        });
+    });
+}
+
 void TradeManager_TradeMainCardView::resizeEvent(QResizeEvent*)
 {
     image_->setGeometry(12, 12, 36, 36);
@@ -134,6 +182,11 @@ void TradeManager_TradeMainCardView::layoutButtons()
         const int w = (width() - 12 - 6 * (count - 1)) / count;
         for (int i = 0; i < count; ++i)
             it.value()[i]->setGeometry(6 + i * (w + 6), kTitleHeight + it.key() * (kRowHeight + 6), w, kRowHeight);
+    }
+    for (const Slot& slot : slots_) {
+        const int w = slot.btn->width();
+        slot.image->setGeometry((w - 20) / 2, 2, 20, 20);
+        slot.lable->setGeometry(0, 22, w, kRowHeight - 22);
     }
 }
 

@@ -18,6 +18,7 @@
 // deletes the screen it got and touches nothing else.
 #include "platform/ui/ProgressHUD.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -55,6 +56,16 @@ public:
     // The running indicator, or nullptr.
     ProgressHUD* activityIndicatorView() const { return indicator_; }
 
+    // A slot: a button carrying an icon over its title, both shown inside it.
+    struct Slot {
+        Button* btn = nullptr;
+        ImageView* image = nullptr;
+        Label* lable = nullptr;
+    };
+
+    // An image of the trade-manager bundle by name.
+    static QPixmap bundleImage(const QString& name);
+
     // The card's button of a tag, or nullptr.
     Button* buttonWithTag(int tag) const;
     QList<Button*> buttons() const { return buttons_; }
@@ -81,6 +92,13 @@ protected:
     // A button on a row under the title (rows count from 0), calling action on a tap.
     Button* addButton(int row, const char* titleKey, int tag, std::function<void(Button*)> action);
 
+    Slot addSlot(int row, const QString& title, const QString& imageName, int tag, std::function<void(Button*)> action);
+
+    // A show that asks servers: work runs on a worker and answers what to do on the GUI
+    // thread (empty: nothing). The answer is dropped when the card has gone or a later
+    // show began in the meantime, so a slow answer for an earlier trader never lands.
+    void runShow(std::function<std::function<void()>()> work);
+
     void resizeEvent(QResizeEvent*) override;
     virtual void layoutButtons();
 
@@ -92,6 +110,8 @@ private:
     QList<Button*> buttons_;
     QList<int> rows_;
     QPointer<ProgressHUD> indicator_;
+    QList<Slot> slots_;
+    int showGeneration_ = 0;
 };
 
 } // namespace qorv

@@ -3,31 +3,18 @@
 // generation, and the page's card table: which card stands for which mode, how high it
 // is and which show operations the page calls before and after adding it.
 //
-// Cards whose buttons are not in the client yet are their frame, title and picture; the
-// page asks them to show themselves by the operation's name, and they keep the names
-// they were asked for.
+// The page asks each card to show itself by the operation's name; a card keeps the
+// names it was asked for.
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainBankM6View.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainDirectSellCards.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainIssueCards.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainSaleCards.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainSingleActionCards.h"
 
 #include <QStringList>
 
 namespace qorv {
-
-#define QORV_TRADE_MAIN_CARD(Name, titleKey, imageName)                                         \
-    class Name : public TradeManager_TradeMainCardView {                                        \
-    public:                                                                                     \
-        explicit Name(QWidget* parent = nullptr)                                                \
-            : TradeManager_TradeMainCardView(#Name, titleKey, imageName, parent) {}             \
-    };
-
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainBankM6View, "bankCardTitle", "card_bank.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainSealM6View, "saleCardTitle", "card_sale.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainSealM3View, "saleCardTitle", "card_sale.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainDirectSellM6View, "directSellCardTitle", "card_directsell.png")
-QORV_TRADE_MAIN_CARD(TradeManager_TradeMainDirectSellM3View, "directSellCardTitle", "card_directsell.png")
-
-#undef QORV_TRADE_MAIN_CARD
 
 // The page's fourteen card properties, in the order of the card table.
 enum class TradeMainCard {

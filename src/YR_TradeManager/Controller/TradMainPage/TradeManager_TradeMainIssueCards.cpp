@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_ServerAddress.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -127,8 +128,7 @@ TradeManager_TradeMainIssueM6View::TradeManager_TradeMainIssueM6View(QWidget* pa
 
 QString TradeManager_TradeMainIssueM6View::servletURL(const QString& prepared, const QString& servletPath)
 {
-    const qsizetype at = prepared.indexOf(QLatin1String(kTradeServlet));
-    return (at < 0 ? prepared : prepared.left(at)) + servletPath;
+    return servletInPlaceOf(prepared, QLatin1String(kTradeServlet), servletPath);
 }
 
 // ---- M3
