@@ -1,3 +1,4 @@
+#include "M6RecordTestSupport.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
 
 #include <functional>
@@ -5,20 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-template <typename T>
-std::function<std::shared_ptr<RequestVO>()> signedIn(std::function<void(T&)> fill = {})
-{
-    return [fill] {
-        auto r = std::make_shared<T>();
-        r->userID = QStringLiteral("T0101");
-        r->sessionID = QStringLiteral("7731");
-        if (fill) fill(*r);
-        return r;
-    };
-}
 
 void declarationOf(M6Trade_SettlementDeclarationRequestVO& d, const char* side)
 {
@@ -28,26 +18,6 @@ void declarationOf(M6Trade_SettlementDeclarationRequestVO& d, const char* side)
     d.delaySettleRisePremium = QStringLiteral("-0.50");
     d.isJoinMatchedTrade = QStringLiteral("1");
     d.settlementPropertyJson = QStringLiteral("[\n]");
-}
-
-template <typename Request>
-std::shared_ptr<ResponseVO> replyTo(const char* body)
-{
-    Request request;
-    auto reply = request.getResponseVO();
-    reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") +
-                                  request.getProtocolName() + QStringLiteral("'>") + QString::fromUtf8(body) +
-                                  QStringLiteral("</REP></DWIK_MOBILE>"),
-                              &request);
-    return reply;
-}
-
-template <typename Reply>
-std::shared_ptr<Reply> as(const std::shared_ptr<ResponseVO>& reply)
-{
-    auto typed = std::dynamic_pointer_cast<Reply>(reply);
-    EXPECT_TRUE(typed) << reply->className().toStdString();
-    return typed;
 }
 
 } // namespace

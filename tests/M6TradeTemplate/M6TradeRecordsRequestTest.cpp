@@ -1,3 +1,4 @@
+#include "M6RecordTestSupport.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 
 #include <functional>
@@ -5,21 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-// A request of trader "T0101" in session "7731", the rest set by the row.
-template <typename T>
-std::function<std::shared_ptr<RequestVO>()> signedIn(std::function<void(T&)> fill = {})
-{
-    return [fill] {
-        auto r = std::make_shared<T>();
-        r->userID = QStringLiteral("T0101");
-        r->sessionID = QStringLiteral("7731");
-        if (fill) fill(*r);
-        return r;
-    };
-}
 
 // An order of commodity "AU100" at 385.50 for 2, as the forms fill it.
 void orderOf(M6Trade_OrderSubmitRequestVO& o, const char* buySell, const char* openClose)
