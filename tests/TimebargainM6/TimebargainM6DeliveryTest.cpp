@@ -4,6 +4,9 @@
 #include "HttpTrade/NetworkProbe.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
+#include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
 #include "support/FakeHttpServer.h"
@@ -125,4 +128,59 @@ TEST_F(TimebargainM6DeliveryTest, TheEntryOpensTheFrameOnTheKeysPage)
             if (r.path == kDeliveryPath && r.body.contains("dlvr_order_query")) return true;
         return false;
     }, 30000)) << "the withdrawal page asks the delivery servlet";
+}
+
+// The gallery's delivery pictures are drawn from sample data, without a server.
+TEST_F(TimebargainM6DeliveryTest, TheGalleryDrawsThePagesThePanelAndThePopup)
+{
+    Gallery::clear();
+    registerTimebargainM6Gallery();
+    QHash<QString, GalleryEntry> entries;
+    for (const GalleryEntry& e : Gallery::entries()) entries.insert(e.name, e);
+    const auto shoot = [&](const char* name) {
+        EXPECT_TRUE(entries.contains(QLatin1String(name))) << name;
+        std::unique_ptr<QWidget> shot(entries.value(QLatin1String(name)).make());
+        shot->show();
+        settle();
+        return shot;
+    };
+    {
+        auto shot = shoot("TimebargainM6_SettlementInfoVC");
+        auto* page = shot->findChild<TimebargainM6_SettlementInfoVC*>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->settlementInfoDataArray().size(), 2);
+    }
+    {
+        auto shot = shoot("TimebargainM6_SettlementDeclarationVC");
+        auto* form = shot->findChild<TimebargainM6_SettlementDeclarationVC*>();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->commodityPropertyArray().size(), 2);
+        EXPECT_EQ(form->commodityTF()->text(), QStringLiteral("410001(黄金延期)"));
+    }
+    {
+        auto shot = shoot("TimebargainM6_WithDrawDeclarationVC");
+        auto* page = shot->findChild<TimebargainM6_WithDrawDeclarationVC*>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->settlementOrderArray().size(), 2) << "the withdrawn one is left out";
+    }
+    {
+        auto shot = shoot("TimebargainM6_DeclarationQueryVC");
+        auto* page = shot->findChild<TimebargainM6_DeclarationQueryVC*>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->settlementOrderArray().size(), 3);
+        EXPECT_EQ(page->selectedCellIndex(), 1);
+    }
+    {
+        auto shot = shoot("TimebargainM6_DelistView");
+        auto* page = shot->findChild<TimebargainM6_SettlementInfoVC*>();
+        ASSERT_TRUE(page && page->delistView());
+        EXPECT_EQ(page->delistView()->delistModeTitleLabel()->text(), QStringLiteral("交收申报摘牌"));
+    }
+    {
+        auto shot = shoot("TimebargainM6_CommodityPropertyView");
+        auto* popup = shot->findChild<M6Trade_CommodityPropertyView*>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->propertyArray().size(), 3);
+    }
+    Gallery::clear();
 }
