@@ -116,33 +116,10 @@ M6Trade_DeclarationListVC::M6Trade_DeclarationListVC(M6TradeProfile profile, boo
 void M6Trade_DeclarationListVC::viewDidLoad()
 {
     M6Trade_DeliveryScreen::viewDidLoad();
-    setBackgroundColor(QColor(240, 240, 240));
-    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
-    table_->setRefreshHeader([this] { query(); });
-    table_->setTableFooterView(new QWidget);
-    table_->setGeometry(rect());
-    noData_ = NoDataView::over(this, profile().module.bundle());
+    setUpList(table_);
     // A delivery request accepted anywhere, or a new trade day, marks the page: it asks
     // again the next time it comes into view, not at once.
     useRefreshRule({notification("broadcast_delayOrder"), profile().tradeDayChangedNotification()}, false);
-}
-
-void M6Trade_DeclarationListVC::viewWillAppear(bool animated)
-{
-    M6Trade_DeliveryScreen::viewWillAppear(animated);
-    query();
-}
-
-void M6Trade_DeclarationListVC::resizeEvent(QResizeEvent* event)
-{
-    M6Trade_DeliveryScreen::resizeEvent(event);
-    table_->setGeometry(rect());
-}
-
-void M6Trade_DeclarationListVC::endRefreshing()
-{
-    hideActivityIndicatorView();
-    if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
 }
 
 void M6Trade_DeclarationListVC::query()
@@ -161,7 +138,7 @@ void M6Trade_DeclarationListVC::reloadSettlementOrderDataWith(const M6Trade_Decl
         reply.resultList ? reply.resultList->recs : M6Trade_DeliveryRows::Declarations{};
     auto shown = M6Trade_DeliveryRows::declarationRows(
         rows, withdrawableOnly_, [this](const QString& id) { return getCommodityNameWithCommodityID(id); }, codes);
-    if (noData_) noData_->showForRowCount(shown.size());
+    showRowCount(shown.size());
     showRows(std::move(shown));
 }
 

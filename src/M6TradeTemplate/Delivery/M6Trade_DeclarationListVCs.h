@@ -50,7 +50,7 @@ public:
     M6Trade_DeclarationListVC(M6TradeProfile profile, bool withdrawableOnly, QWidget* parent = nullptr);
 
     TableView* tableView() const { return table_; }
-    NoDataView* noDataView() const { return noData_; }
+    NoDataView* noDataView() const { return listNoDataView(); }
     // The declaration rows shown, by number.
     virtual const QList<QVariantMap>& settlementOrderArray() const = 0;
 
@@ -60,16 +60,12 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void endRefreshing() override;
     virtual void showRows(QList<QVariantMap> rows) = 0;
 
     TableView* table_;
 
 private:
     const bool withdrawableOnly_;
-    QPointer<NoDataView> noData_;
 };
 
 class M6Trade_WithDrawDeclarationVC : public M6Trade_DeclarationListVC, public TableViewDataSource {

@@ -40,4 +40,39 @@ void M6Trade_DeliveryScreen::announceSuccess(const QString& textKey, std::functi
     AlertController::presentOnKeyWindow(alert, true);
 }
 
+void M6Trade_DeliveryScreen::endRefreshing()
+{
+    hideActivityIndicatorView();
+    if (list_)
+        if (RefreshControl* header = list_->refreshHeader()) header->endRefreshing();
+}
+
+void M6Trade_DeliveryScreen::setUpList(TableView* table)
+{
+    list_ = table;
+    setBackgroundColor(QColor(240, 240, 240));
+    table->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table->setRefreshHeader([this] { query(); });
+    table->setTableFooterView(new QWidget);
+    table->setGeometry(rect());
+    noData_ = NoDataView::over(this, profile().module.bundle());
+}
+
+void M6Trade_DeliveryScreen::showRowCount(qsizetype rows)
+{
+    if (noData_) noData_->showForRowCount(rows);
+}
+
+void M6Trade_DeliveryScreen::viewWillAppear(bool animated)
+{
+    M6Trade_QueryScreen::viewWillAppear(animated);
+    if (list_) query();
+}
+
+void M6Trade_DeliveryScreen::resizeEvent(QResizeEvent* event)
+{
+    M6Trade_QueryScreen::resizeEvent(event);
+    if (list_) list_->setGeometry(rect());
+}
+
 } // namespace qorv

@@ -5,6 +5,8 @@
 // alert, and a declaration's settlement properties open in the full-window popup.
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/ui/TableView.h"
 
 #include <QPointer>
 
@@ -26,10 +28,21 @@ protected:
     // Posts the module's delayOrder notification, then the success alert of textKey whose
     // button runs after while this page lives.
     void announceSuccess(const QString& textKey, std::function<void()> after);
-    virtual void endRefreshing() { hideActivityIndicatorView(); }
+    // Ends the activity indicator and, on a list page, the pull-down refresh.
+    void endRefreshing();
+
+    // A page whose list fills it: it queries each time it will appear and on a pull-down,
+    // and shows the no-data band over an empty list.
+    void setUpList(TableView* table);
+    void showRowCount(qsizetype rows);
+    NoDataView* listNoDataView() const { return noData_; }
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPointer<M6Trade_CommodityPropertyView> propertyView_;
+    QPointer<TableView> list_;
+    QPointer<NoDataView> noData_;
 };
 
 } // namespace qorv

@@ -290,31 +290,8 @@ M6Trade_SettlementInfoVC::~M6Trade_SettlementInfoVC()
 void M6Trade_SettlementInfoVC::viewDidLoad()
 {
     M6Trade_DeliveryScreen::viewDidLoad();
-    setBackgroundColor(QColor(240, 240, 240));
     table_->setDataSource(this);
-    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
-    table_->setRefreshHeader([this] { query(); });
-    table_->setTableFooterView(new QWidget);
-    table_->setGeometry(rect());
-    noData_ = NoDataView::over(this, profile().module.bundle());
-}
-
-void M6Trade_SettlementInfoVC::viewWillAppear(bool animated)
-{
-    M6Trade_DeliveryScreen::viewWillAppear(animated);
-    query();
-}
-
-void M6Trade_SettlementInfoVC::resizeEvent(QResizeEvent* event)
-{
-    M6Trade_DeliveryScreen::resizeEvent(event);
-    table_->setGeometry(rect());
-}
-
-void M6Trade_SettlementInfoVC::endRefreshing()
-{
-    hideActivityIndicatorView();
-    if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+    setUpList(table_);
 }
 
 void M6Trade_SettlementInfoVC::query()
@@ -330,7 +307,7 @@ void M6Trade_SettlementInfoVC::reloadSettlementInfoDataWith(const M6Trade_Settle
 {
     rows_ = M6Trade_DeliveryRows::offerRows(reply.resultList ? reply.resultList->recs : M6Trade_DeliveryRows::Offers{},
                                             [this](const QString& id) { return getCommodityNameWithCommodityID(id); });
-    if (noData_) noData_->showForRowCount(rows_.size());
+    showRowCount(rows_.size());
     table_->reloadData();
 }
 

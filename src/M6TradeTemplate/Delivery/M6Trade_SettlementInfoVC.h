@@ -152,7 +152,7 @@ public:
     ~M6Trade_SettlementInfoVC() override;
 
     TableView* settlementInfoTableView() const { return table_; }
-    NoDataView* noDataView() const { return noData_; }
+    NoDataView* noDataView() const { return listNoDataView(); }
     const QList<QVariantMap>& settlementInfoDataArray() const { return rows_; }
     const QVariantMap& delistCommodityInfoDic() const { return delisting_; }
     M6Trade_BottomWindowVC* bottomWindow() const { return window_; }
@@ -181,15 +181,11 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void endRefreshing() override;
 
 private:
     void sendDelist(const QString& mode, const QString& orderNum, const QString& count);
 
     TableView* table_;
-    QPointer<NoDataView> noData_;
     QList<QVariantMap> rows_;
     QVariantMap delisting_;
     QString delistMode_;
