@@ -78,16 +78,7 @@ TEST(DeliveryRecords, DocumentsOfEveryFamily)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto request = c.make();
-        EXPECT_EQ(request->getXmlString(true),
-                  QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-                      QLatin1String(c.protocol) + QStringLiteral("'>") + QString::fromUtf8(c.body) +
-                      QStringLiteral("</REQ></DWIK_MOBILE>"));
-        EXPECT_EQ(request->delegate(), static_cast<const ProtocolRequestVO*>(request.get()));
-        const auto reply = request->getResponseVO();
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->className(), QLatin1String(c.replyClass));
-        EXPECT_FALSE(request->getMaskedXmlString(true).contains(QStringLiteral("7731")));
+        expectRequestDocument(*c.make(), c.protocol, c.body, c.replyClass);
     }
 }
 

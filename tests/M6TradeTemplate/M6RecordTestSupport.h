@@ -36,6 +36,22 @@ std::shared_ptr<ResponseVO> replyTo(const char* body)
     return reply;
 }
 
+// The request's document is the servlet's wrapper around body (elements in table order),
+// the request is its own delegate, its reply is a new record of replyClass, and the
+// session never reaches a logged document.
+inline void expectRequestDocument(RequestVO& request, const char* protocol, const char* body, const char* replyClass)
+{
+    EXPECT_EQ(request.getXmlString(true),
+              QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
+                  QLatin1String(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) +
+                  QStringLiteral("</REQ></DWIK_MOBILE>"));
+    EXPECT_EQ(request.delegate(), static_cast<const ProtocolRequestVO*>(&request));
+    const auto reply = request.getResponseVO();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->className(), QLatin1String(replyClass));
+    EXPECT_FALSE(request.getMaskedXmlString(true).contains(QStringLiteral("7731")));
+}
+
 template <typename Reply>
 std::shared_ptr<Reply> as(const std::shared_ptr<ResponseVO>& reply)
 {

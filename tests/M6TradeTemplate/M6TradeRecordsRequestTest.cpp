@@ -122,17 +122,8 @@ TEST(M6TradeRecordsRequest, DocumentsOfEveryFamily)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto request = c.make();
-        EXPECT_EQ(request->getXmlString(true),
-                  QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-                      QLatin1String(c.protocol) + QStringLiteral("'>") + QLatin1String(c.body) +
-                      QStringLiteral("</REQ></DWIK_MOBILE>"));
-        EXPECT_EQ(request->delegate(), static_cast<const ProtocolRequestVO*>(request.get()));
-        const auto reply = request->getResponseVO();
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->className(), QLatin1String(c.replyClass));
-        // The session never reaches a log line; the price typed in "P" is no secret.
-        const QString logged = request->getMaskedXmlString(true);
-        EXPECT_FALSE(logged.contains(QStringLiteral("7731")));
-        EXPECT_EQ(logged.contains(QStringLiteral("385.50")), QByteArray(c.body).contains("385.50"));
+        expectRequestDocument(*request, c.protocol, c.body, c.replyClass);
+        // The price typed in "P" is no secret.
+        EXPECT_EQ(request->getMaskedXmlString(true).contains(QStringLiteral("385.50")), QByteArray(c.body).contains("385.50"));
     }
 }
