@@ -127,9 +127,17 @@ void M6Trade_TitleTabFrameVC::buttonTitleClicked(qint64 tag)
     if (tag < 0 || tag >= pages_.size() || tag == currentPage_) return;
     loadViewIfNeeded();
     const int p = static_cast<int>(tag);
+    // The page leaving disappears and a page shown again appears again, so that each one
+    // runs its will-appear work (a list asks its server) every time it is shown.
+    ViewController* leaving = currentPage_ >= 0 && currentPage_ < controllers_.size() ? controllers_[currentPage_].data() : nullptr;
+    if (leaving && isAppeared() && leaving->isAppeared()) {
+        leaving->beginAppearanceTransition(false, false);
+        leaving->endAppearanceTransition();
+    }
     currentPage_ = p;
     for (QWidget* child : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->hide();
-    if (!controllers_[p]) {
+    const bool made = !controllers_[p];
+    if (made) {
         ViewController* page = makePage(p);
         page->setParent(content_);
         page->setGeometry(content_->rect());
@@ -139,6 +147,10 @@ void M6Trade_TitleTabFrameVC::buttonTitleClicked(qint64 tag)
     controllers_[p]->setParent(content_);
     controllers_[p]->setGeometry(content_->rect());
     controllers_[p]->show();
+    if (!made && isAppeared() && !controllers_[p]->isAppeared()) {
+        controllers_[p]->beginAppearanceTransition(true, false);
+        controllers_[p]->endAppearanceTransition();
+    }
     MainQueue::post(this, [this] { changeLineViewLocationWithCurrentPage(currentPage_); });
 }
 

@@ -1,6 +1,7 @@
 #include "TimebargainM6/TimebargainM6_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
 #include "TimebargainM6/TimebargainM6_OrderEntry.h"
 #include "platform/ui/Storyboard.h"
@@ -41,6 +42,7 @@ void TimebargainM6_TradeInterface::registerScreens()
                                [] { return new TimebargainM6_CustomAlertVC; });
     registerTimebargainM6QueryScreens();
     registerTimebargainM6OrderEntryScreens();
+    registerTimebargainM6DeliveryScreens();
     ModuleRegistry::registerEntry(std::make_shared<TimebargainM6_TradeInterface>());
 }
 

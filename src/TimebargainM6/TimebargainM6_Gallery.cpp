@@ -61,6 +61,7 @@ void registerTimebargainM6Gallery()
         return window;
     }});
     registerTimebargainM6QueryGallery();
+    registerTimebargainM6DeliveryGallery();
 }
 
 } // namespace qorv

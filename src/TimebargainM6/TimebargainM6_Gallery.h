@@ -18,6 +18,8 @@ QWidget* inWindow(ViewController* screen);
 void registerTimebargainM6Gallery();
 // The withdraw page, the query menu and its screens, with sample data.
 void registerTimebargainM6QueryGallery();
+// The delivery pages, the delist panel and the property popup, with sample data.
+void registerTimebargainM6DeliveryGallery();
 // The order pages, search screen, keypad and quick order panel.
 void registerTimebargainM6OrderEntryGallery();
 

@@ -1,3 +1,4 @@
+#include "M6RecordTestSupport.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 
 #include <functional>
@@ -5,29 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-// The reply a request of class Request expects, read from a servlet's reply body.
-template <typename Request>
-std::shared_ptr<ResponseVO> replyTo(const char* body)
-{
-    Request request;
-    auto reply = request.getResponseVO();
-    reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") +
-                                  request.getProtocolName() + QStringLiteral("'>") + QString::fromUtf8(body) +
-                                  QStringLiteral("</REP></DWIK_MOBILE>"),
-                              &request);
-    return reply;
-}
-
-template <typename Reply>
-std::shared_ptr<Reply> as(const std::shared_ptr<ResponseVO>& reply)
-{
-    auto typed = std::dynamic_pointer_cast<Reply>(reply);
-    EXPECT_TRUE(typed) << reply->className().toStdString();
-    return typed;
-}
 
 // The first row of a list reply.
 template <typename Reply>

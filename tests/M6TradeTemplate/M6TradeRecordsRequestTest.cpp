@@ -1,3 +1,4 @@
+#include "M6RecordTestSupport.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 
 #include <functional>
@@ -5,21 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-// A request of trader "T0101" in session "7731", the rest set by the row.
-template <typename T>
-std::function<std::shared_ptr<RequestVO>()> signedIn(std::function<void(T&)> fill = {})
-{
-    return [fill] {
-        auto r = std::make_shared<T>();
-        r->userID = QStringLiteral("T0101");
-        r->sessionID = QStringLiteral("7731");
-        if (fill) fill(*r);
-        return r;
-    };
-}
 
 // An order of commodity "AU100" at 385.50 for 2, as the forms fill it.
 void orderOf(M6Trade_OrderSubmitRequestVO& o, const char* buySell, const char* openClose)
@@ -133,17 +122,8 @@ TEST(M6TradeRecordsRequest, DocumentsOfEveryFamily)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto request = c.make();
-        EXPECT_EQ(request->getXmlString(true),
-                  QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-                      QLatin1String(c.protocol) + QStringLiteral("'>") + QLatin1String(c.body) +
-                      QStringLiteral("</REQ></DWIK_MOBILE>"));
-        EXPECT_EQ(request->delegate(), static_cast<const ProtocolRequestVO*>(request.get()));
-        const auto reply = request->getResponseVO();
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->className(), QLatin1String(c.replyClass));
-        // The session never reaches a log line; the price typed in "P" is no secret.
-        const QString logged = request->getMaskedXmlString(true);
-        EXPECT_FALSE(logged.contains(QStringLiteral("7731")));
-        EXPECT_EQ(logged.contains(QStringLiteral("385.50")), QByteArray(c.body).contains("385.50"));
+        expectRequestDocument(*request, c.protocol, c.body, c.replyClass);
+        // The price typed in "P" is no secret.
+        EXPECT_EQ(request->getMaskedXmlString(true).contains(QStringLiteral("385.50")), QByteArray(c.body).contains("385.50"));
     }
 }

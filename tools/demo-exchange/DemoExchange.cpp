@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <chrono>
 
+#include "M6DeliveryServlet.h"
 #include "M6TradeServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
@@ -55,6 +56,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
+      timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -64,8 +66,13 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     });
     sessions_->registerWith(registry_);
     accounts_->registerWith(registry_);
-    if (const TradeMode* timebargain = data_.mode(QStringLiteral("4")))
+    if (const TradeMode* timebargain = data_.mode(QStringLiteral("4"))) {
         timebargainM6_->registerWith(registry_, timebargain->servletPath);
+        // The delivery servlet sits beside the trade servlet of the same market.
+        QString delivery = timebargain->servletPath;
+        delivery.replace(QStringLiteral("/timebargain-frontend-trade/"), QStringLiteral("/timebargain-frontend-delivery/"));
+        timebargainM6Delivery_->registerWith(registry_, delivery);
+    }
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
     tradeManager_->registerWith(registry_);

@@ -42,6 +42,7 @@ class TraderSessions;
 class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
+class M6DeliveryServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -53,6 +54,7 @@ struct Options {
     quint32 quoteSeed = 20260105;   // the random walk of the quotation prices
     int quoteTickMinMs = 1000;      // prices step every min..max milliseconds
     int quoteTickMaxMs = 2000;
+    QString settlementStatus = QStringLiteral("1");   // the delivery servlet's SS ("4": neutral bunker)
 };
 
 class DemoExchange {
@@ -77,6 +79,7 @@ public:
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
+    M6DeliveryServlet& timebargainM6Delivery() { return *timebargainM6Delivery_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<TraderSessions> sessions_;
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
+    std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
     std::unique_ptr<TradeManagerProtocols> tradeManager_;

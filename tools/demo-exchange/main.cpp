@@ -37,7 +37,10 @@ int main(int argc, char* argv[])
     QCommandLineOption generation(QStringLiteral("generation"),
                                   QStringLiteral("Serve the demo market as \"m6\" or as an older \"m3\" market."),
                                   QStringLiteral("m6|m3"), defaultGeneration);
-    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation});
+    QCommandLineOption settlementStatus(QStringLiteral("settlement-status"),
+                                        QStringLiteral("Settlement status of the delivery servlet (4: neutral bunker)."),
+                                        QStringLiteral("code"), QStringLiteral("1"));
+    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -55,6 +58,7 @@ int main(int argc, char* argv[])
     options.tradePort = portValue(tradePort);
     options.quotePort = portValue(quotePort);
     options.quoteSeed = parser.value(quoteSeed).toUInt();
+    options.settlementStatus = parser.value(settlementStatus);
     if (parser.isSet(quoteTick)) {
         const int ms = parser.value(quoteTick).toInt();
         if (ms <= 0) {

@@ -16,7 +16,7 @@ void M6Trade_RefreshRule::observe(QObject* screen, const QStringList& names, std
             // The queued call is dropped when the screen has gone by then.
             flag->store(true);
             QORV_LOG_INFO("%@状态变化通知%@", n.name, QStringLiteral("{name = %1}").arg(n.name));
-            MainQueue::post(screen, [shared] { (*shared)(); });
+            if (*shared) MainQueue::post(screen, [shared] { (*shared)(); });
         });
 }
 

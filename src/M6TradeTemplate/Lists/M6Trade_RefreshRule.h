@@ -27,8 +27,9 @@ public:
     explicit M6Trade_RefreshRule(std::shared_ptr<Clock> clock = Clock::current());
 
     // Each post of one of names (any sender, any thread) sets the flag and runs query on
-    // the GUI thread while screen lives. The observers go with the screen.
-    void observe(QObject* screen, const QStringList& names, std::function<void()> query);
+    // the GUI thread while screen lives; with no query, a post only sets the flag for the
+    // screen's next appearance. The observers go with the screen.
+    void observe(QObject* screen, const QStringList& names, std::function<void()> query = {});
 
     void setFlag() { flag_->store(true); }
     bool flag() const { return flag_->load(); }

@@ -37,10 +37,11 @@ void M6Trade_QueryScreen::failed(const QorvError& error)
     M6Trade_SystemTools(profile()).processNSError(&error, text);
 }
 
-void M6Trade_QueryScreen::useRefreshRule(const QStringList& notificationNames)
+void M6Trade_QueryScreen::useRefreshRule(const QStringList& notificationNames, bool queryOnNotification)
 {
     usesRefreshRule_ = true;
-    refreshRule_.observe(this, notificationNames, [this] { query(); });
+    if (queryOnNotification) refreshRule_.observe(this, notificationNames, [this] { query(); });
+    else refreshRule_.observe(this, notificationNames);
 }
 
 void M6Trade_QueryScreen::viewDidAppear(bool animated)

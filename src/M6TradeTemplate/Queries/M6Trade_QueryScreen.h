@@ -47,7 +47,7 @@ public:
     void send(std::shared_ptr<Request> request, std::function<void(const std::shared_ptr<Reply>&)> success,
               std::function<void()> done = {})
     {
-        const auto transport = memory()->httpTrade();
+        const auto transport = this->transport();
         if (!transport) return;
         transport->template sendAsync<Reply>(std::shared_ptr<const Request>(std::move(request)), this,
                                              [this, success = std::move(success), done = std::move(done)](TypedReply<Reply> r) {
@@ -60,6 +60,8 @@ public:
     }
 
 protected:
+    // The transport send() uses: the trade servlet's, unless a screen talks to another.
+    virtual std::shared_ptr<HttpTrade> transport() const { return memory()->httpTrade(); }
     void refused(const ResponseVO* reply, qint64 code, const QString& message);
     // Trade management's quotation screen of the commodity, pushed over this one; nothing
     // is pushed when no screen comes back (quotation not connected).
@@ -67,8 +69,9 @@ protected:
     void failed(const QorvError& error);
 
     // Queries on each of the notifications (module names, any thread) and on coming back
-    // as the rule says.
-    void useRefreshRule(const QStringList& notificationNames);
+    // as the rule says; with queryOnNotification false a notification only marks the
+    // screen for its next appearance.
+    void useRefreshRule(const QStringList& notificationNames, bool queryOnNotification = true);
     // The module's notification name ("broadcast_order" -> "Timebargain_broadcast_order").
     QString notification(const char* name) const { return profile().module.notificationName(QLatin1String(name)); }
 
