@@ -14,17 +14,9 @@
 namespace qorv {
 
 namespace {
-const QColor kBarRed(209, 65, 57);
 constexpr qint64 kOwnPage = 7;
 constexpr qint64 kNoPage = -100;
 } // namespace
-
-Quotation_MyCommodityNavigationVC::Quotation_MyCommodityNavigationVC(ViewController* root, QWidget* parent)
-    : Quotation_NavigationController(root, parent)
-{
-    navigationBar()->setBarTintColor(kBarRed);
-    navigationBar()->setTintColor(Qt::white);
-}
 
 Quotation_MyCommodityVC::Quotation_MyCommodityVC(QWidget* parent)
     : Quotation_QuoteContainerVC(QStringLiteral("MyCommodity"), parent)

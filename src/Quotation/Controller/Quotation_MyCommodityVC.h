@@ -9,6 +9,7 @@
 // on every appearance, so the list never goes stale after its first reply) until -100 on
 // leaving; from 1 s on the page polls. Notifications arrive on the quotation receive
 // thread; the handlers post to the GUI thread, where every change of the list happens.
+#include "Quotation/Controller/Quotation_MultiQuoteVC.h"
 #include "Quotation/Controller/Quotation_MyCommodityBaseVC.h"
 #include "Quotation/Controller/Quotation_QuoteContainerVC.h"
 #include "Quotation/QuotationCommunicate.h"
@@ -18,11 +19,11 @@
 
 namespace qorv {
 
-// The navigation container of the own commodities: a red bar with white items.
-class Quotation_MyCommodityNavigationVC : public Quotation_NavigationController {
+// The navigation container of the own commodities: the quote lists' red bar.
+class Quotation_MyCommodityNavigationVC : public Quotation_MultiQuoteNavigationVC {
     Q_OBJECT
 public:
-    explicit Quotation_MyCommodityNavigationVC(ViewController* root, QWidget* parent = nullptr);
+    using Quotation_MultiQuoteNavigationVC::Quotation_MultiQuoteNavigationVC;
 };
 
 class Quotation_MyCommodityVC : public Quotation_QuoteContainerVC {
