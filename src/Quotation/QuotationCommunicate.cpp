@@ -1,8 +1,16 @@
 #include "Quotation/QuotationCommunicate.h"
 
+#include "Quotation/Controller/Quotation_BreedMultiQuoteBaseVC.h"
+#include "Quotation/Controller/Quotation_BreedMultiQuoteVC.h"
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
+#include "Quotation/Controller/Quotation_EditMyCommodityVC.h"
+#include "Quotation/Controller/Quotation_MarketSortVC.h"
 #include "Quotation/Controller/Quotation_MultiQuoteVC.h"
+#include "Quotation/Controller/Quotation_MyCommodityVC.h"
+#include "Quotation/Controller/Quotation_SelectDisplayBreedVC.h"
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
+#include "Quotation/Controller/Quotation_ShareViewController.h"
+#include "Quotation/Controller/Quotation_TovelVC.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
@@ -173,16 +181,29 @@ void QuotationCommunicate::registerScreens()
                                [] { return new Quotation_MultiQuoteVC; });
     Storyboard::registerScreen(QStringLiteral("Quotation_Edit"), QStringLiteral("Quotation_SelectDisplayMarketVC"),
                                [] { return new Quotation_SelectDisplayMarketVC; });
-    Storyboard::registerScreen(QStringLiteral("Quotation_MyCommodityVC"), QStringLiteral("Quotation_MyCommodityVC"), [] {
-        return new Quotation_TradeModeScreen(text(QStringLiteral("myCommodityTitle")));
-    });
-    // The ranking screen comes with the quotation screens.
-    Storyboard::registerScreen(QStringLiteral("Quotation_MarketSortVC"), QStringLiteral("Quotation_MarketSortVC"), [] {
-        return new PlaceholderViewController(text(QStringLiteral("marketSortTitle")),
-                                             text(QStringLiteral("quotationPlaceholderText")));
-    });
+    Storyboard::registerScreen(QStringLiteral("Quotation_MyCommodityVC"), QStringLiteral("Quotation_MyCommodityVC"),
+                               [] { return new Quotation_MyCommodityVC; });
+    Storyboard::registerScreen(QStringLiteral("Quotation_Edit"), QStringLiteral("Quotation_EditMyCommodityVC"),
+                               [] { return new Quotation_EditMyCommodityVC; });
+    Storyboard::registerScreen(QStringLiteral("Quotation_MarketSortVC"), QStringLiteral("Quotation_MarketSortVC"),
+                               [] { return new Quotation_MarketSortVC; });
+    // The quote lists by breed: no menu opens them.
+    const QString breed = QStringLiteral("Quotation_Breed");
+    Storyboard::registerScreen(breed, QStringLiteral("Quotation_BreedMultiQuoteVC"),
+                               [] { return new Quotation_BreedMultiQuoteVC; });
+    for (const char* mode : {"1", "3", "4"}) {
+        const QString tradeModeID = QLatin1String(mode);
+        Storyboard::registerScreen(breed, Quotation_BreedMultiQuoteBaseVC::identifierFor(tradeModeID),
+                                   [tradeModeID] { return new Quotation_BreedMultiQuoteBaseVC(tradeModeID); });
+    }
+    Storyboard::registerScreen(breed, QStringLiteral("Quotation_SelectDisplayBreedVC"),
+                               [] { return new Quotation_SelectDisplayBreedVC; });
     Storyboard::registerScreen(QStringLiteral("Quotation_CommodityDetail"), QStringLiteral("Quotation_CommodityDetailVC"),
                                [] { return new Quotation_CommodityDetailVC; });
+    Storyboard::registerScreen(QStringLiteral("Quotation_CommodityDetail"), QStringLiteral("Quotation_TovelVC"),
+                               [] { return new Quotation_TovelVC; });
+    Storyboard::registerScreen(QStringLiteral("Quotation_Share"), QStringLiteral("Quotation_ShareViewController"),
+                               [] { return new Quotation_ShareViewController; });
 }
 
 NavigationController* QuotationCommunicate::gotoQuoteView()
@@ -194,7 +215,7 @@ NavigationController* QuotationCommunicate::gotoQuoteView()
 NavigationController* QuotationCommunicate::gotoMyCommodityView()
 {
     ViewController* root = Storyboard::instantiateInitial(QStringLiteral("Quotation_MyCommodityVC"));
-    return root ? new Quotation_NavigationController(root) : nullptr;
+    return root ? new Quotation_MyCommodityNavigationVC(root) : nullptr;
 }
 
 namespace {

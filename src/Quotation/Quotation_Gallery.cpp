@@ -8,6 +8,7 @@
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
 #include "Quotation/Controller/Quotation_MultiQuoteVC.h"
+#include "Quotation/Controller/Quotation_ScreensGallery.h"
 #include "Quotation/Controller/Quotation_SearchVC.h"
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
 #include "Quotation/Quotation_MemoryData.h"
@@ -231,6 +232,7 @@ void registerQuotationGallery()
 {
     registerChartShots();
     registerKLineShots();
+    registerQuotationScreensGallery();
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_CommodityDetailVC"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       m->setRhColor(std::make_shared<const Quotation_RHColor>(1));

@@ -207,6 +207,9 @@ struct QuoteSocket::Client {
     quint8 sortType = 10, sortSequence = 0;
     qint32 listDate = 0, listTime = 0;   // of the last list sent
     bool pushList = false;               // from page 0 until page -100
+    // The own commodities last asked for (type 19), pushed while the page is 7.
+    QList<QPair<QString, QString>> ownKeys;
+    bool pushOwn = false;
     bool send(const QByteArray& bytes);
 };
 
@@ -367,6 +370,7 @@ bool QuoteSocket::answer(Client& client, quint8 type, Reader& in)
         client.page = static_cast<quint32>(a);
         if (a == 0) client.pushList = true;
         if (a == -100) client.pushList = false;
+        client.pushOwn = a == 7;
         return true;
     }
     case 19: {
@@ -375,6 +379,10 @@ bool QuoteSocket::answer(Client& client, quint8 type, Reader& in)
         for (qint32 i = 0; i < a; ++i) {
             if (!in.str(market) || !in.str(code)) return false;
             keys.append({market, code});
+        }
+        {
+            std::lock_guard<std::mutex> lock(client.mutex);
+            client.ownKeys = keys;
         }
         return sendAll(fd, ownCommodities(keys));
     }
@@ -470,6 +478,16 @@ void QuoteSocket::pushLists()
         clients = clients_;
     }
     for (const auto& client : clients) {
+        QList<QPair<QString, QString>> own;
+        {
+            std::lock_guard<std::mutex> lock(client->mutex);
+            if (client->pushOwn) own = client->ownKeys;
+        }
+        if (!own.isEmpty()) {
+            const QByteArray bytes = ownCommodities(own);
+            std::lock_guard<std::mutex> lock(client->mutex);
+            sendAll(client->fd, bytes);
+        }
         Client asked(-1);
         {
             std::lock_guard<std::mutex> lock(client->mutex);

@@ -1,12 +1,12 @@
 #include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
 
+#include "Quotation/Controller/Quotation_PagePolling.h"
 #include "Quotation/CustomView/Quotation_QuoteRows.h"
 #include "Quotation/CustomView/Quotation_QuoteStrip.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Thread/Quotation_PageRefreshThread.h"
-#include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
-#include <atomic>
 
 namespace qorv {
 
@@ -53,8 +52,10 @@ const Quotation_MultiQuotePageProfile* Quotation_MultiQuotePageProfile::forTrade
     return nullptr;
 }
 
-Quotation_MultiQuoteBaseVC::Quotation_MultiQuoteBaseVC(const Quotation_MultiQuotePageProfile& profile, QWidget* parent)
-    : ViewController(parent), profile_(profile), m_htItemInfo(Quotation_MultiQuoteItemInfo::getHTItemInfo())
+Quotation_MultiQuoteBaseVC::Quotation_MultiQuoteBaseVC(const Quotation_MultiQuotePageProfile& profile, QWidget* parent,
+                                                       Quotation_SortWindow::Policy policy)
+    : ViewController(parent), profile_(profile), m_htItemInfo(Quotation_MultiQuoteItemInfo::getHTItemInfo()),
+      window_(policy)
 {
     setObjectName(profile_.identifier);
     const Quotation_StripNames names = Quotation_StripNames::quoteList(profile_.tradeModeID);
@@ -242,35 +243,24 @@ void Quotation_MultiQuoteBaseVC::scrollViewDidScroll()
     window_.setVerticalMoving(true);
 }
 
-void Quotation_MultiQuoteBaseVC::scrollViewDidEndScrolling()
+void Quotation_MultiQuoteBaseVC::endVerticalScroll()
 {
     scrollRest_->stop();
     window_.forgetWindowStamp();
     // The new window is asked for whole; replies to the old one are no longer wanted.
     window_.setVerticalMoving(false);
+}
+
+void Quotation_MultiQuoteBaseVC::scrollViewDidEndScrolling()
+{
+    endVerticalScroll();
     askForDataOnTimer();
 }
 
 void Quotation_MultiQuoteBaseVC::threadStart()
 {
     threadClose();
-    const qint64 seconds = Quotation_MemoryData::getInstance()->askforDataTimeSpace.load();
-    // The thread only asks the page, on the GUI thread, so the request names the window
-    // and market shown then.
-    // The polling thread steps at once when started; the page's first request is the
-    // container's, so the first step is skipped and polling begins one interval later.
-    QPointer<Quotation_MultiQuoteBaseVC> self(this);
-    auto started = std::make_shared<std::atomic<bool>>(false);
-    refresh_ = std::make_unique<Quotation_PageRefreshThread>(
-        [self, started] {
-            if (!started->exchange(true)) return;
-            MainQueue::post(self.data(), [self] {
-                if (self) self->askForDataOnTimer();
-            });
-        },
-        (seconds > 0 ? seconds : 3) * 1000, Clock::current());
-    refresh_->setObjectName(profile_.threadName);
-    refresh_->start();
+    refresh_ = Quotation_startPagePolling(this, [this] { askForDataOnTimer(); }, profile_.threadName);
 }
 
 void Quotation_MultiQuoteBaseVC::threadClose()

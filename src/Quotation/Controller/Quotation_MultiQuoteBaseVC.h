@@ -41,7 +41,8 @@ struct Quotation_MultiQuotePageProfile {
 class Quotation_MultiQuoteBaseVC : public ViewController {
     Q_OBJECT
 public:
-    explicit Quotation_MultiQuoteBaseVC(const Quotation_MultiQuotePageProfile& profile, QWidget* parent = nullptr);
+    explicit Quotation_MultiQuoteBaseVC(const Quotation_MultiQuotePageProfile& profile, QWidget* parent = nullptr,
+                                        Quotation_SortWindow::Policy policy = Quotation_SortWindow::Policy::QuoteList);
     ~Quotation_MultiQuoteBaseVC() override;
 
     const Quotation_MultiQuotePageProfile& profile() const { return profile_; }
@@ -59,7 +60,7 @@ public:
     void setPreAskDataDate(qint64 date) { window_.setPreAskDataDate(date); }
     void setPreAskDataTime(qint64 time) { window_.setPreAskDataTime(time); }
     // Requests the rows on screen (changed rows only once a whole window has come).
-    void askForDataOnTimer();
+    virtual void askForDataOnTimer();
     // Merges the latest Sort reply of the memory data into the list.
     void reloadTableView();
     void hideActivityIndicatorView();
@@ -74,7 +75,7 @@ public:
     void didSelectRow(int row);
     // The list was scrolled vertically, and came to rest.
     void scrollViewDidScroll();
-    void scrollViewDidEndScrolling();
+    virtual void scrollViewDidEndScrolling();
     // First and last rows on screen; (-1, -1) when the list shows none.
     QPair<int, int> visibleRows() const;
 
@@ -88,11 +89,14 @@ public:
 protected:
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
+    Quotation_SortWindow& mutableSortWindow() { return window_; }
+    void send(std::shared_ptr<Quotation_SortRequestVO> request, bool showIndicator);
+    void showActivityIndicatorView();
+    // A list that stopped scrolling: the next request asks for its window whole.
+    void endVerticalScroll();
 
 private:
     void askForDataOnce();
-    void send(std::shared_ptr<Quotation_SortRequestVO> request, bool showIndicator);
-    void showActivityIndicatorView();
     void resetRows();
 
     Quotation_MultiQuotePageProfile profile_;

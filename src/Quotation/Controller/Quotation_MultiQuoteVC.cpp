@@ -222,15 +222,6 @@ void Quotation_MultiQuoteVC::setServerPush()
     setCurrentPage(Quotation_MemoryData::getInstance()->askforDataTimeSpace.load() <= 0 ? 0 : -100);
 }
 
-void Quotation_MultiQuoteVC::setCurrentPage(qint64 page)
-{
-    auto memory = Quotation_MemoryData::getInstance();
-    if (!memory->sendThread()) return;
-    auto request = std::make_shared<Quotation_SetPageRequestVO>();
-    request->curPage = static_cast<quint64>(page);
-    memory->askForData(request);
-}
-
 void Quotation_MultiQuoteVC::selectMarketButtonClickHandle()
 {
     auto* choice = new Quotation_SelectDisplayMarketVC;

@@ -42,7 +42,6 @@ public:
     // Opens the displayed-market choice for the shown trade type.
     void selectMarketButtonClickHandle();
     void setServerPush();
-    void setCurrentPage(qint64 page);
 
     Quotation_MultiQuoteBaseVC* pageVC() const { return pageVC_; }
     // The markets of the bar, in order, and the selected one (-1: none).

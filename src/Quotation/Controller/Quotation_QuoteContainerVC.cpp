@@ -6,6 +6,7 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_Messages.h"
 #include "SharedUI/ServerName.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
@@ -91,6 +92,15 @@ void Quotation_QuoteContainerVC::showServerNameButtonClickHandle()
     const QString name = Quotation_MemoryData::getInstance()->serverName();
     if (name.isEmpty()) return;
     ServerName::showServerName(QStringLiteral("您当前连接服务器：%1").arg(name), this);
+}
+
+void Quotation_QuoteContainerVC::setCurrentPage(qint64 page)
+{
+    auto memory = Quotation_MemoryData::getInstance();
+    if (!memory->sendThread()) return;
+    auto request = std::make_shared<Quotation_SetPageRequestVO>();
+    request->curPage = static_cast<quint64>(page);
+    memory->askForData(request);
 }
 
 void Quotation_QuoteContainerVC::commoditySearchClickHandle()

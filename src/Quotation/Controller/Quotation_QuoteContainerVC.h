@@ -51,6 +51,9 @@ public:
     virtual void commoditySearchClickHandle();
     // The server name over the screen; nothing without one.
     void showServerNameButtonClickHandle();
+    // Tells the server which list it pushes (0 the quote lists, 7 the own commodities,
+    // -100 none); nothing without a send thread.
+    static void setCurrentPage(qint64 page);
 
 protected:
     void viewDidLoad() override;

@@ -31,10 +31,18 @@ void Quotation_SortWindow::clear()
 std::shared_ptr<Quotation_SortRequestVO> Quotation_SortWindow::request(const QString& marketID, int firstVisible,
                                                                        int lastVisible, bool clampToCount)
 {
-    if (marketID.isEmpty() || rows_.isEmpty() || firstVisible < 0 || lastVisible < firstVisible) return nullptr;
+    const bool noneShown = rows_.isEmpty() || firstVisible < 0 || lastVisible < firstVisible;
+    if (marketID.isEmpty()) return nullptr;
+    if (noneShown && policy_ == Policy::QuoteList) return nullptr;
+    if (noneShown) {
+        // A breed page asks a screen's rows before it knows its length.
+        firstVisible = 0;
+        lastVisible = kBreedRowsWhenNoneShown - 1;
+        clampToCount = false;
+    }
     auto request = std::make_shared<Quotation_SortRequestVO>();
     request->marketID = marketID;
-    request->typeID = -1;
+    request->typeID = typeID_;
     request->sortType = static_cast<quint8>(sortType_);
     request->sequenceType = isDescend_;
     request->startNum = clampToCount ? 1 : firstVisible + 1;
@@ -46,17 +54,43 @@ std::shared_ptr<Quotation_SortRequestVO> Quotation_SortWindow::request(const QSt
     return request;
 }
 
+void Quotation_SortWindow::place(qint64 position, const Quotation_Sort& row, MergeResult& result)
+{
+    Quotation_Sort& slot = rows_[position];
+    if (Quotation_sameQuote(slot, row)) return;
+    slot = row;
+    result.changedRows.append(static_cast<int>(position));
+}
+
+void Quotation_SortWindow::placeByCommodity(const QList<Quotation_Sort>& replyRows, qint64 first, qint64 last,
+                                            MergeResult& result)
+{
+    // Positions by commodity ID as the rows stood before this reply: the first position
+    // of an ID wins, as a row may have moved meanwhile.
+    QHash<QString, qint64> positionOf;
+    for (qint64 p = std::max<qint64>(0, first); p <= last; ++p) {
+        const QString& id = rows_.at(p).commodityID;
+        if (!id.isEmpty() && !positionOf.contains(id)) positionOf.insert(id, p);
+    }
+    for (const Quotation_Sort& row : replyRows) {
+        const auto it = positionOf.constFind(row.commodityID);
+        if (it != positionOf.constEnd()) place(*it, row, result);
+    }
+}
+
+bool Quotation_SortWindow::refuses(const Quotation_SortResponseVO& reply, MergeResult& result) const
+{
+    if (reply.sortType != sortType_) result.outcome = Outcome::OtherSortType;
+    else if (isVerticalMoving_) result.outcome = Outcome::VerticalScroll;
+    else return false;
+    return true;
+}
+
 Quotation_SortWindow::MergeResult Quotation_SortWindow::merge(const Quotation_SortResponseVO& reply)
 {
+    if (policy_ == Policy::Breed) return mergeBreed(reply);
     MergeResult result;
-    if (reply.sortType != sortType_) {
-        result.outcome = Outcome::OtherSortType;
-        return result;
-    }
-    if (isVerticalMoving_) {
-        result.outcome = Outcome::VerticalScroll;
-        return result;
-    }
+    if (refuses(reply, result)) return result;
     const qint64 first = startNum_ - 1;
     const qint64 windowSize = endNum_ - startNum_ + 1;
     const bool wholeWindow = reply.sortArray.size() == windowSize;
@@ -65,30 +99,43 @@ Quotation_SortWindow::MergeResult Quotation_SortWindow::merge(const Quotation_So
         return result;
     }
     const qint64 rowCount = rows_.size();
-    const auto place = [&](qint64 position, const Quotation_Sort& row) {
-        Quotation_Sort& slot = rows_[position];
-        if (Quotation_sameQuote(slot, row)) return;
-        slot = row;
-        result.changedRows.append(static_cast<int>(position));
-    };
     if (wholeWindow && wantsWholeWindow()) {
         for (qint64 i = 0; i < reply.sortArray.size(); ++i)
-            if (first + i >= 0 && first + i < rowCount) place(first + i, reply.sortArray.at(i));
+            if (first + i >= 0 && first + i < rowCount) place(first + i, reply.sortArray.at(i), result);
     } else {
-        // Positions by commodity ID as the window stood before this reply: the first
-        // position of an ID wins, as a row may have moved within the window meanwhile.
-        QHash<QString, qint64> positionOf;
-        const qint64 last = std::min(endNum_ - 1, rowCount - 1);
-        for (qint64 p = std::max<qint64>(0, first); p <= last; ++p) {
-            const QString& id = rows_.at(p).commodityID;
-            if (!id.isEmpty() && !positionOf.contains(id)) positionOf.insert(id, p);
-        }
-        for (const Quotation_Sort& row : reply.sortArray) {
-            const auto it = positionOf.constFind(row.commodityID);
-            if (it != positionOf.constEnd()) place(*it, row);
-        }
+        placeByCommodity(reply.sortArray, first, std::min(endNum_ - 1, rowCount - 1), result);
     }
     if (wholeWindow) {
+        preDate_ = reply.date;
+        preTime_ = reply.time;
+    }
+    std::sort(result.changedRows.begin(), result.changedRows.end());
+    return result;
+}
+
+Quotation_SortWindow::MergeResult Quotation_SortWindow::mergeBreed(const Quotation_SortResponseVO& reply)
+{
+    MergeResult result;
+    if (refuses(reply, result)) return result;
+    if (reply.totalNum < 0) {
+        result.outcome = Outcome::NegativeCount;
+        return result;
+    }
+    if (reply.totalNum != rows_.size()) {
+        rows_.resize(reply.totalNum);
+        result.resized = !reply.sortArray.isEmpty();
+    }
+    const qint64 rowCount = rows_.size();
+    if (reply.flag == kWholeWindowFlag && wantsWholeWindow()) {
+        for (qint64 i = 0; i < reply.sortArray.size(); ++i) {
+            const qint64 position = reply.startNum - 1 + i;
+            if (position < 0 || position >= rowCount) break;
+            place(position, reply.sortArray.at(i), result);
+        }
+    } else {
+        placeByCommodity(reply.sortArray, 0, rowCount - 1, result);
+    }
+    if (reply.flag == kWholeWindowFlag) {
         preDate_ = reply.date;
         preTime_ = reply.time;
     }

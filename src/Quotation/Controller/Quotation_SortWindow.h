@@ -11,6 +11,12 @@
 // A reply is ignored when it answers another sort type, arrives while the list scrolls
 // vertically, or is a whole window that starts elsewhere. Rows that would land outside
 // the list (a reply before any request, a market whose count shrank) are dropped.
+//
+// A breed page's list follows the server's count instead: each reply's total resizes the
+// list (a negative total is refused, as no list can take it), a reply flagged as a whole
+// window fills by position from its start row while no stamp is held, any other places
+// its rows by commodity ID over the whole list, and only flagged replies leave their
+// stamp. Its request names the breed and asks rows 1 to 18 while none is on screen.
 #include "Quotation/Quotation_Messages.h"
 
 #include <QList>
@@ -22,12 +28,23 @@ namespace qorv {
 
 class Quotation_SortWindow {
 public:
-    enum class Outcome { Merged, OtherSortType, VerticalScroll, WrongStartRow };
+    enum class Outcome { Merged, OtherSortType, VerticalScroll, WrongStartRow, NegativeCount };
     struct MergeResult {
         Outcome outcome = Outcome::Merged;
         // Positions whose record changed, ascending; what the list repaints.
         QList<int> changedRows;
+        // The list changed length (breed pages); a reply with rows then asks again.
+        bool resized = false;
     };
+    enum class Policy { QuoteList, Breed };
+    static constexpr int kBreedRowsWhenNoneShown = 18;
+    static constexpr quint8 kWholeWindowFlag = 2;
+
+    explicit Quotation_SortWindow(Policy policy = Policy::QuoteList) : policy_(policy) {}
+    Policy policy() const { return policy_; }
+    // The breed asked for (-1: the whole market).
+    qint32 typeID() const { return typeID_; }
+    void setTypeID(qint32 typeID) { typeID_ = typeID; }
 
     // A new market or sort: count empty rows, no window, the next request a full one.
     void reset(qint64 count);
@@ -68,6 +85,14 @@ public:
     MergeResult merge(const Quotation_SortResponseVO& reply);
 
 private:
+    MergeResult mergeBreed(const Quotation_SortResponseVO& reply);
+    // A reply of another sort type, or one during a vertical scroll, is not merged.
+    bool refuses(const Quotation_SortResponseVO& reply, MergeResult& result) const;
+    void place(qint64 position, const Quotation_Sort& row, MergeResult& result);
+    void placeByCommodity(const QList<Quotation_Sort>& replyRows, qint64 first, qint64 last, MergeResult& result);
+
+    Policy policy_;
+    qint32 typeID_ = -1;
     QList<Quotation_Sort> rows_;
     int sortType_ = 10;
     quint8 isDescend_ = 0;

@@ -1,0 +1,234 @@
+#include "Quotation/Controller/Quotation_ScreensGallery.h"
+
+#include "Quotation/Controller/Quotation_BreedMultiQuoteVC.h"
+#include "Quotation/Controller/Quotation_EditMyCommodityVC.h"
+#include "Quotation/Controller/Quotation_MarketSortVC.h"
+#include "Quotation/Controller/Quotation_MoreActionVC.h"
+#include "Quotation/Controller/Quotation_MyCommodityVC.h"
+#include "Quotation/Controller/Quotation_SelectDisplayBreedVC.h"
+#include "Quotation/Controller/Quotation_ShareViewController.h"
+#include "Quotation/Controller/Quotation_TovelVC.h"
+#include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+
+namespace qorv {
+
+namespace {
+
+struct Sample {
+    const char* market;
+    const char* code;
+    const char* name;
+    float price, reference;
+};
+const Sample kSamples[] = {
+    {"31", "AU9999", "黄金", 398.52f, 396.1f}, {"31", "AG9999", "白银", 4120.5f, 4150.0f},
+    {"32", "PT9995", "铂金", 215.3f, 215.3f},  {"32", "PD9995", "钯金", 311.2f, 309.9f},
+    {"31", "CU0001", "电解铜", 68.45f, 69.02f},
+};
+
+// Two quote markets and a time-bargain one, every sample commodity with its property.
+void fillMarkets(Quotation_MemoryData& m)
+{
+    m.setUserID(QStringLiteral("gallery"));
+    m.tradeModeIDArray = {{QStringLiteral("3"), QStringLiteral("挂牌")}, {QStringLiteral("4"), QStringLiteral("订货")}};
+    m.signalMarketID = QStringLiteral("-1");
+    m.askforDataTimeSpace = 0;
+    m.setHqMarketInfoArray({{QStringLiteral("3086"), QStringLiteral("千瓦演示交易中心"), QString(), QStringLiteral("3|31;4|41")},
+                            {QStringLiteral("3087"), QStringLiteral("白银现货市场"), QString(), QStringLiteral("3|32")}});
+    m.setMarketList(Quotation_TradeType::Quote, {QStringLiteral("31"), QStringLiteral("32")});
+    m.setMarketList(Quotation_TradeType::Timebargain, {QStringLiteral("41")});
+    for (const auto& market : {std::pair{"31", "演示挂牌"}, std::pair{"32", "白银现货"}, std::pair{"41", "远期订货"}})
+        m.updateMarketData(QLatin1String(market.first), [&](Quotation_MarketData& d) {
+            d.marketName = QString::fromUtf8(market.second);
+            d.commodityNum = 5;
+        });
+    for (const Sample& s : kSamples) {
+        Quotation_CommodityProperty p;
+        p.marketID = QLatin1String(s.market);
+        p.commodityID = QLatin1String(s.code);
+        p.commodityName = QString::fromUtf8(s.name);
+        p.minFloat = 0.01;
+        m.setCommodityProperty({p.marketID, p.commodityID}, std::make_shared<const Quotation_CommodityProperty>(p));
+    }
+}
+
+Quotation_MyCommodityQuote quoteOf(const Sample& s)
+{
+    Quotation_MyCommodityQuote q;
+    q.marketID = QLatin1String(s.market);
+    q.commodityID = QLatin1String(s.code);
+    q.curPrice = s.price;
+    q.yesterBalancePrice = s.reference;
+    q.totalAmount = 12000;
+    q.totalMoney = 12000.0 * s.price;
+    q.buyPrice = s.price - 0.01f;
+    q.sellPrice = s.price + 0.01f;
+    return q;
+}
+
+void ownList(Quotation_MemoryData& m)
+{
+    QList<Quotation_MyCommodityQuote> own;
+    for (const Sample& s : kSamples) {
+        Quotation_MyCommodityQuote entry;
+        entry.marketID = QLatin1String(s.market);
+        entry.commodityID = QLatin1String(s.code);
+        entry.commodityName = QString::fromUtf8(s.name);
+        own << entry;
+    }
+    m.setMyCommodityArray(Quotation_TradeType::Quote, own);
+    Quotation_NSUserDefaultsTools::setMyCommodity(Quotation_TradeType::Quote, own);
+}
+
+MainWindow* inNavigation(ViewController* screen, bool red = true)
+{
+    auto* window = new MainWindow;
+    window->setRootViewController(red ? static_cast<NavigationController*>(new Quotation_MyCommodityNavigationVC(screen))
+                                      : new NavigationController(screen));
+    window->show();
+    return window;
+}
+
+QList<Quotation_BreedInfo> breeds()
+{
+    QList<Quotation_BreedInfo> tree;
+    const std::pair<qint64, const char*> nodes[] = {{10, "贵金属"}, {20, "有色金属"}, {30, "能源"}, {40, "农产品"}};
+    for (const auto& [id, name] : nodes) {
+        Quotation_BreedInfo b;
+        b.breedID = id;
+        b.breedName = QString::fromUtf8(name);
+        tree << b;
+    }
+    return tree;
+}
+
+} // namespace
+
+void registerQuotationScreensGallery()
+{
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_MyCommodityVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillMarkets(*m);
+                      ownList(*m);
+                      auto* window = inNavigation(new Quotation_MyCommodityVC);
+                      auto reply = std::make_shared<Quotation_MyCommodityResponseVO>();
+                      for (const Sample& s : kSamples) reply->myCommodityArray << quoteOf(s);
+                      Quotation_ResponseProcessing::processResponseVO(*m, reply);
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_EditMyCommodityVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillMarkets(*m);
+                      ownList(*m);
+                      return static_cast<QWidget*>(inNavigation(new Quotation_EditMyCommodityVC));
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_BreedMultiQuoteVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillMarkets(*m);
+                      Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{QStringLiteral("31")});
+                      auto* container = new Quotation_BreedMultiQuoteVC;
+                      auto* window = inNavigation(container);
+                      auto tree = std::make_shared<Quotation_BreedInfoResponseVO>();
+                      tree->tradeType = 3;
+                      tree->breedInfoArray = breeds();
+                      container->receivedBreed(tree);
+                      auto page = std::make_shared<Quotation_SortResponseVO>();
+                      page->marketID = QStringLiteral("31");
+                      page->sortType = 10;
+                      page->flag = 2;
+                      page->startNum = 1;
+                      for (const Sample& s : kSamples) page->sortArray << quoteOf(s);
+                      for (auto& row : page->sortArray) row.marketID = page->marketID;
+                      page->totalNum = page->returnNum = page->sortArray.size();
+                      m->changePageInfo([&](Quotation_PageInfo& info) { info.sortResponseVO = page; });
+                      container->reloadTableView();
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_SelectDisplayBreedVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillMarkets(*m);
+                      Quotation_NSUserDefaultsTools::setDisplayBreed(QStringList{QStringLiteral("30")});
+                      auto* choice = new Quotation_SelectDisplayBreedVC;
+                      choice->setBreedInfoArray(breeds());
+                      return static_cast<QWidget*>(inNavigation(choice));
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_MarketSortVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillMarkets(*m);
+                      auto* screen = new Quotation_MarketSortVC;
+                      auto* window = inNavigation(screen);
+                      auto reply = std::make_shared<Quotation_MarketSortResponseVO>();
+                      reply->tradeMode = 2;
+                      for (int section = 0; section < 9; ++section)
+                          for (int i = 0; i < 3; ++i) {
+                              const Sample& s = kSamples[(section + i) % 5];
+                              Quotation_MarketSort row;
+                              row.marketID = QLatin1String(s.market);
+                              row.commodityID = QLatin1String(s.code);
+                              row.commodotyName = QString::fromUtf8(s.name);
+                              row.curPrice = s.price;
+                              row.status = static_cast<quint8>((section + i) % 3);
+                              row.value = section == 8 ? 1.25e8f : 4.5f - i;
+                              reply->marketSortArray << row;
+                          }
+                      m->changePageInfo([&](Quotation_PageInfo& info) { info.marketSortDataResponseVO = reply; });
+                      screen->handleData();
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_TovelVC"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillMarkets(*m);
+                      auto* board = new Quotation_TovelVC;
+                      board->setMarketID(QStringLiteral("31"));
+                      board->setCommodityID(QStringLiteral("AU9999"));
+                      auto* window = inNavigation(board);
+                      auto reply = std::make_shared<Quotation_QueryCommentsResponseVO>();
+                      reply->result = std::make_shared<Quotation_QueryCommentsResponseResultVO>();
+                      reply->result->marketID = board->marketID();
+                      reply->result->commodityID = board->commodityID();
+                      reply->result->celanCache = QStringLiteral("Y");
+                      reply->resultList = std::make_shared<RecordListVO<Quotation_QueryCommentsResponseResultListRecVO>>(
+                          Quotation_QueryCommentsResponseVO::staticListTable());
+                      const std::tuple<const char*, const char*, const char*, const char*> rows[] = {
+                          {"管理员", "行情评论区开放，请文明发言。", "1767571200000", "Y"},
+                          {"老王", "金价今天站上398，量能放大，看涨。", "1767576600000", "N"},
+                          {"小李", "等回调再进，短线注意风险。", "1767573000000", "N"},
+                      };
+                      for (const auto& [name, text, time, pinned] : rows) {
+                          auto rec = std::make_shared<Quotation_QueryCommentsResponseResultListRecVO>();
+                          rec->userName = QString::fromUtf8(name);
+                          rec->comment = QString::fromUtf8(text);
+                          rec->time = QLatin1String(time);
+                          rec->from = QStringLiteral("1");
+                          rec->zhiding = QLatin1String(pinned);
+                          reply->resultList->recs << rec;
+                      }
+                      board->didReceiveQuery(reply);
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_MoreActionVC"), [] {
+                      auto* screen = new ViewController;
+                      auto* window = inNavigation(screen);
+                      auto* menu = new Quotation_MoreActionVC(QRectF(250, 0, 130, 0),
+                                                              {QStringLiteral("barBtn_Refresh"), QStringLiteral("barBtn_Share")},
+                                                              screen);
+                      menu->setGeometry(screen->rect());
+                      menu->show();
+                      return static_cast<QWidget*>(window);
+                  }});
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_ShareViewController"), [] {
+                      auto* screen = new ViewController;
+                      auto* window = inNavigation(screen);
+                      auto* panel = new Quotation_ShareViewController;
+                      panel->setModalPresentationStyle(ViewController::PresentationStyle::OverFullScreen);
+                      screen->presentViewController(panel, false);
+                      return static_cast<QWidget*>(window);
+                  }});
+}
+
+} // namespace qorv
