@@ -676,17 +676,17 @@ RefBars refBars(const Quotation_BarArrays& b)
 
 bool sameValues(const Quotation_IndicatorLines& ours, RefLines& ref, std::string& why)
 {
-    if (ours.size() != ref.lines.size()) {
+    if (std::size_t(ours.size()) != ref.lines.size()) {
         why = "line count " + std::to_string(ours.size()) + " against " + std::to_string(ref.lines.size());
         return false;
     }
-    for (std::size_t l = 0; l < ours.size(); ++l) {
+    for (qsizetype l = 0; l < ours.size(); ++l) {
         if (long(ours[l].size()) != ref.n) {
             why = "length of line " + std::to_string(l);
             return false;
         }
         for (long i = 0; i < ref.n; ++i) {
-            const float a = ours[l][std::size_t(i)], b = ref[int(l)][i];
+            const float a = ours[l][i], b = ref[int(l)][i];
             if (!(a == b || (std::isnan(a) && std::isnan(b)))) {
                 why = "line " + std::to_string(l) + " bar " + std::to_string(i) + ": " + std::to_string(a) + " against "
                     + std::to_string(b);

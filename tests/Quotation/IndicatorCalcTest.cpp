@@ -58,12 +58,12 @@ using Expected = std::vector<std::vector<double>>;
 // An expected line with no entries stands for an empty line.
 void expectLines(const Quotation_IndicatorLines& actual, const Expected& expected)
 {
-    ASSERT_EQ(actual.size(), expected.size()) << "number of lines";
+    ASSERT_EQ(std::size_t(actual.size()), expected.size()) << "number of lines";
     for (std::size_t l = 0; l < expected.size(); ++l) {
-        ASSERT_EQ(actual[l].size(), expected[l].size()) << "length of line " << l;
+        ASSERT_EQ(std::size_t(actual[qsizetype(l)].size()), expected[l].size()) << "length of line " << l;
         for (std::size_t i = 0; i < expected[l].size(); ++i)
-            EXPECT_TRUE(close(actual[l][i], expected[l][i]))
-                << "line " << l << " bar " << i << ": " << actual[l][i] << " expected " << expected[l][i];
+            EXPECT_TRUE(close(actual[qsizetype(l)][qsizetype(i)], expected[l][i]))
+                << "line " << l << " bar " << i << ": " << actual[qsizetype(l)][qsizetype(i)] << " expected " << expected[l][i];
     }
 }
 
@@ -194,15 +194,15 @@ TEST(IndicatorCalcTest, SarFactorGrowsToItsCapInSinglePrecision)
         bars.volume.push_back(0);
     }
     const auto lines = Calc::sar(bars, 3);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 2);
     // Ten steps of 0.02 leave the factor at 0.19999997, under 0.2, so it grows once more.
     const double used[] = {0.02, 0.04, 0.06, 0.08, 0.10, 0.12, 0.14, 0.16, 0.18, 0.20, 0.22, 0.22, 0.22};
     for (std::size_t s = 0; s < std::size(used); ++s) {
         const std::size_t i = 3 + s;
-        const double p = lines[0][i - 1];
-        const double factor = (double(lines[0][i]) - p) / (double(bars.high[i - 1]) - p);
+        const double p = lines[0][qsizetype(i) - 1];
+        const double factor = (double(lines[0][qsizetype(i)]) - p) / (double(bars.high[i - 1]) - p);
         EXPECT_NEAR(factor, used[s], 1e-4) << "step " << s + 1;
-        EXPECT_EQ(lines[1][i], float(Calc::SAR_UP));
+        EXPECT_EQ(lines[1][qsizetype(i)], float(Calc::SAR_UP));
     }
 }
 
@@ -365,7 +365,7 @@ TEST(IndicatorCalcTest, VolumeEnergyAndDirectionalIndicators)
 TEST(IndicatorCalcTest, BiasOfAZeroAverageIsNotANumber)
 {
     const auto lines = Calc::bias(closesOf({0, 0, 3}), {2});
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(std::isnan(lines[0][1]));
     EXPECT_TRUE(close(lines[0][2], 100));
 }

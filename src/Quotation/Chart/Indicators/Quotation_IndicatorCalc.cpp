@@ -33,14 +33,14 @@ namespace Math = Quotation_IndicatorMath;
 
 namespace {
 
-Quotation_IndicatorLines emptyLines(std::size_t count)
+Quotation_IndicatorLines emptyLines(qsizetype count)
 {
     return Quotation_IndicatorLines(count);
 }
 
-Quotation_IndicatorLines zeroLines(std::size_t count, qsizetype n)
+Quotation_IndicatorLines zeroLines(qsizetype count, qsizetype n)
 {
-    return Quotation_IndicatorLines(count, Quotation_IndicatorSeries(std::size_t(n), 0.0f));
+    return Quotation_IndicatorLines(count, Quotation_IndicatorSeries(n, 0.0f));
 }
 
 } // namespace
@@ -48,9 +48,9 @@ Quotation_IndicatorLines zeroLines(std::size_t count, qsizetype n)
 Quotation_IndicatorLines expma(const Quotation_BarArrays& bars, const QList<int>& periods)
 {
     const qsizetype n = bars.size();
-    auto lines = zeroLines(std::size_t(periods.size()), n);
+    auto lines = zeroLines(periods.size(), n);
     for (qsizetype l = 0; l < periods.size(); ++l)
-        Math::firstBarSeededAverage(bars.close.data(), n, periods[l], lines[std::size_t(l)].data());
+        Math::firstBarSeededAverage(bars.close.data(), n, periods[l], lines[l].data());
     return lines;
 }
 
@@ -101,12 +101,12 @@ Quotation_IndicatorLines mike(const Quotation_BarArrays& bars, int n)
         const float high = hh[i];
         // The typical price of the whole period's range and this bar's close.
         const float typ = (low + (close[i] + high)) / 3.0f;
-        lines[0][std::size_t(i)] = typ + (typ - low);
-        lines[1][std::size_t(i)] = (high - low) + typ;
-        lines[2][std::size_t(i)] = 2.0f * high - low;
-        lines[3][std::size_t(i)] = typ - (high - typ);
-        lines[4][std::size_t(i)] = typ - (high - low);
-        lines[5][std::size_t(i)] = 2.0f * low - high;
+        lines[0][i] = typ + (typ - low);
+        lines[1][i] = (high - low) + typ;
+        lines[2][i] = 2.0f * high - low;
+        lines[3][i] = typ - (high - typ);
+        lines[4][i] = typ - (high - low);
+        lines[5][i] = 2.0f * low - high;
     }
     return lines;
 }
@@ -173,18 +173,18 @@ Quotation_IndicatorLines sar(const Quotation_BarArrays& bars, int n)
 Quotation_IndicatorLines bias(const Quotation_BarArrays& bars, const QList<int>& periods)
 {
     const qsizetype count = bars.size();
-    Quotation_IndicatorLines lines = emptyLines(std::size_t(periods.size()));
+    Quotation_IndicatorLines lines = emptyLines(periods.size());
     const float* close = bars.close.data();
     for (qsizetype l = 0; l < periods.size(); ++l) {
         const int n = periods[l];
         if (n < 1 || n > count)
             continue;
-        auto& line = lines[std::size_t(l)];
-        line.assign(std::size_t(count), 0.0f);
+        auto& line = lines[l];
+        line = Quotation_IndicatorSeries(count, 0.0f);
         Math::averageOfPrices(close, count, n, line.data());
         // A zero average gives a value that is not a number; the pane leaves it out.
         for (qsizetype k = n - 1; k < count; ++k)
-            line[std::size_t(k)] = (close[k] - line[std::size_t(k)]) / line[std::size_t(k)] * 100.0f;
+            line[k] = (close[k] - line[k]) / line[k] * 100.0f;
     }
     return lines;
 }
@@ -283,7 +283,7 @@ Quotation_IndicatorLines kdj(const Quotation_BarArrays& bars, int n, int m1, int
 Quotation_IndicatorLines rsi(const Quotation_BarArrays& bars, const QList<int>& periods)
 {
     const qsizetype count = bars.size();
-    auto lines = zeroLines(std::size_t(periods.size()), count);
+    auto lines = zeroLines(periods.size(), count);
     const float* close = bars.close.data();
     // Rises in the first sum, falls (as positive amounts) in the second.
     auto terms = [close](qsizetype i) {
@@ -292,7 +292,7 @@ Quotation_IndicatorLines rsi(const Quotation_BarArrays& bars, const QList<int>& 
     };
     for (qsizetype l = 0; l < periods.size(); ++l) {
         const qsizetype n = periods[l];
-        float* line = lines[std::size_t(l)].data();
+        float* line = lines[l].data();
         // The first value rests on n - 1 changes and falls back to 50 when they are all
         // flat; later values cover n changes and hold the previous value.
         Math::slidingWindowSums<2>(count, n, Math::WindowOrder::DropThenValue, terms,
@@ -310,7 +310,7 @@ Quotation_IndicatorLines rsi(const Quotation_BarArrays& bars, const QList<int>& 
 Quotation_IndicatorLines williams(const Quotation_BarArrays& bars, const QList<int>& periods)
 {
     const qsizetype count = bars.size();
-    auto lines = zeroLines(std::size_t(periods.size()), count);
+    auto lines = zeroLines(periods.size(), count);
     std::vector<float> hhv(static_cast<std::size_t>(count));
     std::vector<float> llv(static_cast<std::size_t>(count));
     const float* close = bars.close.data();
@@ -318,7 +318,7 @@ Quotation_IndicatorLines williams(const Quotation_BarArrays& bars, const QList<i
         const qsizetype n = periods[l];
         if (n < 1 || n > count)
             continue;
-        float* line = lines[std::size_t(l)].data();
+        float* line = lines[l].data();
         Math::windowHighest(bars.high.data(), count, n, hhv.data());
         Math::windowLowest(bars.low.data(), count, n, llv.data());
         for (qsizetype i = n - 1; i < count; ++i) {
@@ -383,12 +383,12 @@ Quotation_IndicatorLines roc(const Quotation_BarArrays& bars, int n, int m)
 Quotation_IndicatorLines psy(const Quotation_BarArrays& bars, const QList<int>& periods)
 {
     const qsizetype count = bars.size();
-    auto lines = zeroLines(std::size_t(periods.size()), count);
+    auto lines = zeroLines(periods.size(), count);
     const float* close = bars.close.data();
     auto rise = [close](qsizetype i) { return std::array<float, 1>{close[i] > close[i - 1] ? 1.0f : 0.0f}; };
     for (qsizetype l = 0; l < periods.size(); ++l) {
         const qsizetype n = periods[l];
-        float* line = lines[std::size_t(l)].data();
+        float* line = lines[l].data();
         Math::slidingWindowSums<1>(count, n, Math::WindowOrder::ValueThenDrop, rise,
                                    [line, n](qsizetype j, const std::array<float, 1>& ups) {
                                        if (j >= n)
@@ -563,7 +563,7 @@ Quotation_IndicatorLines cr(const Quotation_BarArrays& bars, int n, int m1, int 
                                });
     const int periods[] = {m1, m2, m3};
     for (std::size_t a = 0; a < 3; ++a)
-        Math::averageOfLine(n, count, periods[a], line, lines[a + 1].data());
+        Math::averageOfLine(n, count, periods[a], line, lines[qsizetype(a) + 1].data());
     return lines;
 }
 

@@ -25,8 +25,8 @@ struct Quotation_BarArrays {
     static Quotation_BarArrays fromRecords(const QList<Quotation_KLineData>& records);
 };
 
-using Quotation_IndicatorSeries = std::vector<float>;
-using Quotation_IndicatorLines = std::vector<Quotation_IndicatorSeries>;
+using Quotation_IndicatorSeries = QList<float>;
+using Quotation_IndicatorLines = QList<Quotation_IndicatorSeries>;
 
 namespace Quotation_IndicatorCalc {
 
