@@ -230,12 +230,13 @@ Quotation_IndicatorLines macd(const Quotation_BarArrays& bars, int s, int l, int
     float* dif = lines[0].data();
     float* dea = lines[1].data();
     float* bar = lines[2].data();
-    std::vector<float> shortAverage(std::size_t(count), 0.0f);
-    std::vector<float> longAverage(std::size_t(count), 0.0f);
-    Math::meanSeededAverage(bars.close.data(), count, s - 1, s, 2.0f / float(s + 1), shortAverage.data());
-    Math::meanSeededAverage(bars.close.data(), count, l - 1, l, 2.0f / float(l + 1), longAverage.data());
+    // Both averages are written from their seeds on, before DIF reads them.
+    float* shortAverage = Math::scratch(0, count);
+    float* longAverage = Math::scratch(1, count);
+    Math::meanSeededAverage(bars.close.data(), count, s - 1, s, 2.0f / float(s + 1), shortAverage);
+    Math::meanSeededAverage(bars.close.data(), count, l - 1, l, 2.0f / float(l + 1), longAverage);
     for (qsizetype i = std::max<qsizetype>(s - 1, l); i < count; ++i)
-        dif[i] = shortAverage[std::size_t(i)] - longAverage[std::size_t(i)];
+        dif[i] = shortAverage[i] - longAverage[i];
     // The signal's factor is the fixed 0.2 with its product in double, whatever G is.
     Math::meanSeededAverage(dif, count, qsizetype(l) + g - 1, g, 0.2, dea);
     for (qsizetype i = 0; i < count; ++i)
@@ -256,10 +257,10 @@ Quotation_IndicatorLines kdj(const Quotation_BarArrays& bars, int n, int m1, int
     float* k = lines[0].data();
     float* d = lines[1].data();
     float* j = lines[2].data();
-    std::vector<float> hhv(static_cast<std::size_t>(count));
-    std::vector<float> llv(static_cast<std::size_t>(count));
-    Math::windowHighest(bars.high.data(), count, n, hhv.data());
-    Math::windowLowest(bars.low.data(), count, n, llv.data());
+    float* hhv = Math::scratch(0, count);
+    float* llv = Math::scratch(1, count);
+    Math::windowHighest(bars.high.data(), count, n, hhv);
+    Math::windowLowest(bars.low.data(), count, n, llv);
     const float* close = bars.close.data();
     const qsizetype first = n - 1;
     float rsv = hhv[std::size_t(first)] <= llv[std::size_t(first)]
@@ -295,7 +296,7 @@ Quotation_IndicatorLines rsi(const Quotation_BarArrays& bars, const QList<int>& 
         float* line = lines[l].data();
         // The first value rests on n - 1 changes and falls back to 50 when they are all
         // flat; later values cover n changes and hold the previous value.
-        Math::slidingWindowSums<2>(count, n, Math::WindowOrder::DropThenValue, terms,
+        Math::slidingWindowSums<float, 2>(count, n, Math::WindowOrder::DropThenValue, terms,
                                    [line, n](qsizetype e, const std::array<float, 2>& s) {
                                        const float total = s[0] + s[1];
                                        if (total != 0)
@@ -311,16 +312,16 @@ Quotation_IndicatorLines williams(const Quotation_BarArrays& bars, const QList<i
 {
     const qsizetype count = bars.size();
     auto lines = zeroLines(periods.size(), count);
-    std::vector<float> hhv(static_cast<std::size_t>(count));
-    std::vector<float> llv(static_cast<std::size_t>(count));
+    float* hhv = Math::scratch(0, count);
+    float* llv = Math::scratch(1, count);
     const float* close = bars.close.data();
     for (qsizetype l = 0; l < periods.size(); ++l) {
         const qsizetype n = periods[l];
         if (n < 1 || n > count)
             continue;
         float* line = lines[l].data();
-        Math::windowHighest(bars.high.data(), count, n, hhv.data());
-        Math::windowLowest(bars.low.data(), count, n, llv.data());
+        Math::windowHighest(bars.high.data(), count, n, hhv);
+        Math::windowLowest(bars.low.data(), count, n, llv);
         for (qsizetype i = n - 1; i < count; ++i) {
             const float range = hhv[std::size_t(i)] - llv[std::size_t(i)];
             if (range != 0)
@@ -340,10 +341,9 @@ Quotation_IndicatorLines cci(const Quotation_BarArrays& bars, int n)
     auto lines = zeroLines(2, count);
     float* line = lines[0].data();
     float* average = lines[1].data();
-    std::vector<float> typical(static_cast<std::size_t>(count));
+    float* tp = Math::scratch(0, count);
     for (qsizetype i = 0; i < count; ++i)
-        typical[std::size_t(i)] = (bars.high[std::size_t(i)] + bars.low[std::size_t(i)] + bars.close[std::size_t(i)]) / 3.0f;
-    const float* tp = typical.data();
+        tp[i] = (bars.high[std::size_t(i)] + bars.low[std::size_t(i)] + bars.close[std::size_t(i)]) / 3.0f;
     double sum = 0;
     for (qsizetype j = 0; j < count; ++j) {
         sum += tp[j];
@@ -385,12 +385,12 @@ Quotation_IndicatorLines psy(const Quotation_BarArrays& bars, const QList<int>& 
     const qsizetype count = bars.size();
     auto lines = zeroLines(periods.size(), count);
     const float* close = bars.close.data();
-    auto rise = [close](qsizetype i) { return std::array<float, 1>{close[i] > close[i - 1] ? 1.0f : 0.0f}; };
+    auto rise = [close](qsizetype i) { return std::array<qint64, 1>{close[i] > close[i - 1] ? 1 : 0}; };
     for (qsizetype l = 0; l < periods.size(); ++l) {
         const qsizetype n = periods[l];
         float* line = lines[l].data();
-        Math::slidingWindowSums<1>(count, n, Math::WindowOrder::ValueThenDrop, rise,
-                                   [line, n](qsizetype j, const std::array<float, 1>& ups) {
+        Math::slidingWindowSums<qint64, 1>(count, n, Math::WindowOrder::ValueThenDrop, rise,
+                                   [line, n](qsizetype j, const std::array<qint64, 1>& ups) {
                                        if (j >= n)
                                            line[j] = float(double(ups[0]) / double(n) * 100.0);
                                    });
@@ -436,7 +436,7 @@ Quotation_IndicatorLines vr(const Quotation_BarArrays& bars, int n, int m)
         t[close[i] > close[i - 1] ? 0 : close[i] < close[i - 1] ? 1 : 2] = float(volume[i]);
         return t;
     };
-    Math::slidingWindowSums<3>(count, n, Math::WindowOrder::ValueThenDrop, terms,
+    Math::slidingWindowSums<float, 3>(count, n, Math::WindowOrder::ValueThenDrop, terms,
                                [line](qsizetype u, const std::array<float, 3>& s) {
                                    const float down = s[1] + s[2] / 2.0f;
                                    if (down != 0)
@@ -455,7 +455,7 @@ Quotation_IndicatorLines wvad(const Quotation_BarArrays& bars, int n)
         return emptyLines(1);
     auto lines = zeroLines(1, count);
     float* line = lines[0].data();
-    std::vector<float> weight(static_cast<std::size_t>(count));
+    float* weight = Math::scratch(0, count);
     for (qsizetype i = 0; i < count; ++i) {
         const std::size_t u = std::size_t(i);
         const float range = bars.high[u] - bars.low[u];
@@ -463,8 +463,8 @@ Quotation_IndicatorLines wvad(const Quotation_BarArrays& bars, int n)
         weight[u] = range > 0 ? (bars.close[u] - bars.open[u]) / range * float(bars.volume[u]) / 1000.0f
                               : float(bars.volume[u] / 1000);
     }
-    std::copy(weight.begin(), weight.end(), line);
-    Math::averageOfLine(0, count, n, weight.data(), line);
+    std::copy(weight, weight + count, line);
+    Math::averageOfLine(0, count, n, weight, line);
     for (qsizetype i = 0; i < count; ++i)
         line[i] *= float(n);
     return lines;
@@ -534,7 +534,7 @@ Quotation_IndicatorLines brar(const Quotation_BarArrays& bars, int n)
         return std::array<float, 4>{high[i] - open[i], open[i] - low[i], std::max(0.0f, high[i] - close[i - 1]),
                                     std::max(0.0f, close[i - 1] - low[i])};
     };
-    Math::slidingWindowSums<4>(count, n, Math::WindowOrder::ValueThenDrop, terms,
+    Math::slidingWindowSums<float, 4>(count, n, Math::WindowOrder::ValueThenDrop, terms,
                                [ar, br, n](qsizetype d, const std::array<float, 4>& s) {
                                    if (d < n)
                                        return;
@@ -556,7 +556,7 @@ Quotation_IndicatorLines cr(const Quotation_BarArrays& bars, int n, int m1, int 
         const float mid = (high[i - 1] + low[i - 1]) * 0.5f;
         return std::array<float, 2>{std::max(0.0f, high[i] - mid), std::max(0.0f, mid - low[i])};
     };
-    Math::slidingWindowSums<2>(count, n, Math::WindowOrder::ValueThenDrop, terms,
+    Math::slidingWindowSums<float, 2>(count, n, Math::WindowOrder::ValueThenDrop, terms,
                                [line, n](qsizetype d, const std::array<float, 2>& s) {
                                    if (d >= n)
                                        line[d] = s[1] != 0 ? s[0] / s[1] * 100.0f : line[d - 1];
@@ -593,7 +593,7 @@ Quotation_IndicatorLines dmi(const Quotation_BarArrays& bars, int n, int m, int 
             down = 0;
         return std::array<float, 3>{tr, up > down ? up : 0.0f, down > up ? down : 0.0f};
     };
-    Math::slidingWindowSums<3>(count, n, Math::WindowOrder::ValueThenDrop, terms,
+    Math::slidingWindowSums<float, 3>(count, n, Math::WindowOrder::ValueThenDrop, terms,
                                [=](qsizetype v, const std::array<float, 3>& s) {
                                    if (v < n)
                                        return;

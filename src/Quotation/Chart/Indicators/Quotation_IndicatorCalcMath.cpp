@@ -45,6 +45,15 @@ void firstBarSeededAverage(const float* src, qsizetype count, qsizetype n, float
     }
 }
 
+float* scratch(int slot, qsizetype count)
+{
+    thread_local std::array<std::vector<float>, 4> arrays;
+    auto& a = arrays[std::size_t(slot)];
+    if (qsizetype(a.size()) < count)
+        a.resize(std::size_t(count));
+    return a.data();
+}
+
 namespace {
 
 // Blocks of n values: the running extreme from each block's start (forward) and to its
@@ -55,14 +64,15 @@ void windowExtreme(const float* src, qsizetype count, qsizetype n, float* dst, B
 {
     if (n < 1 || count < n)
         return;
-    std::vector<float> forward(static_cast<std::size_t>(count));
-    std::vector<float> backward(static_cast<std::size_t>(count));
-    for (qsizetype i = 0; i < count; ++i)
-        forward[std::size_t(i)] = i % n == 0 ? src[i] : better(forward[std::size_t(i - 1)], src[i]);
+    float* b = scratch(3, count);
     for (qsizetype i = count - 1; i >= 0; --i)
-        backward[std::size_t(i)] = (i + 1) % n == 0 || i == count - 1 ? src[i] : better(backward[std::size_t(i + 1)], src[i]);
-    for (qsizetype i = n - 1; i < count; ++i)
-        dst[i] = better(backward[std::size_t(i - n + 1)], forward[std::size_t(i)]);
+        b[i] = (i + 1) % n == 0 || i == count - 1 ? src[i] : better(b[i + 1], src[i]);
+    float forward = src[0];
+    for (qsizetype i = 0; i < count; ++i) {
+        forward = i % n == 0 ? src[i] : better(forward, src[i]);
+        if (i >= n - 1)
+            dst[i] = better(b[i - n + 1], forward);
+    }
 }
 
 } // namespace

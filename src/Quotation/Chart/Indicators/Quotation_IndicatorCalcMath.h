@@ -44,6 +44,11 @@ void meanSeededAverage(const float* src, qsizetype count, qsizetype seedEnd, qsi
     }
 }
 
+// Working array number slot (0..3) of count values, kept per thread between calls and
+// holding whatever the last user left. Every paint recalculates its lines over all bars;
+// fresh arrays of that size cost more in page faults than the arithmetic done in them.
+float* scratch(int slot, qsizetype count);
+
 // The highest (lowest) value of src[i - n + 1 .. i] into dst[i] for every i from n - 1,
 // in three comparisons a value whatever n is.
 void windowHighest(const float* src, qsizetype count, qsizetype n, float* dst);
@@ -58,21 +63,22 @@ float lowestOf(const float* src, qsizetype from, qsizetype to);
 // it (the sums of the previous value held n bars).
 enum class WindowOrder { ValueThenDrop, DropThenValue };
 
-// Single-precision sums of K per-bar terms over a window of n bars. The terms of bars
+// Sums of K per-bar terms over a window of n bars, of type Sum (single precision for
+// prices, whole numbers for counts). The terms of bars
 // 1 .. n - 1 are summed first and value(n - 1, sums) is called with them; then for every
 // bar d from n on, bar d's terms are added and value(d, sums) is called, the window's
 // oldest bar being dropped in the given order. terms(i) may read bar i - 1.
-template <std::size_t K, class Terms, class Value>
+template <class Sum, std::size_t K, class Terms, class Value>
 void slidingWindowSums(qsizetype count, qsizetype n, WindowOrder order, Terms terms, Value value)
 {
     if (n < 1 || n > count)
         return;
-    std::array<float, K> sums{};
-    auto add = [&sums](const std::array<float, K>& t) {
+    std::array<Sum, K> sums{};
+    auto add = [&sums](const std::array<Sum, K>& t) {
         for (std::size_t s = 0; s < K; ++s)
             sums[s] += t[s];
     };
-    auto drop = [&sums](const std::array<float, K>& t) {
+    auto drop = [&sums](const std::array<Sum, K>& t) {
         for (std::size_t s = 0; s < K; ++s)
             sums[s] -= t[s];
     };
