@@ -32,6 +32,11 @@ QColor priceColor(double value, double reference)
     return color(Quotation_RHColor::clEqual);
 }
 
+qreal sizeOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
 qreal widthOf(const QString& text, const QFont& font)
 {
     return Fonts::textWidth(text, font);

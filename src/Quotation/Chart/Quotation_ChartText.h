@@ -24,6 +24,8 @@ inline qint64 trunc64(double v)
 {
     return static_cast<qint64>(std::trunc(v));
 }
+// The size a font was made with (fonts are sized in pixels: points of the phone).
+qreal sizeOf(const QFont& font);
 // The width of a text laid out in the font.
 qreal widthOf(const QString& text, const QFont& font);
 // Index commodities (status 2 or 3) have no order book and no tick direction.

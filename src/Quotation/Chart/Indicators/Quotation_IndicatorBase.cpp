@@ -1,0 +1,248 @@
+#include "Quotation/Chart/Indicators/Quotation_IndicatorBase.h"
+
+#include "Quotation/Chart/Indicators/Quotation_IndicatorTable.h"
+#include "Quotation/Chart/Quotation_Canvas.h"
+#include "Quotation/Chart/Quotation_ChartText.h"
+#include "Quotation/Quotation_CommonTools.h"
+#include "Quotation/Quotation_MemoryData.h"
+#include "platform/ui/Style.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+
+namespace qorv {
+
+using Quotation_ChartText::trunc64;
+
+namespace {
+
+// Axis labels shrink a point at a time but never below a point, where they are drawn
+// even when they still do not fit.
+constexpr qreal kSmallestLabelSize = 1;
+// Safety for the step growth: a step multiplied this often is far beyond any range.
+constexpr int kMaxStepGrowth = 400;
+
+} // namespace
+
+double Quotation_IndicatorPos::ratioOf(qint64 level)
+{
+    // Single precision, as the window's placement has always been computed.
+    if (level > 10) return static_cast<float>(level - 10);
+    return 1.0f / static_cast<float>(12 - level);
+}
+
+void Quotation_IndicatorPos::getScreen(qint64 width, qint64 kDataLen)
+{
+    ratio = ratioOf(virtualRatio);
+    endPos = std::clamp<qint64>(endPos, 0, std::max<qint64>(kDataLen - 1, 0));
+    screenCount = std::max<qint64>(trunc64(double(width) / ratio), 0);
+    if (screenCount >= kDataLen) {
+        endPos = 0;
+        maxPos = 0;
+        begin = 0;
+        end = kDataLen - 1;
+        return;
+    }
+    maxPos = kDataLen - screenCount;
+    end = kDataLen - endPos - 1;
+    begin = kDataLen - endPos - screenCount;
+    if (begin < 0) {
+        begin = 0;
+        end = screenCount - 1;
+        endPos = kDataLen - screenCount;
+    }
+}
+
+Quotation_IndicatorBase::Quotation_IndicatorBase(std::shared_ptr<Quotation_IndicatorPos> pos, qint64 precision)
+    : m_pos(std::move(pos)), m_iPrecision(precision)
+{
+    font = Quotation_ChartText::scaledFont(8);
+    fontHeight = trunc64(Quotation_Canvas::textHeight(QStringLiteral("a"), font));
+    m_iTextH = fontHeight;
+}
+
+void Quotation_IndicatorBase::applySpec(const Quotation_IndicatorSpec& spec)
+{
+    m_strIndicatorName = spec.displayName();
+    m_iParam = spec.params;
+    m_strParamName = spec.titles;
+    if (spec.precision != Quotation_IndicatorSpec::kCommodityPrecision) m_iPrecision = spec.precision;
+}
+
+QColor Quotation_IndicatorBase::indicatorColor(int i)
+{
+    const auto scheme = Quotation_MemoryData::getInstance()->rhColor();
+    return scheme ? scheme->clIndicator(i) : Quotation_RHColor(1).clIndicator(i);
+}
+
+qint64 Quotation_IndicatorBase::halfBodyWidth(double ratio)
+{
+    if (ratio < 3) return 0;
+    qint64 e = trunc64((ratio + 1) / 3);
+    if (e > 0 && e % 2 == 0) --e;
+    return e;
+}
+
+void Quotation_IndicatorBase::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data)
+{
+    Q_UNUSED(canvas);
+    m_rc = rc;
+    m_kData = data;
+}
+
+void Quotation_IndicatorBase::paintLines(Quotation_Canvas& canvas, const QRectF& rc,
+                                         const QList<Quotation_KLineData>& data, const QList<qint64>& firsts)
+{
+    Quotation_IndicatorBase::Paint(canvas, rc, data);
+    Calculate();
+    m_max = -10000;
+    m_min = 10000;
+    for (qsizetype i = 0; i < m_data.size(); ++i) GetValueMaxMin(&m_data[i], firsts.value(i));
+    DrawCoordinate(canvas, 2);
+    for (qsizetype i = 0; i < m_data.size(); ++i)
+        DrawLine(canvas, &m_data[i], firsts.value(i), indicatorColor(int(i)));
+}
+
+void Quotation_IndicatorBase::DrawTitle(Quotation_Canvas& canvas, qint64 index)
+{
+    const qreal x = m_rc.x(), y = m_rc.y(), w = m_rc.width();
+    const QRectF band(x + 1, y + 1, w - 2, qreal(m_iTextH - 2));
+    canvas.clearRect(band);
+    canvas.fillRect(band, Quotation_ChartText::color(Quotation_RHColor::clBackGround));
+    const qreal nameX = qreal(trunc64(x + 1));
+    canvas.drawText(m_strIndicatorName, QPointF(nameX, qreal(trunc64(y))), font,
+                    Quotation_ChartText::color(Quotation_RHColor::clItem));
+    if (m_data.isEmpty() || m_data.first().isEmpty() || index < 0) return;
+    index = std::min<qint64>(index, m_data.first().size() - 1);
+    if (m_strParamName.isEmpty()) return;
+
+    qint64 pen = trunc64(Quotation_Canvas::textWidth(m_strIndicatorName, font) + double(m_iTextH) + nameX);
+    for (qsizetype i = 0; i < m_strParamName.size(); ++i) {
+        if (i >= m_data.size() || index >= m_data[i].size()) continue;
+        const QString value = Quotation_CommonTools::StringWithDouble(m_data[i][index], m_iPrecision);
+        const QString& title = m_strParamName[i];
+        const QString text = title.isEmpty() ? value : title + QLatin1Char(':') + value;
+        const qreal width = Quotation_Canvas::textWidth(text, font);
+        if (qreal(pen) + width > x + w) return;
+        canvas.drawText(text, QPointF(qreal(pen), qreal(trunc64(y))), font, indicatorColor(int(i)));
+        pen = trunc64(width + double(m_iTextH) + double(pen));
+    }
+}
+
+void Quotation_IndicatorBase::DrawCoordinate(Quotation_Canvas& canvas, qint64 precision)
+{
+    if (!hasRange()) return;
+    const double x = m_rc.x(), y = m_rc.y(), w = m_rc.width(), h = m_rc.height();
+    const qint64 fh = fontHeight;
+    m_iTextH = fh;
+    const qint64 top = trunc64(y + double(fh));
+    if (y + h <= double(top)) return;
+    const double range = m_max - m_min;
+
+    float base;
+    if (precision == 2) base = 0.1f;
+    else if (precision == 3) base = 0.01f;
+    else {
+        base = static_cast<float>(trunc64(range / 3));
+        if (base == 0) base = 1;
+    }
+    // Labels at least two text heights apart: steps b, 2b, 5b, 10b, 20b, 50b ...
+    static constexpr float kGrowth[] = {2.0f, 2.5f, 2.0f};
+    float step = base;
+    for (int k = 0; trunc64(h * double(step) / range) < 2 * fh && k < kMaxStepGrowth; ++k) step *= kGrowth[k % 3];
+
+    const float first = step * static_cast<float>(trunc64((m_max / double(base)) / double(step / base)));
+    if (double(first) > m_max) return;
+
+    const QColor grid = Quotation_ChartText::color(Quotation_RHColor::clGrid);
+    const QColor number = Quotation_ChartText::color(Quotation_RHColor::clNumber);
+    const qreal margin = x - 3;
+    for (qint64 k = 0;; ++k) {
+        const float value = first - float(k) * step;
+        if (double(value) < m_min) break;
+        const qint64 row = trunc64((m_max - double(value)) * (h - double(fh)) / range + double(top));
+        if (row < top + fh || double(row) > y + h) continue;
+        canvas.setStroke(grid, 1);
+        canvas.drawLine(QPointF(x - 3, qreal(row)), QPointF(x, qreal(row)));
+        canvas.setDash(2, 2, 2);
+        canvas.drawLine(QPointF(x, qreal(row)), QPointF(x + w, qreal(row)));
+        canvas.clearDash();
+
+        const QString text = precision != 0 ? Quotation_CommonTools::StringWithDouble(value, precision)
+                                            : Quotation_CommonTools::numberShortDisplay(value);
+        QFont labelFont = font;
+        qreal size = Quotation_ChartText::sizeOf(labelFont);
+        qreal width = Quotation_Canvas::textWidth(text, labelFont);
+        while (width > margin && size - 1 >= kSmallestLabelSize) {
+            size -= 1;
+            labelFont = Fonts::system(size);
+            width = Quotation_Canvas::textWidth(text, labelFont);
+        }
+        canvas.drawText(text, QPointF(qreal(trunc64(margin - width)), qreal(row - fh + fh / 2)), labelFont, number);
+    }
+}
+
+void Quotation_IndicatorBase::GetValueMaxMin(const Line* line, qint64 first)
+{
+    if (!line) return;
+    const qint64 last = std::min<qint64>(m_pos->end, line->size() - 1);
+    for (qint64 i = std::max<qint64>(first, m_pos->begin); i <= last; ++i) {
+        const float v = (*line)[i];
+        if (!Quotation_IndicatorMath::usable(v)) continue;
+        if (v > m_max) m_max = v;
+        if (v < m_min) m_min = v;
+    }
+}
+
+void Quotation_IndicatorBase::DrawLine(Quotation_Canvas& canvas, const Line* line, qint64 first, const QColor& color)
+{
+    const double textH = double(m_iTextH);
+    if (!line || line->isEmpty() || first > m_kData.size() || !hasRange() || m_rc.height() - textH <= 0) return;
+    const qint64 begin = m_pos->begin;
+    first = std::max(first, begin);
+    const float scale = static_cast<float>((m_max - m_min) / (m_rc.height() - textH));
+    const float ratio = static_cast<float>(m_pos->ratio);
+    const auto inScale = [&](float v) { return Quotation_IndicatorMath::usable(v) && v >= m_min && v <= m_max; };
+    const auto rowOf = [&](float v) { return qreal(trunc64(m_rc.y() + textH + double(trunc64((m_max - v) / scale)))); };
+
+    float x = static_cast<float>(m_rc.x() + ratio / 2.0 + double(first - begin) * ratio);
+    QList<QLineF> segments;
+    for (qint64 i = first; i < m_pos->end && i + 1 < line->size(); ++i, x += ratio) {
+        const float a = (*line)[i], b = (*line)[i + 1];
+        if (!inScale(a) || !inScale(b)) continue;
+        segments.append(QLineF(qreal(trunc64(x)), rowOf(a), qreal(trunc64(x + ratio)), rowOf(b)));
+    }
+    if (segments.isEmpty()) return;
+    canvas.setStroke(color, 1);
+    canvas.drawLines(segments);
+}
+
+void Quotation_IndicatorBase::AverageClose(qint64 n, Line& dest)
+{
+    if (dest.size() < m_kData.size()) return;
+    Quotation_IndicatorMath::movingAverage(0, m_kData.size(), n, Quotation_IndicatorMath::Close{m_kData.constData()},
+                                           dest.data());
+}
+
+void Quotation_IndicatorBase::AverageHigh(qint64 n, Line& dest)
+{
+    if (dest.size() < m_kData.size()) return;
+    Quotation_IndicatorMath::movingAverage(0, m_kData.size(), n, Quotation_IndicatorMath::High{m_kData.constData()},
+                                           dest.data());
+}
+
+void Quotation_IndicatorBase::AverageLow(qint64 n, Line& dest)
+{
+    if (dest.size() < m_kData.size()) return;
+    Quotation_IndicatorMath::movingAverage(0, m_kData.size(), n, Quotation_IndicatorMath::Low{m_kData.constData()},
+                                           dest.data());
+}
+
+void Quotation_IndicatorBase::Average(qint64 first, qint64 count, qint64 n, const Line* source, Line* dest)
+{
+    if (!source || !dest) return;
+    Quotation_IndicatorMath::averageLine(first, count, n, *source, *dest);
+}
+
+} // namespace qorv

@@ -1,0 +1,104 @@
+#include "Quotation/Chart/Indicators/Quotation_VOL.h"
+
+#include "Quotation/Chart/Indicators/Quotation_IndicatorTable.h"
+#include "Quotation/Chart/Quotation_Canvas.h"
+#include "Quotation/Chart/Quotation_ChartText.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+using Quotation_ChartText::trunc64;
+
+Quotation_VOL::Quotation_VOL(std::shared_ptr<Quotation_IndicatorPos> pos, qint64 precision)
+    : Quotation_VOL(std::move(pos), precision, Quantity::Volume)
+{
+}
+
+Quotation_VOL::Quotation_VOL(std::shared_ptr<Quotation_IndicatorPos> pos, qint64 precision, Quantity quantity)
+    : Quotation_IndicatorBase(std::move(pos), precision), quantity_(quantity)
+{
+    applySpec(quantity == Quantity::Volume ? Quotation_IndicatorTable::volumeSpec()
+                                           : *Quotation_IndicatorTable::spec(Quotation_IndicatorTable::kDefaultIndex));
+}
+
+Quotation_Reserve::Quotation_Reserve(std::shared_ptr<Quotation_IndicatorPos> pos, qint64 precision)
+    : Quotation_VOL(std::move(pos), precision, Quantity::Holding)
+{
+}
+
+qint64 Quotation_VOL::quantityOf(const Quotation_KLineData& bar) const
+{
+    return quantity_ == Quantity::Volume ? bar.totalAmount : bar.reserveCount;
+}
+
+void Quotation_VOL::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data)
+{
+    Quotation_IndicatorBase::Paint(canvas, rc, data);
+    Calculate();
+    GetMaxMin();
+    for (qsizetype i = 0; i < m_data.size(); ++i) GetValueMaxMin(&m_data[i], m_iParam.value(i) - 1);
+    DrawCoordinate(canvas, 0);
+    DrawVolume(canvas);
+    for (qsizetype i = 0; i < m_data.size(); ++i)
+        DrawLine(canvas, &m_data[i], m_iParam.value(i) - 1, indicatorColor(int(i)));
+}
+
+void Quotation_VOL::Calculate()
+{
+    m_data = QList<Line>(m_iParam.size());
+    for (qsizetype i = 0; i < m_iParam.size(); ++i) AverageVolume(i);
+}
+
+void Quotation_VOL::AverageVolume(qsizetype line)
+{
+    const qint64 n = m_iParam.value(line);
+    const qsizetype count = m_kData.size();
+    if (line >= m_data.size() || count == 0 || n <= 0 || count < n) return;
+    Line values = Quotation_IndicatorMath::zeros(count);
+    if (quantity_ == Quantity::Volume)
+        Quotation_IndicatorMath::movingAverage(0, count, n, Quotation_IndicatorMath::Volume{m_kData.constData()},
+                                               values.data());
+    else
+        Quotation_IndicatorMath::movingAverage(0, count, n, Quotation_IndicatorMath::Holding{m_kData.constData()},
+                                               values.data());
+    m_data[line] = values;
+}
+
+void Quotation_VOL::GetMaxMin()
+{
+    m_max = 0;
+    m_min = 0;
+    const qint64 last = std::min<qint64>(m_pos->end, m_kData.size() - 1);
+    for (qint64 i = std::max<qint64>(m_pos->begin, 0); i <= last; ++i)
+        m_max = std::max<double>(m_max, double(quantityOf(m_kData[i])));
+}
+
+void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
+{
+    const double x = m_rc.x(), y = m_rc.y(), h = m_rc.height(), textH = double(m_iTextH);
+    if (!hasRange() || h - textH <= 0) return;
+    const float ratio = static_cast<float>(m_pos->ratio);
+    const qint64 e = halfBodyWidth(ratio);
+    const float scale = static_cast<float>((m_max - m_min) / (h - textH));
+    const QColor down = Quotation_ChartText::color(Quotation_RHColor::clKLineDown);
+    const QColor up = Quotation_ChartText::color(Quotation_RHColor::clKLineUp);
+    const QColor equal = Quotation_ChartText::color(Quotation_RHColor::clKLineEqual);
+    float centre = static_cast<float>(x + ratio / 2.0);
+    const qint64 last = std::min<qint64>(m_pos->end, m_kData.size() - 1);
+    for (qint64 i = std::max<qint64>(m_pos->begin, 0); i <= last; ++i, centre += ratio) {
+        const Quotation_KLineData& bar = m_kData[i];
+        const qint64 quantity = quantityOf(bar);
+        if (quantity_ == Quantity::Volume && quantity < 0) break;
+        const qint64 row = trunc64(y + textH + double(trunc64((m_max - double(quantity)) / scale)));
+        const QRectF rect(qreal(trunc64(centre) - e), qreal(row), qreal(2 * e), y + h - double(row) - 1);
+        if (bar.openPrice > bar.closePrice) {
+            canvas.fillRect(rect, down);
+        } else {
+            canvas.setStroke(bar.openPrice < bar.closePrice ? up : equal, 1);
+            canvas.strokeRect(rect);
+        }
+    }
+}
+
+} // namespace qorv
