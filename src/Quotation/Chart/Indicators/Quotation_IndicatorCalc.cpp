@@ -1,6 +1,6 @@
 #include "Quotation/Chart/Indicators/Quotation_IndicatorCalc.h"
 
-#include "Quotation/Chart/Indicators/Quotation_IndicatorCalcMath.h"
+#include "Quotation/Chart/Indicators/Quotation_IndicatorMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +63,7 @@ Quotation_IndicatorLines boll(const Quotation_BarArrays& bars, int n)
     float* mid = lines[0].data();
     float* upper = lines[1].data();
     float* lower = lines[2].data();
-    Math::averageOfPrices(bars.close.data(), count, n, mid);
+    Math::movingAverage(0, count, n, Math::Series{bars.close.data()}, mid);
     const float* close = bars.close.data();
     // The deviation of each bar is measured from that bar's own average, not from the
     // average at the end of the window.
@@ -91,10 +91,11 @@ Quotation_IndicatorLines mike(const Quotation_BarArrays& bars, int n)
     if (n <= 0 || count < n)
         return emptyLines(6);
     auto lines = zeroLines(6, count);
-    float* ll = lines[0].data();
-    float* hh = lines[1].data();
-    Math::windowLowest(bars.low.data(), count, n, ll);
-    Math::windowHighest(bars.high.data(), count, n, hh);
+    // The extremes go to working arrays: the lines keep 0 before their first value.
+    float* ll = Math::scratch(0, count);
+    float* hh = Math::scratch(1, count);
+    Math::windowLowest(count, n, Math::Series{bars.low.data()}, ll);
+    Math::windowHighest(count, n, Math::Series{bars.high.data()}, hh);
     const float* close = bars.close.data();
     for (qsizetype i = n - 1; i < count; ++i) {
         const float low = ll[i];
@@ -144,24 +145,15 @@ Quotation_IndicatorLines sar(const Quotation_BarArrays& bars, int n)
     float af = 0.02f;
     for (qsizetype i = n; i < count; ++i) {
         const float p = value[i - 1];
-        if (rising(sign)) {
-            if (close[i] < p) {
-                value[i] = Math::highestOf(high, i - n + 1, i);
-                sign = SAR_CDOWN;
-                af = 0.02f;
-            } else {
-                value[i] = p + af * (high[i - 1] - p);
-                sign = SAR_UP;
-                if (af < 0.2f)
-                    af += 0.02f;
-            }
-        } else if (close[i] > p) {
-            value[i] = Math::lowestOf(low, i - n + 1, i);
-            sign = SAR_CUP;
+        const bool up = rising(sign);
+        if (up ? close[i] < p : close[i] > p) {
+            // The close crossed the SAR: it restarts at the other extreme of the period.
+            value[i] = up ? Math::highestOf(high, i - n + 1, i) : Math::lowestOf(low, i - n + 1, i);
+            sign = up ? SAR_CDOWN : SAR_CUP;
             af = 0.02f;
         } else {
-            value[i] = p + af * (low[i - 1] - p);
-            sign = SAR_DOWN;
+            value[i] = p + af * ((up ? high[i - 1] : low[i - 1]) - p);
+            sign = up ? SAR_UP : SAR_DOWN;
             if (af < 0.2f)
                 af += 0.02f;
         }
@@ -181,7 +173,7 @@ Quotation_IndicatorLines bias(const Quotation_BarArrays& bars, const QList<int>&
             continue;
         auto& line = lines[l];
         line = Quotation_IndicatorSeries(count, 0.0f);
-        Math::averageOfPrices(close, count, n, line.data());
+        Math::movingAverage(0, count, n, Math::Series{close}, line.data());
         // A zero average gives a value that is not a number; the pane leaves it out.
         for (qsizetype k = n - 1; k < count; ++k)
             line[k] = (close[k] - line[k]) / line[k] * 100.0f;
@@ -197,12 +189,12 @@ Quotation_IndicatorLines dma(const Quotation_BarArrays& bars, int n1, int n2)
     auto lines = zeroLines(2, count);
     float* dmaLine = lines[0].data();
     float* ama = lines[1].data();
-    Math::averageOfPrices(bars.close.data(), count, n1, dmaLine);
-    Math::averageOfPrices(bars.close.data(), count, n2, ama);
+    Math::movingAverage(0, count, n1, Math::Series{bars.close.data()}, dmaLine);
+    Math::movingAverage(0, count, n2, Math::Series{bars.close.data()}, ama);
     for (qsizetype k = n2 - 1; k < count; ++k)
         dmaLine[k] -= ama[k];
     // Before their first values the lines keep the two averages, which the title shows.
-    Math::averageOfLine(n2 - 1, count, n1, dmaLine, ama);
+    Math::movingAverage(n2 - 1, count, n1, Math::Series{dmaLine}, ama);
     return lines;
 }
 
@@ -215,9 +207,9 @@ Quotation_IndicatorLines trix(const Quotation_BarArrays& bars, int p, int m)
     float* a = lines[0].data();
     float* b = lines[1].data();
     Math::firstBarSeededAverage(bars.close.data(), count, p, a);
-    Math::averageOfLine(p - 1, count, p, a, b);
-    Math::averageOfLine(2 * qsizetype(p) - 2, count, p, b, a);
-    Math::averageOfLine(3 * qsizetype(p) - 3, count, m, a, b);
+    Math::movingAverage(p - 1, count, p, Math::Series{a}, b);
+    Math::movingAverage(2 * qsizetype(p) - 2, count, p, Math::Series{b}, a);
+    Math::movingAverage(3 * qsizetype(p) - 3, count, m, Math::Series{a}, b);
     return lines;
 }
 
@@ -259,8 +251,8 @@ Quotation_IndicatorLines kdj(const Quotation_BarArrays& bars, int n, int m1, int
     float* j = lines[2].data();
     float* hhv = Math::scratch(0, count);
     float* llv = Math::scratch(1, count);
-    Math::windowHighest(bars.high.data(), count, n, hhv);
-    Math::windowLowest(bars.low.data(), count, n, llv);
+    Math::windowHighest(count, n, Math::Series{bars.high.data()}, hhv);
+    Math::windowLowest(count, n, Math::Series{bars.low.data()}, llv);
     const float* close = bars.close.data();
     const qsizetype first = n - 1;
     float rsv = hhv[std::size_t(first)] <= llv[std::size_t(first)]
@@ -320,8 +312,8 @@ Quotation_IndicatorLines williams(const Quotation_BarArrays& bars, const QList<i
         if (n < 1 || n > count)
             continue;
         float* line = lines[l].data();
-        Math::windowHighest(bars.high.data(), count, n, hhv);
-        Math::windowLowest(bars.low.data(), count, n, llv);
+        Math::windowHighest(count, n, Math::Series{bars.high.data()}, hhv);
+        Math::windowLowest(count, n, Math::Series{bars.low.data()}, llv);
         for (qsizetype i = n - 1; i < count; ++i) {
             const float range = hhv[std::size_t(i)] - llv[std::size_t(i)];
             if (range != 0)
@@ -376,7 +368,7 @@ Quotation_IndicatorLines roc(const Quotation_BarArrays& bars, int n, int m)
     for (qsizetype l = n; l < count; ++l)
         line[l] = close[l - n] != 0 ? (close[l] / close[l - n] - 1.0f) * 100.0f : line[l - 1];
     // The average starts over the warm-up zeros, as the pane has always shown it.
-    Math::averageOfLine(1, count, m, line, lines[1].data());
+    Math::movingAverage(1, count, m, Math::Series{line}, lines[1].data());
     return lines;
 }
 
@@ -415,7 +407,7 @@ Quotation_IndicatorLines obv(const Quotation_BarArrays& bars, int m)
         else
             line[i] = line[i - 1];
     }
-    Math::averageOfLine(1, count, m, line, lines[1].data());
+    Math::movingAverage(1, count, m, Math::Series{line}, lines[1].data());
     return lines;
 }
 
@@ -444,7 +436,7 @@ Quotation_IndicatorLines vr(const Quotation_BarArrays& bars, int n, int m)
                                    else  // a window without falls holds the value before it, 100 at first
                                        line[u] = u == 0 ? 100.0f : line[u - 1];
                                });
-    Math::averageOfLine(n, count, m, line, lines[1].data());
+    Math::movingAverage(n, count, m, Math::Series{line}, lines[1].data());
     return lines;
 }
 
@@ -464,7 +456,7 @@ Quotation_IndicatorLines wvad(const Quotation_BarArrays& bars, int n)
                               : float(bars.volume[u] / 1000);
     }
     std::copy(weight, weight + count, line);
-    Math::averageOfLine(0, count, n, weight, line);
+    Math::movingAverage(0, count, n, Math::Series{weight}, line);
     for (qsizetype i = 0; i < count; ++i)
         line[i] *= float(n);
     return lines;
@@ -484,7 +476,7 @@ Quotation_IndicatorLines emv(const Quotation_BarArrays& bars, int n, int m)
     for (qsizetype l = n; l < count; ++l)
         line[l] = volume[l] >= 1 ? ((high[l] + low[l]) - (high[l - n] + low[l - n])) * 0.5f * (high[l] - low[l]) : 0.0f;
     if (m >= 1 && count >= m)
-        Math::averageOfLine(n, count, m, line, lines[1].data());
+        Math::movingAverage(n, count, m, Math::Series{line}, lines[1].data());
     return lines;
 }
 
@@ -563,7 +555,7 @@ Quotation_IndicatorLines cr(const Quotation_BarArrays& bars, int n, int m1, int 
                                });
     const int periods[] = {m1, m2, m3};
     for (std::size_t a = 0; a < 3; ++a)
-        Math::averageOfLine(n, count, periods[a], line, lines[qsizetype(a) + 1].data());
+        Math::movingAverage(n, count, periods[a], Math::Series{line}, lines[qsizetype(a) + 1].data());
     return lines;
 }
 
@@ -603,7 +595,7 @@ Quotation_IndicatorLines dmi(const Quotation_BarArrays& bars, int n, int m, int 
                                    const double q = minus[v];
                                    dx[v] = p + q == 0 ? 0.0f : float(std::fabs(p - q) / std::fabs(p + q) * 100.0);
                                });
-    Math::averageOfLine(n, count, m, dx, adx);
+    Math::movingAverage(n, count, m, Math::Series{dx}, adx);
     const qsizetype firstAdxr = qsizetype(n) + m + k - 1;
     if (k >= 0 && firstAdxr < count)
         for (qsizetype j = firstAdxr; j < count; ++j)

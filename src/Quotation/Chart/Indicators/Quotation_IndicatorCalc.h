@@ -9,6 +9,7 @@
 // sums in single precision, the few sums and products noted below in double. The results
 // are compared bit for bit with a plain reference in bench/indicators.cpp, so changing
 // the order of an operation here is a change of behaviour.
+#include "Quotation/Chart/Indicators/Quotation_IndicatorMath.h"
 #include "Quotation/Quotation_DataModel.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ struct Quotation_BarArrays {
     static Quotation_BarArrays fromRecords(const QList<Quotation_KLineData>& records);
 };
 
-using Quotation_IndicatorSeries = QList<float>;
+using Quotation_IndicatorSeries = Quotation_IndicatorLine;
 using Quotation_IndicatorLines = QList<Quotation_IndicatorSeries>;
 
 namespace Quotation_IndicatorCalc {
