@@ -97,17 +97,20 @@ Quotation_IndicatorLines mike(const Quotation_BarArrays& bars, int n)
     Math::windowLowest(count, n, Math::Series{bars.low.data()}, ll);
     Math::windowHighest(count, n, Math::Series{bars.high.data()}, hh);
     const float* close = bars.close.data();
+    float* out[6];
+    for (int l = 0; l < 6; ++l)
+        out[l] = lines[l].data();
     for (qsizetype i = n - 1; i < count; ++i) {
         const float low = ll[i];
         const float high = hh[i];
         // The typical price of the whole period's range and this bar's close.
         const float typ = (low + (close[i] + high)) / 3.0f;
-        lines[0][i] = typ + (typ - low);
-        lines[1][i] = (high - low) + typ;
-        lines[2][i] = 2.0f * high - low;
-        lines[3][i] = typ - (high - typ);
-        lines[4][i] = typ - (high - low);
-        lines[5][i] = 2.0f * low - high;
+        out[0][i] = typ + (typ - low);
+        out[1][i] = (high - low) + typ;
+        out[2][i] = 2.0f * high - low;
+        out[3][i] = typ - (high - typ);
+        out[4][i] = typ - (high - low);
+        out[5][i] = 2.0f * low - high;
     }
     return lines;
 }
@@ -171,9 +174,9 @@ Quotation_IndicatorLines bias(const Quotation_BarArrays& bars, const QList<int>&
         const int n = periods[l];
         if (n < 1 || n > count)
             continue;
-        auto& line = lines[l];
-        line = Quotation_IndicatorSeries(count, 0.0f);
-        Math::movingAverage(0, count, n, Math::Series{close}, line.data());
+        lines[l] = Quotation_IndicatorSeries(count, 0.0f);
+        float* line = lines[l].data();
+        Math::movingAverage(0, count, n, Math::Series{close}, line);
         // A zero average gives a value that is not a number; the pane leaves it out.
         for (qsizetype k = n - 1; k < count; ++k)
             line[k] = (close[k] - line[k]) / line[k] * 100.0f;
