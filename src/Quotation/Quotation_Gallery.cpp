@@ -1,5 +1,6 @@
 #include "Quotation/Quotation_Gallery.h"
 
+#include "Quotation/Chart/Indicators/Quotation_IndicatorGallery.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_ChartSample.h"
 #include "Quotation/Chart/Quotation_DrawQuote.h"
@@ -233,6 +234,7 @@ void registerQuotationGallery()
     registerChartShots();
     registerKLineShots();
     registerQuotationScreensGallery();
+    registerIndicatorGallery();
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_CommodityDetailVC"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       m->setRhColor(std::make_shared<const Quotation_RHColor>(1));

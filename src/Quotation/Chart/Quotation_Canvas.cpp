@@ -102,6 +102,23 @@ void QPainterCanvas::fillRect(const QRectF& rect, const QColor& color)
     painter_.fillRect(rect, color);
 }
 
+void QPainterCanvas::strokeEllipse(const QRectF& rect)
+{
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(rect);
+    painter_.restore();
+}
+
+void QPainterCanvas::fillEllipse(const QRectF& rect, const QColor& color)
+{
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    painter_.drawEllipse(rect);
+    painter_.restore();
+}
+
 void QPainterCanvas::clearRect(const QRectF& rect)
 {
     const auto mode = painter_.compositionMode();
@@ -159,6 +176,18 @@ void Quotation_RecordingCanvas::strokeRect(const QRectF& rect)
 void Quotation_RecordingCanvas::fillRect(const QRectF& rect, const QColor& color)
 {
     ops_.append(Op{Kind::FillRect, {}, {}, rect, {}, color});
+}
+
+void Quotation_RecordingCanvas::strokeEllipse(const QRectF& rect)
+{
+    Op op{Kind::StrokeEllipse, {}, {}, rect, {}, color_};
+    op.width = width_;
+    ops_.append(op);
+}
+
+void Quotation_RecordingCanvas::fillEllipse(const QRectF& rect, const QColor& color)
+{
+    ops_.append(Op{Kind::FillEllipse, {}, {}, rect, {}, color});
 }
 
 void Quotation_RecordingCanvas::clearRect(const QRectF& rect)

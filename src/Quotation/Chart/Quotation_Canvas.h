@@ -35,6 +35,9 @@ public:
     virtual void drawLines(const QList<QLineF>& lines);
     virtual void strokeRect(const QRectF& rect) = 0;
     virtual void fillRect(const QRectF& rect, const QColor& color) = 0;
+    // The ellipse inscribed in rect: outlined in the current stroke, or filled.
+    virtual void strokeEllipse(const QRectF& rect) = 0;
+    virtual void fillEllipse(const QRectF& rect, const QColor& color) = 0;
     // Makes the rectangle transparent.
     virtual void clearRect(const QRectF& rect) = 0;
     virtual void drawText(const QString& text, const QPointF& topLeft, const QFont& font, const QColor& color) = 0;
@@ -57,6 +60,8 @@ public:
     void drawLines(const QList<QLineF>& lines) override;
     void strokeRect(const QRectF& rect) override;
     void fillRect(const QRectF& rect, const QColor& color) override;
+    void strokeEllipse(const QRectF& rect) override;
+    void fillEllipse(const QRectF& rect, const QColor& color) override;
     void clearRect(const QRectF& rect) override;
     void drawText(const QString& text, const QPointF& topLeft, const QFont& font, const QColor& color) override;
 
@@ -71,7 +76,7 @@ private:
 
 class Quotation_RecordingCanvas : public Quotation_Canvas {
 public:
-    enum class Kind { Line, StrokeRect, FillRect, ClearRect, Text };
+    enum class Kind { Line, StrokeRect, FillRect, ClearRect, Text, StrokeEllipse, FillEllipse };
     struct Op {
         Kind kind;
         QPointF a, b;   // line ends; a is a text's top left
@@ -91,6 +96,8 @@ public:
     void drawLine(const QPointF& from, const QPointF& to) override;
     void strokeRect(const QRectF& rect) override;
     void fillRect(const QRectF& rect, const QColor& color) override;
+    void strokeEllipse(const QRectF& rect) override;
+    void fillEllipse(const QRectF& rect, const QColor& color) override;
     void clearRect(const QRectF& rect) override;
     void drawText(const QString& text, const QPointF& topLeft, const QFont& font, const QColor& color) override;
 

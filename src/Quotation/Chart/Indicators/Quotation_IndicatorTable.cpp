@@ -1,6 +1,7 @@
 #include "Quotation/Chart/Indicators/Quotation_IndicatorTable.h"
 
 #include "Quotation/Chart/Indicators/Quotation_IndicatorBase.h"
+#include "Quotation/Chart/Indicators/Quotation_Indicators.h"
 #include "Quotation/Chart/Indicators/Quotation_VOL.h"
 
 #include <QString>
@@ -22,28 +23,28 @@ constexpr qint64 kCommodity = Quotation_IndicatorSpec::kCommodityPrecision;
 const std::array<Quotation_IndicatorSpec, Quotation_IndicatorTable::kCount>& table()
 {
     static const std::array<Quotation_IndicatorSpec, Quotation_IndicatorTable::kCount> rows{{
-        {"Indicator_ASI", "ASI", false, {}, {}, 2, nullptr},
-        {"Indicator_BIAS", "BIAS", true, {6, 12}, {"BIAS1", "BIAS2"}, 2, nullptr},
-        {"Indicator_BRAR", "BRAR", true, {26}, {"AR", "BR"}, 2, nullptr},
-        {"Indicator_BOLL", "BOLL", true, {10}, {"MID", "UPPER", "LOWER"}, 2, nullptr},
-        {"Indicator_CCI", "CCI", false, {21}, {}, 2, nullptr},
-        {"Indicator_CR", "CR", true, {26, 10, 20, 40}, {"CR", "a", "b", "c"}, 2, nullptr},
-        {"Indicator_DMA", "DMA", true, {10, 50}, {"DMA", "AMA"}, 2, nullptr},
-        {"Indicator_DMI", "DMI", true, {7, 6, 5}, {"+DI", "-DI", "ADX", "ADXR"}, 2, nullptr},
-        {"Indicator_EMV", "EMV", true, {14, 9}, {"", "EMVMA"}, 2, nullptr},
-        {"Indicator_EXPMA", "EXPMA", false, {5, 20, 50}, {"MA5", "MA20", "MA50"}, kCommodity, nullptr},
-        {"Indicator_KDJ", "KDJ", true, {9, 3, 3}, {"K", "D", "J"}, 2, nullptr},
-        {"Indicator_MACD", "MACD", true, {12, 26, 9}, {"DIF", "DEA", "MACD"}, 2, nullptr},
-        {"Indicator_MIKE", "MIKE", true, {12}, {"WR", "MR", "SR", "WS", "MS", "SS"}, kCommodity, nullptr},
-        {"Indicator_OBV", "OBV", false, {12}, {"", "MA12"}, 2, nullptr},
-        {"Indicator_PSY", "PSY", false, {12, 24}, {"PSY12", "PSY24"}, 2, nullptr},
-        {"Indicator_ROC", "ROC", true, {12, 6}, {"", "ROCMA"}, 2, nullptr},
-        {"Indicator_RSI", "RSI", true, {6, 12, 24}, {"RSI1", "RSI2", "RSI3"}, 2, nullptr},
-        {"Indicator_SAR", "SAR", true, {5}, {""}, kCommodity, nullptr},
-        {"Indicator_TRIX", "TRIX", true, {12, 9}, {"", ""}, 2, nullptr},
-        {"Indicator_VR", "VR", true, {25, 5}, {"", "MA"}, 2, nullptr},
-        {"Indicator_WR", "W%R", true, {14, 6}, {"WR1", "WR2"}, 2, nullptr},
-        {"Indicator_WVAD", "WVAD", true, {6}, {""}, 2, nullptr},
+        {"Indicator_ASI", "ASI", false, {}, {}, 2, &make<Quotation_ASI>},
+        {"Indicator_BIAS", "BIAS", true, {6, 12}, {"BIAS1", "BIAS2"}, 2, &make<Quotation_BIAS>},
+        {"Indicator_BRAR", "BRAR", true, {26}, {"AR", "BR"}, 2, &make<Quotation_BRAR>},
+        {"Indicator_BOLL", "BOLL", true, {10}, {"MID", "UPPER", "LOWER"}, 2, &make<Quotation_BOLL>},
+        {"Indicator_CCI", "CCI", false, {21}, {}, 2, &make<Quotation_CCI>},
+        {"Indicator_CR", "CR", true, {26, 10, 20, 40}, {"CR", "a", "b", "c"}, 2, &make<Quotation_CR>},
+        {"Indicator_DMA", "DMA", true, {10, 50}, {"DMA", "AMA"}, 2, &make<Quotation_DMA>},
+        {"Indicator_DMI", "DMI", true, {7, 6, 5}, {"+DI", "-DI", "ADX", "ADXR"}, 2, &make<Quotation_DMI>},
+        {"Indicator_EMV", "EMV", true, {14, 9}, {"", "EMVMA"}, 2, &make<Quotation_EMV>},
+        {"Indicator_EXPMA", "EXPMA", false, {5, 20, 50}, {"MA5", "MA20", "MA50"}, kCommodity, &make<Quotation_EXPMA>},
+        {"Indicator_KDJ", "KDJ", true, {9, 3, 3}, {"K", "D", "J"}, 2, &make<Quotation_KDJ>},
+        {"Indicator_MACD", "MACD", true, {12, 26, 9}, {"DIF", "DEA", "MACD"}, 2, &make<Quotation_MACD>},
+        {"Indicator_MIKE", "MIKE", true, {12}, {"WR", "MR", "SR", "WS", "MS", "SS"}, kCommodity, &make<Quotation_MIKE>},
+        {"Indicator_OBV", "OBV", false, {12}, {"", "MA12"}, 2, &make<Quotation_OBV>},
+        {"Indicator_PSY", "PSY", false, {12, 24}, {"PSY12", "PSY24"}, 2, &make<Quotation_PSY>},
+        {"Indicator_ROC", "ROC", true, {12, 6}, {"", "ROCMA"}, 2, &make<Quotation_ROC>},
+        {"Indicator_RSI", "RSI", true, {6, 12, 24}, {"RSI1", "RSI2", "RSI3"}, 2, &make<Quotation_RSI>},
+        {"Indicator_SAR", "SAR", true, {5}, {""}, kCommodity, &make<Quotation_SAR>},
+        {"Indicator_TRIX", "TRIX", true, {12, 9}, {"", ""}, 2, &make<Quotation_TRIX>},
+        {"Indicator_VR", "VR", true, {25, 5}, {"", "MA"}, 2, &make<Quotation_VR>},
+        {"Indicator_WR", "W%R", true, {14, 6}, {"WR1", "WR2"}, 2, &make<Quotation_W_R>},
+        {"Indicator_WVAD", "WVAD", true, {6}, {""}, 2, &make<Quotation_WVAD>},
         {"Indicator_ORDER", "ORDER", false, {5, 10}, {"MA5", "MA10"}, 0, &make<Quotation_Reserve>},
     }};
     return rows;
