@@ -4,7 +4,7 @@
 // whole window or 500 changed rows; with one offscreen paint of the phone-sized list at
 // most 8 ms; 5,000 rows at most 15 times the 500-row figure), and the commodity search
 // (one search over 5,000 keys at most 5 ms; building the keys at most 1 s).
-#include "Quotation/Controller/Quotation_SearchEngine.h"
+#include "SharedUI/SearchEngine.h"
 #include "Quotation/Controller/Quotation_SortWindow.h"
 #include "Quotation/CustomView/Quotation_QuoteRows.h"
 #include "Quotation/CustomView/Quotation_QuoteStrip.h"
@@ -132,7 +132,7 @@ QStringList commoditySources(int count)
 
 void BM_SearchOverFiveThousandKeys(benchmark::State& state)
 {
-    Quotation_SearchEngine engine(commoditySources(5000), &Pinyin::initials);
+    SearchEngine engine(commoditySources(5000), &Pinyin::initials);
     engine.waitForKeys(60000);
     int n = 0;
     const QString texts[] = {QStringLiteral("hj"), QStringLiteral("6001"), QStringLiteral("by3"), QStringLiteral("yy")};
@@ -145,7 +145,7 @@ void BM_BuildFiveThousandKeys(benchmark::State& state)
 {
     const QStringList sources = commoditySources(5000);
     for (auto _ : state) {
-        Quotation_SearchEngine engine(sources, &Pinyin::initials);
+        SearchEngine engine(sources, &Pinyin::initials);
         engine.waitForKeys(60000);
     }
     state.SetLabel("target < 1 s");

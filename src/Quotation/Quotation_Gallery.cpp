@@ -235,14 +235,28 @@ void registerQuotationGallery()
     registerKLineShots();
     registerQuotationScreensGallery();
     registerIndicatorGallery();
-    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_CommodityDetailVC"), [] {
-                      auto m = Quotation_MemoryData::getInstance();
-                      m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
-                      Quotation_ChartSample::fill(*m);
-                      auto* window = new MainWindow;
-                      window->setRootViewController(new NavigationController(new Quotation_CommodityDetailVC));
-                      return static_cast<QWidget*>(window);
-                  }});
+    // The detail screen as a trader who has seen its guide meets it, with the guide, and
+    // with the F10 profile under the minute line (its file server is unreachable here,
+    // so the profile's row offers a retry).
+    const struct {
+        const char* state;
+        bool guideSeen, f10;
+    } detailStates[] = {{"", true, false}, {"guide", false, false}, {"f10", true, true}};
+    for (const auto& state : detailStates) {
+        const QString name = QStringLiteral("Quotation_CommodityDetailVC") +
+                             (*state.state ? QLatin1Char('-') + QLatin1String(state.state) : QString());
+        Gallery::add({QStringLiteral("Quotation"), name, [state] {
+                          auto m = Quotation_MemoryData::getInstance();
+                          m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
+                          Quotation_ChartSample::fill(*m);
+                          Quotation_NSUserDefaultsTools::setGuidePageTapped(state.guideSeen);
+                          m->showF10 = state.f10;
+                          m->fsUrl = state.f10 ? QStringLiteral("http://127.0.0.1:9/") : QString();
+                          auto* window = new MainWindow;
+                          window->setRootViewController(new NavigationController(new Quotation_CommodityDetailVC));
+                          return static_cast<QWidget*>(window);
+                      }});
+    }
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_MultiQuoteVC"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       fillQuoteLists(*m);

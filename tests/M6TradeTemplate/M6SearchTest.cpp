@@ -1,7 +1,8 @@
 // The commodity search screen on the invented module's session: a burst of typing runs one
-// search, matches ignore letter case, a choice moves to the front of the history without
-// a duplicate, the clean button shows only with a history, and closing without a choice
-// still answers the opener and writes the history file.
+// search once the session's clock has moved past the pause, matches ignore letter case, a
+// choice moves to the front of the history without a duplicate, the clean button shows
+// only with a history, and closing without a choice still answers the opener and writes
+// the history file.
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "platform/ui/Button.h"
@@ -55,6 +56,16 @@ protected:
         for (const auto& c : search->shownCommodities()) ids << c->commodityID;
         return ids;
     }
+    // Typing rests: the session's clock moves on a pause at a time until done holds (the
+    // search waits for a pause on that clock).
+    bool restUntil(const std::function<bool()>& done)
+    {
+        return waitFor([&] {
+            if (done()) return true;
+            clock->advance(M6Trade_SearchVC::kDebounceMs);
+            return done();
+        });
+    }
     // Types text as the trader would, one character at a time.
     void type(const QString& text)
     {
@@ -76,15 +87,16 @@ TEST_F(M6SearchTest, TwoLettersInABurstRunOneSearch)
 {
     open();
     type(t("hj"));
-    ASSERT_TRUE(waitFor([&] { return search->searchesRun() == 1; }));
-    pumpFor(M6Trade_SearchVC::kDebounceMs + 100);
+    ASSERT_TRUE(restUntil([&] { return search->searchesRun() == 1; }));
+    clock->advance(M6Trade_SearchVC::kDebounceMs + 100);
+    pumpFor(100);
     EXPECT_EQ(search->searchesRun(), 1);
     EXPECT_EQ(shown(), QStringList{t("AU01")}) << "lower case finds the upper-case initials";
     EXPECT_FALSE(search->noResultView()->isVisible());
     EXPECT_FALSE(search->cleanButton()->isVisible()) << "no clean button while searching";
 
     type(t("zz"));
-    ASSERT_TRUE(waitFor([&] { return search->searchesRun() == 2; }));
+    ASSERT_TRUE(restUntil([&] { return search->searchesRun() == 2; }));
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(search->noResultView()->isVisible());
 }
@@ -97,7 +109,7 @@ TEST_F(M6SearchTest, ChoosingMovesToTheFrontWithoutADuplicate)
         if (!search) open();
         search->searchBar()->clear();
         type(t(typed));
-        ASSERT_TRUE(waitFor([&] { return shown().size() == 1; })) << typed;
+        ASSERT_TRUE(restUntil([&] { return shown().size() == 1; })) << typed;
         search->chooseRow(0);
         settle();
     }

@@ -1,20 +1,18 @@
-// Searching commodities: the keys and how they match, one search per burst of typing on
-// the injected clock, searching while the keys are still being built, the history of
-// choices, own commodities added and removed from the results, and the screen's hand-back.
+// Searching commodities on the quotation screen (the engine's keys and debounce are
+// tested with the engine): the history of choices, own commodities added and removed
+// from the results, and the screen's hand-back.
 #include "QuotationTestSupport.h"
 #include "Quotation/Controller/Quotation_MyCommodityStore.h"
-#include "Quotation/Controller/Quotation_SearchEngine.h"
+#include "SharedUI/SearchEngine.h"
 #include "Quotation/Controller/Quotation_SearchVC.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "platform/ui/AlertController.h"
-#include "platform/ui/Pinyin.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 #include "support/UiTestSupport.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>
-#include <future>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -36,73 +34,6 @@ QStringList codes(const QList<Quotation_CommodityProperty>& list)
     QStringList out;
     for (const auto& c : list) out << c.commodityID + QLatin1Char('@') + c.marketID;
     return out;
-}
-
-class QuotationSearchEngineTest : public QuotationFixture {};
-
-TEST_F(QuotationSearchEngineTest, KeysAreInitialsOfCodeNameAndMarket)
-{
-    // Code 88, name huang jin, market 7 gives the key 88HJ7.
-    Quotation_SearchEngine engine({QStringLiteral("88黄金7"), QStringLiteral("AU9999黄金T+D31"), QStringLiteral("12白银7")},
-                                  &Pinyin::initials, clock);
-    ASSERT_TRUE(engine.waitForKeys());
-    EXPECT_EQ(engine.keyAt(0), QStringLiteral("88HJ7"));
-    const struct {
-        const char* text;
-        QList<int> found;
-    } cases[] = {
-        {"hj", {0, 1}}, {"HJ", {0, 1}}, {"8h", {0}}, {"j7", {0}}, {"by7", {2}}, {"td3", {1}},
-        {"黄金", {}},   // keys hold initials, digits and letters only
-        {"", {}},       {"x", {}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(engine.searchNow(QString::fromUtf8(c.text)), c.found) << c.text;
-}
-
-TEST_F(QuotationSearchEngineTest, ABurstOfKeystrokesGivesOneSearchAfterItsLast)
-{
-    Quotation_SearchEngine engine({QStringLiteral("88黄金7"), QStringLiteral("12白银7")}, &Pinyin::initials, clock, 300);
-    ASSERT_TRUE(engine.waitForKeys());
-    QList<QPair<QString, QList<int>>> results;
-    QObject::connect(&engine, &Quotation_SearchEngine::resultsReady,
-                     [&](const QString& text, const QList<int>& found) { results.append({text, found}); });
-    engine.textChanged(QStringLiteral("h"));
-    clock->advance(200);
-    engine.textChanged(QStringLiteral("hj"));
-    clock->advance(299);   // 299 ms after the last keystroke: still typing
-    pumpFor(30);
-    EXPECT_TRUE(results.isEmpty());
-    clock->advance(1);
-    ASSERT_TRUE(pumpUntil([&] { return !results.isEmpty(); }));
-    pumpFor(30);
-    ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results.first().first, QStringLiteral("hj"));
-    EXPECT_EQ(results.first().second, QList<int>({0}));
-
-    // A keystroke dropped before it is due never searches.
-    engine.textChanged(QStringLiteral("b"));
-    engine.cancelPending();
-    clock->advance(1000);
-    pumpFor(30);
-    EXPECT_EQ(results.size(), 1);
-}
-
-TEST_F(QuotationSearchEngineTest, TypingWhileKeysAreBuiltSearchesWhatIsBuilt)
-{
-    std::promise<void> gate;
-    std::shared_future<void> open = gate.get_future().share();
-    const auto key = [open](const QString& source) {
-        if (source == QLatin1String("C3")) open.wait();   // the third key takes its time
-        return Pinyin::initials(source);
-    };
-    Quotation_SearchEngine engine({QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3"), QStringLiteral("D4")},
-                                  key, clock);
-    ASSERT_TRUE(pumpUntil([&] { return engine.keysBuilt() == 2; }));
-    EXPECT_EQ(engine.searchNow(QStringLiteral("b2")), QList<int>({1}));
-    EXPECT_TRUE(engine.searchNow(QStringLiteral("d4")).isEmpty());
-    EXPECT_TRUE(engine.keyAt(3).isNull());
-    gate.set_value();
-    ASSERT_TRUE(engine.waitForKeys());
-    EXPECT_EQ(engine.searchNow(QStringLiteral("4")), QList<int>({3}));
 }
 
 TEST(QuotationSearchHistory, Table)
@@ -197,7 +128,7 @@ protected:
     void type(Quotation_SearchVC* search, const QString& text)
     {
         int done = 0;
-        const auto connection = QObject::connect(search->engine(), &Quotation_SearchEngine::resultsReady,
+        const auto connection = QObject::connect(search->engine(), &SearchEngine::resultsReady,
                                                  [&done] { ++done; });
         search->searchBar()->setText(text);
         clock->advance(300);

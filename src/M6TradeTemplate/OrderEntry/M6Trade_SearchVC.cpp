@@ -1,11 +1,10 @@
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
-#include "platform/DispatchQueue.h"
-#include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Pinyin.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
@@ -40,9 +39,17 @@ QList<M6Trade_SearchVC::Commodity> M6Trade_SearchVC::commodities() const
 void M6Trade_SearchVC::viewDidLoad()
 {
     M6Trade_BaseVC::viewDidLoad();
-    QList<QPair<QString, QString>> names;
-    for (const Commodity& c : commodities()) names.append({c->commodityID, c->commodityName});
-    index_.buildAsync(names);
+    // A commodity's key: the initials of its ID followed by its name.
+    QStringList sources;
+    for (const Commodity& c : commodities()) sources << c->commodityID + c->commodityName;
+    engine_ = new SearchEngine(Clock::current(), kDebounceMs, this);
+    connect(engine_, &SearchEngine::keysReady, this, [this] {
+        keyIndex_.clear();
+        for (int i = 0; i < engine_->itemCount(); ++i) keyIndex_.insert(engine_->keyAt(i), i);
+        keysIndexed_ = true;
+    });
+    connect(engine_, &SearchEngine::resultsReady, this, &M6Trade_SearchVC::resultsReady);
+    engine_->build(sources, &Pinyin::initials);
     if (const auto m = memory()) {
         const auto stored = m->snapshot(M6Trade_MemoryData::kCommodityHistoryArray);
         history_ = QList<Commodity>(stored->cbegin(), stored->cend());
@@ -92,7 +99,7 @@ void M6Trade_SearchVC::resizeEvent(QResizeEvent* event)
 
 bool M6Trade_SearchVC::keysReady() const
 {
-    return !index_.keys()->keys.isEmpty() || commodities().isEmpty();
+    return keysIndexed_ || commodities().isEmpty();
 }
 
 bool M6Trade_SearchVC::isSearching() const
@@ -114,39 +121,34 @@ void M6Trade_SearchVC::searchBarBeginEditing()
 
 void M6Trade_SearchVC::searchTextDidChange(const QString& typed)
 {
-    // Only the search scheduled last runs: each keystroke cancels the one before.
-    const quint64 token = ++scheduled_;
+    // A burst of keystrokes runs one search, after the last of them.
     previousSearchText_ = typed;
-    MainQueue::after(kDebounceMs, this, [this, token, typed] {
-        if (token == scheduled_) searchWithText(typed);
-    });
+    if (engine_) engine_->textChanged(typed);
 }
 
 void M6Trade_SearchVC::searchWithText(const QString& typed)
 {
-    // The search runs over the keys published when it starts.
-    const auto keys = index_.keys();
-    QPointer<M6Trade_SearchVC> self(this);
-    DispatchQueue::global().async([self, keys, typed] {
-        const QStringList found = CommoditySearchIndex::search(keys->keys, typed);
-        MainQueue::post([self, found, typed] {
-            if (!self) return;
-            ++self->searchesRun_;
-            if (!typed.isEmpty()) self->results_ = found;
-            self->noResult_->setVisible(self->results_.isEmpty() && self->isSearching());
-            self->reload();
-        });
-    });
+    if (engine_) engine_->searchSoon(typed);
+}
+
+void M6Trade_SearchVC::resultsReady(const QString& typed, const QList<int>& positions)
+{
+    ++searchesRun_;
+    if (!typed.isEmpty()) {
+        results_.clear();
+        for (const int position : positions) results_ << engine_->keyAt(position);
+    }
+    noResult_->setVisible(results_.isEmpty() && isSearching());
+    reload();
 }
 
 QList<M6Trade_SearchVC::Commodity> M6Trade_SearchVC::shownCommodities() const
 {
     if (!isSearching()) return history_;
-    const auto keys = index_.keys();
     const QList<Commodity> table = commodities();
     QList<Commodity> shown;
     for (const QString& key : results_) {
-        const int i = keys->index.value(key, -1);
+        const int i = keyIndex_.value(key, -1);
         if (i >= 0 && i < table.size()) shown.append(table[i]);
     }
     return shown;

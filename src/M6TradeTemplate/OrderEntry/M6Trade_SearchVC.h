@@ -7,7 +7,7 @@
 // opener the choice (none when nothing was chosen) and writes the history file.
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
-#include "TradeKit/CommoditySearch.h"
+#include "SharedUI/SearchEngine.h"
 #include "platform/ui/TableView.h"
 
 #include <functional>
@@ -73,17 +73,21 @@ private:
     // Refreshes the history against the commodity list and puts c (if any) in front.
     void updateHistory(const Commodity& c);
     void searchWithText(const QString& text);
+    void resultsReady(const QString& text, const QList<int>& positions);
     void reload();
 
-    CommoditySearchIndex index_;
-    QStringList searchedKeys_;
+    SearchEngine* engine_ = nullptr;
+    // Each key's commodity by position in the commodity list, filled once every key is
+    // built: a repeated key names the later commodity, and a key not entered yet has no
+    // row to show.
+    QHash<QString, int> keyIndex_;
+    bool keysIndexed_ = false;
     QStringList results_;
     QString previousSearchText_;
     QList<Commodity> history_;
     Commodity chosen_;
     FinishBlock finish_;
     int searchesRun_ = 0;
-    quint64 scheduled_ = 0;   // the search scheduled last; earlier ones are cancelled
 
     QWidget* searchBackground_;
     TextField* searchBar_;

@@ -3,14 +3,26 @@
 #include "Quotation/Chart/Quotation_DrawQuote.h"
 #include "Quotation/Chart/Quotation_PageMain.h"
 #include "Quotation/Chart/Quotation_PaintMainView.h"
+#include "Quotation/Comment/Quotation_CommentRecords.h"
+#include "Quotation/Controller/Quotation_DetailBottomBar.h"
+#include "Quotation/Controller/Quotation_DetailF10.h"
+#include "Quotation/Controller/Quotation_DetailGuide.h"
+#include "Quotation/Controller/Quotation_MyCommodityStore.h"
+#include "Quotation/Controller/Quotation_SearchVC.h"
+#include "Quotation/CustomView/CustomPageControl.h"
 #include "Quotation/QuotationCommunicate.h"
+#include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
 #include "platform/MainQueue.h"
+#include "HttpTrade/HttpTrade.h"
+#include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
 
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -55,6 +67,12 @@ int barHeight(QScrollArea* scroll)
 {
     return scroll->horizontalScrollBar()->sizeHint().height();
 }
+
+QString text(const char* key)
+{
+    return Bundle(QuotationCommunicate::bundleName()).localizedString(QLatin1String(key));
+}
+
 } // namespace
 
 Quotation_CommodityDetailVC::Quotation_CommodityDetailVC(QWidget* parent) : Quotation_BaseVC(parent)
@@ -72,10 +90,22 @@ Quotation_CommodityDetailVC::Quotation_CommodityDetailVC(QWidget* parent) : Quot
     // Dragging the bar is the desktop's swipe between the pages.
     connect(bar, &QScrollBar::sliderPressed, this, [this] { scrollViewWillBeginDragging(); });
     connect(bar, &QScrollBar::sliderReleased, this, [this] { scrollViewDidEndDragging(false); });
+    pageControl_ = new CustomPageControl(this);
+    bottomMenuView_ = new Quotation_DetailBottomView(this);
+    connect(bottomMenuView_, &Quotation_DetailBottomView::tapped, this, [this](int index) {
+        switch (index) {
+        case Quotation_DetailBar::Buy: flashBuyButtonClickHandle(); break;
+        case Quotation_DetailBar::Sell: flashSellButtonClickHandle(); break;
+        case Quotation_DetailBar::MyCommodity: addDeleteMyCommodityButtonClickHandle(); break;
+        case Quotation_DetailBar::Trade: tradeButtonClickHandle(); break;
+        default: break;   // the comment board is pushed by its own screen's hunk
+        }
+    });
 }
 
 Quotation_CommodityDetailVC::~Quotation_CommodityDetailVC()
 {
+    removeGuide();
     NotificationCenter::defaultCenter().removeObserver(connectObserver_);
     auto m = Quotation_MemoryData::getInstance();
     hook_->page = Quotation_CommodityDetailHook::kNoPage;
@@ -100,18 +130,32 @@ int Quotation_CommodityDetailVC::pageWidth() const
 
 int Quotation_CommodityDetailVC::pageHeight() const
 {
-    return std::max(1, height() - barHeight(scroll_));
+    return std::max(1, height() - barSpace() - barHeight(scroll_));
+}
+
+int Quotation_CommodityDetailVC::barSpace() const
+{
+    if (landscape() || Quotation_MemoryData::getInstance()->bottomViewHidden) return Quotation_DetailBar::kHiddenBarHeight;
+    return Quotation_DetailBar::kBarHeight;
 }
 
 void Quotation_CommodityDetailVC::viewDidLoad()
 {
     auto m = Quotation_MemoryData::getInstance();
+    configBottomView();
     m->setCommodityDetailVC(hook_);
     const auto market = m->marketData(m->curCommodityInfo().marketID);
     setLogoTitle(!m->titleString.isEmpty() ? m->titleString : market ? market->marketName : QString());
     auto* refresh = new BarButtonItem(QStringLiteral("刷新"));
     connect(refresh, &BarButtonItem::triggered, this, [this] { refreshButtonClickHandle(); });
-    navigationItem()->setRightBarButtonItem(refresh);
+    if (m->shareHidden) {
+        navigationItem()->setRightBarButtonItem(refresh);
+    } else {
+        const Bundle bundle(QuotationCommunicate::bundleName());
+        auto* search = new BarButtonItem(bundle.image(QStringLiteral("search_btn.png")), BarButtonItem::Style::Plain, this);
+        search->setAction([this](BarButtonItem*) { searchButtonClickHandle(); });
+        navigationItem()->setRightBarButtonItems({refresh, search});
+    }
     if (const auto scheme = m->rhColor()) setBackgroundColor(scheme->color(Quotation_RHColor::clBackGround));
     currentPageType_ = 1;
     publishPage();
@@ -122,14 +166,19 @@ void Quotation_CommodityDetailVC::viewDidLoad()
 void Quotation_CommodityDetailVC::resizeEvent(QResizeEvent* event)
 {
     Quotation_BaseVC::resizeEvent(event);
-    scroll_->setGeometry(rect());
+    scroll_->setGeometry(0, 0, width(), height() - barSpace());
+    layoutBottom();
     content_->resize(3 * pageWidth(), pageHeight());
     if (!didLoad_) {
         didLoad_ = true;
         wasLandscape_ = landscape();
         initDetailPageWithDetailScrollView();
+        if (!Quotation_NSUserDefaultsTools::firstGuidePageTapped() && !guide_)
+            MainQueue::after(100, this, [this] { showGuide(); });
         return;
     }
+    // A turn takes the guide away, unseen.
+    if (wasLandscape_ != landscape()) removeGuide();
     // A turn of the window (or any new size): every page follows, the offset stays on
     // the page shown.
     wasLandscape_ = landscape();
@@ -140,6 +189,7 @@ void Quotation_CommodityDetailVC::resizeEvent(QResizeEvent* event)
 void Quotation_CommodityDetailVC::viewWillAppear(bool animated)
 {
     Quotation_BaseVC::viewWillAppear(animated);
+    setMyCommodityButton();
     auto m = Quotation_MemoryData::getInstance();
     m->isInCommodityDetailVC = true;
     NotificationCenter::defaultCenter().removeObserver(connectObserver_);
@@ -148,6 +198,11 @@ void Quotation_CommodityDetailVC::viewWillAppear(bool animated)
         QLatin1String(QuotationNotifications::kSocketConnect), this,
         [this](const Notification&) { MainQueue::post(this, [this] { socketConnect(); }); });
     m->setCommodityDetailVC(hook_);
+    const auto style = Quotation_DetailBar::style(m->signalMarketID, m->signalMarketModel, m->buyBottomBtn,
+                                                  m->sellBottomBtn, m->bottomViewHidden);
+    bottomMenuView_->button(Quotation_DetailBar::Buy)->setTitle(style.buyTitle);
+    bottomMenuView_->button(Quotation_DetailBar::Sell)->setTitle(style.sellTitle);
+    bottomMenuView_->setBackground(style.background);
     publishPage();
     repaintAllMainView();
 }
@@ -164,6 +219,7 @@ void Quotation_CommodityDetailVC::viewWillDisappear(bool animated)
     Quotation_BaseVC::viewWillDisappear(animated);
     NotificationCenter::defaultCenter().removeObserver(connectObserver_);
     connectObserver_ = 0;
+    removeGuide();
     if (Quotation_PaintMainView* view = getCurMainView())
         if (view->mainGraph()) view->mainGraph()->threadClose();
     auto m = Quotation_MemoryData::getInstance();
@@ -209,6 +265,7 @@ void Quotation_CommodityDetailVC::initDetailPageWithDetailScrollView()
     };
     if (x <= 0) {
         minLineMainViewWithFrame(QRect(0, 0, w, h))->show();
+        placeMinLine();
     } else if (x <= w) {
         make(kLineMainView_, 1, 2);
     } else {
@@ -262,6 +319,7 @@ void Quotation_CommodityDetailVC::settle(int pageType, int index)
 {
     currentPageType_ = pageType;
     pageIndex_ = index;
+    pageControl_->setCurrentPage(index);
     initDetailPageWithDetailScrollView();
 }
 
@@ -280,6 +338,7 @@ void Quotation_CommodityDetailVC::repaintAllMainView()
     content_->resize(3 * w, h);
     if (minLineMainView_) {
         minLineMainView_->setGeometry(0, 0, w, h);
+        placeMinLine();
         minLineMainView_->reSetGraphSize();
     }
     if (kLineMainView_) {
@@ -290,6 +349,7 @@ void Quotation_CommodityDetailVC::repaintAllMainView()
         billMainView_->setGeometry(2 * w, 0, w, h);
         billMainView_->reSetGraphSize();
     }
+    removeQuickPanelView();
 }
 
 void Quotation_CommodityDetailVC::cleanAllMainView()
@@ -306,7 +366,13 @@ void Quotation_CommodityDetailVC::cleanAllMainView()
 void Quotation_CommodityDetailVC::reSetView()
 {
     MainQueue::post(this, [this] {
+        openComment();
         cleanAllMainView();
+        if (f10_) {
+            // The profile follows the commodity shown.
+            auto m = Quotation_MemoryData::getInstance();
+            f10_->load(Quotation_DetailF10View::address(m->fsUrl, m->curMarketID(), m->curCommodityInfo().commodityID));
+        }
         initDetailPageWithDetailScrollView();
     });
 }
@@ -341,6 +407,278 @@ void Quotation_CommodityDetailVC::sellBtnClick(int tag)
 void Quotation_CommodityDetailVC::buyBtnClick(int tag)
 {
     Quotation_LevelTap::post(false, tag - Quotation_DrawQuote::kBuyTag);
+}
+
+// ---- F10 profile under the minute line ----------------------------------------------------
+
+void Quotation_CommodityDetailVC::placeMinLine()
+{
+    if (!minLineMainView_) return;
+    auto m = Quotation_MemoryData::getInstance();
+    const int w = pageWidth(), h = pageHeight();
+    if (landscape() || !m->showF10) {
+        // The minute line alone fills the page.
+        if (minLineTableView_) minLineTableView_->hide();
+        if (minLineMainView_->parentWidget() != content_) minLineMainView_->setParent(content_);
+        minLineMainView_->setGeometry(0, 0, w, h);
+        minLineMainView_->show();
+        return;
+    }
+    if (!minLineTableView_) {
+        minLineTableView_ = new QScrollArea(content_);
+        minLineTableView_->setFrameShape(QFrame::NoFrame);
+        minLineTableView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        minLineTableView_->setWidgetResizable(false);
+        minLineTableView_->setWidget(new QWidget);
+        f10_ = new Quotation_DetailF10View(minLineTableView_->widget());
+        connect(f10_, &Quotation_DetailF10View::webHeightChanged, this, [this] { layoutMinLineTable(); });
+        f10_->setMinimumWebHeight(h);
+        // The header's tab is chosen as soon as it shows: the profile loads at once.
+        f10_->load(Quotation_DetailF10View::address(m->fsUrl, m->curMarketID(), m->curCommodityInfo().commodityID));
+    }
+    minLineTableView_->setGeometry(0, 0, w, h);
+    minLineTableView_->show();
+    if (minLineMainView_->parentWidget() != minLineTableView_->widget())
+        minLineMainView_->setParent(minLineTableView_->widget());
+    minLineMainView_->setGeometry(0, 0, w, h - Quotation_DetailF10View::kHeaderHeight);
+    minLineMainView_->show();
+    f10_->setMinimumWebHeight(h);
+    layoutMinLineTable();
+}
+
+void Quotation_CommodityDetailVC::layoutMinLineTable()
+{
+    if (!minLineTableView_ || !f10_) return;
+    const int w = pageWidth(), top = pageHeight() - Quotation_DetailF10View::kHeaderHeight;
+    f10_->setGeometry(0, top, w, Quotation_DetailF10View::kHeaderHeight + f10_->webHeight());
+    minLineTableView_->widget()->resize(w, top + f10_->geometry().height());
+}
+
+// ---- first-use guide -----------------------------------------------------------------------
+
+void Quotation_CommodityDetailVC::showGuide()
+{
+    if (guide_ || Quotation_NSUserDefaultsTools::firstGuidePageTapped() || !isVisible()) return;
+    QRectF zone(0, 0, pageWidth(), pageHeight());
+    if (Quotation_PaintMainView* view = getCurMainView())
+        if (view->mainGraph() && !view->mainGraph()->scorllZoneRect().isEmpty()) zone = view->mainGraph()->scorllZoneRect();
+    QWidget* over = window();
+    const int top = mapTo(over, QPoint(0, 0)).y();
+    guide_ = new Quotation_DetailGuideView(over, zone, top,
+                                           Quotation_MemoryData::getInstance()->signalMarketID == QLatin1String("-1"));
+}
+
+Quotation_DetailGuideView* Quotation_CommodityDetailVC::guidePageView() const
+{
+    return guide_;
+}
+
+void Quotation_CommodityDetailVC::removeGuide()
+{
+    delete guide_.data();
+}
+
+// ---- page indicator, bottom bar and trade hand-over --------------------------------------
+
+void Quotation_CommodityDetailVC::layoutBottom()
+{
+    const int w = width(), pageBottom = height() - barSpace();
+    pageControl_->setGeometry(0, pageBottom - barHeight(scroll_) - 8, w, 8);
+    pageControl_->raise();
+    bottomMenuView_->setGeometry(0, pageBottom, w, Quotation_DetailBar::kBarHeight);
+    bottomMenuView_->setVisible(!landscape() && !Quotation_MemoryData::getInstance()->bottomViewHidden);
+    configBottomView();
+}
+
+void Quotation_CommodityDetailVC::configBottomView()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    const auto layout = Quotation_DetailBar::layout(
+        {m->buyBottomBtn, m->sellBottomBtn, m->addBottomBtn, m->tradeBottomBtn, m->tvBottomBtn},
+        bottomMenuView_->titles(), m->curMarketID(), m->bottomViewHidden, !m->commentUrl.isEmpty(), pageWidth());
+    bottomMenuView_->apply(layout);
+    if (landscape()) bottomMenuView_->hide();
+    if (layout.asksOpenComment && !openCommentAsked_) {
+        openCommentAsked_ = true;
+        openComment();
+    }
+}
+
+void Quotation_CommodityDetailVC::openComment()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    if (m->commentUrl.isEmpty()) return;
+    const auto http = m->httpTrade();
+    if (!http) return;
+    auto request = std::make_shared<Quotation_OpenCommentRequestVO>();
+    request->marketID = m->curCommodityInfo().marketID;
+    request->conmodityID = m->curCommodityInfo().commodityID;
+    QPointer<Quotation_CommodityDetailVC> self(this);
+    http->sendAsync<Quotation_OpenCommentResponseVO, Quotation_OpenCommentRequestVO>(
+        request, this, [self](TypedReply<Quotation_OpenCommentResponseVO> reply) {
+            if (!self) return;
+            // A reply of another class changes nothing; a failure closes commenting.
+            if (reply.error && reply.error->code == HttpTrade::ErrorNoProtocol) return;
+            const bool open = reply.ok() && reply->result && reply->result->retCode() >= 0 &&
+                              reply->result->openComment == QLatin1String("Y");
+            Button* comment = self->bottomMenuView_->button(Quotation_DetailBar::Comment);
+            comment->setEnabled(open);
+            comment->setBackgroundColor(open ? QColor(Qt::transparent) : QColor(0, 0, 0, 77));
+        });
+}
+
+void Quotation_CommodityDetailVC::setMyCommodityButton()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    const Quotation_CommodityInfo info = m->curCommodityInfo();
+    isMyCommodity_ = Quotation_DetailBar::isMyCommodity(
+        m->curTradeModeID(), Quotation_CommodityInfo(m->curMarketID(), info.commodityID), m->commodityProperty(info));
+    const Bundle bundle(QuotationCommunicate::bundleName());
+    Button* b = bottomMenuView_->button(Quotation_DetailBar::MyCommodity);
+    b->setImage(bundle.image(isMyCommodity_ ? QStringLiteral("delete_my_commodity.png")
+                                            : QStringLiteral("add_my_commodity.png")));
+    b->setTitle(text(isMyCommodity_ ? "DeleteMyCommodity" : "AddMyCommodity"));
+}
+
+void Quotation_CommodityDetailVC::addDeleteMyCommodityButtonClickHandle()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    const Quotation_CommodityInfo info = m->curCommodityInfo();
+    const auto property = m->commodityProperty(info);
+    const auto list = Quotation_DetailBar::listOf(m->curTradeModeID());
+    // A commodity closed to own lists, or a trade mode without a list: nothing would be
+    // stored, so nothing is claimed.
+    if ((property && property->status == 1) || !list) {
+        Quotation_CommonTools::showDialogWithMessage(QStringLiteral("该商品暂时不能加入自选"));
+        return;
+    }
+    const Quotation_CommodityInfo own(m->curMarketID(), info.commodityID);
+    if (isMyCommodity_) {
+        if (info.commodityID.isNull()) return;
+        Quotation_MyCommodityStore::removeFirst(*list, own);
+        Quotation_CommonTools::showDialogWithMessage(
+            text("delmycommodity_info").replace(QLatin1String("%@"), info.commodityID), this);
+    } else {
+        if (Quotation_MyCommodityStore::count() >= Quotation_MyCommodityStore::kLimit) {
+            Quotation_CommonTools::showDialogWithMessage(text("NoMoreThan100MyCommodity"), this);
+            return;
+        }
+        if (info.commodityID.isNull()) return;
+        Quotation_MyCommodityStore::addTo(*list, own);
+        Quotation_CommonTools::showDialogWithMessage(
+            text("addmycommodity_info").replace(QLatin1String("%@"), info.commodityID), this);
+    }
+    setMyCommodityButton();
+}
+
+void Quotation_CommodityDetailVC::flashBuyButtonClickHandle()
+{
+    flash(0);
+}
+
+void Quotation_CommodityDetailVC::flashSellButtonClickHandle()
+{
+    flash(1);
+}
+
+void Quotation_CommodityDetailVC::flash(quint64 buyOrSell)
+{
+    auto m = Quotation_MemoryData::getInstance();
+    const Quotation_CommodityInfo info = m->curCommodityInfo();
+    switch (Quotation_DetailBar::flashGate(m->commodityProperty(info))) {
+    case Quotation_DetailBar::FlashGate::IndexAlert:
+        Quotation_CommonTools::showDialogWithMessage(text(buyOrSell == 0 ? "IndexNOFlashBuy" : "IndexNOFlashSell"), this);
+        return;
+    case Quotation_DetailBar::FlashGate::Refused:
+        Quotation_CommonTools::showDialogWithMessage(buyOrSell == 0 ? QStringLiteral("该商品暂时不能闪电买入")
+                                                                    : QStringLiteral("该商品暂时不能闪电卖出"));
+        return;
+    case Quotation_DetailBar::FlashGate::Go: break;
+    }
+    const TradeVO vo = Quotation_DetailBar::tradeVO(m->hqMarketInfoArray(), m->curMarketID(), info.commodityID, buyOrSell);
+    const auto host = m->frameWorkCommunicate.lock();
+    ProtocolTradeManagerCommunicate* trade = host ? host->TradeManagerCommunicateDelegate() : nullptr;
+    if (!trade) return;
+    QPointer<Quotation_CommodityDetailVC> self(this);
+    trade->getQuickTradeViewByTradeVO(vo, [self](ViewController* panel) {
+        // The panel may come at once, later, from any thread: it is embedded on the GUI
+        // thread, and goes with nobody to show it when the screen has gone meanwhile.
+        auto place = [self, panel] {
+            if (!panel) return;
+            if (!self) {
+                panel->deleteLater();
+                return;
+            }
+            self->oneprderViewController_ = panel;
+            self->addOneprderViewControllerView();
+        };
+        if (MainQueue::isMainThread()) place();
+        else MainQueue::post(place);
+    });
+}
+
+void Quotation_CommodityDetailVC::addOneprderViewControllerView()
+{
+    ViewController* panel = oneprderViewController_;
+    if (!panel) return;
+    auto m = Quotation_MemoryData::getInstance();
+    // A panel placed earlier stays beneath: the new one covers it.
+    addChildViewController(panel);
+    panel->setGeometry(Quotation_DetailBar::quickPanelFrame(size(), m->signalMarketModel, m->curTradeModeID()));
+    panel->show();
+    panel->raise();
+}
+
+void Quotation_CommodityDetailVC::removeQuickPanelView()
+{
+    // The panel stays a child screen; only its view leaves.
+    if (oneprderViewController_) oneprderViewController_->hide();
+}
+
+void Quotation_CommodityDetailVC::tradeButtonClickHandle()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    showActivityIndicatorView();
+    const QList<Quotation_MarketInformation> records = m->hqMarketInfoArray();
+    const QString market = m->curMarketID(), commodity = m->curCommodityInfo().commodityID;
+    QPointer<Quotation_CommodityDetailVC> self(this);
+    DispatchQueue::global().async([self, records, market, commodity] {
+        const TradeVO vo = Quotation_DetailBar::tradeVO(records, market, commodity, 0);
+        MainQueue::post([self, vo] {
+            if (!self) return;
+            self->hideActivityIndicatorView();
+            if (const auto host = Quotation_MemoryData::getInstance()->frameWorkCommunicate.lock())
+                host->gotoTradeViewByTradeVO(vo);
+        });
+    });
+}
+
+void Quotation_CommodityDetailVC::searchButtonClickHandle()
+{
+    removeQuickPanelView();
+    auto* search = new Quotation_SearchVC;
+    search->setModalPresentationStyle(PresentationStyle::FullScreen);
+    QPointer<Quotation_CommodityDetailVC> self(this);
+    search->searchFinishBlock = [self](const Quotation_CommodityInfo& info, const QString& tradeModeID) {
+        if (self) self->searchFinished(info, tradeModeID);
+    };
+    presentViewController(search, true);
+}
+
+void Quotation_CommodityDetailVC::searchFinished(const Quotation_CommodityInfo& info, const QString& tradeModeID)
+{
+    auto m = Quotation_MemoryData::getInstance();
+    m->setCurCommodityInfo(info);
+    // The chosen commodity's own trade mode: kept stale, an add would file it under
+    // another trade type, whose screen would then drop it.
+    if (!tradeModeID.isEmpty()) m->setCurTradeModeID(tradeModeID);
+    currentPageType_ = 1;
+    pageControl_->setCurrentPage(0);
+    setContentOffset(0);
+    pageIndex_ = 0;
+    configBottomView();
+    setMyCommodityButton();
+    reSetView();
 }
 
 } // namespace qorv

@@ -12,8 +12,16 @@
 //
 // The commodity, its market and trade mode are the memory data's, set before the screen
 // is made.
+//
+// Under the pages sit the page indicator and the bottom bar (Quotation_DetailBottomBar.h):
+// flash buy and sell ask trade management for a quick order panel, which may come at
+// once, later or never, from any thread, and is embedded above the bar on the GUI thread;
+// trade hands the commodity to the host's trade tab; the own-commodity button files the
+// commodity under the trade mode the screen shows (a commodity chosen in the search
+// brings its own); comments are offered while the comment service says they are open.
 #include "Quotation/Chart/Quotation_PaintMainView.h"
 #include "Quotation/Controller/Quotation_BaseVC.h"
+#include "Quotation/Quotation_DataModel.h"
 
 #include <QPointer>
 #include <memory>
@@ -22,6 +30,10 @@ class QScrollArea;
 
 namespace qorv {
 
+class CustomPageControl;
+class Quotation_DetailBottomView;
+class Quotation_DetailF10View;
+class Quotation_DetailGuideView;
 class Quotation_DetailHook;
 
 class Quotation_CommodityDetailVC : public Quotation_BaseVC {
@@ -69,6 +81,36 @@ public:
     int pageWidth() const;
     int pageHeight() const;
 
+    // ---- F10 profile under the minute line (portrait, when the host shows it) ----
+    QScrollArea* minLineTableView() const { return minLineTableView_; }
+    Quotation_DetailF10View* f10View() const { return f10_; }
+
+    // ---- first-use guide ----
+    Quotation_DetailGuideView* guidePageView() const;
+    void removeGuide();
+
+    // ---- page indicator, bottom bar and trade hand-over ----
+    CustomPageControl* pageControl() const { return pageControl_; }
+    Quotation_DetailBottomView* bottomMenuView() const { return bottomMenuView_; }
+    // Lays the bar out for the host's settings and the current market.
+    void configBottomView();
+    // Whether the commodity is an own commodity of the current trade mode, and the
+    // button's picture and title to match.
+    void setMyCommodityButton();
+    bool isMyCommodity() const { return isMyCommodity_; }
+    // Asks the comment service whether commenting is open for the commodity.
+    void openComment();
+    void flashBuyButtonClickHandle();
+    void flashSellButtonClickHandle();
+    void tradeButtonClickHandle();
+    void addDeleteMyCommodityButtonClickHandle();
+    // The quick order panel on show, if any.
+    ViewController* oneprderViewController() const { return oneprderViewController_; }
+    void addOneprderViewControllerView();
+    // Opens the commodity search; its choice becomes the commodity shown.
+    void searchButtonClickHandle();
+    void searchFinished(const Quotation_CommodityInfo& info, const QString& tradeModeID);
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -80,6 +122,13 @@ private:
     void settle(int pageType, int index);
     void publishPage();
     bool landscape() const;
+    void flash(quint64 buyOrSell);
+    void removeQuickPanelView();
+    void layoutBottom();
+    int barSpace() const;
+    void placeMinLine();
+    void showGuide();
+    void layoutMinLineTable();
 
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
@@ -92,6 +141,15 @@ private:
     bool wasLandscape_ = false;
     std::shared_ptr<Quotation_DetailHook> hook_;
     quint64 connectObserver_ = 0;
+
+    QPointer<Quotation_DetailGuideView> guide_;
+    QScrollArea* minLineTableView_ = nullptr;
+    Quotation_DetailF10View* f10_ = nullptr;
+    CustomPageControl* pageControl_ = nullptr;
+    Quotation_DetailBottomView* bottomMenuView_ = nullptr;
+    bool isMyCommodity_ = false;
+    QPointer<ViewController> oneprderViewController_;
+    bool openCommentAsked_ = false;
 };
 
 } // namespace qorv

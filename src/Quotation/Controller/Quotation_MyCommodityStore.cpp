@@ -45,15 +45,21 @@ bool contains(const Quotation_CommodityInfo& info)
 AddResult add(const Quotation_CommodityInfo& info)
 {
     const auto type = typeOf(info);
-    if (info.commodityID.isNull() || !type) return AddResult::NoTradeType;
-    QList<Quotation_MyCommodityQuote> list = Quotation_NSUserDefaultsTools::myCommodity(*type);
+    if (!type) return AddResult::NoTradeType;
+    return addTo(*type, info);
+}
+
+AddResult addTo(Quotation_TradeType type, const Quotation_CommodityInfo& info)
+{
+    if (info.commodityID.isNull()) return AddResult::NoTradeType;
+    QList<Quotation_MyCommodityQuote> list = Quotation_NSUserDefaultsTools::myCommodity(type);
     for (const auto& entry : list)
         if (same(entry, info)) return AddResult::AlreadyThere;
     Quotation_MyCommodityQuote entry;
     entry.marketID = info.marketID;
     entry.commodityID = info.commodityID;
     list.append(entry);
-    store(*type, list);
+    store(type, list);
     return AddResult::Added;
 }
 
@@ -64,6 +70,18 @@ void remove(const Quotation_CommodityInfo& info)
     QList<Quotation_MyCommodityQuote> list = Quotation_NSUserDefaultsTools::myCommodity(*type);
     list.removeIf([&](const Quotation_MyCommodityQuote& entry) { return same(entry, info); });
     store(*type, list);
+}
+
+bool removeFirst(Quotation_TradeType type, const Quotation_CommodityInfo& info)
+{
+    QList<Quotation_MyCommodityQuote> list = Quotation_NSUserDefaultsTools::myCommodity(type);
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (same(list.at(i), info)) {
+            list.removeAt(i);
+            store(type, list);
+            return true;
+        }
+    return false;
 }
 
 } // namespace qorv::Quotation_MyCommodityStore

@@ -16,7 +16,13 @@ enum class AddResult { Added, AlreadyThere, NoTradeType };
 int count();
 bool contains(const Quotation_CommodityInfo& info);
 AddResult add(const Quotation_CommodityInfo& info);
+// Appends the commodity to the list of the given trade type (the detail screen files it
+// under the trade mode it was opened with).
+AddResult addTo(Quotation_TradeType type, const Quotation_CommodityInfo& info);
 // Removes every entry of the commodity from its trade type's list.
 void remove(const Quotation_CommodityInfo& info);
+// Removes the first entry of the commodity from the list of the given trade type; false
+// when there was none (nothing is stored then).
+bool removeFirst(Quotation_TradeType type, const Quotation_CommodityInfo& info);
 
 } // namespace qorv::Quotation_MyCommodityStore

@@ -2,7 +2,7 @@
 
 #include "Quotation/Controller/Quotation_MarketLookup.h"
 #include "Quotation/Controller/Quotation_MyCommodityStore.h"
-#include "Quotation/Controller/Quotation_SearchEngine.h"
+#include "SharedUI/SearchEngine.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
@@ -152,8 +152,8 @@ void Quotation_SearchVC::viewDidLoad()
     QStringList sources;
     sources.reserve(commodityArray_.size());
     for (const auto& c : commodityArray_) sources << c.commodityID + c.commodityName + c.marketID;
-    engine_ = new Quotation_SearchEngine(sources, &Pinyin::initials, Clock::current(), 300, this);
-    connect(engine_, &Quotation_SearchEngine::resultsReady, this, &Quotation_SearchVC::resultsReady);
+    engine_ = new SearchEngine(sources, &Pinyin::initials, Clock::current(), 300, this);
+    connect(engine_, &SearchEngine::resultsReady, this, &Quotation_SearchVC::resultsReady);
     connect(searchBar_, &QLineEdit::textChanged, this, &Quotation_SearchVC::textDidChange);
 
     tempHistoryArray_ = Quotation_NSUserDefaultsTools::historySearchCommodityArray();

@@ -6,7 +6,7 @@
 // recent first. A result's add button puts the commodity into the user's own
 // commodities or takes it out.
 //
-// The commodities and their keys are taken when the screen loads (Quotation_SearchEngine
+// The commodities and their keys are taken when the screen loads (SearchEngine
 // builds the keys off the GUI thread while the user may already type).
 #include "Quotation/Quotation_DataModel.h"
 #include "platform/ui/ViewController.h"
@@ -25,7 +25,7 @@ namespace qorv {
 class Button;
 class Label;
 class ModelTableView;
-class Quotation_SearchEngine;
+class SearchEngine;
 
 // One row of the search: name, market and code, and on result rows the add button's
 // picture (add, or the check mark of an own commodity).
@@ -67,7 +67,7 @@ public:
     ModelTableView* showTableView() const { return table_; }
     QStandardItemModel* rows() const { return rows_; }
     bool isNoResultShown() const;
-    Quotation_SearchEngine* engine() const { return engine_; }
+    SearchEngine* engine() const { return engine_; }
 
     bool isSearching() const;
     // Result (or history) rows shown now: the commodities.
@@ -98,7 +98,7 @@ private:
     QList<int> tempSearchArray_;
     QHash<QString, bool> myCommodityDic_;
     QStringList allLegalHQMarketIDArray_;
-    Quotation_SearchEngine* engine_ = nullptr;
+    SearchEngine* engine_ = nullptr;
     QLineEdit* searchBar_;
     Button* closeButton_;
     Button* clearButton_;

@@ -1,7 +1,7 @@
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
 
 #include "Quotation/Controller/Quotation_MarketLookup.h"
-#include "Quotation/Controller/Quotation_SearchEngine.h"
+#include "SharedUI/SearchEngine.h"
 #include "Quotation/CustomView/Quotation_TradeTypeSegments.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_MemoryData.h"
@@ -276,7 +276,7 @@ void Quotation_SelectDisplayMarketVC::searchBarSearchButtonClicked()
         // The key of a market: the initials of its name, then the name itself.
         QStringList sources;
         for (const auto& tile : current_) sources << tile.marketName;
-        Quotation_SearchEngine engine(sources, [](const QString& name) { return Pinyin::initials(name) + name; });
+        SearchEngine engine(sources, [](const QString& name) { return Pinyin::initials(name) + name; });
         engine.waitForKeys();
         results_ = engine.searchNow(needle);
     }
