@@ -9,6 +9,7 @@
 #include "Quotation/Controller/Quotation_DetailGuide.h"
 #include "Quotation/Controller/Quotation_MyCommodityStore.h"
 #include "Quotation/Controller/Quotation_SearchVC.h"
+#include "Quotation/Controller/Quotation_TovelVC.h"
 #include "Quotation/CustomView/CustomPageControl.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_CommonTools.h"
@@ -98,7 +99,8 @@ Quotation_CommodityDetailVC::Quotation_CommodityDetailVC(QWidget* parent) : Quot
         case Quotation_DetailBar::Sell: flashSellButtonClickHandle(); break;
         case Quotation_DetailBar::MyCommodity: addDeleteMyCommodityButtonClickHandle(); break;
         case Quotation_DetailBar::Trade: tradeButtonClickHandle(); break;
-        default: break;   // the comment board is pushed by its own screen's hunk
+        case Quotation_DetailBar::Comment: Quotation_TovelVC::pushFrom(this); break;
+        default: break;
         }
     });
 }
