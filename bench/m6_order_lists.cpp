@@ -41,11 +41,21 @@ M6Trade_QueryRows::Rows dayOfOrders(int count)
 QString name(const QString& id) { return QStringLiteral("商品") + id; }
 QString code(const QString& c) { return QStringLiteral("状态") + c; }
 
+// Rows write their texts when first read: a rebuild is followed by drawing a screenful.
+void drawScreenful(const QList<M6Trade_CardRow>& rows)
+{
+    for (qsizetype i = 0; i < qMin<qsizetype>(rows.size(), 12); ++i) {
+        QString text = rows.at(i).text(QStringLiteral("commodityName"));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 void BM_WithdrawCardsFrom5000Orders(benchmark::State& state)
 {
     const auto orders = dayOfOrders(5000);
     for (auto _ : state) {
         auto cards = M6Trade_QueryRows::withdrawCards(orders, name, code);
+        drawScreenful(cards);
         benchmark::DoNotOptimize(cards);
     }
 }
@@ -57,6 +67,7 @@ void BM_OrderQueryRowsFrom5000Orders(benchmark::State& state)
     for (auto _ : state) {
         auto rows = M6Trade_QueryRows::orderInfoRows(M6Trade_QueryRows::ordersByNumberText(orders), M6Trade_QueryRows::kAll,
                                                      name, code, code);
+        drawScreenful(rows);
         benchmark::DoNotOptimize(rows);
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace qorv;
 namespace T = qorv::M6Trade_ListTexts;
 namespace A = qorv::M6Trade_AccountTexts;
@@ -283,6 +285,39 @@ TEST(M6TradeListTextsTest, WithdrawCardsOnlyForOpenOrdersInCacheOrder)
     EXPECT_TRUE(cards.at(0).value(QStringLiteral("date")).toString().isEmpty()) << "no blank: no time";
     EXPECT_EQ(cards.at(1).value(QStringLiteral("date")).toString(), QStringLiteral("09:59:00")) << "several blanks";
     EXPECT_EQ(lookups, 1) << "one name lookup per commodity";
+}
+
+TEST(M6TradeListTextsTest, OrderRowsReadAfterTheirLookupsAreGone)
+{
+    // Rows write their texts when first read, after the screen's lookups (which may hold
+    // locals of the rebuild) are gone: what they show must be the answers from the build.
+    const R::Rows cache = {order("2", "1"), order("1", "2", "2", "2026-01-05 10:15:00")};
+    QList<M6Trade_CardRow> rows, cards;
+    int calls = 0;
+    {
+        auto names = std::make_unique<QString>(QStringLiteral("名"));
+        const auto name = [&names, &calls](const QString& id) { ++calls; return id + *names; };
+        const auto status = [&names](const QString& c) { return *names + c; };
+        rows = R::orderInfoRows(cache, R::kAll, name, status, status);
+        cards = R::withdrawCards(cache, name, status);
+    }
+    EXPECT_EQ(calls, 2) << "one name lookup per build, all during the build";
+    EXPECT_EQ(column(rows, "orderStatus"), (QStringList{"名1", "名2"}));
+    EXPECT_EQ(column(rows, "transferMode"), (QStringList{"名7", "名7"}));
+    EXPECT_EQ(column(rows, "submitOrderTime"), (QStringList{"09:30:00", "10:15:00"}));
+    EXPECT_EQ(column(cards, "commodityName"), (QStringList{"C1名", "C1名"}));
+    EXPECT_EQ(column(cards, "date"), (QStringList{"09:30:00", "10:15:00"}));
+
+    // A row not yet read can be changed, and keeps the texts it was not told.
+    M6Trade_CardRow changed = R::withdrawCards(cache, [](const QString& id) { return id; },
+                                               [](const QString& c) { return c; }).first();
+    changed.set(0, QStringLiteral("x"));
+    EXPECT_EQ(changed.text(QStringLiteral("commodityName")), QStringLiteral("x"));
+    EXPECT_EQ(changed.text(QStringLiteral("price")), QStringLiteral("1234.56"));
+    EXPECT_EQ(changed.toMap().value(QStringLiteral("orderNum")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(changed.toMap().size(), 10);
+    EXPECT_FALSE(cards.first().value(QStringLiteral("nope")).isValid());
+    EXPECT_TRUE(cards.first().text(QStringLiteral("nope")).isNull());
 }
 
 TEST(M6TradeListTextsTest, DealRowsServiceFeeAndFilter)

@@ -18,8 +18,19 @@ M6Trade_CardRow M6Trade_CardRow::fromMap(const QVariantMap& map)
     return row;
 }
 
+void M6Trade_CardRow::writeFromRecord() const
+{
+    const qsizetype count = keys_ ? keys_->size() : 0;
+    texts_.clear();
+    texts_.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) texts_.append((*writer_)(*record_, i));
+    record_.reset();
+    writer_.reset();
+}
+
 QVariantMap M6Trade_CardRow::toMap() const
 {
+    write();
     QVariantMap map;
     for (qsizetype i = 0; i < texts_.size(); ++i) map.insert(keys_->at(i), texts_.at(i));
     return map;
@@ -28,13 +39,17 @@ QVariantMap M6Trade_CardRow::toMap() const
 QString M6Trade_CardRow::text(const QString& key) const
 {
     const qsizetype i = indexOf(key);
-    return i >= 0 ? texts_.at(i) : QString();
+    if (i < 0) return QString();
+    write();
+    return texts_.at(i);
 }
 
 QVariant M6Trade_CardRow::value(const QString& key) const
 {
     const qsizetype i = indexOf(key);
-    return i >= 0 ? QVariant(texts_.at(i)) : QVariant();
+    if (i < 0) return QVariant();
+    write();
+    return QVariant(texts_.at(i));
 }
 
 } // namespace qorv

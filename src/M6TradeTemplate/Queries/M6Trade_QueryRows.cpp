@@ -14,18 +14,31 @@ namespace {
 struct Reader {
     explicit Reader(const char* element) : key(QLatin1String(element)) {}
     QString operator()(const std::shared_ptr<const Record>& row) const { return key(*row); }
+    QString operator()(const Record& row) const { return key(row); }
     CacheMerge::ElementKey key;
+};
+
+// A lookup's answers, asked once per distinct key while a list is built. Rows write their
+// texts later, when drawn, and read the answers from here: the lookup itself may be gone.
+class Answers {
+public:
+    const QString& ask(const NameLookup& lookup, const QString& key)
+    {
+        auto it = answers_.constFind(key);
+        if (it == answers_.constEnd()) it = answers_.insert(key, lookup(key));
+        return *it;
+    }
+    QString of(const QString& key) const { return answers_.value(key); }
+
+private:
+    QHash<QString, QString> answers_;
 };
 } // namespace
 
 NameLookup remembered(NameLookup lookup)
 {
-    auto seen = std::make_shared<QHash<QString, QString>>();
-    return [lookup = std::move(lookup), seen](const QString& id) {
-        auto it = seen->constFind(id);
-        if (it != seen->constEnd()) return *it;
-        return *seen->insert(id, lookup(id));
-    };
+    auto seen = std::make_shared<Answers>();
+    return [lookup = std::move(lookup), seen](const QString& id) { return seen->ask(lookup, id); };
 }
 
 Rows ordersByNumberText(const Rows& cache)
@@ -49,30 +62,40 @@ QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKe
     static const auto keys = M6Trade_CardRow::keysOf(
         {"buySign", "commodityID", "commodityName", "orderPrice", "orderCount", "contractTransferSign", "surplus",
          "orderStatus", "transferMode", "submitOrderTime", "frozenFund", "withDrawOrderTime", "orderBillNum"});
-    Reader bs("BS"), coi("COI"), op("OP"), oq("OQ"), oc("OC"), bal("BAL"), os("OS"), cm("CM"), ot("OT"), ff("FF"),
-        wdt("WDT"), on("ON");
-    const NameLookup status = remembered(orderStatus), mode = remembered(transferMode), commodity = remembered(name);
+    struct Form {
+        Reader bs{"BS"}, coi{"COI"}, op{"OP"}, oq{"OQ"}, oc{"OC"}, bal{"BAL"}, os{"OS"}, cm{"CM"}, ot{"OT"}, ff{"FF"},
+            wdt{"WDT"}, on{"ON"};
+        Answers status, mode, commodity;
+    };
+    const auto form = std::make_shared<Form>();
+    const auto writer = std::make_shared<const M6Trade_CardRow::Writer::element_type>(
+        [form](const Record& row, qsizetype index) -> QString {
+            const Form& f = *form;
+            switch (index) {
+            case BuySign: return f.bs(row);
+            case CommodityID: return f.coi(row);
+            case CommodityName: return f.commodity.of(f.coi(row));
+            case OrderPrice: return M6Trade_ListTexts::singlePrecisionPrice(f.op(row));
+            case OrderCount: return f.oq(row);
+            case ContractTransferSign: return f.oc(row);
+            case Surplus: return f.bal(row);
+            case OrderStatus: return f.status.of(f.os(row));
+            case TransferMode: return f.mode.of(f.cm(row));
+            case SubmitOrderTime: return M6Trade_ListTexts::secondOfTwoParts(f.ot(row));
+            case FrozenFund: return f.ff(row);
+            case WithDrawOrderTime: return M6Trade_ListTexts::secondOfTwoParts(f.wdt(row));
+            case OrderBillNum: return f.on(row);
+            }
+            return QString();
+        });
     QList<M6Trade_CardRow> out;
     out.reserve(orders.size());
     for (const auto& row : orders) {
-        QString buySign = bs(row);
-        if (!passes(filterKey, buySign)) continue;
-        const QString id = coi(row);
-        M6Trade_CardRow card(keys);
-        card.set(BuySign, std::move(buySign));
-        card.set(CommodityID, id);
-        card.set(CommodityName, commodity(id));
-        card.set(OrderPrice, M6Trade_ListTexts::singlePrecisionPrice(op(row)));
-        card.set(OrderCount, oq(row));
-        card.set(ContractTransferSign, oc(row));
-        card.set(Surplus, bal(row));
-        card.set(OrderStatus, status(os(row)));
-        card.set(TransferMode, mode(cm(row)));
-        card.set(SubmitOrderTime, M6Trade_ListTexts::secondOfTwoParts(ot(row)));
-        card.set(FrozenFund, ff(row));
-        card.set(WithDrawOrderTime, M6Trade_ListTexts::secondOfTwoParts(wdt(row)));
-        card.set(OrderBillNum, on(row));
-        out.append(std::move(card));
+        if (!passes(filterKey, form->bs(row))) continue;
+        form->commodity.ask(name, form->coi(row));
+        form->status.ask(orderStatus, form->os(row));
+        form->mode.ask(transferMode, form->cm(row));
+        out.append(M6Trade_CardRow(keys, writer, row));
     }
     return out;
 }
@@ -123,26 +146,36 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
     enum { CommodityName, CommodityID, BuySign, ContractTransferSign, Price, Quantity, OrderNum, Status, NoTrade, Date };
     static const auto keys = M6Trade_CardRow::keysOf({"commodityName", "commodityID", "buySign", "contractTransferSign",
                                                       "price", "quantity", "orderNum", "status", "noTrade", "date"});
-    Reader os("OS"), coi("COI"), bs("BS"), oc("OC"), op("OP"), oq("OQ"), on("ON"), bal("BAL"), ot("OT");
-    const NameLookup status = remembered(orderStatus), commodity = remembered(name);
+    struct Form {
+        Reader os{"OS"}, coi{"COI"}, bs{"BS"}, oc{"OC"}, op{"OP"}, oq{"OQ"}, on{"ON"}, bal{"BAL"}, ot{"OT"};
+        Answers status, commodity;
+    };
+    const auto form = std::make_shared<Form>();
+    const auto writer = std::make_shared<const M6Trade_CardRow::Writer::element_type>(
+        [form](const Record& row, qsizetype index) -> QString {
+            const Form& f = *form;
+            switch (index) {
+            case CommodityName: return f.commodity.of(f.coi(row));
+            case CommodityID: return f.coi(row);
+            case BuySign: return f.bs(row);
+            case ContractTransferSign: return f.oc(row);
+            case Price: return M6Trade_ListTexts::singlePrecisionPrice(f.op(row));
+            case Quantity: return M6Trade_ListTexts::shortestQuantity(f.oq(row));
+            case OrderNum: return f.on(row);
+            case Status: return f.status.of(f.os(row));
+            case NoTrade: return M6Trade_ListTexts::shortestQuantity(f.bal(row));
+            case Date: return M6Trade_ListTexts::timeAfterFirstBlank(f.ot(row));
+            }
+            return QString();
+        });
     QList<M6Trade_CardRow> out;
     out.reserve(orders.size());
     for (const auto& row : orders) {
-        const QString code = os(row);
+        const QString code = form->os(row);
         if (code != QLatin1String("1") && code != QLatin1String("2")) continue;
-        const QString id = coi(row);
-        M6Trade_CardRow card(keys);
-        card.set(CommodityName, commodity(id));
-        card.set(CommodityID, id);
-        card.set(BuySign, bs(row));
-        card.set(ContractTransferSign, oc(row));
-        card.set(Price, M6Trade_ListTexts::singlePrecisionPrice(op(row)));
-        card.set(Quantity, M6Trade_ListTexts::shortestQuantity(oq(row)));
-        card.set(OrderNum, on(row));
-        card.set(Status, status(code));
-        card.set(NoTrade, M6Trade_ListTexts::shortestQuantity(bal(row)));
-        card.set(Date, M6Trade_ListTexts::timeAfterFirstBlank(ot(row)));
-        out.append(std::move(card));
+        form->commodity.ask(name, form->coi(row));
+        form->status.ask(orderStatus, code);
+        out.append(M6Trade_CardRow(keys, writer, row));
     }
     return out;
 }

@@ -2,7 +2,9 @@
 // What the order and deal lists show, built from the module memory's cached rows. The
 // cached rows are the module's own record classes, so fields are read by element name.
 // Every builder here runs on each reply over the whole trade day's cache: code texts and
-// commodity names are looked up once per distinct code or ID, not once per row.
+// commodity names are looked up once per distinct code or ID, not once per row, and the
+// order lists' rows write their texts only when read (the lookups' answers are kept for
+// that, so a lookup need not outlive the build).
 #include "M6TradeTemplate/Lists/M6Trade_CardRow.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 
