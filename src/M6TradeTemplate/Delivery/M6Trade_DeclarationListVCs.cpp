@@ -92,8 +92,9 @@ QVariantMap M6Trade_DeclarationCard::shownTexts(const QVariantMap& row)
     return shown;
 }
 
-void M6Trade_DeclarationCard::matchDataWith(const QVariantMap& row)
+void M6Trade_DeclarationCard::matchDataWith(const M6Trade_CardRow& cardRow)
 {
+    const QVariantMap row = cardRow.toMap();
     M6Trade_ListCard::matchDataWith(shownTexts(row));
     const QString sign = row.value(QStringLiteral("buySign")).toString();
     if (sign == QLatin1String("1")) signImageView()->setImage(bundle_.image(QStringLiteral("buy_query")));

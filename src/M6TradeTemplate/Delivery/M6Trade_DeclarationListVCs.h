@@ -29,7 +29,8 @@ public:
     // The texts a card shows for a declaration row.
     static QVariantMap shownTexts(const QVariantMap& row);
 
-    void matchDataWith(const QVariantMap& row) override;
+    using M6Trade_ListCard::matchDataWith;
+    void matchDataWith(const M6Trade_CardRow& row) override;
     // Withdraw on a withdrawal card, the properties on a long card; nullptr otherwise.
     Button* actionButton() const { return action_; }
 
@@ -52,7 +53,7 @@ public:
     TableView* tableView() const { return table_; }
     NoDataView* noDataView() const { return listNoDataView(); }
     // The declaration rows shown, by number.
-    virtual const QList<QVariantMap>& settlementOrderArray() const = 0;
+    virtual QList<QVariantMap> settlementOrderArray() const = 0;
 
     void query() override;
     void queryDelarationQueryData() { query(); }
@@ -74,7 +75,7 @@ public:
     explicit M6Trade_WithDrawDeclarationVC(M6TradeProfile profile, QWidget* parent = nullptr);
     ~M6Trade_WithDrawDeclarationVC() override;
 
-    const QList<QVariantMap>& settlementOrderArray() const override { return rows_; }
+    QList<QVariantMap> settlementOrderArray() const override { return rows_; }
     // The confirmation of the card at tag; confirming withdraws the number it shows now.
     void buttonWithdrawClick(int tag);
     void requestWithdraw(const QString& orderBillNum);
@@ -98,7 +99,12 @@ public:
     explicit M6Trade_DeclarationQueryVC(M6TradeProfile profile, QWidget* parent = nullptr);
     ~M6Trade_DeclarationQueryVC() override;
 
-    const QList<QVariantMap>& settlementOrderArray() const override { return cards_->rows(); }
+    QList<QVariantMap> settlementOrderArray() const override
+    {
+        QList<QVariantMap> rows;
+        for (const M6Trade_CardRow& row : cards_->rows()) rows.append(row.toMap());
+        return rows;
+    }
     M6Trade_ExpandableCardList* cardList() const { return cards_.get(); }
     qint64 selectedCellIndex() const { return cards_->selectedCellIndex(); }
     void buttonShowLongCellClick(int tag) { cards_->buttonShowLongCellClick(tag); }
