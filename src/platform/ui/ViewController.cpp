@@ -125,6 +125,9 @@ ViewController::ViewController(QWidget* parent)
 ViewController::~ViewController()
 {
     if (presented_) {
+        // The presented screen may be one of this widget's children, destroyed after this
+        // destructor has run: it must not reach back into what is left of us.
+        presented_->presenting_ = nullptr;
         presented_->hide();
         presented_->deleteLater();
     }

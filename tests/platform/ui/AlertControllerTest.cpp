@@ -114,3 +114,21 @@ TEST_F(AlertControllerTest, presentAndDismissCallTheCompletionsAndAppearanceStep
 }
 
 } // namespace
+
+TEST_F(AlertControllerTest, aScreenOutsideAnyWindowDeletedWithItsAlertStillShownGoesQuietly)
+{
+    // Outside a window the screen itself holds what it presents, so the alert is destroyed
+    // with the screen's widgets, after the screen's own part is gone.
+    auto* loose = new ViewController;
+    loose->resize(390, 844);
+    loose->show();
+    auto* alert = new AlertController(QStringLiteral("提示"), QStringLiteral("网络异常"));
+    alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+    loose->presentViewController(alert, false);
+    ASSERT_EQ(alert->parentWidget(), loose);
+    QPointer<AlertController> guard(alert);
+    delete loose;
+    settle();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+}
