@@ -43,8 +43,11 @@ TEST_F(QuotationConnectionTest, NothingIsSentBeforeTheMarketListThenWholeRequest
 
     ASSERT_TRUE(server.send(marketListFixture()));
     ASSERT_TRUE(advanceUntil([&] { return server.received().size() >= 6; }));
-    // The heartbeat pair, then the request above.
-    EXPECT_EQ(server.received().toHex(' '), hex("00 16 09 0001 31").toHex(' '));
+    // The heartbeat pair, then the request above. While the clock is moved on waiting for them,
+    // further heartbeat pairs may follow on a slow machine; nothing else may.
+    const QByteArray got = server.received();
+    EXPECT_EQ(got.left(6).toHex(' '), hex("00 16 09 0001 31").toHex(' '));
+    for (qsizetype i = 6; i + 2 <= got.size(); i += 2) EXPECT_EQ(got.mid(i, 2).toHex(' '), hex("00 16").toHex(' ')) << i;
     EXPECT_TRUE(memory()->isConnectSuccessful);
     EXPECT_EQ(memory()->marketDataIDs().size(), 3);
 }

@@ -95,7 +95,7 @@ QVariantMap M6Trade_DeclarationCard::shownTexts(const QVariantMap& row)
 void M6Trade_DeclarationCard::matchDataWith(const M6Trade_CardRow& cardRow)
 {
     const QVariantMap row = cardRow.toMap();
-    M6Trade_ListCard::matchDataWith(shownTexts(row));
+    M6Trade_ListCard::matchDataWith(M6Trade_CardRow::fromMap(shownTexts(row)));
     const QString sign = row.value(QStringLiteral("buySign")).toString();
     if (sign == QLatin1String("1")) signImageView()->setImage(bundle_.image(QStringLiteral("buy_query")));
     else if (sign == QLatin1String("2")) signImageView()->setImage(bundle_.image(QStringLiteral("sell_query")));
