@@ -147,7 +147,8 @@ void M6Trade_TitleTabFrameVC::buttonTitleClicked(qint64 tag)
     controllers_[p]->setParent(content_);
     controllers_[p]->setGeometry(content_->rect());
     controllers_[p]->show();
-    if (!made && isAppeared() && !controllers_[p]->isAppeared()) {
+    // A page made now appears too: its list asks its server on its first showing.
+    if (isAppeared() && !controllers_[p]->isAppeared()) {
         controllers_[p]->beginAppearanceTransition(true, false);
         controllers_[p]->endAppearanceTransition();
     }

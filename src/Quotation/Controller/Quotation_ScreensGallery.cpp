@@ -183,6 +183,9 @@ void registerQuotationScreensGallery()
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_TovelVC"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       fillMarkets(*m);
+                      // The board exists only where a comment server is configured; this one
+                      // answers nothing, so the sample reply below is what shows.
+                      if (m->commentUrl.isEmpty()) m->commentUrl = QStringLiteral("http://127.0.0.1:9/");
                       auto* board = new Quotation_TovelVC;
                       board->setMarketID(QStringLiteral("31"));
                       board->setCommodityID(QStringLiteral("AU9999"));
