@@ -301,16 +301,22 @@ TEST_F(QuotationCommentBoardTest, ASentCommentsSecretsAreMaskedInTheLog)
     show();
     board->inputTextView()->setPlainText(QStringLiteral("看涨"));
     board->send();
-    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= 2 && !board->isActivityIndicatorShown(); }));
-    QorvLog::flush();
-    // The day's log files, whatever the day.
+    // The day's log files, whatever the day; the failed send is logged once its reply is read.
+    const auto logText = [] {
+        QorvLog::flush();
+        QString text;
+        const QDir logs(Paths::temporary() + QStringLiteral("/logs"));
+        for (const QString& name : logs.entryList(QDir::Files)) {
+            QFile file(logs.filePath(name));
+            if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    };
     QString text;
-    const QDir logs(Paths::temporary() + QStringLiteral("/logs"));
-    for (const QString& name : logs.entryList(QDir::Files)) {
-        QFile file(logs.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
-    }
-    ASSERT_TRUE(text.contains(QStringLiteral("<YHM>u88</YHM>"))) << text.toStdString();
+    ASSERT_TRUE(pumpUntil([&] {
+        text = logText();
+        return text.contains(QStringLiteral("<YHM>u88</YHM>"));
+    })) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("PC9")));
     EXPECT_FALSE(text.contains(QStringLiteral("5501")));
 }

@@ -5,6 +5,7 @@
 #include "support/FakeQuotationServer.h"
 
 #include <QDir>
+#include <QSet>
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -188,9 +189,16 @@ TEST_F(QuotationConnectionTest, AStalledPeerCostsTheConnectionNotTheCallers)
     EXPECT_GE(server.connectionCount(), 2);
 }
 
-int threadCount()
+// The process's threads by ID. Threads of earlier tests' worker pools may end at any moment,
+// so what counts is which threads are new, not how many there are.
+QSet<QString> threadIds()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+int newThreads(const QSet<QString>& before)
+{
+    return static_cast<int>((threadIds() - before).size());
 }
 
 TEST_F(QuotationConnectionTest, DisposeLeavesNoThreadBehind)
@@ -207,15 +215,15 @@ TEST_F(QuotationConnectionTest, DisposeLeavesNoThreadBehind)
     ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
     Quotation_MemoryData::dispose();
     settle();
-    const int before = threadCount();
+    const QSet<QString> before = threadIds();
 
     start(server.host(), server.port());
     ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
     // Send, receive, history files, heartbeat, date-and-code table, and the server's reader.
-    EXPECT_EQ(threadCount(), before + 6);
+    EXPECT_EQ(newThreads(before), 6);
     Quotation_MemoryData::dispose();
     settle();
-    EXPECT_EQ(threadCount(), before);
+    EXPECT_EQ(newThreads(before), 0);
 }
 
 } // namespace

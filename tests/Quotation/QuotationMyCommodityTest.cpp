@@ -19,6 +19,7 @@
 #include "platform/ui/Storyboard.h"
 #include "support/UiTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -167,11 +168,15 @@ TEST_F(QuotationOwnCommodityTest, PropertiesAreAskedOnlyForUnknownCommoditiesSpa
     auto* asker = container->pageVC()->propertyAsker();
     QList<QByteArray> properties;
     int quotes = 0;
-    // Takes what was queued; a spacing lets at most one property request through.
+    // Takes what was queued; the spacing lets one property request through per 100 ms at most
+    // (a slow machine may take longer than that between two looks).
+    QElapsedTimer sinceTake;
+    sinceTake.start();
     const auto take = [&] {
         const auto sent = sentByType();
         quotes += static_cast<int>(sent.value(19).size());
-        EXPECT_LE(sent.value(3).size(), 1);
+        EXPECT_LE(sent.value(3).size(), 1 + sinceTake.elapsed() / 100);
+        sinceTake.restart();
         properties += sent.value(3);
     };
     take();
