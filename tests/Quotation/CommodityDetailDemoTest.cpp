@@ -17,21 +17,7 @@ using namespace qorv::test;
 
 namespace {
 
-class CommodityDetailDemoTest : public QuotationDemoFixture {
-protected:
-    // Moves the clock on while the GUI thread serves the receive thread's repaints.
-    bool runUntil(const std::function<bool()>& pred)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!pred()) {
-            if (timer.elapsed() > 10000) return false;
-            clock->advance(100);
-            pumpFor(2);
-        }
-        return true;
-    }
-};
+class CommodityDetailDemoTest : public QuotationDemoFixture {};
 
 TEST_F(CommodityDetailDemoTest, TheMinuteLineFillsAndRepaintsFromTheExchange)
 {

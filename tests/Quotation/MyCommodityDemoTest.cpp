@@ -18,20 +18,7 @@ using namespace qorv::test;
 
 namespace {
 
-class MyCommodityDemoTest : public QuotationDemoFixture {
-protected:
-    bool runUntil(const std::function<bool()>& pred)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!pred()) {
-            if (timer.elapsed() > 15000) return false;
-            clock->advance(100);
-            pumpFor(5);
-        }
-        return true;
-    }
-};
+class MyCommodityDemoTest : public QuotationDemoFixture {};
 
 TEST_F(MyCommodityDemoTest, TheExchangePushesTheOwnListAfterSetPageSeven)
 {

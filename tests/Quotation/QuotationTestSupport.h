@@ -225,6 +225,18 @@ protected:
         demo.reset();
         QuotationFixture::TearDown();
     }
+    // Moves the clock on while the GUI thread serves the receive thread's repaints.
+    bool runUntil(const std::function<bool()>& pred)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!pred()) {
+            if (timer.elapsed() > 15000) return false;
+            clock->advance(100);
+            pumpFor(5);
+        }
+        return true;
+    }
     std::unique_ptr<DemoExchangeProcess> demo;
 };
 

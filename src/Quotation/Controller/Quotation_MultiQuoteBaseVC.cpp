@@ -265,9 +265,7 @@ void Quotation_MultiQuoteBaseVC::threadStart()
 
 void Quotation_MultiQuoteBaseVC::threadClose()
 {
-    if (!refresh_) return;
-    refresh_->stopAndWait();
-    refresh_.reset();
+    Quotation_stopPagePolling(refresh_);
 }
 
 } // namespace qorv

@@ -210,9 +210,7 @@ void Quotation_MyCommodityBaseVC::threadStart()
 
 void Quotation_MyCommodityBaseVC::threadClose()
 {
-    if (!refresh_) return;
-    refresh_->stopAndWait();
-    refresh_.reset();
+    Quotation_stopPagePolling(refresh_);
 }
 
 } // namespace qorv

@@ -29,4 +29,11 @@ std::unique_ptr<Quotation_PageRefreshThread> Quotation_startPagePolling(QObject*
     return thread;
 }
 
+void Quotation_stopPagePolling(std::unique_ptr<Quotation_PageRefreshThread>& thread)
+{
+    if (!thread) return;
+    thread->stopAndWait();
+    thread.reset();
+}
+
 } // namespace qorv

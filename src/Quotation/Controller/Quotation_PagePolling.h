@@ -17,5 +17,7 @@ namespace qorv {
 std::unique_ptr<Quotation_PageRefreshThread> Quotation_startPagePolling(QObject* page, std::function<void()> ask,
                                                                         const QString& threadName,
                                                                         qint64 intervalMs = 0);
+// Stops and joins a page's polling thread, if any, and lets it go.
+void Quotation_stopPagePolling(std::unique_ptr<Quotation_PageRefreshThread>& thread);
 
 } // namespace qorv
