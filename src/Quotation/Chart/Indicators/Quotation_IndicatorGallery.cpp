@@ -87,9 +87,11 @@ void registerIndicatorGallery()
     for (qint64 index = 0; index < Quotation_IndicatorTable::kCount; ++index) {
         const Quotation_IndicatorSpec* spec = Quotation_IndicatorTable::spec(index);
         for (int style : {0, 1}) {
-            const QString name = QStringLiteral("Indicator-%1-style%2")
-                                     .arg(QString::fromLatin1(spec->pickerKey).mid(10))
-                                     .arg(style);
+            // Named after the indicator's class: W%R's is Quotation_W_R, ORDER's Quotation_Reserve.
+            QString shortName = QString::fromLatin1(spec->pickerKey).mid(10);
+            if (shortName == QLatin1String("WR")) shortName = QStringLiteral("W_R");
+            else if (shortName == QLatin1String("ORDER")) shortName = QStringLiteral("Reserve");
+            const QString name = QStringLiteral("Quotation_%1-style%2").arg(shortName).arg(style);
             Gallery::add({QStringLiteral("Quotation"), name, [index, style]() -> QWidget* {
                               Quotation_MemoryData::getInstance()->setRhColor(
                                   std::make_shared<const Quotation_RHColor>(style));
