@@ -12,13 +12,13 @@ PlaceholderViewController::PlaceholderViewController(const QString& title, const
     setTitle(title);
     setBackgroundColor(QColor(245, 245, 245));
     QFont big = heading_->labelFont();
-    big.setPointSizeF(20);
+    big.setPixelSize(20);
     big.setBold(true);
     heading_->setLabelFont(big);
     heading_->setAlignment(Qt::AlignHCenter);
     heading_->setTextColor(QColor(60, 60, 60));
     QFont small = body_->labelFont();
-    small.setPointSizeF(14);
+    small.setPixelSize(14);
     body_->setLabelFont(small);
     body_->setAlignment(Qt::AlignHCenter);
     body_->setNumberOfLines(0);

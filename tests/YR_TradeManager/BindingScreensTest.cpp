@@ -348,6 +348,11 @@ TEST_F(BindingScreensTest, CompleteButtonAndListHeightByBoundCount)
     const int twoBound = list->tableViewHeight();
     EXPECT_FALSE(list->completeBindingBtn->isHidden());
     EXPECT_EQ(list->numberOfRowsInSection(list->tableView, 0), 3);
+    // Shown in the tab's navigation, the complete button, the cancel link and the list never overlap.
+    list->resize(390, 844 - 44 - 49);
+    EXPECT_FALSE(list->completeBindingBtn->geometry().intersects(list->cancelButton->geometry()));
+    EXPECT_LE(list->tableView->geometry().bottom(), list->completeBindingBtn->geometry().top());
+    EXPECT_LE(list->cancelButton->geometry().bottom(), list->height());
     TradeManager_MemoryDataCacheTools::unbindingOneTraders(*firstBound());
     list->initData();
     EXPECT_TRUE(list->completeBindingBtn->isHidden());

@@ -11,7 +11,7 @@ namespace {
 QFont textFont()
 {
     QFont font;
-    font.setPointSizeF(14.5);
+    font.setPixelSize(15); // 14.5 in the design: pixel sizes are whole
     return font;
 }
 } // namespace
@@ -27,7 +27,7 @@ Quotation_TovelCell::Quotation_TovelCell(QWidget* parent)
     name_->setTextColor(QColor(90, 110, 160));
     for (Label* small : {time_, from_}) {
         QFont font;
-        font.setPointSize(10);
+        font.setPixelSize(10);
         small->setLabelFont(font);
         small->setTextColor(Qt::gray);
     }

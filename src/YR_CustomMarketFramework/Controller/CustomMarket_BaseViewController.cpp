@@ -35,7 +35,7 @@ void CustomMarket_BaseViewController::setNavigationItemTitle(const QString& titl
 {
     auto* label = new Label(title);
     QFont font = label->labelFont();
-    font.setPointSizeF(18);
+    font.setPixelSize(18);
     label->setLabelFont(font);
     label->setTextColor(Qt::white);
     label->setAlignment(Qt::AlignHCenter);

@@ -20,7 +20,7 @@ void CustomMarket_ServerUpdateVC::viewDidLoad()
     setTitle(CustomMarket_BundleInfo::displayName());
     button_->setImage(Bundle::main().image(QStringLiteral("ServerUpdate")));
     QFont font = button_->titleFont();
-    font.setPointSizeF(14);
+    font.setPixelSize(14);
     button_->setTitleFont(font);
     button_->setTitle(Bundle(QStringLiteral("YR_CustomMarketFrameworkBundle")).localizedString(QStringLiteral("exitAppButtonTitle")));
     button_->raise();

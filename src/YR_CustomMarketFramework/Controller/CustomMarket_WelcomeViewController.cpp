@@ -47,7 +47,7 @@ CustomMarket_WelcomeViewController::CustomMarket_WelcomeViewController(QWidget* 
 {
     setBackgroundColor(QColor(231, 47, 46));
     QFont font = nameLabel_->labelFont();
-    font.setPointSizeF(30);
+    font.setPixelSize(30);
     font.setBold(true);
     nameLabel_->setLabelFont(font);
     nameLabel_->setTextColor(Qt::white);

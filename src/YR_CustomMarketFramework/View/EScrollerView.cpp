@@ -64,7 +64,7 @@ EScrollerView::EScrollerView(const QRect& frame, const QStringList& images, cons
     noteTitle_->setGeometry(5, h - 33 + 6, w - pageControlWidth() - 15, 20);
     noteTitle_->setTextColor(Qt::white);
     QFont font = noteTitle_->labelFont();
-    font.setPointSizeF(14);
+    font.setPixelSize(14);
     noteTitle_->setLabelFont(font);
     noteTitle_->setShadow(QColor(128, 127, 127), QPointF(0, 1));
     noteTitle_->setText(titleArray_.value(0));

@@ -37,7 +37,7 @@ void TradeManagerBaseVC::setNavigationItemTitle(const QString& title)
     holder->setFixedSize(150, 44);
     auto* label = new Label(title, holder);
     QFont font = label->labelFont();
-    font.setPointSizeF(18);
+    font.setPixelSize(18);
     label->setLabelFont(font);
     label->setTextColor(Qt::white);
     label->setAlignment(Qt::AlignHCenter);

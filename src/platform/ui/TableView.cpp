@@ -36,7 +36,11 @@ bool placeEdgeView(QPointer<QWidget>& slot, QWidget* view, QWidget* content)
     if (slot == view) return false;
     if (slot) retire(slot);
     slot = view;
-    if (view) view->setParent(content);
+    if (!view) return true;
+    // A bare view nobody gave a size to is empty, as on the phone: a fresh QWidget would
+    // otherwise add its default 640 x 480 to the scrolled length.
+    if (!view->testAttribute(Qt::WA_Resized)) view->resize(view->width(), 0);
+    view->setParent(content);
     return true;
 }
 

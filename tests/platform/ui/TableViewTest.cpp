@@ -76,6 +76,18 @@ TEST_F(TableViewTest, rowsAreLaidOutBySectionAndCellsAreReused)
     EXPECT_EQ(table.visibleCells().size(), 2);
 }
 
+TEST_F(TableViewTest, anUnsizedFooterAddsNoLengthWhileASizedOneDoes)
+{
+    table.reloadData();
+    const int rowsOnly = table.contentSize().height();
+    table.setTableFooterView(new QWidget);
+    EXPECT_EQ(table.contentSize().height(), rowsOnly);
+    auto* sized = new QWidget;
+    sized->resize(390, 50);
+    table.setTableFooterView(sized);
+    EXPECT_EQ(table.contentSize().height(), rowsOnly + 50);
+}
+
 TEST_F(TableViewTest, tapsAndRowActionsReachTheDataSource)
 {
     table.reloadData();

@@ -66,7 +66,7 @@ CustomMarket_AboutVC::CustomMarket_AboutVC(QWidget* parent)
     layout->setSpacing(10);
     layout->setAlignment(Qt::AlignTop);
     QFont big;
-    big.setPointSizeF(20);
+    big.setPixelSize(20);
     appNameLabel_->setLabelFont(big);
     for (Label* l : {appNameLabel_, appVersionLabel_}) {
         l->setAlignment(Qt::AlignHCenter);

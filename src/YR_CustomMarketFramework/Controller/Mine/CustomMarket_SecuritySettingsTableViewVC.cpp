@@ -50,7 +50,7 @@ void CustomMarket_SecuritySettingsTableViewVC::setNavigationItemTitle(const QStr
     auto* label = new Label(title);
     label->setTextColor(Qt::white);
     QFont font;
-    font.setPointSizeF(18);
+    font.setPixelSize(18);
     label->setLabelFont(font);
     label->setAlignment(Qt::AlignHCenter);
     label->adjustSize();

@@ -21,7 +21,7 @@ CustomMarket_UserCenterVC::CustomMarket_UserCenterVC(QWidget* parent)
     auto* layout = new QVBoxLayout(header_);
     layout->setContentsMargins(20, 20, 20, 20);
     QFont nameFont;
-    nameFont.setPointSizeF(18);
+    nameFont.setPixelSize(18);
     userNameLabel_->setLabelFont(nameFont);
     for (Label* l : {userNameLabel_, mailLabel_}) {
         l->setTextColor(Qt::white);

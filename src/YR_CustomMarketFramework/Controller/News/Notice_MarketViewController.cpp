@@ -45,7 +45,7 @@ public:
                    market(new Label(this)), time(new Label(this))
     {
         QFont small;
-        small.setPointSizeF(12);
+        small.setPixelSize(12);
         for (Label* l : {market, time}) {
             l->setLabelFont(small);
             l->setTextColor(Qt::gray);

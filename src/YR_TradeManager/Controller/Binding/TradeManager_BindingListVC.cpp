@@ -76,10 +76,15 @@ void TradeManager_BindingListVC::resizeEvent(QResizeEvent* event)
 {
     if (event) TradeManagerBaseVC::resizeEvent(event);
     const int w = width();
-    const int listHeight = qMax(0, qMin(tableViewHeight(), height() - 54));
+    // The list's height follows the window, which also holds the bars above and below this
+    // screen: the buttons keep their own room at the bottom so they never cover each other.
+    const int cancelY = height() - 50;
+    const int completeY = cancelY - 54;
+    const int bottom = completeBindingBtn->isHidden() ? cancelY - 4 : completeY - 10;
+    const int listHeight = qMax(0, qMin(tableViewHeight(), bottom));
     tableView->setGeometry(0, 0, w, listHeight);
-    completeBindingBtn->setGeometry(15, listHeight + 10, w - 30, 44);
-    cancelButton->setGeometry(15, height() - 50, w - 30, 44);
+    completeBindingBtn->setGeometry(15, completeY, w - 30, 44);
+    cancelButton->setGeometry(15, cancelY, w - 30, 44);
 }
 
 int TradeManager_BindingListVC::numberOfRowsInSection(TableView*, int)

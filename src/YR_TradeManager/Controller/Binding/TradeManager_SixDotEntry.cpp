@@ -85,6 +85,8 @@ void TradeManager_SixDotEntry::resizeEvent(QResizeEvent* event)
         dots_[i]->setGeometry(box / 2 - 6, box / 2 - 6, 12, 12);
     }
     field_->setGeometry(rect());
+    // Its text area lies beyond its right edge, so the blinking cursor never shows beside the dots.
+    field_->setTextMargins(width(), 0, 0, 0);
     field_->lower();
 }
 

@@ -41,8 +41,8 @@ void TradeManager_ChangeTraderCell::resizeEvent(QResizeEvent* event)
     memberLogo->setGeometry(15, 10, 40, 40);
     marketName->setGeometry(65, 8, width() - 160, 22);
     traderID->setGeometry(65, 32, width() - 160, 20);
-    isbindingLabel->setGeometry(width() - 95, 20, 50, 20);
-    currentShowTrader->setGeometry(width() - 95, 15, 50, 30);
+    isbindingLabel->setGeometry(width() - 100, 20, 62, 20);
+    currentShowTrader->setGeometry(width() - 100, 15, 62, 30);
     checkmark->setGeometry(width() - 35, 20, 20, 20);
 }
 

@@ -38,7 +38,7 @@ Label* label(const QString& content, QWidget* parent, qreal points, const QColor
 {
     auto* l = new Label(content, parent);
     QFont font = l->labelFont();
-    font.setPointSizeF(points);
+    font.setPixelSize(qRound(points));
     l->setLabelFont(font);
     l->setTextColor(colour);
     return l;

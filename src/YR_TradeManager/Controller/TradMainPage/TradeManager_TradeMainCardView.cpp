@@ -57,7 +57,7 @@ TradeManager_TradeMainCardView::TradeManager_TradeMainCardView(const char* class
     image_ = new ImageView(bundle.image(QString::fromLatin1(imageName)), this);
     title_ = new Label(bundle.localizedString(QString::fromLatin1(titleKey)), this);
     QFont font = title_->labelFont();
-    font.setPointSizeF(16);
+    font.setPixelSize(16);
     font.setBold(true);
     title_->setLabelFont(font);
     title_->setTextColor(QColor(51, 51, 51));
@@ -131,7 +131,7 @@ TradeManager_TradeMainCardView::Slot TradeManager_TradeMainCardView::addSlot(int
     slot.lable->setTextColor(QColor(51, 51, 51));
     slot.lable->setAlignment(Qt::AlignHCenter);
     QFont font = slot.lable->labelFont();
-    font.setPointSizeF(10);
+    font.setPixelSize(10);
     slot.lable->setLabelFont(font);
     for (QWidget* w : std::initializer_list<QWidget*>{slot.image, slot.lable}) w->setAttribute(Qt::WA_TransparentForMouseEvents);
     buttons_.append(slot.btn);

@@ -64,7 +64,7 @@ Label* makeLabel(QWidget* parent, qreal points, const QColor& color)
 {
     auto* label = new Label(parent);
     QFont font = label->labelFont();
-    font.setPointSizeF(points);
+    font.setPixelSize(qRound(points));
     label->setLabelFont(font);
     label->setTextColor(color);
     return label;
@@ -102,12 +102,16 @@ TradeManager_TradeMainPageVC::TradeManager_TradeMainPageVC(QWidget* parent) : Tr
     moreTraderButton = new Button(text("changeTraderTitle"), header_);
     moreTraderButton->setTitleColor(Qt::white);
     connect(moreTraderButton, &Button::clicked, this, &TradeManager_TradeMainPageVC::moreTrader);
-    currentCapital = makeLabel(header_, 15, Qt::white);
-    allProfit = makeLabel(header_, 15, Qt::white);
-    profitLossRatio = makeLabel(header_, 15, Qt::white);
+    // The funds line sits on white: profit is shown in red, which the red band would swallow.
+    auto* fundsStrip = new QWidget(header_);
+    fundsStrip->setObjectName(QStringLiteral("fundsStrip"));
+    View::setBackgroundColor(fundsStrip, Qt::white);
+    currentCapital = makeLabel(fundsStrip, 15, QColor(51, 51, 51));
+    allProfit = makeLabel(fundsStrip, 15, profitColor(0));
+    profitLossRatio = makeLabel(fundsStrip, 15, profitColor(0));
     for (Label* l : {currentCapital, allProfit, profitLossRatio}) l->setAlignment(Qt::AlignHCenter);
     for (const char* caption : {"currentCapitalTitle", "allProfitTitle", "profitLossRatioTitle"}) {
-        auto* c = makeLabel(header_, 12, QColor(255, 220, 215));
+        auto* c = makeLabel(fundsStrip, 12, QColor(136, 136, 136));
         c->setObjectName(QString::fromLatin1(caption));
         c->setText(text(caption));
         c->setAlignment(Qt::AlignHCenter);
@@ -262,9 +266,10 @@ void TradeManager_TradeMainPageVC::applyGeometry()
     const int column = w / 3;
     const QList<Label*> values{currentCapital, allProfit, profitLossRatio};
     const char* const captions[] = {"currentCapitalTitle", "allProfitTitle", "profitLossRatioTitle"};
+    header_->findChild<QWidget*>(QStringLiteral("fundsStrip"))->setGeometry(0, 64, w, 76);
     for (int i = 0; i < 3; ++i) {
-        values[i]->setGeometry(i * column, 72, column, 24);
-        header_->findChild<Label*>(QString::fromLatin1(captions[i]))->setGeometry(i * column, 100, column, 20);
+        values[i]->setGeometry(i * column, 10, column, 24);
+        header_->findChild<Label*>(QString::fromLatin1(captions[i]))->setGeometry(i * column, 40, column, 20);
     }
 }
 
