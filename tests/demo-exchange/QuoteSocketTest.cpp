@@ -272,3 +272,34 @@ TEST_F(QuoteSocketTest, SortAnswersTheWindowInTheAskedOrderAndTheShownListIsPush
 }
 
 } // namespace
+
+TEST(QuoteWalk, PricesMoveEveryStepAndStayWithinTheDaysLimits)
+{
+    struct Case {
+        double price, shock;
+        bool up;
+        double expected;
+    };
+    // Yesterday 100.00, step 0.05: the band is 90.05 .. 109.95.
+    const Case cases[] = {
+        {100.00, 0.0, true, 100.05},     // no move is nudged a step
+        {100.00, 0.0, false, 99.95},
+        {100.00, 0.01, true, 101.00},    // a shock moves by its share
+        {109.90, 0.05, true, 109.95},    // a leap beyond the top stops at it
+        {109.95, 0.05, true, 109.90},    // at the top the next trade is a step below
+        {109.95, 0.001, true, 109.90},   // even the nudge never crosses it (shock and lean cancel)
+        {90.10, -0.05, true, 90.05},
+        {90.05, -0.05, true, 90.10},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(demo::walkPrice(c.price, 100.0, 0.05, c.shock, c.up), c.expected, 1e-9) << c.price << " " << c.shock;
+}
+
+TEST(QuoteWalk, ALongWalkLeansBackTowardsYesterday)
+{
+    // Ten thousand steps of the same upward shock end inside the band, not at its edge.
+    double price = 100.0;
+    for (int i = 0; i < 10000; ++i) price = demo::walkPrice(price, 100.0, 0.05, 0.0004, true);
+    EXPECT_LT(price, 109.0);
+    EXPECT_GT(price, 101.0);
+}

@@ -530,14 +530,30 @@ DemoBar dayBarOf(const QuoteCommodity& c, const QDate& day)
 }
 } // namespace
 
+double walkPrice(double price, double yesterday, double step, double shock, bool nudgeUp)
+{
+    // A centre's prices stay within a day's limit of 10 % around yesterday's close: the walk
+    // leans back towards it and never leaves the band, as trading there would.
+    const double pull = yesterday > 0 ? (yesterday - price) / yesterday * 0.01 : 0.0;
+    double next = rounded(price * (1.0 + shock + pull), step);
+    // Every step trades at a new price, so a watcher always sees a change.
+    if (next == price) next = price + (nudgeUp ? step : -step);
+    if (yesterday > 0) {
+        const double top = rounded(yesterday * 1.1, step) - step;
+        const double bottom = rounded(yesterday * 0.9, step) + step;
+        // Prices are whole steps: half a step apart is apart, less is the same price.
+        if (next > top + step / 2) next = price > top - step / 2 ? price - step : top;
+        if (next < bottom - step / 2) next = price < bottom + step / 2 ? price + step : bottom;
+    }
+    return next <= step ? step : next;
+}
+
 void QuoteSocket::trade(QuoteCommodity& c, int hhmmss)
 {
-    std::normal_distribution<double> move(0.0, 0.002);
+    std::normal_distribution<double> move(0.0, 0.0008);
     std::uniform_int_distribution<int> lot(1, 50);
-    double next = rounded(c.price * (1.0 + move(random_)), c.step);
-    // Every step trades at a new price, so a watcher always sees a change.
-    if (next == c.price) next = c.price + (lot(random_) % 2 ? c.step : -c.step);
-    if (next <= c.step) next = c.step;
+    const double shock = move(random_);
+    const double next = walkPrice(c.price, c.yesterday, c.step, shock, lot(random_) % 2);
     if (c.volume == 0) c.open = c.high = c.low = next;
     c.price = next;
     c.high = std::max(c.high, next);

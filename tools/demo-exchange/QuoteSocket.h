@@ -54,6 +54,11 @@ struct DemoTick {
     double balance = 0;
 };
 
+// The walk's next price from the last one: a relative shock, a lean back towards yesterday's
+// close, never the same price twice (nudged a step up or down) and never beyond the day's
+// 10 % limits.
+double walkPrice(double price, double yesterday, double step, double shock, bool nudgeUp);
+
 struct QuoteCommodity {
     QString market;
     QString code;
