@@ -146,6 +146,34 @@ TEST_F(CommodityDetailTest, AReconnectionRestartsOrAsksAgainByTheInterval)
     }
 }
 
+TEST_F(CommodityDetailTest, ComingBackFromAnotherScreenStartsThePageAgain)
+{
+    const struct {
+        const char* name;
+        qint64 interval;
+        qint64 pageSent;
+    } rows[] = {
+        {"polling: the thread runs again", 3, -100},
+        {"pushed: asks at once, names its page and polls again", 0, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        memory()->askforDataTimeSpace = row.interval;
+        open();
+        queued();
+        // As a container does when another tab or a pushed screen covers it, and uncovers it.
+        screen->beginAppearanceTransition(false, false);
+        screen->endAppearanceTransition();
+        EXPECT_FALSE(screen->minLineMainView()->mainGraph()->hasThread());
+        screen->beginAppearanceTransition(true, false);
+        screen->endAppearanceTransition();
+        EXPECT_TRUE(screen->minLineMainView()->mainGraph()->hasThread());
+        EXPECT_EQ(pagesSent(queued()), QList<qint64>{row.pageSent});
+        delete screen.data();
+        queued();
+    }
+}
+
 TEST_F(CommodityDetailTest, AResetFromAWorkerRebuildsThePagesOnTheGuiThread)
 {
     open();

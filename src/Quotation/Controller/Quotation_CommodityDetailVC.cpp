@@ -207,6 +207,16 @@ void Quotation_CommodityDetailVC::viewWillAppear(bool animated)
     bottomMenuView_->setBackground(style.background);
     publishPage();
     repaintAllMainView();
+    // Back from another screen or tab: the page's thread was closed on leaving, and without
+    // a new connection nothing would start it again, leaving the charts frozen.
+    if (pageStopped_) {
+        pageStopped_ = false;
+        socketConnect();
+        // Pushed quotes are also polled every few seconds; only a manual refresh runs no thread.
+        if (Quotation_MemoryData::getInstance()->askforDataTimeSpace.load() >= 0)
+            if (Quotation_PaintMainView* view = getCurMainView())
+                if (view->mainGraph()) view->mainGraph()->resetThread();
+    }
 }
 
 void Quotation_CommodityDetailVC::viewDidAppear(bool animated)
@@ -223,7 +233,10 @@ void Quotation_CommodityDetailVC::viewWillDisappear(bool animated)
     connectObserver_ = 0;
     removeGuide();
     if (Quotation_PaintMainView* view = getCurMainView())
-        if (view->mainGraph()) view->mainGraph()->threadClose();
+        if (view->mainGraph()) {
+            view->mainGraph()->threadClose();
+            pageStopped_ = true;
+        }
     auto m = Quotation_MemoryData::getInstance();
     m->isInCommodityDetailVC = false;
     if (m->commodityDetailVC() == hook_) m->setCommodityDetailVC({});

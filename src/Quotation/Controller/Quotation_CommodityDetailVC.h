@@ -141,6 +141,9 @@ private:
     bool wasLandscape_ = false;
     std::shared_ptr<Quotation_DetailHook> hook_;
     quint64 connectObserver_ = 0;
+    // Set when the screen leaves while kept (a pushed screen over it, another tab): its page
+    // stopped asking then and starts again when the screen comes back.
+    bool pageStopped_ = false;
 
     QPointer<Quotation_DetailGuideView> guide_;
     QScrollArea* minLineTableView_ = nullptr;
