@@ -7,6 +7,9 @@
 #include "platform/ui/AlertController.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QThread>
 #include <atomic>
 #include <thread>
@@ -112,6 +115,24 @@ TEST_F(CommodityDetailTest, ThePageFollowsTheScrollOffset)
     }
     EXPECT_TRUE(screen->billMainView());
     EXPECT_EQ(screen->billMainView()->geometry(), QRect(2 * w, 0, w, screen->pageHeight()));
+}
+
+TEST_F(CommodityDetailTest, WheelAndTrackMovesOfTheBarSettleOnAPage)
+{
+    open();
+    const int w = screen->pageWidth();
+    QScrollBar* bar = screen->findChild<QScrollArea*>()->horizontalScrollBar();
+    // A page step, as a click in the track gives, then a few wheel notches past it.
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    for (int i = 0; i < 3; ++i) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(screen->currentPageType(), 1);   // nothing settles while the moves go on
+    ASSERT_TRUE(pumpUntil([&] { return screen->currentPageType() == 2; }));
+    EXPECT_EQ(screen->contentOffset(), w);
+    EXPECT_EQ(screen->pageIndex(), 1);
+    // Moves that stop short of the middle of the next page snap back.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_TRUE(pumpUntil([&] { return screen->contentOffset() == w; }));
+    EXPECT_EQ(screen->currentPageType(), 2);
 }
 
 TEST_F(CommodityDetailTest, AReconnectionRestartsOrAsksAgainByTheInterval)

@@ -28,6 +28,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <atomic>
 
 namespace qorv {
@@ -91,6 +92,18 @@ Quotation_CommodityDetailVC::Quotation_CommodityDetailVC(QWidget* parent) : Quot
     // Dragging the bar is the desktop's swipe between the pages.
     connect(bar, &QScrollBar::sliderPressed, this, [this] { scrollViewWillBeginDragging(); });
     connect(bar, &QScrollBar::sliderReleased, this, [this] { scrollViewDidEndDragging(false); });
+    barMoveSettle_ = new QTimer(this);
+    barMoveSettle_->setSingleShot(true);
+    barMoveSettle_->setInterval(200);
+    connect(barMoveSettle_, &QTimer::timeout, this, [this] { scrollViewDidEndDragging(false); });
+    connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int) {
+        if (bar->isSliderDown()) return;
+        // As a drag's start stops the shown page's asking; the area stays open to the wheel.
+        if (!barMoveSettle_->isActive())
+            if (Quotation_PaintMainView* view = getCurMainView())
+                if (view->mainGraph()) view->mainGraph()->threadClose();
+        barMoveSettle_->start();
+    });
     pageControl_ = new CustomPageControl(this);
     bottomMenuView_ = new Quotation_DetailBottomView(this);
     connect(bottomMenuView_, &Quotation_DetailBottomView::tapped, this, [this](int index) {

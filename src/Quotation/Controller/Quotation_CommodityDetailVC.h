@@ -27,6 +27,7 @@
 #include <memory>
 
 class QScrollArea;
+class QTimer;
 
 namespace qorv {
 
@@ -149,6 +150,9 @@ private:
     QScrollArea* minLineTableView_ = nullptr;
     Quotation_DetailF10View* f10_ = nullptr;
     CustomPageControl* pageControl_ = nullptr;
+    // Wheel, track and arrow moves of the bar come without a press and a release: the page
+    // settles once they pause.
+    QTimer* barMoveSettle_ = nullptr;
     Quotation_DetailBottomView* bottomMenuView_ = nullptr;
     bool isMyCommodity_ = false;
     QPointer<ViewController> oneprderViewController_;
