@@ -72,7 +72,11 @@ QList<DemoBar> dayBars(double endPrice, double step, const QDate& before, int da
     QList<DemoBar> bars;
     double open = closes.first();
     for (int i = 0; i < days; ++i) {
-        bars.append(barAround(yyyymmdd(dates.at(i)), open, closes.at(i), step, random));
+        DemoBar b = barAround(yyyymmdd(dates.at(i)), open, closes.at(i), step, random);
+        // A whole day of the live walk trades some hundred thousand lots: past days match it.
+        b.amount *= 2500;
+        b.money = b.balance * static_cast<double>(b.amount);
+        bars.append(b);
         open = closes.at(i);
     }
     return bars;
@@ -95,7 +99,7 @@ QList<DemoBar> fiveMinuteBars(const QuoteMarket& market, double endPrice, double
     double open = closes.isEmpty() ? endPrice : closes.first();
     for (qsizetype i = 0; i < stamps.size(); ++i) {
         DemoBar b = barAround(stamps.at(i), open, closes.at(i), step, random);
-        b.amount /= 10;
+        b.amount *= 12;   // about what five minutes of the live walk trade
         b.money = b.balance * static_cast<double>(b.amount);
         bars.append(b);
         open = closes.at(i);

@@ -561,7 +561,8 @@ void QuoteSocket::trade(QuoteCommodity& c, int hhmmss)
     c.lastVolume = lot(random_);
     c.volume += c.lastVolume;
     c.turnover += c.lastVolume * next;
-    c.reserve += lot(random_) - 25;
+    // Open interest wanders around its usual level and never goes below a floor.
+    c.reserve = std::max<qint32>(100, c.reserve + lot(random_) - 25 + (1200 - c.reserve) / 50);
     c.tickTime = hhmmss;
     DemoTick t;
     t.date = history::yyyymmdd(tradeDay_);
