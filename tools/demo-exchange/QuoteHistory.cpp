@@ -73,8 +73,8 @@ QList<DemoBar> dayBars(double endPrice, double step, const QDate& before, int da
     double open = closes.first();
     for (int i = 0; i < days; ++i) {
         DemoBar b = barAround(yyyymmdd(dates.at(i)), open, closes.at(i), step, random);
-        // A whole day of the live walk trades some hundred thousand lots: past days match it.
-        b.amount *= 2500;
+        // A whole day of the live walk trades some fifty thousand lots: past days match it.
+        b.amount *= 125;
         b.money = b.balance * static_cast<double>(b.amount);
         bars.append(b);
         open = closes.at(i);
@@ -98,10 +98,8 @@ QList<DemoBar> fiveMinuteBars(const QuoteMarket& market, double endPrice, double
     QList<DemoBar> bars;
     double open = closes.isEmpty() ? endPrice : closes.first();
     for (qsizetype i = 0; i < stamps.size(); ++i) {
-        DemoBar b = barAround(stamps.at(i), open, closes.at(i), step, random);
-        b.amount *= 12;   // about what five minutes of the live walk trade
-        b.money = b.balance * static_cast<double>(b.amount);
-        bars.append(b);
+        // Its lots are about what five minutes of the live walk trade.
+        bars.append(barAround(stamps.at(i), open, closes.at(i), step, random));
         open = closes.at(i);
     }
     return bars;
