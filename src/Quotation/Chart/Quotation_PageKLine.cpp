@@ -14,7 +14,7 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/View.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QPalette>
 #include <QListWidget>
 #include <cmath>
 
@@ -373,7 +373,10 @@ void Quotation_PageKLine::btnClickHandle(Picker picker)
     for (int i = 0; i < 3; ++i)
         if (i != picker && pickers_[i] && !pickers_[i]->isHidden()) pickers_[i]->hide();
     QListWidget* list = pickers_[picker];
-    const QColor background = Quotation_ChartText::color(R::clPickViewBG);
+    // The list lets the chart show through a little. A translucent fill rather than an
+    // opacity effect: a list scrolled under an effect paints only the rows it repaints.
+    QColor background = Quotation_ChartText::color(R::clPickViewBG);
+    background.setAlphaF(0.8f);
     if (list) {
         if (list->isHidden()) {
             View::setBackgroundColor(list, background);
@@ -393,9 +396,10 @@ void Quotation_PageKLine::btnClickHandle(Picker picker)
     View::setBackgroundColor(list, background);
     list->setFrameShape(QFrame::NoFrame);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* opacity = new QGraphicsOpacityEffect(list);
-    opacity->setOpacity(0.8);
-    list->setGraphicsEffect(opacity);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    list->setPalette(palette);
+    list->viewport()->setAutoFillBackground(false);
     const auto scheme = Quotation_MemoryData::getInstance()->rhColor();
     const qint64 style = scheme ? scheme->curStyle() : 1;
     const QColor text = style == 0 || style == 4 ? Colors::white() : Colors::black();
