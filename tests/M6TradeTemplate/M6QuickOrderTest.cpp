@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -125,6 +126,9 @@ TEST_F(M6QuickOrderTest, StartRequestsFillThePanel)
     EXPECT_EQ(panel->priceTF()->text(), t("12.35"));
     EXPECT_EQ(panel->priceNumberView()->storehouseNumber(), 10);
     EXPECT_EQ(server.element(t("query_buyorsell_quantity"), t("BS")), t("1"));
+    // The caption and the quantity that arrived after the layout are shown whole.
+    for (Label* label : {panel->canTradeNameLabel(), panel->canTradeLabel()})
+        EXPECT_GE(label->width(), QFontMetricsF(label->labelFont()).horizontalAdvance(label->text())) << label->text().toStdString();
 }
 
 TEST_F(M6QuickOrderTest, PriceFromTheQuotation)

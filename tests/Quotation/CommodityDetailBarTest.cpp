@@ -11,6 +11,7 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "support/FakeHttpServer.h"
@@ -282,6 +283,7 @@ TEST_F(CommodityDetailBarTest, FlashBuyAndSellHandTheCommodityToTradeManagement)
     EXPECT_EQ(first->parentWidget(), screen.data());
     EXPECT_EQ(first->geometry(), QRect(0, 700 - 230 - 55, 390, 230));
     EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(View::backgroundColor(first), QColor(Qt::white)) << "over the charts it has a ground to be read on";
 
     // Later, from another thread: placed on the GUI thread over the earlier one.
     host->trade.answer = FakeTradeManager::Answer::Later;

@@ -18,6 +18,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
 #include <QFontMetricsF>
 #include <QResizeEvent>
 
@@ -160,9 +161,14 @@ void M6Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
     place(reduceBtn_, 0, 0, 32, 32);
     place(quantityTF_, 32, 0, w - 84, 32);
     place(addBtn_, w - 52, 0, 32, 32);
-    const qreal captionWidth = metrics.horizontalAdvance(canTradeName_->text()) + 5;
+    // The caption switches between opening and closing and the quantity arrives later: both
+    // get room for what they can hold in their own fonts, so neither is cut short.
+    const QFontMetricsF captionMetrics(canTradeName_->labelFont());
+    const qreal captionWidth =
+        std::max(captionMetrics.horizontalAdvance(text(QStringLiteral("ableSettleBasis1"))),
+                 captionMetrics.horizontalAdvance(text(QStringLiteral("ableSettleBasis2")))) + 5;
     place(canTradeName_, 10, 164, captionWidth, 20);
-    place(canTrade_, 10 + captionWidth, 164, metrics.horizontalAdvance(canTrade_->text()) + 5, 20);
+    place(canTrade_, 10 + captionWidth, 164, std::max<qreal>(0, w - 20 - captionWidth), 20);
     place(submitBtn_, 10, 190, half, 34);
     place(cancelBtn_, 20 + half, 190, half, 34);
 }

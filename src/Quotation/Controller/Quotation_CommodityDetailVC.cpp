@@ -24,6 +24,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/View.h"
 
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -652,6 +653,8 @@ void Quotation_CommodityDetailVC::addOneprderViewControllerView()
     auto m = Quotation_MemoryData::getInstance();
     // A panel placed earlier stays beneath: the new one covers it.
     addChildViewController(panel);
+    // The panel keeps a clear view of its own; over the charts it needs a ground to be read on.
+    View::setBackgroundColor(panel, Qt::white);
     panel->setGeometry(Quotation_DetailBar::quickPanelFrame(size(), m->signalMarketModel, m->curTradeModeID()));
     panel->show();
     panel->raise();
