@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
@@ -166,6 +167,46 @@ protected:
     }
     QPointer<M6Trade_SettlementDeclarationVC> form;
 };
+
+TEST_F(DeliveryFormTest, ATapOnARowOfAChoiceListChoosesThatRow)
+{
+    startSession(QStringLiteral("20260105"), settleableRows());
+    server.script(QStringLiteral("breed_prop_query"), {propertyReply(QString::fromUtf8(kPlaceRow) + QString::fromUtf8(kWeightRow))});
+    show();
+    ASSERT_TRUE(waitFor([&] { return form->propertiesReady(); }));
+    M6Trade_CommodityPropertyCell* place = form->propertyCell(0);
+    ASSERT_NE(place, nullptr);
+    TextField* field = place->propertyValueTF();
+    ASSERT_TRUE(InputViews::becomeFirstResponder(field));
+    settle();
+    PickerView* picker = place->pickerView();
+    ASSERT_NE(InputViews::activePanel(), nullptr);
+    ASSERT_TRUE(picker->isVisible());
+
+    // Rows counted from the one in the middle; the wheel starts on the prompt (row 0).
+    const struct {
+        const char* name;
+        int rowsFromMiddle;
+        const char* shown;
+    } taps[] = {
+        {"the row below the prompt", 1, "上海"},
+        {"a row further down", 1, "深圳"},
+        {"two rows up, back to the prompt", -2, "pleaseSelect"},
+        {"two rows down at once", 2, "深圳"},
+        {"the middle row keeps its choice", 0, "深圳"},
+    };
+    const int rowHeight = int(picker->defaultRowHeight());
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.name);
+        const QPoint at = picker->rect().center() + QPoint(0, t.rowsFromMiddle * rowHeight);
+        EXPECT_EQ(tapOnTop(picker, at), picker);
+        settle();
+        EXPECT_EQ(field->text(), QString::fromUtf8(t.shown));
+        // The trader is still choosing: the field keeps the focus and the list stays up.
+        EXPECT_TRUE(InputViews::isFirstResponder(field));
+        EXPECT_TRUE(picker->isVisible());
+    }
+}
 
 TEST_F(DeliveryFormTest, DeclaresASellWithItsPropertiesAfterConfirmation)
 {

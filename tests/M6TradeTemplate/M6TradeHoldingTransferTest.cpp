@@ -173,6 +173,33 @@ TEST_F(M6TradeHoldingTransferScreenTest, InvalidPriceOrTradeModeKeepsTheSheetOpe
     EXPECT_EQ(server.count(QStringLiteral("order")), 0);
 }
 
+TEST_F(M6TradeHoldingTransferScreenTest, AnAcceptanceWithoutAMessageStillSaysTheOrderWentIn)
+{
+    // The test bundle has no texts, so the module's success text shows as its key.
+    const struct {
+        const char* name;
+        QString body;
+    } cases[] = {
+        {"empty MESSAGE", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><ON>101</ON></RESULT>")},
+        {"no MESSAGE", QStringLiteral("<RESULT><RETCODE>0</RETCODE><ON>101</ON></RESULT>")},
+    };
+    startWith("0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlertController::dismissPresentedAlerts();
+        settle();
+        server.script(QStringLiteral("order"), {replyDocument("order", c.body)});
+        const int sent = server.count(QStringLiteral("order"));
+        QPointer<M6Trade_CustomAlertVC> sheet = presentHoldingTransfer(host, bill("1", "5", "3"));
+        settle();
+        ASSERT_TRUE(sheet);
+        sheet->buttonConfirmClick();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order")) == sent + 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }));
+        EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("orderSuccess")});
+    }
+}
+
 TEST_F(M6TradeHoldingTransferScreenTest, RefusedOrderShowsTheServersMessage)
 {
     startWith("0");

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/WebPage.h"
@@ -140,6 +141,31 @@ TEST_F(MainPageSideScreensTest, AFailedFirstLoadShowsTheRetryTextAndCloseStillPo
     web->closeBtn()->click();
     settle();
     EXPECT_EQ(nav->topViewController(), root.data());
+}
+
+TEST_F(MainPageSideScreensTest, TheCloseControlShowsInTheBarAndATapOnItClosesThePage)
+{
+    auto* web = webScreen(trade.url(QStringLiteral("/webbank/index.html")), QStringLiteral("网上银行"));
+    QPointer<TradeManager_MainPageWkWebVCViewController> guard(web);
+    fakePage(web)->finishLoad(true, QStringLiteral("演示网上银行"));
+    settle();
+    NavigationBar* bar = nav->navigationBar();
+    Button* close = web->closeBtn();
+    ASSERT_NE(close, nullptr);
+    // The only left item, in place of the back arrow, beside the page's title.
+    EXPECT_EQ(bar->leftItemViews(), QList<QWidget*>{close});
+    EXPECT_FALSE(bar->isBackButtonShown());
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(close->currentTitle(), QStringLiteral("关闭"));
+    EXPECT_EQ(close->size(), QSize(50, 30));
+    ASSERT_NE(bar->titleView(), nullptr);
+    EXPECT_FALSE(bar->titleView()->geometry().intersects(close->geometry()));
+
+    EXPECT_EQ(tapOnTop(bar, close->geometry().center()), close);
+    settle();
+    EXPECT_EQ(nav->topViewController(), root.data());
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(bar->leftItemViews().isEmpty());
 }
 
 TEST_F(MainPageSideScreensTest, SessionExpiredAddressesAreRefusedAndRaiseTheLogonAgainAlert)

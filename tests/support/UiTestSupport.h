@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 namespace qorv::test {
@@ -38,6 +39,23 @@ inline void tap(QWidget* w, const QPoint& pos)
     const QPointF global(w->mapToGlobal(pos));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// A tap at a point of a shown widget as the window system delivers one: press and release
+// reach the window, which hands them to the child on top there and moves the focus as a
+// click moves it; what the main loop runs between the two runs. Answers the child hit.
+inline QWidget* tapOnTop(QWidget* w, const QPoint& pos)
+{
+    QWidget* top = w->window();
+    const QPointF at(w->mapTo(top, pos));
+    const QPointF global(top->mapToGlobal(at.toPoint()));
+    QWidget* hit = top->childAt(at.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &press);
+    pumpFor(0);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &release);
+    return hit;
 }
 
 // A shown phone window (390 x 844) whose root is a navigation controller over one new

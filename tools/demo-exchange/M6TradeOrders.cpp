@@ -129,7 +129,9 @@ XmlReply M6TradeServlet::placeOrder(const XmlRequest& req)
     else if (placed.side != kBuy && placed.price <= last + 1e-9) book_.fill(trader, placed.number, placed.quantity, last, terms, day);
 
     reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("ON"), QString::number(placed.number))
+    // Clients show an acceptance's message as the server words it.
+    reply.result(QStringLiteral("MESSAGE"), QStringLiteral("委托成功"))
+        .result(QStringLiteral("ON"), QString::number(placed.number))
         .result(QStringLiteral("OT"), placed.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
         .result(QStringLiteral("TR"), QString());
     return reply;

@@ -149,7 +149,11 @@ M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
         target->send<M6Trade_OrderSubmitResponseVO>(
             order,
             [profile](const std::shared_ptr<M6Trade_OrderSubmitResponseVO>& reply) {
-                M6Trade_SystemTools(profile).showAlertControllerWithMessageString(reply->result->message());
+                // Servers that accept without a word still owe the trader an answer: the
+                // module's own order-success text stands in for a missing message.
+                const M6Trade_SystemTools tools(profile);
+                const QString said = reply->result ? reply->result->message() : QString();
+                tools.showAlertControllerWithMessageString(said.isEmpty() ? tools.text(QStringLiteral("orderSuccess")) : said);
             },
             [target] {
                 if (target) target->hideActivityIndicatorView();

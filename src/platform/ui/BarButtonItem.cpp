@@ -38,6 +38,11 @@ BarButtonItem* BarButtonItem::custom(QWidget* view, QObject* parent)
     return item;
 }
 
+BarButtonItem::~BarButtonItem()
+{
+    if (custom_ && !custom_->parent()) delete custom_.data();
+}
+
 void BarButtonItem::setTitle(const QString& title) { title_ = title; emit changed(); }
 void BarButtonItem::setImage(const QPixmap& image) { image_ = image; emit changed(); }
 void BarButtonItem::setEnabled(bool enabled) { enabled_ = enabled; emit changed(); }

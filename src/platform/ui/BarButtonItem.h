@@ -24,8 +24,11 @@ public:
     BarButtonItem(const QPixmap& image, Style style = Style::Plain, QObject* parent = nullptr);
     static BarButtonItem* flexibleSpace(QObject* parent = nullptr);
     static BarButtonItem* fixedSpace(qreal width, QObject* parent = nullptr);
-    // An item showing a widget of the caller's (the item takes the widget).
+    // An item showing a widget of the caller's. A bar showing the item holds the widget
+    // meanwhile and gives it to the item's screen afterwards; a widget no screen or bar
+    // took goes with the item.
     static BarButtonItem* custom(QWidget* view, QObject* parent = nullptr);
+    ~BarButtonItem() override;
 
     Kind kind() const { return kind_; }
     QString title() const { return title_; }

@@ -87,6 +87,9 @@ void hidePanel()
     if (!current) return;
     Panel* p = current;
     current = nullptr;
+    // Through its proxy the panel has the field's focus; hiding it so would take the
+    // focus from the field, which may be the one being edited next.
+    p->setFocusProxy(nullptr);
     p->giveBack();
     p->hide();
     p->deleteLater();
@@ -98,6 +101,10 @@ void showPanel(QWidget* field, InputBinding* b)
     if (!b || (!b->input && !b->accessory)) return;
     QWidget* window = field->window();
     auto* panel = new Panel(window);
+    // A click hands the focus to the first widget up from the one clicked that takes it,
+    // here the window, and the field would end editing before the release reached the
+    // control; with the field as the panel's proxy the search stops at the panel.
+    panel->setFocusProxy(field);
     panel->field = field;
     panel->input = b->input;
     panel->accessory = b->accessory;

@@ -46,7 +46,8 @@ void NavigationBar::setTintColor(const QColor& color)
 {
     look_.tintColor = color;
     back_->setTitleColor(color);
-    for (Button* b : leftButtons_ + rightButtons_) b->setTitleColor(color);
+    // Custom views keep the colours their screens gave them.
+    for (Button* b : ownButtons_) b->setTitleColor(color);
     update();
 }
 
@@ -82,23 +83,66 @@ bool NavigationBar::isBackButtonShown() const
     return !back_->isHidden();
 }
 
-void NavigationBar::releaseTitleView()
+QList<QWidget*> NavigationBar::leftItemViews() const { return livingObjects(left_); }
+QList<QWidget*> NavigationBar::rightItemViews() const { return livingObjects(right_); }
+
+QWidget* NavigationBar::adopt(QWidget* view, QObject* ownerSide)
 {
-    if (titleView_) {
-        titleView_->hide();
-        if (titleViewOwner_) titleView_->setParent(titleViewOwner_);
+    // The owner is the screen the item belongs to; a view given to an item outside any
+    // screen goes back to where it was.
+    QWidget* owner = nullptr;
+    for (QObject* o = ownerSide; o && !owner; o = o->parent()) owner = qobject_cast<QWidget*>(o);
+    if (!owner && view->parentWidget() != this) owner = view->parentWidget();
+    Adopted a{view, owner, owner != nullptr, {}};
+    // A screen that goes while the bar shows its view takes the view with it, as it would
+    // had the view stayed under it.
+    if (owner) {
+        a.ownerGone = connect(owner, &QObject::destroyed, view, [view] {
+            view->hide();
+            view->deleteLater();
+        });
     }
+    view->setParent(this);
+    view->show();
+    adopted_.append(a);
+    return view;
+}
+
+void NavigationBar::releaseAdopted()
+{
+    for (const Adopted& a : std::as_const(adopted_)) {
+        disconnect(a.ownerGone);
+        if (!a.view) continue;
+        a.view->hide();
+        if (a.owner) a.view->setParent(a.owner);
+        else if (a.hadOwner) a.view->deleteLater();
+        else a.view->setParent(nullptr);
+    }
+    adopted_.clear();
     titleView_ = nullptr;
-    titleViewOwner_ = nullptr;
+}
+
+QList<QPointer<QWidget>> NavigationBar::showItems(const QList<BarButtonItem*>& items)
+{
+    QList<QPointer<QWidget>> views;
+    for (BarButtonItem* i : items) {
+        if (i->kind() == BarButtonItem::Kind::Custom) {
+            if (i->customView()) views.append(adopt(i->customView(), i));
+        } else if (i->kind() == BarButtonItem::Kind::Button) {
+            Button* b = makeBarButton(i, look_.tintColor, this);
+            b->show();
+            ownButtons_.append(b);
+            views.append(b);
+        }
+    }
+    return views;
 }
 
 void NavigationBar::showItem(NavigationItem* item, const QString& fallbackTitle, bool showBack, const QString& backTitle)
 {
-    qDeleteAll(leftButtons_);
-    qDeleteAll(rightButtons_);
-    leftButtons_.clear();
-    rightButtons_.clear();
-    releaseTitleView();
+    qDeleteAll(ownButtons_);
+    ownButtons_.clear();
+    releaseAdopted();
 
     const bool hidesBack = item && item->hidesBackButton();
     const bool hasLeft = item && !item->leftBarButtonItems().isEmpty();
@@ -107,24 +151,9 @@ void NavigationBar::showItem(NavigationItem* item, const QString& fallbackTitle,
     back_->setTitleColor(look_.tintColor);
     back_->setTitleFont(Fonts::system(17));
 
-    if (item) {
-        for (BarButtonItem* i : item->leftBarButtonItems()) {
-            Button* b = makeBarButton(i, look_.tintColor, this);
-            b->show();
-            leftButtons_.append(b);
-        }
-        for (BarButtonItem* i : item->rightBarButtonItems()) {
-            Button* b = makeBarButton(i, look_.tintColor, this);
-            b->show();
-            rightButtons_.append(b);
-        }
-        if (QWidget* tv = item->titleView()) {
-            titleViewOwner_ = qobject_cast<QWidget*>(item->parent());
-            titleView_ = tv;
-            tv->setParent(this);
-            tv->show();
-        }
-    }
+    left_ = item ? showItems(item->leftBarButtonItems()) : QList<QPointer<QWidget>>{};
+    right_ = item ? showItems(item->rightBarButtonItems()) : QList<QPointer<QWidget>>{};
+    if (item && item->titleView()) titleView_ = adopt(item->titleView(), item);
     const QString text = item && !item->title().isNull() ? item->title() : fallbackTitle;
     title_->setText(text);
     title_->setVisible(!titleView_);
@@ -140,18 +169,25 @@ void NavigationBar::relayout()
         back_->setGeometry(4, 0, w, h);
         left = 4 + w;
     }
+    // The bar's buttons take its height; a custom view keeps the size its screen gave it
+    // (or its preferred one), centred in the height.
+    auto sizeOf = [this, h](QWidget* v) {
+        if (ownButtons_.contains(qobject_cast<Button*>(v))) return QSize(v->sizeHint().width(), h);
+        const QSize s = v->testAttribute(Qt::WA_Resized) ? v->size() : v->sizeHint();
+        return QSize(s.width(), qMin(s.height(), h));
+    };
     qreal x = left > 0 ? left : 8;
-    for (Button* b : leftButtons_) {
-        const int w = b->sizeHint().width();
-        b->setGeometry(int(x), 0, w, h);
-        x += w + 4;
+    for (QWidget* v : leftItemViews()) {
+        const QSize s = sizeOf(v);
+        v->setGeometry(int(x), (h - s.height()) / 2, s.width(), s.height());
+        x += s.width() + 4;
     }
     left = qMax(left, x);
     qreal right = width() - 8;
-    for (Button* b : rightButtons_) {
-        const int w = b->sizeHint().width();
-        right -= w;
-        b->setGeometry(int(right), 0, w, h);
+    for (QWidget* v : rightItemViews()) {
+        const QSize s = sizeOf(v);
+        right -= s.width();
+        v->setGeometry(int(right), (h - s.height()) / 2, s.width(), s.height());
         right -= 4;
     }
     const qreal inset = qMax(left, width() - right);
@@ -199,11 +235,7 @@ NavigationController::~NavigationController()
 
 QList<ViewController*> NavigationController::viewControllers() const
 {
-    QList<ViewController*> out;
-    for (const auto& vc : stack_) {
-        if (vc) out.append(vc);
-    }
-    return out;
+    return livingObjects(stack_);
 }
 
 ViewController* NavigationController::topViewController() const

@@ -15,6 +15,7 @@
 
 namespace qorv {
 
+class BarButtonItem;
 class Button;
 class Label;
 
@@ -53,8 +54,10 @@ public:
     QWidget* titleView() const { return titleView_; }
     Button* backButton() const { return back_; }
     bool isBackButtonShown() const;
-    QList<Button*> leftButtons() const { return leftButtons_; }
-    QList<Button*> rightButtons() const { return rightButtons_; }
+    // The widget showing each bar item, in the item's order: a button of the bar's own,
+    // or the item's custom view.
+    QList<QWidget*> leftItemViews() const;
+    QList<QWidget*> rightItemViews() const;
 
     // Shows the item of a screen; backTitle null hides the back arrow.
     void showItem(NavigationItem* item, const QString& fallbackTitle, bool showBack, const QString& backTitle);
@@ -67,15 +70,26 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // A screen's widget (title view, custom item view) that the bar shows while the
+    // screen's item is up and hands back to the screen when the item leaves.
+    struct Adopted {
+        QPointer<QWidget> view;
+        QPointer<QWidget> owner;
+        bool hadOwner = false;
+        QMetaObject::Connection ownerGone;
+    };
+    QWidget* adopt(QWidget* view, QObject* ownerSide);
+    void releaseAdopted();
+    QList<QPointer<QWidget>> showItems(const QList<BarButtonItem*>& items);
     void relayout();
-    void releaseTitleView();
     Appearance look_;
     QPixmap backImage_;
     Button* back_;
     Label* title_;
     QPointer<QWidget> titleView_;
-    QPointer<QWidget> titleViewOwner_;
-    QList<Button*> leftButtons_, rightButtons_;
+    QList<Adopted> adopted_;
+    QList<Button*> ownButtons_;
+    QList<QPointer<QWidget>> left_, right_;
 };
 
 class NavigationController : public ViewController {

@@ -35,17 +35,8 @@ void NavigationItem::setTitleView(QWidget* view)
     emit changed();
 }
 
-static QList<BarButtonItem*> livingItems(const QList<QPointer<BarButtonItem>>& items)
-{
-    QList<BarButtonItem*> out;
-    for (const auto& i : items) {
-        if (i) out.append(i);
-    }
-    return out;
-}
-
-QList<BarButtonItem*> NavigationItem::leftBarButtonItems() const { return livingItems(left_); }
-QList<BarButtonItem*> NavigationItem::rightBarButtonItems() const { return livingItems(right_); }
+QList<BarButtonItem*> NavigationItem::leftBarButtonItems() const { return livingObjects(left_); }
+QList<BarButtonItem*> NavigationItem::rightBarButtonItems() const { return livingObjects(right_); }
 
 void NavigationItem::setLeftBarButtonItems(const QList<BarButtonItem*>& items)
 {

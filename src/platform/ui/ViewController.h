@@ -37,6 +37,18 @@ class BarButtonItem;
 class NavigationController;
 class TabBarController;
 
+// The objects of a guarded list that still live, in order (items, views and screens are
+// held by QPointer where their owners may delete them first).
+template <typename T>
+QList<T*> livingObjects(const QList<QPointer<T>>& guarded)
+{
+    QList<T*> out;
+    for (const auto& o : guarded) {
+        if (o) out.append(o.data());
+    }
+    return out;
+}
+
 // What a navigation bar shows for a screen.
 class NavigationItem : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "platform/ui/TextField.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -86,6 +87,32 @@ TEST_F(InputViewTest, endEditingClosesThePanelOfAFieldInside)
     settle();
     EXPECT_EQ(InputViews::activePanel(), nullptr);
     EXPECT_FALSE(InputViews::isFirstResponder(price));
+}
+
+TEST_F(InputViewTest, aClickInThePanelReachesItsControlAndEditingGoesOn)
+{
+    auto* done = new QPushButton(QStringLiteral("完成"), toolbar);
+    done->setGeometry(300, 4, 80, 30);
+    done->show();
+    int clicks = 0;
+    QObject::connect(done, &QPushButton::clicked, done, [&clicks] { ++clicks; });
+    InputViews::setInputAccessoryView(price, toolbar);
+    InputViews::becomeFirstResponder(price);
+    settle();
+    QWidget* panel = InputViews::activePanel();
+    ASSERT_NE(panel, nullptr);
+
+    EXPECT_EQ(tapOnTop(done, done->rect().center()), done);
+    settle();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(InputViews::isFirstResponder(price));
+    EXPECT_EQ(InputViews::activePanel(), panel);
+
+    // A click elsewhere on the screen still ends editing.
+    EXPECT_EQ(tapOnTop(screen, QPoint(300, 400)), screen);
+    settle();
+    EXPECT_FALSE(InputViews::isFirstResponder(price));
+    EXPECT_EQ(InputViews::activePanel(), nullptr);
 }
 
 TEST_F(InputViewTest, theKeyboardLiftFormulaAndItsDesktopAnswer)

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -161,6 +162,160 @@ TEST_F(NavigationControllerTest, aPushedScreenCanHideTheTabBar)
     settle();
     EXPECT_TRUE(tabs->tabBar()->isVisible());
     EXPECT_EQ(nav->height(), window->height() - TabBar::kHeight);
+}
+
+// A control of a screen's own for its bar, counting the taps that reach it.
+Button* countingControl(const QString& title, int* taps)
+{
+    auto* control = new Button(title);
+    control->setFixedSize(50, 30);
+    QObject::connect(control, &QAbstractButton::clicked, control, [taps] { ++*taps; });
+    return control;
+}
+
+TEST_F(NavigationControllerTest, customItemViewsShowAtTheirSideOfTheBarAndTakeTaps)
+{
+    struct Case {
+        const char* name;
+        bool left;
+    } cases[] = {{"left item", true}, {"right item", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavigationController* nav = showStack();
+        NavigationBar* bar = nav->navigationBar();
+        auto* b = new ViewController;
+        int taps = 0;
+        QPointer<Button> control = countingControl(QStringLiteral("关闭"), &taps);
+        // Beside it a plain titled item, which the bar draws itself.
+        auto* plain = new BarButtonItem(QStringLiteral("说明"));
+        const QList<BarButtonItem*> items{BarButtonItem::custom(control, b->navigationItem()), plain};
+        if (c.left) b->navigationItem()->setLeftBarButtonItems(items);
+        else b->navigationItem()->setRightBarButtonItems(items);
+        nav->pushViewController(b, false);
+        settle();
+
+        const QList<QWidget*> shown = c.left ? bar->leftItemViews() : bar->rightItemViews();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[0], control.data());
+        ASSERT_NE(qobject_cast<Button*>(shown[1]), nullptr);
+        EXPECT_EQ(qobject_cast<Button*>(shown[1])->currentTitle(), QStringLiteral("说明"));
+        EXPECT_TRUE(control->isVisible());
+        // Its own size, centred in the bar's height, on its side, clear of the title.
+        EXPECT_EQ(control->size(), QSize(50, 30));
+        EXPECT_EQ(control->mapTo(nav, QPoint(0, 0)).y(), (NavigationBar::kHeight - 30) / 2);
+        const QRect r = control->geometry();
+        if (c.left) {
+            EXPECT_EQ(r.left(), 8);
+            EXPECT_LT(r.right(), shown[1]->geometry().left());
+            // A left item stands in place of the back arrow.
+            EXPECT_FALSE(bar->isBackButtonShown());
+        } else {
+            EXPECT_EQ(r.right(), bar->width() - 8 - 1);
+            EXPECT_GT(r.left(), shown[1]->geometry().right());
+        }
+
+        EXPECT_EQ(tapOnTop(bar, control->geometry().center()), control.data());
+        EXPECT_EQ(taps, 1);
+
+        // The bar's tint recolours its own buttons, not the screen's control.
+        const QColor before = control->titleColor();
+        bar->setTintColor(QColor(1, 2, 3));
+        EXPECT_EQ(qobject_cast<Button*>(shown[1])->titleColor(), QColor(1, 2, 3));
+        EXPECT_EQ(control->titleColor(), before);
+
+        nav->popViewController(false);
+        settle();
+        EXPECT_TRUE(control.isNull());
+        window = std::make_unique<MainWindow>();
+        settle();
+    }
+}
+
+TEST_F(NavigationControllerTest, aCustomItemViewIsBackWhenItsScreenIsTopAgain)
+{
+    NavigationController* nav = showStack();
+    NavigationBar* bar = nav->navigationBar();
+    int taps = 0;
+    QPointer<Button> control = countingControl(QStringLiteral("刷新"), &taps);
+    root->navigationItem()->setRightBarButtonItem(BarButtonItem::custom(control, root->navigationItem()));
+    ASSERT_EQ(bar->rightItemViews(), (QList<QWidget*>{control.data()}));
+
+    // Covered: the screen holds its control, out of sight, while another screen's item shows.
+    QPointer<ViewController> b = new RecordingScreen(QStringLiteral("B"), &log);
+    nav->pushViewController(b, false);
+    settle();
+    ASSERT_FALSE(control.isNull());
+    EXPECT_TRUE(bar->rightItemViews().isEmpty());
+    EXPECT_EQ(control->parentWidget(), root.data());
+    EXPECT_FALSE(control->isVisible());
+
+    nav->popViewController(false);
+    settle();
+    ASSERT_FALSE(control.isNull());
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(bar->rightItemViews(), (QList<QWidget*>{control.data()}));
+    EXPECT_EQ(control->parentWidget(), bar);
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_EQ(tapOnTop(bar, control->geometry().center()), control.data());
+    EXPECT_EQ(taps, 1);
+
+    // Replaced while shown: the old control goes back to its screen, the new one shows.
+    QPointer<Button> other = countingControl(QStringLiteral("筛选"), &taps);
+    root->navigationItem()->setRightBarButtonItem(BarButtonItem::custom(other, root->navigationItem()));
+    EXPECT_EQ(bar->rightItemViews(), (QList<QWidget*>{other.data()}));
+    EXPECT_EQ(control->parentWidget(), root.data());
+    EXPECT_FALSE(control->isVisible());
+    EXPECT_TRUE(other->isVisible());
+}
+
+TEST_F(NavigationControllerTest, aScreenThatGoesTakesItsBarViewsWithItOnce)
+{
+    // Each way a screen can go while, or before, the bar shows its control and title view;
+    // a view deleted twice or left behind is what the sanitizer and the checks catch.
+    enum class Goes { Popped, DeletedWhileOnTop, NeverShown, StackDeletedWithIt };
+    struct Case {
+        const char* name;
+        Goes goes;
+    } cases[] = {
+        {"popped", Goes::Popped},
+        {"deleted while on top", Goes::DeletedWhileOnTop},
+        {"never pushed", Goes::NeverShown},
+        {"its whole stack deleted", Goes::StackDeletedWithIt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavigationController* nav = showStack();
+        QPointer<NavigationBar> bar = nav->navigationBar();
+        QPointer<ViewController> b = new ViewController;
+        int taps = 0;
+        QPointer<Button> control = countingControl(QStringLiteral("关闭"), &taps);
+        QPointer<QWidget> titleView = new QWidget;
+        titleView->resize(120, 30);
+        b->navigationItem()->setLeftBarButtonItem(BarButtonItem::custom(control, b->navigationItem()));
+        b->navigationItem()->setTitleView(titleView);
+        if (c.goes != Goes::NeverShown) {
+            nav->pushViewController(b, false);
+            settle();
+            ASSERT_EQ(control->parentWidget(), bar.data());
+            ASSERT_EQ(titleView->parentWidget(), bar.data());
+        }
+        switch (c.goes) {
+        case Goes::Popped: nav->popViewController(false); break;
+        case Goes::DeletedWhileOnTop:
+        case Goes::NeverShown: delete b.data(); break;
+        case Goes::StackDeletedWithIt: window->setRootViewController(new ViewController); break;
+        }
+        settle();
+        EXPECT_TRUE(b.isNull());
+        EXPECT_TRUE(control.isNull());
+        EXPECT_TRUE(titleView.isNull());
+        if (bar) {
+            EXPECT_TRUE(bar->leftItemViews().isEmpty());
+            EXPECT_EQ(bar->titleView(), nullptr);
+        }
+        window = std::make_unique<MainWindow>();
+        settle();
+    }
 }
 
 } // namespace
