@@ -81,7 +81,9 @@ struct Page {
     QImage image;   // one surface, as a window keeps its backing store
 };
 
-// A whole window placed by position (the first reply after a reset).
+// A whole window placed by position (the first reply after a reset or a scroll's end).
+// A merged whole window leaves its stamp, after which the same reply would be placed by
+// commodity ID; the stamp is forgotten each time so every reply is placed by position.
 void BM_WholeWindow(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -90,6 +92,7 @@ void BM_WholeWindow(benchmark::State& state)
     const Quotation_SortResponseVO replies[] = {window(rows, 0, 0), window(rows, 1, 0)};
     int n = 0;
     for (auto _ : state) {
+        page.sortWindow.forgetWindowStamp();
         page.sortWindow.request(QStringLiteral("31"), 0, rows - 1, false);
         page.apply(replies[n++ % 2]);
     }

@@ -114,6 +114,24 @@ TEST(QuotationBreedWindowTest, MergeTable)
     }
 }
 
+TEST(QuotationBreedWindowTest, RowsByCommodityFollowWhereTheLatestFlaggedWindowPutThem)
+{
+    Quotation_SortWindow window(Quotation_SortWindow::Policy::Breed);
+    ASSERT_EQ(window.merge(*sortReply(QStringLiteral("11"), {"A", "B", "C"}, 1, 3, 2)).changedRows,
+              QList<int>({0, 1, 2}));
+    EXPECT_EQ(window.merge(*sortReply(QStringLiteral("11"), {"A"}, 1, 3, 0, 10, 6)).changedRows, QList<int>({0}));
+    // A refresh: the window comes whole again, in a turned order.
+    window.forgetWindowStamp();
+    window.merge(*sortReply(QStringLiteral("11"), {"C", "B", "A"}, 1, 3, 2, 10, 6));
+    ASSERT_EQ(codes(window.rows()), QStringList({"C", "B", "A"}));
+    EXPECT_EQ(window.merge(*sortReply(QStringLiteral("11"), {"A"}, 1, 3, 0, 10, 7)).changedRows, QList<int>({2}));
+    // The breed shrank and grew back: the rows it lost are empty, their commodities nowhere.
+    window.merge(*sortReply(QStringLiteral("11"), {}, 1, 1, 0));
+    window.merge(*sortReply(QStringLiteral("11"), {}, 1, 3, 0));
+    EXPECT_TRUE(window.merge(*sortReply(QStringLiteral("11"), {"A"}, 1, 3, 0, 10, 8)).changedRows.isEmpty());
+    EXPECT_EQ(codes(window.rows()), QStringList({"C", "-", "-"}));
+}
+
 TEST(QuotationBreedWindowTest, TheRequestNamesTheBreedAndAsksAScreenWhileNoneIsShown)
 {
     Quotation_SortWindow window(Quotation_SortWindow::Policy::Breed);

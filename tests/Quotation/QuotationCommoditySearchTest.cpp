@@ -130,7 +130,11 @@ protected:
         int done = 0;
         const auto connection = QObject::connect(search->engine(), &SearchEngine::resultsReady,
                                                  [&done] { ++done; });
+        const int asleep = clock->sleepers();
         search->searchBar()->setText(text);
+        // The debounce rests from the moment it falls asleep on the clock: time moved on
+        // before that would leave it waiting for a moment that never comes.
+        EXPECT_TRUE(clock->waitForSleepers(asleep + 1));
         clock->advance(300);
         EXPECT_TRUE(pumpUntil([&] { return done > 0; }));
         QObject::disconnect(connection);

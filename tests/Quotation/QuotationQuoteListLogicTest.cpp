@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -122,6 +124,12 @@ TEST(QuotationSortMerge, Table)
          {}, 0},
         {"an unchanged row is not repainted", abcdef, 1, 6, true, 10, reply({row("A"), row("F")}, 1), O::Merged,
          abcdef, {}, 1},
+        {"changed rows out of list order are repainted in order", abcdef, 1, 6, true, 10,
+         reply({row("E", 7), row("B", 7)}, 1), O::Merged, abcdef, {1, 4}, 1},
+        {"an ID standing twice goes to its first position", {"A", "B", "A", "D", "E", "F"}, 1, 6, true, 10,
+         reply({row("A", 7)}, 1), O::Merged, {"A", "B", "A", "D", "E", "F"}, {0}, 1},
+        {"an ID standing twice goes to its first position in the window", {"A", "B", "A", "D", "A", "F"}, 2, 6, true,
+         10, reply({row("A", 7)}, 1), O::Merged, {"A", "B", "A", "D", "A", "F"}, {2}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +151,97 @@ TEST(QuotationSortMerge, Table)
         EXPECT_EQ(ids(w), c.after);
         EXPECT_EQ(result.changedRows, c.changed);
         EXPECT_EQ(w.preAskDataTime(), c.timeAfter);
+    }
+}
+
+TEST(QuotationSortMerge, ChangedRowsFollowWhereTheLatestWholeWindowPutTheirCommodity)
+{
+    Quotation_SortWindow w;
+    w.reset(4);
+    w.request(QStringLiteral("31"), 0, 3, true);
+    ASSERT_EQ(w.merge(reply({row("A"), row("B"), row("C"), row("D")}, 1, 10, 20260105, 1)).changedRows,
+              QList<int>({0, 1, 2, 3}));
+    w.request(QStringLiteral("31"), 0, 3, false);
+    EXPECT_EQ(w.merge(reply({row("A", 2)}, 1)).changedRows, QList<int>({0}));
+
+    // A refresh asks for the window whole again, and the order has turned meanwhile.
+    w.forgetWindowStamp();
+    w.request(QStringLiteral("31"), 0, 3, false);
+    w.merge(reply({row("D"), row("C"), row("B"), row("A", 2)}, 1, 10, 20260105, 2));
+    ASSERT_EQ(ids(w), QStringList({"D", "C", "B", "A"}));
+    w.request(QStringLiteral("31"), 0, 3, false);
+    EXPECT_EQ(w.merge(reply({row("A", 3), row("D", 4)}, 1)).changedRows, QList<int>({0, 3}));
+    EXPECT_EQ(w.rowAt(3).curPrice, 3);
+    EXPECT_EQ(w.rowAt(0).curPrice, 4);
+
+    // Another market of the same length: the old commodities stand nowhere.
+    w.reset(4);
+    w.request(QStringLiteral("31"), 0, 3, false);
+    w.setPreAskDataDate(20260105);
+    w.setPreAskDataTime(2);
+    EXPECT_TRUE(w.merge(reply({row("A", 5)}, 1)).changedRows.isEmpty());
+    EXPECT_EQ(ids(w), QStringList({"-", "-", "-", "-"}));
+}
+
+TEST(QuotationSortMerge, APlacedRowTakesEveryFieldOfTheReplyRow)
+{
+    // Every field of a row, in the order the record declares them.
+    const auto fields = [](const Quotation_Sort& r) {
+        return QStringList{r.marketID, r.commodityID, r.commodityName}
+               << QString::number(r.yesterBalancePrice) << QString::number(r.closePrice)
+               << QString::number(r.openPrice) << QString::number(r.highPrice) << QString::number(r.lowPrice)
+               << QString::number(r.curPrice) << QString::number(r.totalAmount) << QString::number(r.totalMoney)
+               << QString::number(r.curAmount) << QString::number(r.consignRate) << QString::number(r.amountRate)
+               << QString::number(r.balancePrice) << QString::number(r.reserveCount) << QString::number(r.buyAmount)
+               << QString::number(r.sellAmount) << QString::number(r.buyPrice) << QString::number(r.sellPrice)
+               << r.moreStr << QString::number(r.hightLightTime);
+    };
+    Quotation_Sort stored = row("A", 1);
+    stored.commodityName = QStringLiteral("黄金");
+    stored.moreStr = QStringLiteral("x");
+    stored.hightLightTime = 1;
+    struct Case {
+        const char* name;
+        std::function<void(Quotation_Sort&)> change;
+        bool repainted;
+    };
+    const Case cases[] = {
+        {"the last price of the record", [](Quotation_Sort& r) { r.sellPrice = 9; }, true},
+        {"every number", [](Quotation_Sort& r) {
+             r.yesterBalancePrice = r.closePrice = r.openPrice = r.highPrice = r.lowPrice = r.curPrice = 2;
+             r.totalAmount = r.curAmount = r.reserveCount = r.buyAmount = r.sellAmount = 3;
+             r.totalMoney = 4.5;
+             r.consignRate = r.amountRate = r.balancePrice = r.buyPrice = r.sellPrice = 5;
+         }, true},
+        {"the name", [](Quotation_Sort& r) { r.commodityName = QStringLiteral("白银"); }, true},
+        {"a price and the extra text", [](Quotation_Sort& r) {
+             r.curPrice = 2;
+             r.moreStr = QStringLiteral("y");
+         }, true},
+        {"a price and the highlight time", [](Quotation_Sort& r) {
+             r.curPrice = 2;
+             r.hightLightTime = 7;
+         }, true},
+        // The extra text and the highlight time are not shown from the reply: alone they
+        // change nothing on screen, so the row stays as it was.
+        {"the extra text alone", [](Quotation_Sort& r) { r.moreStr = QStringLiteral("y"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quotation_SortWindow w;
+        w.reset(1);
+        w.request(QStringLiteral("31"), 0, 0, true);
+        w.merge(reply({stored}, 1, 10, 20260105, 1));
+        Quotation_Sort changed = stored;
+        c.change(changed);
+        for (const bool byPosition : {false, true}) {
+            SCOPED_TRACE(byPosition ? "whole window by position" : "changed row by commodity ID");
+            Quotation_SortWindow copy = w;
+            if (byPosition) copy.forgetWindowStamp();
+            const auto result = copy.merge(reply({changed}, 1, 10, 20260105, 2));
+            EXPECT_EQ(result.changedRows, c.repainted ? QList<int>({0}) : QList<int>());
+            EXPECT_EQ(fields(copy.rowAt(0)), fields(c.repainted ? changed : stored));
+        }
     }
 }
 

@@ -8,37 +8,21 @@
 // The three trade types' pages are one class under a profile (trade mode, names of the
 // strip notifications, sortable columns, the polling thread's name). The container sets
 // the market and decides between polling (threadStart) and server push.
-#include "Quotation/Controller/Quotation_MultiQuoteItemInfo.h"
+#include "Quotation/Controller/Quotation_QuoteListPageVC.h"
 #include "Quotation/Controller/Quotation_SortWindow.h"
-#include "platform/ui/ViewController.h"
 
-#include <QHash>
-#include <QStringList>
 #include <memory>
 
 namespace qorv {
 
-class ModelTableView;
-class Quotation_PageRefreshThread;
-class Quotation_QuoteHeader;
-class Quotation_QuoteListModel;
 class Quotation_QuoteRowPainter;
-class Quotation_QuoteStrip;
-class Quotation_StripDragFilter;
 
-struct Quotation_MultiQuotePageProfile {
-    QString tradeModeID;       // handed to the detail screen
-    QString pageKey;           // "IssuePage", "QuotePage", "TimebargainPage"
-    QString storyboard;        // where the container makes it from
-    QString identifier;        // the page's class name
-    QString cellIdentifier;    // the row kind
-    QStringList sortableKeys;  // column titles that sort
-    QString threadName;        // of the polling thread
+struct Quotation_MultiQuotePageProfile : Quotation_QuoteListPageProfile {
     // The profile of a trade type; none for another ID.
     static const Quotation_MultiQuotePageProfile* forTradeMode(const QString& tradeModeID);
 };
 
-class Quotation_MultiQuoteBaseVC : public ViewController {
+class Quotation_MultiQuoteBaseVC : public Quotation_QuoteListPageVC {
     Q_OBJECT
 public:
     explicit Quotation_MultiQuoteBaseVC(const Quotation_MultiQuotePageProfile& profile, QWidget* parent = nullptr,
@@ -54,13 +38,10 @@ public:
     void initMarketData();
     // No market: no rows, list hidden.
     void clean();
-    void threadStart();
-    void threadClose();
-    bool askForDataThread() const { return refresh_ != nullptr; }
     void setPreAskDataDate(qint64 date) { window_.setPreAskDataDate(date); }
     void setPreAskDataTime(qint64 time) { window_.setPreAskDataTime(time); }
     // Requests the rows on screen (changed rows only once a whole window has come).
-    virtual void askForDataOnTimer();
+    void askForDataOnTimer() override;
     // Merges the latest Sort reply of the memory data into the list.
     void reloadTableView();
     void hideActivityIndicatorView();
@@ -68,27 +49,19 @@ public:
 
     // ---- the list ----
     const Quotation_SortWindow& sortWindow() const { return window_; }
-    QString strSortItem() const { return strSortItem_; }
-    // A tap on a column title.
-    void titleButtonClickedWithButton(const QString& key);
-    // A tap on a row (what the list's click does).
-    void didSelectRow(int row);
     // The list was scrolled vertically, and came to rest.
     void scrollViewDidScroll();
     virtual void scrollViewDidEndScrolling();
     // First and last rows on screen; (-1, -1) when the list shows none.
     QPair<int, int> visibleRows() const;
 
-    ModelTableView* tableView() const { return table_; }
-    Quotation_QuoteListModel* model() const { return model_; }
     Quotation_QuoteRowPainter* rowPainter() const { return painter_; }
-    Quotation_QuoteHeader* header() const { return header_; }
-    Quotation_QuoteStrip* headerStrip() const { return headerStrip_; }
-    Quotation_QuoteStrip* rowsStrip() const { return rowsStrip_; }
 
 protected:
-    void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
+    const Quotation_Sort* recordToOpen(int row) const override;
+    bool isSortDescending() const override { return window_.isDescend() == 1; }
+    void applySort(bool descending) override;
     Quotation_SortWindow& mutableSortWindow() { return window_; }
     void send(std::shared_ptr<Quotation_SortRequestVO> request, bool showIndicator);
     void showActivityIndicatorView();
@@ -100,22 +73,12 @@ private:
     void resetRows();
 
     Quotation_MultiQuotePageProfile profile_;
-    QHash<QString, Quotation_MultiQuoteItemInfo> m_htItemInfo;
     Quotation_SortWindow window_;
     QString hqMarketID_;
-    QString strSortItem_;
-    QString lastSortKey_;
     bool indicatorShown_ = false;
     QWidget* indicator_ = nullptr;
-    Quotation_QuoteStrip* headerStrip_;
-    Quotation_QuoteStrip* rowsStrip_;
-    Quotation_QuoteHeader* header_;
-    ModelTableView* table_;
-    Quotation_QuoteListModel* model_;
     Quotation_QuoteRowPainter* painter_;
-    Quotation_StripDragFilter* drag_;
     class QTimer* scrollRest_;
-    std::unique_ptr<Quotation_PageRefreshThread> refresh_;
 };
 
 } // namespace qorv

@@ -10,41 +10,24 @@
 // request for each commodity whose property is not known yet, spaced by a timer.
 //
 // The three trade types' pages are one class under a profile.
-#include "Quotation/Controller/Quotation_MultiQuoteItemInfo.h"
 #include "Quotation/Controller/Quotation_MyCommodityList.h"
-#include "platform/ui/ViewController.h"
+#include "Quotation/Controller/Quotation_QuoteListPageVC.h"
 
-#include <QHash>
 #include <QSet>
-#include <QStringList>
-#include <memory>
 
 namespace qorv {
 
 class Label;
-class ModelTableView;
-class Quotation_PageRefreshThread;
 class Quotation_PropertyAsker;
-class Quotation_QuoteHeader;
-class Quotation_QuoteListModel;
-class Quotation_QuoteStrip;
-class Quotation_StripDragFilter;
 class Quotation_MyCommodityRowPainter;
 
-struct Quotation_MyCommodityPageProfile {
-    QString tradeModeID;       // handed to the detail screen
-    QString pageKey;           // "IssuePage", "QuotePage", "TimebargainPage"
-    QString storyboard;
-    QString identifier;        // the page's class name
-    QString cellIdentifier;    // the row kind
-    QStringList sortableKeys;  // column titles that sort
-    QString threadName;        // of the polling thread
+struct Quotation_MyCommodityPageProfile : Quotation_QuoteListPageProfile {
     QString syncName;          // strip position notification, both ways
     // The profile of a trade type; none for another ID.
     static const Quotation_MyCommodityPageProfile* forTradeMode(const QString& tradeModeID);
 };
 
-class Quotation_MyCommodityBaseVC : public ViewController {
+class Quotation_MyCommodityBaseVC : public Quotation_QuoteListPageVC {
     Q_OBJECT
 public:
     explicit Quotation_MyCommodityBaseVC(const Quotation_MyCommodityPageProfile& profile, QWidget* parent = nullptr);
@@ -65,58 +48,40 @@ public:
     void setListHidden(bool hidden);
     bool isListHidden() const;
     // One quote request for the list (nothing when it is empty).
-    void askForDataOnTimer();
+    void askForDataOnTimer() override;
     // The quote request, then a spaced property request per commodity without one.
     void askForDataOnce();
-    void threadStart();
-    void threadClose();
-    bool askForDataThread() const { return refresh_ != nullptr; }
 
     // ---- the list ----
     const QList<Quotation_MyCommodityGroup>& marketCommodityNumArray() const { return groups_; }
-    QString strSortItem() const { return strSortItem_; }
     bool isDescend() const { return descend_; }
-    // A tap on a column title.
-    void titleButtonClickedWithButton(const QString& key);
-    // A tap on a table row (market headers do nothing).
-    void didSelectRow(int row);
     // The table's rows: a market header's row answers true.
     bool isHeaderRow(int row) const { return headerRows_.contains(row); }
     QString marketOfHeaderRow(int row) const;
 
-    ModelTableView* tableView() const { return table_; }
-    Quotation_QuoteListModel* model() const { return model_; }
-    Quotation_QuoteHeader* header() const { return header_; }
-    Quotation_QuoteStrip* headerStrip() const { return headerStrip_; }
     Label* noMycommodityLabel() const { return empty_; }
     Quotation_PropertyAsker* propertyAsker() const { return asker_; }
 
 protected:
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Market headers open nothing.
+    const Quotation_Sort* recordToOpen(int row) const override;
+    bool isSortDescending() const override { return descend_; }
+    void applySort(bool descending) override;
 
 private:
     Quotation_MyCommodityPageProfile profile_;
-    QHash<QString, Quotation_MultiQuoteItemInfo> m_htItemInfo;
     QList<Quotation_MyCommodityQuote> dataList_;
     QList<Quotation_MyCommodityGroup> groups_;
     // What the table shows: the groups' rows, each group after its header row when the
     // headers are shown (a header row carries only its market).
     QList<Quotation_MyCommodityQuote> shown_;
     QSet<int> headerRows_;
-    QString strSortItem_ = QStringLiteral("Code");
     bool descend_ = false;
-    QString lastSortKey_;
-    Quotation_QuoteStrip* headerStrip_;
-    Quotation_QuoteStrip* rowsStrip_;
-    Quotation_QuoteHeader* header_;
-    ModelTableView* table_;
-    Quotation_QuoteListModel* model_;
     Quotation_MyCommodityRowPainter* painter_;
-    Quotation_StripDragFilter* drag_;
     Label* empty_;
     Quotation_PropertyAsker* asker_;
-    std::unique_ptr<Quotation_PageRefreshThread> refresh_;
 };
 
 } // namespace qorv

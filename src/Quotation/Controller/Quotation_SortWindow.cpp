@@ -2,30 +2,48 @@
 
 #include <QHash>
 #include <algorithm>
+#include <tuple>
 
 namespace qorv {
 
+namespace {
+// What a quote row shows: the numbers held in the record itself, and its texts (whose
+// buffers lie elsewhere in memory). The extra text and the highlight time are not shown
+// from a reply, so they alone make no change.
+constexpr auto kShownNumbers = std::make_tuple(
+    &Quotation_Sort::curPrice, &Quotation_Sort::totalAmount, &Quotation_Sort::totalMoney, &Quotation_Sort::curAmount,
+    &Quotation_Sort::yesterBalancePrice, &Quotation_Sort::closePrice, &Quotation_Sort::openPrice,
+    &Quotation_Sort::highPrice, &Quotation_Sort::lowPrice, &Quotation_Sort::consignRate, &Quotation_Sort::amountRate,
+    &Quotation_Sort::balancePrice, &Quotation_Sort::reserveCount, &Quotation_Sort::buyAmount,
+    &Quotation_Sort::sellAmount, &Quotation_Sort::buyPrice, &Quotation_Sort::sellPrice);
+constexpr auto kShownTexts =
+    std::make_tuple(&Quotation_Sort::marketID, &Quotation_Sort::commodityID, &Quotation_Sort::commodityName);
+
+template <class Fields>
+bool sameIn(const Fields& fields, const Quotation_Sort& a, const Quotation_Sort& b)
+{
+    return std::apply([&](auto... field) { return ((a.*field == b.*field) && ...); }, fields);
+}
+} // namespace
+
 bool Quotation_sameQuote(const Quotation_Sort& a, const Quotation_Sort& b)
 {
-    return a.marketID == b.marketID && a.commodityID == b.commodityID && a.commodityName == b.commodityName &&
-           a.yesterBalancePrice == b.yesterBalancePrice && a.closePrice == b.closePrice && a.openPrice == b.openPrice &&
-           a.highPrice == b.highPrice && a.lowPrice == b.lowPrice && a.curPrice == b.curPrice &&
-           a.totalAmount == b.totalAmount && a.totalMoney == b.totalMoney && a.curAmount == b.curAmount &&
-           a.consignRate == b.consignRate && a.amountRate == b.amountRate && a.balancePrice == b.balancePrice &&
-           a.reserveCount == b.reserveCount && a.buyAmount == b.buyAmount && a.sellAmount == b.sellAmount &&
-           a.buyPrice == b.buyPrice && a.sellPrice == b.sellPrice;
+    // Numbers first: a changed quote differs in them, and reading them stays in the record.
+    return sameIn(kShownNumbers, a, b) && sameIn(kShownTexts, a, b);
 }
 
 void Quotation_SortWindow::reset(qint64 count)
 {
     rows_ = QList<Quotation_Sort>(std::max<qint64>(0, count));
     forgetWindowStamp();
+    forgetPositions();
 }
 
 void Quotation_SortWindow::clear()
 {
     rows_.clear();
     forgetWindowStamp();
+    forgetPositions();
 }
 
 std::shared_ptr<Quotation_SortRequestVO> Quotation_SortWindow::request(const QString& marketID, int firstVisible,
@@ -57,25 +75,51 @@ std::shared_ptr<Quotation_SortRequestVO> Quotation_SortWindow::request(const QSt
 void Quotation_SortWindow::place(qint64 position, const Quotation_Sort& row, MergeResult& result)
 {
     Quotation_Sort& slot = rows_[position];
-    if (Quotation_sameQuote(slot, row)) return;
-    slot = row;
+    const bool sameTexts = sameIn(kShownTexts, slot, row);
+    if (sameTexts && sameIn(kShownNumbers, slot, row)) return;
+    if (sameTexts && slot.moreStr == row.moreStr) {
+        // A refresh mostly moves numbers. Copying the texts too would share their buffers:
+        // two atomic count changes per text, each waiting for a cache line elsewhere, which
+        // made merging a long list grow faster than its length.
+        std::apply([&](auto... field) { ((slot.*field = row.*field), ...); }, kShownNumbers);
+        slot.hightLightTime = row.hightLightTime;
+    } else {
+        slot = row;
+    }
     result.changedRows.append(static_cast<int>(position));
+}
+
+const QHash<QString, qint64>& Quotation_SortWindow::positionsOf(qint64 first, qint64 last)
+{
+    first = std::max<qint64>(0, first);
+    if (positionsValid_ && positionsFirst_ == first && positionsLast_ == last) return positions_;
+    positions_.clear();
+    positions_.reserve(std::max<qint64>(0, last - first + 1));
+    // From the last position up, so that where an ID stands twice (a row may have moved
+    // since it was received) its first position is the one left.
+    for (qint64 p = last; p >= first; --p) {
+        const QString& id = rows_.at(p).commodityID;
+        if (!id.isEmpty()) positions_.insert(id, p);
+    }
+    positionsFirst_ = first;
+    positionsLast_ = last;
+    positionsValid_ = true;
+    return positions_;
 }
 
 void Quotation_SortWindow::placeByCommodity(const QList<Quotation_Sort>& replyRows, qint64 first, qint64 last,
                                             MergeResult& result)
 {
-    // Positions by commodity ID as the rows stood before this reply: the first position
-    // of an ID wins, as a row may have moved meanwhile.
-    QHash<QString, qint64> positionOf;
-    for (qint64 p = std::max<qint64>(0, first); p <= last; ++p) {
-        const QString& id = rows_.at(p).commodityID;
-        if (!id.isEmpty() && !positionOf.contains(id)) positionOf.insert(id, p);
-    }
+    // Positions by commodity ID as the rows stood before this reply: placing by ID keeps
+    // every row's ID, so the table holds for the whole reply.
+    const QHash<QString, qint64>& positionOf = positionsOf(first, last);
     for (const Quotation_Sort& row : replyRows) {
         const auto it = positionOf.constFind(row.commodityID);
         if (it != positionOf.constEnd()) place(*it, row, result);
     }
+    // The server sends changed rows in list order, so this rarely has anything to sort.
+    if (!std::is_sorted(result.changedRows.cbegin(), result.changedRows.cend()))
+        std::sort(result.changedRows.begin(), result.changedRows.end());
 }
 
 bool Quotation_SortWindow::refuses(const Quotation_SortResponseVO& reply, MergeResult& result) const
@@ -100,6 +144,8 @@ Quotation_SortWindow::MergeResult Quotation_SortWindow::merge(const Quotation_So
     }
     const qint64 rowCount = rows_.size();
     if (wholeWindow && wantsWholeWindow()) {
+        // Ascending positions, so the changed rows come out in order.
+        forgetPositions();
         for (qint64 i = 0; i < reply.sortArray.size(); ++i)
             if (first + i >= 0 && first + i < rowCount) place(first + i, reply.sortArray.at(i), result);
     } else {
@@ -109,7 +155,6 @@ Quotation_SortWindow::MergeResult Quotation_SortWindow::merge(const Quotation_So
         preDate_ = reply.date;
         preTime_ = reply.time;
     }
-    std::sort(result.changedRows.begin(), result.changedRows.end());
     return result;
 }
 
@@ -124,9 +169,11 @@ Quotation_SortWindow::MergeResult Quotation_SortWindow::mergeBreed(const Quotati
     if (reply.totalNum != rows_.size()) {
         rows_.resize(reply.totalNum);
         result.resized = !reply.sortArray.isEmpty();
+        forgetPositions();
     }
     const qint64 rowCount = rows_.size();
     if (reply.flag == kWholeWindowFlag && wantsWholeWindow()) {
+        forgetPositions();
         for (qint64 i = 0; i < reply.sortArray.size(); ++i) {
             const qint64 position = reply.startNum - 1 + i;
             if (position < 0 || position >= rowCount) break;
@@ -139,7 +186,6 @@ Quotation_SortWindow::MergeResult Quotation_SortWindow::mergeBreed(const Quotati
         preDate_ = reply.date;
         preTime_ = reply.time;
     }
-    std::sort(result.changedRows.begin(), result.changedRows.end());
     return result;
 }
 

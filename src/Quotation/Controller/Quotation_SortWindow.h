@@ -19,6 +19,7 @@
 // stamp. Its request names the breed and asks rows 1 to 18 while none is on screen.
 #include "Quotation/Quotation_Messages.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -90,6 +91,9 @@ private:
     bool refuses(const Quotation_SortResponseVO& reply, MergeResult& result) const;
     void place(qint64 position, const Quotation_Sort& row, MergeResult& result);
     void placeByCommodity(const QList<Quotation_Sort>& replyRows, qint64 first, qint64 last, MergeResult& result);
+    // The position of each commodity ID in first..last (its first one).
+    const QHash<QString, qint64>& positionsOf(qint64 first, qint64 last);
+    void forgetPositions() { positionsValid_ = false; }
 
     Policy policy_;
     qint32 typeID_ = -1;
@@ -101,6 +105,14 @@ private:
     qint64 preTime_ = 0;
     qint64 startNum_ = 0;
     qint64 endNum_ = 0;
+    // Kept between merges: a page polled for changed rows looks up the same window's
+    // commodity IDs every time, and rebuilding the table per reply cost more than the
+    // merge itself on long lists. Only placing by position, a reset and a resize change
+    // which commodity stands where; placing by commodity ID never does.
+    QHash<QString, qint64> positions_;
+    qint64 positionsFirst_ = 0;
+    qint64 positionsLast_ = -1;
+    bool positionsValid_ = false;
 };
 
 // Whether two quote rows would show alike (every field a row shows).
