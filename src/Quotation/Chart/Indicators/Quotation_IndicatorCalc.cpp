@@ -127,6 +127,14 @@ void directionalMoves(qsizetype count, const float* __restrict high, const float
     }
 }
 
+// rate[l] := (close[l] / close[l - n] - 1) * 100 for l in n..count - 1, whatever the close
+// before (a 0 gives a value the caller replaces).
+void changeRates(qsizetype n, qsizetype count, const float* __restrict close, float* __restrict rate)
+{
+    for (qsizetype l = n; l < count; ++l)
+        rate[l] = (close[l] / close[l - n] - 1.0f) * 100.0f;
+}
+
 // dx[v] := |p - q| / |p + q| * 100 in double, 0 where p + q is 0, for v in from..count - 1,
 // p and q being plus[v] and minus[v]. Two bars to an instruction where the processor has
 // them; a compiler keeps the loop to one bar at a time because of the choice.
@@ -291,15 +299,24 @@ Quotation_IndicatorLines bias(const Quotation_BarArrays& bars, const QList<int>&
     Quotation_IndicatorLines lines = std::move(recycled);
     lines.resize(periods.size());
     const float* close = bars.close.data();
-    // The averages of two periods at a time run side by side in one pass; the ratios come
-    // after, in a loop of their own that divides several bars to an instruction.
+    // The averages of two periods at a time run side by side in one pass: the first divides
+    // as it goes, which the running sums hide, the second's divisions come after, several to
+    // an instruction. The ratios come last, in a loop of their own.
     Math::MovingAverageLane pair[2];
     float* out[2] = {};
     int used = 0;
+    double* sums = Math::sumScratch(1, count);
     auto flush = [&] {
-        for (qsizetype d = 0; d < count; ++d)
-            for (int p = 0; p < used; ++p)
-                pair[p].take(d, close, out[p]);
+        if (used == 0)
+            return;
+        // Local copies: their sums stay in registers through the pass.
+        Math::MovingAverageLane first = pair[0], second = used == 2 ? pair[1] : Math::MovingAverageLane();
+        float* line = out[0];
+        for (qsizetype d = 0; d < count; ++d) {
+            first.take(d, close, line);
+            second.keep(d, close, sums);
+        }
+        second.finish(count, sums, out[1]);
         for (int p = 0; p < used; ++p) {
             float* line = out[p];
             // A zero average gives a value that is not a number; the pane leaves it out.
@@ -562,19 +579,21 @@ Quotation_IndicatorLines roc(const Quotation_BarArrays& bars, int n, int m, Quot
     const float* close = bars.close.data();
     // The average starts over the warm-up zeros, as the pane has always shown it, and is
     // taken in the same pass.
+    // The rates are divided first, several bars to an instruction; the pass that follows
+    // repeats the previous rate where the close to compare with is 0 and takes the average,
+    // whose one division per bar the running sum hides.
+    changeRates(n, count, close, line);
     Math::MovingAverageLane average(1, count, m);
-    double* sums = Math::sumScratch(1, count);
+    float* averageLine = lines[1].data();
     for (qsizetype l = 1; l < n; ++l)
-        average.keep(l, line, sums);
-    // A zero close to compare with repeats the previous rate.
+        average.take(l, line, averageLine);
     float last = 0.0f;
     for (qsizetype l = n; l < count; ++l) {
-        if (close[l - n] != 0)
-            last = (close[l] / close[l - n] - 1.0f) * 100.0f;
-        line[l] = last;
-        average.keep(l, line, sums);
+        if (close[l - n] == 0)
+            line[l] = last;
+        last = line[l];
+        average.take(l, line, averageLine);
     }
-    average.finish(count, sums, lines[1].data());
     return lines;
 }
 
