@@ -775,13 +775,12 @@ Quotation_IndicatorLines asi(const Quotation_BarArrays& bars, Quotation_Indicato
         const float e = std::fabs(h - l1);
         const float d = std::fabs(c1 - o1);
         const float k = std::max(a, b);
-        float r;
-        if (e >= a && e >= b)
-            r = e + d / 4.0f;
-        else if (b >= e && b >= a)
-            r = b + a / 2.0f + d / 4.0f;
-        else
-            r = a + b / 2.0f + d / 4.0f;
+        // All three ranges are worked out and one is chosen as a value: which one applies
+        // changes from bar to bar at random, and a branch on it mispredicts.
+        const float fromE = e + d / 4.0f;
+        const float fromB = b + a / 2.0f + d / 4.0f;
+        const float fromA = a + b / 2.0f + d / 4.0f;
+        const float r = (e >= a) & (e >= b) ? fromE : (b >= e) & (b >= a) ? fromB : fromA;
         const float x = (c - o) / 2.0f + (c - c1) + (c1 - o1);
         if (k != 0)
             swing = double(k) * (double(x) * 50.0 / double(r)) / 3.0;
