@@ -3,7 +3,8 @@
 // holding ("ORDER") panes over 10,000 day bars: at the starting zoom (target at most
 // 4 ms) and fully zoomed out (at most 30 ms), and the week and 60-minute periods, which
 // are built afresh on every paint (from 10,000 day and 10,000 five-minute bars), at
-// most twice the day period's time.
+// most twice the day period's time. The same runs follow with MACD, KDJ, CCI and DMI in
+// the lower pane in place of "ORDER", within the same targets.
 #include "Quotation/Chart/Quotation_ChartSample.h"
 #include "Quotation/Chart/Quotation_DrawKLine.h"
 #include "Quotation/Chart/Quotation_PageKLine.h"
@@ -23,7 +24,10 @@ namespace {
 
 constexpr int kBars = 10000;
 
-void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom)
+// Indexes of the lower pane's indicators.
+constexpr quint64 kOrder = 22, kMacd = 11, kKdj = 10, kCci = 4, kDmi = 7;
+
+void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom, quint64 indicator = kOrder)
 {
     auto m = Quotation_MemoryData::getInstance();
     m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
@@ -33,7 +37,7 @@ void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom)
     Quotation_ChartSample::fill(*m, sample);
     Quotation_NSUserDefaultsTools::setKLineCycle(cycle);
     Quotation_NSUserDefaultsTools::setKLineType(0);
-    Quotation_NSUserDefaultsTools::setKLineIndicator(22);
+    Quotation_NSUserDefaultsTools::setKLineIndicator(indicator);
     Quotation_PaintMainView view(QRect(0, 0, 390, 700));
     view.setMainGraph(std::make_unique<Quotation_PageKLine>(QRectF(0, 0, 390, 700), &view));
     auto* page = static_cast<Quotation_PageKLine*>(view.mainGraph());
@@ -69,6 +73,34 @@ BENCHMARK(BM_DayStartingZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayZoomedOut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeekStartingZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Minutes60StartingZoom)->Unit(benchmark::kMillisecond);
+
+// The four runs with another indicator in the lower pane.
+#define LOWER_PANE(name, index)                                                                                        \
+    void BM_Day##name##StartingZoom(benchmark::State& state)                                                          \
+    {                                                                                                                  \
+        paintKLine(state, 1, Quotation_DrawKLine::kStartZoom, index);                                                  \
+    }                                                                                                                  \
+    void BM_Day##name##ZoomedOut(benchmark::State& state)                                                             \
+    {                                                                                                                  \
+        paintKLine(state, 1, Quotation_DrawKLine::kMinZoom, index);                                                    \
+    }                                                                                                                  \
+    void BM_Week##name##StartingZoom(benchmark::State& state)                                                         \
+    {                                                                                                                  \
+        paintKLine(state, 2, Quotation_DrawKLine::kStartZoom, index);                                                  \
+    }                                                                                                                  \
+    void BM_Minutes60##name##StartingZoom(benchmark::State& state)                                                    \
+    {                                                                                                                  \
+        paintKLine(state, 7, Quotation_DrawKLine::kStartZoom, index);                                                  \
+    }                                                                                                                  \
+    BENCHMARK(BM_Day##name##StartingZoom)->Unit(benchmark::kMillisecond);                                              \
+    BENCHMARK(BM_Day##name##ZoomedOut)->Unit(benchmark::kMillisecond);                                                 \
+    BENCHMARK(BM_Week##name##StartingZoom)->Unit(benchmark::kMillisecond);                                             \
+    BENCHMARK(BM_Minutes60##name##StartingZoom)->Unit(benchmark::kMillisecond)
+
+LOWER_PANE(Macd, kMacd);
+LOWER_PANE(Kdj, kKdj);
+LOWER_PANE(Cci, kCci);
+LOWER_PANE(Dmi, kDmi);
 
 } // namespace
 

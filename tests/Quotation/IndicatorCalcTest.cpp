@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace qorv;
 namespace Calc = qorv::Quotation_IndicatorCalc;
@@ -368,4 +370,77 @@ TEST(IndicatorCalcTest, BiasOfAZeroAverageIsNotANumber)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(std::isnan(lines[0][1]));
     EXPECT_TRUE(close(lines[0][2], 100));
+}
+
+// A pane hands every calculation the lines of its previous paint. Whatever those held (more
+// or fewer lines, longer or shorter, other values), the result is the one a fresh call
+// gives: the warm-up placeholders included. Lines still held elsewhere are left untouched.
+TEST(IndicatorCalcTest, RecycledLinesNeverShowThroughAndSharedOnesStayAsTheyWere)
+{
+    using Lines = Quotation_IndicatorLines;
+    // Bars with rises, falls, flat stretches, zero volumes and a zero close.
+    const Quotation_BarArrays bars = barsOf({{10, 11, 9, 10, 3000}, {10, 13, 9, 12, 0}, {12, 12, 12, 12, 1500},
+                                             {12, 14, 11, 11, 2500}, {11, 11, 7, 8, 4000}, {8, 9, 0, 0, 1200},
+                                             {3, 6, 2, 5, 0}, {5, 9, 5, 9, 8000}, {9, 9, 9, 9, 600},
+                                             {9, 12, 8, 11, 2000}});
+    const QList<qint64> holding{10, 12, 11, 40000000, 40000001, 9, 9, 8, 12, 15};
+    struct Row {
+        const char* name;
+        std::function<Lines(Lines)> run;
+    };
+    const std::vector<Row> rows{
+        {"EXPMA", [&](Lines r) { return Calc::expma(bars, {2, 5}, std::move(r)); }},
+        {"BOLL", [&](Lines r) { return Calc::boll(bars, 3, std::move(r)); }},
+        {"MIKE", [&](Lines r) { return Calc::mike(bars, 3, std::move(r)); }},
+        {"SAR", [&](Lines r) { return Calc::sar(bars, 3, std::move(r)); }},
+        {"BIAS with a period too long", [&](Lines r) { return Calc::bias(bars, {3, 20, 2}, std::move(r)); }},
+        {"DMA", [&](Lines r) { return Calc::dma(bars, 2, 4, std::move(r)); }},
+        {"TRIX", [&](Lines r) { return Calc::trix(bars, 2, 2, std::move(r)); }},
+        {"MACD", [&](Lines r) { return Calc::macd(bars, 2, 4, 2, std::move(r)); }},
+        {"KDJ", [&](Lines r) { return Calc::kdj(bars, 3, 3, 3, std::move(r)); }},
+        {"RSI", [&](Lines r) { return Calc::rsi(bars, {2, 4, 6}, std::move(r)); }},
+        {"W%R", [&](Lines r) { return Calc::williams(bars, {3, 5}, std::move(r)); }},
+        {"CCI", [&](Lines r) { return Calc::cci(bars, 3, std::move(r)); }},
+        {"ROC", [&](Lines r) { return Calc::roc(bars, 2, 3, std::move(r)); }},
+        {"PSY", [&](Lines r) { return Calc::psy(bars, {2, 4}, std::move(r)); }},
+        {"OBV", [&](Lines r) { return Calc::obv(bars, 3, std::move(r)); }},
+        {"VR", [&](Lines r) { return Calc::vr(bars, 3, 2, std::move(r)); }},
+        {"WVAD", [&](Lines r) { return Calc::wvad(bars, 3, std::move(r)); }},
+        {"EMV", [&](Lines r) { return Calc::emv(bars, 2, 3, std::move(r)); }},
+        {"ASI", [&](Lines r) { return Calc::asi(bars, std::move(r)); }},
+        {"BRAR", [&](Lines r) { return Calc::brar(bars, 3, std::move(r)); }},
+        {"CR", [&](Lines r) { return Calc::cr(bars, 3, 2, 3, 4, std::move(r)); }},
+        {"DMI", [&](Lines r) { return Calc::dmi(bars, 2, 2, 1, std::move(r)); }},
+        {"holding averages with a period too long",
+         [&](Lines r) {
+             std::vector<qint64> column(holding.begin(), holding.end());
+             return Calc::quantityAverages(column.data(), qsizetype(column.size()), {5, 11, 2}, std::move(r));
+         }},
+    };
+    const auto bits = [](const Lines& lines) {
+        std::vector<std::vector<quint32>> out;
+        for (const auto& line : lines) {
+            out.emplace_back();
+            for (float v : line)
+                out.back().push_back(std::bit_cast<quint32>(v));
+        }
+        return out;
+    };
+    // Leftovers of other paints: longer and shorter lines of other values, more lines.
+    const auto junk = [] {
+        Lines lines;
+        for (int l = 0; l < 7; ++l)
+            lines.append(Quotation_IndicatorSeries(l % 2 ? 4 : 40, 1000.0f + float(l)));
+        return lines;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto fresh = bits(row.run({}));
+        EXPECT_EQ(bits(row.run(junk())), fresh);
+        EXPECT_EQ(bits(row.run(row.run({}))), fresh) << "on its own previous lines";
+        const Lines held = junk();
+        const auto before = bits(held);
+        EXPECT_EQ(bits(row.run(held)), fresh);
+        EXPECT_EQ(bits(held), before) << "lines held elsewhere were written";
+    }
 }

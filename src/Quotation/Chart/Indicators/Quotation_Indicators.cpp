@@ -15,6 +15,7 @@ namespace {
 
 using Bars = Quotation_BarArrays;
 using Params = QList<qint64>;
+using Lines = Quotation_IndicatorLines;
 using Start = Quotation_LineStart;
 constexpr qint64 kNo = Quotation_LineStart::kNotScanned;
 
@@ -42,22 +43,22 @@ Start at(qint64 first)
 
 // Table rows by index. The start bars are the first computed values of each line, except
 // where a line's placeholders were never part of what the trader saw (see each row).
-const Quotation_LineIndicatorRule kASI{[](const Bars& b, const Params&) { return Calc::asi(b); },
+const Quotation_LineIndicatorRule kASI{[](const Bars& b, const Params&, Lines r) { return Calc::asi(b, std::move(r)); },
                                        // Its first bar holds 0 and is drawn but not scanned.
                                        [](const Params&) { return QList<Start>{{1, 0}}; }, -kFar, kFar, 0, true};
 const Quotation_LineIndicatorRule kBIAS{
-    [](const Bars& b, const Params& q) { return Calc::bias(b, periods(q)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::bias(b, periods(q), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(0) - 1), at(q.value(1) - 1)}; }, -10000, 10000, 2, true};
-const Quotation_LineIndicatorRule kBRAR{[](const Bars& b, const Params& q) { return Calc::brar(b, p(q, 0)); },
+const Quotation_LineIndicatorRule kBRAR{[](const Bars& b, const Params& q, Lines r) { return Calc::brar(b, p(q, 0), std::move(r)); },
                                         [](const Params& q) {
                                             return QList<Start>{at(q.value(0) + 1), at(q.value(0) + 1)};
                                         },
                                         -10000, 10000, 2, true};
-const Quotation_LineIndicatorRule kCCI{[](const Bars& b, const Params& q) { return Calc::cci(b, p(q, 0)); },
+const Quotation_LineIndicatorRule kCCI{[](const Bars& b, const Params& q, Lines r) { return Calc::cci(b, p(q, 0), std::move(r)); },
                                        [](const Params& q) { return QList<Start>{at(q.value(0) - 1)}; }, -10000, 10000,
                                        2, true};
 const Quotation_LineIndicatorRule kCR{
-    [](const Bars& b, const Params& q) { return Calc::cr(b, p(q, 0), p(q, 1), p(q, 2), p(q, 3)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::cr(b, p(q, 0), p(q, 1), p(q, 2), p(q, 3), std::move(r)); },
     [](const Params& q) {
         const qint64 n = q.value(0);
         return QList<Start>{at(n), at(n + q.value(1)), at(n + q.value(2)), at(n + q.value(3))};
@@ -65,23 +66,23 @@ const Quotation_LineIndicatorRule kCR{
     -10000, 10000, 2, true};
 // Before their first values the lines hold the two averages, shown only in the title.
 const Quotation_LineIndicatorRule kDMA{
-    [](const Bars& b, const Params& q) { return Calc::dma(b, p(q, 0), p(q, 1)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::dma(b, p(q, 0), p(q, 1), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(1) - 1), at(q.value(0) + q.value(1) - 2)}; }, -10000, 10000,
     2, true};
 const Quotation_LineIndicatorRule kDMI{
-    [](const Bars& b, const Params& q) { return Calc::dmi(b, p(q, 0), p(q, 1), p(q, 2)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::dmi(b, p(q, 0), p(q, 1), p(q, 2), std::move(r)); },
     [](const Params& q) {
         const qint64 n = q.value(0), m = q.value(1), k = q.value(2);
         return QList<Start>{at(n), at(n), at(n + m - 1), at(n + m + k - 1)};
     },
     -10000, 10000, 2, true};
 const Quotation_LineIndicatorRule kEMV{
-    [](const Bars& b, const Params& q) { return Calc::emv(b, p(q, 0), p(q, 1)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::emv(b, p(q, 0), p(q, 1), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(0)), at(q.value(0) + q.value(1) - 1)}; }, -10000, 10000, 2,
     false};
 // D and J start at the seed bar, where K, D and J first hold values; K one bar later.
 const Quotation_LineIndicatorRule kKDJ{
-    [](const Bars& b, const Params& q) { return Calc::kdj(b, p(q, 0), p(q, 1), p(q, 2)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::kdj(b, p(q, 0), p(q, 1), p(q, 2), std::move(r)); },
     [](const Params& q) {
         const qint64 n = q.value(0);
         return QList<Start>{at(n), at(n - 1), at(n - 1)};
@@ -90,50 +91,50 @@ const Quotation_LineIndicatorRule kKDJ{
 // DIF from its first value, DEA and the bars from the signal's first value: a warm-up 0
 // in the scale would stretch it to the zero line.
 const Quotation_LineIndicatorRule kMACD{
-    [](const Bars& b, const Params& q) { return Calc::macd(b, p(q, 0), p(q, 1), p(q, 2)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::macd(b, p(q, 0), p(q, 1), p(q, 2), std::move(r)); },
     [](const Params& q) {
         const qint64 l = q.value(1), g = q.value(2);
         return QList<Start>{at(l), at(l + g - 1), at(l + g - 1)};
     },
     0, 10000, 2, false};
 const Quotation_LineIndicatorRule kOBV{
-    [](const Bars& b, const Params& q) { return Calc::obv(b, p(q, 0)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::obv(b, p(q, 0), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(0), {kNo, q.value(0)}}; }, -kFar, kFar, 2, false};
 const Quotation_LineIndicatorRule kPSY{
-    [](const Bars& b, const Params& q) { return Calc::psy(b, periods(q)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::psy(b, periods(q), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(0)), at(q.value(1))}; }, -10000, 10000, 2, false};
 const Quotation_LineIndicatorRule kROC{
-    [](const Bars& b, const Params& q) { return Calc::roc(b, p(q, 0), p(q, 1)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::roc(b, p(q, 0), p(q, 1), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(0) + 1), {kNo, q.value(0) + q.value(1)}}; }, -10000, 10000,
     2, false};
 const Quotation_LineIndicatorRule kRSI{
-    [](const Bars& b, const Params& q) { return Calc::rsi(b, periods(q)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::rsi(b, periods(q), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(0)), at(q.value(1)), at(q.value(2))}; }, 0, 10000, 2, false};
 const Quotation_LineIndicatorRule kTRIX{
-    [](const Bars& b, const Params& q) { return Calc::trix(b, p(q, 0), p(q, 1)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::trix(b, p(q, 0), p(q, 1), std::move(r)); },
     [](const Params& q) {
         const qint64 period = q.value(0);
         return QList<Start>{at(3 * period - 3), at(3 * period + q.value(1) - 4)};
     },
     -10000, 10000, 2, true};
 const Quotation_LineIndicatorRule kVR{
-    [](const Bars& b, const Params& q) { return Calc::vr(b, p(q, 0), p(q, 1)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::vr(b, p(q, 0), p(q, 1), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(0)), {kNo, q.value(0) + q.value(1) - 1}}; }, -10000, 10000, 2,
     false};
 const Quotation_LineIndicatorRule kWR{
-    [](const Bars& b, const Params& q) { return Calc::williams(b, periods(q)); },
+    [](const Bars& b, const Params& q, Lines r) { return Calc::williams(b, periods(q), std::move(r)); },
     [](const Params& q) { return QList<Start>{at(q.value(0)), at(q.value(1))}; }, -kFar, kFar, 2, false};
-const Quotation_LineIndicatorRule kWVAD{[](const Bars& b, const Params& q) { return Calc::wvad(b, p(q, 0)); },
+const Quotation_LineIndicatorRule kWVAD{[](const Bars& b, const Params& q, Lines r) { return Calc::wvad(b, p(q, 0), std::move(r)); },
                                         [](const Params& q) { return QList<Start>{at(q.value(0))}; }, -kFar, kFar, 2,
                                         false};
 
 const Quotation_PriceIndicatorRule kBOLL{
-    Quotation_KLine::OhlcBars, [](const Bars& b, const Params& q) { return Calc::boll(b, p(q, 0)); },
+    Quotation_KLine::OhlcBars, [](const Bars& b, const Params& q, Lines r) { return Calc::boll(b, p(q, 0), std::move(r)); },
     // The middle line is computed from bar n - 1 but shown with the bands only.
     [](const Params& q) { return QList<qint64>(3, 2 * q.value(0) - 2); },
     [](const Params& q) { return QList<qint64>(3, 2 * q.value(0) - 2); }};
 const Quotation_PriceIndicatorRule kEXPMA{
-    Quotation_KLine::Candles, [](const Bars& b, const Params& q) { return Calc::expma(b, periods(q)); },
+    Quotation_KLine::Candles, [](const Bars& b, const Params& q, Lines r) { return Calc::expma(b, periods(q), std::move(r)); },
     [](const Params& q) {
         QList<qint64> out;
         for (qint64 n : q)
@@ -142,9 +143,18 @@ const Quotation_PriceIndicatorRule kEXPMA{
     },
     [](const Params& q) { return QList<qint64>(q.size(), 0); }};
 const Quotation_PriceIndicatorRule kMIKE{
-    Quotation_KLine::OhlcBars, [](const Bars& b, const Params& q) { return Calc::mike(b, p(q, 0)); },
+    Quotation_KLine::OhlcBars, [](const Bars& b, const Params& q, Lines r) { return Calc::mike(b, p(q, 0), std::move(r)); },
     [](const Params& q) { return QList<qint64>(6, q.value(0)); },
     [](const Params& q) { return QList<qint64>(6, q.value(0)); }};
+
+// The columns of a pane's bars, refilled in place on every paint (panes paint on the GUI
+// thread, one at a time, and read the columns only inside their calculation).
+const Quotation_BarArrays& columnsOf(const QList<Quotation_KLineData>& records)
+{
+    thread_local Quotation_BarArrays bars;
+    bars.assign(records);
+    return bars;
+}
 
 const Quotation_IndicatorSpec& specOf(qint64 index)
 {
@@ -189,7 +199,7 @@ Quotation_LineIndicator::Quotation_LineIndicator(std::shared_ptr<Quotation_Indic
 
 void Quotation_LineIndicator::Calculate()
 {
-    m_data = m_rule.calculate(Quotation_BarArrays::fromRecords(m_kData), m_iParam);
+    m_data = m_rule.calculate(columnsOf(m_kData), m_iParam, std::move(m_data));
 }
 
 void Quotation_LineIndicator::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data)
@@ -271,7 +281,7 @@ Quotation_PriceIndicator::Quotation_PriceIndicator(std::shared_ptr<Quotation_Ind
 
 void Quotation_PriceIndicator::Calculate()
 {
-    m_data = m_rule.calculate(Quotation_BarArrays::fromRecords(m_kData), m_iParam);
+    m_data = m_rule.calculate(columnsOf(m_kData), m_iParam, std::move(m_data));
 }
 
 void Quotation_PriceIndicator::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data)
@@ -297,7 +307,7 @@ Quotation_SAR::Quotation_SAR(std::shared_ptr<Quotation_IndicatorPos> pos, qint64
 
 void Quotation_SAR::Calculate()
 {
-    m_data = Calc::sar(Quotation_BarArrays::fromRecords(m_kData), int(m_iParam.value(0)));
+    m_data = Calc::sar(columnsOf(m_kData), int(m_iParam.value(0)), std::move(m_data));
 }
 
 void Quotation_SAR::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data)

@@ -21,7 +21,9 @@ struct Quotation_LineStart {
 };
 
 struct Quotation_LineIndicatorRule {
-    Quotation_IndicatorLines (*calculate)(const Quotation_BarArrays& bars, const QList<qint64>& params);
+    // The lines of the previous paint come back as recycled (see Quotation_IndicatorCalc.h).
+    Quotation_IndicatorLines (*calculate)(const Quotation_BarArrays& bars, const QList<qint64>& params,
+                                          Quotation_IndicatorLines recycled);
     // One entry per drawn line; lines past these are working values, never drawn.
     QList<Quotation_LineStart> (*starts)(const QList<qint64>& params);
     double seedMax, seedMin;   // the scale before any line widens it
@@ -90,7 +92,9 @@ protected:
 
 struct Quotation_PriceIndicatorRule {
     quint64 lineType;
-    Quotation_IndicatorLines (*calculate)(const Quotation_BarArrays& bars, const QList<qint64>& params);
+    // The lines of the previous paint come back as recycled (see Quotation_IndicatorCalc.h).
+    Quotation_IndicatorLines (*calculate)(const Quotation_BarArrays& bars, const QList<qint64>& params,
+                                          Quotation_IndicatorLines recycled);
     // First bar of each line's range scan and of its drawing.
     QList<qint64> (*scanStarts)(const QList<qint64>& params);
     QList<qint64> (*drawStarts)(const QList<qint64>& params);

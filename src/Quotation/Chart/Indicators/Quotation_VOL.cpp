@@ -1,10 +1,12 @@
 #include "Quotation/Chart/Indicators/Quotation_VOL.h"
 
+#include "Quotation/Chart/Indicators/Quotation_IndicatorCalc.h"
 #include "Quotation/Chart/Indicators/Quotation_IndicatorTable.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_ChartText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qorv {
 
@@ -46,8 +48,7 @@ void Quotation_VOL::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QLis
 
 void Quotation_VOL::Calculate()
 {
-    m_data = QList<Line>(m_iParam.size());
-    for (qsizetype i = 0; i < m_iParam.size(); ++i) AverageVolume(i);
+    m_data = Quotation_IndicatorCalc::quantityAverages(quantities(), m_kData.size(), m_iParam, std::move(m_data));
 }
 
 void Quotation_VOL::AverageVolume(qsizetype line)
@@ -55,14 +56,16 @@ void Quotation_VOL::AverageVolume(qsizetype line)
     const qint64 n = m_iParam.value(line);
     const qsizetype count = m_kData.size();
     if (line >= m_data.size() || count == 0 || n <= 0 || count < n) return;
-    Line values = Quotation_IndicatorMath::zeros(count);
-    if (quantity_ == Quantity::Volume)
-        Quotation_IndicatorMath::movingAverage(0, count, n, Quotation_IndicatorMath::Volume{m_kData.constData()},
-                                               values.data());
-    else
-        Quotation_IndicatorMath::movingAverage(0, count, n, Quotation_IndicatorMath::Holding{m_kData.constData()},
-                                               values.data());
-    m_data[line] = values;
+    m_data[line] = Quotation_IndicatorCalc::quantityAverages(quantities(), count, {n}, {std::move(m_data[line])})[0];
+}
+
+const qint64* Quotation_VOL::quantities() const
+{
+    // Refilled on every paint; panes paint on the GUI thread, one at a time.
+    thread_local std::vector<qint64> column;
+    column.resize(std::size_t(m_kData.size()));
+    for (qsizetype i = 0; i < m_kData.size(); ++i) column[std::size_t(i)] = quantityOf(m_kData[i]);
+    return column.data();
 }
 
 void Quotation_VOL::GetMaxMin()

@@ -26,6 +26,8 @@ protected:
 
 private:
     qint64 quantityOf(const Quotation_KLineData& bar) const;
+    // The pane's quantity of every bar, in a column the averages read.
+    const qint64* quantities() const;
     Quantity quantity_;
 };
 
