@@ -73,8 +73,9 @@ QList<DemoBar> dayBars(double endPrice, double step, const QDate& before, int da
     double open = closes.first();
     for (int i = 0; i < days; ++i) {
         DemoBar b = barAround(yyyymmdd(dates.at(i)), open, closes.at(i), step, random);
-        // A whole day of the live walk trades some fifty thousand lots: past days match it.
-        b.amount *= 125;
+        // A whole day of the live walk (a trade every second or two, 25 lots on average)
+        // trades over a million lots: past days match it.
+        b.amount *= 3500;
         b.money = b.balance * static_cast<double>(b.amount);
         bars.append(b);
         open = closes.at(i);
@@ -98,8 +99,10 @@ QList<DemoBar> fiveMinuteBars(const QuoteMarket& market, double endPrice, double
     QList<DemoBar> bars;
     double open = closes.isEmpty() ? endPrice : closes.first();
     for (qsizetype i = 0; i < stamps.size(); ++i) {
-        // Its lots are about what five minutes of the live walk trade.
-        bars.append(barAround(stamps.at(i), open, closes.at(i), step, random));
+        DemoBar b = barAround(stamps.at(i), open, closes.at(i), step, random);
+        b.amount *= 12;   // about what five minutes of the live walk trade
+        b.money = b.balance * static_cast<double>(b.amount);
+        bars.append(b);
         open = closes.at(i);
     }
     return bars;
