@@ -1,5 +1,6 @@
 // The volume pane and the holding ("ORDER") pane: averages, range and bars.
 #include "IndicatorTestSupport.h"
+#include "Quotation/Chart/Indicators/Quotation_KLine.h"
 #include "Quotation/Chart/Indicators/Quotation_VOL.h"
 
 #include <cmath>
@@ -11,6 +12,23 @@ using Kind = Quotation_RecordingCanvas::Kind;
 namespace {
 
 class IndicatorVolumeTest : public ChartFixture {};
+
+TEST_F(IndicatorVolumeTest, PanesReadTheBarsTheyAreHandedWithoutCopyingThem)
+{
+    // The drawer hands every pane the same list of up to 10,000 bars on each paint; a pane
+    // that wrote through it would copy the whole list every time.
+    QList<Quotation_KLineData> bars;
+    for (int i = 0; i < 60; ++i) bars << bar(10 + i % 7, 12 + i % 5, 9, 11, 100 + i, 1000 + i);
+    auto pos = window(18, 320, bars.size());
+    Quotation_KLine price(pos, Quotation_KLine::Candles, 2);
+    Quotation_VOL vol(pos, 2);
+    Quotation_Reserve order(pos, 2);
+    Quotation_RecordingCanvas canvas;
+    price.Paint(canvas, QRectF(60, 0, 320, 200), bars);
+    vol.Paint(canvas, QRectF(60, 200, 320, 100), bars);
+    order.Paint(canvas, QRectF(60, 300, 320, 100), bars);
+    EXPECT_FALSE(bars.isDetached()) << "a pane made its own copy";
+}
 
 TEST_F(IndicatorVolumeTest, AveragesOfLargeQuantitiesStayExact)
 {

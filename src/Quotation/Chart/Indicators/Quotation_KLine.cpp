@@ -53,7 +53,7 @@ void Quotation_KLine::GetMaxMin()
     m_min = kRangeSeed;
     const qint64 last = std::min<qint64>(m_pos->end, m_kData.size() - 1);
     for (qint64 i = std::max<qint64>(m_pos->begin, 0); i <= last; ++i) {
-        const Quotation_KLineData& bar = m_kData[i];
+        const Quotation_KLineData& bar = m_kData.at(i);
         if (m_iLineType >= CloseLine) {
             if (bar.closePrice <= 0) continue;
             m_max = std::max<double>(m_max, bar.closePrice);
@@ -92,7 +92,7 @@ void Quotation_KLine::drawKLine(Quotation_Canvas& canvas)
     QList<QRectF> filled, hollow;
     float x = static_cast<float>(m_rc.x() + ratio / 2.0);
     for (qint64 i = m_pos->begin; i <= m_pos->end; ++i, x += ratio) {
-        const Quotation_KLineData& bar = m_kData[i];
+        const Quotation_KLineData& bar = m_kData.at(i);
         const qreal xi = qreal(trunc64(x));
         const qreal yOpen = rowOf(scale, bar.openPrice), yClose = rowOf(scale, bar.closePrice);
         const qreal yHigh = rowOf(scale, bar.highPrice), yLow = rowOf(scale, bar.lowPrice);
@@ -136,7 +136,7 @@ void Quotation_KLine::drawUSA(Quotation_Canvas& canvas)
     QList<QLineF> lines;
     float x = static_cast<float>(m_rc.x() + ratio / 2.0);
     for (qint64 i = m_pos->begin; i <= m_pos->end; ++i, x += ratio) {
-        const Quotation_KLineData& bar = m_kData[i];
+        const Quotation_KLineData& bar = m_kData.at(i);
         const qreal xi = qreal(trunc64(x));
         const qreal yOpen = rowOf(scale, bar.openPrice), yClose = rowOf(scale, bar.closePrice);
         lines.append(QLineF(xi, rowOf(scale, bar.highPrice), xi, rowOf(scale, bar.lowPrice)));
@@ -158,7 +158,7 @@ void Quotation_KLine::drawPolyLine(Quotation_Canvas& canvas)
     qreal prevX = 0, prevY = 0;
     for (qint64 i = m_pos->begin; i <= m_pos->end; ++i, x += ratio) {
         const qreal xi = qreal(trunc64(x));
-        const qreal yi = rowOf(scale, m_kData[i].closePrice);
+        const qreal yi = rowOf(scale, m_kData.at(i).closePrice);
         if (i > m_pos->begin) {
             // Three pixels thick: the twin segments sit beside a steep segment and above
             // and below a flat one.
@@ -185,7 +185,7 @@ void Quotation_KLine::DrawCursor(Quotation_Canvas& canvas, qint64 pos)
     if (pos < 0 || index > m_pos->end || index >= m_kData.size() || !hasRange()) return;
     const double h = m_rc.height() - double(m_iTextH);
     const qreal y = qreal(
-        trunc64(m_rc.y() + double(m_iTextH) + (m_max - double(m_kData[index].closePrice)) * h / (m_max - m_min)));
+        trunc64(m_rc.y() + double(m_iTextH) + (m_max - double(m_kData.at(index).closePrice)) * h / (m_max - m_min)));
     canvas.setStroke(Quotation_ChartText::color(Quotation_RHColor::clCursor), 1);
     canvas.setDifferenceBlend(true);
     canvas.drawLine(QPointF(m_rc.x(), y), QPointF(m_rc.x() + m_rc.width(), y));

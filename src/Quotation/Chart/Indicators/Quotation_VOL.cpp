@@ -64,7 +64,7 @@ const qint64* Quotation_VOL::quantities() const
     // Refilled on every paint; panes paint on the GUI thread, one at a time.
     thread_local std::vector<qint64> column;
     column.resize(std::size_t(m_kData.size()));
-    for (qsizetype i = 0; i < m_kData.size(); ++i) column[std::size_t(i)] = quantityOf(m_kData[i]);
+    for (qsizetype i = 0; i < m_kData.size(); ++i) column[std::size_t(i)] = quantityOf(m_kData.at(i));
     return column.data();
 }
 
@@ -74,7 +74,7 @@ void Quotation_VOL::GetMaxMin()
     m_min = 0;
     const qint64 last = std::min<qint64>(m_pos->end, m_kData.size() - 1);
     for (qint64 i = std::max<qint64>(m_pos->begin, 0); i <= last; ++i)
-        m_max = std::max<double>(m_max, double(quantityOf(m_kData[i])));
+        m_max = std::max<double>(m_max, double(quantityOf(m_kData.at(i))));
 }
 
 void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
@@ -90,7 +90,7 @@ void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
     float centre = static_cast<float>(x + ratio / 2.0);
     const qint64 last = std::min<qint64>(m_pos->end, m_kData.size() - 1);
     for (qint64 i = std::max<qint64>(m_pos->begin, 0); i <= last; ++i, centre += ratio) {
-        const Quotation_KLineData& bar = m_kData[i];
+        const Quotation_KLineData& bar = m_kData.at(i);
         const qint64 quantity = quantityOf(bar);
         if (quantity_ == Quantity::Volume && quantity < 0) break;
         const qint64 row = trunc64(y + textH + double(trunc64((m_max - double(quantity)) / scale)));
