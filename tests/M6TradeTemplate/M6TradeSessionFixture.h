@@ -1,7 +1,7 @@
 #pragma once
 // A session of the invented module on the fake trade server, started as the entry starts
 // it, on a step clock.
-#include "HttpTrade/NetworkProbe.h"
+#include "support/FailExchange.h"
 #include "M6TestExchange.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "platform/ui/AlertController.h"
@@ -12,12 +12,6 @@ namespace qorv::test {
 
 class M6SessionTest : public QorvTest {
 protected:
-    // The network works: a failed exchange is the server's.
-    class ReachableNetwork : public NetworkProbe {
-    public:
-        bool isReachable(int) override { return true; }
-    };
-
     void SetUp() override
     {
         QorvTest::SetUp();

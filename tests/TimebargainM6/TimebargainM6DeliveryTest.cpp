@@ -1,7 +1,7 @@
 // The time-bargain module's way into its delivery-declaration frame: the entry opens it on
 // the page of the function key, each page is the module's class from its storyboard, and
 // the pages talk to the delivery servlet.
-#include "HttpTrade/NetworkProbe.h"
+#include "support/FailExchange.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
@@ -24,11 +24,6 @@ namespace {
 
 const QString kTradePath = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
 const QString kDeliveryPath = QStringLiteral("/timebargain-frontend-delivery/mobileHttpServlet");
-
-class ReachableNetwork : public NetworkProbe {
-public:
-    bool isReachable(int) override { return true; }
-};
 
 // The start's three replies and an empty declaration list, by protocol name.
 FakeReply answer(const RecordedRequest& request)

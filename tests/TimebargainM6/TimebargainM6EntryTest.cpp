@@ -1,5 +1,5 @@
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
+#include "support/FailExchange.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
 #include "TimebargainM6/TimebargainM6_Records.h"
@@ -24,11 +24,6 @@ namespace {
 
 const QString kTradePath = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
 const QString kDeliveryPath = QStringLiteral("/timebargain-frontend-delivery/mobileHttpServlet");
-
-class ReachableNetwork : public NetworkProbe {
-public:
-    bool isReachable(int) override { return true; }
-};
 
 QByteArray gb(const QString& text)
 {

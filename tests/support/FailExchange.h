@@ -11,12 +11,19 @@
 // it at once: the reply then arrives whole. Tests use the events to know where an
 // exchange is without sleeping.
 #include "HttpTrade/HttpExchange.h"
+#include "HttpTrade/NetworkProbe.h"
 
 #include <condition_variable>
 #include <optional>
 #include <mutex>
 
 namespace qorv::test {
+
+// A network that always answers: a failed exchange is then the server's, never "no network".
+class ReachableNetwork : public NetworkProbe {
+public:
+    bool isReachable(int) override { return true; }
+};
 
 class FailExchange : public HttpExchange {
 public:
