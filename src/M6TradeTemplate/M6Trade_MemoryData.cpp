@@ -8,6 +8,7 @@
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <QMutexLocker>
 #include <QSet>
@@ -89,8 +90,8 @@ void M6Trade_MemoryData::initializeData()
         QMutexLocker lock(&mutex_);
         if (!tradeDayObserver_) {
             // From any sender: the M3 twin posts the same name.
-            tradeDayObserver_ = NotificationCenter::defaultCenter().addObserver(
-                m6Profile_.tradeDayChangedNotification(), nullptr,
+            tradeDayObserver_ = ModuleNotifications::observe(
+                m6Profile_.module, m6Profile_.tradeDayChangedNotification(), nullptr,
                 [weak = weak_from_this()](const Notification& n) {
                     QORV_LOG_INFO("%@切换交易日通知状态变化通知%@", n.name, n.name);
                     if (const auto memory = weak.lock()) memory->recvBcast();

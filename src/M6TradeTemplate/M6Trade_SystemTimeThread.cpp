@@ -4,6 +4,7 @@
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "platform/NotificationCenter.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <QMutexLocker>
 
@@ -70,7 +71,7 @@ void M6Trade_SystemTimeThread::querySystemTime()
     }
     memory->setTradeDay(next, epoch);
     if (changed && epoch == memory->epoch())
-        NotificationCenter::defaultCenter().post(profile_.tradeDayChangedNotification());
+        ModuleNotifications::post(profile_.module, profile_.tradeDayChangedNotification());
 }
 
 M6Trade_CommodityQuotationThread::M6Trade_CommodityQuotationThread(M6TradeProfile profile,
@@ -151,7 +152,7 @@ void M6Trade_CommodityQuotationThread::queryQuotation(const QString& commodityID
         tools.processErrorResponse(reply.reply.get(), code, reply->result->retMessage);
         return;
     }
-    NotificationCenter::defaultCenter().post(profile_.commodityQuotationNotification(), reply.reply);
+    ModuleNotifications::post(profile_.module, profile_.commodityQuotationNotification(), reply.reply);
 }
 
 } // namespace qorv

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <QResizeEvent>
 #include <QVariantMap>
@@ -42,7 +43,7 @@ void M6Trade_TitleTabFrameVC::viewDidLoad()
     setLogoTitle(QString());
     initTitleButton();
     if (!changePageNotification_.isEmpty()) {
-        NotificationCenter::defaultCenter().addObserver(changePageNotification_, this, [this](const Notification& n) {
+        ModuleNotifications::observe(profile().module, changePageNotification_, this, [this](const Notification& n) {
             const QVariantMap* asked = n.objectAs<QVariantMap>();
             if (!asked || !asked->contains(QStringLiteral("buyOrSellFromHolding"))) return;
             const qint64 page = asked->value(QStringLiteral("buyOrSellFromHolding")).toLongLong();

@@ -5,6 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
+#include "TradeKit/ModuleNotifications.h"
 
 namespace qorv {
 
@@ -30,7 +31,7 @@ void M6Trade_DeliveryScreen::queryOrderProperties(const QString& orderBillNum)
 
 void M6Trade_DeliveryScreen::announceSuccess(const QString& textKey, std::function<void()> after)
 {
-    NotificationCenter::defaultCenter().post(notification("broadcast_delayOrder"), static_cast<QObject*>(this));
+    ModuleNotifications::post(profile().module, notification("broadcast_delayOrder"), static_cast<QObject*>(this));
     auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(textKey));
     QPointer<M6Trade_DeliveryScreen> page(this);
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,

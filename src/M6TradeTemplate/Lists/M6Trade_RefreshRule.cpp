@@ -3,16 +3,18 @@
 #include "HttpTrade/QorvLog.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "TradeKit/ModuleNotifications.h"
 
 namespace qorv {
 
 M6Trade_RefreshRule::M6Trade_RefreshRule(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
-void M6Trade_RefreshRule::observe(QObject* screen, const QStringList& names, std::function<void()> query)
+void M6Trade_RefreshRule::observe(const ModuleProfile& module, QObject* screen, const QStringList& names,
+                                  std::function<void()> query)
 {
     auto shared = std::make_shared<std::function<void()>>(std::move(query));
     for (const QString& name : names)
-        NotificationCenter::defaultCenter().addObserver(name, screen, [flag = flag_, screen, shared](const Notification& n) {
+        ModuleNotifications::observe(module, name, screen, [flag = flag_, screen, shared](const Notification& n) {
             // The queued call is dropped when the screen has gone by then.
             flag->store(true);
             QORV_LOG_INFO("%@状态变化通知%@", n.name, QStringLiteral("{name = %1}").arg(n.name));

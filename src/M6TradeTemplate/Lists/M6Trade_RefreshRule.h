@@ -20,6 +20,8 @@ class QObject;
 
 namespace qorv {
 
+struct ModuleProfile;
+
 class M6Trade_RefreshRule {
 public:
     static constexpr qint64 kAwaySeconds = 21;
@@ -29,7 +31,8 @@ public:
     // Each post of one of names (any sender, any thread) sets the flag and runs query on
     // the GUI thread while screen lives; with no query, a post only sets the flag for the
     // screen's next appearance. The observers go with the screen.
-    void observe(QObject* screen, const QStringList& names, std::function<void()> query = {});
+    void observe(const ModuleProfile& module, QObject* screen, const QStringList& names,
+                 std::function<void()> query = {});
 
     void setFlag() { flag_->store(true); }
     bool flag() const { return flag_->load(); }

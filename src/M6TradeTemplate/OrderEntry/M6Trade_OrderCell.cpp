@@ -23,6 +23,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <QFontMetricsF>
 #include <QResizeEvent>
@@ -222,9 +223,8 @@ void M6Trade_OrderCell::buildViews()
 
 void M6Trade_OrderCell::observe()
 {
-    auto& centre = NotificationCenter::defaultCenter();
     QPointer<M6Trade_OrderCell> self(this);
-    observers_.append(centre.addObserver(profile_.commodityQuotationNotification(), this, [self](const Notification& n) {
+    observers_.append(ModuleNotifications::observe(profile_.module, profile_.commodityQuotationNotification(), this, [self](const Notification& n) {
         QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
         const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>();
         if (!reply || !*reply) return;
@@ -233,7 +233,7 @@ void M6Trade_OrderCell::observe()
             if (self) self->updataCommodityData(held);
         });
     }));
-    observers_.append(centre.addObserver(profile_.tradeDayChangedNotification(), this, [self](const Notification& n) {
+    observers_.append(ModuleNotifications::observe(profile_.module, profile_.tradeDayChangedNotification(), this, [self](const Notification& n) {
         QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
         MainQueue::post(self, [self] {
             if (!self) return;
@@ -246,7 +246,7 @@ void M6Trade_OrderCell::observe()
             self->fitLimitButtons();
         });
     }));
-    observers_.append(centre.addObserver(profile_.module.notificationName(QStringLiteral("broadcast_commodity_change")),
+    observers_.append(ModuleNotifications::observe(profile_.module, profile_.module.notificationName(QStringLiteral("broadcast_commodity_change")),
                                          this, [self](const Notification& n) {
                                              const auto* map = n.objectAs<QVariantMap>();
                                              if (!map) return;
@@ -446,7 +446,7 @@ void M6Trade_OrderCell::setHeightForCell()
     cellHeight_ = std::max(depth, fields);
     if (cellHeight_ != tmpHeight_) {
         tmpHeight_ = cellHeight_;
-        NotificationCenter::defaultCenter().post(profile_.module.notificationName(side_.refreshName));
+        ModuleNotifications::post(profile_.module, profile_.module.notificationName(side_.refreshName));
     }
 }
 
@@ -719,16 +719,16 @@ void M6Trade_OrderCell::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
             M6Trade_SystemTools(profile_).processErrorResponse(order.get(), code,
                                                                 order->result ? order->result->retMessage : QString());
         } else {
-            NotificationCenter::defaultCenter().post(profile_.module.notificationName(QStringLiteral("broadcast_order")),
-                                                     static_cast<QObject*>(this));
+            ModuleNotifications::post(profile_.module, profile_.module.notificationName(QStringLiteral("broadcast_order")),
+                                      static_cast<QObject*>(this));
             ableLabel_->setText(QString());
             auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
             QPointer<M6Trade_OrderCell> self(this);
             const QString refresh = profile_.module.notificationName(side_.refreshName);
             alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                             [self, refresh](AlertAction*) {
+                             [self, refresh, module = profile_.module](AlertAction*) {
                                  if (self) self->searchBSQuanrity();
-                                 NotificationCenter::defaultCenter().post(refresh);
+                                 ModuleNotifications::post(module, refresh);
                              });
             AlertController::presentOnKeyWindow(alert, true);
             clear();

@@ -16,6 +16,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <QHash>
 #include <QMouseEvent>
@@ -162,14 +163,13 @@ void M6Trade_OrderPage::viewDidLoad()
     table_->setDataSource(this);
     table_->setTableFooterView(new QWidget);
     reload();
-    auto& centre = NotificationCenter::defaultCenter();
     const ModuleProfile& m = profile().module;
     for (const QString& name :
          {m.notificationName(side_.refreshName), m.notificationName(QStringLiteral("broadcast_trade")),
           m.notificationName(QStringLiteral("broadcast_delayOrder")), QStringLiteral("receiveTradeBackM6"),
           profile().tradeDayChangedNotification()}) {
         QPointer<M6Trade_OrderPage> self(this);
-        observers_.append(centre.addObserver(name, this, [self](const Notification& n) {
+        observers_.append(ModuleNotifications::observe(m, name, this, [self](const Notification& n) {
             QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
             const QString name = n.name;
             // The trade day changes on the system-time thread; screens change on this one.
@@ -355,8 +355,8 @@ void M6Trade_OrderPage::didSelectRowAtIndexPath(TableView*, const IndexPath& ind
 void M6Trade_OrderPage::holdingTapped(int row)
 {
     if (row < 0 || row >= lines_.lines().size()) return;
-    NotificationCenter::defaultCenter().post(
-        profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
+    ModuleNotifications::post(
+        profile().module, profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
         QVariantMap{{QStringLiteral("buy_commodityID"), lines_.lines()[row].commodityID}});
     table_->setContentOffset(QPoint(0, 0));
 }
@@ -376,8 +376,9 @@ void M6Trade_OrderPage::searchFinished(const std::shared_ptr<const M6Trade_Commo
     const M6Trade_NSUserDefaultsTools tools(profile());
     tools.setLastOrderArr(
         M6LastOrders::remember(tools.lastOrderArr(), m ? m->traderID() : QString(), commodity->commodityID));
-    NotificationCenter::defaultCenter().post(profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
-                                             QVariantMap{{QStringLiteral("buy_commodityID"), commodity->commodityID}});
+    ModuleNotifications::post(profile().module,
+                              profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
+                              QVariantMap{{QStringLiteral("buy_commodityID"), commodity->commodityID}});
 }
 
 void M6Trade_OrderPage::goQuotationClicked(int row)

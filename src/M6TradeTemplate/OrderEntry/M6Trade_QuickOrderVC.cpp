@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <algorithm>
 #include <QFontMetricsF>
@@ -441,8 +442,8 @@ void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
         const qint64 code = o->result ? o->result->retCode() : 0;
         QPointer<M6Trade_QuickOrderVC> self(this);
         if (code >= 0) {
-            NotificationCenter::defaultCenter().post(profile().module.notificationName(QStringLiteral("broadcast_order")),
-                                                     static_cast<QObject*>(this));
+            ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
+                                      static_cast<QObject*>(this));
             canTrade_->setText(QString());
             auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
             alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <QResizeEvent>
 
@@ -195,7 +196,7 @@ void M6Trade_PositionSummaryVC::viewDidLoad()
     M6Trade_HoldingScreen::viewDidLoad();
     // Another module posts its trade broadcast from its polling thread: the observers query
     // on the GUI thread whoever posts.
-    refreshRule().observe(this, {notification("broadcast_trade"), notification("broadcast_delayOrder")},
+    refreshRule().observe(profile().module, this, {notification("broadcast_trade"), notification("broadcast_delayOrder")},
                           [this] { query(); });
 }
 
@@ -252,7 +253,7 @@ void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
     if (leavesForTransfer_)
         if (NavigationController* nav = navigationController()) nav->popViewController(true);
     M6Trade_NSUserDefaultsTools(profile()).setFromHoilding(handOver);
-    NotificationCenter::defaultCenter().post(profile().changePageNotification, handOver);
+    ModuleNotifications::post(profile().module, profile().changePageNotification, handOver);
 }
 
 M6Trade_OrderVC::M6Trade_OrderVC(M6TradeProfile profile, QWidget* parent)

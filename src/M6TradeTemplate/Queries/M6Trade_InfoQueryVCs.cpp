@@ -346,7 +346,7 @@ void M6Trade_DealSummaryVC::viewDidLoad()
     table_->setRefreshHeader([this] { query(); });
     table_->setGeometry(rect());
     noData_ = NoDataView::over(this, profile().module.bundle());
-    refreshRule().observe(this, {notification("broadcast_trade"), notification("broadcast_delayOrder")}, [this] { query(); });
+    refreshRule().observe(profile().module, this, {notification("broadcast_trade"), notification("broadcast_delayOrder")}, [this] { query(); });
     query();
 }
 

@@ -40,8 +40,8 @@ void M6Trade_QueryScreen::failed(const QorvError& error)
 void M6Trade_QueryScreen::useRefreshRule(const QStringList& notificationNames, bool queryOnNotification)
 {
     usesRefreshRule_ = true;
-    if (queryOnNotification) refreshRule_.observe(this, notificationNames, [this] { query(); });
-    else refreshRule_.observe(this, notificationNames);
+    if (queryOnNotification) refreshRule_.observe(profile().module, this, notificationNames, [this] { query(); });
+    else refreshRule_.observe(profile().module, this, notificationNames);
 }
 
 void M6Trade_QueryScreen::viewDidAppear(bool animated)

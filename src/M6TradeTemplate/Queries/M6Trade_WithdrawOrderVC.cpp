@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "TradeKit/ModuleNotifications.h"
 
 #include <QResizeEvent>
 
@@ -75,7 +76,7 @@ void M6Trade_WithdrawOrderVC::viewDidLoad()
     // query on the GUI thread whoever posts.
     QStringList names{notification("broadcast_order"), notification("broadcast_trade")};
     if (!profile().tradeMessageNotification.isEmpty()) names.append(profile().tradeMessageNotification);
-    refreshRule().observe(this, names, [this] { query(); });
+    refreshRule().observe(profile().module, this, names, [this] { query(); });
 }
 
 void M6Trade_WithdrawOrderVC::viewWillAppear(bool animated)
@@ -158,7 +159,7 @@ void M6Trade_WithdrawOrderVC::requestWithdrawOrder(const QString& orderNum)
     send<M6Trade_WithdrawOrderResponseVO>(
         request,
         [this](const std::shared_ptr<M6Trade_WithdrawOrderResponseVO>&) {
-            NotificationCenter::defaultCenter().post(notification("broadcast_order"), static_cast<QObject*>(this));
+            ModuleNotifications::post(profile().module, notification("broadcast_order"), static_cast<QObject*>(this));
             auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("tradeWithdrawSuccess")));
             QPointer<M6Trade_WithdrawOrderVC> page(this);
             alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
