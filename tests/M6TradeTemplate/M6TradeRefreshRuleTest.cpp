@@ -1,6 +1,8 @@
 // When a list screen with a refresh flag asks again: notifications, and coming back after
 // 21 whole seconds or with the flag set.
 #include "M6TradeTemplate/Lists/M6Trade_RefreshRule.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/ModuleProfile.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "support/UiTestSupport.h"
@@ -51,7 +53,11 @@ TEST_F(M6TradeRefreshRuleTest, NotificationsQueryAtOnceOnTheGuiThreadAndAgainOnC
     M6Trade_RefreshRule rule(clock);
     auto screen = std::make_unique<QObject>();
     QList<bool> onGui;
-    rule.observe(screen.get(), {QStringLiteral("X_broadcast_trade"), QStringLiteral("X_broadcast_order")},
+    const ModuleProfile module{QStringLiteral("XM6_"), QStringLiteral("4"), QStringLiteral("X_"),
+                               QStringLiteral("XBundle"), QStringLiteral("XM6"), QStringLiteral("XM6")};
+    const ModuleProfile twin{QStringLiteral("XM3_"), QStringLiteral("4"), QStringLiteral("X_"),
+                             QStringLiteral("XBundle"), QStringLiteral("XM3"), QStringLiteral("XM3")};
+    rule.observe(module, screen.get(), {QStringLiteral("X_broadcast_trade"), QStringLiteral("X_broadcast_order")},
                  [&onGui] { onGui.append(MainQueue::isMainThread()); });
     rule.viewDidDisappear();
 
@@ -66,8 +72,9 @@ TEST_F(M6TradeRefreshRuleTest, NotificationsQueryAtOnceOnTheGuiThreadAndAgainOnC
     NotificationCenter::defaultCenter().post(QStringLiteral("X_broadcast_order"));
     ASSERT_TRUE(pumpUntil([&] { return onGui.size() == 2; }));
     NotificationCenter::defaultCenter().post(QStringLiteral("X_other"));
+    ModuleNotifications::post(twin, QStringLiteral("X_broadcast_order"));
     settle();
-    EXPECT_EQ(onGui.size(), 2) << "other names are not observed";
+    EXPECT_EQ(onGui.size(), 2) << "other names and the twin module's posts are not observed";
 
     clock->advance(1000);
     EXPECT_TRUE(rule.viewDidAppear()) << "the flag asks once more on coming back";
