@@ -201,7 +201,13 @@ TEST_F(M6TradeServletTest, CommoditiesCoverEveryTradeModeSomeSettleable)
         EXPECT_NEAR(std::remainder(up, tick), 0, 1e-6) << qPrintable(id);
     }
     modes.sort();
+    modes.removeDuplicates();
     EXPECT_EQ(modes, QStringList({"0", "1", "2", "3", "4"}));
+    // The long-priced commodity's settlement price goes out as its exact text.
+    bool longPriced = false;
+    for (const Node* row : rows)
+        if (row->value(QStringLiteral("PRC")) == QStringLiteral("1234567.85")) longPriced = true;
+    EXPECT_TRUE(longPriced);
     EXPECT_FALSE(settleable.isEmpty());
     EXPECT_LT(settleable.size(), rows.size());
 

@@ -24,13 +24,17 @@ QDate weekdayFrom(QDate day)
 M6TradeServlet::M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, quint32 seed)
     : sessions_(sessions), tradeDay_(weekdayFrom(firstTradeDay)), random_(seed)
 {
-    // One commodity per trade mode 0 to 4; the quotation socket's market 41 shows the first three.
+    // One commodity per trade mode 0 to 4 and a long-priced one; the quotation socket's market 41
+    // shows the first three.
     commodities_ = {
         {QStringLiteral("410001"), QStringLiteral("黄金延期"), QStringLiteral("0"), true, false, 452.30, 0.05, 2, 1000},
         {QStringLiteral("410002"), QStringLiteral("白银延期"), QStringLiteral("1"), false, true, 5630, 1, 0, 15},
         {QStringLiteral("410003"), QStringLiteral("铂金延期"), QStringLiteral("2"), true, false, 218.40, 0.05, 2, 1000},
         {QStringLiteral("410004"), QStringLiteral("钯金延期"), QStringLiteral("3"), false, true, 301.50, 0.05, 2, 1000},
         {QStringLiteral("410005"), QStringLiteral("铜延期"), QStringLiteral("4"), true, true, 68350, 10, 0, 5},
+        // A price with more significant digits than single precision holds (1234567.85 as a
+        // float is 1234567.875): a screen that passes it through a float shows it wrongly.
+        {QStringLiteral("410006"), QStringLiteral("金条延期"), QStringLiteral("0"), false, false, 1234567.85, 0.05, 2, 1},
     };
     for (const M6Commodity& c : commodities_) {
         last_.insert(c.id, c.settlePrice);
