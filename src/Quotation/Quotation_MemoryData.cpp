@@ -124,8 +124,10 @@ void Quotation_MemoryData::setUserID(const QString& userID)
 void Quotation_MemoryData::initDataWithIP(const QString& ip, qint64 port, qint64 httpPort)
 {
     if (ip.isNull()) throw IllegalArgumentException(QStringLiteral("ip地址为空"));
-    if (static_cast<quint32>(port) >= 65536u) throw IllegalArgumentException(QStringLiteral("端口不合法"));
-    if (static_cast<quint32>(httpPort) >= 65536u) throw IllegalArgumentException(QStringLiteral("http端口不合法"));
+    // Checked on the whole value: a narrowed value would let -4294967295 through as port 1.
+    if (port < 1 || port > 65535) throw IllegalArgumentException(QStringLiteral("端口不合法"));
+    // The history port may be left 0 (no history files); anything else must be a port.
+    if (httpPort < 0 || httpPort > 65535) throw IllegalArgumentException(QStringLiteral("http端口不合法"));
     if (httpType.isEmpty()) httpType = QStringLiteral("https");
     QMutexLocker lock(&addressMutex_);
     socketIP_ = ip;

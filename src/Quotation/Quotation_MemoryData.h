@@ -142,8 +142,9 @@ public:
     void setUserID(const QString& userID);
 
     // ---- the server's address ----
-    // Refuses (IllegalArgumentException) no host "ip地址为空", a port "端口不合法" or an
-    // HTTP port "http端口不合法" outside 0..65535; nothing is stored then.
+    // Refuses (IllegalArgumentException) no host "ip地址为空", a port outside 1..65535
+    // "端口不合法" or an HTTP port outside 0..65535 "http端口不合法", judged on the whole
+    // value; nothing is stored then.
     void initDataWithIP(const QString& ip, qint64 port, qint64 httpPort);
     QString socketIP() const;
     int socketPort() const;
