@@ -386,6 +386,31 @@ std::shared_ptr<const Quotation_MarketData> Quotation_MemoryData::updateMarketDa
     });
 }
 
+std::shared_ptr<const Quotation_MarketData> Quotation_MemoryData::updateKnownMarketData(
+    const QString& marketID, const std::function<void(Quotation_MarketData&)>& f)
+{
+    return marketDataTable_.change([&](auto& table) -> std::shared_ptr<const Quotation_MarketData> {
+        const auto old = table.value(marketID);
+        if (!old) return nullptr;
+        auto copy = std::make_shared<Quotation_MarketData>(*old);
+        f(*copy);
+        table.insert(marketID, copy);
+        return copy;
+    });
+}
+
+void Quotation_MemoryData::retainMarkets(const QSet<QString>& marketIDs)
+{
+    marketDataTable_.change(
+        [&](auto& table) { table.removeIf([&](const auto& entry) { return !marketIDs.contains(entry.key()); }); });
+    commodityPropertyTable_.change([&](auto& table) {
+        table.removeIf([&](const auto& entry) { return !marketIDs.contains(entry.key().marketID); });
+    });
+    commodityDataTable_.change([&](auto& table) {
+        table.removeIf([&](const auto& entry) { return !marketIDs.contains(entry.key().marketID); });
+    });
+}
+
 void Quotation_MemoryData::updateAllMarketData(const std::function<void(Quotation_MarketData&)>& f)
 {
     marketDataTable_.change([&](auto& table) {
@@ -406,6 +431,52 @@ Quotation_MemoryData::commodityProperty(const Quotation_CommodityInfo& key) cons
 QList<std::shared_ptr<const Quotation_CommodityProperty>> Quotation_MemoryData::commodityProperties() const
 {
     return commodityPropertyTable_.with([](const auto& table) { return table.values(); });
+}
+
+int Quotation_MemoryData::storeCommodityProperties(const QList<Quotation_CommodityProperty>& properties)
+{
+    // Each market's share of the answer, in answer order; markets the list did not name
+    // are left out.
+    QHash<QString, QList<const Quotation_CommodityProperty*>> byMarket;
+    QHash<QString, int> announced;
+    for (const Quotation_CommodityProperty& p : properties) {
+        if (!announced.contains(p.marketID)) {
+            const auto market = marketData(p.marketID);
+            announced.insert(p.marketID, market ? std::max(0, market->commodityNum) : -1);
+        }
+        if (announced.value(p.marketID) > 0) byMarket[p.marketID].append(&p);
+    }
+    int stored = 0;
+    commodityPropertyTable_.change([&](auto& table) {
+        for (auto it = byMarket.cbegin(); it != byMarket.cend(); ++it) {
+            const QString& market = it.key();
+            const int limit = announced.value(market);
+            // Commodities of the answer, once each, the later of two alike winning.
+            QHash<QString, const Quotation_CommodityProperty*> answer;
+            QStringList order;
+            for (const Quotation_CommodityProperty* p : it.value()) {
+                if (!answer.contains(p->commodityID)) order.append(p->commodityID);
+                answer.insert(p->commodityID, p);
+            }
+            if (order.size() >= limit) {
+                // The whole market: what it held before goes.
+                table.removeIf([&](const auto& entry) { return entry.key().marketID == market; });
+                order.resize(limit);
+            }
+            qsizetype held = 0;
+            for (auto e = table.cbegin(); e != table.cend(); ++e)
+                if (e.key().marketID == market) ++held;
+            for (const QString& commodity : std::as_const(order)) {
+                const Quotation_CommodityInfo key(market, commodity);
+                const bool known = table.contains(key);
+                if (!known && (held >= limit || table.size() >= kMaxCommodityProperties)) continue;
+                table.insert(key, std::make_shared<const Quotation_CommodityProperty>(*answer.value(commodity)));
+                if (!known) ++held;
+                ++stored;
+            }
+        }
+    });
+    return stored;
 }
 
 void Quotation_MemoryData::setCommodityProperty(const Quotation_CommodityInfo& key,
@@ -436,12 +507,29 @@ Quotation_MemoryData::getCommodityDataWithCommodityInfo(const Quotation_Commodit
     });
 }
 
+namespace {
+// Makes room for one more record: with the table full, the record stored into longest ago
+// goes (whatever its time: a record from the future must not make the table grow).
+template <class Table>
+void makeRoomForOneMore(Table& table, const Quotation_CommodityInfo& key, int bound)
+{
+    if (table.size() < bound || table.contains(key)) return;
+    auto oldest = table.begin();
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (it.value()->lastUpdateTime < oldest.value()->lastUpdateTime) oldest = it;
+    if (oldest != table.end()) table.erase(oldest);
+}
+} // namespace
+
 void Quotation_MemoryData::storeCommodityData(Quotation_CommodityData data)
 {
     data.lastUpdateTime = clock_ ? clock_->now() : Clock::current()->now();
     const Quotation_CommodityInfo key = data.commodityInfo;
     auto stored = std::make_shared<const Quotation_CommodityData>(std::move(data));
-    commodityDataTable_.change([&](auto& table) { table.insert(key, stored); });
+    commodityDataTable_.change([&](auto& table) {
+        makeRoomForOneMore(table, key, kMaxHeldCommodities);
+        table.insert(key, stored);
+    });
 }
 
 std::shared_ptr<const Quotation_CommodityData> Quotation_MemoryData::updateCommodityData(
@@ -455,7 +543,10 @@ std::shared_ptr<const Quotation_CommodityData> Quotation_MemoryData::updateCommo
     f(data);
     data.lastUpdateTime = clock_ ? clock_->now() : Clock::current()->now();
     auto stored = std::make_shared<const Quotation_CommodityData>(std::move(data));
-    commodityDataTable_.change([&](auto& table) { table.insert(key, stored); });
+    commodityDataTable_.change([&](auto& table) {
+        makeRoomForOneMore(table, key, kMaxHeldCommodities);
+        table.insert(key, stored);
+    });
     return stored;
 }
 

@@ -235,12 +235,27 @@ public:
     // only the ID when there is none); answers the stored record.
     std::shared_ptr<const Quotation_MarketData> updateMarketData(const QString& marketID,
                                                                  const std::function<void(Quotation_MarketData&)>& f);
+    // The same for a market the table holds; none, and nothing stored, for any other.
+    // Server answers change markets this way: only the market list adds them, so a server
+    // naming ever new markets cannot grow the table.
+    std::shared_ptr<const Quotation_MarketData> updateKnownMarketData(
+        const QString& marketID, const std::function<void(Quotation_MarketData&)>& f);
     // Changes every market's record.
     void updateAllMarketData(const std::function<void(Quotation_MarketData&)>& f);
+    // Drops every market but those named, with their commodity properties and data: a
+    // new market list replaces the old one.
+    void retainMarkets(const QSet<QString>& marketIDs);
 
     std::shared_ptr<const Quotation_CommodityProperty> commodityProperty(const Quotation_CommodityInfo& key) const;
     void setCommodityProperty(const Quotation_CommodityInfo& key,
                               std::shared_ptr<const Quotation_CommodityProperty> property);
+    // Stores the properties of a server answer, each only for a market of the market list
+    // and at most as many per market as that market announces (commodityNum): a market's
+    // complete list replaces what it held, a partial one changes the commodities held and
+    // adds new ones while there is room. At most kMaxCommodityProperties in all. Answers
+    // how many were stored.
+    int storeCommodityProperties(const QList<Quotation_CommodityProperty>& properties);
+    static constexpr int kMaxCommodityProperties = 200000;
     // Every property record held now (a snapshot; the table's own order).
     QList<std::shared_ptr<const Quotation_CommodityProperty>> commodityProperties() const;
 
@@ -257,6 +272,9 @@ public:
     // whole. f may read the tables but must not write commodity records.
     std::shared_ptr<const Quotation_CommodityData> updateCommodityData(
         const Quotation_CommodityInfo& key, const std::function<void(Quotation_CommodityData&)>& f, bool create = true);
+    // Records held at most: a new record beyond evicts the one stored into longest ago,
+    // so answers for ever new commodities cannot grow the table between lookups.
+    static constexpr int kMaxHeldCommodities = 200;
     // Drops every cached commodity of a market.
     void removeCommodityDataOfMarket(const QString& marketID);
     int commodityDataCount() const;
