@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <csignal>
@@ -77,6 +78,22 @@ std::shared_ptr<SocketHandle> connectAddress(const addrinfo& ai, int port, int c
     // A peer that stops reading must not hold the sender (and whoever queues) for ever.
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
     return handle;
+}
+} // namespace
+
+namespace {
+// Deletes a stopped thread. A thread cannot be joined or deleted by itself: when the one
+// letting go is the thread itself (its step held the last reference to the memory data),
+// a helper thread waits for its loop to return, then deletes it.
+template <class T>
+void releaseThread(std::unique_ptr<T>& thread)
+{
+    if (!thread) return;
+    if (QThread::currentThread() != thread.get()) {
+        thread.reset();
+        return;
+    }
+    std::thread([own = std::shared_ptr<T>(std::move(thread))] { own->wait(); }).detach();
 }
 } // namespace
 
@@ -204,12 +221,12 @@ void Quotation_MemoryData::stopEverything()
     if (sendThread_) sendThread_->wake();
     if (httpThread_) httpThread_->wake();
     for (PollingThread* t : threads)
-        if (t) t->stopAndWait();
-    heartThread_.reset();
-    receiveThread_.reset();
-    sendThread_.reset();
-    dateThread_.reset();
-    httpThread_.reset();
+        if (t) t->stopAndWait();   // returns at once for the calling thread itself
+    releaseThread(heartThread_);
+    releaseThread(receiveThread_);
+    releaseThread(sendThread_);
+    releaseThread(dateThread_);
+    releaseThread(httpThread_);
     threadsStarted_ = false;
 }
 

@@ -91,7 +91,7 @@ inline constexpr const char* kConnectTimeoutMs = "quotation/connectTimeoutMs";  
 inline constexpr const char* kReceiveTimeoutMs = "quotation/receiveTimeoutMs";   // 11000; also bounds a write
 } // namespace QuotationSettingKeys
 
-class Quotation_MemoryData {
+class Quotation_MemoryData : public std::enable_shared_from_this<Quotation_MemoryData> {
 public:
     Quotation_MemoryData();
     ~Quotation_MemoryData();
@@ -156,7 +156,9 @@ public:
     void initializeData();
     // Starts the send, receive, date-and-code-table and heartbeat threads once.
     void startThread();
-    // Closes the connection and stops and joins every thread; safe to call twice.
+    // Closes the connection and stops and joins every thread; safe to call twice. Called
+    // on one of its own threads (the last reference went there), that thread is not
+    // joined by itself: another thread waits for its loop to return and deletes it.
     void stopEverything();
 
     // ---- the connection ----

@@ -68,6 +68,15 @@ TEST_F(QuotationHostileServerTest, AMessageTheClientCannotFollowClosesTheConnect
     // would set the market's date.
     const QByteArray dateOf41 = hex("09 0002 3431 0133F8A5 0001E240");
     const QByteArray plenty(64 * 1024, '\0');
+    // Four commodities whose 64 names of 65,535 bytes each make a message of 17 MB: every
+    // count within its cap, the whole beyond any message of the centre.
+    QByteArray oversized = hex("03 00000000 00000000 00000004");
+    const QByteArray longName = utf(QByteArray(65535, 'a'));
+    for (int i = 0; i < 4; ++i) {
+        oversized += utf("T" + QByteArray::number(i)) + utf("41") + hex("3F800000 0000 00000000 0000 0000 00000040");
+        for (int n = 0; n < 64; ++n) oversized += longName;
+        oversized += hex("00000000 3C23D70A");
+    }
     const struct {
         const char* name;
         QByteArray bytes;
@@ -83,6 +92,7 @@ TEST_F(QuotationHostileServerTest, AMessageTheClientCannotFollowClosesTheConnect
                                         dateOf41},
         {"a ranking of 2^31 rows", hex("1A 0002 3431 FFFFFFFF 00 00 00 00000000 00000000 00000000 7FFFFFFF") + plenty +
                                        dateOf41},
+        {"a message beyond any size", oversized + dateOf41},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
