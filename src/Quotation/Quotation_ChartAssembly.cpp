@@ -128,7 +128,7 @@ void Quotation_ResponseProcessing::receiveBillData(Quotation_MemoryData& m, cons
         // The market's clock follows the newest tick and never goes back.
         const Quotation_BillData& newest = r.billDataArray.last();
         if (market) {
-            m.updateMarketData(r.marketID, [&](Quotation_MarketData& md) {
+            m.updateKnownMarketData(r.marketID, [&](Quotation_MarketData& md) {
                 if (newest.tradeDate > md.date) {
                     md.date = newest.tradeDate;
                     md.time = newest.tradeTime;

@@ -78,8 +78,8 @@ struct Quotation_CommodityProperty {
         v("status", Wire::Int, s.status);
         v("industry", Wire::Utf, s.industry);
         v("region", Wire::Utf, s.region);
-        v.values("pinyinArray", Wire::Int, Wire::Utf, s.pinyinArray);
-        v.values("tradeSecNoArray", Wire::Int, Wire::Int, s.tradeSecNoArray);
+        v.values("pinyinArray", Wire::Int, Wire::Utf, s.pinyinArray, QuotationWireCaps::kNamesOfCommodity);
+        v.values("tradeSecNoArray", Wire::Int, Wire::Int, s.tradeSecNoArray, QuotationWireCaps::kSections);
         v("minFloat", Wire::Float, s.minFloat);
     }
 };
@@ -213,7 +213,7 @@ struct Quotation_Quote {
         v("reserveChange", Wire::Int, s.reserveChange);
         v("inAmount", Wire::Int, s.inAmount);
         v("outAmount", Wire::Int, s.outAmount);
-        v.list("bsArray", Wire::Int, s.bsArray, SelfDeclared<Quotation_BSPriceAmount>{});
+        v.list("bsArray", Wire::Int, s.bsArray, SelfDeclared<Quotation_BSPriceAmount>{}, QuotationWireCaps::kBookLevels);
         v("moreStr", Wire::Utf, s.moreStr);
     }
 };

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <csignal>
@@ -80,6 +81,22 @@ std::shared_ptr<SocketHandle> connectAddress(const addrinfo& ai, int port, int c
 }
 } // namespace
 
+namespace {
+// Deletes a stopped thread. A thread cannot be joined or deleted by itself: when the one
+// letting go is the thread itself (its step held the last reference to the memory data),
+// a helper thread waits for its loop to return, then deletes it.
+template <class T>
+void releaseThread(std::unique_ptr<T>& thread)
+{
+    if (!thread) return;
+    if (QThread::currentThread() != thread.get()) {
+        thread.reset();
+        return;
+    }
+    std::thread([own = std::shared_ptr<T>(std::move(thread))] { own->wait(); }).detach();
+}
+} // namespace
+
 Quotation_MemoryData::Quotation_MemoryData() = default;
 
 Quotation_MemoryData::~Quotation_MemoryData()
@@ -124,8 +141,10 @@ void Quotation_MemoryData::setUserID(const QString& userID)
 void Quotation_MemoryData::initDataWithIP(const QString& ip, qint64 port, qint64 httpPort)
 {
     if (ip.isNull()) throw IllegalArgumentException(QStringLiteral("ip地址为空"));
-    if (static_cast<quint32>(port) >= 65536u) throw IllegalArgumentException(QStringLiteral("端口不合法"));
-    if (static_cast<quint32>(httpPort) >= 65536u) throw IllegalArgumentException(QStringLiteral("http端口不合法"));
+    // Checked on the whole value: a narrowed value would let -4294967295 through as port 1.
+    if (port < 1 || port > 65535) throw IllegalArgumentException(QStringLiteral("端口不合法"));
+    // The history port may be left 0 (no history files); anything else must be a port.
+    if (httpPort < 0 || httpPort > 65535) throw IllegalArgumentException(QStringLiteral("http端口不合法"));
     if (httpType.isEmpty()) httpType = QStringLiteral("https");
     QMutexLocker lock(&addressMutex_);
     socketIP_ = ip;
@@ -202,12 +221,12 @@ void Quotation_MemoryData::stopEverything()
     if (sendThread_) sendThread_->wake();
     if (httpThread_) httpThread_->wake();
     for (PollingThread* t : threads)
-        if (t) t->stopAndWait();
-    heartThread_.reset();
-    receiveThread_.reset();
-    sendThread_.reset();
-    dateThread_.reset();
-    httpThread_.reset();
+        if (t) t->stopAndWait();   // returns at once for the calling thread itself
+    releaseThread(heartThread_);
+    releaseThread(receiveThread_);
+    releaseThread(sendThread_);
+    releaseThread(dateThread_);
+    releaseThread(httpThread_);
     threadsStarted_ = false;
 }
 
@@ -384,6 +403,31 @@ std::shared_ptr<const Quotation_MarketData> Quotation_MemoryData::updateMarketDa
     });
 }
 
+std::shared_ptr<const Quotation_MarketData> Quotation_MemoryData::updateKnownMarketData(
+    const QString& marketID, const std::function<void(Quotation_MarketData&)>& f)
+{
+    return marketDataTable_.change([&](auto& table) -> std::shared_ptr<const Quotation_MarketData> {
+        const auto old = table.value(marketID);
+        if (!old) return nullptr;
+        auto copy = std::make_shared<Quotation_MarketData>(*old);
+        f(*copy);
+        table.insert(marketID, copy);
+        return copy;
+    });
+}
+
+void Quotation_MemoryData::retainMarkets(const QSet<QString>& marketIDs)
+{
+    marketDataTable_.change(
+        [&](auto& table) { table.removeIf([&](const auto& entry) { return !marketIDs.contains(entry.key()); }); });
+    commodityPropertyTable_.change([&](auto& table) {
+        table.removeIf([&](const auto& entry) { return !marketIDs.contains(entry.key().marketID); });
+    });
+    commodityDataTable_.change([&](auto& table) {
+        table.removeIf([&](const auto& entry) { return !marketIDs.contains(entry.key().marketID); });
+    });
+}
+
 void Quotation_MemoryData::updateAllMarketData(const std::function<void(Quotation_MarketData&)>& f)
 {
     marketDataTable_.change([&](auto& table) {
@@ -404,6 +448,52 @@ Quotation_MemoryData::commodityProperty(const Quotation_CommodityInfo& key) cons
 QList<std::shared_ptr<const Quotation_CommodityProperty>> Quotation_MemoryData::commodityProperties() const
 {
     return commodityPropertyTable_.with([](const auto& table) { return table.values(); });
+}
+
+int Quotation_MemoryData::storeCommodityProperties(const QList<Quotation_CommodityProperty>& properties)
+{
+    // Each market's share of the answer, in answer order; markets the list did not name
+    // are left out.
+    QHash<QString, QList<const Quotation_CommodityProperty*>> byMarket;
+    QHash<QString, int> announced;
+    for (const Quotation_CommodityProperty& p : properties) {
+        if (!announced.contains(p.marketID)) {
+            const auto market = marketData(p.marketID);
+            announced.insert(p.marketID, market ? std::max(0, market->commodityNum) : -1);
+        }
+        if (announced.value(p.marketID) > 0) byMarket[p.marketID].append(&p);
+    }
+    int stored = 0;
+    commodityPropertyTable_.change([&](auto& table) {
+        for (auto it = byMarket.cbegin(); it != byMarket.cend(); ++it) {
+            const QString& market = it.key();
+            const int limit = announced.value(market);
+            // Commodities of the answer, once each, the later of two alike winning.
+            QHash<QString, const Quotation_CommodityProperty*> answer;
+            QStringList order;
+            for (const Quotation_CommodityProperty* p : it.value()) {
+                if (!answer.contains(p->commodityID)) order.append(p->commodityID);
+                answer.insert(p->commodityID, p);
+            }
+            if (order.size() >= limit) {
+                // The whole market: what it held before goes.
+                table.removeIf([&](const auto& entry) { return entry.key().marketID == market; });
+                order.resize(limit);
+            }
+            qsizetype held = 0;
+            for (auto e = table.cbegin(); e != table.cend(); ++e)
+                if (e.key().marketID == market) ++held;
+            for (const QString& commodity : std::as_const(order)) {
+                const Quotation_CommodityInfo key(market, commodity);
+                const bool known = table.contains(key);
+                if (!known && (held >= limit || table.size() >= kMaxCommodityProperties)) continue;
+                table.insert(key, std::make_shared<const Quotation_CommodityProperty>(*answer.value(commodity)));
+                if (!known) ++held;
+                ++stored;
+            }
+        }
+    });
+    return stored;
 }
 
 void Quotation_MemoryData::setCommodityProperty(const Quotation_CommodityInfo& key,
@@ -434,12 +524,29 @@ Quotation_MemoryData::getCommodityDataWithCommodityInfo(const Quotation_Commodit
     });
 }
 
+namespace {
+// Makes room for one more record: with the table full, the record stored into longest ago
+// goes (whatever its time: a record from the future must not make the table grow).
+template <class Table>
+void makeRoomForOneMore(Table& table, const Quotation_CommodityInfo& key, int bound)
+{
+    if (table.size() < bound || table.contains(key)) return;
+    auto oldest = table.begin();
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (it.value()->lastUpdateTime < oldest.value()->lastUpdateTime) oldest = it;
+    if (oldest != table.end()) table.erase(oldest);
+}
+} // namespace
+
 void Quotation_MemoryData::storeCommodityData(Quotation_CommodityData data)
 {
     data.lastUpdateTime = clock_ ? clock_->now() : Clock::current()->now();
     const Quotation_CommodityInfo key = data.commodityInfo;
     auto stored = std::make_shared<const Quotation_CommodityData>(std::move(data));
-    commodityDataTable_.change([&](auto& table) { table.insert(key, stored); });
+    commodityDataTable_.change([&](auto& table) {
+        makeRoomForOneMore(table, key, kMaxHeldCommodities);
+        table.insert(key, stored);
+    });
 }
 
 std::shared_ptr<const Quotation_CommodityData> Quotation_MemoryData::updateCommodityData(
@@ -453,7 +560,10 @@ std::shared_ptr<const Quotation_CommodityData> Quotation_MemoryData::updateCommo
     f(data);
     data.lastUpdateTime = clock_ ? clock_->now() : Clock::current()->now();
     auto stored = std::make_shared<const Quotation_CommodityData>(std::move(data));
-    commodityDataTable_.change([&](auto& table) { table.insert(key, stored); });
+    commodityDataTable_.change([&](auto& table) {
+        makeRoomForOneMore(table, key, kMaxHeldCommodities);
+        table.insert(key, stored);
+    });
     return stored;
 }
 

@@ -91,7 +91,7 @@ inline constexpr const char* kConnectTimeoutMs = "quotation/connectTimeoutMs";  
 inline constexpr const char* kReceiveTimeoutMs = "quotation/receiveTimeoutMs";   // 11000; also bounds a write
 } // namespace QuotationSettingKeys
 
-class Quotation_MemoryData {
+class Quotation_MemoryData : public std::enable_shared_from_this<Quotation_MemoryData> {
 public:
     Quotation_MemoryData();
     ~Quotation_MemoryData();
@@ -142,8 +142,9 @@ public:
     void setUserID(const QString& userID);
 
     // ---- the server's address ----
-    // Refuses (IllegalArgumentException) no host "ip地址为空", a port "端口不合法" or an
-    // HTTP port "http端口不合法" outside 0..65535; nothing is stored then.
+    // Refuses (IllegalArgumentException) no host "ip地址为空", a port outside 1..65535
+    // "端口不合法" or an HTTP port outside 0..65535 "http端口不合法", judged on the whole
+    // value; nothing is stored then.
     void initDataWithIP(const QString& ip, qint64 port, qint64 httpPort);
     QString socketIP() const;
     int socketPort() const;
@@ -155,7 +156,9 @@ public:
     void initializeData();
     // Starts the send, receive, date-and-code-table and heartbeat threads once.
     void startThread();
-    // Closes the connection and stops and joins every thread; safe to call twice.
+    // Closes the connection and stops and joins every thread; safe to call twice. Called
+    // on one of its own threads (the last reference went there), that thread is not
+    // joined by itself: another thread waits for its loop to return and deletes it.
     void stopEverything();
 
     // ---- the connection ----
@@ -234,12 +237,27 @@ public:
     // only the ID when there is none); answers the stored record.
     std::shared_ptr<const Quotation_MarketData> updateMarketData(const QString& marketID,
                                                                  const std::function<void(Quotation_MarketData&)>& f);
+    // The same for a market the table holds; none, and nothing stored, for any other.
+    // Server answers change markets this way: only the market list adds them, so a server
+    // naming ever new markets cannot grow the table.
+    std::shared_ptr<const Quotation_MarketData> updateKnownMarketData(
+        const QString& marketID, const std::function<void(Quotation_MarketData&)>& f);
     // Changes every market's record.
     void updateAllMarketData(const std::function<void(Quotation_MarketData&)>& f);
+    // Drops every market but those named, with their commodity properties and data: a
+    // new market list replaces the old one.
+    void retainMarkets(const QSet<QString>& marketIDs);
 
     std::shared_ptr<const Quotation_CommodityProperty> commodityProperty(const Quotation_CommodityInfo& key) const;
     void setCommodityProperty(const Quotation_CommodityInfo& key,
                               std::shared_ptr<const Quotation_CommodityProperty> property);
+    // Stores the properties of a server answer, each only for a market of the market list
+    // and at most as many per market as that market announces (commodityNum): a market's
+    // complete list replaces what it held, a partial one changes the commodities held and
+    // adds new ones while there is room. At most kMaxCommodityProperties in all. Answers
+    // how many were stored.
+    int storeCommodityProperties(const QList<Quotation_CommodityProperty>& properties);
+    static constexpr int kMaxCommodityProperties = 200000;
     // Every property record held now (a snapshot; the table's own order).
     QList<std::shared_ptr<const Quotation_CommodityProperty>> commodityProperties() const;
 
@@ -256,6 +274,9 @@ public:
     // whole. f may read the tables but must not write commodity records.
     std::shared_ptr<const Quotation_CommodityData> updateCommodityData(
         const Quotation_CommodityInfo& key, const std::function<void(Quotation_CommodityData&)>& f, bool create = true);
+    // Records held at most: a new record beyond evicts the one stored into longest ago,
+    // so answers for ever new commodities cannot grow the table between lookups.
+    static constexpr int kMaxHeldCommodities = 200;
     // Drops every cached commodity of a market.
     void removeCommodityDataOfMarket(const QString& marketID);
     int commodityDataCount() const;

@@ -57,6 +57,20 @@ constexpr std::array<Factory, 28> readers()
 }
 constexpr std::array<Factory, 28> kReaders = readers();
 
+// Body lengths of the types without a reader whose layout is known: the current-page
+// notice (an int) travels only to the server, and one echoed back is stepped over. Every
+// other type without a reader has a body of unknown length: nothing after its type byte
+// can be trusted to start a message.
+constexpr int kUnknownLength = -1;
+constexpr std::array<int, 28> skippableBodies()
+{
+    std::array<int, 28> t{};
+    for (int& n : t) n = kUnknownLength;
+    t[Quotation_SetPageRequestVO::kType] = 4;
+    return t;
+}
+constexpr std::array<int, 28> kSkippableBodies = skippableBodies();
+
 qint64 jsonInteger(const QJsonValue& v)
 {
     if (v.isDouble()) return static_cast<qint64>(v.toDouble());
@@ -89,7 +103,14 @@ bool Quotation_ResponseVO::hasReader(quint8 type)
 std::shared_ptr<Quotation_ResponseVO> Quotation_ResponseVO::getResponseVOByProtocolType(quint8 type,
                                                                                       DataInputStream& in)
 {
-    if (!hasReader(type)) return nullptr;
+    if (!hasReader(type)) {
+        const int length = type < kSkippableBodies.size() ? kSkippableBodies[type] : kUnknownLength;
+        if (length == kUnknownLength)
+            throw Quotation_StreamOutOfStepException(QStringLiteral("no reader for message type %1").arg(type));
+        char body[8];
+        in.readFully(body, length);
+        return nullptr;
+    }
     std::shared_ptr<Quotation_ResponseVO> response = kReaders[type]();
     response->readData(in);
     return response;

@@ -41,9 +41,11 @@ public:
     virtual void readData(DataInputStream& in) = 0;
     virtual QString description() const = 0;
 
-    // The response of a type byte already read, its body read from the stream; none for a
-    // type without a reader (nothing further is read). A body that cannot be read whole
-    // raises: such a message is never processed.
+    // The response of a type byte already read, its body read from the stream. A type
+    // without a reader gives none: its body is stepped over where its length is known,
+    // otherwise Quotation_StreamOutOfStepException is raised (its body would be read as
+    // further messages). A body that cannot be read whole raises too: such a message is
+    // never processed.
     static std::shared_ptr<Quotation_ResponseVO> getResponseVOByProtocolType(quint8 type, DataInputStream& in);
     // Whether the type has a reader.
     static bool hasReader(quint8 type);
@@ -113,7 +115,8 @@ public:
     template <class S, class V>
     static void fields(S& s, V& v)
     {
-        v.list("marketInfoArray", Wire::Int, s.marketInfoArray, SelfDeclared<Quotation_MarketInfo>{});
+        v.list("marketInfoArray", Wire::Int, s.marketInfoArray, SelfDeclared<Quotation_MarketInfo>{},
+               QuotationWireCaps::kMarkets);
         v("timeInterval", Wire::Int, s.timeInterval);
     }
 };
@@ -148,7 +151,7 @@ public:
         v("date", Wire::Int, s.date);
         v("time", Wire::Int, s.time);
         v.list("commodityPropertyArray", Wire::Int, s.commodityPropertyArray,
-               SelfDeclared<Quotation_CommodityProperty>{});
+               SelfDeclared<Quotation_CommodityProperty>{}, QuotationWireCaps::kCommoditiesOfMarket);
     }
 };
 
@@ -174,7 +177,8 @@ public:
     static void fields(S& s, V& v)
     {
         v("marketID", Wire::Utf, s.marketID);
-        v.list("tradeSetionArray", Wire::Int, s.tradeSetionArray, SelfDeclared<Quotation_TradeSection>{});
+        v.list("tradeSetionArray", Wire::Int, s.tradeSetionArray, SelfDeclared<Quotation_TradeSection>{},
+               QuotationWireCaps::kSections);
     }
 };
 
@@ -231,7 +235,8 @@ public:
     template <class S, class V>
     static void fields(S& s, V& v)
     {
-        v.list("industryDictArray", Wire::Int, s.industryDictArray, SelfDeclared<Quotation_IndustryDict>{});
+        v.list("industryDictArray", Wire::Int, s.industryDictArray, SelfDeclared<Quotation_IndustryDict>{},
+               QuotationWireCaps::kDictionaryEntries);
     }
 };
 
@@ -243,7 +248,8 @@ public:
     template <class S, class V>
     static void fields(S& s, V& v)
     {
-        v.list("regionDictArray", Wire::Int, s.regionDictArray, SelfDeclared<Quotation_RegionDict>{});
+        v.list("regionDictArray", Wire::Int, s.regionDictArray, SelfDeclared<Quotation_RegionDict>{},
+               QuotationWireCaps::kDictionaryEntries);
     }
 };
 
@@ -323,7 +329,8 @@ public:
     static void fields(S& s, V& v)
     {
         v("oneOrManyType", Wire::Byte, s.oneOrManyType);
-        v.list("commodityArray", Wire::Byte, s.commodityArray, Quotation_CommodityInfoDecl{});
+        v.list("commodityArray", Wire::Byte, s.commodityArray, Quotation_CommodityInfoDecl{},
+               QuotationWireCaps::kRequestItems);
         v("date", Wire::Int, s.date);
         v("time", Wire::Int, s.time);
     }
@@ -339,7 +346,8 @@ public:
     {
         v("marketID", Wire::Utf, s.marketID);
         v("commodityID", Wire::Utf, s.commodityID);
-        v.list("minDataArray", Wire::Int, s.minDataArray, SelfDeclared<Quotation_MinData>{});
+        v.list("minDataArray", Wire::Int, s.minDataArray, SelfDeclared<Quotation_MinData>{},
+               QuotationWireCaps::kMinutePoints);
     }
 };
 
@@ -381,7 +389,8 @@ public:
         v("isJoinCalculate", Wire::Byte, s.isJoinCalculate);
         v("startNum", Wire::Long, s.startNum);
         v("endNum", Wire::Long, s.endNum);
-        v.list("billDataArray", Wire::Int, s.billDataArray, SelfDeclared<Quotation_BillData>{});
+        v.list("billDataArray", Wire::Int, s.billDataArray, SelfDeclared<Quotation_BillData>{},
+               QuotationWireCaps::kTicks);
         v("moreStr", Wire::Utf, s.moreStr);
     }
 };
@@ -394,7 +403,8 @@ public:
     template <class S, class V>
     static void fields(S& s, V& v)
     {
-        v.list("commodityArray", Wire::Int, s.commodityArray, Quotation_CommodityInfoDecl{});
+        v.list("commodityArray", Wire::Int, s.commodityArray, Quotation_CommodityInfoDecl{},
+               QuotationWireCaps::kRequestItems);
     }
     void writeData(DataOutputStream& out) const override
     {
@@ -409,7 +419,8 @@ public:
     template <class S, class V>
     static void fields(S& s, V& v)
     {
-        v.list("myCommodityArray", Wire::Int, s.myCommodityArray, Quotation_MyCommodityRowDecl{});
+        v.list("myCommodityArray", Wire::Int, s.myCommodityArray, Quotation_MyCommodityRowDecl{},
+               QuotationWireCaps::kCommoditiesOfMarket);
     }
 };
 
@@ -442,7 +453,8 @@ public:
         v("commodityID", Wire::Utf, s.commodityInfo.commodityID);
         v("preFileNO", Wire::Short, s.preFileNO);
         v("kLineType", Wire::Int, s.kLineType);
-        v.list("kLineDataArray", Wire::Int, s.kLineDataArray, SelfDeclared<Quotation_KLineData>{});
+        v.list("kLineDataArray", Wire::Int, s.kLineDataArray, SelfDeclared<Quotation_KLineData>{},
+               QuotationWireCaps::kBars);
     }
 };
 
@@ -500,7 +512,7 @@ public:
         v("endNum", Wire::Int, s.endNum);
         v("totalNum", Wire::Int, s.totalNum);
         v("returnNum", Wire::Int, s.returnNum);
-        v.counted("sortArray", s.returnNum, s.sortArray, Quotation_SortRowDecl{});
+        v.counted("sortArray", s.returnNum, s.sortArray, Quotation_SortRowDecl{}, QuotationWireCaps::kRankingRows);
         v("totalTradeMoney", Wire::Double, s.totalTradeMoney);
         v("totalAmount", Wire::Long, s.totalAmount);
         v("storageNum", Wire::Long, s.storageNum);
@@ -532,7 +544,8 @@ public:
     {
         v("tradeMode", Wire::Int, s.tradeMode);
         v("num", Wire::Int, s.num);
-        v.list("marketSortArray", Wire::Int, s.marketSortArray, SelfDeclared<Quotation_MarketSort>{});
+        v.list("marketSortArray", Wire::Int, s.marketSortArray, SelfDeclared<Quotation_MarketSort>{},
+               QuotationWireCaps::kRankingRows);
     }
 };
 

@@ -7,6 +7,8 @@
 #include "HttpTrade/QorvLog.h"
 #include "platform/NotificationCenter.h"
 
+#include <algorithm>
+
 namespace qorv {
 
 namespace {
@@ -67,15 +69,22 @@ void Quotation_ResponseProcessing::processResponseVO(Quotation_MemoryData& m,
 
 void Quotation_ResponseProcessing::receiveMarketInfo(Quotation_MemoryData& m, const Quotation_MarketInfoResponseVO& r)
 {
+    // A market never announces more commodities than a list may carry: its properties are
+    // held up to this number.
+    const auto announced = [](qint32 n) { return std::clamp<qint32>(n, 0, QuotationWireCaps::kCommoditiesOfMarket); };
     if (!m.marketDataTableIsEmpty()) {
-        // A reconnect: known markets keep their dates; the display lists stay.
+        // A reconnect: known markets keep their dates; the display lists stay. The list
+        // replaces the old one: markets it no longer names go with their commodities.
+        QSet<QString> listed;
         for (const Quotation_MarketInfo& row : r.marketInfoArray) {
+            listed.insert(row.marketID);
             m.updateMarketData(row.marketID, [&](Quotation_MarketData& d) {
                 d.marketName = row.marketName;
                 d.marketType = static_cast<quint64>(static_cast<quint32>(row.marketType));
-                d.commodityNum = row.commodityNum;
+                d.commodityNum = announced(row.commodityNum);
             });
         }
+        m.retainMarkets(listed);
     } else {
         const QSet<QString> named = m.hqMarketIDSet();
         QStringList served;
@@ -83,7 +92,7 @@ void Quotation_ResponseProcessing::receiveMarketInfo(Quotation_MemoryData& m, co
             m.updateMarketData(row.marketID, [&](Quotation_MarketData& d) {
                 d.marketName = row.marketName;
                 d.marketType = static_cast<quint64>(static_cast<quint32>(row.marketType));
-                d.commodityNum = row.commodityNum;
+                d.commodityNum = announced(row.commodityNum);
                 d.tradeDate = 0;
             });
             if (named.contains(row.marketID)) served.append(row.marketID);
@@ -182,19 +191,15 @@ void Quotation_ResponseProcessing::receiveCommodityProperty(Quotation_MemoryData
                                                             const Quotation_CommodityPropertyResponseVO& r)
 {
     if (r.commodityPropertyArray.isEmpty()) return;
-    for (const Quotation_CommodityProperty& p : r.commodityPropertyArray)
-        m.setCommodityProperty(Quotation_CommodityInfo(p.marketID, p.commodityID),
-                               std::make_shared<const Quotation_CommodityProperty>(p));
+    // Only markets of the market list, and no more commodities than each announces.
+    m.storeCommodityProperties(r.commodityPropertyArray);
     const QString market = r.commodityPropertyArray.first().marketID;
-    const auto known = m.marketData(market);
     // Only a complete list advances the date the next request sends back.
-    if (!known || known->commodityNum == r.commodityPropertyArray.size()) {
-        m.updateMarketData(market, [&](Quotation_MarketData& d) {
-            if (!known) return;
-            d.preGetCommodityPropertyDate = r.date;
-            d.preGetCommodityPropertyTime = r.time;
-        });
-    }
+    m.updateKnownMarketData(market, [&](Quotation_MarketData& d) {
+        if (d.commodityNum != r.commodityPropertyArray.size()) return;
+        d.preGetCommodityPropertyDate = r.date;
+        d.preGetCommodityPropertyTime = r.time;
+    });
     post(QuotationNotifications::kMyCommodityPageShouldReload);
     post(QuotationNotifications::kEditMyCommodityPageShouldReload);
     Quotation_DetailRepaint::chartPages(m);
@@ -212,12 +217,13 @@ void Quotation_ResponseProcessing::receiveQuote(Quotation_MemoryData& m, const Q
 void Quotation_ResponseProcessing::receiveTradeSection(Quotation_MemoryData& m, const Quotation_TradeSectionResponseVO& r)
 {
     qint32 before = 0;
-    m.updateMarketData(r.marketID, [&](Quotation_MarketData& d) {
+    // Sections of a market the market list did not name are not kept.
+    const auto stored = m.updateKnownMarketData(r.marketID, [&](Quotation_MarketData& d) {
         d.tradeSectionArray = r.tradeSetionArray;
         before = d.tradeDate;
         if (!r.tradeSetionArray.isEmpty()) d.tradeDate = r.tradeSetionArray.first().tradeDate;
     });
-    if (r.tradeSetionArray.isEmpty()) return;
+    if (!stored || r.tradeSetionArray.isEmpty()) return;
     // A new trade date: yesterday's quotes, minute points, ticks and bars of the market go.
     if (before != 0 && before != r.tradeSetionArray.first().tradeDate) {
         m.removeCommodityDataOfMarket(r.marketID);
@@ -229,7 +235,7 @@ void Quotation_ResponseProcessing::receiveTradeSection(Quotation_MemoryData& m, 
 
 void Quotation_ResponseProcessing::receiveDateTime(Quotation_MemoryData& m, const Quotation_DateTimeResponseVO& r)
 {
-    m.updateMarketData(r.marketID, [&](Quotation_MarketData& d) {
+    m.updateKnownMarketData(r.marketID, [&](Quotation_MarketData& d) {
         d.date = r.date;
         d.time = r.time;
     });

@@ -5,10 +5,14 @@
 // a record's layout is never written twice and two records that differ only in the
 // width of some fields (own-commodity rows and ranking rows) share one declaration.
 //
-//   v(name, Wire::Int, s.member)                 one scalar or string field
-//   v.list(name, Wire::Int, s.items, Decl{})     a count, then that many items declared by Decl
-//   v.counted(name, s.count, s.items, Decl{})    items whose count was an earlier field
-//   v.values(name, Wire::Int, Wire::Utf, s.list) a count, then that many plain values
+//   v(name, Wire::Int, s.member)                      one scalar or string field
+//   v.list(name, Wire::Int, s.items, Decl{}, cap)     a count, then that many items declared by Decl
+//   v.counted(name, s.count, s.items, Decl{}, cap)    items whose count was an earlier field
+//   v.values(name, Wire::Int, Wire::Utf, s.list, cap) a count, then that many plain values
+//
+// Every list read from the server names its cap (QuotationWireCaps): a count beyond it is
+// refused before an item is read, so a hostile count cannot make the reader append for
+// as long as bytes keep coming.
 #include "HttpTrade/Streams.h"
 
 #include <QList>
@@ -17,6 +21,32 @@
 #include <type_traits>
 
 namespace qorv {
+
+// Raised when the stream cannot be followed past a message: a type without a reader
+// whose length is unknown, or a count beyond the cap of its list. Like a body cut short,
+// such a message is never processed and the connection is given up; the next one starts
+// in step again.
+class Quotation_StreamOutOfStepException : public CommunicateException {
+public:
+    explicit Quotation_StreamOutOfStepException(QString reason)
+        : CommunicateException(QStringLiteral("CommunicateException"), std::move(reason)) {}
+};
+
+// The most items a list of the server may hold, far above what a trading centre sends,
+// so only a broken or hostile server meets them.
+namespace QuotationWireCaps {
+inline constexpr qint64 kMarkets = 1000;                 // the market list
+inline constexpr qint64 kCommoditiesOfMarket = 20000;    // a market's properties, own-commodity rows
+inline constexpr qint64 kNamesOfCommodity = 64;          // pinyin texts of one commodity
+inline constexpr qint64 kSections = 64;                  // trade sections of a market or a commodity
+inline constexpr qint64 kBookLevels = 64;                // order-book levels of a quote
+inline constexpr qint64 kMinutePoints = 20000;           // minute points of one answer
+inline constexpr qint64 kTicks = 100000;                 // ticks of one answer
+inline constexpr qint64 kBars = 100000;                  // K-line bars of one answer
+inline constexpr qint64 kRankingRows = 20000;            // rows of a ranking page
+inline constexpr qint64 kDictionaryEntries = 20000;      // industry and region dictionaries
+inline constexpr qint64 kRequestItems = 0x7fffffff;      // lists the client sends: not read
+} // namespace QuotationWireCaps
 
 // Wire kinds, all big-endian: byte (unsigned 8-bit), short, int (signed 32-bit; a wider
 // member sends its low 32 bits), long, float, double, and a string as an unsigned 16-bit
@@ -52,24 +82,24 @@ public:
     }
 
     template <class Item, class Decl>
-    void list(const char*, Wire countKind, QList<Item>& items, Decl decl)
+    void list(const char* name, Wire countKind, QList<Item>& items, Decl decl, qint64 cap)
     {
         items.clear();
-        readItems(integer(countKind), items, decl);
+        readItems(name, capped(name, integer(countKind), cap), items, decl);
     }
 
     template <class Count, class Item, class Decl>
-    void counted(const char*, Count count, QList<Item>& items, Decl decl)
+    void counted(const char* name, Count count, QList<Item>& items, Decl decl, qint64 cap)
     {
         items.clear();
-        readItems(static_cast<qint64>(count), items, decl);
+        readItems(name, capped(name, static_cast<qint64>(count), cap), items, decl);
     }
 
     template <class T>
-    void values(const char* name, Wire countKind, Wire itemKind, QList<T>& list)
+    void values(const char* name, Wire countKind, Wire itemKind, QList<T>& list, qint64 cap)
     {
         list.clear();
-        const qint64 n = integer(countKind);
+        const qint64 n = capped(name, integer(countKind), cap);
         for (qint64 i = 0; i < n; ++i) {
             T value{};
             (*this)(name, itemKind, value);
@@ -78,11 +108,20 @@ public:
     }
 
 private:
-    template <class Item, class Decl>
-    void readItems(qint64 n, QList<Item>& items, Decl)
+    static qint64 capped(const char* name, qint64 n, qint64 cap)
     {
-        // The count is the server's word only: items are appended as they arrive, so a
-        // huge count over a short body fails at the end of the bytes, not in an allocation.
+        if (n > cap)
+            throw Quotation_StreamOutOfStepException(
+                QStringLiteral("%1 items of %2, at most %3").arg(n).arg(QLatin1String(name)).arg(cap));
+        return n;
+    }
+
+    template <class Item, class Decl>
+    void readItems(const char*, qint64 n, QList<Item>& items, Decl)
+    {
+        // Within its cap the count is still the server's word only: items are appended as
+        // they arrive, so a count over a short body fails at the end of the bytes, not in
+        // an allocation.
         for (qint64 i = 0; i < n; ++i) {
             items.append(Item{});
             Decl::fields(items.last(), *this);
@@ -126,7 +165,7 @@ public:
     }
 
     template <class Item, class Decl>
-    void list(const char*, Wire countKind, const QList<Item>& items, Decl)
+    void list(const char*, Wire countKind, const QList<Item>& items, Decl, qint64)
     {
         // A byte count carries at most 255 items; the rest are not sent.
         const qsizetype n = countKind == Wire::Byte ? std::min<qsizetype>(items.size(), 255) : items.size();
@@ -135,13 +174,13 @@ public:
     }
 
     template <class Count, class Item, class Decl>
-    void counted(const char*, Count, const QList<Item>& items, Decl)
+    void counted(const char*, Count, const QList<Item>& items, Decl, qint64)
     {
         for (const Item& item : items) Decl::fields(item, *this);
     }
 
     template <class T>
-    void values(const char* name, Wire countKind, Wire itemKind, const QList<T>& list)
+    void values(const char* name, Wire countKind, Wire itemKind, const QList<T>& list, qint64)
     {
         integer(countKind, list.size());
         for (const T& value : list) (*this)(name, itemKind, value);
@@ -179,7 +218,7 @@ public:
     }
 
     template <class Item, class Decl>
-    void list(const char* name, Wire, const QList<Item>& items, Decl)
+    void list(const char* name, Wire, const QList<Item>& items, Decl, qint64 = 0)
     {
         text_ += QLatin1Char('_') + QLatin1String(name) + QStringLiteral(":[");
         for (const Item& item : items) {
@@ -191,13 +230,13 @@ public:
     }
 
     template <class Count, class Item, class Decl>
-    void counted(const char* name, Count, const QList<Item>& items, Decl decl)
+    void counted(const char* name, Count, const QList<Item>& items, Decl decl, qint64)
     {
         list(name, Wire::Int, items, decl);
     }
 
     template <class T>
-    void values(const char* name, Wire, Wire, const QList<T>& list)
+    void values(const char* name, Wire, Wire, const QList<T>& list, qint64)
     {
         QStringList parts;
         for (const T& v : list) {

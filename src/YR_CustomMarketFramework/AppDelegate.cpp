@@ -4,6 +4,10 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "YR_CustomMarketFramework/View/CustomMarket_NotificationManager.h"
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "Quotation/Quotation_MemoryData.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/SharedInstance.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/AppLifecycle.h"
@@ -25,6 +29,22 @@ AppDelegate::~AppDelegate()
 {
     LocalNotifier::instance().setReceiver({});
     delete window_.data();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    // Left to the process's exit, a service's last reference could go on one of its own
+    // threads (a step holding it while the statics are torn down), and a thread cannot
+    // join itself.
+    Quotation_MemoryData::dispose();
+    auto tradeManager = TradeManager_MemoryData::getInstance();
+    tradeManager->stopThreads();
+    tradeManager->joinStoppedThreads();
+    tradeManager.reset();
+    TradeManager_MemoryData::dispose();
+    ModuleRegistry::logoutAll();
+    // What is left holds no thread of its own; it goes here, still on the GUI thread.
+    SharedInstances::disposeAll();
 }
 
 bool AppDelegate::didFinishLaunching(const QStringList& arguments, const QVariantMap& launchOptions)

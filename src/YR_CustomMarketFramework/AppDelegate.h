@@ -37,7 +37,11 @@ public:
     void applicationDidEnterBackground() {}
     void applicationWillEnterForeground() {}
     void applicationDidBecomeActive() {}
-    void applicationWillTerminate() {}
+    // The application is about to end (main() calls it once the event loop has returned):
+    // the services stop in order on the GUI thread, quotation, trade management, then the
+    // modules, each joining its own threads, before the process's statics go. Nothing is
+    // sent to any server. Safe to call twice.
+    void applicationWillTerminate();
 
 signals:
     // The main tab bar has run its start steps (the window shows the main page).

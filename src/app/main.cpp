@@ -22,7 +22,9 @@ int main(int argc, char* argv[])
 #ifdef QORV_HAVE_SHELL
     qorv::AppDelegate delegate;
     if (!delegate.didFinishLaunching(QApplication::arguments())) return 1;
-    return app.exec();
+    const int code = app.exec();
+    delegate.applicationWillTerminate();
+    return code;
 #else
     qorv::Fonts::installApplicationFont();
     qorv::MainWindow window;

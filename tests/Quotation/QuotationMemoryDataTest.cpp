@@ -30,11 +30,16 @@ TEST_F(QuotationMemoryDataTest, AddressChecks)
         const char* refusal;   // null: accepted
     } rows[] = {
         {"quote.example", 65535, 0, nullptr},
-        {"127.0.0.1", 0, 8080, nullptr},
+        {"127.0.0.1", 1, 8080, nullptr},
+        {"127.0.0.1", 0, 8080, "端口不合法"},   // no server listens on port 0
         {"127.0.0.1", 65536, 80, "端口不合法"},
         {"127.0.0.1", -1, 80, "端口不合法"},
+        // Values that narrow to a valid port must not pass as one.
+        {"127.0.0.1", -4294967295LL, 80, "端口不合法"},
+        {"127.0.0.1", 4294967297LL, 80, "端口不合法"},
         {"127.0.0.1", 80, 65536, "http端口不合法"},
         {"127.0.0.1", 80, -5, "http端口不合法"},
+        {"127.0.0.1", 80, -4294967216LL, "http端口不合法"},
         {nullptr, 80, 80, "ip地址为空"},
     };
     for (const auto& row : rows) {

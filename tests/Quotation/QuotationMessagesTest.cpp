@@ -305,28 +305,57 @@ TEST(QuotationMessagesTest, ResponsesAreReadIntoTheirRecords)
     }
 }
 
-TEST(QuotationMessagesTest, TypesWithoutReaderConsumeOnlyTheirTypeByte)
+TEST(QuotationMessagesTest, ATypeWithoutReaderIsSteppedOverOnlyWhenItsLengthIsKnown)
 {
+    // Behind each type a date-and-time answer for market "1": it must never be read out of
+    // the unknown message's body.
+    const QByteArray next = hex("09 0001 31 0133F8A5 0001E240");
     for (const char* type : {"02", "05", "0A", "0B", "11", "12", "14", "17", "18", "1C", "FF"}) {
         SCOPED_TRACE(type);
-        qint64 left = -1;
-        EXPECT_FALSE(read(hex(type) + hex("00 16"), &left));
-        EXPECT_EQ(left, 2);
+        EXPECT_THROW(read(hex(type) + next), Quotation_StreamOutOfStepException);
     }
+    // The current-page notice (an int) has a known layout: its body is stepped over and
+    // the stream stays in step.
+    NSDataInputStream source(hex("0D 00000004") + next);
+    DataInputStream in(source);
+    EXPECT_FALSE(Quotation_ResponseVO::getResponseVOByProtocolType(in.readByte(), in));
+    const auto following = Quotation_ResponseVO::getResponseVOByProtocolType(in.readByte(), in);
+    ASSERT_TRUE(following);
+    EXPECT_EQ(as<Quotation_DateTimeResponseVO>(following).marketID, QStringLiteral("1"));
+    EXPECT_EQ(as<Quotation_DateTimeResponseVO>(following).date, 20183205);
+    EXPECT_EQ(source.remaining(), 0);
 }
 
 TEST(QuotationMessagesTest, ABodyCutShortOrAHugeCountIsNeverARecord)
 {
-    const char* rows[] = {
+    const char* cut[] = {
         "04 0002 3431 0002 54",                      // ends inside a string
         "09 0001 31 0133F8A5",                       // ends before the time
-        "01 7FFFFFFF 0002 3131 0000 00000002",       // a count no body could hold
-        "1A 0002 3431 FFFFFFFF 00 00 00 00000000 00000000 00000000 7FFFFFFF",
-        "03 00000000 00000000 00000001 0002 5431 0002 3431 3F800000 0000 00000000 0000 0000 7FFFFFFF",
+        // Counts within their caps over a short body end with the bytes.
+        "01 00000003 0002 3131 0000 00000002",
+        "1A 0002 3431 FFFFFFFF 00 00 00 00000000 00000000 00000000 00000005",
     };
-    for (const char* bytes : rows) {
+    for (const char* bytes : cut) {
         SCOPED_TRACE(bytes);
         EXPECT_THROW(read(hex(bytes)), TruncatedDataException);
+    }
+    // A count beyond its list's cap is refused before a single item is read, however many
+    // bytes would follow.
+    const QByteArray plenty(64 * 1024, '\0');
+    const char* huge[] = {
+        "01 7FFFFFFF 0002 3131 0000 00000002",                                // markets
+        "01 000003E9",                                                        // 1001 markets
+        "1A 0002 3431 FFFFFFFF 00 00 00 00000000 00000000 00000000 7FFFFFFF", // ranking rows
+        "03 00000000 00000000 00004E21",                                      // 20001 commodities
+        // One commodity whose section-number count is beyond any market's sections.
+        "03 00000000 00000000 00000001 0002 5431 0002 3431 3F800000 0000 00000000 0000 0000 00000000 7FFFFFFF",
+        "03 00000000 00000000 00000001 0002 5431 0002 3431 3F800000 0000 00000000 0000 0000 00000041",   // 65 names
+        "07 0002 3431 0002 5431 01 0000000000000000 FFFFFFFFFFFFFFFF 000186A1",   // 100001 ticks
+        "15 0002 3431 0002 5431 0000 00000001 000186A1",                        // 100001 bars
+    };
+    for (const char* bytes : huge) {
+        SCOPED_TRACE(bytes);
+        EXPECT_THROW(read(hex(bytes) + plenty), Quotation_StreamOutOfStepException);
     }
 }
 

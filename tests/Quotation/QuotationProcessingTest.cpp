@@ -244,6 +244,7 @@ TEST_F(QuotationProcessingTest, OnlyACompletePropertyListAdvancesThePropertyDate
 
 TEST_F(QuotationProcessingTest, ANewTradeDateDropsTheMarketsCommodities)
 {
+    process(marketListFixture());   // sections are kept for listed markets only
     process(quote("41", "T1", 100));
     process(quote("31", "Q1", 50));
     process(sections("41", 20260105));   // first sections
@@ -328,7 +329,7 @@ TEST_F(QuotationProcessingTest, PagesAreReplacedOnlyByNonEmptyPagesOfTheirMarket
     EXPECT_EQ(memory()->minlineInterval.load(), 30);
 }
 
-TEST_F(QuotationProcessingTest, ArbitraryBytesEndOnlyInACutShortBody)
+TEST_F(QuotationProcessingTest, ArbitraryBytesEndOnlyInACutShortBodyOrAStreamOutOfStep)
 {
     // Seeded noise behind every type byte, read and processed as the receive thread does;
     // the sanitizers watch for anything worse than the reader's own refusal.
@@ -351,6 +352,8 @@ TEST_F(QuotationProcessingTest, ArbitraryBytesEndOnlyInACutShortBody)
                                                                 Quotation_ResponseVO::getResponseVOByProtocolType(type, in));
             }
         } catch (const TruncatedDataException&) {
+            ++refused;
+        } catch (const Quotation_StreamOutOfStepException&) {
             ++refused;
         }
     }

@@ -30,13 +30,22 @@ public:
         condition_.wakeAll();
     }
 
-    // The oldest item; when there is none, waits up to waitMs (or until wake() or close())
-    // and answers none if still empty. The wait is bounded, so a stop whose wake-up came
-    // just before the wait is still seen.
-    std::optional<T> take(unsigned long waitMs)
+    // Waits, without a time limit, until an item waits, the queue is closed or stop()
+    // holds; answers whether an item waits. stop() is read under the queue's lock, so a
+    // stopper that sets its flag and then calls wake() is never missed: an idle consumer
+    // sleeps until there is work or a stop, and costs no wake-ups meanwhile.
+    template <class Stop>
+    bool waitForItems(Stop&& stop)
     {
         QMutexLocker lock(&mutex_);
-        if (items_.isEmpty() && !closed_) condition_.wait(&mutex_, waitMs);
+        while (items_.isEmpty() && !closed_ && !stop()) condition_.wait(&mutex_);
+        return !items_.isEmpty() && !closed_;
+    }
+
+    // The oldest item, or none; never waits.
+    std::optional<T> takeNow()
+    {
+        QMutexLocker lock(&mutex_);
         if (items_.isEmpty()) return std::nullopt;
         return items_.takeFirst();
     }

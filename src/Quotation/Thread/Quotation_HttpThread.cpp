@@ -17,6 +17,8 @@ Quotation_HttpThread::Quotation_HttpThread(Quotation_MemoryData& memory, std::sh
 
 Quotation_HttpThread::~Quotation_HttpThread()
 {
+    pleaseStop();
+    queue_.wake();
     stopAndWait();
 }
 
@@ -38,8 +40,12 @@ void Quotation_HttpThread::wake()
 void Quotation_HttpThread::run()
 {
     while (!isCancelled()) {
-        const auto taken = queue_.take(100);
+        // Asleep until a request or the stop comes.
+        if (!queue_.waitForItems([this] { return isCancelled(); })) continue;
+        countTurn();
+        const auto taken = queue_.takeNow();
         if (!taken) continue;
+        const auto held = holdMemory();
         // The queue's lock is not held here: queueing never waits for a download.
         try {
             switch ((*taken)->getProtocolType()) {

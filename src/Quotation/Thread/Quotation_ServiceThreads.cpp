@@ -17,6 +17,37 @@ Quotation_ServiceThread::Quotation_ServiceThread(Quotation_MemoryData& memory, s
     setObjectName(QLatin1String(name));
 }
 
+std::shared_ptr<Quotation_MemoryData> Quotation_ServiceThread::holdMemory() const
+{
+    return memory_.weak_from_this().lock();
+}
+
+namespace {
+
+// What one message takes from the socket, counted: a message beyond the budget is given
+// up, whatever its counts say.
+class MessageBudget : public InputStream {
+public:
+    MessageBudget(InputStream& source, qint64 budget) : source_(source), budget_(budget) {}
+    void startMessage() { taken_ = 0; }
+    qint64 getBytes(char* buffer, qint64 length) override
+    {
+        if (taken_ + length > budget_)
+            throw Quotation_StreamOutOfStepException(
+                QStringLiteral("a message of more than %1 bytes").arg(budget_));
+        const qint64 n = source_.getBytes(buffer, length);
+        if (n > 0) taken_ += n;
+        return n;
+    }
+
+private:
+    InputStream& source_;
+    const qint64 budget_;
+    qint64 taken_ = 0;
+};
+
+} // namespace
+
 // ---- send ------------------------------------------------------------------------------
 
 Quotation_SendThread::Quotation_SendThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock)
@@ -26,6 +57,8 @@ Quotation_SendThread::Quotation_SendThread(Quotation_MemoryData& memory, std::sh
 
 Quotation_SendThread::~Quotation_SendThread()
 {
+    pleaseStop();
+    queue_.wake();
     stopAndWait();
 }
 
@@ -52,6 +85,7 @@ void Quotation_SendThread::wake()
 void Quotation_SendThread::run()
 {
     while (!isCancelled()) {
+        countTurn();
         // Nothing goes out before the server's market list: until then the server is not
         // ready for requests.
         std::shared_ptr<SocketHandle> socket = memory_.createSocket();
@@ -59,7 +93,12 @@ void Quotation_SendThread::run()
             sleepFor(kReadyPollMs);
             continue;
         }
-        const auto taken = queue_.take(100);
+        // Asleep until a request or the stop comes: an idle connection costs no wake-ups.
+        if (!queue_.waitForItems([this] { return isCancelled(); })) continue;
+        // The connection may have gone while the thread slept: look again first.
+        socket = memory_.currentSocket();
+        if (!socket || !memory_.isConnectSuccessful) continue;
+        const auto taken = queue_.takeNow();
         if (!taken) continue;
         const std::shared_ptr<const Quotation_RequestVO>& request = *taken;
         // Written without the queue lock: a stalled server must not block the callers of
@@ -106,32 +145,43 @@ bool Quotation_ReceiveThread::silentLongerThan(qint64 limitMs) const
 void Quotation_ReceiveThread::run()
 {
     std::unique_ptr<BufferedSocketInputStream> source;
+    std::unique_ptr<MessageBudget> budget;
     std::unique_ptr<DataInputStream> reader;
+    const auto dropReader = [&] {
+        reader.reset();
+        budget.reset();
+        source.reset();
+    };
     while (!isCancelled()) {
+        countTurn();
         std::shared_ptr<SocketHandle> socket = memory_.createSocket();
         if (!socket) {
-            reader.reset();
-            source.reset();
+            dropReader();
             sleepFor(kRetryMs);
             continue;
         }
         if (!source || source->socket() != socket) {
             source = std::make_unique<BufferedSocketInputStream>(socket);
-            reader = std::make_unique<DataInputStream>(*source);
+            budget = std::make_unique<MessageBudget>(*source, kMaxMessageBytes);
+            reader = std::make_unique<DataInputStream>(*budget);
             sleepFor(kBindPauseMs);
             if (isCancelled()) break;
         }
         try {
+            budget->startMessage();
             const quint8 type = reader->readByte();
             setLastReceiveTime(clock()->now());
-            // A body that cannot be read whole raises here and is never processed.
+            // A body that cannot be read whole, a type whose length is unknown and a count
+            // or a size beyond its cap raise here: such a message is never processed.
             const auto response = Quotation_ResponseVO::getResponseVOByProtocolType(type, *reader);
+            // Held through the step: should the step's end let go of the last reference,
+            // the memory data goes after the step, not under it.
+            const auto held = holdMemory();
             if (response) Quotation_ResponseProcessing::processResponseVO(memory_, response);
         } catch (const std::exception& e) {
             QORV_LOG_WARN("quotation connection closed: %@", QString::fromUtf8(e.what()));
-            reader.reset();
-            source.reset();
-            memory_.closeSocketIf(socket);
+            dropReader();
+            if (!isCancelled()) memory_.closeSocketIf(socket);
         }
     }
 }
@@ -151,6 +201,7 @@ Quotation_HeartThread::~Quotation_HeartThread()
 
 void Quotation_HeartThread::tick(int)
 {
+    countTurn();
     memory_.askForData(std::make_shared<Quotation_HeartRequestVO>());
     memory_.askForData(std::make_shared<Quotation_ServerNameRequestVO>());
     if (Quotation_ReceiveThread* receive = memory_.receiveThread(); receive && receive->silentLongerThan(kSilenceLimitMs))
@@ -172,6 +223,7 @@ Quotation_GetDateAndCodeTableThread::~Quotation_GetDateAndCodeTableThread()
 
 void Quotation_GetDateAndCodeTableThread::tick(int)
 {
+    countTurn();
     if (counter_ % kRefreshTicks != 0) {
         ++counter_;
         return;

@@ -9,6 +9,15 @@
 //              has been silent for more than 20 s.
 //   date and code table: the current market's date and commodity properties at start
 //              and every 60 s.
+//
+// Idle, they wake only for work, a heartbeat, a tick or a stop: the send thread (and the
+// history thread) sleep on their queue together with the stop request, never on a short
+// poll, so a connected client that is left alone wakes about once a second.
+//
+// The memory data owns the threads and joins them when it goes. When its last reference
+// is let go on one of them (a step that held it while the shell dropped its own), that
+// thread cannot join itself: it is handed to another thread, which waits for its loop to
+// return and deletes it (Quotation_MemoryData::stopEverything).
 #include "Quotation/Quotation_Messages.h"
 #include "Quotation/Thread/Quotation_BoundedQueue.h"
 #include "platform/PollingThread.h"
@@ -28,15 +37,29 @@ class Quotation_MemoryData;
 // that owns it (and stops and joins it before it goes).
 class Quotation_ServiceThread : public PollingThread {
     Q_OBJECT
+public:
+    // Passes of the thread's loop so far: how often it woke.
+    qint64 loopTurns() const { return turns_.load(); }
+
 protected:
     Quotation_ServiceThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock, const char* name);
+    void countTurn() { turns_.fetch_add(1); }
+    // The memory data held for one step, so that a step ending with the last reference
+    // lets it go only once the step no longer uses it (none for a memory data that is not
+    // shared).
+    std::shared_ptr<Quotation_MemoryData> holdMemory() const;
+
     Quotation_MemoryData& memory_;
+
+private:
+    std::atomic<qint64> turns_{0};
 };
 
 class Quotation_SendThread : public Quotation_ServiceThread {
     Q_OBJECT
 public:
     static constexpr int bufferMaxCount = 20;
+    // The poll while the connection is not usable yet; a usable one is waited on without.
     static constexpr qint64 kReadyPollMs = 500;
 
     Quotation_SendThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock);
@@ -64,6 +87,10 @@ class Quotation_ReceiveThread : public Quotation_ServiceThread {
 public:
     static constexpr qint64 kRetryMs = 500;
     static constexpr qint64 kBindPauseMs = 100;
+    // The most bytes one message may take, far above the largest the centre sends (a
+    // K-line answer of 100,000 bars is 5.2 MB): a larger one, whatever its counts, gives
+    // the connection up before it fills memory.
+    static constexpr qint64 kMaxMessageBytes = 16 * 1024 * 1024;
 
     Quotation_ReceiveThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock);
     ~Quotation_ReceiveThread() override;
