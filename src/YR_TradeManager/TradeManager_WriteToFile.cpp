@@ -8,7 +8,6 @@
 #include "platform/KeyedArchiveList.h"
 #include "platform/Paths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -42,9 +41,10 @@ const QString kBindingCount = QStringLiteral("BindingTradesCount");
 const QString kMarketHistoryCount = QStringLiteral("MarketHistoryCount");
 const QString kFundKey = QStringLiteral("fundDicKey");
 
+// Replaces the file atomically: a failed or interrupted write leaves the old one. The
+// folder is made private (0700) when it is missing.
 bool writeRoot(const QString& path, const KeyedArchive& root)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!KeyedArchive::writeList(path, {root})) return false;
     // Who traded where, and the bound traders' enciphered passwords, are the user's alone.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -139,8 +139,12 @@ void TradeManager_WriteToFile::setBindingTradersInformationWithTrader(
 {
     QMutexLocker guard(&lock());
     const QString path = bindingFilePath(currentUser());
-    if (QFileInfo::exists(path)) QFile::remove(path);
-    if (!list) return;
+    // No list, no binding. A list replaces the file whole, so the bound traders are never
+    // lost to a write that fails or is cut off.
+    if (!list) {
+        if (QFileInfo::exists(path)) QFile::remove(path);
+        return;
+    }
     if (!writeRecords(path, kBindingCount, *list)) QORV_LOG_INFO("归档历史数据失败");
 }
 

@@ -31,8 +31,8 @@ public:
     static void setHistoryTradersInformationWithTrader(
         const std::optional<QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>>>& list);
     static QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> getBindingTradersInformation();
-    // Deletes the file first; a null list leaves none (binding is off), an empty one a
-    // file with no record (binding stays on).
+    // A null list deletes the file (binding is off); a list, empty or not, replaces it
+    // atomically (an empty one keeps binding on).
     static void setBindingTradersInformationWithTrader(
         const std::optional<QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>>>& list);
     static QList<std::shared_ptr<MarketVO>> getMarketHistoryArray();

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -422,6 +423,28 @@ TEST_F(TraderFilesTest, MissingEmptyOrDamagedFilesReadAsNothing)
             EXPECT_EQ(file.readBack().size(), fault.records);
         }
     }
+}
+
+TEST_F(TraderFilesTest, TheFolderIsPrivateAndAFailedWriteKeepsTheBoundTraders)
+{
+    TradeManager_MemoryDataCacheTools::setTraderToHistoryFile(history("3086", "1001", "m1"));
+    const auto folder = QFile::permissions(Paths::documents() + QStringLiteral("/TradeManagerFile"));
+    EXPECT_EQ(folder & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther), 0);
+
+    const QString path = TradeManager_WriteToFile::bindingFilePath(QString());
+    TradeManager_WriteToFile::setBindingTradersInformationWithTrader(
+        QList{bound("3086", "1001", QStringLiteral("p1")), bound("3087", "2002", QStringLiteral("p2"))});
+    const QByteArray before = test::readFile(path);
+    const QList one{bound("3086", "1001", QStringLiteral("p1"))};
+    {
+        // A disk that takes no more than a few bytes: the new list cannot be written.
+        test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.active());
+        TradeManager_WriteToFile::setBindingTradersInformationWithTrader(one);
+    }
+    EXPECT_EQ(test::readFile(path), before);
+    restart();
+    EXPECT_EQ(TradeManager_WriteToFile::getBindingTradersInformation().size(), 2);
 }
 
 TEST_F(TraderFilesTest, FileNamesStayInsideTheTraderFolder)

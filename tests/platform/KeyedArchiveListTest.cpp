@@ -1,7 +1,8 @@
-// Lists kept as one keyed archive.
+// Lists kept as one keyed archive, and archives that a failing disk cannot damage.
 #include "platform/KeyedArchive.h"
 #include "platform/KeyedArchiveList.h"
 #include "platform/Paths.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -59,6 +60,20 @@ TEST_F(KeyedArchiveListTest, CountsFromAFileNeverReachPastWhatTheRootHolds)
     KeyedArchive root = KeyedArchiveList::encode(QStringLiteral("n"), {element("a"), element("b")});
     root.encodeValue(QStringLiteral("rec0"), QStringLiteral("text"));
     EXPECT_EQ(names(KeyedArchiveList::decode(root, QStringLiteral("n")).value()), QStringList{"b"});
+}
+
+TEST_F(KeyedArchiveListTest, AWriteTheDiskRefusesLeavesTheOldArchive)
+{
+    const QString path = QDir(Paths::documents()).filePath(QStringLiteral("list"));
+    ASSERT_TRUE(KeyedArchive::writeList(path, {element("old")}));
+    {
+        test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(KeyedArchive::writeList(path, {element("new, and longer than the disk takes")}));
+    }
+    bool ok = false;
+    EXPECT_EQ(names(KeyedArchive::readList(path, &ok)), QStringList{"old"});
+    EXPECT_TRUE(ok);
 }
 
 } // namespace

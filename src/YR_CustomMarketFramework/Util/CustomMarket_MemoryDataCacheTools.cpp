@@ -104,13 +104,17 @@ QString CustomMarket_MemoryDataCacheTools::gradingsPathForToday()
 void CustomMarket_MemoryDataCacheTools::setMemeberGradings(const std::optional<Gradings>& gradings)
 {
     const QString path = gradingsPathForToday();
-    if (QFile::exists(path)) QFile::remove(path);
-    if (!gradings) return;
+    // The write replaces the file atomically: deleting it first would lose the gradings
+    // to a write that fails or is cut off.
+    if (!gradings) {
+        QFile::remove(path);
+        return;
+    }
     QVariantMap map;
     for (auto it = gradings->constBegin(); it != gradings->constEnd(); ++it) map.insert(it.key(), it.value());
     KeyedArchive archive;
     archive.encodeValue(kGradingKey, map);
-    QDir().mkpath(documentPath(kGradingFolder));
+    Paths::makePrivateFolder(documentPath(kGradingFolder));
     KeyedArchive::writeList(path, {archive});
 }
 
