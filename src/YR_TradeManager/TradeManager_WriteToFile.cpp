@@ -1,6 +1,7 @@
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 
 #include "FrameworkInterface/HandOffRecords.h"
+#include "HttpTrade/Crypto.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/Utils/TradeManager_FundItemVO.h"
@@ -16,11 +17,23 @@
 namespace qorv {
 
 namespace {
+// The start of a file name for a platform user. Without one the name starts as the
+// formatter renders an absent value ("(null)"), where earlier versions kept every user's
+// files. A user name comes from the platform: it is written so that it can neither
+// leave the folder nor meet another user's name (or the anonymous one) -- letters,
+// digits, '-' and '_' as they are, every other byte as %XX, over-long names as a digest.
+QString userPrefix(const QString& userName)
+{
+    if (userName.isEmpty()) return format("%@", QString());
+    const QByteArray encoded = userName.toUtf8().toPercentEncoding(QByteArray(), QByteArray(".~"));
+    if (encoded.size() <= 120) return QString::fromLatin1(encoded);
+    return QStringLiteral("~") + QString::fromLatin1(crypto::sha256(userName.toUtf8()).toHex());
+}
+
 QString filePath(const QString& userName, const char* suffix)
 {
     const QString dir = Paths::documents() + QStringLiteral("/TradeManagerFile");
-    // The user name comes from the platform: it must not lead the name out of the folder.
-    return Paths::safeJoin(dir, format("%@%@", userName, QString::fromLatin1(suffix)));
+    return Paths::safeJoin(dir, userPrefix(userName) + QString::fromLatin1(suffix));
 }
 
 QString currentUser()
