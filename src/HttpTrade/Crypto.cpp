@@ -7,6 +7,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/provider.h>
+#include <openssl/rand.h>
 
 #include <cstdio>
 #include <memory>
@@ -119,6 +120,28 @@ std::optional<QByteArray> aes128Cbc(bool encrypt, const QByteArray& keyBytes, co
 QByteArray md5(const QByteArray& data) { ensureProviders(); return runDigest("MD5", data); }
 QByteArray sha1(const QByteArray& data) { ensureProviders(); return runDigest("SHA1", data); }
 QByteArray sha256(const QByteArray& data) { ensureProviders(); return runDigest("SHA256", data); }
+
+QByteArray pbkdf2HmacSha256(const QString& password, const QByteArray& salt, int iterations, int length)
+{
+    if (iterations <= 0 || length <= 0) return QByteArray();
+    ensureProviders();
+    const QByteArray pass = password.toUtf8();
+    QByteArray out(length, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(pass.constData(), static_cast<int>(pass.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+                          iterations, EVP_sha256(), length, reinterpret_cast<unsigned char*>(out.data())) != 1) {
+        return QByteArray();
+    }
+    return out;
+}
+
+QByteArray randomBytes(int count)
+{
+    if (count <= 0) return QByteArray();
+    QByteArray out(count, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), count) != 1) return QByteArray();
+    return out;
+}
 
 std::optional<QByteArray> fromBase64(const QByteArray& text)
 {

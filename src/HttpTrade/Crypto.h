@@ -34,6 +34,12 @@ QByteArray md5(const QByteArray& data);
 QByteArray sha1(const QByteArray& data);
 QByteArray sha256(const QByteArray& data);
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018): `length` bytes derived from the UTF-8 password
+// and the salt; empty for a non-positive iteration count or length.
+QByteArray pbkdf2HmacSha256(const QString& password, const QByteArray& salt, int iterations, int length);
+// Bytes from the system's cryptographic random source; empty when it fails.
+QByteArray randomBytes(int count);
+
 // Strict standard Base64 (RFC 4648 alphabet); nullopt for text that is not Base64.
 std::optional<QByteArray> fromBase64(const QByteArray& text);
 

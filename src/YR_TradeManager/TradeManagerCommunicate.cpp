@@ -212,6 +212,33 @@ void TradeManagerCommunicate::exitLogonTrader()
     if (TraderManager_LogonRootNAV* root = sharedRoot()) root->clean();
 }
 
+void TradeManagerCommunicate::changePlatformUser(const QString& userName)
+{
+    const QString next = userName.isEmpty() ? QString() : userName;
+    auto store = TradeManager_MemoryData::getInstance();
+    if (QString(store->userName) == next) return;   // "" and null are both nobody
+    ModuleRegistry::logoutAll();
+    QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>> loggedOn;
+    {
+        // No file operation runs while the files change hands.
+        QMutexLocker files(&TradeManager_WriteToFile::lock());
+        loggedOn = store->logonTradersWithServerDic().values();
+        store->removeAllLogonTraders();
+        store->stopThreads();
+        store->setCurrentTraderInfo(TradeManager_CurrentTraderInfoVO());
+        store->setBindingPassword(QString());
+        store->setBindingTradersArray({});
+        store->setHistoryTradersArray({});
+        store->setTradeCommodityVO(std::nullopt);
+        store->setIssueCommodityVO(std::nullopt);
+        store->userName = next;
+    }
+    logOffInBackground(loggedOn);
+    if (TraderManager_LogonRootNAV* root = sharedRoot()) {
+        if (ViewController* first = firstScreen()) root->setViewControllers({first}, false);
+    }
+}
+
 void TradeManagerCommunicate::logOffInBackground(const QList<std::shared_ptr<TradeManager_CurrentTraderInfoVO>>& traders)
 {
     if (traders.isEmpty()) return;

@@ -51,6 +51,13 @@ public:
     void exitLogonTrader() override;
     QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() override;
 
+    // The platform user logged on (a name) or off (null): trade management turns to that
+    // user's trader files. What belonged to the user before goes as on exitLogonTrader
+    // (modules log out, traders are logged off in the background, the protection
+    // password is forgotten), the start values stay, and the trade tab starts again from
+    // the new user's first screen. Nothing happens when the user is the same. GUI thread.
+    static void changePlatformUser(const QString& userName);
+
     // The screens of trade management's storyboards.
     static void registerScreens();
     // Logs the traders off on a worker, one after another; counted by waitForLogoffs().

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/HttpTrade.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "platform/PollingThread.h"
 #include "platform/SharedInstance.h"
 
@@ -186,8 +187,12 @@ QString TradeManager_MemoryData::bindingPassword() const
 
 void TradeManager_MemoryData::setBindingPassword(const QString& password)
 {
-    QMutexLocker lock(&mutex_);
-    bindingPassword_ = password;
+    {
+        QMutexLocker lock(&mutex_);
+        bindingPassword_ = password;
+    }
+    // A forgotten protection password is asked for again, and checked again in full.
+    if (password.isEmpty()) TradeManager_BindingCipher::forgetPassedChecks();
 }
 
 QString TradeManager_MemoryData::webBankUrl() const

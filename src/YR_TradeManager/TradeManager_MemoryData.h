@@ -3,7 +3,8 @@
 // (logged-on, bound, history and current), the binding password, the platform transports
 // and the two callback objects.
 //
-// The start values are written once, by the facade, before anyone else reads them. The
+// The start values are written once, by the facade, before anyone else reads them (the
+// platform user's name alone changes later, when the platform user does). The
 // trader collections and the current trader are read and written by the GUI thread, the
 // logon and dispatch workers and the polling threads: one lock guards them, readers get
 // copies, and a stored record changes only through update functions.
@@ -45,7 +46,28 @@ public:
     QString quilvr_fileServer;
     QString pinsCode;
     QString sessionID;
-    QString userName;
+    // The logged-on platform user, whose trader files are read and written; null while
+    // nobody is logged on. It changes when the platform user does, while workers may be
+    // naming files, so it is read and written under a lock of its own.
+    class UserName {
+    public:
+        UserName& operator=(const QString& name)
+        {
+            QMutexLocker lock(&mutex_);
+            value_ = name;
+            return *this;
+        }
+        operator QString() const
+        {
+            QMutexLocker lock(&mutex_);
+            return value_;
+        }
+
+    private:
+        mutable QMutex mutex_;
+        QString value_;
+    };
+    UserName userName;
     QString MEMBERID;
     qint32 tradeManagerIndex = 0;
     QList<std::shared_ptr<ZTradeModel>> tradeModelArray;

@@ -4,6 +4,7 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -156,6 +157,36 @@ void TradeManager_MemoryDataCacheTools::unbindingAllTraders()
     TradeManager_WriteToFile::deleteFile(TradeManager_WriteToFile::fundFilePath(user()), "删除资产文件错误，原因%@");
     // A new binding starts with all its protection-password entries.
     TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(0);
+    TradeManager_BindingCipher::forget(user());
+}
+
+void TradeManager_MemoryDataCacheTools::upgradeEarlierBindings(const QString& protection)
+{
+    QMutexLocker lock(&TradeManager_WriteToFile::lock());
+    if (!QFileInfo::exists(TradeManager_WriteToFile::bindingFilePath(user()))) return;
+    Binding list = TradeManager_WriteToFile::getBindingTradersInformation();
+    bool earlier = false;
+    for (const auto& r : list) earlier = earlier || !TradeManager_BindingCipher::isCurrentForm(r->traderPWD);
+    if (!earlier) return;
+    // The cipher the current records use stays; without one (the file is all of the
+    // earlier form) the protection password that opened it sets one up.
+    if (TradeManager_BindingCipher::isSetUp(user())) {
+        if (!TradeManager_BindingCipher::check(user(), protection)) return;
+    } else if (!TradeManager_BindingCipher::setUp(user(), protection)) {
+        QORV_LOG_INFO("绑定数据转换失败");
+        return;
+    }
+    for (auto& r : list) {
+        const QString plain = r->earlierFormText(protection);
+        if (plain.isNull() || !plain.startsWith(r->traderID + QLatin1Char(','))) continue;   // not this password's
+        const QString stored = TradeManager_BindingCipher::encipher(user(), plain);
+        if (stored.isNull()) continue;
+        auto upgraded = std::make_shared<TradeManager_BindingTraderInfoVO>(*r);
+        upgraded->traderPWD = stored;
+        r = upgraded;
+    }
+    TradeManager_MemoryData::getInstance()->setBindingTradersArray(list);
+    TradeManager_WriteToFile::setBindingTradersInformationWithTrader(list);
 }
 
 void TradeManager_MemoryDataCacheTools::deleteOneHistoryTrader(const TradeManager_BaseTraderInfoVO& record)

@@ -21,8 +21,13 @@ public:
     static void replaceBindingTraderVO(const std::shared_ptr<TradeManager_BindingTraderInfoVO>& record);
     // Unbinding the last bound trader turns binding off and forgets the protection password.
     static void unbindingOneTraders(const TradeManager_BaseTraderInfoVO& record);
-    // Also starts the wrong protection-password entries again from 0.
+    // Also starts the wrong protection-password entries again from 0 and drops the
+    // user's binding cipher.
     static void unbindingAllTraders();
+    // After the protection password was entered correctly: bound records of an earlier
+    // version that it opens are enciphered again in the current form and the binding
+    // file is rewritten. Nothing happens without a binding file or without such records.
+    static void upgradeEarlierBindings(const QString& protection);
     // Deleting the last history trader deletes every trader file of the user.
     static void deleteOneHistoryTrader(const TradeManager_BaseTraderInfoVO& record);
     static void deleteAllTrader();

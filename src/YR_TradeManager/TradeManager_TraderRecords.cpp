@@ -3,6 +3,8 @@
 
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/ResponseVO.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "platform/Format.h"
 
 namespace qorv {
@@ -37,16 +39,36 @@ void TradeManager_BaseTraderInfoVO::initWithCoder(const KeyedArchive& coder)
 QString TradeManager_BindingTraderInfoVO::encipherPassword(const QString& traderID, const QString& password,
                                                            const QString& protection)
 {
-    return DES::encryptUseDES(format("%@,%@", traderID, password), protection, true);
+    const QString user = TradeManager_MemoryData::getInstance()->userName;
+    // The first record of a binding sets the cipher up under the protection password it
+    // was bound with; later ones are enciphered only for the password that opens the rest.
+    if (!TradeManager_BindingCipher::isSetUp(user)) {
+        if (protection.isEmpty() || !TradeManager_BindingCipher::setUp(user, protection)) return QString();
+    } else if (!TradeManager_BindingCipher::check(user, protection)) {
+        return QString();
+    }
+    return TradeManager_BindingCipher::encipher(user, format("%@,%@", traderID, password));
 }
 
 QString TradeManager_BindingTraderInfoVO::tradePassword(const QString& protection) const
 {
-    const QString plain = DES::decryptUseDES(traderPWD, protection, true);
+    const QString user = TradeManager_MemoryData::getInstance()->userName;
+    QString plain;
+    if (TradeManager_BindingCipher::isCurrentForm(traderPWD)) {
+        if (TradeManager_BindingCipher::check(user, protection)) plain = TradeManager_BindingCipher::decipher(user, traderPWD);
+    } else {
+        plain = earlierFormText(protection);
+    }
     const qsizetype comma = plain.indexOf(QLatin1Char(','));
     // Anything but "<this trader>,<password>" is a damaged record, not a password.
     if (plain.isNull() || comma < 0 || plain.left(comma) != traderID) return QString();
     return plain.mid(comma + 1);
+}
+
+QString TradeManager_BindingTraderInfoVO::earlierFormText(const QString& protection) const
+{
+    if (TradeManager_BindingCipher::isCurrentForm(traderPWD) || protection.isEmpty()) return QString();
+    return DES::decryptUseDES(traderPWD, protection, true);
 }
 
 std::shared_ptr<TradeManager_CurrentTraderInfoVO> TradeManager_CurrentTraderInfoVO::mutableCopy() const

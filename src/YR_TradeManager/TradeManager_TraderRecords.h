@@ -29,18 +29,24 @@ class TradeManager_HistoryTraderInfoVO : public TradeManager_BaseTraderInfoVO {
     QORV_RECORD(TradeManager_HistoryTraderInfoVO, TradeManager_BaseTraderInfoVO)
 };
 
-// traderPWD is "<trader>,<password>" enciphered under the protection password.
+// traderPWD is "<trader>,<password>" enciphered under the platform user's record key
+// (TradeManager_BindingCipher), opened only with the user's protection password.
 class TradeManager_BindingTraderInfoVO : public TradeManager_BaseTraderInfoVO {
     QORV_RECORD(TradeManager_BindingTraderInfoVO, TradeManager_BaseTraderInfoVO)
 public:
     QString traderPWD;
-    // The stored text for a trader and the password as typed, under the protection
-    // password.
+    // The stored text for a trader and the password as typed, for the current platform
+    // user. Nil when the protection password is not the user's (the first record of a
+    // binding makes it the user's).
     static QString encipherPassword(const QString& traderID, const QString& password, const QString& protection);
     // The trade password, or a null text when the protection password does not open it
     // to this record's trader ID, a comma and the password. Split at the first comma
-    // only: a password may itself hold commas.
+    // only: a password may itself hold commas. A record of an earlier version opens
+    // with the protection password as its DES key, as that version wrote it.
     QString tradePassword(const QString& protection) const;
+    // A record of an earlier version deciphered with the protection password; nil for
+    // a record of the current form.
+    QString earlierFormText(const QString& protection) const;
 };
 
 class TradeManager_CurrentTraderInfoVO : public TradeManager_BaseTraderInfoVO {

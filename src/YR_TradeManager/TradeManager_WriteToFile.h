@@ -1,9 +1,12 @@
 #pragma once
 // The trader files of a platform user, in Documents/TradeManagerFile: history traders,
 // bound traders, recently chosen markets, and the fund items of the funds page. Every
-// name starts with the user name as the start record gives it (absent for this client's
-// shell, so all users of a device share one set). Files are readable by the user alone.
-// A missing or undecodable file reads as empty. Operations on the files never
+// name starts with the logged-on platform user's name (the session store's userName),
+// so each platform user keeps a set of files; without a logged-on user the names start
+// with "(null)", as they did for everyone in earlier versions. Each file is one keyed
+// archive (a count and numbered records, or the fund dictionary); a file of an earlier
+// version is read once and rewritten so. Files are readable by the user alone. A
+// missing or undecodable file reads as empty. Operations on the files never
 // interleave: one lock serialises them, and the list operations of
 // TradeManager_MemoryDataCacheTools hold it across their read and write.
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
@@ -29,8 +32,8 @@ public:
     static void setHistoryTradersInformationWithTrader(
         const std::optional<QList<std::shared_ptr<TradeManager_HistoryTraderInfoVO>>>& list);
     static QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> getBindingTradersInformation();
-    // Deletes the file first; a null list leaves none (binding is off), an empty one a
-    // file with no record (binding stays on).
+    // A null list deletes the file (binding is off); a list, empty or not, replaces it
+    // atomically (an empty one keeps binding on).
     static void setBindingTradersInformationWithTrader(
         const std::optional<QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>>>& list);
     static QList<std::shared_ptr<MarketVO>> getMarketHistoryArray();

@@ -31,14 +31,25 @@ QString KeyedArchive::decodeString(const QString& key) const
 
 bool KeyedArchive::writeList(const QString& path, const QList<KeyedArchive>& items)
 {
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << kMagic << static_cast<quint32>(items.size());
+        for (const KeyedArchive& item : items) out << item.values_;
+        if (out.status() != QDataStream::Ok) return false;
+    }
     Paths::makePrivateFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !Paths::makePrivate(file)) return false;
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << kMagic << static_cast<quint32>(items.size());
-    for (const KeyedArchive& item : items) out << item.values_;
-    return out.status() == QDataStream::Ok && file.commit();
+    // A write the disk refuses part-way (full, over quota) must not reach commit(): a
+    // buffered write's failure only shows at the flush, and the file would be replaced
+    // by its first bytes.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QList<KeyedArchive> KeyedArchive::readList(const QString& path, bool* ok)

@@ -87,6 +87,27 @@ TEST(CryptoVectors, AesCbcSp800_38A)
     EXPECT_EQ(AESData::formatWithData(plain), plain);
 }
 
+TEST(CryptoVectors, Pbkdf2HmacSha256Rfc7914)
+{
+    // RFC 7914, section 11: PBKDF2-HMAC-SHA256 with dkLen 64.
+    EXPECT_EQ(crypto::pbkdf2HmacSha256(QStringLiteral("passwd"), "salt", 1, 64).toHex(),
+              QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                         "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"));
+    EXPECT_EQ(crypto::pbkdf2HmacSha256(QStringLiteral("Password"), "NaCl", 80000, 64).toHex(),
+              QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                         "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"));
+    EXPECT_TRUE(crypto::pbkdf2HmacSha256(QStringLiteral("p"), "s", 0, 32).isEmpty());
+    EXPECT_TRUE(crypto::pbkdf2HmacSha256(QStringLiteral("p"), "s", 1, 0).isEmpty());
+}
+
+TEST(CryptoVectors, RandomBytesDifferEachTime)
+{
+    const QByteArray a = crypto::randomBytes(16), b = crypto::randomBytes(16);
+    ASSERT_EQ(a.size(), 16);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(crypto::randomBytes(0).isEmpty());
+}
+
 TEST(CryptoVectors, Base64Rfc4648)
 {
     // RFC 4648 section 10.

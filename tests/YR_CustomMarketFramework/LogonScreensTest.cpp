@@ -7,6 +7,8 @@
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ProtocolContentVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "platform/Clock.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
@@ -136,6 +138,24 @@ TEST_F(LogonTest, LogonDocumentAndSuccessWithAUserCode)
     EXPECT_EQ(logon->userNameTF()->text(), QString());
     EXPECT_EQ(nav->topViewController(), logon);
     EXPECT_EQ(alertMessage(), QString());
+}
+
+TEST_F(LogonTest, ALoggedOnUserTurnsTradeManagementToTheirOwnTraderFiles)
+{
+    auto memory = CustomMarket_MemoryData::GetInstance();
+    memory->tradeManagerCommunicate =
+        TradeManagerCommunicate::TradeManagerCommunicateInitWithTradeManagerStartVO(TradeManagerStartVO{}, nullptr);
+    EXPECT_TRUE(QString(TradeManager_MemoryData::getInstance()->userName).isNull());
+    answer(QStringLiteral("logon"), QStringLiteral("<RETCODE>90001</RETCODE><MESSAGE></MESSAGE><USERID>u-42</USERID>"
+                                                   "<PINSCODE>UC-77</PINSCODE>"));
+    answer(QStringLiteral("logoutuser"), QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE>"));
+    CustomMarket_LogonVC* logon = showLogon();
+    fill(logon, QStringLiteral("zhang"), QStringLiteral("secret1"), logon->dentifyingCodeString());
+    logon->logonClick();
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && logon->indicatorDepth() == 0; }));
+    // The user ID the platform answers, not the name typed.
+    EXPECT_EQ(QString(TradeManager_MemoryData::getInstance()->userName), QStringLiteral("u-42"));
+    TradeManager_MemoryData::dispose();
 }
 
 TEST_F(LogonTest, SuccessWithoutAUserCodeLeadsToActivationAndStoresNothing)

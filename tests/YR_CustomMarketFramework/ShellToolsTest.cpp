@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,6 +278,23 @@ TEST_F(ShellStoreTest, GradingsLiveForOneCalendarDay)
     CustomMarket_MemoryDataCacheTools::setMemeberGradings(CustomMarket_MemoryDataCacheTools::Gradings{{QStringLiteral("m2"), QStringLiteral("B")}});
     CustomMarket_MemoryDataCacheTools::setMemeberGradings(std::nullopt);
     EXPECT_FALSE(QFile::exists(CustomMarket_MemoryDataCacheTools::gradingsPathForToday()));
+}
+
+TEST_F(ShellStoreTest, GradingsFolderIsPrivateAndAFailedWriteKeepsTheDaysGradings)
+{
+    using Gradings = CustomMarket_MemoryDataCacheTools::Gradings;
+    CustomMarket_MemoryDataCacheTools::setMemeberGradings(Gradings{{QStringLiteral("m1"), QStringLiteral("A")}});
+    const auto folder = QFile::permissions(QDir(Paths::documents()).filePath(QStringLiteral("MemberGrading")));
+    EXPECT_EQ(folder & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther), 0);
+    {
+        // A disk that takes no more than a few bytes: the new gradings cannot be written.
+        test::FileSizeLimit full(8);
+        ASSERT_TRUE(full.active());
+        CustomMarket_MemoryDataCacheTools::setMemeberGradings(Gradings{{QStringLiteral("m1"), QStringLiteral("B")}});
+    }
+    const auto kept = CustomMarket_MemoryDataCacheTools::getMemberGradings();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value(QStringLiteral("m1")), QStringLiteral("A"));
 }
 
 TEST_F(ShellStoreTest, UserDefaultsKeysAndDefaults)

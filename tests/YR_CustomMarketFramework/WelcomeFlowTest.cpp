@@ -60,7 +60,20 @@ TEST_F(WelcomeFlowTest, ReachesTheMainPageWithBothFacadesAndTheConfiguredState)
     ASSERT_EQ(tm->openBankList.size(), 1);
     EXPECT_EQ(tm->openBankList.first()->bankName, QStringLiteral("测试银行"));
     EXPECT_EQ(tm->tradeManagerIndex, 2);
+    // Nobody is logged on to the platform: nobody's trader files.
+    EXPECT_TRUE(QString(tm->userName).isNull());
     EXPECT_EQ(window->rootViewController(), memory->mainTabBarController.data());
+}
+
+TEST_F(WelcomeFlowTest, TradeManagementStartsOnTheTraderFilesOfTheLoggedOnUser)
+{
+    auto user = std::make_shared<CustomMarket_LogonUserInfoVO>();
+    user->userID = QStringLiteral("u7");
+    CustomMarket_MemoryData::GetInstance()->logonUserInfo = user;
+    serveDocument(standardDocument());
+    startWelcome();
+    ASSERT_TRUE(reachMainPage());
+    EXPECT_EQ(QString(TradeManager_MemoryData::getInstance()->userName), QStringLiteral("u7"));
 }
 
 TEST_F(WelcomeFlowTest, RestrictedNetworkFetchesNothingUntilItChanges)

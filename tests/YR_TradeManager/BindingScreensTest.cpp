@@ -8,7 +8,9 @@
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingSetupScreens.h"
 #include "YR_TradeManager/Controller/Binding/TradeManager_SixDotEntry.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+#include "HttpTrade/Crypto.h"
 #include "platform/ui/View.h"
 
 #include <QPlainTextEdit>
@@ -331,8 +333,11 @@ TEST_F(BindingScreensTest, BindingATraderStoresItsPasswordUnderTheProtectionPass
     ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == list; }));
     const auto bound = TradeManager_MemoryDataCacheTools::getBindingTradesArray();
     ASSERT_EQ(bound.size(), 1);
-    // "T0002,pw2" enciphered outside the client (openssl des-ecb, key "e10adc39").
-    EXPECT_EQ(bound[0]->traderPWD, QStringLiteral("T92mCSmJ7hNYQa9LYVjDXw=="));
+    // Stored under the user's record key, not under the protection password itself: the
+    // earlier form ("T0002,pw2" as DES under MD5 of "123456") no longer opens it.
+    EXPECT_TRUE(TradeManager_BindingCipher::isCurrentForm(bound[0]->traderPWD));
+    EXPECT_FALSE(DES::decryptUseDES(bound[0]->traderPWD, QStringLiteral("123456"), true).contains(QStringLiteral("pw2")));
+    EXPECT_EQ(bound[0]->tradePassword(QStringLiteral("123456")), QStringLiteral("pw2"));
     EXPECT_EQ(TradeManager_BindingModel::state(), TradeManager_BindingState::Unlocked);
     test::settle();
     auto* cell = qobject_cast<TradeManager_TraderInfoCell*>(list->tableView->cellForRowAtIndexPath(IndexPath{0, 0}));

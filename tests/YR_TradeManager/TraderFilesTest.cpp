@@ -4,14 +4,18 @@
 #include "YR_TradeManager/TradeManager_SystemTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+#include "YR_TradeManager/Utils/TradeManager_FundItemVO.h"
+#include "FrameworkInterface/HandOffRecords.h"
 #include "platform/KeychainItems.h"
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -169,6 +173,278 @@ TEST_F(TraderFilesTest, DamagedFileReadsAsEmpty)
     file.close();
     restart();
     EXPECT_TRUE(TradeManager_MemoryDataCacheTools::getHistoryTradesArray().isEmpty());
+}
+
+// The four list files of a user, as a table: where each lies, the root key that holds
+// its records, how the client reads it back, and one record of it as an earlier
+// version archived it (one archive per record, by the record's coding keys).
+struct ListFile {
+    const char* name;
+    QString (*path)(const QString&);
+    const char* rootKey;   // the count key, or the fund dictionary's key
+    const char* idKey;     // the coding key that tells the records apart
+    std::function<void()> writeTwo;              // records of 1001 at 3086 and 2002 at 3087
+    std::function<QStringList()> readBack;       // the identities read, in order
+    std::function<KeyedArchive(const char* market, const char* id)> earlierRecord;
+};
+
+QList<ListFile> listFiles()
+{
+    auto market = [](const char* id) {
+        auto m = std::make_shared<MarketVO>();
+        m->marketID = QString::fromLatin1(id);
+        m->marketName = QStringLiteral("M") + m->marketID;
+        return m;
+    };
+    auto fund = [](const char* market, const char* trader) {
+        auto f = std::make_shared<TradeManager_FundItemVO>();
+        f->marketID = QString::fromLatin1(market);
+        f->tradeID = QString::fromLatin1(trader);
+        f->currentCapital = 1250.5;
+        return f;
+    };
+    auto traderRecord = [](const char* m, const char* id) {
+        KeyedArchive a;
+        a.encodeString(QStringLiteral("keyMarketID"), QString::fromLatin1(m));
+        a.encodeString(QStringLiteral("keyTraderID"), QString::fromLatin1(id));
+        a.encodeString(QStringLiteral("keyMemberID"), QStringLiteral("m1"));
+        return a;
+    };
+    return {
+        {"history", &TradeManager_WriteToFile::historyFilePath, "HistoryTradesCount", "keyTraderID",
+         [] {
+             TradeManager_WriteToFile::setHistoryTradersInformationWithTrader(
+                 QList{history("3086", "1001", "m1"), history("3087", "2002", "m1")});
+         },
+         [] {
+             QStringList ids;
+             for (const auto& r : TradeManager_WriteToFile::getHistoryTradersInformation()) ids << r->traderID;
+             return ids;
+         },
+         traderRecord},
+        {"binding", &TradeManager_WriteToFile::bindingFilePath, "BindingTradesCount", "keyTraderID",
+         [] {
+             TradeManager_WriteToFile::setBindingTradersInformationWithTrader(
+                 QList{bound("3086", "1001", QStringLiteral("p")), bound("3087", "2002", QStringLiteral("p"))});
+         },
+         [] {
+             QStringList ids;
+             for (const auto& r : TradeManager_WriteToFile::getBindingTradersInformation()) ids << r->traderID;
+             return ids;
+         },
+         traderRecord},
+        {"market history", &TradeManager_WriteToFile::marketHistoryFilePath, "MarketHistoryCount", "keyMarketID",
+         [market] { TradeManager_WriteToFile::setMarketHistoryArray(QList{market("3086"), market("3087")}); },
+         [] {
+             QStringList ids;
+             for (const auto& r : TradeManager_WriteToFile::getMarketHistoryArray()) ids << r->marketID;
+             return ids;
+         },
+         [](const char* m, const char*) {
+             KeyedArchive a;
+             a.encodeString(QStringLiteral("keyMarketID"), QString::fromLatin1(m));
+             a.encodeString(QStringLiteral("keyMarketName"), QStringLiteral("earlier"));
+             return a;
+         }},
+        {"funds", &TradeManager_WriteToFile::fundFilePath, "fundDicKey", "tradeID",
+         [fund] {
+             TradeManager_WriteToFile::setFundItemsArray(
+                 {{QStringLiteral("3086+1001"), fund("3086", "1001")}, {QStringLiteral("3087+2002"), fund("3087", "2002")}});
+         },
+         [] {
+             QStringList ids;
+             const auto items = TradeManager_WriteToFile::getFundItemsDic();
+             for (auto it = items.begin(); it != items.end(); ++it) ids << it.key() + QLatin1Char('=') + it.value()->tradeID;
+             return ids;
+         },
+         [](const char* m, const char* id) {
+             KeyedArchive a;
+             a.encodeString(QStringLiteral("marketID"), QString::fromLatin1(m));
+             a.encodeString(QStringLiteral("tradeID"), QString::fromLatin1(id));
+             a.encodeValue(QStringLiteral("currentCapital"), 88.5);
+             return a;
+         }},
+    };
+}
+
+// What each file's reader answers for the records of 1001 at 3086 and 2002 at 3087.
+QStringList expectedTwo(const ListFile& file)
+{
+    if (QLatin1String(file.name) == QLatin1String("market history")) return {"3086", "3087"};
+    if (QLatin1String(file.name) == QLatin1String("funds")) return {"3086+1001=1001", "3087+2002=2002"};
+    return {"1001", "2002"};
+}
+
+// The identities in a root archive as another reader of the layout would find them:
+// record i under "rec<i>" up to the count, or the fund dictionary's entries.
+QStringList rootIdentities(const QString& path, const ListFile& file)
+{
+    bool ok = false;
+    const QList<KeyedArchive> archives = KeyedArchive::readList(path, &ok);
+    if (!ok || archives.size() != 1) return {QStringLiteral("not one archive")};
+    const KeyedArchive& root = archives.first();
+    const QString key = QString::fromLatin1(file.rootKey);
+    if (!root.contains(key)) return {QStringLiteral("no ") + key};
+    QStringList ids;
+    if (key == QLatin1String("fundDicKey")) {
+        const QVariantMap items = root.decodeValue(key).toMap();
+        for (auto it = items.begin(); it != items.end(); ++it)
+            ids << it.key() + QLatin1Char('=') + it.value().toMap().value(QString::fromLatin1(file.idKey)).toString();
+        return ids;
+    }
+    const int count = root.decodeValue(key).toInt();
+    for (int i = 0; i < count; ++i)
+        ids << root.decodeValue(QStringLiteral("rec%1").arg(i)).toMap().value(QString::fromLatin1(file.idKey)).toString();
+    return ids;
+}
+
+TEST_F(TraderFilesTest, EachListFileIsOneKeyedArchiveWithACountAndNumberedRecords)
+{
+    for (const ListFile& file : listFiles()) {
+        SCOPED_TRACE(file.name);
+        file.writeTwo();
+        const QString path = file.path(QString());
+        EXPECT_EQ(rootIdentities(path, file), expectedTwo(file));
+        restart();
+        EXPECT_EQ(file.readBack(), expectedTwo(file));
+    }
+}
+
+TEST_F(TraderFilesTest, FilesOfEarlierVersionsLoadAndAreRewrittenInTheKeyedLayout)
+{
+    for (const ListFile& file : listFiles()) {
+        SCOPED_TRACE(file.name);
+        const QString path = file.path(QString());
+        // A third record of a market no longer configured: not returned, yet the
+        // conversion keeps it in the file.
+        ASSERT_TRUE(KeyedArchive::writeList(path, {file.earlierRecord("3086", "1001"), file.earlierRecord("3087", "2002"),
+                                                   file.earlierRecord("9999", "3003")}));
+        EXPECT_EQ(file.readBack(), expectedTwo(file));
+        QStringList stored = expectedTwo(file);
+        stored << (QLatin1String(file.name) == QLatin1String("market history") ? QStringLiteral("9999")
+                   : QLatin1String(file.name) == QLatin1String("funds")        ? QStringLiteral("9999+3003=3003")
+                                                                               : QStringLiteral("3003"));
+        EXPECT_EQ(rootIdentities(path, file), stored);
+        // Read again: now from the keyed layout, the same records.
+        restart();
+        EXPECT_EQ(file.readBack(), expectedTwo(file));
+    }
+    // The earlier form of the funds kept its amounts.
+    EXPECT_EQ(TradeManager_WriteToFile::getFundItemsDic().value(QStringLiteral("3086+1001"))->currentCapital, 88.5);
+}
+
+TEST_F(TraderFilesTest, AnEarlierEmptyBindingListStaysAnOpenBinding)
+{
+    const QString path = TradeManager_WriteToFile::bindingFilePath(QString());
+    ASSERT_TRUE(KeyedArchive::writeList(path, {}));
+    EXPECT_TRUE(TradeManager_WriteToFile::getBindingTradersInformation().isEmpty());
+    EXPECT_TRUE(TradeManager_MemoryData::getInstance()->isOpenBinding());
+    const auto archives = KeyedArchive::readList(path);
+    ASSERT_EQ(archives.size(), 1);
+    EXPECT_EQ(archives.first().decodeValue(QStringLiteral("BindingTradesCount")).toInt(), 0);
+}
+
+TEST_F(TraderFilesTest, MissingEmptyOrDamagedFilesReadAsNothing)
+{
+    auto root = [](const char* key, const QVariant& count, const QVariantMap& rec0) {
+        KeyedArchive r;
+        r.encodeValue(QString::fromLatin1(key), count);
+        if (!rec0.isEmpty()) r.encodeValue(QStringLiteral("rec0"), rec0);
+        return r;
+    };
+    struct Fault {
+        const char* name;
+        std::function<void(const QString& path, const ListFile& file)> make;
+        int records;   // what the reader still finds
+    };
+    const Fault faults[] = {
+        {"missing", [](const QString&, const ListFile&) {}, 0},
+        {"empty", [](const QString& path, const ListFile&) { QFile(path).open(QIODevice::WriteOnly); }, 0},
+        {"not an archive",
+         [](const QString& path, const ListFile&) {
+             QFile f(path);
+             f.open(QIODevice::WriteOnly);
+             f.write("\x01\x02garbage that is no archive");
+         },
+         0},
+        {"cut short",
+         [](const QString& path, const ListFile& file) {
+             file.writeTwo();
+             const QByteArray whole = test::readFile(path);
+             QFile f(path);
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(whole.left(whole.size() / 2));
+         },
+         0},
+        {"count without records",
+         [root](const QString& path, const ListFile& file) {
+             KeyedArchive::writeList(path, {root(file.rootKey, qlonglong(1) << 40, {})});
+         },
+         0},
+        {"negative count",
+         [root](const QString& path, const ListFile& file) {
+             KeyedArchive::writeList(path, {root(file.rootKey, -5, {{QStringLiteral("x"), 1}})});
+         },
+         0},
+        {"records that are not archives",
+         [](const QString& path, const ListFile& file) {
+             KeyedArchive r;
+             r.encodeValue(QString::fromLatin1(file.rootKey), 2);
+             r.encodeValue(QStringLiteral("rec0"), QStringLiteral("text"));
+             r.encodeValue(QStringLiteral("rec1"), 7);
+             KeyedArchive::writeList(path, {r});
+         },
+         0},
+        {"a huge count over one record",
+         [](const QString& path, const ListFile& file) {
+             file.writeTwo();
+             KeyedArchive r = KeyedArchive::readList(path).value(0);
+             if (r.contains(QStringLiteral("fundDicKey"))) {
+                 QVariantMap items = r.decodeValue(QStringLiteral("fundDicKey")).toMap();
+                 items.remove(items.lastKey());
+                 r.encodeValue(QStringLiteral("fundDicKey"), items);
+             } else {
+                 r.encodeValue(QString::fromLatin1(file.rootKey), qlonglong(1) << 40);
+                 QVariantMap values = r.values();
+                 values.remove(QStringLiteral("rec1"));
+                 r.setValues(values);
+             }
+             KeyedArchive::writeList(path, {r});
+         },
+         1},
+    };
+    for (const ListFile& file : listFiles()) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(std::string(file.name) + ", " + fault.name);
+            const QString path = file.path(QString());
+            QFile::remove(path);
+            fault.make(path, file);
+            restart();
+            EXPECT_EQ(file.readBack().size(), fault.records);
+        }
+    }
+}
+
+TEST_F(TraderFilesTest, TheFolderIsPrivateAndAFailedWriteKeepsTheBoundTraders)
+{
+    TradeManager_MemoryDataCacheTools::setTraderToHistoryFile(history("3086", "1001", "m1"));
+    const auto folder = QFile::permissions(Paths::documents() + QStringLiteral("/TradeManagerFile"));
+    EXPECT_EQ(folder & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther), 0);
+
+    const QString path = TradeManager_WriteToFile::bindingFilePath(QString());
+    TradeManager_WriteToFile::setBindingTradersInformationWithTrader(
+        QList{bound("3086", "1001", QStringLiteral("p1")), bound("3087", "2002", QStringLiteral("p2"))});
+    const QByteArray before = test::readFile(path);
+    const QList one{bound("3086", "1001", QStringLiteral("p1"))};
+    {
+        // A disk that takes no more than a few bytes: the new list cannot be written.
+        test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.active());
+        TradeManager_WriteToFile::setBindingTradersInformationWithTrader(one);
+    }
+    EXPECT_EQ(test::readFile(path), before);
+    restart();
+    EXPECT_EQ(TradeManager_WriteToFile::getBindingTradersInformation().size(), 2);
 }
 
 TEST_F(TraderFilesTest, FileNamesStayInsideTheTraderFolder)

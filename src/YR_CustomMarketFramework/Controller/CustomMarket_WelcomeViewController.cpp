@@ -280,8 +280,11 @@ void CustomMarket_WelcomeViewController::setTradeManagerInfo(const CustomMarket_
 {
     auto memory = CustomMarket_MemoryData::GetInstance();
     if (memory->tradeManagerCommunicate) return;
-    const TradeManagerStartVO start = CustomMarket_StartRecords::tradeManagerStartVO(
+    TradeManagerStartVO start = CustomMarket_StartRecords::tradeManagerStartVO(
         d, memory->allMarketInfoArray(), PlatformServerURL::get(), memory->fileServer, memory->quilvr_fileServer);
+    // Trader files are kept per platform user: trade management starts on the files of
+    // whoever is logged on (nobody's, when nobody is).
+    if (memory->logonUserInfo) start.userName = memory->logonUserInfo->userID;
     memory->tradeManagerCommunicate = TradeManagerCommunicate::TradeManagerCommunicateInitWithTradeManagerStartVO(
         start, memory->frameWorkCommunicateProtocol());
 }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/KeyedArchive.h"
+#include "platform/KeyedArchiveList.h"
 #include "platform/Paths.h"
 
 #include <QDebug>
@@ -30,14 +31,13 @@ QString documentPath(const QString& name)
 template <typename T>
 bool writeList(const QString& file, const QString& countKey, const QList<std::shared_ptr<T>>& list)
 {
-    KeyedArchive archive;
-    archive.encodeValue(countKey, static_cast<qlonglong>(list.size()));
-    for (qsizetype i = 0; i < list.size(); ++i) {
+    QList<KeyedArchive> items;
+    for (const auto& record : list) {
         KeyedArchive element;
-        if (list.at(i)) list.at(i)->encodeWithCoder(element);
-        archive.encodeValue(format("rec%d", static_cast<int>(i)), element.values());
+        if (record) record->encodeWithCoder(element);
+        items.append(element);
     }
-    return KeyedArchive::writeList(documentPath(file), {archive});
+    return KeyedArchive::writeList(documentPath(file), {KeyedArchiveList::encode(countKey, items)});
 }
 
 template <typename T>
@@ -46,13 +46,7 @@ QList<std::shared_ptr<T>> readList(const QString& file, const QString& countKey)
     QList<std::shared_ptr<T>> list;
     const QList<KeyedArchive> archives = KeyedArchive::readList(documentPath(file));
     if (archives.size() == 1) {
-        const KeyedArchive& archive = archives.first();
-        const qlonglong count = archive.decodeValue(countKey).toLongLong();
-        for (qlonglong i = 0; i < count && i < 1000000; ++i) {
-            const QVariant value = archive.decodeValue(format("rec%d", static_cast<int>(i)));
-            if (value.typeId() != QMetaType::QVariantMap) continue;   // nothing decodes: skipped
-            KeyedArchive element;
-            element.setValues(value.toMap());
+        for (const KeyedArchive& element : KeyedArchiveList::decode(archives.first(), countKey).value_or(QList<KeyedArchive>{})) {
             auto record = std::make_shared<T>();
             record->initWithCoder(element);
             list.append(record);
@@ -110,13 +104,17 @@ QString CustomMarket_MemoryDataCacheTools::gradingsPathForToday()
 void CustomMarket_MemoryDataCacheTools::setMemeberGradings(const std::optional<Gradings>& gradings)
 {
     const QString path = gradingsPathForToday();
-    if (QFile::exists(path)) QFile::remove(path);
-    if (!gradings) return;
+    // The write replaces the file atomically: deleting it first would lose the gradings
+    // to a write that fails or is cut off.
+    if (!gradings) {
+        QFile::remove(path);
+        return;
+    }
     QVariantMap map;
     for (auto it = gradings->constBegin(); it != gradings->constEnd(); ++it) map.insert(it.key(), it.value());
     KeyedArchive archive;
     archive.encodeValue(kGradingKey, map);
-    QDir().mkpath(documentPath(kGradingFolder));
+    Paths::makePrivateFolder(documentPath(kGradingFolder));
     KeyedArchive::writeList(path, {archive});
 }
 

@@ -3,6 +3,7 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 
 namespace qorv {
 
@@ -23,11 +24,14 @@ TradeManager_BindingState TradeManager_BindingModel::state()
 
 void TradeManager_BindingModel::protectionPasswordSet(const QString& protection)
 {
+    // No trader is bound yet: whatever cipher the user had goes with the new password.
+    TradeManager_BindingCipher::setUp(store()->userName, protection);
     store()->setBindingPassword(protection);
 }
 
 void TradeManager_BindingModel::setUpCancelled()
 {
+    if (!store()->isOpenBinding()) TradeManager_BindingCipher::forget(store()->userName);
     store()->setBindingPassword(QString());
     store()->setIsOpenBinding(false);
 }
@@ -69,6 +73,9 @@ TradeManager_BindingModel::Entry TradeManager_BindingModel::checkEntry(const Tra
     if (!out.tradePassword.isNull()) {
         out.outcome = Entry::Outcome::Opened;
         unlocked(entry);
+        // A file of an earlier version is read with the entry this once, then kept in
+        // the current form.
+        TradeManager_MemoryDataCacheTools::upgradeEarlierBindings(entry);
         return out;
     }
     // Stored at once, so leaving the screen or the application keeps the count.

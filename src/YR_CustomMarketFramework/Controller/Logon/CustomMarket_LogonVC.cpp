@@ -4,6 +4,7 @@
 #include "PlatformRecords/SocialLogonRecords.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
@@ -192,6 +193,8 @@ void CustomMarket_LogonVC::handleLogon(Rurariv_LogonResponseVO& reply)
     user->pinsCode = result.pinscode;
     user->sessionID = QString::number(result.retCode());
     CustomMarket_MemoryData::GetInstance()->logonUserInfo = user;
+    // The trade tab turns to this user's bound and history traders.
+    if (CustomMarket_MemoryData::GetInstance()->tradeManagerCommunicate) TradeManagerCommunicate::changePlatformUser(user->userID);
     clearFields();
     if (result.pinscode.isEmpty()) {
         toActive();
