@@ -2,7 +2,11 @@
 // Harnesses of the quotation module's readers, shared by the fuzz targets and the
 // regression test that replays kept inputs. A broken property aborts, so the fuzzer and
 // the test both report it.
+#include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_HistoryFile.h"
+#include "platform/Paths.h"
+
+#include <QTemporaryDir>
 
 #include <QByteArray>
 
@@ -34,6 +38,28 @@ inline void historyFile(const uint8_t* data, size_t size)
         check(*inflated, 7);
     }
     check(bytes, 1);
+}
+
+// The settings a user synchronised to the platform, as a download hands them back: the
+// style and refresh code, then the display markets and own commodities as JSON texts
+// (the input's parts between 0x1F bytes; a missing part is nil).
+inline void settingsSync(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir folder;
+    static const bool once = [] {
+        if (!folder.isValid()) std::abort();
+        Paths::overrideAll(folder.path());
+        return true;
+    }();
+    (void)once;
+    const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\x1f');
+    auto part = [&parts](int i) { return i < parts.size() ? QString::fromUtf8(parts.at(i)) : QString(); };
+    QuotationSyncWithServerVO vo;
+    vo.style = part(0);
+    vo.refreshTime = part(1);
+    vo.selectMarket = part(2);
+    vo.myCommodity = part(3);
+    QuotationCommunicate::parseSyncFromServerWithVO(vo);
 }
 
 } // namespace qorv::fuzz
