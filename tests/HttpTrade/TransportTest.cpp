@@ -137,6 +137,15 @@ TEST_F(TransportTest, SessionCookieIsPickedFromSetCookie)
         {"session in a later header", {"SERVERID=7; Path=/", "JSESSIONID=s2; Path=/; HttpOnly"}, "s2"},
         {"no header", {}, nullptr},
         {"name without equals sign", {"JSESSIONIDX=1"}, nullptr},
+        // The value goes back in a Cookie header: nothing that could end or add a header.
+        {"carriage return in the value", {"JSESSIONID=abc\rX-Injected: 1; Path=/"}, nullptr},
+        {"NUL in the value", {QByteArray("JSESSIONID=8A\0F; Path=/", 23)}, nullptr},
+        {"blank inside the value", {"JSESSIONID=a b; Path=/"}, nullptr},
+        {"bytes beyond ASCII", {"JSESSIONID=\xC3\xA9t\xC3\xA9"}, nullptr},
+        {"a bad value leaves an earlier good one", {"JSESSIONID=good; Path=/", "JSESSIONID=bad\x01"}, "good"},
+        {"blanks around the value", {"JSESSIONID= abc \t; Path=/"}, "abc"},
+        {"quoted value", {"JSESSIONID=\"q1\"; Path=/"}, "q1"},
+        {"empty value", {"JSESSIONID=; Path=/"}, ""},
     };
     for (const auto& c : cases) {
         const QString got = HTTPCommunicate::sessionFromSetCookie(c.headers);
