@@ -2,11 +2,9 @@
 // Harnesses of the quotation module's readers, shared by the fuzz targets and the
 // regression test that replays kept inputs. A broken property aborts, so the fuzzer and
 // the test both report it.
+#include "FuzzFolder.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_HistoryFile.h"
-#include "platform/Paths.h"
-
-#include <QTemporaryDir>
 
 #include <QByteArray>
 
@@ -45,13 +43,7 @@ inline void historyFile(const uint8_t* data, size_t size)
 // (the input's parts between 0x1F bytes; a missing part is nil).
 inline void settingsSync(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir folder;
-    static const bool once = [] {
-        if (!folder.isValid()) std::abort();
-        Paths::overrideAll(folder.path());
-        return true;
-    }();
-    (void)once;
+    privateDataFolder();
     const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\x1f');
     auto part = [&parts](int i) { return i < parts.size() ? QString::fromUtf8(parts.at(i)) : QString(); };
     QuotationSyncWithServerVO vo;

@@ -6,6 +6,7 @@
 // stack overflow. Shared by the fuzz targets and the regression test that replays kept
 // inputs (tests/TradeKit/StoreFuzzRegressionTest.cpp). Include from one source file per
 // executable: the record below is defined here.
+#include "FuzzFolder.h"
 #include "HttpTrade/Record.h"
 #include "TradeKit/DayBuffer.h"
 #include "platform/KeyedArchive.h"
@@ -15,7 +16,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,20 +31,6 @@ public:
 };
 QORV_FIELDS(FuzzDayRowVO, QORV_S("ON", orderNo), QORV_S("CI", commodityID), QORV_S("P", price), QORV_S("Q", quantity))
 
-// A private folder for this process's files, made once.
-inline const QString& storeFolder()
-{
-    static QTemporaryDir dir;
-    static const bool once = [] {
-        if (!dir.isValid()) std::abort();
-        Paths::overrideAll(dir.path());
-        return true;
-    }();
-    (void)once;
-    static const QString path = dir.path();
-    return path;
-}
-
 inline void plantFile(const QString& path, const uint8_t* data, size_t size)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -56,7 +43,7 @@ inline void plantFile(const QString& path, const uint8_t* data, size_t size)
 // Arbitrary bytes as a keyed-archive list and as a day buffer of rows.
 inline void keyedArchive(const uint8_t* data, size_t size)
 {
-    const QString path = storeFolder() + QStringLiteral("/archive.buffer");
+    const QString path = privateDataFolder() + QStringLiteral("/archive.buffer");
     plantFile(path, data, size);
     bool ok = false;
     const QList<KeyedArchive> items = KeyedArchive::readList(path, &ok);
@@ -83,7 +70,7 @@ inline void keyedArchive(const uint8_t* data, size_t size)
 // Arbitrary bytes as the standard user-defaults store and as the secure store.
 inline void storedSettings(const uint8_t* data, size_t size)
 {
-    storeFolder();
+    privateDataFolder();
     auto& defaults = UserDefaults::standard();
     plantFile(defaults.filePath(), data, size);
     UserDefaults::resetForTests();

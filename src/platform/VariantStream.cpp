@@ -66,6 +66,21 @@ bool readItems(QDataStream& in, ReadItem item)
     return true;
 }
 
+// A list of items each read by `readItem`, as a value.
+template <typename List, typename ReadItem>
+bool readList(QDataStream& in, QVariant& out, ReadItem readItem)
+{
+    List list;
+    const bool read = readItems(in, [&] {
+        typename List::value_type item;
+        if (!readItem(item) || !ok(in)) return false;
+        list.append(item);
+        return true;
+    });
+    if (read) out = QVariant::fromValue(list);
+    return read;
+}
+
 template <typename Map>
 bool readMapBody(QDataStream& in, Map& map, int depth)
 {
@@ -107,42 +122,12 @@ bool readValue(QDataStream& in, QVariant& out, int depth)
         out = hash;
         return true;
     }
-    case QMetaType::QVariantList: {
-        QVariantList list;
-        if (!readItems(in, [&] {
-                QVariant item;
-                if (!readValue(in, item, depth + 1)) return false;
-                list.append(item);
-                return true;
-            }))
-            return false;
-        out = list;
-        return true;
-    }
-    case QMetaType::QStringList: {
-        QStringList list;
-        if (!readItems(in, [&] {
-                QString item;
-                in >> item;
-                list.append(item);
-                return ok(in);
-            }))
-            return false;
-        out = list;
-        return true;
-    }
-    case QMetaType::QByteArrayList: {
-        QByteArrayList list;
-        if (!readItems(in, [&] {
-                QByteArray item;
-                in >> item;
-                list.append(item);
-                return ok(in);
-            }))
-            return false;
-        out = QVariant::fromValue(list);
-        return true;
-    }
+    case QMetaType::QVariantList:
+        return readList<QVariantList>(in, out, [&](QVariant& item) { return readValue(in, item, depth + 1); });
+    case QMetaType::QStringList:
+        return readList<QStringList>(in, out, [&](QString& item) { in >> item; return true; });
+    case QMetaType::QByteArrayList:
+        return readList<QByteArrayList>(in, out, [&](QByteArray& item) { in >> item; return true; });
     default:
         break;
     }

@@ -44,8 +44,9 @@ TEST_F(StoreFuzzRegressionTest, ASoundDayBufferSeedReadsItsRows)
     const QByteArray bytes = f.readAll();
     qorv::fuzz::keyedArchive(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
     const qorv::DayBufferKeys keys{QStringLiteral("tradeCount"), QStringLiteral("tradeInfo%d")};
-    const auto rows = qorv::DayBuffer::read<qorv::fuzz::FuzzDayRowVO>(qorv::fuzz::storeFolder() + QStringLiteral("/archive.buffer"),
-                                                                      keys, qorv::fuzz::FuzzDayRowVO::staticFieldTable());
+    const QString path = qorv::fuzz::privateDataFolder() + QStringLiteral("/archive.buffer");
+    const auto rows =
+        qorv::DayBuffer::read<qorv::fuzz::FuzzDayRowVO>(path, keys, qorv::fuzz::FuzzDayRowVO::staticFieldTable());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.first()->orderNo, QStringLiteral("1001"));
     EXPECT_EQ(rows.last()->price, QStringLiteral("12.5"));
