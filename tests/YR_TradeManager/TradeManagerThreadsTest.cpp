@@ -130,6 +130,9 @@ TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyOnTheShownMa
         start(new TradeManager_CheckTradeLogonThread(clock));
         // Its only session refused, the thread has nothing left to check and ends.
         ASSERT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
+        // The alert comes through the GUI queue after the thread has ended.
+        if (row.alert) test::pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 2000);
+        else test::pumpFor(100);
         test::settle();
         EXPECT_EQ(TradeManager_MemoryData::getInstance()->currentTraderInfo()->retMessage, QStringLiteral("会话已失效"));
         ASSERT_EQ(AlertController::presentedAlerts().size(), row.alert ? 1 : 0);
