@@ -13,11 +13,13 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/Streams.h"
+#include "HttpTrade/UtilProtectiveShieldAlgorithm.h"
 #include "platform/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 
 namespace qorv::fuzz {
 
@@ -181,6 +183,48 @@ inline void messageTable(const uint8_t* data, size_t size)
         const QString again = HttpTradeMemorydata::decryptUseDES(HttpTradeMemorydata::encryptUseDES(plain, key), key);
         if (again != plain) std::abort();
     }
+}
+
+// ---- Set-Cookie headers -------------------------------------------------------------------
+
+// The reply's Set-Cookie values, one per line, as the exchange hands them over. The
+// session value goes back to the server in a Cookie header of every later request: it
+// must be a plain cookie value, never a text that ends the header or adds another.
+inline void setCookie(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString session = HTTPCommunicate::sessionFromSetCookie(bytes.split('\n'));
+    for (const QChar c : session) {
+        const char16_t u = c.unicode();
+        if (u <= 0x20 || u >= 0x7f || u == u';' || u == u',' || u == u'"' || u == u'\\') {
+            std::fprintf(stderr, "session value with character 0x%04x kept from a Set-Cookie header\n", unsigned(u));
+            std::abort();
+        }
+    }
+}
+
+// ---- challenge formula -----------------------------------------------------------------
+
+// The first sixteen bytes give the two seeds, the rest is the server's question (and, as
+// a formula setting, an operator's text): the answer is always 32 lower-case hexadecimal
+// digits, and a formula either evaluates or is refused.
+inline void challenge(const uint8_t* data, size_t size)
+{
+    if (size < 16) return;
+    qint64 a = 0, b = 0;
+    std::memcpy(&a, data, 8);
+    std::memcpy(&b, data + 8, 8);
+    const QByteArray rest(reinterpret_cast<const char*>(data + 16), static_cast<qsizetype>(size - 16));
+    const QString question = QString::fromUtf8(rest);
+    const QString answer = UtilProtectiveShieldAlgorithm::protectiveShieldAlgorithm(question, a, b);
+    bool hex = answer.size() == 32;
+    for (const QChar c : answer) hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'));
+    if (!hex) {
+        std::fprintf(stderr, "challenge answer is not 32 hexadecimal digits: %s\n", qPrintable(answer));
+        std::abort();
+    }
+    (void)UtilProtectiveShieldAlgorithm::evaluate(question, a, b, static_cast<qint64>(size));
+    (void)UtilProtectiveShieldAlgorithm::swappedText(a);
 }
 
 } // namespace qorv::fuzz

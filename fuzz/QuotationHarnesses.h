@@ -2,7 +2,9 @@
 // Harnesses of the quotation module's readers, shared by the fuzz targets and the
 // regression test that replays kept inputs. A broken property aborts, so the fuzzer and
 // the test both report it.
+#include "FuzzFolder.h"
 #include "HttpTrade/Streams.h"
+#include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_HistoryFile.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_Messages.h"
@@ -73,6 +75,22 @@ inline void quotationStream(const uint8_t* data, size_t size)
         if (!memory->marketData(p->marketID)) std::abort();
     memory.reset();
     Quotation_MemoryData::dispose();
+}
+
+// The settings a user synchronised to the platform, as a download hands them back: the
+// style and refresh code, then the display markets and own commodities as JSON texts
+// (the input's parts between 0x1F bytes; a missing part is nil).
+inline void settingsSync(const uint8_t* data, size_t size)
+{
+    privateDataFolder();
+    const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\x1f');
+    auto part = [&parts](int i) { return i < parts.size() ? QString::fromUtf8(parts.at(i)) : QString(); };
+    QuotationSyncWithServerVO vo;
+    vo.style = part(0);
+    vo.refreshTime = part(1);
+    vo.selectMarket = part(2);
+    vo.myCommodity = part(3);
+    QuotationCommunicate::parseSyncFromServerWithVO(vo);
 }
 
 } // namespace qorv::fuzz

@@ -193,6 +193,26 @@ QByteArray HTTPCommunicate::decodeToUtf8(const QByteArray& bytes, TextEncoding e
     return out;
 }
 
+namespace {
+// A cookie's value without surrounding blanks or quotes; null when it holds a character
+// a cookie value may not (controls, blanks, separators, non-ASCII).
+QString plainCookieValue(const QString& text)
+{
+    // The value goes back verbatim in the Cookie header of every later request: a control
+    // character, a blank or a separator there would cut that header or add another. Blanks
+    // around the value are not part of it, nor a pair of quotes around it.
+    QString value = text;
+    while (!value.isEmpty() && (value.front() == u' ' || value.front() == u'\t')) value.remove(0, 1);
+    while (!value.isEmpty() && (value.back() == u' ' || value.back() == u'\t')) value.chop(1);
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') value = value.mid(1, value.size() - 2);
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u <= 0x20 || u >= 0x7f || u == u'"' || u == u',' || u == u';' || u == u'\\') return QString();
+    }
+    return value.isNull() ? QStringLiteral("") : value;
+}
+} // namespace
+
 QString HTTPCommunicate::sessionFromSetCookie(const QList<QByteArray>& setCookieHeaders)
 {
     // Each header is one cookie with its attributes: "JSESSIONID=abc; Path=/; HttpOnly".
@@ -204,7 +224,9 @@ QString HTTPCommunicate::sessionFromSetCookie(const QList<QByteArray>& setCookie
         const QString header = QString::fromLatin1(setCookieHeaders.at(h));
         const QStringList pieces = header.split(QLatin1Char(';'));
         for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
-            if (pieces.at(i).startsWith(prefix)) return pieces.at(i).mid(prefix.size());
+            if (!pieces.at(i).startsWith(prefix)) continue;
+            const QString value = plainCookieValue(pieces.at(i).mid(prefix.size()));
+            if (!value.isNull()) return value;
         }
     }
     return QString();

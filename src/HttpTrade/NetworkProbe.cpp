@@ -21,7 +21,11 @@ void NetworkProbe::setCurrent(std::shared_ptr<NetworkProbe> probe)
 
 QString HttpPageProbe::defaultUrl()
 {
-    return QStringLiteral("https://www.example.com/");
+    // The centre's own configuration server: a client on a network without the internet
+    // (a trading room, a private line to the centre) must not read every server error as
+    // "no network" because some public host is out of reach.
+    const QString config = Settings::string(QString::fromLatin1(SettingKeys::kConfigUrl));
+    return config.isEmpty() ? QString::fromLatin1(SettingDefaults::kConfigUrl) : config;
 }
 
 QString HttpPageProbe::url() const

@@ -20,7 +20,8 @@ public:
 };
 
 // Fetches one page over HTTP(S): reachable when any body bytes come back. The page is
-// the setting SettingKeys::kProbeUrl (a well-known public HTTPS page by default).
+// the setting SettingKeys::kProbeUrl, by default the centre's configuration document
+// (SettingKeys::kConfigUrl).
 class HttpPageProbe : public NetworkProbe {
 public:
     HttpPageProbe() = default;

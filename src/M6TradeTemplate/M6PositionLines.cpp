@@ -2,6 +2,7 @@
 
 #include "HttpTrade/ResponseVO.h"
 #include "TradeKit/AmountFormat.h"
+#include "platform/Format.h"
 
 
 namespace qorv {
@@ -31,7 +32,7 @@ M6PositionLines::Line M6PositionLines::fromRow(const M6Trade_PositionSummaryResp
     }
     const double divisor = unit * (readNumber(row.positionAveragePrice) * double(parseLenientInt64(row.positionQuantity)));
     const auto ratio = [divisor](const QString& amount) {
-        return divisor == 0 ? QStringLiteral("--") : QString::asprintf("%.2f%%", readNumber(amount) / divisor * 100);
+        return divisor == 0 ? QStringLiteral("--") : fixedDecimals(readNumber(amount) / divisor * 100, 2) + QLatin1Char('%');
     };
     line.positionPLRatio = ratio(row.positionPL);
     line.currentPL = row.currentPricePL;

@@ -14,7 +14,7 @@ int Quotation_CommodityProperty::getPrecision() const
 {
     if (status == 2 || status == 3) return 2;
     if (!(minFloat < 1)) return 0;
-    const QString text = QString::asprintf("%f", minFloat);
+    const QString text = fixedDecimals(minFloat, 6);
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     if (dot < 0) return 0;
     QString fraction = text.mid(dot + 1);

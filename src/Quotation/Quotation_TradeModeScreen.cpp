@@ -6,6 +6,7 @@
 #include "Quotation/Quotation_ResponseProcessing.h"
 
 #include "platform/MainQueue.h"
+#include "platform/Format.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 
@@ -103,7 +104,7 @@ void Quotation_TradeModeScreen::reload()
         const auto property = m->commodityProperty(Quotation_CommodityInfo(item.marketID, item.commodityID));
         const QString name = property && !property->commodityName.isEmpty() ? property->commodityName : item.commodityID;
         const int decimals = property ? property->getPrecision() : 2;
-        const QString texts[] = {name, item.commodityID, QString::number(item.curPrice, 'f', decimals)};
+        const QString texts[] = {name, item.commodityID, fixedDecimals(item.curPrice, decimals)};
         for (int column = 0; column < 3; ++column) {
             // Unchanged cells are left alone so only changed rows repaint.
             QStandardItem* cell = model_->item(row, column);

@@ -10,16 +10,7 @@ namespace qorv::UtilNumberText {
 QString groupedAmount(double number, const QString& sign)
 {
     if (number == 0) return format("%@0.00", sign);
-    const QString fixed = format("%.2f", std::fabs(number));
-    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
-    const QString digits = fixed.left(point);
-    const QString decimals = fixed.mid(point + 1);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QLatin1Char(',');
-        grouped += digits.at(i);
-    }
-    QString text = sign + grouped + QLatin1Char('.') + decimals;
+    QString text = sign + groupedDecimals(number, 2);
     if (number < 0) text.insert(sign.isEmpty() ? 0 : 1, QLatin1Char('-'));
     return text;
 }

@@ -1,6 +1,7 @@
 #include "TradeKit/AmountFormat.h"
 
 #include "HttpTrade/ResponseVO.h"
+#include "platform/Format.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -23,16 +24,7 @@ double AmountFormat::readNumber(const QString& text)
 QString AmountFormat::amount(double value)
 {
     if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0.00");
-    const QString fixed = QString::asprintf("%.2f", std::fabs(value));
-    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
-    const QString whole = fixed.left(point);
-    QString grouped;
-    grouped.reserve(whole.size() + whole.size() / 3);
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) grouped.append(QLatin1Char(','));
-        grouped.append(whole.at(i));
-    }
-    grouped.append(fixed.mid(point));
+    const QString grouped = groupedDecimals(value, 2);
     return value < 0 ? QLatin1Char('-') + grouped : grouped;
 }
 

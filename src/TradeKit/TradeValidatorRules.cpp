@@ -1,4 +1,5 @@
 #include "TradeKit/TradeValidatorRules.h"
+#include "platform/Format.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -138,7 +139,7 @@ bool TradeValidatorRules::isDoubleValue(const QString& text)
 bool TradeValidatorRules::canFirstNumberTimesSecondNumber(double first, double second)
 {
     const double quotient = first / second;
-    const QStringList parts = QString::asprintf("%f", quotient).split(QLatin1Char('.'));
+    const QStringList parts = fixedDecimals(quotient, 6).split(QLatin1Char('.'));
     if (parts.size() < 2) return true;
     return parts.at(1).toLongLong() < 1;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/TabBarController.h"
 
 #include <QSemaphore>
+#include <algorithm>
 #include <exception>
 
 namespace qorv {
@@ -31,26 +32,37 @@ TradeManager_CheckTradeLogonThread::~TradeManager_CheckTradeLogonThread()
     stopAndWait();
 }
 
+qint64 TradeManager_CheckTradeLogonThread::waitAfterFailures(int failures)
+{
+    qint64 wait = kPeriodMs;
+    for (int i = 0; i < failures && wait < kMaxBackoffMs; ++i) wait *= 2;
+    return std::min(wait, kMaxBackoffMs);
+}
+
 void TradeManager_CheckTradeLogonThread::run()
 {
+    int failures = 0;
     while (!isCancelled()) {
-        bool reachable = true;
+        Pass pass = Pass::Checked;
         try {
-            reachable = checkPass();
+            pass = checkPass();
         } catch (const std::exception& e) {
             QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
         }
-        if (!sleepFor(kPeriodMs) || !reachable) return;
+        if (pass == Pass::NothingLeft) return;
+        failures = pass == Pass::TransportFailed ? failures + 1 : 0;
+        if (!sleepFor(waitAfterFailures(failures))) return;
     }
 }
 
-bool TradeManager_CheckTradeLogonThread::checkPass()
+TradeManager_CheckTradeLogonThread::Pass TradeManager_CheckTradeLogonThread::checkPass()
 {
     auto store = TradeManager_MemoryData::getInstance();
     const QString currentTraderID = store->currentTraderInfo()->traderID;
     const auto snapshot = store->logonTradersWithServerDic();
+    bool refused = false;
     for (const auto& record : snapshot) {
-        if (isCancelled()) return true;
+        if (isCancelled()) return Pass::Checked;
         if (record->retMessage != QLatin1String("") || record->traderID != currentTraderID) continue;
         QORV_LOG_INFO("开始检测账号%@,检测交易模式%@,服务器地址为%@", record->traderID, record->entranceTradeModelID,
                       record->entranceTradeServerURL);
@@ -63,10 +75,11 @@ bool TradeManager_CheckTradeLogonThread::checkPass()
         if (!reply.ok()) {
             QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_CheckTradeLogonThread"),
                            HttpTrade::errorTextForCode(reply.error->code));
-            return false;
+            return Pass::TransportFailed;
         }
         const qint64 code = reply->result ? reply->result->retCode() : 0;
         if (code >= 0) continue;
+        refused = true;
         const QString message = reply->result->retMessage;
         const QString key = record->getKey();
         store->updateLogonTrader(key, [&message](TradeManager_CurrentTraderInfoVO& r) { r.retMessage = message; });
@@ -79,9 +92,15 @@ bool TradeManager_CheckTradeLogonThread::checkPass()
             handled->release();
         });
         while (!handled->tryAcquire(1, 50))
-            if (isCancelled()) return true;
+            if (isCancelled()) return Pass::Checked;
     }
-    return true;
+    if (!refused) return Pass::Checked;
+    // A refused session stays refused until the trader logs on again, which starts a new
+    // check; while another market of the same trader ID still holds, keep watching it.
+    const QString traderID = store->currentTraderInfo()->traderID;
+    for (const auto& record : store->logonTradersWithServerDic())
+        if (record->traderID == traderID && record->retMessage == QLatin1String("")) return Pass::Checked;
+    return Pass::NothingLeft;
 }
 
 void TradeManager_CheckTradeLogonThread::alertMessage(const QString& message, const QString& refusedKey,

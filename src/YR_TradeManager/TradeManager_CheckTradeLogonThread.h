@@ -4,7 +4,11 @@
 // markets) whether the session still holds. A refused record is marked with the server's
 // message and never checked again; the logon-again alert follows at once while the main
 // trade page is on screen in the selected trade tab, else the main page raises it when it
-// is next built. A transport failure ends the thread after one more sleep.
+// is next built. A server that cannot be reached is asked again after a longer wait each
+// time (30 s doubled up to kMaxBackoffMs), back to every 30 seconds once it answers: a
+// passing network fault must not leave the trader unwatched for the rest of the day. The
+// thread ends only when refusals have marked every record of the current trader ID; the
+// next logon starts a new one.
 #include "platform/PollingThread.h"
 
 #include <QString>
@@ -17,6 +21,9 @@ public:
     ~TradeManager_CheckTradeLogonThread() override;
 
     static constexpr qint64 kPeriodMs = 30'000;
+    static constexpr qint64 kMaxBackoffMs = 8 * kPeriodMs;
+    // The wait after the given number of passes in a row that met a transport failure.
+    static qint64 waitAfterFailures(int failures);
 
     // On the GUI thread: marks the current trader when it is the refused one and shows
     // the alert when the main page is on screen.
@@ -26,8 +33,8 @@ protected:
     void run() override;
 
 private:
-    // False after a transport failure.
-    bool checkPass();
+    enum class Pass { Checked, TransportFailed, NothingLeft };
+    Pass checkPass();
 };
 
 // The message thread: every 3 seconds it asks the current trader's message service for

@@ -263,7 +263,7 @@ void TradeManager_MemoryData::setThreadFactories(ThreadFactory sessionCheck, Thr
 }
 
 namespace {
-// Starts a thread in the slot unless one is held.
+// Starts a thread in the slot unless a running one is held.
 void startInto(QMutex& mutex, std::unique_ptr<PollingThread>& slot, bool sessionCheck)
 {
     TradeManager_MemoryData::ThreadFactory make;
@@ -273,7 +273,10 @@ void startInto(QMutex& mutex, std::unique_ptr<PollingThread>& slot, bool session
         make = sessionCheck ? f.sessionCheck : f.messages;
     }
     QMutexLocker lock(&mutex);
-    if (slot || !make) return;
+    if (!make) return;
+    // A thread that ended by itself (the session check after its trader's sessions were
+    // all refused) is replaced: the next logon must be watched again.
+    if (slot && !slot->isFinished()) return;
     slot = make();
     if (slot) slot->start();
 }

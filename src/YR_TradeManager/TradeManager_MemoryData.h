@@ -136,7 +136,8 @@ public:
     QPointer<NavigationController> logonRootNav;
 
     // ---- polling threads
-    // Starts the session-check thread unless one is held.
+    // Starts the session-check thread unless a running one is held (one that has ended is
+    // replaced).
     void initData();
     // Starts the message thread unless one is held.
     void initMessageThread();

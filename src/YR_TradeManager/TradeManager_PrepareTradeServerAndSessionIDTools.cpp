@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -141,7 +142,7 @@ CheckOutcome runCheck(const QString& url, const QString& marketID, const QString
 
 void markConfirmed(const QString& key, const QString& tradeModelID, const QString* url)
 {
-    const QString now = QString::asprintf("%f", TradeManager_PrepareTradeServerAndSessionIDTools::getCurrentTimestamp());
+    const QString now = fixedDecimals(TradeManager_PrepareTradeServerAndSessionIDTools::getCurrentTimestamp(), 6);
     TradeManager_MemoryData::getInstance()->updateLogonTrader(key, [&](TradeManager_CurrentTraderInfoVO& r) {
         if (url) r.tradeServerDic.insert(tradeModelID, *url);
         r.checkTimeDic.insert(tradeModelID, now);

@@ -1,11 +1,30 @@
 #include "platform/Format.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <vector>
-#include <cstdio>
 
 namespace qorv {
 
 namespace {
+
+// printf's %f, %e and %g without its locale: std::to_chars is specified to print as printf
+// does in the C locale, whatever LC_NUMERIC the application set (a decimal comma would
+// break every amount the server reads back).
+QString realText(double value, std::chars_format form, int precision)
+{
+    if (precision < 0) precision = 6;
+    std::array<char, 128> small;
+    auto written = std::to_chars(small.data(), small.data() + small.size(), value, form, precision);
+    if (written.ec == std::errc()) return QString::fromLatin1(small.data(), written.ptr - small.data());
+    // Large magnitudes in fixed form run to hundreds of digits.
+    std::string big(400 + static_cast<size_t>(precision), '\0');
+    written = std::to_chars(big.data(), big.data() + big.size(), value, form, precision);
+    if (written.ec != std::errc()) return QString();
+    return QString::fromLatin1(big.data(), written.ptr - big.data());
+}
 
 QString textOf(const FormatArg& a)
 {
@@ -19,12 +38,32 @@ QString textOf(const FormatArg& a)
     case FormatArg::Kind::Unsigned:
         return QString::number(a.unsignedValue());
     case FormatArg::Kind::Real:
-        return QString::number(a.real(), 'f', 6);
+        return fixedDecimals(a.real(), 6);
     }
     return {};
 }
 
 } // namespace
+
+QString fixedDecimals(double value, int decimals)
+{
+    return realText(value, std::chars_format::fixed, decimals);
+}
+
+QString groupedDecimals(double value, int decimals)
+{
+    const QString fixed = fixedDecimals(std::fabs(value), decimals);
+    qsizetype point = fixed.indexOf(QLatin1Char('.'));
+    if (point < 0) point = fixed.size();
+    QString grouped;
+    grouped.reserve(fixed.size() + point / 3);
+    for (qsizetype i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0) grouped.append(QLatin1Char(','));
+        grouped.append(fixed.at(i));
+    }
+    grouped.append(QStringView(fixed).mid(point));
+    return grouped;
+}
 
 QString formatList(const QString& format, std::initializer_list<FormatArg> argList)
 {
@@ -95,7 +134,13 @@ QString formatList(const QString& format, std::initializer_list<FormatArg> argLi
         case 'e': {
             a = take();
             const double v = a ? a->real() : 0.0;
-            piece = QString::number(v, conv == u'g' ? 'g' : (conv == u'e' ? 'e' : 'f'), precision < 0 ? 6 : precision);
+            const auto form = conv == u'g' ? std::chars_format::general
+                              : conv == u'e' ? std::chars_format::scientific : std::chars_format::fixed;
+            piece = realText(v, form, precision);
+            if (!piece.startsWith(u'-')) {
+                if (flags.contains(u'+')) piece.prepend(u'+');
+                else if (flags.contains(u' ')) piece.prepend(u' ');
+            }
             break;
         }
         case 'c':

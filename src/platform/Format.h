@@ -4,7 +4,7 @@
 //   %@    a text (a null QString prints "(null)") or anything with a description
 //   %d %ld %lld %i %u %lu %llu   integers
 //   %s    a C string (nullptr prints "(null)")
-//   %f %.Nf   floating point
+//   %f %.Nf %e %g   floating point, as the C library prints them (fixedDecimals)
 //   %%    a percent sign
 #include <QString>
 #include <QByteArray>
@@ -44,6 +44,18 @@ private:
     unsigned long long u_ = 0;
     double d_ = 0;
 };
+
+// A number with N decimals exactly as the C library's "%.Nf" prints it in the C locale:
+// the binary value rounded to nearest, an exact half to the even digit ("%.0f" of 2.5 is
+// "2", "%.2f" of 0.125 is "0.12"; 2.675 is just below the half and gives "2.67"), a
+// negative that rounds to zero keeps its "-". Every fixed-decimal text of the client is
+// made here, so one amount never prints two ways on two screens. decimals below 0 count
+// as 6, as "%f".
+QString fixedDecimals(double value, int decimals);
+
+// |value| as fixedDecimals prints it, with "," between groups of three whole digits
+// counted from the point ("1,234,567.89"); the sign is the caller's to place.
+QString groupedDecimals(double value, int decimals);
 
 // Missing arguments render as "(null)" / 0 rather than reading past the list.
 QString formatList(const QString& format, std::initializer_list<FormatArg> args);

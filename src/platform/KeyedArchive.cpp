@@ -1,6 +1,7 @@
 #include "platform/KeyedArchive.h"
 
 #include "platform/Paths.h"
+#include "platform/VariantStream.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -65,8 +66,7 @@ QList<KeyedArchive> KeyedArchive::readList(const QString& path, bool* ok)
     if (in.status() != QDataStream::Ok || magic != kMagic) return {};
     for (quint32 i = 0; i < count; ++i) {
         KeyedArchive item;
-        in >> item.values_;
-        if (in.status() != QDataStream::Ok) return {};
+        if (!VariantStream::readMap(in, item.values_)) return {};
         items.append(item);
     }
     if (ok) *ok = true;

@@ -36,4 +36,11 @@ inline constexpr const char* kMaxReplyBytes = "network/maxReplyBytes";
 inline constexpr const char* kConfigMaxBytes = "shell/configMaxBytes";
 } // namespace SettingKeys
 
+// Built-in values of settings that more than one layer reads.
+namespace SettingDefaults {
+// The centre's market-set configuration document (the shell fetches it at start; the
+// transport's reachability probe asks its server).
+inline constexpr const char* kConfigUrl = "http://127.0.0.1:5011/web/com.html";
+} // namespace SettingDefaults
+
 } // namespace qorv

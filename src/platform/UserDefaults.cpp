@@ -1,6 +1,7 @@
 #include "platform/UserDefaults.h"
 
 #include "platform/Paths.h"
+#include "platform/VariantStream.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -76,9 +77,9 @@ void UserDefaults::ensureLoaded() const
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0;
     QVariantMap stored;
-    in >> magic >> stored;
+    in >> magic;
     // A damaged file reads as an empty store rather than as half of one.
-    if (in.status() == QDataStream::Ok && magic == kMagic) values_ = stored;
+    if (magic == kMagic && VariantStream::readMap(in, stored)) values_ = stored;
 }
 
 bool UserDefaults::save() const

@@ -28,6 +28,7 @@ Harness harnessNamed(const std::string& name)
     if (name == "xml_reply") return &qorv::fuzz::xmlReply;
     if (name == "binary_reply") return &qorv::fuzz::binaryReply;
     if (name == "gb18030") return &qorv::fuzz::gb18030;
+    if (name == "set_cookie") return &qorv::fuzz::setCookie;
     return &qorv::fuzz::messageTable;
 }
 
@@ -44,7 +45,7 @@ TEST_P(FuzzRegressionTest, KeptInputsRunClean)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
-                         ::testing::Values("xml_reply", "binary_reply", "message_table", "gb18030"),
+                         ::testing::Values("xml_reply", "binary_reply", "message_table", "gb18030", "set_cookie"),
                          [](const auto& info) { return info.param; });
 
 // What the harnesses check beyond not crashing, on inputs whose outcome is known.

@@ -1,6 +1,7 @@
 // The transport against a fake server on 127.0.0.1: bytes and headers as posted, the
 // session cookie, the message fill-in, failures and their error codes, the time-out.
 #include "HttpTrade/HTTPCommunicate.h"
+#include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/HttpTradeMemorydata.h"
@@ -136,6 +137,15 @@ TEST_F(TransportTest, SessionCookieIsPickedFromSetCookie)
         {"session in a later header", {"SERVERID=7; Path=/", "JSESSIONID=s2; Path=/; HttpOnly"}, "s2"},
         {"no header", {}, nullptr},
         {"name without equals sign", {"JSESSIONIDX=1"}, nullptr},
+        // The value goes back in a Cookie header: nothing that could end or add a header.
+        {"carriage return in the value", {"JSESSIONID=abc\rX-Injected: 1; Path=/"}, nullptr},
+        {"NUL in the value", {QByteArray("JSESSIONID=8A\0F; Path=/", 23)}, nullptr},
+        {"blank inside the value", {"JSESSIONID=a b; Path=/"}, nullptr},
+        {"bytes beyond ASCII", {"JSESSIONID=\xC3\xA9t\xC3\xA9"}, nullptr},
+        {"a bad value leaves an earlier good one", {"JSESSIONID=good; Path=/", "JSESSIONID=bad\x01"}, "good"},
+        {"blanks around the value", {"JSESSIONID= abc \t; Path=/"}, "abc"},
+        {"quoted value", {"JSESSIONID=\"q1\"; Path=/"}, "q1"},
+        {"empty value", {"JSESSIONID=; Path=/"}, ""},
     };
     for (const auto& c : cases) {
         const QString got = HTTPCommunicate::sessionFromSetCookie(c.headers);
@@ -270,6 +280,47 @@ TEST_F(TransportTest, ProbeIsInjectableBoundedAndSkippedWithoutErrorSlot)
     // A quick failure leaves the probe nearly the whole time-out.
     EXPECT_GT(probe->lastTimeout.load(), 2000);
     EXPECT_LE(probe->lastTimeout.load(), 3000);
+}
+
+// Without a probe page of its own the transport asks the centre's configuration server,
+// never a public host: on a network without the internet a failed trade server must read
+// as "server failed" (3), not as "no network" (4).
+TEST_F(TransportTest, TheProbeAsksTheCentresConfigurationServerByDefault)
+{
+    const QString probeKey = QString::fromLatin1(SettingKeys::kProbeUrl);
+    const QString configKey = QString::fromLatin1(SettingKeys::kConfigUrl);
+    Settings::setValue(probeKey, QVariant());
+
+    // Nothing configured: the built-in configuration address.
+    EXPECT_EQ(HttpPageProbe().url(), QString::fromLatin1(SettingDefaults::kConfigUrl));
+    // The operator's own probe page wins.
+    Settings::setValue(probeKey, QStringLiteral("http://127.0.0.1:1/probe"));
+    EXPECT_EQ(HttpPageProbe().url(), QStringLiteral("http://127.0.0.1:1/probe"));
+    Settings::setValue(probeKey, QVariant());
+
+    FakeHttpServer config;
+    FakeReply document;
+    document.contentType = QStringLiteral("text/html");
+    document.body = "{\"RESULT\":{}}";
+    config.setReply(QStringLiteral("/web/com.html"), document);
+    Settings::setValue(configKey, config.url(QStringLiteral("/web/com.html")));
+    ASSERT_EQ(HttpPageProbe().url(), config.url(QStringLiteral("/web/com.html")));
+
+    // The trade server is down while the centre answers: the server failed.
+    HTTPCommunicate transport(QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort()));
+    std::optional<QorvError> error;
+    EXPECT_EQ(logoff(transport, &error), nullptr);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, 3);
+    ASSERT_EQ(config.requestCount(), 1);
+    EXPECT_EQ(config.lastRequest().path, QStringLiteral("/web/com.html"));
+
+    // The centre out of reach too: no network.
+    Settings::setValue(configKey, QStringLiteral("http://127.0.0.1:%1/web/com.html").arg(FakeHttpServer::closedPort()));
+    error.reset();
+    logoff(transport, &error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, 4);
 }
 
 TEST_F(TransportTest, NilRequestAndNilDelegateAndNilReplyClass)

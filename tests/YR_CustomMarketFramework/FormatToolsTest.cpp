@@ -43,14 +43,22 @@ TEST_F(FormatToolsTest, ShortDisplayAtEachRowBoundary)
         EXPECT_EQ(CustomMarket_FormatTools::numberShortDisplay(c.x), QString::fromUtf8(c.text)) << c.x;
 }
 
+struct FormatTypeCase {
+    const char* name;
+    QVariant value;
+    int type;
+    const char* text;
+};
+
+void expectFormatTypes(std::initializer_list<FormatTypeCase> cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(CustomMarket_FormatTools::getFormatResult(c.value, c.type), QString::fromUtf8(c.text)) << c.name;
+}
+
 TEST_F(FormatToolsTest, FormatTypesWithNilTextZeroNegativeAndUnknownTypes)
 {
-    const struct {
-        const char* name;
-        QVariant value;
-        int type;
-        const char* text;
-    } cases[] = {
+    expectFormatTypes({
         {"nil", QVariant(), 2, "--"},
         {"neither text nor number", QVariant(QStringList{QStringLiteral("a")}), 2, "--"},
         {"empty text, type 1", QVariant(QStringLiteral("")), 1, "--"},
@@ -75,9 +83,29 @@ TEST_F(FormatToolsTest, FormatTypesWithNilTextZeroNegativeAndUnknownTypes)
         {"yuan suffix", QVariant(1234.5), 13, "1,234.50元"},
         {"unknown type", QVariant(5), 14, "--"},
         {"type 0", QVariant(5), 0, "--"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CustomMarket_FormatTools::getFormatResult(c.value, c.type), QString::fromUtf8(c.text)) << c.name;
+    });
+}
+
+// Every numeric format type where rounding an exact half away from zero and the C
+// library's "%.Nf" part ways.
+TEST_F(FormatToolsTest, ExactHalvesRoundAsTheCLibraryInEveryType)
+{
+    expectFormatTypes({
+        {"yuan, an eighth", QVariant(0.125), 2, "￥0.12"},
+        {"yuan, zero hidden, negative three eighths", QVariant(-1234.375), 3, "￥-1,234.38"},
+        {"dollars, a large half cent", QVariant(1234567.125), 4, "$1,234,567.12"},
+        {"dollars, zero hidden, negative eighth", QVariant(-0.125), 5, "$-0.12"},
+        {"two decimals, zero hidden, eighth", QVariant(0.125), 6, "0.12"},
+        {"grouped, beyond the integers of a double", QVariant(9007199254740993.0), 7, "9,007,199,254,740,992.00"},
+        {"two decimals, negative eighth", QVariant(-0.125), 8, "-0.12"},
+        {"no decimals, half to even below", QVariant(2.5), 9, "2"},
+        {"no decimals, half to even above", QVariant(3.5), 9, "4"},
+        {"no decimals, large", QVariant(1e20), 9, "100000000000000000000"},
+        {"six decimals, a power of two", QVariant(0.0009765625), 10, "0.000977"},
+        {"yuan suffix, an eighth", QVariant(1000.125), 13, "1,000.12元"},
+    });
+    // The short forms share the rounding.
+    EXPECT_EQ(CustomMarket_FormatTools::numberShortDisplay(2.125), QStringLiteral("2.12"));
 }
 
 TEST_F(FormatToolsTest, CurrencySignTakesTheMinusAfterItsFirstCharacter)

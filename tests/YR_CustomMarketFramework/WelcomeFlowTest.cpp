@@ -374,6 +374,47 @@ TEST_F(VersionPromptTest, ForcedUpdateOpensTheDownloadAddressThenEnds)
     EXPECT_EQ(openedUrls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:1/dl"))});
 }
 
+// Addresses that servers send (the update page, an advert's link) open outside the
+// application only as web addresses, by the same rule as the About page's web site.
+TEST_F(VersionPromptTest, ServerAddressesOpenOnlyAsWebAddresses)
+{
+    const struct {
+        const char* name;
+        const char* address;
+        const char* opened;   // nullptr: nothing opened
+    } rows[] = {
+        {"http", "http://127.0.0.1:1/dl", "http://127.0.0.1:1/dl"},
+        {"https in capitals", "HTTPS://dl.example.invalid/app", "https://dl.example.invalid/app"},
+        {"blanks around", "  https://dl.example.invalid/app ", "https://dl.example.invalid/app"},
+        {"a local file", "file:///etc/passwd", nullptr},
+        {"a local file without host", "file:/home/user/.ssh/id_rsa", nullptr},
+        {"a script", "javascript:alert(1)", nullptr},
+        {"a data page", "data:text/html,<b>x</b>", nullptr},
+        {"another protocol", "ftp://dl.example.invalid/app", nullptr},
+        {"no host", "http:///dl", nullptr},
+        {"no scheme", "dl.example.invalid/app", nullptr},
+        {"a program scheme", "smb://share/x.exe", nullptr},
+        {"empty", "", nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        openedUrls.clear();
+        EXPECT_EQ(AppLifecycle::openWebAddress(QString::fromUtf8(r.address)), r.opened != nullptr);
+        if (r.opened) EXPECT_EQ(openedUrls, QList<QUrl>{QUrl(QString::fromUtf8(r.opened))});
+        else EXPECT_TRUE(openedUrls.isEmpty());
+    }
+
+    // The forced update whose address is a local file ends the application, and opens nothing.
+    CustomMarket_BundleInfo::overrideBuildNumber(QStringLiteral("120"));
+    serveDocument(standardDocument(QStringLiteral(R"("iOSUPLOAD":{"UPID":"121","UPURL":"file:///etc/passwd","IDFORCE":"Y"},)")));
+    startWelcome();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    openedUrls.clear();
+    AlertController::topAlert()->pressAction(QStringLiteral("立即更新"));
+    ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
+    EXPECT_TRUE(openedUrls.isEmpty());
+}
+
 TEST_F(VersionPromptTest, NextCheckSkipsTheUpdateAndGoesOnToTheMainPage)
 {
     AlertController* alert = promptFor("N");
@@ -413,6 +454,26 @@ TEST_F(WelcomeFlowTest, CachedAdvertisementShowsForItsTimeAndRotates)
     welcome->goApp();
     EXPECT_EQ(openedUrls.size(), 1);
     EXPECT_TRUE(guard);
+    ASSERT_TRUE(reachMainPage());
+}
+
+TEST_F(WelcomeFlowTest, AnAdvertLinkToALocalFileOpensNothing)
+{
+    serveDocument(standardDocument());
+    const QString url = QStringLiteral("http://127.0.0.1:1/ad0.png");
+    const QString path = NetWorkFile::imageCachePath(url, QStringLiteral("ADImages"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(image.save(path, "PNG"));
+    CustomMarket_MemoryData::GetInstance()->welcomeADArray = {
+        QVariantMap{{QStringLiteral("imgurl"), url}, {QStringLiteral("time"), 5}, {QStringLiteral("openType"), 2},
+                    {QStringLiteral("ijurl"), QStringLiteral("file:///etc/passwd")}}};
+    auto* welcome = startWelcome();
+    QPointer<CustomMarket_WelcomeViewController> guard(welcome);
+    ASSERT_TRUE(pumpUntil([&] { return guard && !guard->welcomeADDic().isEmpty(); }, 3000));
+    welcome->goApp();
+    EXPECT_TRUE(openedUrls.isEmpty());
     ASSERT_TRUE(reachMainPage());
 }
 

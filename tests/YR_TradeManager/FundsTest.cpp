@@ -50,6 +50,30 @@ TEST(TradeManagerFormatTools, FormatTypes)
         EXPECT_EQ(TradeManager_FormatTools::getFormatResult(c.value, c.type), QString::fromUtf8(c.text)) << c.name;
 }
 
+// Every numeric format type at the figures where rounding an exact half away from zero
+// and the C library's "%.Nf" part ways: the same amount must read the same here as on
+// the trading screens.
+TEST(TradeManagerFormatTools, ExactHalvesRoundAsTheCLibraryInEveryType)
+{
+    const FormatCase cases[] = {
+        {"yuan, an eighth", 0.125, 2, "￥0.12"},
+        {"yuan, zero hidden, negative three eighths", -1234.375, 3, "￥-1,234.38"},
+        {"dollars, a large half cent", 1234567.125, 4, "$1,234,567.12"},
+        {"dollars, zero hidden, negative eighth", -0.125, 5, "$-0.12"},
+        {"no sign, beyond the integers of a double", 9007199254740993.0, 6, "9,007,199,254,740,992.00"},
+        {"two decimals, eighth", 0.125, 7, "0.12"},
+        {"two decimals, negative eighth", -0.125, 7, "-0.12"},
+        {"two decimals, rounds to negative zero", -0.001, 7, "-0.00"},
+        {"no decimals, half to even below", 2.5, 8, "2"},
+        {"no decimals, half to even above", 3.5, 8, "4"},
+        {"no decimals, negative half", -0.5, 8, "-0"},
+        {"no decimals, large", 1e20, 8, "100000000000000000000"},
+        {"six decimals, a power of two", 0.0009765625, 9, "0.000977"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TradeManager_FormatTools::getFormatResult(c.value, c.type), QString::fromUtf8(c.text)) << c.name;
+}
+
 TEST(TradeManagerFormatTools, ThousandsSeparators)
 {
     const struct {

@@ -122,7 +122,9 @@ TEST_F(MainPageSideScreensTest, ARealPageServedByTheServerGivesItsTitle)
     auto* web = webScreen(trade.url(QStringLiteral("/webbank/index.html")));
     EXPECT_TRUE(pumpUntil([&] { return shownTitle(web) == QStringLiteral("演示网上银行"); }, 30000))
         << shownTitle(web).toStdString();
-    EXPECT_EQ(trade.lastRequest().path, QStringLiteral("/webbank/index.html"));
+    // The engine may still ask for more (its "/favicon.ico") after the page.
+    const QStringList asked = trade.requestedPaths();
+    EXPECT_TRUE(asked.contains(QStringLiteral("/webbank/index.html"))) << asked.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(MainPageSideScreensTest, AFailedFirstLoadShowsTheRetryTextAndCloseStillPops)

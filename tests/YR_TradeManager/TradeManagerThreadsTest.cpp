@@ -1,6 +1,6 @@
 // The session-check and message threads on a manual clock against fake trade servers:
-// which records are checked, how a refusal marks them and when the alert shows, the end
-// after a transport failure, the messages announced, and a new sender for a new host.
+// which records are checked, how a refusal marks them and when the alert shows, the
+// back-off after transport failures and the restart after refusals, the messages announced, and a new sender for a new host.
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
 #include "YR_TradeManager/TradeManager_ScreenHooks.h"
@@ -128,7 +128,11 @@ TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyOnTheShownMa
         makeCurrent(loggedOn("1001", "bad"));
         showMainPage(row.selected);
         start(new TradeManager_CheckTradeLogonThread(clock));
-        ASSERT_TRUE(test::pumpUntil([&] { return clock->sleepers() == 1; }));
+        // Its only session refused, the thread has nothing left to check and ends.
+        ASSERT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
+        // The alert comes through the GUI queue after the thread has ended.
+        if (row.alert) test::pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 2000);
+        else test::pumpFor(100);
         test::settle();
         EXPECT_EQ(TradeManager_MemoryData::getInstance()->currentTraderInfo()->retMessage, QStringLiteral("会话已失效"));
         ASSERT_EQ(AlertController::presentedAlerts().size(), row.alert ? 1 : 0);
@@ -142,21 +146,89 @@ TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyOnTheShownMa
     }
 }
 
-TEST_F(TradeManagerThreadsTest, TheSessionCheckEndsOnePeriodAfterATransportFailure)
+TEST_F(TradeManagerThreadsTest, TransportFailuresBackOffAndTheSessionCheckGoesOn)
 {
+    // The trade server is down for two checks, then answers, then refuses the session.
+    std::atomic<int> downFor{2};
+    std::atomic<bool> refuse{false};
+    trade.setHandler([&](const test::RecordedRequest&) {
+        if (downFor.fetch_sub(1) > 0) {
+            test::FakeReply cut;
+            cut.dropConnection = true;
+            return cut;
+        }
+        return refuse ? reply(coded("check_user", -201, "会话已失效")) : reply(coded("check_user", 0));
+    });
     market(true, {"4"});
-    auto t = loggedOn("1001");
-    t.entranceTradeServerURL = QStringLiteral("http://127.0.0.1:%1/t").arg(test::FakeHttpServer::closedPort());
-    TradeManager_MemoryData::getInstance()->setLogonTrader(t);
-    makeCurrent(t);
+    makeCurrent(loggedOn("1001"));
     start(new TradeManager_CheckTradeLogonThread(clock));
-    ASSERT_TRUE(clock->waitForSleepers(1));
+    auto store = TradeManager_MemoryData::getInstance();
+    // Waits for the next pass to have sent and gone back to sleep.
+    auto passSent = [&](int checks) {
+        return test::pumpUntil([&] { return checkCount() >= checks && clock->sleepers() == 1; });
+    };
+    // Time passes without a check: nothing may be sent meanwhile.
+    auto quietFor = [&](qint64 ms) {
+        const int before = checkCount();
+        clock->advance(ms);
+        test::pumpFor(100);
+        return checkCount() == before;
+    };
+
+    ASSERT_TRUE(passSent(1));
+    const int perFailure = checkCount();   // what one failed pass sends
+    // First failure: the next check comes after 60 s, not 30 s, and the thread lives on.
+    EXPECT_TRUE(quietFor(59'000));
+    clock->advance(1'000);
+    ASSERT_TRUE(passSent(2 * perFailure));
     EXPECT_FALSE(thread->isFinished());
+    // Second failure in a row: 120 s.
+    EXPECT_TRUE(quietFor(119'000));
+    clock->advance(1'000);
+    ASSERT_TRUE(passSent(2 * perFailure + 1));
+    // The server answers: back to every 30 seconds, nothing marked.
+    const int answered = checkCount();
     clock->advance(30'000);
-    EXPECT_TRUE(thread->wait(5000));
-    // Nothing was marked.
-    EXPECT_EQ(TradeManager_MemoryData::getInstance()->logonTrader(QStringLiteral("3087+1001"))->retMessage,
-              QStringLiteral(""));
+    ASSERT_TRUE(passSent(answered + 1));
+    EXPECT_EQ(store->logonTrader(QStringLiteral("3087+1001"))->retMessage, QStringLiteral(""));
+    EXPECT_FALSE(thread->isFinished());
+
+    // A refusal of its only session ends the thread.
+    refuse = true;
+    clock->advance(30'000);
+    EXPECT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
+    EXPECT_EQ(store->logonTrader(QStringLiteral("3087+1001"))->retMessage, QStringLiteral("会话已失效"));
+}
+
+TEST_F(TradeManagerThreadsTest, TheBackOffGrowsToItsCeilingAndStaysThere)
+{
+    const struct {
+        int failures;
+        qint64 waitMs;
+    } rows[] = {{0, 30'000}, {1, 60'000}, {2, 120'000}, {3, 240'000}, {4, 240'000}, {1000, 240'000}};
+    for (const auto& r : rows)
+        EXPECT_EQ(TradeManager_CheckTradeLogonThread::waitAfterFailures(r.failures), r.waitMs) << r.failures;
+}
+
+TEST_F(TradeManagerThreadsTest, ANewLogonRestartsASessionCheckThatEnded)
+{
+    std::atomic<bool> refuse{true};
+    trade.setHandler([&](const test::RecordedRequest&) {
+        return refuse ? reply(coded("check_user", -201, "会话已失效")) : reply(coded("check_user", 0));
+    });
+    market(true, {"4"});
+    makeCurrent(loggedOn("1001", "old"));
+    installTradeManagerThreads();
+    auto store = TradeManager_MemoryData::getInstance();
+    store->initData();
+    ASSERT_TRUE(test::pumpUntil([&] { return store->sessionCheckThread()->isFinished(); }));
+
+    // The trader logs on again: a new session, and the memory data starts a new check.
+    refuse = false;
+    makeCurrent(loggedOn("1001", "new"));
+    store->initData();
+    ASSERT_TRUE(test::pumpUntil([&] { return sessionsChecked().contains(QStringLiteral("new")) && clock->sleepers() == 1; }));
+    EXPECT_FALSE(store->sessionCheckThread()->isFinished());
 }
 
 QByteArray messages(const QList<const char*>& texts)

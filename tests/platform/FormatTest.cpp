@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 using qorv::format;
 
 struct FormatCase {
@@ -26,6 +31,84 @@ TEST(Format, RendersObjectiveCConversions)
         {"zero padded width", format(QStringLiteral("%02d:%02d"), 5, 12), QStringLiteral("05:12")},
         {"missing argument", format(QStringLiteral("%@ and %@"), QStringLiteral("one")), QStringLiteral("one and (null)")},
         {"unknown conversion copied", format(QStringLiteral("%k%@"), QStringLiteral("v")), QStringLiteral("%kv")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+}
+
+namespace {
+
+// What the C library prints for "%.Nf" in the C locale (the application may have set
+// another LC_NUMERIC; the client's texts never take a decimal comma).
+QString cLibrary(double value, int decimals)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    std::vector<char> buffer(512);
+    const int n = std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    return QString::fromLatin1(buffer.data(), n);
+}
+
+} // namespace
+
+TEST(Format, FixedDecimalsPrintAsTheCLibrary)
+{
+    const struct {
+        const char* name;
+        double value;
+        int decimals;
+    } cases[] = {
+        {"exact half, even below", 2.5, 0},
+        {"exact half, odd below", 3.5, 0},
+        {"negative exact half", -2.5, 0},
+        {"half of one", 0.5, 0},
+        {"eighth at two decimals", 0.125, 2},
+        {"three eighths at two decimals", 0.375, 2},
+        {"negative eighth", -0.125, 2},
+        {"just below the half in binary", 2.675, 2},
+        {"just above the half in binary", 1.005, 2},
+        {"half a cent of a large amount", 1234567.125, 2},
+        {"negative that rounds to zero", -0.001, 2},
+        {"negative zero", -0.0, 2},
+        {"large whole amount", 9007199254740993.0, 2},
+        {"far beyond the integers", 1e300, 2},
+        {"tiny", 5e-324, 6},
+        {"default six", 1.0 / 3.0, 6},
+        {"sixteenth at three decimals", 0.0625, 3},
+        {"many decimals", 0.1, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString expected = cLibrary(c.value, c.decimals);
+        EXPECT_EQ(qorv::fixedDecimals(c.value, c.decimals), expected);
+        EXPECT_EQ(format(QStringLiteral("%.%1f").arg(c.decimals), c.value), expected);
+    }
+    // The figures the two ways of rounding disagree on, written out.
+    EXPECT_EQ(qorv::fixedDecimals(2.5, 0), QStringLiteral("2"));
+    EXPECT_EQ(qorv::fixedDecimals(0.125, 2), QStringLiteral("0.12"));
+    EXPECT_EQ(format(QStringLiteral("%f"), 0.1), QStringLiteral("0.100000"));
+}
+
+TEST(Format, FlagsAndWidthAroundRealNumbers)
+{
+    const FormatCase cases[] = {
+        {"plus sign", format(QStringLiteral("%+.1f"), 2.25), QStringLiteral("+2.2")},
+        {"plus sign kept off negatives", format(QStringLiteral("%+.1f"), -2.25), QStringLiteral("-2.2")},
+        {"zero padded", format(QStringLiteral("%08.2f"), -3.125), QStringLiteral("-0003.12")},
+        {"left aligned", format(QStringLiteral("[%-6.1f]"), 0.25), QStringLiteral("[0.2   ]")},
+        {"scientific", format(QStringLiteral("%.2e"), 12345.0), QStringLiteral("1.23e+04")},
+        {"shortest of six digits", format(QStringLiteral("%g"), 0.0001), QStringLiteral("0.0001")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+}
+
+TEST(Format, GroupedDecimalsSeparateThousands)
+{
+    const FormatCase cases[] = {
+        {"below a thousand", qorv::groupedDecimals(999.995, 2), QStringLiteral("1,000.00")},
+        {"sign dropped", qorv::groupedDecimals(-1234567.125, 2), QStringLiteral("1,234,567.12")},
+        {"no decimals", qorv::groupedDecimals(1234.5, 0), QStringLiteral("1,234")},
+        {"zero", qorv::groupedDecimals(0, 2), QStringLiteral("0.00")},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
 }

@@ -117,6 +117,14 @@ RecordedRequest FakeHttpServer::lastRequest() const
     return requests_.isEmpty() ? RecordedRequest{} : requests_.last();
 }
 
+QStringList FakeHttpServer::requestedPaths() const
+{
+    QMutexLocker l(&mutex_);
+    QStringList paths;
+    for (const RecordedRequest& r : requests_) paths << r.path;
+    return paths;
+}
+
 int FakeHttpServer::closedPort()
 {
     // Bind a port, note it, release it: nothing listens there afterwards.

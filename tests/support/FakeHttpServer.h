@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -53,7 +54,11 @@ public:
 
     QList<RecordedRequest> requests() const;
     int requestCount() const;
+    // The last request so far. Where a browser or a poller may still send (a web engine
+    // asks for "/favicon.ico" after the page), check requestedPaths() instead.
     RecordedRequest lastRequest() const;
+    // The paths asked, in order.
+    QStringList requestedPaths() const;
 
     // A local port on which nothing listens (for unreachable servers).
     static int closedPort();

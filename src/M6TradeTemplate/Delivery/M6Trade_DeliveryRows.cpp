@@ -1,6 +1,7 @@
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryRows.h"
 
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ QList<QVariantMap> declarationRows(const Declarations& rows, bool withdrawableOn
 
 QString twoDecimals(const QString& value)
 {
-    return QString::asprintf("%.2f", value.toDouble());
+    return fixedDecimals(value.toDouble(), 2);
 }
 
 QString priceText(const QString& value)

@@ -1,6 +1,7 @@
 #include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
 
 #include "TradeKit/AmountFormat.h"
+#include "platform/Format.h"
 
 #include <QLocale>
 
@@ -41,7 +42,7 @@ QString shortestQuantity(const QString& text)
 
 QString sumOfTwo(const QString& a, const QString& b)
 {
-    return QString::asprintf("%.2f", AmountFormat::readNumber(a) + AmountFormat::readNumber(b));
+    return fixedDecimals(AmountFormat::readNumber(a) + AmountFormat::readNumber(b), 2);
 }
 
 // The stamps below are cut where they split at blanks, without splitting them: lists cut

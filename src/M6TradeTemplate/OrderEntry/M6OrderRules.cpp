@@ -6,6 +6,7 @@
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -183,7 +184,7 @@ QPair<QString, QColor> M6QuoteLook::changeText(const QString& last, const QStrin
     const double l = readNumber(last);
     if (l == 0 || readNumber(infoSettlement) == 0) return {QStringLiteral("--"), Qt::black};
     const double y = readNumber(ycp);
-    const QString text = y > 0 ? QString::asprintf("%.2f", l - y) : QStringLiteral("0");
+    const QString text = y > 0 ? fixedDecimals(l - y, 2) : QStringLiteral("0");
     const double shown = readNumber(text);
     if (shown > 0) return {text, QColor(255, 0, 0)};
     if (shown < 0) return {text, QColor(0, 153, 0)};

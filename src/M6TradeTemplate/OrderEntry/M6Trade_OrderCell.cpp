@@ -24,6 +24,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Format.h"
 
 #include <QFontMetricsF>
 #include <QResizeEvent>
@@ -376,8 +377,8 @@ void M6Trade_OrderCell::changeCommodity(const QString* notifiedCommodityID)
 void M6Trade_OrderCell::fitLimitButtons()
 {
     if (!info_) return;
-    const QString low = QString::asprintf("%.2f", readNumber(info_->todayLowLimitPrice));
-    const QString up = QString::asprintf("%.2f", readNumber(info_->todayUpLimitPrice));
+    const QString low = fixedDecimals(readNumber(info_->todayLowLimitPrice), 2);
+    const QString up = fixedDecimals(readNumber(info_->todayUpLimitPrice), 2);
     lowestBtn_->setTitle(low);
     highestBtn_->setTitle(up);
     layoutViews();

@@ -17,6 +17,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Format.h"
 
 #include <QHash>
 #include <QMouseEvent>
@@ -104,15 +105,15 @@ void M6Trade_PositionSummaryCell::matchaDataWithVO(const M6Trade_BuySellPosition
     name_->setText(line.commodityName);
     margin_->setText(line.deposit);
     const double pl = readNumber(line.positionPL);
-    profit_->setText(QString::asprintf("%.2f", pl));
+    profit_->setText(fixedDecimals(pl, 2));
     profit_->setTextColor(profitColour(pl));
     ratio_->setText(line.positionPLRatio);
     ratio_->setTextColor(profitColour(pl));
     // Held / available to close.
     quantity_->setText(QStringLiteral("%1/%2").arg(
         line.positionQuantity,
-        QString::asprintf("%.0f", readNumber(line.positionQuantity) - readNumber(line.frozenQuantity))));
-    average_->setText(QString::asprintf("%.2f", readNumber(line.positionAveragePrice)));
+        fixedDecimals(readNumber(line.positionQuantity) - readNumber(line.frozenQuantity), 0)));
+    average_->setText(fixedDecimals(readNumber(line.positionAveragePrice), 2));
 }
 
 void M6Trade_PositionSummaryCell::resizeEvent(QResizeEvent* event)

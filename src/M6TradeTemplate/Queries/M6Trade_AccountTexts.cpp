@@ -2,6 +2,7 @@
 
 #include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
 #include "TradeKit/AmountFormat.h"
+#include "platform/Format.h"
 
 #include <cmath>
 
@@ -23,8 +24,8 @@ QString fundSafetyRate(const QString& todayDeposit, const QString& currentAvaila
     if (r > 999.999) r = 999.99;
     if (r > 99.99 && r < 100) r = 99.99;
     // The long form for the two marker values is what traders have always seen there.
-    if (r == 99.99 || r == 999.999) return QString::asprintf("%f%%", r);
-    return QString::asprintf("%.2f%%", r);
+    if (r == 99.99 || r == 999.999) return fixedDecimals(r, 6) + QLatin1Char('%');
+    return fixedDecimals(r, 2) + QLatin1Char('%');
 }
 
 const QStringList& fundNameKeys()

@@ -8,6 +8,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/Format.h"
 
 #include <QResizeEvent>
 
@@ -25,7 +26,7 @@ QString priceProblem(const QString& price, const M6Trade_CommodityInfoResponseRe
         value > AmountFormat::readNumber(commodity->todayUpLimitPrice))
         return wrongPrice;
     // Off the tick when the quotient, written with six decimals, has a fraction.
-    const QString quotient = QString::asprintf("%f", value / AmountFormat::readNumber(commodity->minChangePrice));
+    const QString quotient = fixedDecimals(value / AmountFormat::readNumber(commodity->minChangePrice), 6);
     const qsizetype point = quotient.indexOf(QLatin1Char('.'));
     if (point >= 0 && quotient.mid(point + 1).toLongLong() >= 1) return QStringLiteral("tfPriceIsErrorWithSpread");
     // The close goes against the holding: a buy bill is closed by selling.

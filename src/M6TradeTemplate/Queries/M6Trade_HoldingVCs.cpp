@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Format.h"
 
 #include <QResizeEvent>
 
@@ -26,8 +27,8 @@ bool isBuy(const QString& buySellSign)
 
 QVariantMap summaryCard(const M6PositionLines::Line& line, const QString& commodityName)
 {
-    const QString averagePrice = QString::asprintf("%.2f", AmountFormat::readNumber(line.positionAveragePrice));
-    const QString pl = QString::asprintf("%.2f", AmountFormat::readNumber(line.positionPL));
+    const QString averagePrice = fixedDecimals(AmountFormat::readNumber(line.positionAveragePrice), 2);
+    const QString pl = fixedDecimals(AmountFormat::readNumber(line.positionPL), 2);
     return {
         {QStringLiteral("commodityName"), commodityName},
         {QStringLiteral("commodityID"), line.commodityID},

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/SocialServices.h"
+#include "platform/Format.h"
 
 #include <QUrl>
 
@@ -38,7 +39,7 @@ Figures figures()
     f.change = Quotation_CommonTools::StringWithDouble(change, precision);
     f.rate = quote->yesterBalancePrice == 0
                  ? QStringLiteral("--")
-                 : QString::asprintf("%.2f%%", static_cast<double>(change / quote->yesterBalancePrice * 100.0f));
+                 : fixedDecimals(static_cast<double>(change / quote->yesterBalancePrice * 100.0f), 2) + QLatin1Char('%');
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include "Quotation/Quotation_MemoryData.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Label.h"
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -25,7 +26,7 @@ const Quotation_MarketSort* rowAt(const QList<Quotation_MarketSort>& list, int s
 QString valueText(int section, float value)
 {
     if (section == 8) return Quotation_CommonTools::numberShortDisplay(value);
-    const QString number = QString::asprintf("%.2f", static_cast<double>(value));
+    const QString number = fixedDecimals(static_cast<double>(value), 2);
     // The volume ratio is a plain number; the others are percentages.
     return section == 5 ? number : number + QLatin1Char('%');
 }

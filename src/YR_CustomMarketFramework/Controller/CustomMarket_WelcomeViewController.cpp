@@ -202,7 +202,7 @@ void CustomMarket_WelcomeViewController::goOn()
 
 void CustomMarket_WelcomeViewController::updateAndExit()
 {
-    AppLifecycle::openURL(QUrl(tradeURL_));
+    AppLifecycle::openWebAddress(tradeURL_);
     CustomMarket_SystemTools::exitApplicationWithAnimation(this);
 }
 
@@ -348,7 +348,7 @@ void CustomMarket_WelcomeViewController::goApp()
         MainQueue::post(this, [this] { loadDidAppearView(); });
         return;
     case CustomMarket_WelcomeAD::TapAction::OpenInBrowser:
-        AppLifecycle::openURL(QUrl(welcomeADDic_.value(QStringLiteral("ijurl")).toString()));
+        AppLifecycle::openWebAddress(welcomeADDic_.value(QStringLiteral("ijurl")).toString());
         return;
     case CustomMarket_WelcomeAD::TapAction::None:
         return;

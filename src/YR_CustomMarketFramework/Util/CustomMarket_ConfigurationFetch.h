@@ -1,6 +1,8 @@
 #pragma once
 // The market-set configuration document: where it lives, and the GET that fetches it at
 // start-up, off the GUI thread.
+#include "platform/Settings.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -11,7 +13,7 @@ class CustomMarket_ConfigurationFetch {
 public:
     // The document's URL: the setting (or --config-url), else the local default.
     static QString configurationURL();
-    static QString defaultURL() { return QStringLiteral("http://127.0.0.1:5011/web/com.html"); }
+    static QString defaultURL() { return QString::fromLatin1(SettingDefaults::kConfigUrl); }
     // The largest document taken in: the setting, 1 MiB by default.
     static qint64 maxBytes();
     static constexpr qint64 kDefaultMaxBytes = 1024 * 1024;

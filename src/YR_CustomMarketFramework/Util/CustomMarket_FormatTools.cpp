@@ -57,11 +57,11 @@ QString CustomMarket_FormatTools::getFormatResult(const QVariant& value, int for
     case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));
     case 4: return stringFormatWithNumber(v, QStringLiteral("$"));
     case 5: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("$"));
-    case 6: return v == 0 ? none : format("%.2f", v);
+    case 6: return v == 0 ? none : fixedDecimals(v, 2);
     case 7: return stringFormatWithNumber(v, QString());
-    case 8: return format("%.2f", v);
-    case 9: return format("%.0f", v);
-    case 10: return format("%f", v);
+    case 8: return fixedDecimals(v, 2);
+    case 9: return fixedDecimals(v, 0);
+    case 10: return fixedDecimals(v, 6);
     case 11: return defaultText(value);
     case 12: return v == 0 ? none : defaultText(value);
     case 13: return format("%@%@", stringFormatWithNumber(v, QString()), QStringLiteral("元"));

@@ -1,6 +1,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_WelcomeAD.h"
 
 #include "HttpTrade/ResponseVO.h"
+#include "platform/ui/AppLifecycle.h"
 
 namespace qorv {
 
@@ -43,7 +44,7 @@ CustomMarket_WelcomeAD::TapAction CustomMarket_WelcomeAD::tapAction(const QVaria
     if (!isNumber) return TapAction::None;
     const QString link = entry.value(QStringLiteral("ijurl")).toString();
     if (type.toDouble() == 1) return TapAction::OpenInApp;
-    if (type.toDouble() == 2 && (link.startsWith(QStringLiteral("http://")) || link.startsWith(QStringLiteral("https://"))))
+    if (type.toDouble() == 2 && AppLifecycle::webLink(link).isValid())
         return TapAction::OpenInBrowser;
     return TapAction::None;
 }

@@ -25,9 +25,9 @@ QString TradeManager_FormatTools::getFormatResult(const QVariant& value, qint64 
     case 4: return stringFormatWithNumber(v, QStringLiteral("$"));
     case 5: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("$"));
     case 6: return stringFormatWithNumber(v, QString());
-    case 7: return format("%.2f", v);
-    case 8: return format("%.0f", v);
-    case 9: return format("%f", v);
+    case 7: return fixedDecimals(v, 2);
+    case 8: return fixedDecimals(v, 0);
+    case 9: return fixedDecimals(v, 6);
     case 10: return UtilNumberText::plainText(value);
     case 11: return v == 0 ? none : UtilNumberText::plainText(value);
     default: return none;

@@ -1,6 +1,7 @@
 #include "platform/ui/AppLifecycle.h"
 
 #include "platform/ResetHooks.h"
+#include "platform/ui/WebPage.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -62,6 +63,18 @@ bool AppLifecycle::openURL(const QUrl& url)
     }
     if (!url.isValid()) return false;
     return handler ? handler(url) : QDesktopServices::openUrl(url);
+}
+
+QUrl AppLifecycle::webLink(const QString& address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    return WebPage::isWebAddress(url) ? url : QUrl();
+}
+
+bool AppLifecycle::openWebAddress(const QString& address)
+{
+    const QUrl link = webLink(address);
+    return link.isValid() && openURL(link);
 }
 
 void AppLifecycle::setOpenURLHandler(std::function<bool(const QUrl&)> handler)

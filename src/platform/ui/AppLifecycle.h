@@ -19,6 +19,13 @@ public:
     // Opens the link outside the application; false when nothing could open it.
     static bool openURL(const QUrl& url);
     static void setOpenURLHandler(std::function<bool(const QUrl&)> handler);
+    // Opens an address a server sent (an update page, an advert's link) the same way, but
+    // only an http or https address with a host (WebPage::isWebAddress): a "file://" or
+    // script address from a hostile server must never reach the desktop. False, and
+    // nothing opened, for anything else.
+    static bool openWebAddress(const QString& address);
+    // The address as a link when openWebAddress would open it, else an empty link.
+    static QUrl webLink(const QString& address);
 
     static int applicationIconBadgeNumber();
     static void setApplicationIconBadgeNumber(int number);

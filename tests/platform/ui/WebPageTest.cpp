@@ -55,7 +55,9 @@ TEST_F(WebPageTest, engineLoadsAPageOffscreenAndReportsItsTitle)
     ASSERT_TRUE(pumpUntil([&] { return finished; }, 30000));
     EXPECT_TRUE(ok);
     EXPECT_TRUE(pumpUntil([&] { return page->title() == QStringLiteral("公告详情"); }, 5000)) << page->title().toStdString();
-    EXPECT_EQ(server.lastRequest().path, QStringLiteral("/notice.html"));
+    // The engine may still ask for more (its "/favicon.ico") after the page.
+    const QStringList paths = server.requestedPaths();
+    EXPECT_TRUE(paths.contains(QStringLiteral("/notice.html"))) << paths.join(QLatin1Char(' ')).toStdString();
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_EQ(asked.first().path(), QStringLiteral("/notice.html"));
 

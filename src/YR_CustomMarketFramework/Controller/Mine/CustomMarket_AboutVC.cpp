@@ -42,8 +42,7 @@ QUrl schemeLink(const char* scheme, const QString& value, const QByteArray& keep
 
 QUrl CustomMarket_AboutVC::websiteLink(const QString& website)
 {
-    if (!website.startsWith(QLatin1String("http://")) && !website.startsWith(QLatin1String("https://"))) return QUrl();
-    return QUrl(website);
+    return AppLifecycle::webLink(website);
 }
 
 QUrl CustomMarket_AboutVC::mailLink(const QString& mail)

@@ -260,7 +260,7 @@ void CustomMarket_OptionsListTableViewController::downLoadData()
 void CustomMarket_OptionsListTableViewController::openAppStore()
 {
     const QString address = CustomMarket_MemoryData::GetInstance()->trackViewURL();
-    if (!address.isEmpty()) AppLifecycle::openURL(QUrl(address));
+    AppLifecycle::openWebAddress(address);
 }
 
 void CustomMarket_OptionsListTableViewController::showActivityIndicatorView()

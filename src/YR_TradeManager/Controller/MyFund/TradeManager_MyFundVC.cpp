@@ -24,6 +24,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
+#include "platform/Format.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ void makeTraderEffective(TradeManager_CurrentTraderInfoVO& record, const TradeMa
     const auto answer = trade.sendSync<CheckUserRepVO>(&request);
     if (!answer.ok()) return;
     const qint64 code = answer->result ? answer->result->retCode() : 0;
-    if (code >= 0) record.checkTimeDic.insert(record.entranceTradeModelID, QString::asprintf("%f", nowSeconds()));
+    if (code >= 0) record.checkTimeDic.insert(record.entranceTradeModelID, fixedDecimals(nowSeconds(), 6));
     else relogon();
 }
 
@@ -169,8 +170,8 @@ void TradeManager_FundCell::styleJoinButton(bool joined)
 void TradeManager_FundCell::matchaDataWithFundItem(const TradeManager_FundItemVO& item)
 {
     if (item.isSuccess) {
-        currentCapital->setText(QString::asprintf("%.2f", item.currentCapital));
-        allProfit->setText(QString::asprintf("%.2f", item.allProfit));
+        currentCapital->setText(fixedDecimals(item.currentCapital, 2));
+        allProfit->setText(fixedDecimals(item.allProfit, 2));
         profitLossRatio->setText(twoDecimals(item.profitLossRatio) + QStringLiteral("%"));
     } else {
         for (Label* l : {currentCapital, allProfit, profitLossRatio}) l->setText(QStringLiteral("--"));
