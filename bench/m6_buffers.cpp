@@ -1,10 +1,12 @@
 // links: TradeKit HttpTrade
 // The trade day's buffers as an M6 trade module uses them: the session start restores the
-// day's orders and deals (the trade entry holds the GUI thread meanwhile), and each order
-// reply is merged into the cached orders.
+// day's orders and deals (on a worker, streamed straight into rows: at most 20 ms for a day
+// of 5,000 orders and 5,000 deals), and each order reply is merged into the cached orders.
 #include "TradeKit/CacheMerge.h"
 #include "HttpTrade/Record.h"
 #include "TradeKit/DayBuffer.h"
+#include "HttpTrade/ResponseVO.h"
+#include "platform/KeyedArchive.h"
 #include "platform/Paths.h"
 
 #include <benchmark/benchmark.h>
@@ -115,6 +117,40 @@ void BM_Restore5000OrdersAnd5000Deals(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Restore5000OrdersAnd5000Deals)->Unit(benchmark::kMillisecond);
+
+// The same files read as the archive reader reads them (the whole file as maps of maps,
+// then each row by a formatted key and each field by name): what a restore cost before
+// rows were streamed, and what a file the streaming reader does not take still costs.
+void BM_Restore5000OrdersAnd5000DealsThroughArchiveMaps(benchmark::State& state)
+{
+    Folder folder;
+    const QString orders = folder.path("orderBuffer"), deals = folder.path("tradeBuffer");
+    DayBuffer::write(orders, kOrderKeys, orderRows(5000, 1000000));
+    DayBuffer::write(deals, kDealKeys, dealRows(5000));
+    const auto readAll = [](const QString& path, const DayBufferKeys& keys, const FieldTable& table) {
+        QList<std::shared_ptr<Record>> rows;
+        const KeyedArchive root = KeyedArchive::readList(path).value(0);
+        const qlonglong count = root.decodeValue(keys.countKey).toLongLong();
+        for (qlonglong i = 0; i < count; ++i) {
+            const QVariant value = root.decodeValue(keys.itemKey(i));
+            if (value.typeId() != QMetaType::QVariantMap) break;
+            auto row = table.make();
+            KeyedArchive item;
+            item.setValues(value.toMap());
+            ResponseVO::initWithCoder(item, *row);
+            rows.append(std::move(row));
+        }
+        return rows;
+    };
+    for (auto _ : state) {
+        auto o = readAll(orders, kOrderKeys, BenchOrderRowVO::staticFieldTable());
+        auto d = readAll(deals, kDealKeys, BenchDealRowVO::staticFieldTable());
+        if (o.size() != 5000 || d.size() != 5000) state.SkipWithError("rows lost");
+        benchmark::DoNotOptimize(o);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_Restore5000OrdersAnd5000DealsThroughArchiveMaps)->Unit(benchmark::kMillisecond);
 
 // One order reply merged into the day's cache: 20 orders (10 new, 10 changed) into 5,000.
 void BM_Merge20OrdersInto5000(benchmark::State& state)

@@ -7,10 +7,10 @@
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Paths.h"
-#include "platform/UserDefaults.h"
 #include "TradeKit/ModuleNotifications.h"
 
 #include <QMutexLocker>
+#include <QThreadPool>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -132,9 +132,6 @@ void M6Trade_MemoryData::initData()
     composeFileNames(curTradeDay());
     restoreBuffers(epoch);
     restoreHistory(epoch);
-    orderLastUpdateTime_.store(snapshot(kOrderArray)->isEmpty()
-                                   ? 0
-                                   : UserDefaults::standard().integer(m6Profile_.orderUpdateTimeKey));
     M6Trade_SelectItemsUtil(m6Profile_).initialize(*this, epoch);
     // A session that ended meanwhile (a re-logon code of one of the requests) starts no poller.
     if (epoch == this->epoch()) replaceSystemTimeThread(true);
@@ -236,47 +233,77 @@ const FieldTable* M6Trade_MemoryData::rowClass(const char* role) const
     return m6Profile_.recordClass(QLatin1String(role));
 }
 
+DayBufferKeys M6Trade_MemoryData::orderBufferKeysWithStamp() const
+{
+    DayBufferKeys keys = orderBufferKeys();
+    keys.stampKey = m6Profile_.orderUpdateTimeKey;
+    return keys;
+}
+
 void M6Trade_MemoryData::restoreBuffers(Epoch epoch)
 {
-    const struct {
-        const StoreKey<Rows>& key;
-        QString path;
-        const DayBufferKeys& keys;
-        const char* role;
-    } buffers[] = {
-        {kDealDetailsArray, dealBufferPath(), dealBufferKeys(), "DealDetailResponseResultListRecVO"},
-        {kOrderArray, orderBufferPath(), orderBufferKeys(), "OrderResponseResultListRecVO"},
-    };
-    for (const auto& b : buffers) {
-        const FieldTable* table = rowClass(b.role);
-        Rows rows;
-        if (table)
-            for (auto& row : DayBuffer::read(b.path, b.keys, *table)) rows.append(std::move(row));
-        publish(b.key, rows, epoch);
+    // Read on a worker: a day of thousands of rows must not hold the thread that starts
+    // the session (the GUI thread, when the trader enters the module). Each cache is
+    // published whole once read; rows a query brought in meanwhile are newer and stay on
+    // top of the restored ones.
+    auto job = std::make_shared<RestoreJob>();
+    {
+        QMutexLocker lock(&mutex_);
+        restoreJob_ = job;
     }
+    const FieldTable* dealClass = rowClass("DealDetailResponseResultListRecVO");
+    const FieldTable* orderClass = rowClass("OrderResponseResultListRecVO");
+    const QString dealPath = dealBufferPath(), orderPath = orderBufferPath();
+    const DayBufferKeys orderKeys = orderBufferKeysWithStamp();
+    QThreadPool::globalInstance()->start([weak = weak_from_this(), job, epoch, dealClass, orderClass, dealPath,
+                                          orderPath, orderKeys] {
+        DayBufferContents deals, orders;
+        if (dealClass) deals = DayBuffer::load(dealPath, dealBufferKeys(), *dealClass);
+        if (orderClass) orders = DayBuffer::load(orderPath, orderKeys, *orderClass);
+        if (const auto memory = weak.lock()) memory->publishRestored(epoch, std::move(deals), std::move(orders));
+        job->finish();
+    });
+}
+
+void M6Trade_MemoryData::publishRestored(Epoch epoch, DayBufferContents deals, DayBufferContents orders)
+{
+    const Rows restoredDeals(deals.rows.cbegin(), deals.rows.cend());
+    const Rows restoredOrders(orders.rows.cbegin(), orders.rows.cend());
+    update(kDealDetailsArray, epoch, [&](const Rows& cache) {
+        if (cache.isEmpty()) return restoredDeals;
+        return CacheMerge::mergeDealPage(restoredDeals, cache, 1, CacheMerge::ElementKey(QStringLiteral("TN")));
+    });
+    const bool published = update(kOrderArray, epoch, [&](const Rows& cache) {
+        if (cache.isEmpty()) return restoredOrders;
+        return CacheMerge::mergeOrders(restoredOrders, cache, CacheMerge::ElementKey(QStringLiteral("ON")));
+    });
+    // The stamp the restored orders were current at, unless a query has set a newer one
+    // meanwhile; a buffer without orders asks for everything.
+    qint64 none = 0;
+    if (published && !restoredOrders.isEmpty()) orderLastUpdateTime_.compare_exchange_strong(none, orders.stamp);
+}
+
+bool M6Trade_MemoryData::waitForRestore(int timeoutMs) const
+{
+    std::shared_ptr<RestoreJob> job;
+    {
+        QMutexLocker lock(&mutex_);
+        job = restoreJob_;
+    }
+    return !job || job->wait(timeoutMs);
 }
 
 void M6Trade_MemoryData::restoreHistory(Epoch epoch)
 {
     const FieldTable* table = rowClass("CommodityInfoResponseRecVO");
-    bool found = false;
-    const auto saved = table ? DayBuffer::read<M6Trade_CommodityInfoResponseRecVO>(historyPath(), historyKeys(), *table, &found)
+    const auto saved = table ? DayBuffer::read<M6Trade_CommodityInfoResponseRecVO>(historyPath(), historyKeys(), *table)
                              : CommodityRows();
     // Rebuilt from the fresh commodity list, in the trader's order: commodities no longer
     // listed and repeats go.
-    const auto commodities = snapshot(kCommodityInfoArray);
-    CommodityRows history;
-    QSet<QString> seen;
-    for (const auto& entry : saved) {
-        if (seen.contains(entry->commodityID)) continue;
-        for (const auto& commodity : *commodities)
-            if (commodity->commodityID == entry->commodityID) {
-                seen.insert(entry->commodityID);
-                history.append(commodity);
-                break;
-            }
-    }
-    publish(kCommodityHistoryArray, history, epoch);
+    publish(kCommodityHistoryArray,
+            DayBuffer::rebuildHistory(saved, *snapshot(kCommodityInfoArray),
+                                      [](const M6Trade_CommodityInfoResponseRecVO& row) { return row.commodityID; }),
+            epoch);
 }
 
 QString M6Trade_MemoryData::bufferDirectory() const
@@ -340,12 +367,9 @@ bool M6Trade_MemoryData::saveData()
     const auto orders = snapshot(kOrderArray);
     const QString orderPath = orderBufferPath();
     if (orders->size() >= kSmallestSavedCache && !orderPath.isEmpty()) {
-        // The stamp goes only with a written archive: a stamp without its orders would
-        // make the next session ask only for changes after orders it does not have.
-        if (DayBuffer::write(orderPath, orderBufferKeys(), *orders)) {
-            UserDefaults::standard().setValue(m6Profile_.orderUpdateTimeKey, QVariant::fromValue(orderLastUpdateTime()));
-            UserDefaults::standard().synchronize();
-        } else {
+        // The stamp is written inside the archive of the orders it belongs to: one trader's
+        // stamp never makes another trader's session skip its own orders.
+        if (!DayBuffer::write(orderPath, orderBufferKeysWithStamp(), *orders, orderLastUpdateTime())) {
             QORV_LOG_WARN("归档委托失败");
             ok = false;
         }
@@ -387,17 +411,33 @@ void M6Trade_MemoryData::recvBcast()
     publish(kDirectFirmBreedArray, *directFirm, epoch);
     publish(kCommodityHistoryArray, *history, epoch);
     orderLastUpdateTime_.store(0);
+    reloadPending_.store(false);
     try {
         initData();
     } catch (const QorvException& e) {
-        QORV_LOG_ERROR("%@", e.reason());
+        // The day's poller was stopped for the reload: without one the module would never
+        // notice the next day. A new one retries the reload at its next poll.
+        QORV_LOG_ERROR("切换交易日重新加载失败, 下次轮询重试: %@", e.reason());
+        if (epoch != this->epoch()) return;
+        reloadPending_.store(true);
+        replaceSystemTimeThread(true, true);
     }
+}
+
+bool M6Trade_MemoryData::retryReloadIfPending()
+{
+    bool pending = true;
+    if (!reloadPending_.compare_exchange_strong(pending, false)) return false;
+    recvBcast();
+    return true;
 }
 
 void M6Trade_MemoryData::dispose()
 {
     if (isDisposed()) return;
-    saveData();
+    // A cache still being restored would be written back without the rows not read yet.
+    if (!waitForRestore(kRestoreWaitMs)) QORV_LOG_WARN("缓存恢复未完成, 不归档");
+    else saveData();
     saveCommodityHistoryArray();
     {
         QMutexLocker lock(&mutex_);
@@ -414,7 +454,7 @@ std::shared_ptr<M6Trade_SystemTimeThread> M6Trade_MemoryData::systemTimeThread()
     return systemTimeThread_;
 }
 
-void M6Trade_MemoryData::replaceSystemTimeThread(bool start)
+void M6Trade_MemoryData::replaceSystemTimeThread(bool start, bool delayFirstPoll)
 {
     std::shared_ptr<M6Trade_SystemTimeThread> thread;
     {
@@ -430,6 +470,7 @@ void M6Trade_MemoryData::replaceSystemTimeThread(bool start)
     std::shared_ptr<M6Trade_SystemTimeThread> fresh =
         m6Profile_.makeSystemTimeThread ? m6Profile_.makeSystemTimeThread(weak_from_this())
                                         : std::make_shared<M6Trade_SystemTimeThread>(m6Profile_, weak_from_this());
+    if (delayFirstPoll) fresh->delayFirstPoll();
     if (start) fresh->start();
     QMutexLocker lock(&mutex_);
     systemTimeThread_ = std::move(fresh);

@@ -25,7 +25,9 @@
 #include "TradeKit/SessionStore.h"
 #include "platform/NotificationCenter.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QStringList>
 #include <atomic>
 #include <memory>
@@ -72,6 +74,8 @@ public:
     static const DayBufferKeys& historyKeys();
     // Caches of this many rows or fewer are not written: they are simply queried again.
     static constexpr int kSmallestSavedCache = 6;
+    // How long dispose() waits for a restore still reading before it gives up saving.
+    static constexpr int kRestoreWaitMs = 5000;
 
     explicit M6Trade_MemoryData(M6TradeProfile profile);
     ~M6Trade_MemoryData() override;
@@ -90,8 +94,11 @@ public:
     // Raises IllegalArgumentException (missing trader or session, transport failure of
     // the system-time or direct-firm request); the steps after the failing one do not run.
     void initData();
-    // The trade-day change (on the thread that posted it).
+    // The trade-day change (on the thread that posted it). A reload that fails is logged
+    // and retried at the next poll of the system-time thread, which keeps running.
     void recvBcast();
+    // The system-time thread's poll: runs the reload again when the last one failed.
+    bool retryReloadIfPending();
 
     // ---- caches (any thread)
     void cacheDealDetailsArray(const Rows& deals, int queryFlag);
@@ -122,6 +129,11 @@ public:
     ReLogonLatch& reLogonLatch() { return reLogon_; }
     bool isLoginAlertDisplayed() const { return reLogon_.isRaised(); }
 
+    // The session start reads the day's deal and order buffers on a worker and publishes
+    // each cache whole (with the order stamp kept in the order buffer); this waits until
+    // that read is over (true), or timeoutMs (false).
+    bool waitForRestore(int timeoutMs = 30000) const;
+
     // Where the buffers go: <temporary>/buffer, and the history in the documents folder.
     QString bufferDirectory() const;
     QString documentsDirectory() const;
@@ -140,16 +152,43 @@ protected:
     void queryDirectFirmCommodities(Epoch epoch);
 
 private:
+    // The worker's read of the day's buffers; finish() once it has published or given up.
+    class RestoreJob {
+    public:
+        void finish()
+        {
+            QMutexLocker lock(&mutex_);
+            done_ = true;
+            finished_.wakeAll();
+        }
+        bool wait(int timeoutMs)
+        {
+            QMutexLocker lock(&mutex_);
+            QDeadlineTimer deadline(timeoutMs);
+            while (!done_)
+                if (!finished_.wait(&mutex_, deadline)) return done_;
+            return true;
+        }
+
+    private:
+        QMutex mutex_;
+        QWaitCondition finished_;
+        bool done_ = false;
+    };
+
     void composeFileNames(const QString& tradeDay);
+    DayBufferKeys orderBufferKeysWithStamp() const;
     void restoreBuffers(Epoch epoch);
+    void publishRestored(Epoch epoch, DayBufferContents deals, DayBufferContents orders);
     void restoreHistory(Epoch epoch);
-    void replaceSystemTimeThread(bool start);
+    void replaceSystemTimeThread(bool start, bool delayFirstPoll = false);
     void stopSystemTimeThread();
     const FieldTable* rowClass(const char* role) const;
 
     const M6TradeProfile m6Profile_;
     ReLogonLatch reLogon_;
     std::atomic<qint64> orderLastUpdateTime_{0};
+    std::atomic<bool> reloadPending_{false};
 
     mutable QMutex mutex_;   // guards the fields below
     QString commodityID_;
@@ -157,6 +196,7 @@ private:
     QString documentsDirectory_;
     QString dealBufferPath_, orderBufferPath_, historyPath_;
     std::shared_ptr<M6Trade_SystemTimeThread> systemTimeThread_;
+    std::shared_ptr<RestoreJob> restoreJob_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 
-#include "platform/SecureStore.h"
-#include "platform/UserDefaults.h"
+#include "TradeKit/ModuleSettings.h"
 
 namespace qorv {
 
@@ -15,14 +14,12 @@ const QString kFirstCommodityInfo = QStringLiteral("isFirstGotoCommodityInfoQuer
 const QString kGuidePageTapped = QStringLiteral("timeBargainGuidePageTapped");
 const QString kFirstHolding = QStringLiteral("isFirstGotoHolding");
 const QString kLastConditionOrderArr = QStringLiteral("lastConditionOrderArr");
-
-UserDefaults& defaults()
-{
-    return UserDefaults::standard();
-}
 } // namespace
 
-M6Trade_NSUserDefaultsTools::M6Trade_NSUserDefaultsTools(M6TradeProfile profile) : profile_(std::move(profile)) {}
+M6Trade_NSUserDefaultsTools::M6Trade_NSUserDefaultsTools(M6TradeProfile profile)
+    : profile_(std::move(profile)), settings_(profile_.module)
+{
+}
 
 const QStringList& M6Trade_NSUserDefaultsTools::settingKeys()
 {
@@ -33,38 +30,37 @@ const QStringList& M6Trade_NSUserDefaultsTools::settingKeys()
 
 void M6Trade_NSUserDefaultsTools::store(const QString& key, const QVariant& value) const
 {
-    defaults().setValue(key, value);
-    defaults().synchronize();
+    settings_.setValue(key, value);
 }
 
 void M6Trade_NSUserDefaultsTools::setIsFromQuotation(const QString& value) const
 {
-    defaults().setValue(kIsFromQuotation, value);
+    settings_.setValue(kIsFromQuotation, value, false);
 }
-QString M6Trade_NSUserDefaultsTools::isFromQuotation() const { return defaults().string(kIsFromQuotation); }
-void M6Trade_NSUserDefaultsTools::removeIsFromQuotation() const { defaults().remove(kIsFromQuotation); }
+QString M6Trade_NSUserDefaultsTools::isFromQuotation() const { return settings_.string(kIsFromQuotation); }
+void M6Trade_NSUserDefaultsTools::removeIsFromQuotation() const { settings_.remove(kIsFromQuotation); }
 
 void M6Trade_NSUserDefaultsTools::setFromHoilding(const QVariantMap& value) const { store(kIsFromHoilding, value); }
-QVariantMap M6Trade_NSUserDefaultsTools::isFromHoilding() const { return defaults().map(kIsFromHoilding); }
-QVariantList M6Trade_NSUserDefaultsTools::lastOrderArr() const { return defaults().list(kLastOrderArr); }
+QVariantMap M6Trade_NSUserDefaultsTools::isFromHoilding() const { return settings_.map(kIsFromHoilding); }
+QVariantList M6Trade_NSUserDefaultsTools::lastOrderArr() const { return settings_.list(kLastOrderArr); }
 void M6Trade_NSUserDefaultsTools::setLastOrderArr(const QVariantList& value) const { store(kLastOrderArr, value); }
 QVariantList M6Trade_NSUserDefaultsTools::commodityInfoDicForCommodityInfoQuery() const
 {
-    return defaults().list(kCommodityInfoQuery);
+    return settings_.list(kCommodityInfoQuery);
 }
 void M6Trade_NSUserDefaultsTools::setCommodityInfoDicForCommodityInfoQuery(const QVariantList& value) const
 {
     store(kCommodityInfoQuery, value);
 }
-bool M6Trade_NSUserDefaultsTools::isFirstGotoBuyOrSellOrder() const { return defaults().boolean(kFirstBuyOrSell); }
+bool M6Trade_NSUserDefaultsTools::isFirstGotoBuyOrSellOrder() const { return settings_.boolean(kFirstBuyOrSell); }
 void M6Trade_NSUserDefaultsTools::setIsFirstGotoBuyOrSellOrder(bool value) const { store(kFirstBuyOrSell, value); }
-bool M6Trade_NSUserDefaultsTools::isFirstGotoCommodityInfoQuery() const { return defaults().boolean(kFirstCommodityInfo); }
+bool M6Trade_NSUserDefaultsTools::isFirstGotoCommodityInfoQuery() const { return settings_.boolean(kFirstCommodityInfo); }
 void M6Trade_NSUserDefaultsTools::setIsFirstGotoCommodityInfoQuery(bool value) const { store(kFirstCommodityInfo, value); }
-bool M6Trade_NSUserDefaultsTools::isGuidePageTapped() const { return defaults().boolean(kGuidePageTapped); }
+bool M6Trade_NSUserDefaultsTools::isGuidePageTapped() const { return settings_.boolean(kGuidePageTapped); }
 void M6Trade_NSUserDefaultsTools::setIsGuidePageTapped(bool value) const { store(kGuidePageTapped, value); }
-bool M6Trade_NSUserDefaultsTools::isFirstGotoHolding() const { return defaults().boolean(kFirstHolding); }
+bool M6Trade_NSUserDefaultsTools::isFirstGotoHolding() const { return settings_.boolean(kFirstHolding); }
 void M6Trade_NSUserDefaultsTools::setIsFirstGotoHolding(bool value) const { store(kFirstHolding, value); }
-QVariantList M6Trade_NSUserDefaultsTools::lastConditionOrderArr() const { return defaults().list(kLastConditionOrderArr); }
+QVariantList M6Trade_NSUserDefaultsTools::lastConditionOrderArr() const { return settings_.list(kLastConditionOrderArr); }
 void M6Trade_NSUserDefaultsTools::setLastConditionOrderArr(const QVariantList& value) const
 {
     store(kLastConditionOrderArr, value);
@@ -72,18 +68,17 @@ void M6Trade_NSUserDefaultsTools::setLastConditionOrderArr(const QVariantList& v
 
 QString M6Trade_NSUserDefaultsTools::getRandomKeyWithUserID(const QString& userID) const
 {
-    return SecureStore::get(profile_.randomKeyService, QStringLiteral("randomKey_%1").arg(userID));
+    return ModuleSettings::randomKey(profile_.randomKeyService, userID);
 }
 
 void M6Trade_NSUserDefaultsTools::setRandomKey(const QString& key, const QString& userID) const
 {
-    SecureStore::set(profile_.randomKeyService, QStringLiteral("randomKey_%1").arg(userID), key);
+    ModuleSettings::setRandomKey(profile_.randomKeyService, userID, key);
 }
 
 void M6Trade_NSUserDefaultsTools::cleanUp() const
 {
-    for (const QString& key : settingKeys()) defaults().remove(key);
-    defaults().synchronize();
+    settings_.cleanUp(settingKeys());
 }
 
 } // namespace qorv

@@ -1,9 +1,10 @@
 #pragma once
 // The module's small stored settings: guide flags and the hand-over values between screens
 // (which order page a quotation or a holding opened, the commodity ordered last per
-// trader). The per-user random keys are secrets and live in the SecureStore under the
-// profile's service, never in user defaults.
+// trader), each under the module's own key (ModuleSettings). The per-user random keys are
+// secrets and live in the SecureStore under the profile's service, never in user defaults.
 #include "M6TradeTemplate/M6TradeProfile.h"
+#include "TradeKit/ModuleSettings.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -43,13 +44,14 @@ public:
 
     // Removes every stored setting of the table; random keys stay.
     void cleanUp() const;
-    // The keys cleanUp removes.
+    // The setting names cleanUp removes.
     static const QStringList& settingKeys();
 
 private:
     void store(const QString& key, const QVariant& value) const;
 
     const M6TradeProfile profile_;
+    const ModuleSettings settings_;
 };
 
 } // namespace qorv

@@ -6,13 +6,12 @@
 #include "platform/NotificationCenter.h"
 #include "TradeKit/ModuleNotifications.h"
 
-#include <QMutexLocker>
 
 namespace qorv {
 
 M6Trade_SystemTimeThread::M6Trade_SystemTimeThread(M6TradeProfile profile, std::weak_ptr<M6Trade_MemoryData> memory,
                                                    std::shared_ptr<Clock> clock)
-    : PollingThread(std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory))
+    : TickPoller(kTicksPerRequest, {}, std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory))
 {
     setObjectName(profile_.module.className(QStringLiteral("SystemTimeThread")));
 }
@@ -22,30 +21,12 @@ M6Trade_SystemTimeThread::~M6Trade_SystemTimeThread()
     stopAndWait();
 }
 
-void M6Trade_SystemTimeThread::run()
-{
-    int c = 0;
-    while (!isCancelled()) {
-        if (c % kTicksPerRequest == 0) {
-            c = 1;
-            try {
-                querySystemTime();
-            } catch (const QorvException& e) {
-                QORV_LOG_ERROR("%@", e.reason());
-            } catch (const std::exception& e) {
-                QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
-            }
-        } else {
-            ++c;
-        }
-        sleepFor(tickInterval());
-    }
-}
-
 void M6Trade_SystemTimeThread::querySystemTime()
 {
     const auto memory = memory_.lock();
     if (!memory) return;
+    // A trade-day reload that failed is retried first: it asks the time itself.
+    if (memory->retryReloadIfPending()) return;
     // The session this request belongs to: what it learns is dropped if the session ends
     // or the day restarts meanwhile.
     const SessionStore::Epoch epoch = memory->epoch();
@@ -77,7 +58,7 @@ void M6Trade_SystemTimeThread::querySystemTime()
 M6Trade_CommodityQuotationThread::M6Trade_CommodityQuotationThread(M6TradeProfile profile,
                                                                    std::weak_ptr<M6Trade_MemoryData> memory,
                                                                    std::shared_ptr<Clock> clock)
-    : PollingThread(std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory))
+    : TickPoller(kTicksPerRequest, {}, std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory))
 {
     setObjectName(profile_.module.className(QStringLiteral("CommodityQuotationThread")));
 }
@@ -85,48 +66,6 @@ M6Trade_CommodityQuotationThread::M6Trade_CommodityQuotationThread(M6TradeProfil
 M6Trade_CommodityQuotationThread::~M6Trade_CommodityQuotationThread()
 {
     stopAndWait();
-}
-
-void M6Trade_CommodityQuotationThread::setCommodityID(const QString& commodityID)
-{
-    QMutexLocker lock(&mutex_);
-    if (!commodityID_.isNull() && commodityID_ == commodityID) return;
-    commodityID_ = commodityID;
-    i_ = 0;
-}
-
-QString M6Trade_CommodityQuotationThread::commodityID() const
-{
-    QMutexLocker lock(&mutex_);
-    return commodityID_;
-}
-
-void M6Trade_CommodityQuotationThread::run()
-{
-    while (!isCancelled()) {
-        QString polled;
-        bool due = false;
-        {
-            QMutexLocker lock(&mutex_);
-            if (i_ % kTicksPerRequest == 0) {
-                i_ = 1;
-                due = true;
-                polled = commodityID_;
-            } else {
-                ++i_;
-            }
-        }
-        if (due) {
-            try {
-                queryQuotation(polled);
-            } catch (const QorvException& e) {
-                QORV_LOG_ERROR("%@", e.reason());
-            } catch (const std::exception& e) {
-                QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
-            }
-        }
-        sleepFor(tickInterval());
-    }
 }
 
 void M6Trade_CommodityQuotationThread::queryQuotation(const QString& commodityID)

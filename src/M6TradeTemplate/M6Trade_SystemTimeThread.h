@@ -5,16 +5,15 @@
 // in its handler, here). Server error codes are left to the session start and the screens;
 // a transport failure is shown (one module alert at a time) and polling goes on.
 #include "M6TradeTemplate/M6TradeProfile.h"
-#include "platform/PollingThread.h"
+#include "TradeKit/TickPoller.h"
 
-#include <QMutex>
 #include <memory>
 
 namespace qorv {
 
 class M6Trade_MemoryData;
 
-class M6Trade_SystemTimeThread : public PollingThread {
+class M6Trade_SystemTimeThread : public TickPoller {
     Q_OBJECT
 public:
     static constexpr int kTicksPerRequest = 30;
@@ -24,7 +23,7 @@ public:
     ~M6Trade_SystemTimeThread() override;
 
 protected:
-    void run() override;
+    void poll(const QString&) override { querySystemTime(); }
     // One request and its handling.
     void querySystemTime();
 
@@ -36,7 +35,7 @@ private:
 // An order form's quotation poller: asks the quotation of one commodity on its first tick,
 // every 3rd tick after, and on the first tick after the commodity changed; posts each
 // reply as the module's commodity-quotation notification (on this thread).
-class M6Trade_CommodityQuotationThread : public PollingThread {
+class M6Trade_CommodityQuotationThread : public TickPoller {
     Q_OBJECT
 public:
     static constexpr int kTicksPerRequest = 3;
@@ -47,19 +46,16 @@ public:
 
     // A different commodity (a nil current one counts as different) is polled on the next
     // tick; the same one changes nothing.
-    void setCommodityID(const QString& commodityID);
-    QString commodityID() const;
+    void setCommodityID(const QString& commodityID) { setSubject(commodityID); }
+    QString commodityID() const { return subject(); }
 
 protected:
-    void run() override;
+    void poll(const QString& commodityID) override { queryQuotation(commodityID); }
     void queryQuotation(const QString& commodityID);
 
 private:
     const M6TradeProfile profile_;
     const std::weak_ptr<M6Trade_MemoryData> memory_;
-    mutable QMutex mutex_;
-    QString commodityID_;
-    int i_ = 0;   // tick counter, guarded by mutex_
 };
 
 } // namespace qorv

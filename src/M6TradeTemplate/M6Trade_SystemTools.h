@@ -16,8 +16,6 @@ class QWidget;
 
 namespace qorv {
 
-class AlertController;
-
 class M6Trade_SystemTools {
 public:
     explicit M6Trade_SystemTools(M6TradeProfile profile);
@@ -37,6 +35,7 @@ public:
     // Any thread.
     void showAlertControllerWithMessageString(const QString& message) const;
     // GUI thread: a banner near the bottom of view that fades out over 3 s and goes.
+    static constexpr int kInfoFrameBottomDistance = 120;
     QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view) const;
     static bool canFirstNumberTimesSecondNumber(double first, double second);
     static void exitApplication();
@@ -45,8 +44,6 @@ public:
     QString text(const QString& key) const;
 
 private:
-    AlertController* alert(const QString& message) const;
-
     const M6TradeProfile profile_;
 };
 

@@ -10,6 +10,8 @@
 // otherwise posted without waiting.
 #include "platform/ui/AlertController.h"
 
+class QWidget;
+
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -29,6 +31,32 @@ AlertController* showing(const QString& module);
 // Runs fn on the GUI thread: inline when already there, else posted without waiting.
 void onGuiThread(std::function<void()> fn);
 
+// The module's alert forms (any thread; each goes through present(), so one at a time).
+// An alert titled `title` with the message and one button without handler.
+void showMessage(const QString& module, const QString& title, const QString& message, const QString& button,
+                 AlertAction::Style style = AlertAction::Style::Cancel);
+// Nothing for an empty message; otherwise a button for each given (non-null) title, both
+// default style, the positive one first; a handler may be empty.
+void showChoice(const QString& module, const QString& title, const QString& message, const QString& positiveName,
+                const QString& negativeName, std::function<void()> positiveHandler,
+                std::function<void()> negativeHandler);
+// GUI thread: a grey rounded banner 80 points narrower than the window, centred
+// bottomDistance points above the window's bottom, that fades out over 3 s and goes.
+// Nothing without a view.
+QWidget* showInfoFrame(const QString& text, QWidget* view, int bottomDistance = 120);
+
+} // namespace ModuleAlerts
+
+class ReLogonLatch;
+
+namespace ModuleAlerts {
+// The re-logon step for a re-logon code: the first report of the session (the latch's
+// one atomic test-and-set, taken on the reporting thread) calls host(message) on the GUI
+// thread and then runs end (the module's end of session: its memory's dispose) on the
+// reporting thread; every later report until the latch is reset does nothing. Answers
+// whether this report was the one. A null latch reports nothing.
+bool reportReLogon(ReLogonLatch* latch, const QString& message, std::function<void(const QString&)> host,
+                   const std::function<void()>& end);
 } // namespace ModuleAlerts
 
 // The once-per-session re-logon mark.

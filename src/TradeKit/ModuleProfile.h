@@ -20,6 +20,9 @@ struct ModuleProfile {
     QString bundleName;           // "YR_TimebargainM6Bundle"
     QString filePrefix;           // "TimebargainM6": first part of the module's buffer files
     QString settingPrefix;        // "TimebargainM6": first part of its stored-setting keys
+    // Stored settings that one module writes for another to read: they keep their bare
+    // name on both sides (ModuleSettings), every other setting is the module's own.
+    QStringList handOffSettingKeys;
 
     // The class prefix stands for the module: two profiles with the same class prefix are
     // the same module (one session store, one set of screens).

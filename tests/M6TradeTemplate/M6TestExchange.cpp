@@ -146,41 +146,6 @@ QString FakeTradeServer::element(const QString& protocol, const QString& element
     return m.captured(1).isNull() ? QStringLiteral("") : m.captured(1);
 }
 
-void StepClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
-{
-    {
-        QMutexLocker lock(&countMutex_);
-        ++begun_;
-        counted_.wakeAll();
-    }
-    ManualClock::sleepFor(ms, stop);
-}
-
-int StepClock::sleepsBegun() const
-{
-    QMutexLocker lock(&countMutex_);
-    return begun_;
-}
-
-bool StepClock::waitForSleeps(int n, int timeoutMs) const
-{
-    QMutexLocker lock(&countMutex_);
-    QDeadlineTimer deadline(timeoutMs);
-    while (begun_ < n)
-        if (!counted_.wait(&countMutex_, deadline)) return begun_ >= n;
-    return true;
-}
-
-bool StepClock::step(qint64 ms, int sleeps)
-{
-    // A poller that has counted its sleep may not be waiting yet: moving time before it
-    // waits would make it sleep a whole tick from the new time.
-    if (!waitForSleepers(sleeps)) return false;
-    const int target = sleepsBegun() + sleeps;
-    advance(ms);
-    return waitForSleeps(target);
-}
-
 QStringList FakeTradeServer::paths() const
 {
     QStringList out;

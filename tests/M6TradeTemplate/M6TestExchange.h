@@ -8,8 +8,7 @@
 #include "M6TradeTemplate/M6TradeProfile.h"
 #include "platform/Clock.h"
 #include "support/FakeHttpServer.h"
-
-#include <QWaitCondition>
+#include "support/StepClock.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -69,25 +68,6 @@ public:
     // Declared last, so that it goes first: its thread may still be answering from the
     // scripts while the fixture ends.
     FakeHttpServer server;
-};
-
-// A manual clock that also counts the sleeps begun on it: step() moves time and returns
-// once the given number of sleeps has begun after the move, so a test knows each tick's
-// requests are done.
-class StepClock : public ManualClock {
-public:
-    void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) override;
-    int sleepsBegun() const;
-    // Waits (bounded, real time) until n sleeps have begun.
-    bool waitForSleeps(int n, int timeoutMs = 10000) const;
-    // Once `sleeps` pollers sleep, moves time by ms and waits until they have begun their
-    // next sleeps.
-    bool step(qint64 ms = 1000, int sleeps = 1);
-
-private:
-    mutable QMutex countMutex_;
-    mutable QWaitCondition counted_;
-    int begun_ = 0;
 };
 
 // Trade management's facade as a module sees it: records the re-logon calls.

@@ -244,7 +244,7 @@ TEST_F(M6TradeEntryTest, TheTradeEntryOpensThePageOfTheIntent)
     } cases[] = {{0, 0, "Trade_Buy"}, {1, 1, "Trade_Sell"}, {2, 0, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buyOrSell);
-        UserDefaults::standard().remove(QStringLiteral("IsFromQuotation"));
+        M6Trade_NSUserDefaultsTools(profile).removeIsFromQuotation();
         OneOrderVO order;
         static_cast<TraderVO&>(order) = trader();
         order.commodityID = QStringLiteral("A3");

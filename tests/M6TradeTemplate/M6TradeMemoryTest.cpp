@@ -1,4 +1,8 @@
 #include "M6TradeSessionFixture.h"
+#include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
+#include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "TradeKit/DayBuffer.h"
 #include "platform/KeyedArchive.h"
 #include "platform/Paths.h"
@@ -7,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +69,9 @@ TEST_F(M6TradeMemoryTest, BuffersAreWrittenByKeyAndRestoredByTheNextSessionOfThe
     ASSERT_TRUE(ok);
     EXPECT_EQ(archive.first().decodeValue(QStringLiteral("orderCount")).toInt(), 6);
     EXPECT_EQ(archive.first().decodeValue(QStringLiteral("orderInfo0")).toMap().value(QStringLiteral("ON")), QStringLiteral("26"));
-    EXPECT_EQ(UserDefaults::standard().integer(QStringLiteral("AlphaM6OrderStamp")), 1767580000123);
+    EXPECT_EQ(archive.first().decodeValue(QStringLiteral("AlphaM6OrderStamp")).toLongLong(), 1767580000123)
+        << "the stamp is kept inside the order buffer it belongs to";
+    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("AlphaM6OrderStamp")));
 
     memory->dispose();
     auto next = startSession();
@@ -90,7 +98,6 @@ TEST_F(M6TradeMemoryTest, OnlyCachesOfSixOrMoreAreWrittenAndTheStampGoesWithTheO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        UserDefaults::standard().remove(QStringLiteral("AlphaM6OrderStamp"));
         auto memory = startSession(QLatin1String(c.day));
         memory->cacheDealDetailsArray(deals(split(c.deals)), 0);
         memory->cacheOrderArray(orders(split(c.orders)));
@@ -98,7 +105,9 @@ TEST_F(M6TradeMemoryTest, OnlyCachesOfSixOrMoreAreWrittenAndTheStampGoesWithTheO
         EXPECT_TRUE(memory->saveData());
         EXPECT_EQ(QFileInfo::exists(memory->dealBufferPath()), c.dealFile);
         EXPECT_EQ(QFileInfo::exists(memory->orderBufferPath()), c.orderFile);
-        EXPECT_EQ(UserDefaults::standard().contains(QStringLiteral("AlphaM6OrderStamp")), c.orderFile);
+        bool read = false;
+        const auto archive = KeyedArchive::readList(memory->orderBufferPath(), &read);
+        EXPECT_EQ(read && archive.first().contains(QStringLiteral("AlphaM6OrderStamp")), c.orderFile);
         memory->dispose();
     }
 }
@@ -186,4 +195,162 @@ TEST_F(M6TradeMemoryTest, PagesAndRepliesMergeIntoTheCachesByNumber)
     const auto cached = *memory->snapshot(M6Trade_MemoryData::kOrderArray);
     EXPECT_EQ(numbers(cached, "ON"), split("100 99 98"));
     EXPECT_EQ(std::static_pointer_cast<const AlphaM6_OrderResponseResultListRecVO>(cached.at(2))->status, QStringLiteral("4"));
+}
+
+namespace {
+
+QByteArray orderReply(const char* stamp, const QString& rows)
+{
+    return replyDocument("my_order_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><UT>%1</UT>"
+                                                         "</RESULT><RESULTLIST>%2</RESULTLIST>")
+                                               .arg(QLatin1String(stamp), rows));
+}
+
+class M6TradeStampTest : public M6ScreenTest {
+protected:
+    QString buffer(const char* name) const { return Paths::temporary() + QStringLiteral("/buffer/") + QLatin1String(name); }
+    // A session of trader on its market that leaves six orders current at stamp.
+    void leaveOrders(const QString& trader, const QStringList& numbers, qint64 stamp)
+    {
+        auto memory = startSession(QStringLiteral("20260105"), commodityRows(), QString(), trader);
+        memory->cacheOrderArray(orders(numbers));
+        memory->setOrderLastUpdateTime(stamp);
+        memory->dispose();
+    }
+};
+
+} // namespace
+
+TEST_F(M6TradeStampTest, EachTraderAsksForChangesAfterItsOwnStamp)
+{
+    // Traders A and B of one module and market, in turn.
+    leaveOrders(QStringLiteral("tA"), split("16 15 14 13 12 11"), 100);
+    leaveOrders(QStringLiteral("tB"), split("26 25 24 23 22 21"), 50);
+
+    // B's order 31 changed at 60: after A's stamp (100) a query would never bring it.
+    auto b = startSession(QStringLiteral("20260105"), commodityRows(), QString(), QStringLiteral("tB"));
+    EXPECT_EQ(b->orderLastUpdateTime(), 50);
+    server.script(QStringLiteral("my_order_query"),
+                  {orderReply("60", QStringLiteral("<REC><ON>31</ON><OS>1</OS><COI>C1</COI><BS>1</BS></REC>"))});
+    show(new M6Trade_OrderInfoVC(profile));
+    ASSERT_TRUE(waitForRequests("my_order_query", 1));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("50"));
+    ASSERT_TRUE(waitFor([&] { return b->orderLastUpdateTime() == 60; }));
+    EXPECT_EQ(numbers(*b->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("31 26 25 24 23 22 21"));
+    b->dispose();
+    window->setRootViewController(new ViewController);
+    settle();
+
+    // A's session keeps A's stamp whatever B wrote since.
+    auto a = startSession(QStringLiteral("20260105"), commodityRows(), QString(), QStringLiteral("tA"));
+    EXPECT_EQ(a->orderLastUpdateTime(), 100);
+    EXPECT_EQ(numbers(*a->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("16 15 14 13 12 11"));
+    a->dispose();
+
+    // The same trader in another market has neither orders nor stamp there.
+    marketID = QStringLiteral("m2");
+    auto other = startSession(QStringLiteral("20260105"), commodityRows(), QString(), QStringLiteral("tA"));
+    EXPECT_TRUE(other->snapshot(M6Trade_MemoryData::kOrderArray)->isEmpty());
+    EXPECT_EQ(other->orderLastUpdateTime(), 0);
+}
+
+TEST_F(M6TradeStampTest, AnOrderBufferWithoutAStampAsksForEverything)
+{
+    // Written before stamps went into the buffers: the rows load, the stamp is 0.
+    KeyedArchive root;
+    root.encodeValue(QStringLiteral("orderCount"), QVariant::fromValue(qlonglong(1)));
+    root.encodeValue(QStringLiteral("orderInfo0"), QVariantMap{{QStringLiteral("ON"), QStringLiteral("7")}});
+    ASSERT_TRUE(KeyedArchive::writeList(buffer("AlphaM6m1tCorderBuffer20260105"), {root}));
+    UserDefaults::standard().setValue(QStringLiteral("AlphaM6OrderStamp"), 900);   // a module-wide stamp of old
+    auto memory = startSession(QStringLiteral("20260105"), commodityRows(), QString(), QStringLiteral("tC"));
+    EXPECT_EQ(numbers(*memory->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("7"));
+    EXPECT_EQ(memory->orderLastUpdateTime(), 0);
+}
+
+TEST_F(M6TradeMemoryTest, AFailedTradeDayReloadIsRetriedAtTheNextPollAndThePollerKeepsRunning)
+{
+    auto memory = startSession(QStringLiteral("20260105"));
+    // Start and first tick on the old day; the 30th tick sees the new one; the reload's
+    // own time request finds the connection dropped; the retry succeeds.
+    server.script(QStringLiteral("systime_query"),
+                  {resultOnly("systime_query", 0, QString(), QStringLiteral("<CUD>2026-01-06</CUD><TD>20260106</TD>")),
+                   QByteArray(),
+                   resultOnly("systime_query", 0, QString(), QStringLiteral("<CUD>2026-01-06</CUD><TD>20260106</TD>"))});
+    for (int tick = 0; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 1) << "the reload failed before the commodities";
+    const auto poller = memory->systemTimeThread();
+    ASSERT_TRUE(poller) << "a failed reload leaves a poller running";
+    EXPECT_TRUE(poller->isRunning());
+    EXPECT_FALSE(poller->isCancelled());
+
+    // The retry comes at the next poll, not at once.
+    for (int tick = 1; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 1);
+    ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
+    EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260106"));
+    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral("orderBuffer20260106")));
+    ASSERT_TRUE(memory->systemTimeThread());
+    EXPECT_NE(memory->systemTimeThread(), poller);
+    EXPECT_TRUE(memory->systemTimeThread()->isRunning());
+
+    // And then polling goes on as usual: no further reload on the same day.
+    for (int tick = 0; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
+}
+
+TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWholeDayAtOnce)
+{
+    // The order buffer is a pipe that gives its bytes only when the test says: the session
+    // start must return (and the GUI thread serve) while the restore still waits for it.
+    QDir().mkpath(Paths::temporary() + QStringLiteral("/buffer"));
+    const QString orderPath = buffer("AlphaM6m1t1orderBuffer20260105");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(orderPath).constData(), 0600), 0);
+    Rows day;
+    for (int i = 0; i < 3000; ++i) day.append(alphaOrder(QString::number(100000 - i), QStringLiteral("1")));
+    const QString staged = Paths::temporary() + QStringLiteral("/staged");
+    ASSERT_TRUE(DayBuffer::write(staged, M6Trade_MemoryData::orderBufferKeys(), day));
+    QFile stagedFile(staged);
+    ASSERT_TRUE(stagedFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stagedFile.readAll();
+
+    QList<qsizetype> seen;
+    QList<QThread*> publishers;
+    std::shared_ptr<M6Trade_MemoryData> memory;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        alphaProfile().module.notificationName(QString::fromLatin1(SessionStore::kStoreChangedNotification)), nullptr,
+        [&](const Notification& n) {
+            if (n.userInfo.value(QStringLiteral("table")) != QLatin1String("orderArray")) return;
+            if (const auto m = M6Trade_MemoryData::existingFor(profile)) seen.append(m->snapshot(M6Trade_MemoryData::kOrderArray)->size());
+            publishers.append(QThread::currentThread());
+        });
+
+    server.scriptStart(QStringLiteral("20260105"), commodityRows(), QString());
+    memory = M6Trade_MemoryData::forProfile(profile);
+    memory->initializeData();
+    M6TradeSession s;
+    s.marketID = QStringLiteral("m1");
+    s.traderID = QStringLiteral("t1");
+    s.sessionID = QStringLiteral("5001");
+    s.tradeManagerCommunicate = &facade;
+    s.httpTrade = std::make_shared<HttpTrade>(server.url(QString::fromLatin1(kAlphaTradePath)));
+    memory->setSession(s);
+    memory->initData();   // returns with the buffer still unread
+    EXPECT_FALSE(memory->waitForRestore(0));
+    bool served = false;
+    MainQueue::post([&] { served = true; });
+    ASSERT_TRUE(pumpUntil([&] { return served; }));
+    EXPECT_TRUE(memory->snapshot(M6Trade_MemoryData::kOrderArray)->isEmpty());
+
+    // The day's bytes arrive; the worker publishes the whole day in one go.
+    QFile pipe(orderPath);
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+    ASSERT_EQ(pipe.write(bytes), bytes.size());
+    pipe.close();
+    ASSERT_TRUE(memory->waitForRestore());
+    NotificationCenter::defaultCenter().removeObserver(observer);
+    EXPECT_EQ(memory->snapshot(M6Trade_MemoryData::kOrderArray)->size(), 3000);
+    EXPECT_EQ(seen, QList<qsizetype>{3000}) << "no screen ever sees part of the day";
+    ASSERT_EQ(publishers.size(), 1);
+    EXPECT_NE(publishers.first(), QThread::currentThread());
 }

@@ -35,14 +35,15 @@ protected:
     // (commodities C1 to C5 unless other rows are given) and waits for the poller's first tick.
     std::shared_ptr<M6Trade_MemoryData> startSession(const QString& day = QStringLiteral("20260105"),
                                                      const QString& rows = commodityRows(),
-                                                     const QString& directRows = QString())
+                                                     const QString& directRows = QString(),
+                                                     const QString& traderID = QStringLiteral("t1"))
     {
         server.scriptStart(day, rows, directRows);
         auto memory = M6Trade_MemoryData::forProfile(profile);
         memory->initializeData();
         M6TradeSession s;
-        s.marketID = QStringLiteral("m1");
-        s.traderID = QStringLiteral("t1");
+        s.marketID = marketID;
+        s.traderID = traderID;
         s.sessionID = QStringLiteral("5001");
         s.tradeManagerCommunicate = &facade;
         s.httpTrade = std::make_shared<HttpTrade>(server.url(QString::fromLatin1(kAlphaTradePath)));
@@ -51,6 +52,7 @@ protected:
         const int sleeps = clock->sleepsBegun();
         memory->initData();
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the poller's first tick";
+        EXPECT_TRUE(memory->waitForRestore()) << "the day's buffers read";
         return memory;
     }
     static QString commodityRows()
@@ -71,6 +73,7 @@ protected:
     }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    QString marketID = QStringLiteral("m1");   // the market of the next startSession()
     const M6TradeProfile profile = alphaProfile();
     FakeTradeServer server;
     RecordingFacade facade;

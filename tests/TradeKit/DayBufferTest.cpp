@@ -109,3 +109,110 @@ TEST_F(DayBufferTest, AFolderThatCannotBeMadeFailsTheWrite)
     EXPECT_FALSE(DayBuffer::write(bufferPath("deals"), kDealKeys, RowTable<KitTrade_DealRowVO>{deal("1", "AU", "1")}));
     EXPECT_FALSE(QFileInfo(blocker).isDir());
 }
+
+TEST_F(DayBufferTest, TheStampTravelsInsideItsBufferAndABufferWithoutOneReadsZero)
+{
+    DayBufferKeys keys = kDealKeys;
+    keys.stampKey = QStringLiteral("GammaOrderStamp");
+    // Twelve rows: the archive keeps its keys sorted as text ("tradeInfo10" before
+    // "tradeInfo2"), the list keeps its order.
+    RowTable<KitTrade_DealRowVO> rows;
+    for (int i = 0; i < 12; ++i) rows.append(deal(QString::number(500 - i), QStringLiteral("AU"), QString::number(i)));
+    const QString path = bufferPath("stamped");
+    ASSERT_TRUE(DayBuffer::write(path, keys, rows, 1767580000123));
+    const DayBufferContents back = DayBuffer::load(path, keys, KitTrade_DealRowVO::staticFieldTable());
+    EXPECT_TRUE(back.found);
+    EXPECT_EQ(back.stamp, 1767580000123);
+    ASSERT_EQ(back.rows.size(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(static_cast<const KitTrade_DealRowVO&>(*back.rows.at(i)).dealNum, QString::number(500 - i));
+
+    // A buffer written before stamps went into buffers, with a row whose value is a number.
+    KeyedArchive root;
+    root.encodeValue(QStringLiteral("tradeCount"), QVariant::fromValue(qlonglong(1)));
+    root.encodeValue(QStringLiteral("tradeInfo0"),
+                     QVariantMap{{QStringLiteral("TN"), QStringLiteral("9")}, {QStringLiteral("QTY"), 12}});
+    const QString older = bufferPath("older");
+    ASSERT_TRUE(KeyedArchive::writeList(older, {root}));
+    const DayBufferContents old = DayBuffer::load(older, keys, KitTrade_DealRowVO::staticFieldTable());
+    EXPECT_TRUE(old.found);
+    EXPECT_EQ(old.stamp, 0);
+    ASSERT_EQ(old.rows.size(), 1);
+    EXPECT_EQ(static_cast<const KitTrade_DealRowVO&>(*old.rows.first()).dealNum, QStringLiteral("9"));
+}
+
+TEST_F(DayBufferTest, AHistoryIsRebuiltFromTheFreshListInTheSavedOrder)
+{
+    const RowTable<KitTrade_DealRowVO> fresh{deal("1", "C1", "fresh"), deal("2", "C2", "fresh"), deal("3", "C3", "fresh"),
+                                             deal("4", "C3", "second")};
+    // Saved: C3, C1, a commodity no longer listed, C3 again.
+    const RowTable<KitTrade_DealRowVO> saved{deal("x", "C3", "old"), deal("y", "C1", "old"), deal("z", "C9", "old"),
+                                             deal("w", "C3", "old")};
+    const auto history = DayBuffer::rebuildHistory(saved, fresh, [](const KitTrade_DealRowVO& r) { return r.commodityID; });
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history.at(0)->dealNum, QStringLiteral("3")) << "the first fresh row of a commodity stands for it";
+    EXPECT_EQ(history.at(1)->dealNum, QStringLiteral("1"));
+    EXPECT_TRUE(DayBuffer::rebuildHistory(saved, RowTable<KitTrade_DealRowVO>(),
+                                          [](const KitTrade_DealRowVO& r) { return r.commodityID; })
+                    .isEmpty());
+}
+
+TEST_F(DayBufferTest, CleanUpDeletesOnlyThisTradersOwnOldDays)
+{
+    const ModuleProfile gamma{QStringLiteral("GammaM3_"), QStringLiteral("4"), QStringLiteral("Gamma_"),
+                              QStringLiteral("GammaBundle"), QStringLiteral("GammaM3"), QStringLiteral("GammaM3")};
+    const QString dir = tempPath() + QStringLiteral("/buffer");
+    const struct {
+        const char* name;
+        bool deleted;
+    } cases[] = {
+        {"GammaM3m1t1orderBuffer20260104", true},     // own old day
+        {"GammaM3m1t1tradeBuffer2026-01-03", true},   // own old day, dashed
+        {"GammaM3m1t1orderBuffer20260105", false},    // today
+        {"GammaM6m1t1orderBuffer20260104", false},    // the twin's
+        {"GammaM3Xm1t1orderBuffer20260104", false},   // a module whose name starts like ours
+        {"GammaM3m1t2orderBuffer20260104", false},    // another trader
+        {"GammaM3m1t12orderBuffer20260104", false},   // a trader whose ID starts like ours
+        {"GammaM3m2t1orderBuffer20260104", false},    // the same trader in another market
+        {"GammaM3m1t1orderBuffer", false},            // no day
+        {"GammaM3m1t1orderBuffer20260104.bak", false},  // not a day
+        {"GammaM3m1t1orderBuffer..", false},          // hostile day
+        {"GammaM3m1t1settings", false},               // another kind
+    };
+    QDir().mkpath(dir);
+    for (const auto& c : cases) {
+        QFile f(dir + u'/' + QLatin1String(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+        f.close();
+    }
+    // A folder named like an old day stays, and what it holds.
+    QDir().mkpath(dir + QStringLiteral("/GammaM3m1t1orderBuffer20260101"));
+    QFile inside(dir + QStringLiteral("/GammaM3m1t1orderBuffer20260101/keep"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+
+    const QStringList removed = DayBuffer::removeOldDays(dir, gamma, {QStringLiteral("m1"), QStringLiteral("t1")},
+                                                         {QStringLiteral("orderBuffer"), QStringLiteral("tradeBuffer")},
+                                                         QStringLiteral("20260105"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(!QFileInfo::exists(dir + u'/' + QLatin1String(c.name)), c.deleted);
+        EXPECT_EQ(removed.contains(QLatin1String(c.name)), c.deleted);
+    }
+    EXPECT_TRUE(QFileInfo::exists(inside.fileName()));
+
+    // IDs with separators and dots name files inside the folder, and only those go.
+    const QString hostile = gamma.bufferFileName({QStringLiteral("../m1"), QStringLiteral("t/1"), QStringLiteral("orderBuffer"),
+                                                  QStringLiteral("20260104")});
+    QFile h(dir + u'/' + hostile);
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.close();
+    const QString outside = tempPath() + QStringLiteral("/GammaM3m1t1orderBuffer20260104");
+    QFile o(outside);
+    ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+    o.close();
+    EXPECT_EQ(DayBuffer::removeOldDays(dir, gamma, {QStringLiteral("../m1"), QStringLiteral("t/1")},
+                                       {QStringLiteral("orderBuffer")}, QStringLiteral("../20260105")),
+              QStringList{hostile});
+    EXPECT_TRUE(QFileInfo::exists(outside));
+}
