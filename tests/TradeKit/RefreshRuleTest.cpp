@@ -1,6 +1,7 @@
 // When a list screen with a refresh flag asks again: notifications, and coming back after
 // 21 whole seconds or with the flag set.
-#include "M6TradeTemplate/Lists/M6Trade_RefreshRule.h"
+#include "TradeKit/RefreshRule.h"
+#include "TradeKit/ModuleProfile.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "support/UiTestSupport.h"
@@ -14,12 +15,12 @@ using namespace qorv::test;
 
 namespace {
 
-class M6TradeRefreshRuleTest : public QorvTest {
+class RefreshRuleTest : public QorvTest {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 };
 
-TEST_F(M6TradeRefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWithTheFlag)
+TEST_F(RefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWithTheFlag)
 {
     const struct {
         qint64 awayMs;
@@ -34,7 +35,7 @@ TEST_F(M6TradeRefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWith
         {1'000, true, true, "a notification while away"},
     };
     for (const auto& c : cases) {
-        M6Trade_RefreshRule rule(clock);
+        RefreshRule rule(clock);
         EXPECT_FALSE(rule.viewDidAppear()) << "the first appearance follows the screen's own query";
         rule.viewDidDisappear();
         clock->advance(c.awayMs);
@@ -46,12 +47,14 @@ TEST_F(M6TradeRefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWith
     }
 }
 
-TEST_F(M6TradeRefreshRuleTest, NotificationsQueryAtOnceOnTheGuiThreadAndAgainOnComingBack)
+TEST_F(RefreshRuleTest, NotificationsQueryAtOnceOnTheGuiThreadAndAgainOnComingBack)
 {
-    M6Trade_RefreshRule rule(clock);
+    RefreshRule rule(clock);
     auto screen = std::make_unique<QObject>();
     QList<bool> onGui;
-    rule.observe(screen.get(), {QStringLiteral("X_broadcast_trade"), QStringLiteral("X_broadcast_order")},
+    const ModuleProfile module{QStringLiteral("XM6_"), QStringLiteral("4"), QStringLiteral("X_"), QString(),
+                               QStringLiteral("XM6"), QStringLiteral("XM6")};
+    rule.observe(module, screen.get(), {QStringLiteral("X_broadcast_trade"), QStringLiteral("X_broadcast_order")},
                  [&onGui] { onGui.append(MainQueue::isMainThread()); });
     rule.viewDidDisappear();
 
