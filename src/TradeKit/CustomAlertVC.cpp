@@ -37,9 +37,9 @@ void CustomAlertVC::viewDidLoad()
     layoutSheet();
 }
 
-void CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& confirmTitle,
-                                                  const QColor& confirmColor, const QString& cancelTitle,
-                                                  QWidget* customAlertView, double customAlertViewHeight)
+void CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& confirmTitle, const QColor& confirmColor,
+                                          const QString& cancelTitle, QWidget* customAlertView,
+                                          double customAlertViewHeight)
 {
     loadViewIfNeeded();
     titleLabel_->setText(title);

@@ -22,8 +22,8 @@ QFont pixelFont(int size, bool bold = false)
 }
 } // namespace
 
-ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout,
-                                   bool longCard, QWidget* parent)
+ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout, bool longCard,
+                   QWidget* parent)
     : TableViewCell(reuseIdentifier, parent),
       bundle_(bundle),
       layout_(layout),
