@@ -8,7 +8,7 @@
 //
 // The commodities, the history and how a commodity's text becomes its search key are the
 // module's (its source); the screen holds rows of the module's commodity record.
-#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordCore.h"
 #include "SharedUI/SearchEngine.h"
 #include "TradeKit/ModuleBaseVC.h"
 #include "platform/ui/TableView.h"
