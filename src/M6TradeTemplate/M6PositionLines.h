@@ -2,7 +2,7 @@
 // Holding summary lines ("hold_query" rows joined with the commodity table) as the buy and
 // sell pages, the holdings page and the holding summary query show them, and the
 // holding-list rules those screens merge them by (one line per commodity and side).
-#include "M6TradeTemplate/M6HoldingList.h"
+#include "TradeKit/HoldingList.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 

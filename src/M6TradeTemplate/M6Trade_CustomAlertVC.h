@@ -1,57 +1,17 @@
 #pragma once
-// The alert sheet into which a screen embeds its own content view: a title, the content,
-// a confirm button in the caller's colour and a cancel button, over a dimmed background.
-// Confirm runs its block and leaves the sheet up (the block dismisses it when done); cancel
-// and a tap on the background run the cancel block and dismiss the sheet.
+// The M6 template's alert sheet: the trade kit's, titled from the module's session.
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
-
-#include <functional>
+#include "TradeKit/CustomAlertVC.h"
 
 namespace qorv {
 
-class Button;
-class Label;
-
-class M6Trade_CustomAlertVC : public M6Trade_BaseVC {
+class M6Trade_CustomAlertVC : public CustomAlertVC {
     Q_OBJECT
 public:
-    // The sheet is this much taller than its content (title and buttons).
-    static constexpr int kChromeHeight = 107;
-
-    explicit M6Trade_CustomAlertVC(M6TradeProfile profile, QWidget* parent = nullptr);
-
-    std::function<void()> confirmBlock;
-    std::function<void()> cancelBlock;
-
-    // After the sheet is presented (its outlets exist once its view is loaded).
-    void initBaseViewWithTitle(const QString& title, const QString& confirmTitle, const QColor& confirmColor,
-                               const QString& cancelTitle, QWidget* customAlertView, double customAlertViewHeight);
-    void buttonConfirmClick();
-    void buttonCancelClick();
-    void hideAlertView();
-
-    QWidget* backView() const { return backView_; }
-    QWidget* mainView() const { return mainView_; }
-    QWidget* alertContentView() const { return content_; }
-    Label* alertTitleLabel() const { return titleLabel_; }
-    Button* confirmButton() const { return confirm_; }
-    Button* cancelButton() const { return cancel_; }
-
-protected:
-    void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void layoutSheet();
-
-    QWidget* backView_;
-    QWidget* mainView_;
-    QWidget* content_;
-    Label* titleLabel_;
-    Button* confirm_;
-    Button* cancel_;
-    int sheetHeight_ = kChromeHeight;
+    explicit M6Trade_CustomAlertVC(const M6TradeProfile& profile, QWidget* parent = nullptr)
+        : CustomAlertVC(profile.module, M6Trade_BaseVC::sessionHooks(profile), parent)
+    {
+    }
 };
 
 } // namespace qorv

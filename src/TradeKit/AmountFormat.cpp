@@ -45,4 +45,12 @@ QString AmountFormat::byAlgorithm(const QString& value, const QString& algorithm
     return byAlgorithm(readNumber(value), parseLenientInt64(algorithm));
 }
 
+QString AmountFormat::confirmedPrice(const QString& price)
+{
+    const qsizetype point = price.indexOf(QLatin1Char('.'));
+    if (point < 0) return price + QStringLiteral(".00");
+    const qsizetype decimals = price.size() - point - 1;
+    return decimals >= 2 ? price : price + QString(2 - decimals, QLatin1Char('0'));
+}
+
 } // namespace qorv

@@ -20,4 +20,9 @@ QString amount(const QString& text);
 QString byAlgorithm(double value, qint64 algorithm);
 QString byAlgorithm(const QString& value, const QString& algorithm);
 
+// The price an order confirmation shows: the text that goes out as the order's price,
+// padded to two decimals when it has fewer, so the trader confirms the price the server
+// receives (never a reading of it, which would round or lose digits).
+QString confirmedPrice(const QString& price);
+
 } // namespace qorv::AmountFormat

@@ -1,10 +1,15 @@
 #include "TradeKit/TradeKitGallery.h"
 #include "HttpTrade/Record.h"
 
+#include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/ProfiledListScreen.h"
+#include "TradeKit/QueryMenuVC.h"
+#include "TradeKit/TitleTabFrameVC.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+
+#include <QLabel>
 
 namespace qorv {
 
@@ -64,6 +69,40 @@ void registerTradeKitGallery()
                                                         ProfiledListScreen::rowsOf(demoDeals())});
         auto* window = new MainWindow;
         window->setRootViewController(new NavigationController(screen));
+        return static_cast<QWidget*>(window);
+    }});
+    // The module screens: their pages and entries name screens the demo module does not
+    // build, so the frame shows placeholders and the menu only its titles.
+    Gallery::add({QStringLiteral("TradeKit"), QStringLiteral("TitleTabFrameVC"), [] {
+        const QList<TitleTabFrameVC::Page> pages{
+            {QStringLiteral("买入"), QStringLiteral("KitDemo_Main"), QStringLiteral("KitDemo_BuyVC")},
+            {QStringLiteral("卖出"), QStringLiteral("KitDemo_Main"), QStringLiteral("KitDemo_SellVC")},
+            {QStringLiteral("撤单"), QStringLiteral("KitDemo_Main"), QStringLiteral("KitDemo_WithdrawVC")},
+            {QStringLiteral("查询"), QStringLiteral("KitDemo_Main"), QStringLiteral("KitDemo_QueryVC")}};
+        auto* frame = new TitleTabFrameVC(demoProfile(), {}, pages, QString());
+        auto* window = new MainWindow;
+        window->setRootViewController(new NavigationController(frame));
+        return static_cast<QWidget*>(window);
+    }});
+    Gallery::add({QStringLiteral("TradeKit"), QStringLiteral("QueryMenuVC"), [] {
+        const QList<QueryMenuVC::Entry> entries{
+            {QStringLiteral("委托查询"), QStringLiteral("KitDemo_Query"), QStringLiteral("KitDemo_OrderVC")},
+            {QStringLiteral("成交查询"), QStringLiteral("KitDemo_Query"), QStringLiteral("KitDemo_DealVC")},
+            {QStringLiteral("资金查询"), QStringLiteral("KitDemo_Query"), QStringLiteral("KitDemo_FundVC")}};
+        auto* menu = new QueryMenuVC(demoProfile(), {}, entries, {2, 1});
+        auto* window = new MainWindow;
+        window->setRootViewController(new NavigationController(menu));
+        return static_cast<QWidget*>(window);
+    }});
+    Gallery::add({QStringLiteral("TradeKit"), QStringLiteral("CustomAlertVC"), [] {
+        auto* sheet = new CustomAlertVC(demoProfile(), {});
+        auto* window = new MainWindow;
+        window->setRootViewController(sheet);
+        sheet->loadViewIfNeeded();
+        auto* content = new QLabel(QStringLiteral("确认撤销此委托？"));
+        content->setAlignment(Qt::AlignCenter);
+        sheet->initBaseViewWithTitle(QStringLiteral("撤单确认"), QStringLiteral("确定"), QColor(0xe6, 0x3c, 0x3c),
+                                     QStringLiteral("取消"), content, 60);
         return static_cast<QWidget*>(window);
     }});
 }

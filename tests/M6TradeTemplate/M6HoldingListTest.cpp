@@ -1,7 +1,7 @@
 // Holding lines of the buy and sell pages: lines from "hold_query" rows and the commodity
 // table, full loads, merges in place, appends with the two-step sort, closed lines, and
 // the same list rules under another key (holdings by number).
-#include "M6TradeTemplate/M6HoldingList.h"
+#include "TradeKit/HoldingList.h"
 #include "M6TradeTemplate/M6PositionLines.h"
 
 #include <gtest/gtest.h>

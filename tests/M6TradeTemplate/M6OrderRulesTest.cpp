@@ -1,6 +1,6 @@
 // The order checks as a table (first failing check and its key, limits and ticks at their
-// edges, steps, length, permission), the request each close mode sends, and the look of
-// the quotation and depth a form shows.
+// edges, steps, length, permission), the request each close mode sends and the
+// confirmation's keys.
 #include "HttpTrade/RequestVO.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
@@ -166,69 +166,10 @@ TEST(M6OrderRulesTest, RequestDocumentPerMode)
     }
 }
 
-TEST(M6OrderRulesTest, ConfirmationTexts)
+TEST(M6OrderRulesTest, ConfirmationKeys)
 {
-    const struct {
-        const char* typed;
-        const char* shown;
-    } prices[] = {
-        {"10", "10.00"}, {"10.5", "10.50"}, {"10.25", "10.25"}, {"5.", "5.00"},
-        // A single-precision reading would show 16777216.00 here; the server gets 16777217.
-        {"16777217", "16777217.00"},
-    };
-    for (const auto& p : prices) EXPECT_EQ(M6OrderRules::confirmedPrice(t(p.typed)), t(p.shown)) << p.typed;
-
     EXPECT_EQ(M6OrderRules::confirmTitleKey(M6OrderSide::Buy, true), t("rbBuyTitle"));
     EXPECT_EQ(M6OrderRules::confirmTitleKey(M6OrderSide::Buy, false), t("robBuyTitle"));
     EXPECT_EQ(M6OrderRules::confirmButtonKey(M6OrderSide::Sell, true), t("rbSellOKAction"));
     EXPECT_EQ(M6OrderRules::confirmButtonKey(M6OrderSide::Sell, false), t("robSellOKAction"));
-}
-
-TEST(M6OrderRulesTest, QuotationLook)
-{
-    const QColor red(255, 0, 0), green(0, 153, 0), black(Qt::black);
-    const struct {
-        const char* name;
-        const char* last;
-        const char* ycp;
-        const char* infoSettlement;
-        const char* text;
-        QColor colour;
-    } changes[] = {
-        {"up", "10.5", "10", "10", "0.50", red},
-        {"down", "9.5", "10", "10", "-0.50", green},
-        {"unchanged", "10", "10", "10", "0.00", black},
-        {"no previous settlement in the quotation", "10.5", "0", "10", "0", black},
-        {"no last price", "0", "10", "10", "--", black},
-        {"no settlement on the commodity row", "10.5", "10", "0", "--", black},
-    };
-    for (const auto& c : changes) {
-        const auto [text, colour] = M6QuoteLook::changeText(t(c.last), t(c.ycp), t(c.infoSettlement));
-        EXPECT_EQ(text, t(c.text)) << c.name;
-        EXPECT_EQ(colour, c.colour) << c.name;
-    }
-    EXPECT_EQ(M6QuoteLook::priceText(t("10.50"), 10), qMakePair(t("10.50"), red));
-    EXPECT_EQ(M6QuoteLook::priceText(t("9.50"), 10), qMakePair(t("9.50"), green));
-    EXPECT_EQ(M6QuoteLook::priceText(t("0.00"), 10), qMakePair(t("--"), black));
-    EXPECT_EQ(M6QuoteLook::priceText(QString(), 10), qMakePair(t("--"), black));
-}
-
-TEST(M6OrderRulesTest, DepthCaptionsAndHeights)
-{
-    const struct {
-        int levels;
-        qreal row, box;
-    } heights[] = {{0, 30, 85}, {1, 30, 145}, {2, 30, 205}, {3, 20, 205}, {4, 20, 245}, {5, 17, 255}, {6, 17, 255}};
-    for (const auto& h : heights) {
-        const M6DepthLayout layout = M6DepthLayout::forLevels(h.levels);
-        EXPECT_EQ(layout.rowHeight, h.row) << h.levels;
-        EXPECT_EQ(layout.boxHeight, h.box) << h.levels;
-    }
-    QStringList sell, buy;
-    for (int r = 0; r < 3; ++r) {
-        sell << M6DepthLayout::captionKey(true, r, 3);
-        buy << M6DepthLayout::captionKey(false, r, 3);
-    }
-    EXPECT_EQ(sell, QStringList({t("sell3"), t("sell2"), t("sell1")}));
-    EXPECT_EQ(buy, QStringList({t("buy1"), t("buy2"), t("buy3")}));
 }

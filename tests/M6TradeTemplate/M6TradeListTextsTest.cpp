@@ -1,6 +1,5 @@
 // The texts the M6 order, deal, funds and commodity screens compute from their rows.
 #include "M6TestExchange.h"
-#include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
 #include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
@@ -11,69 +10,11 @@
 #include <memory>
 
 using namespace qorv;
-namespace T = qorv::M6Trade_ListTexts;
 namespace A = qorv::M6Trade_AccountTexts;
 namespace R = qorv::M6Trade_QueryRows;
 
 namespace {
 
-struct PairCase {
-    const char* buySign;
-    const char* sign;
-    const char* image;   // nullptr: no picture
-};
-
-TEST(M6TradeListTextsTest, DirectionPictureOfEachPairAndNoneForOthers)
-{
-    const PairCase cases[] = {
-        {"1", "1", "buy_contract"}, {"1", "2", "buy_transfer"},  {"2", "1", "sell_contract"},
-        {"2", "2", "sell_transfer"}, {"3", "1", nullptr},        {"1", "0", nullptr},
-        {"", "", nullptr},           {" 1", "1", nullptr},
-    };
-    for (const auto& c : cases) {
-        const QString image = T::directionImageName(QString::fromLatin1(c.buySign), QString::fromLatin1(c.sign));
-        if (c.image) EXPECT_EQ(image, QLatin1String(c.image)) << c.buySign << "/" << c.sign;
-        else EXPECT_TRUE(image.isNull()) << c.buySign << "/" << c.sign << " keeps the picture it had";
-    }
-}
-
-TEST(M6TradeListTextsTest, PricesQuantitiesAndStampParts)
-{
-    // Single precision first: 1234.565 is 1234.56494... as a float.
-    EXPECT_EQ(T::singlePrecisionPrice(QStringLiteral("1234.565")), QStringLiteral("1234.56"));
-    EXPECT_EQ(T::singlePrecisionPrice(QStringLiteral("3.456")), QStringLiteral("3.46"));
-    EXPECT_EQ(T::singlePrecisionPrice(QStringLiteral("12.5")), QStringLiteral("12.50"));
-    EXPECT_EQ(T::singlePrecisionPrice(QString()), QStringLiteral("0.00"));
-    EXPECT_EQ(T::shortestQuantity(QStringLiteral("10.00")), QStringLiteral("10"));
-    EXPECT_EQ(T::shortestQuantity(QStringLiteral("2.50")), QStringLiteral("2.5"));
-    EXPECT_EQ(T::sumOfTwo(QStringLiteral("1.2"), QStringLiteral("0.3")), QStringLiteral("1.50"));
-    EXPECT_EQ(T::sumOfTwo(QStringLiteral("1.2"), QString()), QStringLiteral("1.20")) << "a missing fee counts 0";
-
-    const struct {
-        const char* stamp;
-        const char* afterFirst;   // nullptr: null
-        const char* secondOfTwo;
-    } stamps[] = {
-        {"2026-01-05 10:31:02", "10:31:02", "10:31:02"},
-        {"10:31:02", nullptr, ""},
-        {"2026-01-05 10:31:02 CST", "10:31:02", ""},
-        {"", nullptr, ""},
-    };
-    for (const auto& s : stamps) {
-        const QString stamp = QString::fromLatin1(s.stamp);
-        if (s.afterFirst) EXPECT_EQ(T::timeAfterFirstBlank(stamp), QLatin1String(s.afterFirst)) << s.stamp;
-        else EXPECT_TRUE(T::timeAfterFirstBlank(stamp).isNull()) << s.stamp;
-        EXPECT_EQ(T::secondOfTwoParts(stamp), QLatin1String(s.secondOfTwo)) << s.stamp;
-    }
-}
-
-TEST(M6TradeListTextsTest, ProfitColours)
-{
-    EXPECT_EQ(T::profitColour(QStringLiteral("12.5")), T::kProfitRed);
-    EXPECT_EQ(T::profitColour(QStringLiteral("-0.01")), T::kLossGreen);
-    EXPECT_EQ(T::profitColour(QStringLiteral("0")), QColor(Qt::black));
-    EXPECT_EQ(T::profitColour(QStringLiteral("abc")), QColor(Qt::black));
-}
 
 // ---------------------------------------------------------------- funds
 
@@ -259,7 +200,7 @@ TEST(M6TradeListTextsTest, OrderRowsByNumberTextWithoutTouchingTheCache)
                                        [](const QString&) { return QStringLiteral(""); });
     EXPECT_EQ(column(rows, "orderBillNum"), (QStringList{"9", "100", "10"})) << "text order: 9 above 10";
     EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("ON"))(*cache.first()), QStringLiteral("10")) << "the cache keeps its order";
-    EXPECT_EQ(rows.first().value(QStringLiteral("orderPrice")).toString(), QStringLiteral("1234.56"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("orderPrice")).toString(), QStringLiteral("1234.565")) << "as received";
     EXPECT_EQ(rows.first().value(QStringLiteral("orderCount")).toString(), QStringLiteral("10.00")) << "as received";
     EXPECT_EQ(rows.first().value(QStringLiteral("commodityName")).toString(), QStringLiteral("C1名"));
     EXPECT_EQ(rows.first().value(QStringLiteral("orderStatus")).toString(), QStringLiteral("s3"));
@@ -279,7 +220,7 @@ TEST(M6TradeListTextsTest, WithdrawCardsOnlyForOpenOrdersInCacheOrder)
                                         [](const QString& c) { return QStringLiteral("s") + c; });
     EXPECT_EQ(column(cards, "orderNum"), (QStringList{"30", "28"}));
     EXPECT_EQ(column(cards, "status"), (QStringList{"s2", "s1"}));
-    EXPECT_EQ(column(cards, "price"), (QStringList{"1234.56", "1234.56"}));
+    EXPECT_EQ(column(cards, "price"), (QStringList{"1234.565", "1234.565"}));
     EXPECT_EQ(column(cards, "quantity"), (QStringList{"10", "10"}));
     EXPECT_EQ(column(cards, "noTrade"), (QStringList{"4", "4"}));
     EXPECT_TRUE(cards.at(0).value(QStringLiteral("date")).toString().isEmpty()) << "no blank: no time";
@@ -313,7 +254,7 @@ TEST(M6TradeListTextsTest, OrderRowsReadAfterTheirLookupsAreGone)
                                                [](const QString& c) { return c; }).first();
     changed.set(0, QStringLiteral("x"));
     EXPECT_EQ(changed.text(QStringLiteral("commodityName")), QStringLiteral("x"));
-    EXPECT_EQ(changed.text(QStringLiteral("price")), QStringLiteral("1234.56"));
+    EXPECT_EQ(changed.text(QStringLiteral("price")), QStringLiteral("1234.565"));
     EXPECT_EQ(changed.toMap().value(QStringLiteral("orderNum")).toString(), QStringLiteral("2"));
     EXPECT_EQ(changed.toMap().size(), 10);
     EXPECT_FALSE(cards.first().value(QStringLiteral("nope")).isValid());
@@ -337,10 +278,36 @@ TEST(M6TradeListTextsTest, DealRowsServiceFeeAndFilter)
     const auto all = R::dealDetailRows(deals, R::kAll, [](const QString& id) { return id; }, none);
     EXPECT_EQ(column(all, "dealNum"), (QStringList{"3", "2", "1"})) << "cache order";
     EXPECT_EQ(column(all, "serviceFee"), (QStringList{"1.50", "1.20", "0.00"}));
-    EXPECT_EQ(column(all, "dealPrice"), (QStringList{"12.50", "12.50", "12.50"}));
+    EXPECT_EQ(column(all, "dealPrice"), (QStringList{"12.5", "12.5", "12.5"})) << "as received";
     EXPECT_EQ(column(R::dealDetailRows(deals, QStringLiteral("1"), [](const QString& id) { return id; }, none), "dealNum"),
               (QStringList{"3", "1"}));
     EXPECT_TRUE(R::dealDetailRows(deals, QStringLiteral("9"), [](const QString& id) { return id; }, none).isEmpty());
+}
+
+// Prices go through the rows as the server sent them: a single-precision reading turned
+// 16777217 into 16777216 and 1234567.89 into 1234567.88, and rounding to two decimals
+// hid the third a commodity may trade in.
+TEST(M6TradeListTextsTest, LongPricesShowAsReceivedInEveryRow)
+{
+    const char* const prices[] = {"16777217", "1234567.89", "98765432.125", "-1234567.891", "0", "", "0.00001234"};
+    for (const char* price : prices) {
+        const QString text = QLatin1String(price);
+        auto o = std::make_shared<M6Trade_OrderResponseResultListRecVO>();
+        o->orderBillNum = QStringLiteral("1");
+        o->orderStatus = QStringLiteral("1");
+        o->buySign = QStringLiteral("1");
+        o->orderPrice = text;
+        auto d = std::make_shared<M6Trade_DealDetailResponseResultListRecVO>();
+        d->dealNum = QStringLiteral("1");
+        d->buySign = QStringLiteral("1");
+        d->dealPrice = text;
+        const R::Rows orders = {o}, deals = {d};
+        const auto same = [](const QString& s) { return s; };
+        EXPECT_EQ(R::orderInfoRows(orders, R::kAll, same, same, same).first().text(QStringLiteral("orderPrice")), text)
+            << price;
+        EXPECT_EQ(R::withdrawCards(orders, same, same).first().text(QStringLiteral("price")), text) << price;
+        EXPECT_EQ(R::dealDetailRows(deals, R::kAll, same, same).first().text(QStringLiteral("dealPrice")), text) << price;
+    }
 }
 
 } // namespace

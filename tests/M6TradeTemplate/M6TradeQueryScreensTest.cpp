@@ -237,7 +237,7 @@ TEST_F(M6TradeQueryScreensTest, WithdrawPageShowsOpenOrdersAndTheNoDataViewComes
     EXPECT_EQ(column(page->dataArray(), "orderNum"), (QStringList{"5", "4"})) << "open orders in cache order";
     auto* cell = qobject_cast<M6Trade_WithdrawOrderCell*>(page->orderTableView()->cellForRowAtIndexPath({1, 0}));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->label(QStringLiteral("price"))->text(), QStringLiteral("1234.56"));
+    EXPECT_EQ(cell->label(QStringLiteral("price"))->text(), QStringLiteral("1234.565")) << "the price as received";
     EXPECT_EQ(cell->label(QStringLiteral("quantity"))->text(), QStringLiteral("10"));
     EXPECT_EQ(cell->label(QStringLiteral("date"))->text(), QStringLiteral("09:00:01"));
     EXPECT_EQ(cell->label(QStringLiteral("status"))->text(), QStringLiteral("partTraded"));

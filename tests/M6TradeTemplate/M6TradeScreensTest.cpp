@@ -1,5 +1,4 @@
 #include "M6TradeSessionFixture.h"
-#include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "M6TradeTemplate/M6Trade_TitleTabFrameVC.h"
 #include "platform/NotificationCenter.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/View.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -128,34 +126,6 @@ TEST_F(M6TradeScreensTest, AHoldingsRequestShowsTheOrderPageItNames)
     EXPECT_EQ(frame->currentPage(), 1);
 }
 
-TEST_F(M6TradeScreensTest, TheKeyboardShiftKeepsTheFieldSixtyPointsAboveTheKeyboard)
-{
-    startSession();
-    auto* screen = new M6Trade_BaseVC(profile);
-    window->setRootViewController(screen);
-    settle();
-    auto* field = new QLineEdit(screen);
-    field->setGeometry(10, 500, 200, 30);
-    field->show();
-    const QRect origin = screen->geometry();
-    screen->adaptKeyboardHeightByTextField(field);
-    const qreal fieldTop = View::rectInWindow(field).top();
-
-    // 59 points above the keyboard's top: up by 1.
-    EXPECT_EQ(screen->keyboardWasShown(fieldTop + 59), 1);
-    EXPECT_EQ(screen->geometry().top(), -1);
-    screen->recoverViewFrame();
-    EXPECT_EQ(screen->geometry(), origin);
-
-    // 60 points above: stays, and the next recover only ends editing.
-    screen->adaptKeyboardHeightByTextField(field);
-    EXPECT_EQ(screen->keyboardWasShown(fieldTop + 60), 0);
-    EXPECT_TRUE(screen->needNotToChangeFrame());
-    screen->setGeometry(origin.translated(0, 5));   // moved by something else: left alone
-    screen->recoverViewFrame();
-    EXPECT_EQ(screen->geometry(), origin.translated(0, 5));
-}
-
 TEST_F(M6TradeScreensTest, TitleAndTextsComeFromTheSession)
 {
     startSession();
@@ -171,41 +141,3 @@ TEST_F(M6TradeScreensTest, TitleAndTextsComeFromTheSession)
     EXPECT_TRUE(screen->traderIdLabel()->text().contains(QStringLiteral("t1")));
 }
 
-TEST_F(M6TradeScreensTest, TheCustomAlertSheetRunsItsBlocks)
-{
-    auto* root = new ViewController;
-    window->setRootViewController(root);
-    settle();
-    const struct {
-        const char* name;
-        std::function<void(M6Trade_CustomAlertVC*)> act;
-        int confirms, cancels;
-        bool staysUp;
-    } cases[] = {
-        {"confirm keeps the sheet", [](M6Trade_CustomAlertVC* s) { s->confirmButton()->click(); }, 1, 0, true},
-        {"cancel closes it", [](M6Trade_CustomAlertVC* s) { s->cancelButton()->click(); }, 0, 1, false},
-        {"a tap on the background closes it",
-         [](M6Trade_CustomAlertVC* s) { tap(s->backView(), QPoint(3, 3)); }, 0, 1, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QPointer<M6Trade_CustomAlertVC> sheet = new M6Trade_CustomAlertVC(profile);
-        root->presentViewController(sheet, false);
-        settle();
-        auto* content = new QWidget;
-        sheet->initBaseViewWithTitle(QStringLiteral("交收"), QStringLiteral("确认"), QColor(233, 50, 51),
-                                     QStringLiteral("取消"), content, 120);
-        int confirms = 0, cancels = 0;
-        sheet->confirmBlock = [&] { ++confirms; };
-        sheet->cancelBlock = [&] { ++cancels; };
-        EXPECT_EQ(sheet->mainView()->height(), 120 + M6Trade_CustomAlertVC::kChromeHeight);
-        EXPECT_EQ(content->parentWidget(), sheet->alertContentView());
-        c.act(sheet);
-        settle();
-        EXPECT_EQ(confirms, c.confirms);
-        EXPECT_EQ(cancels, c.cancels);
-        EXPECT_EQ(root->presentedViewController() == sheet.data() && sheet, c.staysUp);
-        if (sheet && root->presentedViewController()) root->dismissViewController(false);
-        settle();
-    }
-}

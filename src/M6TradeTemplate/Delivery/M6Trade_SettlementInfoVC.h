@@ -8,6 +8,7 @@
 // panel, never read back from its localised title.
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryScreen.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "TradeKit/BottomWindowVC.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/TableView.h"
@@ -50,42 +51,7 @@ private:
     Button* delist_;
 };
 
-// A window whose panel slides up from the bottom over a dimmed background; a tap on the
-// background closes it.
-class M6Trade_BottomWindowVC : public ViewController {
-    Q_OBJECT
-public:
-    static constexpr int kSlideMs = 500;
-
-    explicit M6Trade_BottomWindowVC(QWidget* parent = nullptr);
-
-    QWidget* bottomView() const { return bottom_; }
-    QWidget* backgroundView() const { return background_; }
-    int bottomViewHeight() const { return height_; }
-    qreal backgroundAlpha() const { return alpha_; }
-
-    // Puts view into the panel, out of sight below the window until it has appeared.
-    void initBottomWindowWith(QWidget* view, double height);
-    void showBottomWindow();
-    // Slides the panel out, dismisses the window, then runs completion (may be empty).
-    void hideBottomWindow(std::function<void(bool finished)> completion);
-    void tapBackgroundView();
-
-protected:
-    void viewDidAppear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void place(qreal shown);
-
-    QWidget* background_;
-    QWidget* bottom_;
-    QPointer<QWidget> content_;
-    int height_ = 0;
-    qreal shown_ = 0;   // 0: below the window, 1: in place
-    qreal alpha_ = 0;
-};
+using M6Trade_BottomWindowVC = BottomWindowVC;
 
 // The quantity panel of a delisting.
 class M6Trade_DelistView : public QWidget {

@@ -1,62 +1,9 @@
 #pragma once
-// The filter list popup of the query screens: a short list of choices drawn at viewFrame
-// over the whole window, under the screen's funnel button. Choosing a row tells the
-// delegate (the popup does not hide itself: the delegate does); a touch anywhere beside
-// the list hides it.
-//
-// The popup lies over the window, outside its screen's widgets, but belongs to the screen:
-// attachTo() puts it, hidden, over the screen's window and deletes it with the screen.
-// Left behind, it would call back a destroyed screen; the delegate is also held weakly.
+// The M6 template's name of the filter list popup.
 #include "M6TradeTemplate/Lists/Timebargain_LCSetViewDelegate.h"
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
-#include "platform/WeakDelegate.h"
-#include "platform/ui/Bundle.h"
-
-#include <QPointer>
-#include <QRect>
-#include <QWidget>
+#include "TradeKit/FilterPopup.h"
 
 namespace qorv {
-
-class ImageView;
-
-class M6Trade_LCSetView : public QWidget, public TableViewDataSource {
-    Q_OBJECT
-public:
-    static constexpr int kRowHeight = 30;
-
-    // frame: where the list goes, in window coordinates; its height becomes the smaller
-    // of half the screen's height and 30 points a row and 10 more.
-    M6Trade_LCSetView(const QRect& frame, M6Trade_SelectItems items, const Bundle& bundle, QWidget* parent = nullptr);
-
-    WeakDelegate<Timebargain_LCSetViewDelegate> delegate;
-
-    QRect viewFrame() const { return viewFrame_; }
-    const M6Trade_SelectItems& nameArray() const { return items_; }
-    TableView* listView() const { return list_; }
-
-    // Over owner's window, hidden, for as long as owner lives.
-    void attachTo(QWidget* owner);
-    // Hidden becomes shown, shown becomes hidden.
-    void toggle();
-
-    int numberOfRowsInSection(TableView*, int) override { return static_cast<int>(items_.size()); }
-    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return kRowHeight; }
-    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void coverWindow();
-
-    QRect viewFrame_;
-    const M6Trade_SelectItems items_;
-    const Bundle bundle_;
-    ImageView* background_;
-    TableView* list_;
-};
-
-} // namespace qorv
+using M6Trade_LCSetView = FilterPopup;
+}

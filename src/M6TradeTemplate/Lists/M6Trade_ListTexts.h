@@ -1,36 +1,7 @@
 #pragma once
-// Texts that the M6 trade list screens compute from order, deal and holding rows, once for
-// every list that shows them: the direction picture, the colour of a profit, prices,
-// quantities and the time part of a stamp.
-#include <QColor>
-#include <QString>
+// The M6 template's name of the trade lists' texts.
+#include "TradeKit/ListTexts.h"
 
-namespace qorv::M6Trade_ListTexts {
-
-// The bundle picture of a row's direction and open/close sign: "buy_contract",
-// "buy_transfer", "sell_contract", "sell_transfer"; null for any other pair, so that a
-// card keeps the picture it had.
-QString directionImageName(const QString& buySign, const QString& contractTransferSign);
-
-// A profit red, a loss green, nothing (zero, not a number) black.
-QColor profitColour(const QString& value);
-inline const QColor kProfitRed{233, 48, 56};
-inline const QColor kLossGreen{0, 153, 0};
-
-// A price read in single precision and written with two decimals: the servers' prices
-// carry more digits than the traders' screens showed, and 1234.565 reads 1234.56.
-QString singlePrecisionPrice(const QString& text);
-// A quantity as the shortest decimal text of its value (10.00 reads 10).
-QString shortestQuantity(const QString& text);
-// Two values added and written with two decimals (a missing or unreadable one counts 0).
-QString sumOfTwo(const QString& a, const QString& b);
-
-// The time of a "date time" stamp: the text between the first blank and the next one;
-// null when the stamp has no blank.
-QString timeAfterFirstBlank(const QString& stamp);
-// The second part of a stamp that splits at blanks into exactly two parts; "" otherwise.
-QString secondOfTwoParts(const QString& stamp);
-// The first part of a stamp that splits at blanks into exactly two parts; null otherwise.
-QString firstOfTwoParts(const QString& stamp);
-
-} // namespace qorv::M6Trade_ListTexts
+namespace qorv {
+namespace M6Trade_ListTexts = ListTexts;
+}

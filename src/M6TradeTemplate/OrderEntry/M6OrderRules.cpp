@@ -6,7 +6,6 @@
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
-#include "platform/Format.h"
 
 namespace qorv {
 
@@ -130,10 +129,7 @@ void M6OrderRules::fillOrderRequest(M6Trade_OrderSubmitRequestVO& r, M6OrderSide
 
 QString M6OrderRules::confirmedPrice(const QString& price)
 {
-    const qsizetype point = price.indexOf(QLatin1Char('.'));
-    if (point < 0) return price + QStringLiteral(".00");
-    const qsizetype decimals = price.size() - point - 1;
-    return decimals >= 2 ? price : price + QString(2 - decimals, QLatin1Char('0'));
+    return AmountFormat::confirmedPrice(price);
 }
 
 QString M6OrderRules::confirmTitleKey(M6OrderSide side, bool opening)
@@ -163,45 +159,6 @@ UtilTradeOrderAlertViewController* M6OrderRules::confirmation(const Bundle& bund
     return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
         text(confirmTitleKey(side, opening)), rows, text(QStringLiteral("cancelButtonTitile")), {},
         text(confirmButtonKey(side, opening)), M6OrderSideTable::of(side).colour, std::move(confirm));
-}
-
-QColor M6QuoteLook::priceColour(double price, double settlement)
-{
-    if (price > settlement) return QColor(255, 0, 0);
-    if (price < settlement) return QColor(0, 153, 0);
-    return Qt::black;
-}
-
-QPair<QString, QColor> M6QuoteLook::priceText(const QString& price, double settlement)
-{
-    const double p = readNumber(price);
-    if (price.isEmpty() || p == 0) return {QStringLiteral("--"), Qt::black};
-    return {price, priceColour(p, settlement)};
-}
-
-QPair<QString, QColor> M6QuoteLook::changeText(const QString& last, const QString& ycp, const QString& infoSettlement)
-{
-    const double l = readNumber(last);
-    if (l == 0 || readNumber(infoSettlement) == 0) return {QStringLiteral("--"), Qt::black};
-    const double y = readNumber(ycp);
-    const QString text = y > 0 ? fixedDecimals(l - y, 2) : QStringLiteral("0");
-    const double shown = readNumber(text);
-    if (shown > 0) return {text, QColor(255, 0, 0)};
-    if (shown < 0) return {text, QColor(0, 153, 0)};
-    return {text, Qt::black};
-}
-
-M6DepthLayout M6DepthLayout::forLevels(int levels)
-{
-    if (levels <= 2) return {30, 60.0 * levels + 85};
-    if (levels <= 4) return {20, 40.0 * levels + 85};
-    return {17, 34.0 * std::min(levels, kMaxLevels) + 85};
-}
-
-QString M6DepthLayout::captionKey(bool sellSection, int row, int rows)
-{
-    if (sellSection) return QStringLiteral("sell%1").arg(rows - row);
-    return QStringLiteral("buy%1").arg(row + 1);
 }
 
 } // namespace qorv

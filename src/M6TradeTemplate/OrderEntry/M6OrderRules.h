@@ -3,6 +3,8 @@
 // buy and sell forms twins, the ordered checks of a typed order, the request it sends,
 // the confirmation rows, and the look of the quotation and depth it shows.
 #include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
+#include "TradeKit/DepthLayout.h"
+#include "TradeKit/QuoteLook.h"
 
 #include <QColor>
 #include <QList>
@@ -69,8 +71,7 @@ public:
     static void fillOrderRequest(M6Trade_OrderSubmitRequestVO& request, M6OrderSide side, const M6OrderTicket& ticket,
                                  const QString& commodityID);
 
-    // The price shown in the confirmation: the text that goes out as OP, padded to two
-    // decimals when it has fewer, so the trader confirms the price the server receives.
+    // The price shown in the confirmation (AmountFormat::confirmedPrice).
     static QString confirmedPrice(const QString& price);
 
     // Title and confirm-button keys of the confirmation.
@@ -84,28 +85,8 @@ public:
                                                            std::function<void()> confirm);
 };
 
-// The look of the quotation a form shows.
-struct M6QuoteLook {
-    // Above the previous settlement red, equal black, below green.
-    static QColor priceColour(double price, double settlement);
-    // A price label: the text as received when it reads other than 0, else "--" in black.
-    static QPair<QString, QColor> priceText(const QString& price, double settlement);
-    // The change of the last price against the previous settlement (ycp of the quotation;
-    // infoSettlement of the commodity row): "--" when the last price or the row's
-    // settlement reads 0, "0" when the quotation's settlement is not above 0.
-    static QPair<QString, QColor> changeText(const QString& last, const QString& ycp, const QString& infoSettlement);
-};
-
-// The depth box of a form: at most five levels a side (the captions cover five).
-struct M6DepthLayout {
-    static constexpr int kMaxLevels = 5;
-    qreal rowHeight;
-    qreal boxHeight;
-    // By the number of buy levels shown.
-    static M6DepthLayout forLevels(int levels);
-    // The caption key of a row: buy rows "buy1" down, sell rows (deepest first) ending at
-    // "sell1".
-    static QString captionKey(bool sellSection, int row, int rows);
-};
+// The look of the quotation and depth a form shows.
+using M6QuoteLook = QuoteLook;
+using M6DepthLayout = DepthLayout;
 
 } // namespace qorv

@@ -5,30 +5,11 @@
 
 namespace qorv {
 
-bool M6TradePermission::allows(M6OrderSide side, bool opening, qint64 tradeMode, bool directFirm)
-{
-    const bool buy = side == M6OrderSide::Buy;
-    switch (tradeMode) {
-    case 0:
-        return true;
-    case 1:   // buyers may only close, sellers only open, unless the firm trades it directly
-        return directFirm || (buy ? !opening : opening);
-    case 2:   // the mirror of mode 1
-        return directFirm || (buy ? opening : !opening);
-    case 3:   // opening only: the firm buys, the others sell
-        return opening && (buy ? directFirm : !directFirm);
-    case 4:   // opening only: the others buy, the firm sells
-        return opening && (buy ? !directFirm : directFirm);
-    default:
-        return false;
-    }
-}
-
 bool M6TradePermission::allows(M6OrderSide side, bool opening, const M6Trade_CommodityInfoResponseRecVO& commodity,
                                const QStringList& directFirmIDs)
 {
-    return allows(side, opening, parseLenientInt64(commodity.tradeMode),
-                  directFirmIDs.contains(commodity.commodityID));
+    return TradePermission::allows(side, opening, parseLenientInt64(commodity.tradeMode),
+                                   directFirmIDs.contains(commodity.commodityID));
 }
 
 } // namespace qorv

@@ -12,7 +12,7 @@
 // The first visit to either page shows a two-step guide over the window; dismissing it
 // once dismisses it for both.
 #include "HttpTrade/HttpTrade.h"
-#include "M6TradeTemplate/M6HoldingList.h"
+#include "TradeKit/HoldingList.h"
 #include "M6TradeTemplate/M6PositionLines.h"
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"

@@ -94,74 +94,19 @@ void M6Trade_FieldGrid::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- query menu
 
-M6Trade_QueryListVC::M6Trade_QueryListVC(M6TradeProfile profile, QWidget* parent)
-    : M6Trade_BaseVC(std::move(profile), parent), table_(new TableView(this))
+namespace {
+QList<QueryMenuVC::Entry> menuEntries(const M6TradeProfile& profile)
 {
-    table_->setObjectName(QStringLiteral("mainListTableView"));
+    QList<QueryMenuVC::Entry> out;
+    for (const auto& page : profile.queryPages) out.append({page.titleKey, page.screen.storyboard, page.screen.identifier});
+    return out;
 }
+} // namespace
 
-M6Trade_QueryListVC::~M6Trade_QueryListVC()
+M6Trade_QueryListVC::M6Trade_QueryListVC(const M6TradeProfile& profile, QWidget* parent)
+    : QueryMenuVC(profile.module, M6Trade_BaseVC::sessionHooks(profile), menuEntries(profile), profile.querySections, parent),
+      profile_(profile)
 {
-    table_->setDataSource(nullptr);
-}
-
-void M6Trade_QueryListVC::viewDidLoad()
-{
-    M6Trade_BaseVC::viewDidLoad();
-    setBackgroundColor(QColor(240, 240, 240));
-    table_->setDataSource(this);
-    table_->setRowHeight(44);
-    table_->setTableFooterView(new QWidget);
-    table_->setGeometry(rect());
-    table_->reloadData();
-}
-
-void M6Trade_QueryListVC::resizeEvent(QResizeEvent* event)
-{
-    M6Trade_BaseVC::resizeEvent(event);
-    table_->setGeometry(rect());
-}
-
-int M6Trade_QueryListVC::numberOfSectionsInTableView(TableView*)
-{
-    return static_cast<int>(profile().querySections.size());
-}
-
-int M6Trade_QueryListVC::numberOfRowsInSection(TableView*, int section)
-{
-    return profile().querySections.value(section);
-}
-
-int M6Trade_QueryListVC::entryIndex(const IndexPath& indexPath) const
-{
-    int index = indexPath.row;
-    for (int s = 0; s < indexPath.section && s < profile().querySections.size(); ++s) index += profile().querySections.at(s);
-    return index;
-}
-
-QWidget* M6Trade_QueryListVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
-{
-    auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(QStringLiteral("queryListCell")));
-    if (!cell) {
-        cell = new TableViewCell(QStringLiteral("queryListCell"));
-        cell->setShowsDisclosureIndicator(true);
-    }
-    const int entry = entryIndex(indexPath);
-    cell->textLabel()->setText(entry < profile().queryPages.size() ? text(profile().queryPages.at(entry).titleKey) : QString());
-    return cell;
-}
-
-void M6Trade_QueryListVC::didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath)
-{
-    table->deselectRowAtIndexPath(indexPath);
-    const int entry = entryIndex(indexPath);
-    if (entry < 0 || entry >= profile().queryPages.size()) return;
-    const M6TradeProfile::Screen& screen = profile().queryPages.at(entry).screen;
-    if (!Storyboard::contains(screen.storyboard, screen.identifier)) return;
-    ViewController* made = Storyboard::instantiate(screen.storyboard, screen.identifier);
-    if (!made) return;
-    if (NavigationController* nav = navigationController()) nav->pushViewController(made, true);
-    else made->deleteLater();
 }
 
 // ---------------------------------------------------------------- commodity information

@@ -5,6 +5,7 @@
 #include "M6TradeTemplate/Lists/M6Trade_CardList.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
 #include "TradeKit/NoDataView.h"
+#include "TradeKit/QueryMenuVC.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 
 #include <QPointer>
@@ -37,28 +38,16 @@ private:
     QList<Label*> values_, captions_;
 };
 
-class M6Trade_QueryListVC : public M6Trade_BaseVC, public TableViewDataSource {
+// The module's query menu over the profile's entries and sections.
+class M6Trade_QueryListVC : public QueryMenuVC {
     Q_OBJECT
 public:
-    explicit M6Trade_QueryListVC(M6TradeProfile profile, QWidget* parent = nullptr);
-    ~M6Trade_QueryListVC() override;
+    explicit M6Trade_QueryListVC(const M6TradeProfile& profile, QWidget* parent = nullptr);
 
-    TableView* mainListTableView() const { return table_; }
-    // The entry of a row: its position counting the sections before it.
-    int entryIndex(const IndexPath& indexPath) const;
-
-    int numberOfSectionsInTableView(TableView*) override;
-    int numberOfRowsInSection(TableView*, int section) override;
-    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForHeaderInSection(TableView*, int) override { return 18; }
-    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-
-protected:
-    void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
+    const M6TradeProfile& profile() const { return profile_; }
 
 private:
-    TableView* table_;
+    const M6TradeProfile profile_;
 };
 
 class M6Trade_CommodityInfoVC : public M6Trade_QueryScreen, public TableViewDataSource {

@@ -75,7 +75,7 @@ QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKe
             case BuySign: return f.bs(row);
             case CommodityID: return f.coi(row);
             case CommodityName: return f.commodity.of(f.coi(row));
-            case OrderPrice: return M6Trade_ListTexts::singlePrecisionPrice(f.op(row));
+            case OrderPrice: return f.op(row);
             case OrderCount: return f.oq(row);
             case ContractTransferSign: return f.oc(row);
             case Surplus: return f.bal(row);
@@ -123,7 +123,7 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
         card.set(CommodityID, id);
         card.set(CommodityName, commodity(id));
         card.set(BuySign, std::move(buySign));
-        card.set(DealPrice, M6Trade_ListTexts::singlePrecisionPrice(tp(row)));
+        card.set(DealPrice, tp(row));
         card.set(DealCount, tq(row));
         card.set(ContractTransferSign, oc(row));
         card.set(DealMoney, tfu(row));
@@ -159,7 +159,7 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
             case CommodityID: return f.coi(row);
             case BuySign: return f.bs(row);
             case ContractTransferSign: return f.oc(row);
-            case Price: return M6Trade_ListTexts::singlePrecisionPrice(f.op(row));
+            case Price: return f.op(row);
             case Quantity: return M6Trade_ListTexts::shortestQuantity(f.oq(row));
             case OrderNum: return f.on(row);
             case Status: return f.status.of(f.os(row));

@@ -5,13 +5,26 @@
 
 namespace qorv {
 
-M6Trade_QueryScreen::M6Trade_QueryScreen(M6TradeProfile profile, QWidget* parent) : M6Trade_BaseVC(std::move(profile), parent)
+namespace {
+
+QueryScreen::Routes moduleRoutes(const M6TradeProfile& profile)
 {
+    QueryScreen::Routes routes;
+    routes.refused = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
+        M6Trade_SystemTools(profile).processErrorResponse(reply, code, message);
+    };
+    routes.failed = [profile](const QorvError& error, const QString& text) {
+        M6Trade_SystemTools(profile).processNSError(&error, text);
+    };
+    return routes;
 }
 
-void M6Trade_QueryScreen::refused(const ResponseVO* reply, qint64 code, const QString& message)
+} // namespace
+
+M6Trade_QueryScreen::M6Trade_QueryScreen(M6TradeProfile profile, QWidget* parent)
+    : QueryScreen(profile.module, M6Trade_BaseVC::sessionHooks(profile), moduleRoutes(profile), parent),
+      profile_(std::move(profile))
 {
-    M6Trade_SystemTools(profile()).processErrorResponse(reply, code, message);
 }
 
 void M6Trade_QueryScreen::goToQuotation(const QString& commodityID)
@@ -27,33 +40,6 @@ void M6Trade_QueryScreen::goToQuotation(const QString& commodityID)
     quotation->setHidesBottomBarWhenPushed(true);
     if (NavigationController* nav = navigationController()) nav->pushViewController(quotation, true);
     else quotation->deleteLater();
-}
-
-void M6Trade_QueryScreen::failed(const QorvError& error)
-{
-    const QString text = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()), text);
-    hideActivityIndicatorView();
-    M6Trade_SystemTools(profile()).processNSError(&error, text);
-}
-
-void M6Trade_QueryScreen::useRefreshRule(const QStringList& notificationNames, bool queryOnNotification)
-{
-    usesRefreshRule_ = true;
-    if (queryOnNotification) refreshRule_.observe(profile().module, this, notificationNames, [this] { query(); });
-    else refreshRule_.observe(profile().module, this, notificationNames);
-}
-
-void M6Trade_QueryScreen::viewDidAppear(bool animated)
-{
-    M6Trade_BaseVC::viewDidAppear(animated);
-    if (usesRefreshRule_ && refreshRule_.viewDidAppear()) query();
-}
-
-void M6Trade_QueryScreen::viewDidDisappear(bool animated)
-{
-    M6Trade_BaseVC::viewDidDisappear(animated);
-    if (usesRefreshRule_) refreshRule_.viewDidDisappear();
 }
 
 } // namespace qorv

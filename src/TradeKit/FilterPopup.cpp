@@ -1,4 +1,4 @@
-#include "M6TradeTemplate/Lists/M6Trade_LCSetView.h"
+#include "TradeKit/FilterPopup.h"
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -19,7 +19,7 @@ int screenHeight(const QWidget* anyInWindow)
 }
 } // namespace
 
-M6Trade_LCSetView::M6Trade_LCSetView(const QRect& frame, M6Trade_SelectItems items, const Bundle& bundle, QWidget* parent)
+FilterPopup::FilterPopup(const QRect& frame, SelectItems items, const Bundle& bundle, QWidget* parent)
     : QWidget(parent),
       viewFrame_(frame),
       items_(std::move(items)),
@@ -41,13 +41,13 @@ M6Trade_LCSetView::M6Trade_LCSetView(const QRect& frame, M6Trade_SelectItems ite
     coverWindow();
 }
 
-void M6Trade_LCSetView::coverWindow()
+void FilterPopup::coverWindow()
 {
     if (QWidget* p = parentWidget()) setGeometry(p->rect());
     else setGeometry(0, 0, 390, screenHeight(nullptr));
 }
 
-void M6Trade_LCSetView::attachTo(QWidget* owner)
+void FilterPopup::attachTo(QWidget* owner)
 {
     QWidget* window = owner->window();
     setParent(window);
@@ -58,7 +58,7 @@ void M6Trade_LCSetView::attachTo(QWidget* owner)
     connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
-void M6Trade_LCSetView::toggle()
+void FilterPopup::toggle()
 {
     if (isHidden()) {
         coverWindow();
@@ -69,13 +69,13 @@ void M6Trade_LCSetView::toggle()
     }
 }
 
-bool M6Trade_LCSetView::eventFilter(QObject* watched, QEvent* event)
+bool FilterPopup::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize) coverWindow();
     return QWidget::eventFilter(watched, event);
 }
 
-QWidget* M6Trade_LCSetView::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+QWidget* FilterPopup::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
     auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell")));
     if (!cell) {
@@ -91,12 +91,12 @@ QWidget* M6Trade_LCSetView::cellForRowAtIndexPath(TableView* table, const IndexP
     return cell;
 }
 
-void M6Trade_LCSetView::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
+void FilterPopup::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
     if (auto* d = delegate.get()) d->lcSetViewWithDidSelectRow(indexPath);
 }
 
-void M6Trade_LCSetView::mousePressEvent(QMouseEvent* event)
+void FilterPopup::mousePressEvent(QMouseEvent* event)
 {
     // Touches on the list go to the list; one that reaches the popup itself is beside it.
     hide();

@@ -1,8 +1,8 @@
-#include "M6TradeTemplate/Lists/M6Trade_CardRow.h"
+#include "TradeKit/CardRow.h"
 
 namespace qorv {
 
-M6Trade_CardRow::Keys M6Trade_CardRow::keysOf(std::initializer_list<const char*> keys)
+CardRow::Keys CardRow::keysOf(std::initializer_list<const char*> keys)
 {
     QStringList list;
     list.reserve(qsizetype(keys.size()));
@@ -10,15 +10,15 @@ M6Trade_CardRow::Keys M6Trade_CardRow::keysOf(std::initializer_list<const char*>
     return std::make_shared<const QStringList>(std::move(list));
 }
 
-M6Trade_CardRow M6Trade_CardRow::fromMap(const QVariantMap& map)
+CardRow CardRow::fromMap(const QVariantMap& map)
 {
-    M6Trade_CardRow row(std::make_shared<const QStringList>(map.keys()));
+    CardRow row(std::make_shared<const QStringList>(map.keys()));
     qsizetype i = 0;
     for (auto it = map.cbegin(); it != map.cend(); ++it) row.texts_[i++] = it.value().toString();
     return row;
 }
 
-void M6Trade_CardRow::writeFromRecord() const
+void CardRow::writeFromRecord() const
 {
     const qsizetype count = keys_ ? keys_->size() : 0;
     texts_.clear();
@@ -28,7 +28,7 @@ void M6Trade_CardRow::writeFromRecord() const
     writer_.reset();
 }
 
-QVariantMap M6Trade_CardRow::toMap() const
+QVariantMap CardRow::toMap() const
 {
     write();
     QVariantMap map;
@@ -36,7 +36,7 @@ QVariantMap M6Trade_CardRow::toMap() const
     return map;
 }
 
-QString M6Trade_CardRow::text(const QString& key) const
+QString CardRow::text(const QString& key) const
 {
     const qsizetype i = indexOf(key);
     if (i < 0) return QString();
@@ -44,7 +44,7 @@ QString M6Trade_CardRow::text(const QString& key) const
     return texts_.at(i);
 }
 
-QVariant M6Trade_CardRow::value(const QString& key) const
+QVariant CardRow::value(const QString& key) const
 {
     const qsizetype i = indexOf(key);
     if (i < 0) return QVariant();

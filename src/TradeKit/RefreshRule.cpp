@@ -1,4 +1,4 @@
-#include "M6TradeTemplate/Lists/M6Trade_RefreshRule.h"
+#include "TradeKit/RefreshRule.h"
 
 #include "HttpTrade/QorvLog.h"
 #include "platform/MainQueue.h"
@@ -7,9 +7,9 @@
 
 namespace qorv {
 
-M6Trade_RefreshRule::M6Trade_RefreshRule(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
+RefreshRule::RefreshRule(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
-void M6Trade_RefreshRule::observe(const ModuleProfile& module, QObject* screen, const QStringList& names,
+void RefreshRule::observe(const ModuleProfile& module, QObject* screen, const QStringList& names,
                                   std::function<void()> query)
 {
     auto shared = std::make_shared<std::function<void()>>(std::move(query));
@@ -22,12 +22,12 @@ void M6Trade_RefreshRule::observe(const ModuleProfile& module, QObject* screen, 
         });
 }
 
-void M6Trade_RefreshRule::viewDidDisappear()
+void RefreshRule::viewDidDisappear()
 {
     disappeared_ = clock_->now();
 }
 
-bool M6Trade_RefreshRule::viewDidAppear()
+bool RefreshRule::viewDidAppear()
 {
     bool query = false;
     if (disappeared_.isValid()) {

@@ -1,8 +1,8 @@
-#include "M6TradeTemplate/OrderEntry/M6LastOrders.h"
+#include "TradeKit/LastOrders.h"
 
 #include <QVariantMap>
 
-namespace qorv::M6LastOrders {
+namespace qorv::LastOrders {
 
 namespace {
 const QString kTrader = QStringLiteral("lastTradeID");
@@ -31,4 +31,4 @@ QVariantList remember(const QVariantList& list, const QString& trader, const QSt
     return out;
 }
 
-} // namespace qorv::M6LastOrders
+} // namespace qorv::LastOrders

@@ -1,4 +1,4 @@
-#include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "TradeKit/CustomAlertVC.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -8,8 +8,8 @@
 
 namespace qorv {
 
-M6Trade_CustomAlertVC::M6Trade_CustomAlertVC(M6TradeProfile profile, QWidget* parent)
-    : M6Trade_BaseVC(std::move(profile), parent),
+CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
+    : ModuleBaseVC(std::move(module), std::move(hooks), parent),
       backView_(new QWidget(this)),
       mainView_(new QWidget(this)),
       content_(new QWidget(mainView_)),
@@ -28,18 +28,18 @@ M6Trade_CustomAlertVC::M6Trade_CustomAlertVC(M6TradeProfile profile, QWidget* pa
     backView_->installEventFilter(this);
 }
 
-void M6Trade_CustomAlertVC::viewDidLoad()
+void CustomAlertVC::viewDidLoad()
 {
-    M6Trade_BaseVC::viewDidLoad();
+    ModuleBaseVC::viewDidLoad();
     View::setBackgroundColor(mainView_, Qt::white);
     Layer::of(mainView_)->setCornerRadius(8);
     Layer::of(mainView_)->setMasksToBounds(true);
     layoutSheet();
 }
 
-void M6Trade_CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& confirmTitle,
-                                                  const QColor& confirmColor, const QString& cancelTitle,
-                                                  QWidget* customAlertView, double customAlertViewHeight)
+void CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& confirmTitle, const QColor& confirmColor,
+                                          const QString& cancelTitle, QWidget* customAlertView,
+                                          double customAlertViewHeight)
 {
     loadViewIfNeeded();
     titleLabel_->setText(title);
@@ -59,7 +59,7 @@ void M6Trade_CustomAlertVC::initBaseViewWithTitle(const QString& title, const QS
     }
 }
 
-void M6Trade_CustomAlertVC::layoutSheet()
+void CustomAlertVC::layoutSheet()
 {
     backView_->setGeometry(rect());
     const int w = qMax(0, width() - 40);
@@ -71,32 +71,32 @@ void M6Trade_CustomAlertVC::layoutSheet()
     confirm_->setGeometry(20 + buttonWidth, sheetHeight_ - 50, buttonWidth, 40);
 }
 
-void M6Trade_CustomAlertVC::resizeEvent(QResizeEvent* event)
+void CustomAlertVC::resizeEvent(QResizeEvent* event)
 {
-    M6Trade_BaseVC::resizeEvent(event);
+    ModuleBaseVC::resizeEvent(event);
     layoutSheet();
 }
 
-bool M6Trade_CustomAlertVC::eventFilter(QObject* watched, QEvent* event)
+bool CustomAlertVC::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == backView_ && event->type() == QEvent::MouseButtonRelease) {
         hideAlertView();
         return true;
     }
-    return M6Trade_BaseVC::eventFilter(watched, event);
+    return ModuleBaseVC::eventFilter(watched, event);
 }
 
-void M6Trade_CustomAlertVC::buttonConfirmClick()
+void CustomAlertVC::buttonConfirmClick()
 {
     if (confirmBlock) confirmBlock();
 }
 
-void M6Trade_CustomAlertVC::buttonCancelClick()
+void CustomAlertVC::buttonCancelClick()
 {
     hideAlertView();
 }
 
-void M6Trade_CustomAlertVC::hideAlertView()
+void CustomAlertVC::hideAlertView()
 {
     if (cancelBlock) cancelBlock();
     if (presentingViewController()) dismissViewController(false);

@@ -1,13 +1,12 @@
-#include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
+#include "TradeKit/ListTexts.h"
 
 #include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
 
 #include <QLocale>
 
-#include <charconv>
 
-namespace qorv::M6Trade_ListTexts {
+namespace qorv::ListTexts {
 
 QString directionImageName(const QString& buySign, const QString& contractTransferSign)
 {
@@ -23,16 +22,6 @@ QColor profitColour(const QString& value)
     if (v > 0) return kProfitRed;
     if (v < 0) return kLossGreen;
     return Qt::black;
-}
-
-QString singlePrecisionPrice(const QString& text)
-{
-    // Written straight into a buffer: every cached order's price is written on each reply.
-    const float value = static_cast<float>(AmountFormat::readNumber(text));
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
-    if (written.ec != std::errc()) return QString::asprintf("%.2f", static_cast<double>(value));
-    return QString::fromLatin1(buffer, written.ptr - buffer);
 }
 
 QString shortestQuantity(const QString& text)
@@ -70,4 +59,4 @@ QString firstOfTwoParts(const QString& stamp)
     return stamp.first(blank);
 }
 
-} // namespace qorv::M6Trade_ListTexts
+} // namespace qorv::ListTexts

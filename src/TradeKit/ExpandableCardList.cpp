@@ -1,6 +1,6 @@
-#include "M6TradeTemplate/Lists/M6Trade_CardList.h"
+#include "TradeKit/ExpandableCardList.h"
 
-#include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
+#include "TradeKit/ListTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -22,8 +22,8 @@ QFont pixelFont(int size, bool bold = false)
 }
 } // namespace
 
-M6Trade_ListCard::M6Trade_ListCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout,
-                                   bool longCard, QWidget* parent)
+ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout, bool longCard,
+                   QWidget* parent)
     : TableViewCell(reuseIdentifier, parent),
       bundle_(bundle),
       layout_(layout),
@@ -58,10 +58,10 @@ M6Trade_ListCard::M6Trade_ListCard(const Bundle& bundle, const QString& reuseIde
     }
 }
 
-void M6Trade_ListCard::matchDataWith(const M6Trade_CardRow& row)
+void ListCard::matchDataWith(const CardRow& row)
 {
     const QString picture =
-        M6Trade_ListTexts::directionImageName(row.text(QStringLiteral("buySign")), row.text(QStringLiteral("contractTransferSign")));
+        ListTexts::directionImageName(row.text(QStringLiteral("buySign")), row.text(QStringLiteral("contractTransferSign")));
     if (!picture.isNull()) sign_->setImage(bundle_.image(picture));
     labels_.value(layout_.nameKey)->setText(row.text(layout_.nameKey));
     labels_.value(layout_.idKey)->setText(row.text(layout_.idKey));
@@ -69,11 +69,11 @@ void M6Trade_ListCard::matchDataWith(const M6Trade_CardRow& row)
         const QString value = row.text(f.key);
         Label* label = labels_.value(f.key);
         label->setText(value.isEmpty() && !f.emptyText.isEmpty() ? f.emptyText : value);
-        if (f.profitColoured) label->setTextColor(M6Trade_ListTexts::profitColour(value));
+        if (f.profitColoured) label->setTextColor(ListTexts::profitColour(value));
     }
 }
 
-void M6Trade_ListCard::resizeEvent(QResizeEvent* event)
+void ListCard::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
     const int w = width();
@@ -95,41 +95,41 @@ void M6Trade_ListCard::resizeEvent(QResizeEvent* event)
     }
 }
 
-M6Trade_ExpandableCardList::M6Trade_ExpandableCardList(TableView* table, Spec spec) : table_(table), spec_(std::move(spec))
+ExpandableCardList::ExpandableCardList(TableView* table, Spec spec) : table_(table), spec_(std::move(spec))
 {
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
 }
 
-void M6Trade_ExpandableCardList::setRows(QList<M6Trade_CardRow> rows)
+void ExpandableCardList::setRows(QList<CardRow> rows)
 {
     rows_ = std::move(rows);
     reload();
 }
 
-void M6Trade_ExpandableCardList::setRows(const QList<QVariantMap>& rows)
+void ExpandableCardList::setRows(const QList<QVariantMap>& rows)
 {
-    QList<M6Trade_CardRow> converted;
+    QList<CardRow> converted;
     converted.reserve(rows.size());
-    for (const QVariantMap& row : rows) converted.append(M6Trade_CardRow::fromMap(row));
+    for (const QVariantMap& row : rows) converted.append(CardRow::fromMap(row));
     setRows(std::move(converted));
 }
 
-void M6Trade_ExpandableCardList::reload()
+void ExpandableCardList::reload()
 {
     // The long card held is the one the rebuild hands out, if any position is opened.
     remembered_ = nullptr;
     if (table_) table_->reloadData();
 }
 
-QWidget* M6Trade_ExpandableCardList::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+QWidget* ExpandableCardList::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
     const bool isLong = indexPath.section == selected_;
     const QString identifier = isLong ? spec_.longIdentifier : spec_.shortIdentifier;
-    auto* card = qobject_cast<M6Trade_ListCard*>(table->dequeueReusableCell(identifier));
+    auto* card = qobject_cast<ListCard*>(table->dequeueReusableCell(identifier));
     if (!card) {
         card = spec_.makeCard(isLong);
-        QObject::connect(card, &M6Trade_ListCard::toggleTapped, card, [this, card](int tag) {
+        QObject::connect(card, &ListCard::toggleTapped, card, [this, card](int tag) {
             if (card->isLongCard()) buttonHideLongCellClick(tag);
             else buttonShowLongCellClick(tag);
         });
@@ -140,18 +140,18 @@ QWidget* M6Trade_ExpandableCardList::cellForRowAtIndexPath(TableView* table, con
     return card;
 }
 
-qreal M6Trade_ExpandableCardList::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+qreal ExpandableCardList::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
     return indexPath.section == selected_ ? spec_.longHeight : spec_.shortHeight;
 }
 
-void M6Trade_ExpandableCardList::buttonShowLongCellClick(int tag)
+void ExpandableCardList::buttonShowLongCellClick(int tag)
 {
     selected_ = tag;
     reload();
 }
 
-void M6Trade_ExpandableCardList::buttonHideLongCellClick(int tag)
+void ExpandableCardList::buttonHideLongCellClick(int tag)
 {
     Q_UNUSED(tag);
     selected_ = kClosed;

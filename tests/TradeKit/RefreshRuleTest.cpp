@@ -1,6 +1,6 @@
 // When a list screen with a refresh flag asks again: notifications, and coming back after
 // 21 whole seconds or with the flag set.
-#include "M6TradeTemplate/Lists/M6Trade_RefreshRule.h"
+#include "TradeKit/RefreshRule.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/ModuleProfile.h"
 #include "platform/MainQueue.h"
@@ -16,12 +16,12 @@ using namespace qorv::test;
 
 namespace {
 
-class M6TradeRefreshRuleTest : public QorvTest {
+class RefreshRuleTest : public QorvTest {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 };
 
-TEST_F(M6TradeRefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWithTheFlag)
+TEST_F(RefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWithTheFlag)
 {
     const struct {
         qint64 awayMs;
@@ -36,7 +36,7 @@ TEST_F(M6TradeRefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWith
         {1'000, true, true, "a notification while away"},
     };
     for (const auto& c : cases) {
-        M6Trade_RefreshRule rule(clock);
+        RefreshRule rule(clock);
         EXPECT_FALSE(rule.viewDidAppear()) << "the first appearance follows the screen's own query";
         rule.viewDidDisappear();
         clock->advance(c.awayMs);
@@ -48,15 +48,15 @@ TEST_F(M6TradeRefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWith
     }
 }
 
-TEST_F(M6TradeRefreshRuleTest, NotificationsQueryAtOnceOnTheGuiThreadAndAgainOnComingBack)
+TEST_F(RefreshRuleTest, NotificationsQueryAtOnceOnTheGuiThreadAndAgainOnComingBack)
 {
-    M6Trade_RefreshRule rule(clock);
+    RefreshRule rule(clock);
     auto screen = std::make_unique<QObject>();
     QList<bool> onGui;
-    const ModuleProfile module{QStringLiteral("XM6_"), QStringLiteral("4"), QStringLiteral("X_"),
-                               QStringLiteral("XBundle"), QStringLiteral("XM6"), QStringLiteral("XM6")};
-    const ModuleProfile twin{QStringLiteral("XM3_"), QStringLiteral("4"), QStringLiteral("X_"),
-                             QStringLiteral("XBundle"), QStringLiteral("XM3"), QStringLiteral("XM3")};
+    const ModuleProfile module{QStringLiteral("XM6_"), QStringLiteral("4"), QStringLiteral("X_"), QString(),
+                               QStringLiteral("XM6"), QStringLiteral("XM6")};
+    const ModuleProfile twin{QStringLiteral("XM3_"), QStringLiteral("4"), QStringLiteral("X_"), QString(),
+                             QStringLiteral("XM3"), QStringLiteral("XM3")};
     rule.observe(module, screen.get(), {QStringLiteral("X_broadcast_trade"), QStringLiteral("X_broadcast_order")},
                  [&onGui] { onGui.append(MainQueue::isMainThread()); });
     rule.viewDidDisappear();

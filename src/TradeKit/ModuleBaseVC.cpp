@@ -1,0 +1,135 @@
+#include "TradeKit/ModuleBaseVC.h"
+
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/View.h"
+
+namespace qorv {
+
+ModuleBaseVC::ModuleBaseVC(ModuleProfile module, Hooks hooks, QWidget* parent)
+    : QorvUtilBaseViewController(parent), module_(std::move(module)), hooks_(std::move(hooks))
+{
+}
+
+ModuleBaseVC::~ModuleBaseVC() = default;
+
+void ModuleBaseVC::viewDidLoad()
+{
+    QorvUtilBaseViewController::viewDidLoad();
+    originFrameGotten_ = false;
+    needNotToChangeFrame_ = false;
+}
+
+QString ModuleBaseVC::text(const QString& key) const
+{
+    return module_.bundle().localizedString(key);
+}
+
+void ModuleBaseVC::setLogoTitle(const QString& title)
+{
+    const TitleNames names = hooks_.titleNames ? hooks_.titleNames() : TitleNames{};
+    QorvUtilBaseViewController::setLogoTitle(title, names.marketName, names.traderID);
+}
+
+void ModuleBaseVC::showActivityIndicatorView()
+{
+    if (!indicator_) indicator_ = ProgressHUD::showLoading(this);
+    indicator_->raise();
+    indicator_->show();
+}
+
+void ModuleBaseVC::hideActivityIndicatorView()
+{
+    if (indicator_) indicator_->hide();
+}
+
+bool ModuleBaseVC::isActivityIndicatorShown() const
+{
+    return indicator_ && indicator_->isVisible();
+}
+
+void ModuleBaseVC::adaptKeyboardHeightByTextField(QWidget* field)
+{
+    editTextField_ = field;
+    editTextView_ = nullptr;
+}
+
+void ModuleBaseVC::adaptKeyboardHeightByTextView(QWidget* view)
+{
+    editTextView_ = view;
+    editTextField_ = nullptr;
+}
+
+int ModuleBaseVC::keyboardWasShown(qreal keyboardTop)
+{
+    QWidget* input = editTextField_ ? editTextField_.data() : editTextView_.data();
+    if (!input) return 0;
+    if (!originFrameGotten_) {
+        originFrame_ = geometry();
+        originFrameGotten_ = true;
+    }
+    const int shift = Keyboard::coveringLift(View::rectInWindow(input).top(), keyboardTop, keyboardMargin_);
+    if (shift >= 1) {
+        setGeometry(0, -shift, width(), height());
+        needNotToChangeFrame_ = false;
+    } else {
+        needNotToChangeFrame_ = true;
+    }
+    return shift;
+}
+
+void ModuleBaseVC::recoverViewFrame()
+{
+    if (!needNotToChangeFrame_) {
+        InputViews::endEditing(window());
+        if (originFrame_.width() == 0 || originFrame_.height() == 0) setGeometry(0, 0, window()->width(), window()->height());
+        else setGeometry(originFrame_);
+    }
+    if (editTextField_) InputViews::resignFirstResponder(editTextField_);
+    if (editTextView_) InputViews::resignFirstResponder(editTextView_);
+    editTextField_ = nullptr;
+    editTextView_ = nullptr;
+}
+
+UIKeyboardCustomView* ModuleBaseVC::addToolbarToKeyboard()
+{
+    return UIKeyboardCustomView::addToolbarToKeyboard(this, this);
+}
+
+void ModuleBaseVC::toolbarButtonTap(BarButtonItem* item)
+{
+    Q_UNUSED(item);
+    packUpKeyboard();
+}
+
+void ModuleBaseVC::packUpKeyboard()
+{
+    if (editTextField_) InputViews::resignFirstResponder(editTextField_);
+    if (editTextView_) InputViews::resignFirstResponder(editTextView_);
+}
+
+bool ModuleBaseVC::stringContainsEmoji(const QString& text)
+{
+    return TradeValidatorRules::stringContainsEmoji(text);
+}
+
+QString ModuleBaseVC::stringFormatWithNumber(const QString& number)
+{
+    return AmountFormat::amount(number);
+}
+
+QString ModuleBaseVC::stringWithString(const QString& number, const QString& algorithm)
+{
+    return AmountFormat::byAlgorithm(number, algorithm);
+}
+
+QString ModuleBaseVC::getCommodityNameWithCommodityID(const QString& commodityID) const
+{
+    const QString name = hooks_.commodityName ? hooks_.commodityName(commodityID) : QString();
+    return name.isEmpty() ? commodityID : name;
+}
+
+} // namespace qorv

@@ -1,0 +1,36 @@
+#include "TradeKit/QuoteLook.h"
+
+#include "TradeKit/AmountFormat.h"
+#include "platform/Format.h"
+
+namespace qorv {
+
+using AmountFormat::readNumber;
+
+QColor QuoteLook::priceColour(double price, double settlement)
+{
+    if (price > settlement) return QColor(255, 0, 0);
+    if (price < settlement) return QColor(0, 153, 0);
+    return Qt::black;
+}
+
+QPair<QString, QColor> QuoteLook::priceText(const QString& price, double settlement)
+{
+    const double p = readNumber(price);
+    if (price.isEmpty() || p == 0) return {QStringLiteral("--"), Qt::black};
+    return {price, priceColour(p, settlement)};
+}
+
+QPair<QString, QColor> QuoteLook::changeText(const QString& last, const QString& ycp, const QString& infoSettlement)
+{
+    const double l = readNumber(last);
+    if (l == 0 || readNumber(infoSettlement) == 0) return {QStringLiteral("--"), Qt::black};
+    const double y = readNumber(ycp);
+    const QString text = y > 0 ? fixedDecimals(l - y, 2) : QStringLiteral("0");
+    const double shown = readNumber(text);
+    if (shown > 0) return {text, QColor(255, 0, 0)};
+    if (shown < 0) return {text, QColor(0, 153, 0)};
+    return {text, Qt::black};
+}
+
+} // namespace qorv

@@ -1,0 +1,235 @@
+#include "TradeKit/TitleTabFrameVC.h"
+
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Storyboard.h"
+
+#include <QResizeEvent>
+#include <QVariantMap>
+
+namespace qorv {
+
+// ---------------------------------------------------------------- the bar
+
+TitleTabBar::TitleTabBar(const QStringList& titles, QWidget* parent) : QWidget(parent), underline_(new QWidget(this))
+{
+    setObjectName(QStringLiteral("titleBGView"));
+    underline_->setObjectName(QStringLiteral("titleBottomLineView"));
+    underline_->setAttribute(Qt::WA_StyledBackground);
+    underline_->setStyleSheet(QStringLiteral("background: %1;").arg(kSelectedTitleColor.name()));
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* button = new Button(this);
+        button->setObjectName(QStringLiteral("titleButton%1").arg(i));
+        auto* label = new Label(button);
+        label->setText(titles.at(i));
+        label->setTextColor(kTitleColor);
+        label->setAlignment(Qt::AlignHCenter);
+        QFont font = label->font();
+        font.setPixelSize(15);
+        label->setFont(font);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (i + 1 < titles.size()) {
+            auto* separator = new QWidget(button);
+            separator->setObjectName(QStringLiteral("separator"));
+            separator->setAttribute(Qt::WA_StyledBackground);
+            separator->setStyleSheet(QStringLiteral("background: %1;").arg(kSeparatorColor.name()));
+        }
+        connect(button, &QAbstractButton::clicked, this, [this, i] { emit titleTapped(i); });
+        buttons_.append(button);
+        labels_.append(label);
+    }
+}
+
+void TitleTabBar::layoutTitles()
+{
+    const int w = width();
+    const int n = count();
+    const float cell = n ? static_cast<float>(w) / static_cast<float>(n) : 0.0f;
+    for (int i = 0; i < n; ++i) {
+        buttons_[i]->setGeometry(qRound(cell * static_cast<float>(i)), 0, qRound(cell), kTitleHeight);
+        labels_[i]->setGeometry(0, 0, qRound(cell), kTitleHeight);
+        if (auto* separator = buttons_[i]->findChild<QWidget*>(QStringLiteral("separator")))
+            separator->setGeometry(qRound(cell) - 1, 10, 1, kTitleHeight - 20);
+    }
+    if (selected_ >= 0) select(selected_);
+    else underline_->setGeometry(0, 0, 0, 0);
+}
+
+QRect TitleTabBar::underlineRect(int w, qint64 index, int count)
+{
+    const int lineWidth = w / count;
+    const int centreX = static_cast<int>(static_cast<qint64>(w) * (2 * index + 1) / (2 * count));
+    return QRect(centreX - lineWidth / 2, kTitleHeight - 3, lineWidth, 2);
+}
+
+void TitleTabBar::select(qint64 index)
+{
+    for (int i = 0; i < labels_.size(); ++i) labels_[i]->setTextColor(i == index ? kSelectedTitleColor : QColor(Qt::black));
+    if (index < 0 || index >= count()) return;
+    selected_ = index;
+    underline_->setGeometry(underlineRect(width(), index, count()));
+    underline_->raise();
+}
+
+Button* TitleTabBar::button(int index) const
+{
+    return index >= 0 && index < buttons_.size() ? buttons_.at(index) : nullptr;
+}
+
+Label* TitleTabBar::label(int index) const
+{
+    return index >= 0 && index < labels_.size() ? labels_.at(index) : nullptr;
+}
+
+// ---------------------------------------------------------------- the frame
+
+TitleTabFrameVC::TitleTabFrameVC(ModuleProfile module, Hooks hooks, QList<Page> pages, QString changePageNotification,
+                                 PageMaking making, QWidget* parent)
+    : ModuleBaseVC(std::move(module), std::move(hooks), parent),
+      pages_(std::move(pages)),
+      changePageNotification_(std::move(changePageNotification)),
+      making_(making),
+      content_(new QWidget(this))
+{
+    QStringList titles;
+    for (const Page& page : pages_) titles.append(text(page.titleKey));
+    bar_ = new TitleTabBar(titles, this);
+    connect(bar_, &TitleTabBar::titleTapped, this, [this](int i) { buttonTitleClicked(i); });
+    content_->setObjectName(QStringLiteral("contentBGView"));
+    controllers_.resize(pages_.size());
+}
+
+TitleTabFrameVC::~TitleTabFrameVC()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void TitleTabFrameVC::viewDidLoad()
+{
+    ModuleBaseVC::viewDidLoad();
+    setBackgroundColor(Qt::white);
+    currentPage_ = -1;
+    setLogoTitle(QString());
+    if (!changePageNotification_.isEmpty()) {
+        ModuleNotifications::observe(module(), changePageNotification_, this, [this](const Notification& n) {
+            const QVariantMap* asked = n.objectAs<QVariantMap>();
+            if (!asked || !asked->contains(QStringLiteral("buyOrSellFromHolding"))) return;
+            const qint64 page = asked->value(QStringLiteral("buyOrSellFromHolding")).toLongLong();
+            if (MainQueue::isMainThread()) goToTargetPageWithIndex(page);
+            else MainQueue::post(this, [this, page] { goToTargetPageWithIndex(page); });
+        });
+    }
+    if (making_ == PageMaking::AllAtLoad)
+        for (int i = 0; i < pages_.size(); ++i) pageMadeIfNeeded(i)->hide();
+    layoutFrame();
+}
+
+void TitleTabFrameVC::layoutFrame()
+{
+    const int w = width();
+    bar_->setGeometry(0, 0, w, kTitleHeight);
+    content_->setGeometry(0, kTitleHeight, w, qMax(0, height() - kTitleHeight));
+    for (const auto& page : controllers_)
+        if (page && page->parentWidget() == content_) page->setGeometry(content_->rect());
+    bar_->layoutTitles();
+    if (currentPage_ >= 0) changeLineViewLocationWithCurrentPage(currentPage_);
+}
+
+void TitleTabFrameVC::resizeEvent(QResizeEvent* event)
+{
+    ModuleBaseVC::resizeEvent(event);
+    if (isViewLoaded()) layoutFrame();
+}
+
+void TitleTabFrameVC::viewWillAppear(bool animated)
+{
+    ModuleBaseVC::viewWillAppear(animated);
+    if (currentPage_ == -1) goToTargetPageWithIndex(firstPageIndex_);
+}
+
+void TitleTabFrameVC::goToTargetPageWithIndex(qint64 index)
+{
+    buttonTitleClicked(index);
+}
+
+ViewController* TitleTabFrameVC::makePage(int index)
+{
+    const Page& page = pages_.at(index);
+    if (Storyboard::contains(page.storyboard, page.identifier))
+        if (ViewController* made = Storyboard::instantiate(page.storyboard, page.identifier)) return made;
+    return new PlaceholderViewController(text(page.titleKey), page.identifier);
+}
+
+ViewController* TitleTabFrameVC::pageMadeIfNeeded(int index)
+{
+    if (!controllers_[index]) {
+        ViewController* page = makePage(index);
+        page->setParent(content_);
+        page->setGeometry(content_->rect());
+        addChildViewController(page);
+        controllers_[index] = page;
+    }
+    return controllers_[index];
+}
+
+void TitleTabFrameVC::buttonTitleClicked(qint64 tag)
+{
+    if (tag < 0 || tag >= pages_.size() || tag == currentPage_) return;
+    loadViewIfNeeded();
+    const int p = static_cast<int>(tag);
+    // The page leaving disappears and a page shown again appears again, so that each one
+    // runs its will-appear work (a list asks its server) every time it is shown.
+    ViewController* leaving = currentPage_ >= 0 && currentPage_ < controllers_.size() ? controllers_[currentPage_].data() : nullptr;
+    if (leaving && isAppeared() && leaving->isAppeared()) {
+        leaving->beginAppearanceTransition(false, false);
+        leaving->endAppearanceTransition();
+    }
+    currentPage_ = p;
+    for (QWidget* child : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->hide();
+    ViewController* page = pageMadeIfNeeded(p);
+    page->setParent(content_);
+    page->setGeometry(content_->rect());
+    page->show();
+    // A page made now appears too: its list asks its server on its first showing.
+    if (isAppeared() && !page->isAppeared()) {
+        page->beginAppearanceTransition(true, false);
+        page->endAppearanceTransition();
+    }
+    MainQueue::post(this, [this] { changeLineViewLocationWithCurrentPage(currentPage_); });
+}
+
+void TitleTabFrameVC::changeLineViewLocationWithCurrentPage(qint64 page)
+{
+    bar_->select(page);
+}
+
+Button* TitleTabFrameVC::titleButton(int index) const
+{
+    return bar_->button(index);
+}
+
+Label* TitleTabFrameVC::titleLabel(int index) const
+{
+    return bar_->label(index);
+}
+
+QWidget* TitleTabFrameVC::titleBGView() const
+{
+    return bar_;
+}
+
+QWidget* TitleTabFrameVC::titleBottomLineView() const
+{
+    return bar_->underline();
+}
+
+ViewController* TitleTabFrameVC::pageController(int index) const
+{
+    return index >= 0 && index < controllers_.size() ? controllers_.at(index).data() : nullptr;
+}
+
+} // namespace qorv

@@ -1,0 +1,24 @@
+#include "TradeKit/TradePermission.h"
+
+namespace qorv {
+
+bool TradePermission::allows(OrderSide side, bool opening, qint64 tradeMode, bool directFirm)
+{
+    const bool buy = side == OrderSide::Buy;
+    switch (tradeMode) {
+    case 0:
+        return true;
+    case 1:   // buyers may only close, sellers only open, unless the firm trades it directly
+        return directFirm || (buy ? !opening : opening);
+    case 2:   // the mirror of mode 1
+        return directFirm || (buy ? opening : !opening);
+    case 3:   // opening only: the firm buys, the others sell
+        return opening && (buy ? directFirm : !directFirm);
+    case 4:   // opening only: the others buy, the firm sells
+        return opening && (buy ? !directFirm : directFirm);
+    default:
+        return false;
+    }
+}
+
+} // namespace qorv
