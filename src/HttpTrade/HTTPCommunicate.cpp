@@ -232,7 +232,7 @@ QString HTTPCommunicate::sessionFromSetCookie(const QList<QByteArray>& setCookie
     return QString();
 }
 
-QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, const QString& contentType)
+QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, const QString& contentType, bool* requestSent)
 {
     const QDateTime start = Clock::current()->now();
     QElapsedTimer elapsed;
@@ -253,6 +253,7 @@ QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, cons
             request.headers.append("Cookie: " + format(QStringLiteral("%@=%@"), kSessionCookie, jsessionID_).toUtf8());
     }
     HttpResponse reply = HttpExchange::current()->perform(request);
+    if (requestSent) *requestSent = reply.requestSent || reply.ok();
     if (!reply.ok()) {
         // What arrived of a failed reply is never read: a cut body could still parse.
         QORV_LOG_WARN(" error= %ld %@", static_cast<long>(reply.failure), reply.errorText);
@@ -351,7 +352,7 @@ void HTTPCommunicate::requireResult(const ResponseVO& response)
         throw ParseXmlException(QStringLiteral("ParseXmlException"), QStringLiteral("Get RETCODE Node Error Returned"));
 }
 
-QorvError HTTPCommunicate::probeError(qint64 elapsedMs)
+QorvError HTTPCommunicate::probeError(qint64 elapsedMs, bool requestSent)
 {
     std::shared_ptr<NetworkProbe> probe;
     {
@@ -365,7 +366,9 @@ QorvError HTTPCommunicate::probeError(qint64 elapsedMs)
     constexpr qint64 kMinimumProbeMs = 1000;
     const qint64 leftMs = static_cast<qint64>(timeoutInterval_) * 1000 - elapsedMs;
     const bool reachable = probe && probe->isReachable(static_cast<int>(std::max(kMinimumProbeMs, leftMs)));
-    return HttpTrade::errorWithCode(reachable ? HttpTrade::ErrorServerBusy : HttpTrade::ErrorNetworkUnavailable);
+    QVariantMap info;
+    if (requestSent) info.insert(HttpTrade::kRequestSentKey, true);
+    return HttpTrade::errorWithCode(reachable ? HttpTrade::ErrorServerBusy : HttpTrade::ErrorNetworkUnavailable, info);
 }
 
 std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const RequestVO* request, std::optional<QorvError>* error)
@@ -377,11 +380,13 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
     QElapsedTimer elapsed;
     elapsed.start();
     bool built = false;
+    bool sent = false;
     std::exception_ptr failure;
     try {
         const QString document = request->getXmlString(blank);
         built = true;
-        readReplyBody(request, *response, getResponseDataByNSData(encode(document), QStringLiteral("text/xml")));
+        const QByteArray body = getResponseDataByNSData(encode(document), QStringLiteral("text/xml"), &sent);
+        readReplyBody(request, *response, body);
         return response;
     } catch (...) {
         failure = std::current_exception();
@@ -396,7 +401,7 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
         }
     }
     QORV_LOG_ERROR("获取返回包发生异常，请求内容:%@；异常信息：%@", logged, exceptionReason(failure));
-    if (error) *error = probeError(elapsed.elapsed());
+    if (error) *error = probeError(elapsed.elapsed(), sent);
     return nullptr;
 }
 

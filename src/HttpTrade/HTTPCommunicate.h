@@ -38,7 +38,8 @@ public:
 
     // The XML exchange. Returns the filled reply, or nullptr with *error set (when an
     // error slot is given). A request whose getResponseVO gives nullptr returns nullptr
-    // without an error.
+    // without an error. An error after the request went out whole says so
+    // (HttpTrade::requestWasSent): the server may have acted on it.
     std::shared_ptr<ResponseVO> getResponseVOByRequestVO(const RequestVO* request, std::optional<QorvError>* error);
     // The binary exchange; every failure is error 4.
     std::shared_ptr<BinaryResponseVO> getResponseVOByBinaryRequestVO(const BinaryRequestVO* request,
@@ -48,8 +49,8 @@ public:
     // a null QString when nothing came back or the bytes do not decode.
     QString getResponseStrByRequestStr(const QString& document);
     // One POST. Answers the body whatever the HTTP status, or a null QByteArray when the
-    // connection failed.
-    QByteArray getResponseDataByNSData(const QByteArray& body, const QString& contentType);
+    // connection failed; *requestSent (when given) tells whether the body went out whole.
+    QByteArray getResponseDataByNSData(const QByteArray& body, const QString& contentType, bool* requestSent = nullptr);
     // Fills a reply's missing MESSAGE from the return-code table, with ARGS in its
     // "%s" slots.
     void dealWithMessage(const RequestVO* request, ResponseVO& response, const QString& xmlStr);
@@ -84,7 +85,7 @@ private:
     QString decode(const QByteArray& bytes) const;
     static void requireResult(const ResponseVO& response);
     static void fillMessage(ResponseVO& response, const QByteArray& replyUtf8);
-    QorvError probeError(qint64 elapsedMs);
+    QorvError probeError(qint64 elapsedMs, bool requestSent);
 
     QString url_;
     int timeoutInterval_;

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/CurlGlobal.h"
 #include "HttpTrade/Replaceable.h"
+#include "platform/PollingThread.h"
 #include "platform/Settings.h"
 
 #include <curl/curl.h>
@@ -54,9 +55,19 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-HttpFailure failureOf(CURLcode rc, bool tooLarge)
+// Called by libcurl while it waits, also when no byte moves (about once a second then):
+// a non-zero answer aborts the transfer.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* cancelled = static_cast<bool*>(user);
+    *cancelled = PollingThread::currentThreadStopRequested();
+    return *cancelled ? 1 : 0;
+}
+
+HttpFailure failureOf(CURLcode rc, bool tooLarge, bool cancelled)
 {
     if (tooLarge) return HttpFailure::TooLarge;
+    if (cancelled) return HttpFailure::Cancelled;
     switch (rc) {
     case CURLE_OK: return HttpFailure::None;
     case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
@@ -157,13 +168,23 @@ HttpResponse CurlExchange::perform(const HttpRequest& request)
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &capture);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    bool cancelled = false;
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancelled);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     const CURLcode rc = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    response.failure = failureOf(rc, capture.tooLarge);
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    // A status line means the server read the request; otherwise it went out when every
+    // byte of it did.
+    response.requestSent = status != 0 || (!request.body.isEmpty() && uploaded >= request.body.size());
+    response.failure = failureOf(rc, capture.tooLarge, cancelled && rc == CURLE_ABORTED_BY_CALLBACK);
     if (!response.ok()) {
         response.errorText = capture.tooLarge ? QStringLiteral("body larger than %1 bytes").arg(capture.cap)
+                             : response.failure == HttpFailure::Cancelled ? QStringLiteral("cancelled: the thread was asked to stop")
                                               : QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
     }
     return response;

@@ -36,6 +36,7 @@ enum class HttpFailure {
     TimedOut,      // a time-out passed
     TooLarge,      // the body exceeded the cap
     Interrupted,   // the connection ended before the reply was whole
+    Cancelled,     // the polling thread it ran on was asked to stop
 };
 
 struct HttpResponse {
@@ -47,6 +48,9 @@ struct HttpResponse {
     QList<QPair<QByteArray, QByteArray>> headers;
     // On failure, what had arrived: never a reply to act on.
     QByteArray body;
+    // Whether the request went out whole. A failure after that may come after the server
+    // acted on the request (an order placed, its reply lost); a failure before it never does.
+    bool requestSent = false;
 
     bool ok() const { return failure == HttpFailure::None; }
     // Values of every header of that name (case-insensitive), in arrival order.
@@ -73,7 +77,9 @@ public:
 };
 
 // The real exchange over libcurl: one easy handle per exchange, no signals, only http
-// and https (also after a redirect).
+// and https (also after a redirect). On a polling thread asked to stop
+// (PollingThread::currentThreadStopRequested) the transfer gives up within about a
+// second, whatever its time-out.
 class CurlExchange : public HttpExchange {
 public:
     HttpResponse perform(const HttpRequest& request) override;

@@ -104,6 +104,12 @@ public:
     template <typename ReplyT, typename Request>
     TypedReply<ReplyT> sendSync(const Request* request);
 
+    // The user-info key of a transport error that came after the request went out whole.
+    static inline const QString kRequestSentKey = QStringLiteral("requestSent");
+    // Whether the failed exchange had sent its request: the server may have acted on it,
+    // so a failure is no proof that an order, application or transfer did not happen.
+    static bool requestWasSent(const QorvError& error) { return error.userInfo.value(kRequestSentKey).toBool(); }
+
     // The transport's error domain, codes and texts.
     static QString errorDomain();
     static QString errorTextForCode(qint64 code);

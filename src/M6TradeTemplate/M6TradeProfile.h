@@ -61,9 +61,6 @@ struct M6TradeProfile {
     // The return codes after which the trader must log on again.
     QList<qint64> reLogonCodes;
     bool isReLogonCode(qint64 code) const { return reLogonCodes.contains(code); }
-    // The order refusals after which the quick order panel closes itself (its session is
-    // gone); it stays open for every other refusal.
-    QList<qint64> quickPanelClosingCodes;
 
     // Stored settings and secrets.
     QString orderUpdateTimeKey;     // the order cache's update stamp, kept with the order buffer

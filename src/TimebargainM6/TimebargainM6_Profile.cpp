@@ -55,7 +55,6 @@ const M6TradeProfile& timebargainM6Profile()
         p.tradeMessageNotification = QStringLiteral("receiveTradeBackM6");
         p.reLogonCodes = {-102130040002, -102130040004, -102130040005, -301100000101,
                           -301100010001, -303100000002, -998100000001, -998310000001};
-        p.quickPanelClosingCodes = {-102130040002, -102130040004, -102130040005};
         p.orderUpdateTimeKey = QStringLiteral("TimebargainM6OrderLastUpdateTimeKey");
         p.randomKeyService = QStringLiteral("TimebargainM6");
         p.makeMemory = [] { return std::make_shared<TimebargainM6_MemoryData>(); };

@@ -17,6 +17,7 @@ PollingThread::~PollingThread()
 
 void PollingThread::pleaseStop()
 {
+    if (QThread::currentThread() != this) stoppedFromOutside_.store(true, std::memory_order_release);
     cancelled_.store(true, std::memory_order_release);
     clock_->interrupt();
 }
@@ -26,6 +27,12 @@ void PollingThread::stopAndWait()
     pleaseStop();
     if (QThread::currentThread() == this) return;
     wait();
+}
+
+bool PollingThread::currentThreadStopRequested()
+{
+    const auto* self = qobject_cast<const PollingThread*>(QThread::currentThread());
+    return self && self->stoppedFromOutside_.load(std::memory_order_acquire);
 }
 
 bool PollingThread::sleepFor(qint64 ms)

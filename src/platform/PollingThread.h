@@ -21,12 +21,19 @@ public:
     explicit PollingThread(std::shared_ptr<Clock> clock = Clock::current(), QObject* parent = nullptr);
     ~PollingThread() override;
 
-    // Marks the thread cancelled and cuts its current sleep short; does not wait. The
-    // step in progress (a request, say) is finished first. Safe from the thread itself.
+    // Marks the thread cancelled and cuts its current sleep short; does not wait. Called
+    // from another thread, an exchange the step is waiting in gives up (see
+    // currentThreadStopRequested), so the loop ends soon after. Safe from the thread itself.
     void pleaseStop();
     // pleaseStop(), then waits for the loop to end (not when called from the thread).
     void stopAndWait();
     bool isCancelled() const { return cancelled_.load(std::memory_order_acquire); }
+    // Whether the calling thread is a polling thread that another thread has asked to
+    // stop. A network transfer looks at it while it waits for bytes and gives up once it
+    // is set, so an owner stopping a poller never waits out the transfer's time-out. A
+    // thread that stops itself keeps its transfers: it may still have work to finish (a
+    // trade-day restart runs on the poller it replaces).
+    static bool currentThreadStopRequested();
 
     const std::shared_ptr<Clock>& clock() const { return clock_; }
     qint64 tickInterval() const { return tickMs_.load(); }
@@ -43,6 +50,7 @@ protected:
 private:
     std::shared_ptr<Clock> clock_;
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> stoppedFromOutside_{false};
     std::atomic<qint64> tickMs_{1000};
 };
 

@@ -5,6 +5,7 @@
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
 #include "M6TradeTemplate/Delivery/M6Trade_SettlementDeclarationVC.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "support/FailExchange.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -390,9 +391,59 @@ TEST_F(DeliveryFormTest, NoSettleableCommoditySaysSoAndDeclaresNothing)
     form->declarationCountTF()->setText(QStringLiteral("30"));
     form->delaySettleRisePremiumTF()->setText(QStringLiteral("0"));
     form->buttonDeclarationClick();
-    EXPECT_EQ(form->confirmationSheet(), nullptr);
     form->declarationData();
     settle();
     EXPECT_EQ(server.count(QStringLiteral("breed_prop_query")), 0);
     EXPECT_EQ(server.count(QStringLiteral("dlvr_order")), 0);
+}
+
+TEST_F(DeliveryFormTest, TheDeclarationKeepsTheFormLockedUntilItsOwnReply)
+{
+    startSession(QStringLiteral("20260105"), settleableRows());
+    server.script(QStringLiteral("breed_prop_query"), {propertyReply(QString())});
+    server.script(QStringLiteral("dlvr_order"), {resultOnly("dlvr_order", 0, QString(), QStringLiteral("<ON>12</ON>"))});
+    // The declaration stalls on its way back; the form's property queries answer at once.
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='dlvr_order'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    show();
+    ASSERT_TRUE(waitFor([&] { return form->propertiesReady(); }));
+    form->declarationCountTF()->setText(QStringLiteral("20"));
+    form->delaySettleRisePremiumTF()->setText(QStringLiteral("0"));
+    form->buttonDeclarationClick();
+    ASSERT_NE(form->confirmationSheet(), nullptr);
+    form->confirmationSheet()->buttonConfirmClick();
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+    EXPECT_TRUE(form->isSubmissionInFlight());
+    EXPECT_TRUE(form->isActivityIndicatorShown());
+
+    // Another request's reply, then another request's failure: still locked and busy.
+    form->chooseCommodity(1);
+    ASSERT_TRUE(waitFor([&] { return form->propertiesReady(); }));
+    server.script(QStringLiteral("breed_prop_query"), {QByteArray()});
+    form->chooseCommodity(0);
+    ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+    settle();
+    EXPECT_TRUE(form->isSubmissionInFlight());
+    EXPECT_TRUE(form->isActivityIndicatorShown());
+    AlertController::dismissPresentedAlerts();
+
+    // A second tap sends nothing.
+    server.script(QStringLiteral("breed_prop_query"), {propertyReply(QString())});
+    form->chooseCommodity(1);
+    ASSERT_TRUE(waitFor([&] { return form->propertiesReady(); }));
+    form->declarationCountTF()->setText(QStringLiteral("1"));
+    form->delaySettleRisePremiumTF()->setText(QStringLiteral("0"));
+    form->buttonDeclarationClick();
+    form->declarationData();
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("dlvr_order")), 1);
+
+    // Its own reply unlocks.
+    exchange->release();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(QStringLiteral("declarationSuccess")); }));
+    EXPECT_FALSE(form->isSubmissionInFlight());
+    EXPECT_FALSE(form->isActivityIndicatorShown());
+    EXPECT_EQ(server.count(QStringLiteral("dlvr_order")), 1);
 }

@@ -7,8 +7,10 @@
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PickerView.h"
@@ -163,8 +165,12 @@ TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
     EXPECT_EQ(form->priceTF()->text(), t("10.2"));
     form->highestBtnClicked();
     EXPECT_EQ(form->priceTF()->text(), t("11.00"));
-    EXPECT_EQ(quantityQueries(), before + 2);
-    EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), t("11.00"));
+    // Both go out without waiting, so they may reach the server in either order.
+    ASSERT_TRUE(waitFor([&] { return quantityQueries() == before + 2; }));
+    QStringList prices{server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P"), before),
+                       server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P"), before + 1)};
+    prices.sort();
+    EXPECT_EQ(prices, QStringList({t("10.2"), t("11.00")}));
     EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")), t("1"));
     ASSERT_TRUE(waitFor([&] { return form->ableLabel()->text() == t("40"); }));
     EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 40) << "the keypad's position keys work from it";
@@ -178,7 +184,7 @@ TEST_F(M6OrderFormTest, OpenClearsAndClosingQueries)
     form->closeClicked();
     EXPECT_EQ(form->delegateType(), t("2"));
     EXPECT_TRUE(form->priceTF()->text().isEmpty());
-    EXPECT_EQ(quantityQueries(), before + 1) << "close always queries, with an empty price";
+    EXPECT_TRUE(waitFor([&] { return quantityQueries() == before + 1; })) << "close always queries, with an empty price";
     EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("OC")), t("2"));
     EXPECT_EQ(form->ableTradeLabel()->text(), t("ableSettleBasis2"));
     EXPECT_TRUE(form->noFiguerBtn()->isVisibleTo(form));
@@ -204,6 +210,8 @@ TEST_F(M6OrderFormTest, CommodityChosenOnAPage)
         M6Trade_OrderCell* form = makeForm();
         if (closing) form->closeClicked();
         typeOrder(form);
+        // Queries go out without waiting: counted once answered.
+        ASSERT_TRUE(waitFor([&] { return !form->isQuantityQueryOut(); }));
         const int before = quantityQueries();
         NotificationCenter::defaultCenter().post(t("Alpha_broadcast_commodity_change"),
                                                  QVariantMap{{t("buy_commodityID"), t("C3")}});
@@ -212,6 +220,7 @@ TEST_F(M6OrderFormTest, CommodityChosenOnAPage)
         EXPECT_TRUE(form->priceTF()->text().isEmpty());
         EXPECT_TRUE(form->quantityTF()->text().isEmpty());
         EXPECT_EQ(form->lastPriceLabel()->text(), t("--"));
+        EXPECT_TRUE(waitFor([&] { return !form->isQuantityQueryOut(); }));
         EXPECT_EQ(quantityQueries(), before + (closing ? 1 : 0)) << (closing ? "closing" : "opening");
         EXPECT_EQ(form->quotationThread()->commodityID(), t("C3"));
         delete form;
@@ -244,7 +253,7 @@ TEST_F(M6OrderFormTest, AppearingRules)
     EXPECT_EQ(sell->delegateType(), t("2"));
     EXPECT_EQ(sell->cmType(), t("1"));
     EXPECT_EQ(sell->quantityTF()->text(), t("30"));
-    EXPECT_EQ(quantityQueries(), before + 2);
+    EXPECT_TRUE(waitFor([&] { return quantityQueries() == before + 2; }));
     EXPECT_TRUE(tools.isFromHoilding().isEmpty());
 
     // c. The trader's last commodity comes back on open with empty fields.
@@ -370,7 +379,7 @@ TEST_F(M6OrderFormTest, AcceptedOrder)
     const int before = quantityQueries();
     const int refreshesBefore = refreshes;
     ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
-    EXPECT_EQ(quantityQueries(), before + 1);
+    EXPECT_TRUE(waitFor([&] { return quantityQueries() == before + 1; }));
     EXPECT_EQ(refreshes, refreshesBefore + 1);
 }
 
@@ -408,6 +417,118 @@ TEST_F(M6OrderFormTest, RefusedAndFailedOrdersKeepTheFields)
         AlertController::dismissPresentedAlerts();
         settle();
         if (c.reLogon) break;   // the session is gone
+        delete form;
+    }
+}
+
+TEST_F(M6OrderFormTest, TheOrderKeepsTheFormLockedUntilItsOwnOutcome)
+{
+    const struct {
+        const char* name;
+        QByteArray reply;
+        const char* alert;   // what its own outcome shows
+    } cases[] = {
+        {"its own reply", resultOnly("order", 0, QString(), t("<ON>900001</ON>")), "orderSuccess"},
+        // The connection drops after the server had the order: its own failure.
+        {"its own failure", QByteArray(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The order stalls on its way back; the form's other requests answer at once.
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        server.script(QStringLiteral("order"), {c.reply});
+        const int orders = server.count(t("order"));
+        M6Trade_OrderCell* form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        ASSERT_TRUE(confirmation());
+        GuiHeartbeat gui;
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        // A stalling server never freezes the window: the GUI thread serves throughout.
+        EXPECT_TRUE(gui.keepsBeating());
+        EXPECT_TRUE(form->isOrderInFlight());
+        EXPECT_TRUE(form->isBusy());
+
+        // Another request's reply, then another request's failure: still locked.
+        const int queries = quantityQueries();
+        form->searchBSQuanrity();
+        ASSERT_TRUE(waitFor([&] { return quantityQueries() == queries + 1 && form->ableLabel()->text() == t("40"); }));
+        server.script(QStringLiteral("query_buyorsell_quantity"), {QByteArray()});
+        form->searchBSQuanrity();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        EXPECT_TRUE(form->isOrderInFlight());
+        EXPECT_TRUE(form->isBusy());
+        AlertController::dismissPresentedAlerts();
+        server.script(QStringLiteral("query_buyorsell_quantity"), {quantityReply("40")});
+        // A second tap sends nothing.
+        form->submitOrderClicked();
+        form->submitOrder();
+        settle();
+        EXPECT_EQ(confirmation(), nullptr);
+        EXPECT_EQ(server.count(t("order")), orders + 1);
+
+        // Its own outcome unlocks.
+        exchange->release();
+        ASSERT_TRUE(waitFor([&] { return !form->isOrderInFlight(); }));
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        if (c.alert) {
+            EXPECT_TRUE(alertMessages().contains(t(c.alert)));
+        }
+        EXPECT_FALSE(form->isBusy());
+        EXPECT_EQ(server.count(t("order")), orders + 1);
+        AlertController::dismissPresentedAlerts();
+        settle();
+        delete form;
+    }
+}
+
+TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
+{
+    const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        FailExchange::Fault fault;
+        qint64 amount;
+        QString message;
+        int requeries;
+    } cases[] = {
+        // Nothing reached the server: the transport's message, as ever.
+        {"failure before sending", FailExchange::Fault::Refuse, 0, t("网络繁忙，请您稍后再试"), 0},
+        // Accepted, then the reply was cut: it may stand.
+        {"reply cut after the exchange accepted", FailExchange::Fault::CutAfter, 40, unknown, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order'");
+        exchange->setFault(c.fault, c.amount);
+        ScopedExchange scoped(exchange);
+        server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON>"))});
+        int broadcasts = 0;
+        QObject context;
+        NotificationCenter::defaultCenter().addObserver(t("Alpha_broadcast_order"), &context,
+                                                        [&](const Notification&) { ++broadcasts; });
+        M6Trade_OrderCell* form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        ASSERT_TRUE(confirmation());
+        const int queries = quantityQueries();
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        EXPECT_EQ(alertMessages(), QStringList{c.message});
+        // The order lists query again (they observe the order broadcast), and so does the form.
+        EXPECT_EQ(broadcasts, c.requeries);
+        if (c.requeries) {
+            EXPECT_TRUE(waitFor([&] { return quantityQueries() == queries + 1; }));
+        }
+        EXPECT_FALSE(form->isBusy());
+        EXPECT_EQ(form->priceTF()->text(), t("10.1")) << "the fields stay as typed";
+        AlertController::dismissPresentedAlerts();
+        settle();
         delete form;
     }
 }

@@ -124,7 +124,7 @@ TEST_F(M6OrderPageTest, RefusedQueryChangesNothing)
     M6Trade_OrderPage* page = show(M6OrderSide::Buy);
     ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
     page->queryHoldings();
-    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("忙")); }));
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("忙")); })) << alertMessages().join(t("|")).toStdString();
     EXPECT_EQ(lines(page), QStringList{t("C1 1 3")});
     EXPECT_EQ(page->maxUpdateTime(), t("s1"));
 }

@@ -46,17 +46,21 @@ protected:
     void SetUp() override
     {
         M6SessionTest::SetUp();
-        panelProfile.quickPanelClosingCodes = {-7101, -7102, -7103};
         host = new ViewController;
         window->setRootViewController(host);
         settle();
-        server.script(t("commodity_query"), {commodityReply()});
+        scriptPanelStart();
         server.script(t("commodity_data_query"), {levelOne("12.30", "12.35", "12.32")});
+        server.script(t("query_buyorsell_quantity"), {resultOnly("query_buyorsell_quantity", 0, QString(), t("<Q>10</Q>"))});
+    }
+    // The panel's commodity and direct-firm replies (a module session's start scripts its own).
+    void scriptPanelStart()
+    {
+        server.script(t("commodity_query"), {commodityReply()});
         server.script(t("directfirm_commodity_query"),
                       {replyDocument("directfirm_commodity_query",
                                      t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC><COI>Q9</COI></REC>"
                                        "</RESULTLIST>"))});
-        server.script(t("query_buyorsell_quantity"), {resultOnly("query_buyorsell_quantity", 0, QString(), t("<Q>10</Q>"))});
     }
     void TearDown() override
     {
@@ -157,7 +161,9 @@ TEST_F(M6QuickOrderTest, TappedPricesFromTheQuotationScreen)
     M6Trade_QuickOrderVC* panel = embed(0);
     ASSERT_TRUE(started(panel));
     auto& centre = NotificationCenter::defaultCenter();
-    const int before = server.count(t("query_buyorsell_quantity"));
+    // The start's query and the one after the quotation's price.
+    ASSERT_TRUE(waitFor([&] { return server.count(t("query_buyorsell_quantity")) == 2; }));
+    const int before = 2;
     centre.post(t("quotationSenderPrice"), 13.25f);
     EXPECT_EQ(panel->priceTF()->text(), t("13.25"));
     centre.post(t("quotationSenderPrice"), 13.5);
@@ -165,7 +171,54 @@ TEST_F(M6QuickOrderTest, TappedPricesFromTheQuotationScreen)
     centre.post(t("quotationSenderPrice"), 0.0f);
     centre.post(t("quotationSenderPrice"), -1.0f);
     EXPECT_EQ(panel->priceTF()->text(), t("13.50")) << "zero and below are ignored";
+    // The queries go out without the GUI thread waiting.
+    EXPECT_TRUE(waitFor([&] { return server.count(t("query_buyorsell_quantity")) == before + 2; }));
+    pumpFor(50);
     EXPECT_EQ(server.count(t("query_buyorsell_quantity")), before + 2);
+}
+
+TEST_F(M6QuickOrderTest, LongTappedPricesFillThePanelAsReceived)
+{
+    // More than seven significant digits: through a float, 12345678.25 became 12345678.00.
+    const struct {
+        const char* name;
+        std::any price;
+        const char* shown;      // the price field, and so the order's OP
+        const char* confirmed;  // the confirmation's price row
+    } cases[] = {
+        {"a long price", 12345678.25, "12345678.25", "12345678.25"},
+        {"a long price, one decimal", 98765432.5, "98765432.50", "98765432.50"},
+        {"a long price as text", t("87654321.1"), "87654321.10", "87654321.10"},
+        {"a whole price", 30000000.0, "30000000.00", "30000000.00"},
+        {"a price below one, as the float it is sent as", 0.05f, "0.05", "0.05"},
+        {"zero is ignored", t("0"), "12.35", "12.35"},
+        {"a negative price is ignored", -12345678.25, "12.35", "12.35"},
+        {"an empty text is ignored", QString(), "12.35", "12.35"},
+    };
+    // Wide limits, so that every price passes the panel's checks up to the confirmation.
+    server.script(t("commodity_query"),
+                  {replyDocument("commodity_query",
+                                 t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST>"
+                                   "<REC><COI>Q1</COI><CON>黄金</CON><SPU>99999999.99</SPU><SPD>0.01</SPD><MPM>0.05</MPM>"
+                                   "<TP>0</TP></REC></RESULTLIST>"))});
+    for (const auto& c : cases) {
+        M6Trade_QuickOrderVC* panel = embed(0);
+        ASSERT_TRUE(started(panel)) << c.name;
+        EXPECT_EQ(panel->highestBtn()->title(), t("99999999.99")) << "limits as received";
+        NotificationCenter::defaultCenter().post(t("quotationSenderPrice"), c.price);
+        EXPECT_EQ(panel->priceTF()->text(), t(c.shown)) << c.name;
+        panel->quantityTF()->setText(t("1"));
+        panel->submitBtnClicked();
+        ASSERT_TRUE(confirmation()) << c.name << " " << alertMessages().join(t(",")).toStdString();
+        QStringList values;
+        for (Label* l : confirmation()->valueLabels()) values << l->text();
+        EXPECT_EQ(values.value(3), t(c.confirmed)) << c.name;
+        confirmation()->cancelbuttonCilck();
+        AlertController::dismissPresentedAlerts();
+        panel->closeView();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
 }
 
 TEST_F(M6QuickOrderTest, ItsOwnChecks)
@@ -203,27 +256,89 @@ TEST_F(M6QuickOrderTest, ItsOwnChecks)
     }
 }
 
-TEST_F(M6QuickOrderTest, RefusalsCloseOnlyForSessionCodes)
+TEST_F(M6QuickOrderTest, ReLogonRefusalsTakeTheModulesRoadAndClose)
 {
-    for (const qint64 code : {-7102LL, -5LL}) {
-        server.script(t("order"), {resultOnly("order", code, t("拒绝"))});
+    const struct {
+        const char* name;
+        qint64 code;
+        bool moduleSession;
+        int hostCalls;
+        bool message;
+        bool closes;
+    } cases[] = {
+        {"another refusal: its message, the panel stays", -5, false, 0, true, false},
+        {"a re-logon code without a module session: the message, and it closes", -7001, false, 0, true, true},
+        // Last: the module's road ends its session.
+        {"a re-logon code with a module session: the host once, and it closes", -7002, true, 1, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<M6Trade_MemoryData> memory;
+        if (c.moduleSession) {
+            memory = startSession();
+            scriptPanelStart();
+        }
+        server.script(t("order"), {resultOnly("order", c.code, t("拒绝"))});
+        const int orders = server.count(t("order"));
         QPointer<M6Trade_QuickOrderVC> panel = embed(0);
         ASSERT_TRUE(started(panel));
         panel->quantityTF()->setText(t("2"));
         panel->submitBtnClicked();
         ASSERT_TRUE(confirmation());
         confirmation()->okbuttonCilck();
-        ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("拒绝")); }));
-        EXPECT_EQ(server.element(t("order"), t("CM")), QString()) << "opening";
-        EXPECT_EQ(server.element(t("order"), t("OP")), t("12.35"));
-        EXPECT_TRUE(facade.messages.isEmpty()) << "the panel's refusals never reach the error tool";
-        AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
+        ASSERT_TRUE(waitFor([&] { return server.count(t("order")) == orders + 1 && (panel.isNull() || !panel->isOrderInFlight()); }));
         settle();
-        EXPECT_EQ(panel.isNull(), code == -7102) << code;
+        EXPECT_EQ(server.element(t("order"), t("OP")), t("12.35"));
+        EXPECT_EQ(facade.messages.size(), c.hostCalls);
+        EXPECT_EQ(alertMessages().contains(t("拒绝")), c.message);
+        EXPECT_EQ(panel.isNull(), c.closes);
+        if (c.message) AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
+        settle();
+        EXPECT_EQ(panel.isNull(), c.closes) << "the message's button changes nothing";
         if (panel) panel->closeView();
         DispatchQueue::global().waitForDone();
         settle();
     }
+}
+
+TEST_F(M6QuickOrderTest, TheOrderKeepsThePanelLockedUntilItsOwnReply)
+{
+    // The order stalls on its way back; the panel's other requests answer at once.
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='order'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    server.script(t("order"), {resultOnly("order", 0, QString(), t("<ON>7</ON>"))});
+    QPointer<M6Trade_QuickOrderVC> panel = embed(0);
+    ASSERT_TRUE(started(panel));
+    panel->quantityTF()->setText(t("2"));
+    panel->submitBtnClicked();
+    ASSERT_TRUE(confirmation());
+    GuiHeartbeat gui;
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+    // The GUI thread goes on serving while the order is out.
+    EXPECT_TRUE(gui.keepsBeating());
+    EXPECT_TRUE(panel->isOrderInFlight());
+
+    // Another request answers first: still locked.
+    const int queries = server.count(t("query_buyorsell_quantity"));
+    panel->searchBSQuanrity();
+    ASSERT_TRUE(waitFor([&] { return server.count(t("query_buyorsell_quantity")) == queries + 1; }));
+    settle();
+    EXPECT_TRUE(panel->isOrderInFlight());
+    // A second tap sends nothing.
+    panel->submitBtnClicked();
+    panel->submitOrder();
+    settle();
+    EXPECT_EQ(server.count(t("order")), 1);
+    EXPECT_FALSE(alertMessages().contains(t("orderSuccess")));
+
+    // Its own reply unlocks.
+    exchange->release();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
+    EXPECT_FALSE(panel->isOrderInFlight());
+    EXPECT_EQ(server.count(t("order")), 1);
 }
 
 TEST_F(M6QuickOrderTest, AcceptedOrderClosesAfterTheConfirmation)

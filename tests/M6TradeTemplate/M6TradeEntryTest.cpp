@@ -276,7 +276,9 @@ TEST_F(M6TradeEntryTest, LogoutEndsTheSessionAndTheNextEntryStartsAFreshOne)
     ASSERT_TRUE(thread);
     entry.logout();
     EXPECT_TRUE(first->isDisposed());
-    EXPECT_TRUE(thread->isFinished());
+    // Stopped at once, its transfer cancelled, and joined off the GUI thread.
+    EXPECT_TRUE(thread->isCancelled());
+    EXPECT_TRUE(waitFor([&] { return thread->isFinished(); }));
     EXPECT_TRUE(first->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->isEmpty());
     ASSERT_TRUE(keep(entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade)));
     EXPECT_NE(memory(), first);

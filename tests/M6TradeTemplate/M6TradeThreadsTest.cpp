@@ -85,7 +85,8 @@ TEST_F(M6TradeThreadsTest, AfterDisposeATradeDayNoticeRestartsNothing)
     NotificationCenter::defaultCenter().post(profile.tradeDayChangedNotification());
     EXPECT_EQ(server.server.requestCount(), requests);
     EXPECT_FALSE(memory->systemTimeThread());
-    EXPECT_EQ(RetiredThreads::pending(), 0);
+    // Joined off the GUI thread, soon.
+    EXPECT_TRUE(waitFor([] { return RetiredThreads::pending() == 0; }));
 }
 
 TEST_F(M6TradeThreadsTest, ANegativeSystemTimeCodeShowsNothing)

@@ -376,7 +376,16 @@ protected:
         auto* screen = qobject_cast<TradeManager_MyDirectVC*>(
             Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"), QStringLiteral("TradeManager_MyDirectVC")));
         EXPECT_NE(screen, nullptr);
-        return screen ? push(screen) : nullptr;
+        if (!screen) return nullptr;
+        push(screen);
+        answered(screen);
+        return screen;
+    }
+    // The page asks without the GUI thread waiting: its reply comes a few turns later.
+    static void answered(TradeManager_MyDirectVC* screen)
+    {
+        EXPECT_TRUE(pumpUntil([screen] { return !screen->isQuerying(); }, 30000));
+        settle();
     }
     static QStringList shownIDs(TradeManager_MyDirectVC* screen)
     {
@@ -397,7 +406,7 @@ protected:
     static void loadMore(TradeManager_MyDirectVC* screen)
     {
         screen->mainTableView->refreshFooter()->trigger();
-        settle();
+        answered(screen);
     }
 };
 
@@ -448,7 +457,7 @@ TEST_F(DirectClientsTest, PagesAppendUntilAnEmptyOneAndPullDownStartsAgain)
     EXPECT_EQ(screen->directClients.first()->fis->fiArray.value(0)->positionTotalValue, QStringLiteral("100.5"));
 
     screen->mainTableView->refreshHeader()->trigger();
-    settle();
+    answered(screen);
     EXPECT_EQ(clients.pagesAsked.last(), 1);
     EXPECT_EQ(screen->currentPage, 1);
     EXPECT_EQ(shownIDs(screen).size(), 10);

@@ -1,5 +1,7 @@
 #include "support/FailExchange.h"
 
+#include "platform/PollingThread.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -17,6 +19,7 @@ std::shared_ptr<FailExchange> FailExchange::answering(const QByteArray& body, QL
     reply.status = 200;
     reply.body = body;
     reply.headers = std::move(headers);
+    reply.requestSent = true;
     exchange->canned_ = reply;
     return exchange;
 }
@@ -32,6 +35,12 @@ void FailExchange::setUrlPrefix(const QString& prefix)
 {
     std::lock_guard lock(mutex_);
     prefix_ = prefix;
+}
+
+void FailExchange::setBodyMarker(const QByteArray& marker)
+{
+    std::lock_guard lock(mutex_);
+    marker_ = marker;
 }
 
 void FailExchange::release()
@@ -67,14 +76,28 @@ HttpRequest FailExchange::lastRequest() const
     return last_;
 }
 
-bool FailExchange::hold(int ms)
+FailExchange::Held FailExchange::hold(int ms)
 {
     std::unique_lock lock(mutex_);
     ++faulting_;
     changed_.notify_all();
-    const bool released = changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return released_; });
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    Held held = Held::TimedOut;
+    // Short slices, so a stop request is seen about as soon as libcurl's progress call sees it.
+    while (std::chrono::steady_clock::now() < due) {
+        if (released_) {
+            held = Held::Released;
+            break;
+        }
+        if (PollingThread::currentThreadStopRequested()) {
+            held = Held::Cancelled;
+            break;
+        }
+        changed_.wait_until(lock, std::min(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(10)));
+    }
+    if (held == Held::TimedOut && released_) held = Held::Released;
     --faulting_;
-    return released;
+    return held;
 }
 
 HttpResponse FailExchange::perform(const HttpRequest& request)
@@ -85,12 +108,28 @@ HttpResponse FailExchange::perform(const HttpRequest& request)
     {
         std::lock_guard lock(mutex_);
         last_ = request;
-        ours = request.url.startsWith(prefix_);
+        ours = request.url.startsWith(prefix_) && (marker_.isEmpty() || request.body.contains(marker_));
         fault = ours ? fault_ : Fault::None;
         amount = amount_;
     }
+    if (fault == Fault::Refuse) {
+        HttpResponse refused;
+        refused.failure = HttpFailure::Unreachable;
+        refused.errorText = QStringLiteral("connection refused");
+        {
+            std::lock_guard lock(mutex_);
+            ++returned_;
+        }
+        changed_.notify_all();
+        return refused;
+    }
     HttpResponse reply = canned_ && ours ? *canned_ : inner_->perform(request);
     const int timeout = HttpExchange::timeoutMs(request);
+    auto failAfterHold = [&reply](Held held, const QString& text) {
+        reply.body.clear();
+        reply.failure = held == Held::Cancelled ? HttpFailure::Cancelled : HttpFailure::TimedOut;
+        reply.errorText = held == Held::Cancelled ? QStringLiteral("cancelled: the thread was asked to stop") : text;
+    };
     switch (fault) {
     case Fault::None: break;
     case Fault::CutAfter:
@@ -100,26 +139,28 @@ HttpResponse FailExchange::perform(const HttpRequest& request)
             reply.errorText = QStringLiteral("transfer closed with outstanding read data remaining");
         }
         break;
-    case Fault::StallAfterHeaders:
-        if (!hold(timeout)) {
-            reply.body.clear();
-            reply.failure = HttpFailure::TimedOut;
-            reply.errorText = QStringLiteral("stalled after the headers");
-        }
+    case Fault::StallAfterHeaders: {
+        const Held held = hold(timeout);
+        if (held != Held::Released) failAfterHold(held, QStringLiteral("stalled after the headers"));
         break;
-    case Fault::Drop:
+    }
+    case Fault::Drop: {
+        // The server had the request; its answer is lost.
+        const bool sent = reply.requestSent;
         reply = HttpResponse();
+        reply.requestSent = sent;
         reply.failure = HttpFailure::Interrupted;
         reply.errorText = QStringLiteral("empty reply from server");
         break;
-    case Fault::Delay:
-        if (!hold(static_cast<int>(std::min<qint64>(amount, timeout))) && amount >= timeout) {
-            reply = HttpResponse();
-            reply.failure = HttpFailure::TimedOut;
-            reply.errorText = QStringLiteral("delayed past the time-out");
-        }
+    }
+    case Fault::Delay: {
+        const Held held = hold(static_cast<int>(std::min<qint64>(amount, timeout)));
+        if (held == Held::Cancelled || (held == Held::TimedOut && amount >= timeout))
+            failAfterHold(held, QStringLiteral("delayed past the time-out"));
         break;
+    }
     case Fault::Status: reply.status = static_cast<int>(amount); break;
+    case Fault::Refuse: break;
     }
     {
         std::lock_guard lock(mutex_);

@@ -8,7 +8,8 @@
 // to the wrapped exchange.
 //
 // A stall or delay honours the request's time-out like a real one, and release() ends
-// it at once: the reply then arrives whole. Tests use the events to know where an
+// it at once: the reply then arrives whole. Like the real exchange, a stall on a polling
+// thread that is asked to stop gives up (HttpFailure::Cancelled). Tests use the events to know where an
 // exchange is without sleeping.
 #include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/NetworkProbe.h"
@@ -34,6 +35,7 @@ public:
         Drop,               // the connection closes before any answer
         Delay,              // the answer comes after `ms` (or the time-out, if shorter)
         Status,             // the answer carries `status`
+        Refuse,             // no connection: the request never leaves
     };
 
     // Wraps inner (the libcurl exchange when null).
@@ -43,6 +45,9 @@ public:
 
     void setFault(Fault fault, qint64 amount = 0);   // bytes, ms or status
     void setUrlPrefix(const QString& prefix);
+    // Faults touch only requests whose body contains marker (all when empty): one
+    // protocol's request among others to the same servlet.
+    void setBodyMarker(const QByteArray& marker);
     // Ends every stall and delay now, and any that start later.
     void release();
 
@@ -57,8 +62,9 @@ public:
     HttpResponse perform(const HttpRequest& request) override;
 
 private:
-    // Waits for release() or until ms passes; true when released.
-    bool hold(int ms);
+    enum class Held { Released, TimedOut, Cancelled };
+    // Waits for release(), the calling poller's stop request, or until ms passes.
+    Held hold(int ms);
 
     std::shared_ptr<HttpExchange> inner_;
     std::optional<HttpResponse> canned_;
@@ -67,6 +73,7 @@ private:
     Fault fault_ = Fault::None;
     qint64 amount_ = 0;
     QString prefix_;
+    QByteArray marker_;
     bool released_ = false;
     int faulting_ = 0;
     int returned_ = 0;

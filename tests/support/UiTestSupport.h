@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -23,6 +24,28 @@ inline void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     pumpFor(0);
 }
+
+// A timer of the GUI thread standing for the window painting and answering: it fires only
+// while the GUI thread serves events, so a test shows that nothing holds it (an exchange
+// with a stalling server, a join of a thread stuck in a transfer).
+class GuiHeartbeat {
+public:
+    GuiHeartbeat()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { ++beats_; });
+        timer_.start(1);
+    }
+    // Whether n more beats come while the main loop runs (bounded by timeoutMs).
+    bool keepsBeating(int n = 5, int timeoutMs = 30000)
+    {
+        const int from = beats_;
+        return pumpUntil([&] { return beats_ >= from + n; }, timeoutMs);
+    }
+
+private:
+    QTimer timer_;
+    int beats_ = 0;
+};
 
 // A finger coming down at a point of a widget (no release).
 inline void press(QWidget* w, const QPoint& pos)

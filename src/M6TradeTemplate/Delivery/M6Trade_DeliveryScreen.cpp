@@ -1,6 +1,7 @@
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryScreen.h"
 
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
@@ -41,9 +42,26 @@ void M6Trade_DeliveryScreen::announceSuccess(const QString& textKey, std::functi
     AlertController::presentOnKeyWindow(alert, true);
 }
 
+void M6Trade_DeliveryScreen::submissionFailed(const QorvError& error)
+{
+    if (!InFlightLock::outcomeUnknown(error)) {
+        failed(error);
+        return;
+    }
+    // It went out and its answer was lost: it may stand. The pages that list delistings
+    // and declarations query again; no second try is invited.
+    InFlightLock::reportUnknownOutcome(error, profile().module, QString::fromLatin1(metaObject()->className()),
+                                       QStringLiteral("broadcast_delayOrder"), this,
+                                       [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); });
+    if (list_) query();
+}
+
 void M6Trade_DeliveryScreen::endRefreshing()
 {
-    hideActivityIndicatorView();
+    // Another request's outcome never ends a submission's busy state (a failure path
+    // may have hidden it already: it comes back).
+    if (submission_.isLocked()) showActivityIndicatorView();
+    else hideActivityIndicatorView();
     if (list_)
         if (RefreshControl* header = list_->refreshHeader()) header->endRefreshing();
 }

@@ -3,8 +3,15 @@
 // delivery servlet (the session's settlementHttpTrade), an accepted delisting, declaration
 // or withdrawal is announced to the module ("broadcast_delayOrder") and confirmed in an
 // alert, and a declaration's settlement properties open in the full-window popup.
+//
+// A page's request that creates something on the server (a delisting, a declaration) goes
+// out under the page's InFlightLock: the page stays busy and sends no second one until
+// that request's own reply or failure, whatever the page's other requests answer first.
+// A failure after it went out whole says the outcome is unknown and has the lists
+// queried again instead of inviting a second try.
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/TableView.h"
 
@@ -22,14 +29,36 @@ public:
     void queryOrderProperties(const QString& orderBillNum);
     // The popup opened last, while it is up.
     M6Trade_CommodityPropertyView* propertyView() const { return propertyView_; }
+    // Whether the page's delisting or declaration is out, waiting for its own outcome.
+    bool isSubmissionInFlight() const { return submission_.isLocked(); }
 
 protected:
     std::shared_ptr<HttpTrade> transport() const override { return memory()->settlementHttpTrade(); }
     // Posts the module's delayOrder notification, then the success alert of textKey whose
     // button runs after while this page lives.
     void announceSuccess(const QString& textKey, std::function<void()> after);
-    // Ends the activity indicator and, on a list page, the pull-down refresh.
+    // Ends the activity indicator (kept while a submission is out) and, on a list page,
+    // the pull-down refresh.
     void endRefreshing();
+    // Sends a delisting or declaration under the page's lock, with the activity indicator
+    // shown until its own outcome; false, and nothing sent, while one is out.
+    template <typename Reply, typename Request>
+    bool sendSubmission(std::shared_ptr<Request> request, std::function<void(const std::shared_ptr<Reply>&)> success)
+    {
+        const auto transport = this->transport();
+        if (!transport) return false;
+        const bool sent = submission_.send<Reply>(
+            *transport, std::shared_ptr<const Request>(std::move(request)), this,
+            [this, success = std::move(success)](TypedReply<Reply> r) {
+                if (!r.ok()) submissionFailed(*r.error);
+                else if (r.reply->result && r.reply->result->retCode() < 0)
+                    refused(r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
+                else success(r.reply);
+                endRefreshing();
+            });
+        if (sent) showActivityIndicatorView();
+        return sent;
+    }
 
     // A page whose list fills it: it queries each time it will appear and on a pull-down,
     // and shows the no-data band over an empty list.
@@ -40,6 +69,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void submissionFailed(const QorvError& error);
+
+    InFlightLock submission_;
     QPointer<M6Trade_CommodityPropertyView> propertyView_;
     QPointer<TableView> list_;
     QPointer<NoDataView> noData_;

@@ -253,7 +253,11 @@ void M6Trade_SettlementDeclarationVC::querySettlementInfoData()
             for (const auto& p : reply->resultList->recs) if (p) properties.append(p);
         setProperties(std::move(properties));
         propertiesReady_ = true;
-    }, [this] { ++propertyRepliesHeard_; });
+    }, [this] {
+        ++propertyRepliesHeard_;
+        // A failure path hides the indicator; a declaration still out shows it again.
+        endRefreshing();
+    });
 }
 
 void M6Trade_SettlementDeclarationVC::setProperties(M6Trade_DeclarationChecks::Properties properties)
@@ -367,6 +371,7 @@ bool M6Trade_SettlementDeclarationVC::checkSafety()
 void M6Trade_SettlementDeclarationVC::buttonDeclarationClick()
 {
     InputViews::endEditing(this);
+    if (isSubmissionInFlight()) return;   // one declaration at a time
     if (!checkSafety()) return;
     auto* summary = new M6Trade_SettlementDeclarationView(profile());
     summary->commodityNameLabel()->setText(info_->commodityName);
@@ -408,16 +413,13 @@ void M6Trade_SettlementDeclarationVC::declarationData()
     request->delaySettleRisePremium = premiumTF_->text();
     request->isJoinMatchedTrade = joinSelected_ ? QStringLiteral("1") : QStringLiteral("2");
     request->settlementPropertyJson = getSettlementDeclarationRequestPropertyJsonStr();
-    send<M6Trade_SettlementDeclarationResponseVO>(
-        request,
-        [this](const std::shared_ptr<M6Trade_SettlementDeclarationResponseVO>&) {
+    sendSubmission<M6Trade_SettlementDeclarationResponseVO>(
+        request, [this](const std::shared_ptr<M6Trade_SettlementDeclarationResponseVO>&) {
             announceSuccess(QStringLiteral("declarationSuccess"), [this] {
                 clear();
                 table_->reloadData();
             });
-        },
-        [this] { endRefreshing(); });
-    showActivityIndicatorView();
+        });
 }
 
 void M6Trade_SettlementDeclarationVC::resizeEvent(QResizeEvent* event)

@@ -263,6 +263,7 @@ bool M6Trade_SettlementInfoVC::setDelisting(int tag)
 
 void M6Trade_SettlementInfoVC::buttonDelistClick(int tag)
 {
+    if (isSubmissionInFlight()) return;   // one delisting at a time
     if (!setDelisting(tag)) return;
     send<M6Trade_SettlementStatusQueryResponseVO>(
         sessionRequest<M6Trade_SettlementStatusQueryRequestVO>(QStringLiteral("SettlementStatusQueryRequestVO")),
@@ -353,13 +354,10 @@ void M6Trade_SettlementInfoVC::sendDelist(const QString& mode, const QString& or
     request->delistMode = mode;
     request->delistedOrderNum = orderNum;
     request->delistCount = count;
-    send<M6Trade_DeclarationDelistResponseVO>(
-        request,
-        [this](const std::shared_ptr<M6Trade_DeclarationDelistResponseVO>&) {
+    sendSubmission<M6Trade_DeclarationDelistResponseVO>(
+        request, [this](const std::shared_ptr<M6Trade_DeclarationDelistResponseVO>&) {
             announceSuccess(QStringLiteral("delistOrderSuccess"), [this] { query(); });
-        },
-        [this] { endRefreshing(); });
-    showActivityIndicatorView();
+        });
 }
 
 } // namespace qorv

@@ -9,6 +9,7 @@
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/RetiredThreads.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -61,6 +62,11 @@ M6Trade_OrderCell::M6Trade_OrderCell(M6TradeProfile profile, M6OrderSide side, Q
     setObjectName(profile_.module.className(side_.role));
     setSelectionStyle(SelectionStyle::None);
     buildViews();
+    // Busy exactly while the form's own order is out.
+    orderLock_.setOnChange([this](bool locked) {
+        if (locked) showBusy();
+        else hideBusy();
+    });
     // Set-up: the appearing steps take any waiting hand-over, then the data and the view.
     VCWillAppear();
     if (const auto m = memory()) directFirmBreedArray_ = *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray);
@@ -352,8 +358,9 @@ void M6Trade_OrderCell::replaceThread()
 
 void M6Trade_OrderCell::stopThread()
 {
-    if (!thread_) return;
-    thread_->stopAndWait();
+    // The thread may sit in a quotation request: it is asked to stop, its transfer
+    // cancelled, and joined off the GUI thread.
+    RetiredThreads::retire(std::move(thread_));
     thread_.reset();
 }
 
@@ -629,7 +636,33 @@ void M6Trade_OrderCell::searchBSQuanrity()
     request->contractTransferSign = delegateType_;
     request->price = priceTF_->text();
     request->sessionID = m->sessionID();
-    m->httpTrade()->sendSynchronousRequestVO(request.get(), ResponseDelegate(this));
+    // Sent without waiting; only the latest query's answer is shown, so an earlier one
+    // that arrives late never overwrites it.
+    const quint64 query = ++quantityQuery_;
+    ++quantityQueriesOut_;
+    QPointer<M6Trade_OrderCell> self(this);
+    m->httpTrade()->sendAsync<M6Trade_OrderReferenceQuantityResponseVO>(
+        std::shared_ptr<const M6Trade_OrderReferenceQuantityRequestVO>(std::move(request)), LifetimeGuard(this),
+        [self, query](TypedReply<M6Trade_OrderReferenceQuantityResponseVO> reply) {
+            if (!self) return;
+            --self->quantityQueriesOut_;
+            if (query != self->quantityQuery_) return;
+            if (reply.ok()) self->showQuantity(*reply.reply);
+            else self->didFailWithError(*reply.error);
+        });
+}
+
+void M6Trade_OrderCell::showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply)
+{
+    const qint64 code = reply.result ? reply.result->retCode() : 0;
+    if (code < 0) {
+        ableLabel_->setText(QString());
+        hiddenKeyboard();
+    } else {
+        const QString quantity = reply.result ? reply.result->referenceQuantity : QString();
+        ableLabel_->setText(quantity);
+        keypad_->setStorehouseNumber(parseLenientInt64(quantity));
+    }
 }
 
 M6OrderTicket M6Trade_OrderCell::ticket() const
@@ -655,6 +688,7 @@ void M6Trade_OrderCell::showAlert(const QString& message) const
 
 void M6Trade_OrderCell::submitOrderClicked()
 {
+    if (orderLock_.isLocked()) return;   // one order at a time
     InputViews::endEditing(this);
     hiddenKeyboard();
     const QStringList directFirm = directFirmBreedArray_;
@@ -680,8 +714,51 @@ void M6Trade_OrderCell::submitOrder()
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
     M6OrderRules::fillOrderRequest(*request, side_.side, ticket(), info_->commodityID);
-    m->httpTrade()->sendSynchronousRequestVO(request.get(), ResponseDelegate(this));
-    showBusy();
+    // Out without waiting; the form stays locked (and busy) until this order's own
+    // outcome, whatever else replies first. A tap while it is out sends nothing.
+    QPointer<M6Trade_OrderCell> self(this);
+    orderLock_.send<M6Trade_OrderSubmitResponseVO>(
+        *m->httpTrade(), std::shared_ptr<const M6Trade_OrderSubmitRequestVO>(std::move(request)), LifetimeGuard(this),
+        [self](TypedReply<M6Trade_OrderSubmitResponseVO> reply) {
+            if (!self) return;
+            if (reply.ok()) self->orderAnswered(*reply.reply);
+            else self->orderFailed(*reply.error);
+        });
+}
+
+void M6Trade_OrderCell::orderAnswered(const M6Trade_OrderSubmitResponseVO& order)
+{
+    const qint64 code = order.result ? order.result->retCode() : 0;
+    if (code < 0) {
+        M6Trade_SystemTools(profile_).processErrorResponse(&order, code, order.result ? order.result->retMessage : QString());
+        return;
+    }
+    ModuleNotifications::post(profile_.module, profile_.module.notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(this));
+    ableLabel_->setText(QString());
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    QPointer<M6Trade_OrderCell> self(this);
+    const QString refresh = profile_.module.notificationName(side_.refreshName);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self, refresh, module = profile_.module](AlertAction*) {
+                         if (self) self->searchBSQuanrity();
+                         ModuleNotifications::post(module, refresh);
+                     });
+    AlertController::presentOnKeyWindow(alert, true);
+    clear();
+}
+
+void M6Trade_OrderCell::orderFailed(const QorvError& error)
+{
+    if (!InFlightLock::outcomeUnknown(error)) {
+        didFailWithError(error);
+        return;
+    }
+    // The order went out and its answer was lost: it may stand. Never a retry invitation;
+    // the lists that show orders query again, and so does this form's quantity.
+    InFlightLock::reportUnknownOutcome(error, profile_.module, objectName(), QStringLiteral("broadcast_order"), this,
+                                       [&](const QString& text) { M6Trade_SystemTools(profile_).processNSError(&error, text); });
+    searchBSQuanrity();
 }
 
 void M6Trade_OrderCell::showBusy()
@@ -704,38 +781,9 @@ bool M6Trade_OrderCell::isBusy() const
 
 void M6Trade_OrderCell::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
 {
-    if (const auto q = std::dynamic_pointer_cast<M6Trade_OrderReferenceQuantityResponseVO>(responseVO)) {
-        const qint64 code = q->result ? q->result->retCode() : 0;
-        if (code < 0) {
-            ableLabel_->setText(QString());
-            hiddenKeyboard();
-        } else {
-            const QString quantity = q->result ? q->result->referenceQuantity : QString();
-            ableLabel_->setText(quantity);
-            keypad_->setStorehouseNumber(parseLenientInt64(quantity));
-        }
-    } else if (const auto order = std::dynamic_pointer_cast<M6Trade_OrderSubmitResponseVO>(responseVO)) {
-        const qint64 code = order->result ? order->result->retCode() : 0;
-        if (code < 0) {
-            M6Trade_SystemTools(profile_).processErrorResponse(order.get(), code,
-                                                                order->result ? order->result->retMessage : QString());
-        } else {
-            ModuleNotifications::post(profile_.module, profile_.module.notificationName(QStringLiteral("broadcast_order")),
-                                      static_cast<QObject*>(this));
-            ableLabel_->setText(QString());
-            auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
-            QPointer<M6Trade_OrderCell> self(this);
-            const QString refresh = profile_.module.notificationName(side_.refreshName);
-            alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                             [self, refresh, module = profile_.module](AlertAction*) {
-                                 if (self) self->searchBSQuanrity();
-                                 ModuleNotifications::post(module, refresh);
-                             });
-            AlertController::presentOnKeyWindow(alert, true);
-            clear();
-        }
-    }
-    hideBusy();
+    // The form's requests come back to callbacks of their own; a reply through the
+    // delegate is a quantity at most, and never touches the order lock.
+    if (const auto q = std::dynamic_pointer_cast<M6Trade_OrderReferenceQuantityResponseVO>(responseVO)) showQuantity(*q);
 }
 
 void M6Trade_OrderCell::didFailWithError(const QorvError& error)
@@ -743,7 +791,6 @@ void M6Trade_OrderCell::didFailWithError(const QorvError& error)
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
     M6Trade_SystemTools(profile_).processNSError(&error, message);
-    hideBusy();
 }
 
 // ---------------------------------------------------------------- pickers

@@ -11,14 +11,19 @@
 // quotation never freezes), stopped when it goes. Quotations of other commodities (other
 // forms' threads share the notification) are ignored.
 //
-// Requests go through the module memory's transport with the synchronous send, as the
-// server expects one exchange of a form at a time; replies arrive on the main queue.
+// Requests go through the module memory's transport without the GUI thread ever waiting
+// for them; replies arrive on the main queue. An order keeps the form locked and busy
+// until its own reply or failure (InFlightLock): a quantity reply never unlocks it, and a
+// second tap sends nothing. Only the latest quantity query's answer is shown. A failure
+// after the order went out says the outcome is unknown and has the order lists queried
+// again, never inviting a second order.
 // With an empty commodity table the form stays empty: no thread, no quantity query, and
 // submission stops at its first check.
 #include "HttpTrade/HttpTrade.h"
 #include "M6TradeTemplate/M6TradeProfile.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "TradeKit/InFlightLock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TableView.h"
@@ -33,6 +38,8 @@ class ImageView;
 class Label;
 class M6Trade_CommodityQuotationThread;
 class M6Trade_MemoryData;
+class M6Trade_OrderReferenceQuantityResponseVO;
+class M6Trade_OrderSubmitResponseVO;
 class ProgressHUD;
 class QuantityKeypad;
 class TextField;
@@ -130,6 +137,10 @@ public:
     QWidget* assignTypeBackgroundView() const { return assignTypeBox_; }
     QWidget* priceInfoView() const { return depthBox_; }
     bool isBusy() const;
+    // Whether an order of the form is out, waiting for its own outcome.
+    bool isOrderInFlight() const { return orderLock_.isLocked(); }
+    // Whether a maximum-quantity query of the form is still out.
+    bool isQuantityQueryOut() const { return quantityQueriesOut_ > 0; }
 
     // ---- ProtocolGetReponseVO
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
@@ -169,6 +180,9 @@ private:
     void stopThread();
     void showBusy();
     void hideBusy();
+    void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
+    void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
+    void orderFailed(const QorvError& error);
     void showAlert(const QString& message) const;
     M6OrderTicket ticket() const;
     QString commodityFieldText() const;
@@ -204,6 +218,9 @@ private:
     PickerView* assignPicker_;
     QuantityKeypad* keypad_;
     QPointer<ProgressHUD> busy_;
+    InFlightLock orderLock_;
+    quint64 quantityQuery_ = 0;
+    int quantityQueriesOut_ = 0;
 };
 
 } // namespace qorv

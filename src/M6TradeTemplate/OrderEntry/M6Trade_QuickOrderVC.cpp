@@ -1,6 +1,7 @@
 #include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -8,7 +9,6 @@
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TradeKit/TradeValidatorRules.h"
-#include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
@@ -29,18 +29,14 @@ namespace {
 
 using AmountFormat::readNumber;
 
-// The quotation screen sends the tapped price as a float; a double or a number in a
-// variant is read the same way.
-std::optional<double> tappedPrice(const Notification& n)
+// The module's re-logon road for the panel: only a module with a live session has one
+// to end (one call of trade management per session); without, the panel shows the message.
+bool reLogonThroughModule(const M6TradeProfile& profile, const ResponseVO* reply, qint64 code, const QString& message)
 {
-    if (const auto* f = n.objectAs<float>()) return double(*f);
-    if (const auto* d = n.objectAs<double>()) return *d;
-    if (const auto* v = n.objectAs<QVariant>()) {
-        bool ok = false;
-        const double value = v->toDouble(&ok);
-        if (ok) return value;
-    }
-    return std::nullopt;
+    const auto memory = M6Trade_MemoryData::existingFor(profile);
+    if (!memory || memory->isDisposed() || !memory->session()->tradeManagerCommunicate) return false;
+    M6Trade_SystemTools(profile).processErrorResponse(reply, code, message);
+    return true;
 }
 
 } // namespace
@@ -51,35 +47,28 @@ M6Trade_QuickOrderVC::M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* pare
       quantityBox_(new QWidget(this)), priceTF_(new TextField(priceBox_)), quantityTF_(new TextField(quantityBox_)),
       rbBtn_(new Button(this)), rotBtn_(new Button(this)), reduceBtn_(new Button(QStringLiteral("-"), quantityBox_)),
       addBtn_(new Button(QStringLiteral("+"), quantityBox_)), lowestBtn_(new Button(this)), highestBtn_(new Button(this)),
-      submitBtn_(new Button(this)), cancelBtn_(new Button(this))
+      submitBtn_(new Button(this)), cancelBtn_(new Button(this)),
+      base_(this, this->profile().module, this->profile().reLogonCodes,
+            {[p = this->profile()](const ResponseVO* reply, qint64 code, const QString& message) {
+                 return reLogonThroughModule(p, reply, code, message);
+             },
+             [this](const QString& price) { changPrice(price); }})
 {
     setObjectName(this->profile().quickPanel.identifier);
+    // Busy exactly while the panel's own order is out.
+    base_.orderLock().setOnChange([this](bool locked) {
+        if (locked) showActivityIndicatorView();
+        else hideActivityIndicatorView();
+    });
 }
 
-M6Trade_QuickOrderVC::~M6Trade_QuickOrderVC()
-{
-    if (priceObserver_) NotificationCenter::defaultCenter().removeObserver(priceObserver_);
-}
+M6Trade_QuickOrderVC::~M6Trade_QuickOrderVC() = default;
 
 void M6Trade_QuickOrderVC::viewDidLoad()
 {
     M6Trade_BaseVC::viewDidLoad();
     setBackgroundColor(Qt::transparent);
-    QPointer<M6Trade_QuickOrderVC> self(this);
-    priceObserver_ = NotificationCenter::defaultCenter().addObserver(
-        QStringLiteral("quotationSenderPrice"), this, [self](const Notification& n) {
-            const std::optional<double> price = tappedPrice(n);
-            if (!price) return;
-            if (!MainQueue::isMainThread()) {
-                MainQueue::post(self, [self, price] {
-                    if (self) self->changPrice(*price);
-                });
-            } else if (self) {
-                self->changPrice(*price);
-            }
-        });
-
-    httpTrade_ = std::make_shared<HttpTrade>(url_);
+    base_.open(url_);
     delegateType_ = QStringLiteral("1");
     startRequests();
 
@@ -177,26 +166,25 @@ void M6Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
 void M6Trade_QuickOrderVC::startRequests()
 {
     // Each request runs on a worker of its own; none keeps the panel alive.
-    const auto http = httpTrade_;
     const M6TradeProfile p = profile();
     const OneOrderVO o = order_;
     const ResponseDelegate delegate(this);
     QPointer<M6Trade_QuickOrderVC> self(this);
     const QString side = QString::asprintf("%llu", static_cast<unsigned long long>(o.buyOrSell + 1));
 
-    DispatchQueue::global().async([http, p, o, delegate] {
+    base_.startOnWorker([p, o, delegate](HttpTrade& http) {
         auto r = p.makeRecord<M6Trade_CommodityInfoRequestVO>(QStringLiteral("CommodityInfoRequestVO"));
         r->userID = o.traderID;
         r->commodityID = o.commodityID;
         r->sessionID = o.sessionID;
-        http->sendAsynchronousRequestVO(r, delegate);
+        http.sendAsynchronousRequestVO(r, delegate);
     });
-    DispatchQueue::global().async([http, p, o, self] {
+    base_.startOnWorker([p, o, self](HttpTrade& http) {
         auto r = p.makeRecord<M6Trade_CommodityQuotationRequestVO>(QStringLiteral("CommodityQuotationRequestVO"));
         r->userID = o.traderID;
         r->sessionID = o.sessionID;
         r->commodityID = o.commodityID;
-        const auto reply = http->sendSync<M6Trade_CommodityQuotationResponseVO>(r.get());
+        const auto reply = http.sendSync<M6Trade_CommodityQuotationResponseVO>(r.get());
         if (!reply.ok()) {
             QORV_LOG_ERROR("%@ occur error=%@", p.quickPanel.identifier, HttpTrade::errorTextForCode(reply.error->code));
             return;
@@ -208,21 +196,21 @@ void M6Trade_QuickOrderVC::startRequests()
             return;
         }
         const bool hasRecords = reply->resultList && !reply->resultList->recs.isEmpty();
-        float price = 0;
+        QString price;
         if (hasRecords) {
             const auto rec = reply->resultList->recs.first();
             if (rec && rec->buySellPriceInfoVO && !rec->buySellPriceInfoVO->buySellPriceInfoArray.isEmpty()) {
                 const auto level = rec->buySellPriceInfoVO->buySellPriceInfoArray.first();
                 // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
-                price = float(readNumber(o.buyOrSell == 0 ? level->sellPrice : level->buyPrice));
-                if (price == 0) price = float(readNumber(rec->currentPrice));
+                price = o.buyOrSell == 0 ? level->sellPrice : level->buyPrice;
+                if (readNumber(price) == 0) price = rec->currentPrice;
             }
         }
         MainQueue::post([self, hasRecords, price] {
-            if (!self || self->closed_ || !hasRecords) return;
-            self->commodityPrice_ = price;
-            if (price != 0) {
-                self->priceTF_->setText(QString::asprintf("%.2f", double(price)));
+            if (!self || self->base_.isClosed() || !hasRecords) return;
+            self->commodityPrice_ = readNumber(price);
+            if (self->commodityPrice_ != 0) {
+                self->priceTF_->setText(M6OrderRules::confirmedPrice(price.trimmed()));
                 self->searchBSQuanrity();
             } else {
                 self->priceTF_->clear();
@@ -230,7 +218,7 @@ void M6Trade_QuickOrderVC::startRequests()
         });
     });
     const QString typed = priceTF_->text();
-    DispatchQueue::global().async([http, p, o, delegate, side, typed] {
+    base_.startOnWorker([p, o, delegate, side, typed](HttpTrade& http) {
         auto r = p.makeRecord<M6Trade_OrderReferenceQuantityRequestVO>(QStringLiteral("OrderReferenceQuantityRequestVO"));
         r->userID = o.traderID;
         r->sessionID = o.sessionID;
@@ -238,19 +226,20 @@ void M6Trade_QuickOrderVC::startRequests()
         r->buySellDirection = side;
         r->contractTransferSign = QStringLiteral("1");
         r->price = typed;
-        http->sendSynchronousRequestVO(r.get(), delegate);
+        http.sendSynchronousRequestVO(r.get(), delegate);
     });
-    DispatchQueue::global().async([http, p, o, delegate] {
+    base_.startOnWorker([p, o, delegate](HttpTrade& http) {
         auto r = p.makeRecord<M6Trade_DirectTraderCommodityRequestVO>(QStringLiteral("DirectTraderCommodityRequestVO"));
         r->userID = o.traderID;
         r->sessionID = o.sessionID;
-        http->sendAsynchronousRequestVO(r, delegate);
+        http.sendAsynchronousRequestVO(r, delegate);
     });
 }
 
 void M6Trade_QuickOrderVC::searchBSQuanrity()
 {
-    if (!httpTrade_) return;
+    const std::shared_ptr<HttpTrade> http = base_.httpTrade();
+    if (!http) return;
     auto r = profile().makeRecord<M6Trade_OrderReferenceQuantityRequestVO>(QStringLiteral("OrderReferenceQuantityRequestVO"));
     r->userID = order_.traderID;
     r->sessionID = order_.sessionID;
@@ -258,24 +247,33 @@ void M6Trade_QuickOrderVC::searchBSQuanrity()
     r->buySellDirection = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
     r->contractTransferSign = delegateType_;
     r->price = priceTF_->text();
-    httpTrade_->sendSynchronousRequestVO(r.get(), ResponseDelegate(this));
+    // Without waiting; only the latest query's answer is shown.
+    const quint64 query = ++quantityQuery_;
+    QPointer<M6Trade_QuickOrderVC> self(this);
+    http->sendAsync<M6Trade_OrderReferenceQuantityResponseVO>(
+        std::shared_ptr<const M6Trade_OrderReferenceQuantityRequestVO>(std::move(r)), LifetimeGuard(this),
+        [self, query](TypedReply<M6Trade_OrderReferenceQuantityResponseVO> reply) {
+            if (!self || self->base_.isClosed() || query != self->quantityQuery_) return;
+            if (reply.ok()) self->showQuantity(*reply.reply);
+            else self->didFailWithError(*reply.error);
+        });
 }
 
 void M6Trade_QuickOrderVC::showCommodity()
 {
     if (!rec_) return;
-    highestBtn_->setTitle(QString::asprintf("%.2f", double(float(readNumber(rec_->todayUpLimitPrice)))));
-    lowestBtn_->setTitle(QString::asprintf("%.2f", double(float(readNumber(rec_->todayLowLimitPrice)))));
+    // The limits as received, padded like the confirmation's price.
+    highestBtn_->setTitle(M6OrderRules::confirmedPrice(rec_->todayUpLimitPrice.trimmed()));
+    lowestBtn_->setTitle(M6OrderRules::confirmedPrice(rec_->todayLowLimitPrice.trimmed()));
     nameLabel_->setText(QStringLiteral("%1  %2").arg(rec_->commodityName, rec_->commodityID));
     nameLabel_->setAdjustsFontSizeToFitWidth(true);
     resizeEvent(nullptr);
 }
 
-void M6Trade_QuickOrderVC::changPrice(double price)
+void M6Trade_QuickOrderVC::changPrice(const QString& price)
 {
-    const float value = float(price);
-    if (closed_ || !(value > 0)) return;
-    priceTF_->setText(QString::asprintf("%.2f", double(value)));
+    if (base_.isClosed() || !(readNumber(price) > 0)) return;
+    priceTF_->setText(M6OrderRules::confirmedPrice(price.trimmed()));
     if (TradeValidatorRules::isDoubleValue(priceTF_->text())) searchBSQuanrity();
 }
 
@@ -350,6 +348,7 @@ void M6Trade_QuickOrderVC::changeSubmitBtn()
 void M6Trade_QuickOrderVC::submitBtnClicked()
 {
     recoverViewFrame();
+    if (base_.orderLock().isLocked()) return;   // one order at a time
     QString failure;
     if (!rec_) failure = QStringLiteral("tfPriceIsError");
     else
@@ -373,7 +372,8 @@ void M6Trade_QuickOrderVC::submitBtnClicked()
 
 void M6Trade_QuickOrderVC::submitOrder()
 {
-    if (!httpTrade_ || !rec_) return;
+    const std::shared_ptr<HttpTrade> http = base_.httpTrade();
+    if (!http || !rec_) return;
     auto r = profile().makeRecord<M6Trade_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
     r->userID = order_.traderID;
     r->sessionID = order_.sessionID;
@@ -383,22 +383,68 @@ void M6Trade_QuickOrderVC::submitOrder()
     ticket.opening = delegateType_ == QLatin1String("1");
     ticket.closeMode = QStringLiteral("1");
     M6OrderRules::fillOrderRequest(*r, side(), ticket, order_.commodityID);
-    httpTrade_->sendSynchronousRequestVO(r.get(), ResponseDelegate(this));
-    showActivityIndicatorView();
+    QPointer<M6Trade_QuickOrderVC> self(this);
+    base_.orderLock().send<M6Trade_OrderSubmitResponseVO>(
+        *http, std::shared_ptr<const M6Trade_OrderSubmitRequestVO>(std::move(r)), LifetimeGuard(this),
+        [self](TypedReply<M6Trade_OrderSubmitResponseVO> reply) {
+            if (!self || self->base_.isClosed()) return;
+            if (reply.ok()) self->orderAnswered(*reply.reply);
+            else self->orderFailed(*reply.error);
+        });
 }
 
 void M6Trade_QuickOrderVC::closeView()
 {
-    closed_ = true;
-    removeFromParentViewController();
-    hide();
-    setParent(nullptr);
-    deleteLater();
+    base_.close();
+}
+
+void M6Trade_QuickOrderVC::showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& q)
+{
+    const qint64 code = q.result ? q.result->retCode() : 0;
+    if (code < 0) {
+        canTrade_->setText(QString());
+    } else {
+        canTrade_->setText(q.result ? q.result->referenceQuantity : QString());
+        keypad_->setStorehouseNumber(parseLenientInt64(canTrade_->text()));
+    }
+    resizeEvent(nullptr);
+}
+
+void M6Trade_QuickOrderVC::orderAnswered(const M6Trade_OrderSubmitResponseVO& o)
+{
+    const qint64 code = o.result ? o.result->retCode() : 0;
+    if (code < 0) {
+        base_.refuse(&o, code, o.result->retMessage);
+        return;
+    }
+    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(this));
+    canTrade_->setText(QString());
+    QPointer<M6Trade_QuickOrderVC> self(this);
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->closeView();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M6Trade_QuickOrderVC::orderFailed(const QorvError& error)
+{
+    if (!InFlightLock::outcomeUnknown(error)) {
+        didFailWithError(error);
+        return;
+    }
+    // The order went out and its answer was lost: it may stand. The order lists query
+    // again; the panel stays, so the trader sees the message instead of a retry.
+    InFlightLock::reportUnknownOutcome(error, profile().module, objectName(), QStringLiteral("broadcast_order"), this,
+                                       [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); });
+    canTrade_->setText(QString());
+    searchBSQuanrity();
 }
 
 void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
 {
-    if (closed_) return;
+    if (base_.isClosed()) return;
     const M6Trade_SystemTools tools(profile());
     if (const auto c = std::dynamic_pointer_cast<M6Trade_CommodityInfoResponseVO>(responseVO)) {
         const qint64 code = c->result ? c->result->retCode() : 0;
@@ -427,50 +473,16 @@ void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
                 if (row) directFirm_.append(row->commodityID);
         return;
     }
-    if (const auto q = std::dynamic_pointer_cast<M6Trade_OrderReferenceQuantityResponseVO>(responseVO)) {
-        const qint64 code = q->result ? q->result->retCode() : 0;
-        if (code < 0) {
-            canTrade_->setText(QString());
-        } else {
-            canTrade_->setText(q->result ? q->result->referenceQuantity : QString());
-            keypad_->setStorehouseNumber(parseLenientInt64(canTrade_->text()));
-        }
-        resizeEvent(nullptr);
-        return;
-    }
-    if (const auto o = std::dynamic_pointer_cast<M6Trade_OrderSubmitResponseVO>(responseVO)) {
-        const qint64 code = o->result ? o->result->retCode() : 0;
-        QPointer<M6Trade_QuickOrderVC> self(this);
-        if (code >= 0) {
-            ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
-                                      static_cast<QObject*>(this));
-            canTrade_->setText(QString());
-            auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
-            alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                             [self](AlertAction*) {
-                                 if (self) self->closeView();
-                             });
-            AlertController::presentOnKeyWindow(alert, true);
-        } else {
-            const bool closes = profile().quickPanelClosingCodes.contains(code);
-            auto* alert = new AlertController(text(QStringLiteral("promptInfo")), o->result->retMessage);
-            alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                             [self, closes](AlertAction*) {
-                                 if (self && closes) self->closeView();
-                             });
-            AlertController::presentOnKeyWindow(alert, true);
-        }
-        hideActivityIndicatorView();
-    }
+    // The start's quantity query; the order comes back to a callback of its own.
+    if (const auto q = std::dynamic_pointer_cast<M6Trade_OrderReferenceQuantityResponseVO>(responseVO)) showQuantity(*q);
 }
 
 void M6Trade_QuickOrderVC::didFailWithError(const QorvError& error)
 {
-    if (closed_) return;
+    if (base_.isClosed()) return;
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
     M6Trade_SystemTools(profile()).processNSError(&error, message);
-    hideActivityIndicatorView();
 }
 
 } // namespace qorv

@@ -1,23 +1,27 @@
 #pragma once
-// The quick order panel a quotation screen embeds under a commodity's quotation: one
-// order of the handed-over commodity and direction, placed through a transport of its
-// own on the handed-over URL, apart from the module's session. At loading it starts four
-// requests on worker threads (the commodity's parameters, one level-1 quotation for the
-// price, the available quantity, the direct-firm list); they hold the panel weakly, so a
-// panel closed before their replies drops them. The quotation screen's tapped prices
-// ("quotationSenderPrice", a float or a double) replace the price.
+// The M6 quick order panel a quotation screen embeds under a commodity's quotation, over
+// the shared QuickPanelBase: one order of the handed-over commodity and direction,
+// placed through a transport of its own on the handed-over URL, apart from the module's
+// session. At loading it starts four requests on worker threads (the commodity's
+// parameters, one level-1 quotation for the price, the available quantity, the
+// direct-firm list); they hold the panel weakly, so a panel closed before their replies
+// drops them. The quotation screen's tapped prices replace the price as received (padded
+// to two decimals at most, like the confirmation); prices are computed as doubles.
 //
 // Its checks are its own (a sell is bounded by the available quantity, there is no step
-// check) on the shared permission and tick rules. A refused order shows the server's
-// message and closes the panel only for the codes after which the session is gone; an
-// accepted one closes it once the trader confirms the success message. The panel leaves
-// its parent by itself.
+// check) on the shared permission and tick rules. The GUI thread never waits: quantity
+// queries go out asynchronously (the latest one's answer is shown), and the order goes
+// out under the panel's lock, which only its own reply or failure releases. A refusal
+// with one of the module's re-logon codes takes the module's re-logon road and closes
+// the panel; any other refusal shows its message and keeps it. An accepted order closes
+// the panel once the trader confirms the success message; a failure after the order went
+// out says its outcome is unknown and has the order lists queried again.
 #include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/HttpTrade.h"
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
-#include "platform/NotificationCenter.h"
+#include "TradeKit/QuickPanelBase.h"
 
 #include <memory>
 
@@ -25,6 +29,8 @@ namespace qorv {
 
 class Button;
 class Label;
+class M6Trade_OrderReferenceQuantityResponseVO;
+class M6Trade_OrderSubmitResponseVO;
 class QuantityKeypad;
 class TextField;
 
@@ -44,7 +50,7 @@ public:
 
     M6OrderSide side() const { return order_.buyOrSell == 1 ? M6OrderSide::Sell : M6OrderSide::Buy; }
     QString delegateType() const { return delegateType_; }
-    float commodityPrice() const { return commodityPrice_; }
+    double commodityPrice() const { return commodityPrice_; }
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
     QStringList directFirmBreedArray() const { return directFirm_; }
     bool isSubmitEnabled() const;
@@ -60,8 +66,10 @@ public:
     void submitOrder();
     void closeView();
     void searchBSQuanrity();
-    // The quotation screen's price (changPrice:).
-    void changPrice(double price);
+    // The quotation screen's price (changPrice:), as the text of the number tapped.
+    void changPrice(const QString& price);
+    // Whether the panel's order is out, waiting for its own outcome.
+    bool isOrderInFlight() const { return base_.orderLock().isLocked(); }
 
     Label* commdityNameLabel() const { return nameLabel_; }
     Label* tradeIDLabel() const { return traderLabel_; }
@@ -90,23 +98,26 @@ private:
     void changeBtnColor();
     void changeSubmitBtn();
     void setPrice(const QString& price);
+    void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
+    void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
+    void orderFailed(const QorvError& error);
     QString text(const QString& key) const { return M6Trade_BaseVC::text(key); }
 
     OneOrderVO order_;
     QString url_;
     QString delegateType_ = QStringLiteral("1");
-    std::shared_ptr<HttpTrade> httpTrade_;
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec_;
     QStringList directFirm_;
-    float commodityPrice_ = 0;
-    bool closed_ = false;   // replies and prices after closing are dropped
-    NotificationCenter::ObserverId priceObserver_ = 0;
+    double commodityPrice_ = 0;
+    quint64 quantityQuery_ = 0;
 
     Label *nameLabel_, *traderLabel_, *canTradeName_, *canTrade_;
     QWidget *priceBox_, *quantityBox_;
     TextField *priceTF_, *quantityTF_;
     Button *rbBtn_, *rotBtn_, *reduceBtn_, *addBtn_, *lowestBtn_, *highestBtn_, *submitBtn_, *cancelBtn_;
     QuantityKeypad* keypad_ = nullptr;
+    // Last: made after the views, gone before them (it stops the tapped prices first).
+    QuickPanelBase base_;
 };
 
 } // namespace qorv

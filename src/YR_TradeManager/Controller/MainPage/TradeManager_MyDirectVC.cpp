@@ -95,15 +95,17 @@ void TradeManager_MyDirectVC::queryDirectClients()
 {
     showActivityIndicatorView();
     const auto current = TradeManager_MemoryData::getInstance()->currentTraderInfo();
-    TradeManager_DirectClientQueryRequestVO request;
+    auto request = std::make_shared<TradeManager_DirectClientQueryRequestVO>();
     if (current) {
-        request.userID = current->traderID;
-        request.sessionID = current->sessionID;
+        request->userID = current->traderID;
+        request->sessionID = current->sessionID;
     }
-    request.currentPage = QString::number(currentPage);
-    request.pageCount = QString::number(TradeManager_DirectClientQueryRequestVO::kPageSize);
+    request->currentPage = QString::number(currentPage);
+    request->pageCount = QString::number(TradeManager_DirectClientQueryRequestVO::kPageSize);
     transport_ = std::make_unique<HttpTrade>(reportServletAddress(current ? current->entranceTradeServerURL : QString()));
-    transport_->sendSynchronousRequestVO(&request, ResponseDelegate(this));
+    // The GUI thread never waits on the network: the page shows its indicator meanwhile.
+    querying_ = true;
+    transport_->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
 void TradeManager_MyDirectVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
@@ -143,6 +145,7 @@ void TradeManager_MyDirectVC::didFailWithError(const QorvError& error)
 
 void TradeManager_MyDirectVC::finishQuery()
 {
+    querying_ = false;
     hideActivityIndicatorView();
     if (mainTableView->refreshHeader()) mainTableView->refreshHeader()->endRefreshing();
     if (mainTableView->refreshFooter()) mainTableView->refreshFooter()->endRefreshing();

@@ -35,6 +35,9 @@ public:
     int currentPage = 1;
     QWidget* headerView = nullptr;   // the empty-state view
 
+    // Whether a page is being asked for: the query goes out without the GUI thread
+    // waiting, and its reply or failure ends it.
+    bool isQuerying() const { return querying_; }
     // Sends the request for currentPage.
     void queryDirectClients();
     // The report servlet on the scheme, host and port of the trader's entrance address.
@@ -57,6 +60,7 @@ private:
     void finishQuery();
     void layoutEmptyState();
     std::unique_ptr<HttpTrade> transport_;
+    bool querying_ = false;
     Label* emptyLabel_ = nullptr;
     QWidget* emptyImage_ = nullptr;
 };

@@ -1,0 +1,131 @@
+#include "TradeKit/QuickPanelBase.h"
+
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/ViewController.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace qorv {
+
+namespace {
+
+// The shortest fixed-point text that reads back as exactly this value of its own type:
+// a float tapped as 12.35f gives "12.35", never the "12.3500003815" its widening to
+// double would show, and a double keeps every digit a long price has.
+template <typename T>
+QString shortestText(T value)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc()) return QString();
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
+template <typename T>
+std::optional<QString> positive(T value)
+{
+    if (!std::isfinite(value) || !(value > 0)) return std::nullopt;
+    return shortestText(value);
+}
+
+} // namespace
+
+QuickPanelBase::QuickPanelBase(ViewController* panel, ModuleProfile module, QList<qint64> reLogonCodes, Hooks hooks)
+    : panel_(panel), module_(std::move(module)), reLogonCodes_(std::move(reLogonCodes)), hooks_(std::move(hooks))
+{
+}
+
+QuickPanelBase::~QuickPanelBase()
+{
+    if (priceObserver_) NotificationCenter::defaultCenter().removeObserver(priceObserver_);
+}
+
+std::optional<QString> QuickPanelBase::tappedPriceText(const Notification& n)
+{
+    if (const auto* f = n.objectAs<float>()) return positive(*f);
+    if (const auto* d = n.objectAs<double>()) return positive(*d);
+    auto fromText = [](const QString& raw) -> std::optional<QString> {
+        const QString text = raw.trimmed();
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok || !std::isfinite(value) || !(value > 0)) return std::nullopt;
+        return text;
+    };
+    if (const auto* s = n.objectAs<QString>()) return fromText(*s);
+    if (const auto* v = n.objectAs<QVariant>()) {
+        switch (v->typeId()) {
+        case QMetaType::Float: return positive(v->toFloat());
+        case QMetaType::Double: return positive(v->toDouble());
+        case QMetaType::QString: return fromText(v->toString());
+        default: {
+            bool ok = false;
+            const double value = v->toDouble(&ok);
+            return ok ? positive(value) : std::nullopt;
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+void QuickPanelBase::open(const QString& url)
+{
+    httpTrade_ = std::make_shared<HttpTrade>(url);
+    if (priceObserver_) return;
+    QPointer<ViewController> panel = panel_;
+    priceObserver_ = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("quotationSenderPrice"), panel_, [this, panel](const Notification& n) {
+            const std::optional<QString> price = tappedPriceText(n);
+            if (!price || !hooks_.tappedPrice) return;
+            // The observer dies with the panel, and this object with it.
+            if (MainQueue::isMainThread()) {
+                if (panel && !closed_) hooks_.tappedPrice(*price);
+                return;
+            }
+            MainQueue::post(panel, [this, panel, price] {
+                if (panel && !closed_) hooks_.tappedPrice(*price);
+            });
+        });
+}
+
+void QuickPanelBase::startOnWorker(std::function<void(HttpTrade&)> block)
+{
+    const std::shared_ptr<HttpTrade> transport = httpTrade_;
+    if (!transport) return;
+    DispatchQueue::global().async([transport, block = std::move(block)] { block(*transport); });
+}
+
+void QuickPanelBase::close()
+{
+    closed_ = true;
+    if (!panel_) return;
+    ViewController* panel = panel_;
+    panel->removeFromParentViewController();
+    panel->hide();
+    panel->setParent(nullptr);
+    panel->deleteLater();
+}
+
+void QuickPanelBase::refuse(const ResponseVO* reply, qint64 code, const QString& message)
+{
+    if (isReLogonCode(code)) {
+        // The module's session is gone: its re-logon road, and the panel goes with it.
+        if (!hooks_.reLogon || !hooks_.reLogon(reply, code, message)) showMessage(message);
+        close();
+        return;
+    }
+    showMessage(message);
+}
+
+void QuickPanelBase::showMessage(const QString& message)
+{
+    const Bundle bundle = module_.bundle();
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")), message);
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+} // namespace qorv

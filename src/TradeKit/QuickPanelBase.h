@@ -1,0 +1,80 @@
+#pragma once
+// What every module's quick order panel shares with its host: the panel a quotation
+// screen embeds under a commodity's quotation places one order of the handed-over
+// commodity, through a transport of its own on the handed-over URL, apart from the
+// module's session. The module's panel (a screen of its own) owns one QuickPanelBase
+// and builds its form and requests over it:
+// - open() makes the panel's own transport; startOnWorker() runs a start request on a
+//   worker that holds the panel weakly, so a panel closed before its replies drops them;
+// - the quotation screen's tapped prices ("quotationSenderPrice", a float, a double or
+//   a text) reach the panel on the GUI thread as the text of the number received, never
+//   through a narrower type; zero, negatives and what is not a number are ignored;
+// - an order goes out without the GUI thread waiting, under the panel's InFlightLock;
+// - a refusal whose code is one of the module's re-logon codes takes the module's
+//   re-logon road (the module's hook; without a module session, the message) and closes
+//   the panel; any other refusal shows its message and keeps the panel open;
+// - close() takes the panel out of its parent by itself.
+#include "HttpTrade/HttpTrade.h"
+#include "TradeKit/InFlightLock.h"
+#include "TradeKit/ModuleProfile.h"
+#include "platform/NotificationCenter.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qorv {
+
+class ViewController;
+
+class QuickPanelBase {
+public:
+    struct Hooks {
+        // The module's re-logon road for a refusal with one of its re-logon codes; false
+        // when the module has no session to end (the message is shown instead).
+        std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
+        // A tapped price, GUI thread, as the text of the number received.
+        std::function<void(const QString& price)> tappedPrice;
+    };
+
+    QuickPanelBase(ViewController* panel, ModuleProfile module, QList<qint64> reLogonCodes, Hooks hooks);
+    ~QuickPanelBase();
+    QuickPanelBase(const QuickPanelBase&) = delete;
+    QuickPanelBase& operator=(const QuickPanelBase&) = delete;
+
+    const ModuleProfile& module() const { return module_; }
+    // The panel's own transport on url; observes tapped prices from now on.
+    void open(const QString& url);
+    const std::shared_ptr<HttpTrade>& httpTrade() const { return httpTrade_; }
+    // Runs block on a worker with the transport; the panel is not kept alive by it.
+    void startOnWorker(std::function<void(HttpTrade& transport)> block);
+    bool isClosed() const { return closed_; }
+    // Removes the panel from its parent view controller and its superview, and lets it go.
+    void close();
+
+    InFlightLock& orderLock() { return orderLock_; }
+    const InFlightLock& orderLock() const { return orderLock_; }
+    // A refused order (a negative code): the re-logon road and closing, or the message.
+    void refuse(const ResponseVO* reply, qint64 code, const QString& message);
+    bool isReLogonCode(qint64 code) const { return reLogonCodes_.contains(code); }
+
+    // The tapped price a "quotationSenderPrice" notification carries, as the text of the
+    // number: a float or a double in its shortest exact form, a text as it is. Nothing for
+    // zero, a negative, or no number.
+    static std::optional<QString> tappedPriceText(const Notification& notification);
+
+private:
+    void showMessage(const QString& message);
+
+    QPointer<ViewController> panel_;
+    const ModuleProfile module_;
+    const QList<qint64> reLogonCodes_;
+    const Hooks hooks_;
+    std::shared_ptr<HttpTrade> httpTrade_;
+    InFlightLock orderLock_;
+    bool closed_ = false;
+    NotificationCenter::ObserverId priceObserver_ = 0;
+};
+
+} // namespace qorv

@@ -1,0 +1,141 @@
+// Orders in flight: the lock a form takes while its own request is out, the text a
+// failure after sending gives, the tapped prices a quick panel takes, and stopping a
+// poller that sits in a stalled transfer from the GUI thread without the GUI thread
+// waiting for it.
+#include "TradeKit/InFlightLock.h"
+#include "TradeKit/QuickPanelBase.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/Bundle.h"
+#include "support/FailExchange.h"
+#include "support/UiTestSupport.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using qorv::test::FailExchange;
+using qorv::test::ScopedExchange;
+
+namespace {
+
+class InFlightTest : public test::QorvTest {};
+
+TEST_F(InFlightTest, OnlyTheHoldersOutcomeUnlocks)
+{
+    InFlightLock lock;
+    QList<bool> changes;
+    lock.setOnChange([&](bool locked) { changes.append(locked); });
+    const auto order = lock.acquire();
+    ASSERT_TRUE(order);
+    EXPECT_TRUE(lock.isLocked());
+    EXPECT_FALSE(lock.acquire()) << "a second tap while the order is out takes nothing";
+    // A ticket of an earlier round, or one never given: another request's outcome.
+    EXPECT_FALSE(lock.release(*order + 1));
+    EXPECT_FALSE(lock.release(0));
+    EXPECT_TRUE(lock.isLocked());
+    EXPECT_TRUE(lock.release(*order));
+    EXPECT_FALSE(lock.isLocked());
+    EXPECT_FALSE(lock.release(*order)) << "an outcome arriving twice unlocks once";
+    const auto next = lock.acquire();
+    ASSERT_TRUE(next);
+    EXPECT_NE(*next, *order) << "a late outcome of the first order cannot free the second";
+    EXPECT_FALSE(lock.release(*order));
+    EXPECT_TRUE(lock.isLocked());
+    EXPECT_EQ(changes, (QList<bool>{true, false, true}));
+}
+
+TEST_F(InFlightTest, AFailureAfterSendingSaysTheOutcomeIsUnknown)
+{
+    const QString kit = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    ASSERT_NE(kit, InFlightLock::kUnknownOutcomeKey) << "the kit has the text";
+    const QString module = Bundle(QStringLiteral("YR_TimebargainM6Bundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    ASSERT_NE(module, InFlightLock::kUnknownOutcomeKey) << "so does the time-bargain module";
+    const QorvError notSent = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy);
+    const QorvError sent = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}});
+    const struct {
+        const char* name;
+        QorvError error;
+        QString bundle;
+        QString text;
+    } cases[] = {
+        {"never went out: the transport's text", notSent, QStringLiteral("YR_TimebargainM6Bundle"),
+         HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy)},
+        {"went out: the module's own text", sent, QStringLiteral("YR_TimebargainM6Bundle"), module},
+        {"went out, a module without the text: the kit's", sent, QStringLiteral("NoSuchBundle"), kit},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InFlightLock::failureText(c.error, Bundle(c.bundle)), c.text) << c.name;
+        EXPECT_EQ(InFlightLock::outcomeUnknown(c.error), c.error.userInfo.contains(HttpTrade::kRequestSentKey)) << c.name;
+    }
+    EXPECT_NE(module, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy)) << "never the retry invitation";
+}
+
+TEST_F(InFlightTest, TappedPricesAreTheNumbersAsReceived)
+{
+    auto tapped = [](std::any object) {
+        Notification n;
+        n.name = QStringLiteral("quotationSenderPrice");
+        n.object = std::move(object);
+        return QuickPanelBase::tappedPriceText(n);
+    };
+    const struct {
+        const char* name;
+        std::any object;
+        std::optional<QString> text;
+    } cases[] = {
+        {"a float as the quotation screen sends it", 12.35f, QStringLiteral("12.35")},
+        {"a long price, more than seven digits, as a double", 12345678.25, QStringLiteral("12345678.25")},
+        {"a long price with many decimals", 1234.56789012, QStringLiteral("1234.56789012")},
+        {"a price below one", 0.05, QStringLiteral("0.05")},
+        {"a whole number", 3000.0, QStringLiteral("3000")},
+        {"a long price as text", QStringLiteral("98765432.10"), QStringLiteral("98765432.10")},
+        {"a number in a variant", QVariant(2.5), QStringLiteral("2.5")},
+        {"zero", 0.0f, std::nullopt},
+        {"zero as text", QStringLiteral("0"), std::nullopt},
+        {"negative", -12345678.25, std::nullopt},
+        {"negative as text", QStringLiteral("-1.5"), std::nullopt},
+        {"empty text", QString(), std::nullopt},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {"infinite", std::numeric_limits<double>::infinity(), std::nullopt},
+        {"nothing", std::any(), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tapped(c.object), c.text) << c.name;
+}
+
+// A poller whose every tick waits in an exchange.
+class StalledPoller : public PollingThread {
+public:
+    ~StalledPoller() override { stopAndWait(); }
+
+protected:
+    void tick(int) override
+    {
+        HttpRequest request;
+        request.method = "POST";
+        request.url = QStringLiteral("http://127.0.0.1:1/");
+        request.body = "<REQ/>";
+        request.timeoutMs = 600000;
+        (void)HttpExchange::current()->perform(request);
+    }
+};
+
+TEST_F(InFlightTest, StoppingAPollerInATransferLeavesTheGuiThreadServing)
+{
+    auto stalled = FailExchange::answering("<DWIK_MOBILE/>");
+    stalled->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(stalled);
+    auto poller = std::make_shared<StalledPoller>();
+    poller->start();
+    ASSERT_TRUE(stalled->waitUntilFaulting());
+
+    test::GuiHeartbeat gui;
+    const QPointer<StalledPoller> watched(poller.get());
+    RetiredThreads::retire(std::move(poller));
+    EXPECT_TRUE(gui.keepsBeating());
+    EXPECT_TRUE(test::pumpUntil([] { return RetiredThreads::pending() == 0; }, 10000));
+    EXPECT_TRUE(watched.isNull()) << "joined and let go off the GUI thread";
+    EXPECT_EQ(stalled->returned(), 1) << "the stalled transfer ended at the stop request";
+}
+
+} // namespace
