@@ -38,6 +38,8 @@ void M6Trade_SystemTimeThread::querySystemTime()
     request->sessionID = s->sessionID;
     const auto reply = s->httpTrade->sendSync<M6Trade_SystemTradeTimeResponseVO>(request.get());
     if (!reply.ok()) {
+        // A transfer cut because the poller is being stopped is no failure to show.
+        if (isCancelled()) return;
         M6Trade_SystemTools(profile_).processNSError(&*reply.error, HttpTrade::errorTextForCode(reply.error->code));
         return;
     }
@@ -81,6 +83,7 @@ void M6Trade_CommodityQuotationThread::queryQuotation(const QString& commodityID
     const auto reply = s->httpTrade->sendSync<M6Trade_CommodityQuotationResponseVO>(request.get());
     const M6Trade_SystemTools tools(profile_);
     if (!reply.ok()) {
+        if (isCancelled()) return;
         const QString text = HttpTrade::errorTextForCode(reply.error->code);
         QORV_LOG_ERROR("%@ occur error=%@", objectName(), text);
         tools.processNSError(&*reply.error, text);
