@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
 
 #include <QtMath>
 
@@ -13,13 +14,6 @@ namespace {
 constexpr int kHeaderHeight = 50;
 constexpr int kMargin = 10;
 
-QFont pixelFont(int size, bool bold = false)
-{
-    QFont font;
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
 } // namespace
 
 ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout, bool longCard,
@@ -46,15 +40,15 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
         label->setAdjustsFontSizeToFitWidth(shrinks);
         labels_.insert(key, label);
     };
-    addLabel(layout_.nameKey, pixelFont(15, true), true);
-    addLabel(layout_.idKey, pixelFont(12), false);
+    addLabel(layout_.nameKey, Fonts::boldSystem(15), true);
+    addLabel(layout_.idKey, Fonts::system(12), false);
     labels_.value(layout_.idKey)->setTextColor(QColor(128, 128, 128));
     for (const Field& f : layout_.fields) {
         auto* caption = new Label(bundle_.localizedString(f.captionKey), this);
-        caption->setLabelFont(pixelFont(12));
+        caption->setLabelFont(Fonts::system(12));
         caption->setTextColor(QColor(128, 128, 128));
         captions_.append(caption);
-        addLabel(f.key, pixelFont(12), f.shrinks);
+        addLabel(f.key, Fonts::system(12), f.shrinks);
     }
 }
 

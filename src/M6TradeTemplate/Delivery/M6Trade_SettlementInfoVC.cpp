@@ -12,6 +12,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "platform/ui/Style.h"
 
 #include <QEvent>
 
@@ -20,13 +21,6 @@ namespace qorv {
 namespace {
 const QColor kRed{231, 47, 46};
 
-QFont pixelFont(int size, bool bold = false)
-{
-    QFont font;
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
 } // namespace
 
 // ---------------------------------------------------------------- the card
@@ -50,15 +44,15 @@ M6Trade_SettlementInfoCell::M6Trade_SettlementInfoCell(const Bundle& bundle, QWi
                             "orderTime"}) {
         auto* label = new Label(this);
         label->setObjectName(QLatin1String(key) + QStringLiteral("Label"));
-        label->setLabelFont(pixelFont(12));
+        label->setLabelFont(Fonts::system(12));
         labels_.insert(QLatin1String(key), label);
     }
-    labels_.value(QStringLiteral("commodityName"))->setLabelFont(pixelFont(15, true));
+    labels_.value(QStringLiteral("commodityName"))->setLabelFont(Fonts::boldSystem(15));
     labels_.value(QStringLiteral("commodityName"))->setAdjustsFontSizeToFitWidth(true);
     labels_.value(QStringLiteral("orderTime"))->setAdjustsFontSizeToFitWidth(true);
     for (const char* caption : {"declarationCount", "delaySettleRisePremium", "declarationNum", "declarationTime"}) {
         auto* label = new Label(bundle.localizedString(QLatin1String(caption)), this);
-        label->setLabelFont(pixelFont(12));
+        label->setLabelFont(Fonts::system(12));
         label->setTextColor(QColor(128, 128, 128));
         captions_.append(label);
     }
@@ -115,7 +109,7 @@ M6Trade_DelistView::M6Trade_DelistView(const M6TradeProfile& profile, QWidget* p
 {
     title_->setObjectName(QStringLiteral("delistModeTitleLabel"));
     title_->setAlignment(Qt::AlignHCenter);
-    title_->setLabelFont(pixelFont(16, true));
+    title_->setLabelFont(Fonts::boldSystem(16));
     name_->setObjectName(QStringLiteral("commodityNameLabel"));
     id_->setObjectName(QStringLiteral("commodityIDLabel"));
     count_->setObjectName(QStringLiteral("delistCountTextField"));

@@ -9,18 +9,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/Style.h"
 
 #include <QResizeEvent>
 
 namespace qorv {
 
 namespace {
-QFont pixelFont(int size)
-{
-    QFont font;
-    font.setPixelSize(size);
-    return font;
-}
 int screenWidth(const QWidget* w)
 {
     return w->window() && w->window() != w ? w->window()->width() : 390;
@@ -41,9 +36,9 @@ M6Trade_FieldGrid::M6Trade_FieldGrid(const Bundle& bundle, const QString& reuseI
             value->setObjectName(key + QStringLiteral("Label"));
             caption->setText(bundle.localizedString(key));
         }
-        value->setLabelFont(pixelFont(captionBelow_ ? 15 : 13));
+        value->setLabelFont(Fonts::system(captionBelow_ ? 15 : 13));
         value->setAdjustsFontSizeToFitWidth(true);
-        caption->setLabelFont(pixelFont(12));
+        caption->setLabelFont(Fonts::system(12));
         caption->setTextColor(QColor(128, 128, 128));
         if (captionBelow_) {
             value->setAlignment(Qt::AlignHCenter);
