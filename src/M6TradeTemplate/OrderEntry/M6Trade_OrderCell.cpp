@@ -735,6 +735,9 @@ void M6Trade_OrderCell::orderAnswered(const M6Trade_OrderSubmitResponseVO& order
     }
     ModuleNotifications::post(profile_.module, profile_.module.notificationName(QStringLiteral("broadcast_order")),
                               static_cast<QObject*>(this));
+    // A quantity asked before the order was accepted no longer holds: its late answer is
+    // dropped, and the quantity is asked again when the trader closes the alert.
+    ++quantityQuery_;
     ableLabel_->setText(QString());
     auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
     QPointer<M6Trade_OrderCell> self(this);

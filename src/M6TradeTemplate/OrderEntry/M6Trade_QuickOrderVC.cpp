@@ -419,6 +419,8 @@ void M6Trade_QuickOrderVC::orderAnswered(const M6Trade_OrderSubmitResponseVO& o)
     }
     ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
                               static_cast<QObject*>(this));
+    // A quantity asked before the order was accepted no longer holds: drop its late answer.
+    ++quantityQuery_;
     canTrade_->setText(QString());
     QPointer<M6Trade_QuickOrderVC> self(this);
     auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
