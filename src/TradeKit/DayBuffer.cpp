@@ -89,7 +89,10 @@ public:
         if (!valid_) return false;
         p_ = reinterpret_cast<const uchar*>(bytes.constData());
         end_ = p_ + bytes.size();
-        if (u32() != kArchiveMagic || u32() == 0) return false;
+        // A day buffer is one archive; any other count is left to the archive reader, which
+        // refuses what it cannot bound (a planted count must not make rows here that it
+        // would not).
+        if (u32() != kArchiveMagic || u32() != 1) return false;
         const quint32 entries = u32();
         if (!ok_ || entries >= kExtendedSize) return false;
         std::vector<std::shared_ptr<Record>> byIndex;
@@ -116,7 +119,7 @@ public:
                 return false;
             }
         }
-        if (!ok_) return false;
+        if (!ok_ || p_ != end_) return false;
         out->found = true;
         // Rows in list order up to the count, stopping at the first one missing.
         const size_t present = size_t(qBound<qlonglong>(0, count, qlonglong(byIndex.size())));

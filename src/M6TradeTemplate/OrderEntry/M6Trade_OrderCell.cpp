@@ -81,6 +81,10 @@ M6Trade_OrderCell::M6Trade_OrderCell(M6TradeProfile profile, M6OrderSide side, Q
 M6Trade_OrderCell::~M6Trade_OrderCell()
 {
     for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
+    // The fields end editing as the widget base deletes them, after this part of the
+    // form is gone: their signals must not reach it then.
+    for (QObject* field : {static_cast<QObject*>(priceTF_), static_cast<QObject*>(commodityTF_)})
+        if (field) field->disconnect(this);
     stopThread();
 }
 

@@ -204,7 +204,8 @@ private:
     std::shared_ptr<M6Trade_CommodityQuotationThread> thread_;
     QList<NotificationCenter::ObserverId> observers_;
 
-    TextField *commodityTF_, *priceTF_, *quantityTF_, *assignPriceTF_, *assignTypeTF_;
+    TextField *commodityTF_ = nullptr, *priceTF_ = nullptr, *quantityTF_ = nullptr, *assignPriceTF_ = nullptr,
+              *assignTypeTF_ = nullptr;
     QWidget *commodityView_, *priceView_, *quantityView_, *assignPriceBox_, *assignTypeBox_;
     ImageView* assignTypeImage_;
     Label *ableLabel_, *ableTradeLabel_, *lastPriceLabel_, *highPriceLabel_, *lowPriceLabel_, *chaPriceLabel_,

@@ -62,7 +62,12 @@ M6Trade_QuickOrderVC::M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* pare
     });
 }
 
-M6Trade_QuickOrderVC::~M6Trade_QuickOrderVC() = default;
+M6Trade_QuickOrderVC::~M6Trade_QuickOrderVC()
+{
+    // The price field ends editing as the widget base deletes it, after this part of the
+    // panel is gone: its signal must not reach it then.
+    if (priceTF_) priceTF_->disconnect(this);
+}
 
 void M6Trade_QuickOrderVC::viewDidLoad()
 {

@@ -113,7 +113,7 @@ private:
 
     Label *nameLabel_, *traderLabel_, *canTradeName_, *canTrade_;
     QWidget *priceBox_, *quantityBox_;
-    TextField *priceTF_, *quantityTF_;
+    TextField *priceTF_ = nullptr, *quantityTF_ = nullptr;
     Button *rbBtn_, *rotBtn_, *reduceBtn_, *addBtn_, *lowestBtn_, *highestBtn_, *submitBtn_, *cancelBtn_;
     QuantityKeypad* keypad_ = nullptr;
     // Last: made after the views, gone before them (it stops the tapped prices first).
