@@ -201,6 +201,8 @@ TEST_F(TimebargainM6EntryTest, TheDaysDealsAndOrdersComeBackAsTheModulesRows)
 
     screens.append(entry.gotoMainViewByTraderVO(trader(), server.url(kTradePath), 0, nullptr));
     memory = TimebargainM6_MemoryData::getInstance();
+    // The day's buffers are read on a worker and published whole.
+    ASSERT_TRUE(memory->waitForRestore());
     const auto restoredDeals = *memory->snapshot(M6Trade_MemoryData::kDealDetailsArray);
     const auto restoredOrders = *memory->snapshot(M6Trade_MemoryData::kOrderArray);
     ASSERT_EQ(restoredDeals.size(), 6);
