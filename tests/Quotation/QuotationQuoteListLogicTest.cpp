@@ -471,15 +471,16 @@ TEST_F(QuotationStripSync, TwoNamesVersusOneAndNoEndlessEcho)
         EXPECT_EQ(header.offset(), 160);
         header.moveTo(80);
         EXPECT_EQ(rows.offset(), 80);
-        // Offset 0 moves the strip but tells no one.
+        // Back at the start: the header follows there too.
         rows.moveTo(0);
-        EXPECT_EQ(header.offset(), 80);
+        EXPECT_EQ(header.offset(), 0);
         NotificationCenter::defaultCenter().removeObserver(watcher);
         if (QLatin1String(mode) == QLatin1String("1"))
             EXPECT_EQ(posted, QStringList({"syncMovingIssueScroller_cell", "syncMovingIssueScroller_title",
-                                           "syncMovingIssueScroller_title", "syncMovingIssueScroller_cell"}));
+                                           "syncMovingIssueScroller_title", "syncMovingIssueScroller_cell",
+                                           "syncMovingIssueScroller_cell", "syncMovingIssueScroller_title"}));
         else
-            EXPECT_EQ(posted, QStringList(4, QStringLiteral("syncMovingTimebargainScroller")));
+            EXPECT_EQ(posted, QStringList(6, QStringLiteral("syncMovingTimebargainScroller")));
     }
 }
 

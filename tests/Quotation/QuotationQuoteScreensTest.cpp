@@ -17,10 +17,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
@@ -321,6 +325,132 @@ TEST_F(QuotationQuoteScreensTest, SwitchingTradeTypeKeepsEachPage)
     // Out of range: the first trade type, which has no market at all here.
     container->changeTradeMode(7);
     EXPECT_EQ(container->currentSegmentIndex(), 0);
+}
+
+// ---- columns: captions over their values -------------------------------------------------------
+
+// A finger's sideways drag on a widget: down at from, through each point, up at the last.
+void dragAlong(QWidget* w, const QPoint& from, const QList<QPoint>& through)
+{
+    press(w, from);
+    for (const QPoint& p : through) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    const QPoint end = through.isEmpty() ? from : through.last();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(end), QPointF(w->mapToGlobal(end)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// Every value column that shows at all in the first row shows whole, and its caption
+// stands over it in the page.
+void expectWholeColumnsUnderTheirCaptions(Quotation_MultiQuoteBaseVC* page, const QString& tradeModeID)
+{
+    QWidget* viewport = page->tableView()->viewport();
+    const QRect row = page->tableView()->visualRect(page->model()->index(0));
+    ASSERT_TRUE(row.isValid());
+    const int shownRight = viewport->width() - 1;
+    const int namesRight = page->header()->rectOf(QStringLiteral("Code")).right();
+    int whole = 0;
+    for (const QString& key : Quotation_QuoteRowFormatter::valueColumns(tradeModeID)) {
+        SCOPED_TRACE(key.toStdString());
+        const QRect value = page->rowPainter()->valueRect(row, key);
+        const QRect caption = page->header()->rectOf(key);
+        EXPECT_EQ(viewport->mapTo(page, value.topLeft()).x(), page->header()->mapTo(page, caption.topLeft()).x());
+        EXPECT_EQ(caption.width(), value.width());
+        const bool shown = value.left() <= shownRight && value.right() > namesRight;
+        if (!shown) continue;
+        EXPECT_GT(value.left(), namesRight) << "no column half under the names";
+        EXPECT_LE(value.right(), shownRight) << "cut at the right edge";
+        ++whole;
+    }
+    EXPECT_GE(whole, 3);
+}
+
+TEST_F(QuotationQuoteScreensTest, ValueColumnsShowWholeUnderTheirCaptionsAtRestAndAtTheEnd)
+{
+    const struct {
+        const char* name;
+        int width;
+        const char* market;
+        bool scrollBar;   // rows enough for the list's scroll bar to narrow it
+    } rows[] = {
+        {"phone width, few rows", 390, "32", false},
+        {"phone width, a scroll bar", 390, "31", true},
+        {"wide window, few rows", 800, "32", false},
+        {"wide window, a scroll bar", 800, "31", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{QLatin1String(row.market)});
+        show(3);
+        window->resize(row.width, 844);
+        settle();
+        auto* page = container->pageVC();
+        ASSERT_EQ(page->hqMarketID(), QLatin1String(row.market));
+        ASSERT_EQ(page->tableView()->verticalScrollBar()->isVisible(), row.scrollBar);
+        {
+            SCOPED_TRACE("at rest on the first column");
+            expectWholeColumnsUnderTheirCaptions(page, QStringLiteral("3"));
+        }
+        // A long drag to the left stops at the last column, flush with the right edge.
+        QWidget* viewport = page->tableView()->viewport();
+        const int y = page->tableView()->visualRect(page->model()->index(0)).center().y();
+        dragAlong(viewport, {viewport->width() - 5, y}, {{viewport->width() - 40, y}, {-2000, y}});
+        settle();
+        {
+            SCOPED_TRACE("at the end");
+            expectWholeColumnsUnderTheirCaptions(page, QStringLiteral("3"));
+            const QRect last = page->rowPainter()->valueRect(page->tableView()->visualRect(page->model()->index(0)),
+                                                             QStringLiteral("YesterBalance"));
+            EXPECT_EQ(last.right(), viewport->width() - 1);
+        }
+        window.reset();
+        settle();
+    }
+}
+
+TEST_F(QuotationQuoteScreensTest, DraggingTheColumnsBackToTheStartMovesHeaderAndRowsAsOne)
+{
+    // The issue list's strips talk under two names, the others under one.
+    memory()->setMarketList(Quotation_TradeType::Issue, {QStringLiteral("11")});
+    market("11", "东方", 30);
+    Quotation_NSUserDefaultsTools::setIssueDisplayMarket(QStringList{"11"});
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{"31"});
+    const struct {
+        const char* name;
+        qint64 index;
+        const char* tradeMode;
+        bool onHeader;
+    } rows[] = {
+        {"issue list, drag on the rows", 0, "1", false},
+        {"issue list, drag on the header", 0, "1", true},
+        {"quote list, drag on the rows", 3, "3", false},
+        {"quote list, drag on the header", 3, "3", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        show(row.index);
+        auto* page = container->pageVC();
+        ASSERT_EQ(container->currentTradeModeID(), QLatin1String(row.tradeMode));
+        QWidget* surface = row.onHeader ? static_cast<QWidget*>(page->header()) : page->tableView()->viewport();
+        const int y = row.onHeader ? page->header()->height() / 2
+                                   : page->tableView()->visualRect(page->model()->index(0)).center().y();
+        // A column and a bit to the left: it comes to rest one step on.
+        dragAlong(surface, {300, y}, {{260, y}, {200, y}});
+        ASSERT_EQ(page->rowsStrip()->offset(), 80);
+        ASSERT_EQ(page->headerStrip()->offset(), 80);
+        // Back to the right in two moves, the second past the start.
+        dragAlong(surface, {200, y}, {{240, y}, {320, y}});
+        settle();
+        EXPECT_EQ(page->rowsStrip()->offset(), 0);
+        EXPECT_EQ(page->headerStrip()->offset(), 0);
+        expectWholeColumnsUnderTheirCaptions(page, QLatin1String(row.tradeMode));
+        window.reset();
+        settle();
+    }
 }
 
 // ---- the displayed-market choice -----------------------------------------------------------

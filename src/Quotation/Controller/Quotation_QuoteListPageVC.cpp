@@ -7,6 +7,7 @@
 #include "Quotation/Thread/Quotation_PageRefreshThread.h"
 #include "platform/ui/TableView.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace qorv {
@@ -39,6 +40,8 @@ Quotation_QuoteListPageVC::Quotation_QuoteListPageVC(const Quotation_QuoteListPa
         rowsStrip_, static_cast<int>(Quotation_QuoteRowFormatter::valueColumns(listProfile_.tradeModeID).size()),
         table_->viewport());
     connect(rowsStrip_, &Quotation_QuoteStrip::moved, table_->viewport(), qOverload<>(&QWidget::update));
+    // The rows are as wide as the list's viewport, which narrows when its scroll bar shows.
+    table_->viewport()->installEventFilter(this);
     connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { didSelectRow(index.row()); });
     connect(header_, &Quotation_QuoteHeader::titleTapped, this, [this](const QString& key) {
         if (listProfile_.sortableKeys.contains(key)) titleButtonClickedWithButton(key);
@@ -69,8 +72,20 @@ void Quotation_QuoteListPageVC::viewWillAppear(bool animated)
 void Quotation_QuoteListPageVC::resizeEvent(QResizeEvent* event)
 {
     ViewController::resizeEvent(event);
-    header_->setGeometry(0, 0, width(), header_->height());
     table_->setGeometry(0, header_->height(), width(), height() - header_->height());
+    layoutHeader();
+}
+
+bool Quotation_QuoteListPageVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) layoutHeader();
+    return ViewController::eventFilter(watched, event);
+}
+
+void Quotation_QuoteListPageVC::layoutHeader()
+{
+    // The captions are laid out for the rows' width, so each stands over its values.
+    header_->setGeometry(0, 0, table_->viewport()->width(), header_->height());
 }
 
 void Quotation_QuoteListPageVC::titleButtonClickedWithButton(const QString& key)

@@ -96,10 +96,13 @@ protected:
 
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const QHash<QString, Quotation_MultiQuoteItemInfo>& itemInfo() const { return m_htItemInfo; }
 
 private:
+    void layoutHeader();
+
     Quotation_QuoteListPageProfile listProfile_;
     QHash<QString, Quotation_MultiQuoteItemInfo> m_htItemInfo;
     QString strSortItem_;

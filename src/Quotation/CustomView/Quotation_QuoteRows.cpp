@@ -11,9 +11,22 @@
 namespace qorv {
 
 namespace Quotation_QuoteRowGeometry {
+int fixedWidth(int columnCount, int viewWidth)
+{
+    const int strip = viewWidth - kFixedWidth;
+    // A list too narrow for one whole column, or wide enough for all of them, cuts none.
+    if (strip < kColumnWidth || columnCount * kColumnWidth <= strip) return kFixedWidth;
+    return kFixedWidth + strip % kColumnWidth;
+}
+
 int maxOffset(int columnCount, int viewWidth)
 {
-    return std::max(0, columnCount * kColumnWidth - (viewWidth - kFixedWidth));
+    return std::max(0, columnCount * kColumnWidth - (viewWidth - fixedWidth(columnCount, viewWidth)));
+}
+
+int columnLeft(int i, qreal offset, int columnCount, int viewWidth)
+{
+    return fixedWidth(columnCount, viewWidth) + i * kColumnWidth - static_cast<int>(offset);
 }
 } // namespace Quotation_QuoteRowGeometry
 
@@ -114,24 +127,32 @@ void Quotation_QuoteRowPainter::paint(QPainter* painter, const QStyleOptionViewI
         painter->setPen(cell.color);
         painter->drawText(box, flags, painter->fontMetrics().elidedText(cell.text, Qt::ElideRight, box.width()));
     };
-    draw(QRect(r.left() + 8, r.top() + 3, kFixedWidth - 10, 22), texts.value(QStringLiteral("Name")),
+    const int fixed = fixedWidth(static_cast<int>(columns_.size()), r.width());
+    draw(QRect(r.left() + 8, r.top() + 3, fixed - 10, 22), texts.value(QStringLiteral("Name")),
          Qt::AlignLeft | Qt::AlignVCenter);
     QFont small = font;
     small.setPixelSize(11);
     painter->setFont(small);
-    draw(QRect(r.left() + 8, r.top() + 24, kFixedWidth - 10, 16), texts.value(QStringLiteral("Code")),
+    draw(QRect(r.left() + 8, r.top() + 24, fixed - 10, 16), texts.value(QStringLiteral("Code")),
          Qt::AlignLeft | Qt::AlignVCenter);
 
     painter->setFont(font);
-    painter->setClipRect(QRect(r.left() + kFixedWidth, r.top(), std::max(0, r.width() - kFixedWidth), r.height()));
-    const qreal offset = strip_ ? strip_->offset() : 0;
-    for (int i = 0; i < columns_.size(); ++i) {
-        const int x = r.left() + kFixedWidth + i * kColumnWidth - static_cast<int>(offset);
-        if (x + kColumnWidth < r.left() + kFixedWidth || x > r.right()) continue;
-        draw(QRect(x, r.top(), kColumnWidth - 6, r.height()), texts.value(columns_.at(i)),
-             Qt::AlignRight | Qt::AlignVCenter);
+    painter->setClipRect(QRect(r.left() + fixed, r.top(), std::max(0, r.width() - fixed), r.height()));
+    for (const QString& key : columns_) {
+        const QRect box = valueRect(r, key);
+        if (box.right() < r.left() + fixed || box.left() > r.right()) continue;
+        draw(box.adjusted(0, 0, -6, 0), texts.value(key), Qt::AlignRight | Qt::AlignVCenter);
     }
     painter->restore();
+}
+
+QRect Quotation_QuoteRowPainter::valueRect(const QRect& rowRect, const QString& key) const
+{
+    const int i = static_cast<int>(columns_.indexOf(key));
+    if (i < 0) return {};
+    const qreal offset = strip_ ? strip_->offset() : 0;
+    return {rowRect.left() + columnLeft(i, offset, static_cast<int>(columns_.size()), rowRect.width()), rowRect.top(),
+            kColumnWidth, rowRect.height()};
 }
 
 QSize Quotation_QuoteRowPainter::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
@@ -163,18 +184,23 @@ void Quotation_QuoteHeader::setTitle(const QString& key, const QString& title)
     update();
 }
 
+int Quotation_QuoteHeader::fixed() const
+{
+    return fixedWidth(static_cast<int>(columns_.size()), width());
+}
+
 QRect Quotation_QuoteHeader::rectOf(const QString& key) const
 {
-    if (key == QLatin1String("Code")) return {0, 0, kFixedWidth, height()};
+    if (key == QLatin1String("Code")) return {0, 0, fixed(), height()};
     const int i = static_cast<int>(columns_.indexOf(key));
     if (i < 0) return {};
-    return {kFixedWidth + i * kColumnWidth - static_cast<int>(strip_->offset()), 0, kColumnWidth, height()};
+    return {columnLeft(i, strip_->offset(), static_cast<int>(columns_.size()), width()), 0, kColumnWidth, height()};
 }
 
 QString Quotation_QuoteHeader::keyAt(const QPoint& point) const
 {
-    if (point.x() < kFixedWidth) return QStringLiteral("Code");
-    const int i = (point.x() - kFixedWidth + static_cast<int>(strip_->offset())) / kColumnWidth;
+    if (point.x() < fixed()) return QStringLiteral("Code");
+    const int i = (point.x() - fixed() + static_cast<int>(strip_->offset())) / kColumnWidth;
     return i >= 0 && i < columns_.size() ? columns_.at(i) : QString();
 }
 
@@ -187,9 +213,9 @@ void Quotation_QuoteHeader::paintEvent(QPaintEvent*)
     font.setPixelSize(13);
     painter.setFont(font);
     painter.setPen(colors->color(Quotation_RHColor::clItem));
-    painter.drawText(QRect(8, 0, kFixedWidth - 10, height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(8, 0, fixed() - 10, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      titles_.value(QStringLiteral("Code")));
-    painter.setClipRect(QRect(kFixedWidth, 0, std::max(0, width() - kFixedWidth), height()));
+    painter.setClipRect(QRect(fixed(), 0, std::max(0, width() - fixed()), height()));
     for (const QString& key : columns_)
         painter.drawText(rectOf(key).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, titles_.value(key));
 }

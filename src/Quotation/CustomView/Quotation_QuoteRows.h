@@ -16,13 +16,21 @@ namespace qorv {
 
 class Quotation_QuoteStrip;
 
-// Geometry shared by the rows and the header, so both line up.
+// Geometry shared by the rows and the header, so both line up. Both are laid out for the
+// width of the list's rows (the header is made as wide as they are).
 namespace Quotation_QuoteRowGeometry {
-inline constexpr int kFixedWidth = 110;    // name and code
+inline constexpr int kFixedWidth = 110;    // name and code, at the least
 inline constexpr int kColumnWidth = 80;    // one strip column: the snapping step
 inline constexpr int kRowHeight = 44;
-// The furthest a strip of columnCount columns scrolls in a list viewWidth wide.
+// The name and code area of a list viewWidth wide: it takes what whole strip columns
+// leave over, so a strip at rest on a step never shows a column cut at the right edge
+// (a cut column shows part of its value and none of its caption).
+int fixedWidth(int columnCount, int viewWidth);
+// The furthest a strip of columnCount columns scrolls in a list viewWidth wide: a whole
+// number of steps once the strip is wider than the area.
 int maxOffset(int columnCount, int viewWidth);
+// The left edge of strip column i in a row or header viewWidth wide, scrolled by offset.
+int columnLeft(int i, qreal offset, int columnCount, int viewWidth);
 } // namespace Quotation_QuoteRowGeometry
 
 class Quotation_QuoteListModel : public QAbstractListModel {
@@ -55,6 +63,9 @@ public:
 
     // What the row at index shows now (the painter draws exactly this).
     Quotation_RowTexts textsFor(const QModelIndex& index) const;
+    // Where a row at rowRect draws the value of column key (empty for a key it lacks);
+    // the header's rectOf answers the same place for the caption.
+    QRect valueRect(const QRect& rowRect, const QString& key) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -90,6 +101,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    int fixed() const;
+
     QStringList columns_;
     QHash<QString, QString> titles_;
     Quotation_QuoteStrip* strip_;

@@ -37,7 +37,7 @@ void Quotation_QuoteStrip::moveTo(qreal offset)
     if (offset == offset_) return;
     offset_ = offset;
     emit moved(offset);
-    if (offset != 0) NotificationCenter::defaultCenter().post(post_, {}, {{key_, offset}});
+    NotificationCenter::defaultCenter().post(post_, {}, {{key_, offset}});
 }
 
 QPointF Quotation_nearestTargetOffsetForOffset(const QPointF& offset)

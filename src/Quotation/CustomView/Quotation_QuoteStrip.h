@@ -6,8 +6,10 @@
 //
 // Each strip observes one name and posts another (issue lists: rows post "..._cell",
 // the header "..._title"; other lists one name both ways). A strip that is moved to
-// where it already is reports nothing, so the exchange ends once all strips agree; an
-// offset of exactly 0 is never posted. Strips come to rest on 80-point steps.
+// where it already is reports nothing, so the exchange ends once all strips agree. A
+// move back to 0 is posted like any other: kept quiet, it would leave the header standing
+// at the last step it heard of while the rows show their first column. Strips come to
+// rest on 80-point steps.
 #include <QObject>
 #include <QPointF>
 #include <QString>
