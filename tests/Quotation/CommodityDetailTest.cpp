@@ -4,7 +4,12 @@
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "platform/MainQueue.h"
+#include "Quotation/Quotation_CommonTools.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TabBarController.h"
+#include "support/UiTestSupport.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -192,6 +197,104 @@ TEST_F(CommodityDetailTest, ComingBackFromAnotherScreenStartsThePageAgain)
         EXPECT_EQ(pagesSent(queued()), QList<qint64>{row.pageSent});
         delete screen.data();
         queued();
+    }
+}
+
+// The commodities named by the quote, minute and tick requests among requests.
+QStringList commoditiesAsked(const QList<std::shared_ptr<const Quotation_RequestVO>>& requests)
+{
+    QStringList out;
+    const auto name = [&](const Quotation_CommodityInfo& c) { out << c.commodityID + QLatin1Char('@') + c.marketID; };
+    for (const auto& r : requests) {
+        if (auto q = std::dynamic_pointer_cast<const Quotation_QuoteRequestVO>(r)) name(q->commodityInfo);
+        if (auto b = std::dynamic_pointer_cast<const Quotation_BillDataRequestVO>(r)) name(b->commodityInfo);
+        if (auto m = std::dynamic_pointer_cast<const Quotation_MinDataRequestVO>(r))
+            for (const auto& c : m->commodityArray) name(c);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+TEST_F(CommodityDetailTest, EachDetailFollowsItsOwnCommodityAcrossTheTabs)
+{
+    const Quotation_CommodityInfo silver(QStringLiteral("31"), QStringLiteral("AG"));
+    Quotation_CommodityProperty p;
+    p.marketID = silver.marketID;
+    p.commodityID = silver.commodityID;
+    p.commodityName = QStringLiteral("白银");
+    p.minFloat = 0.01;
+    memory()->setCommodityProperty(silver, std::make_shared<const Quotation_CommodityProperty>(p));
+    QuotationCommunicate::registerScreens();
+
+    // The quotation tab and the own-commodity tab, each a list under its navigation; a
+    // row's tap makes its commodity current and pushes the detail, as the lists do.
+    MainWindow window;
+    auto* quoteList = new ViewController;
+    auto* ownList = new ViewController;
+    auto* tabs = new TabBarController;
+    tabs->setViewControllers({new NavigationController(quoteList), new NavigationController(ownList)});
+    window.setRootViewController(tabs);
+    window.show();
+    settle();
+    const auto tapTab = [&](int index) {
+        tapOnTop(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+        settle();
+        ASSERT_EQ(tabs->selectedIndex(), index);
+    };
+    const auto openFrom = [&](ViewController* list, const Quotation_CommodityInfo& c, const QString& mode) {
+        memory()->setCurCommodityInfo(c);
+        memory()->setCurMarketID(c.marketID);
+        Quotation_CommonTools::pushToCommodityDetailViewcontrollerFromViewcontroller(list, mode);
+        auto* detail = qobject_cast<Quotation_CommodityDetailVC*>(list->navigationController()->topViewController());
+        EXPECT_TRUE(detail);
+        if (detail) EXPECT_TRUE(pumpUntil([&] { return detail->minLineMainView() && detail->isVisible(); }));
+        return QPointer<Quotation_CommodityDetailVC>(detail);
+    };
+
+    // What a shown detail asks for, and what it files and refreshes, is its own commodity.
+    const auto expectFollows = [&](Quotation_CommodityDetailVC* shown, const Quotation_CommodityInfo& c,
+                                   const char* tradeMode) {
+        ASSERT_TRUE(shown && shown->isVisible());
+        const QString own = c.commodityID + QLatin1Char('@') + c.marketID;
+        EXPECT_EQ(memory()->curCommodityInfo(), c);
+        EXPECT_EQ(memory()->curTradeModeID(), QLatin1String(tradeMode));
+        EXPECT_TRUE(shown->minLineMainView()->mainGraph()->hasThread()) << "its page asks again";
+        EXPECT_EQ(commoditiesAsked(queued()), QStringList{own}) << "it asks for its own commodity only";
+        for (BarButtonItem* item : shown->navigationItem()->rightBarButtonItems())
+            if (item->title() == QStringLiteral("刷新")) item->trigger();
+        EXPECT_EQ(commoditiesAsked(queued()), QStringList{own}) << "and so does its refresh";
+    };
+
+    QPointer<Quotation_CommodityDetailVC> gold = openFrom(quoteList, kAU, QStringLiteral("4"));
+    ASSERT_TRUE(gold);
+    // The detail hides the tab bar; the host moves to another tab (as the trade button does).
+    tabs->setSelectedIndex(1);
+    settle();
+    QPointer<Quotation_CommodityDetailVC> silverDetail = openFrom(ownList, silver, QStringLiteral("3"));
+    ASSERT_TRUE(silverDetail);
+    {
+        SCOPED_TRACE("the host back on the quotation tab, the other detail kept");
+        queued();
+        tabs->setSelectedIndex(0);
+        settle();
+        expectFollows(gold, kAU, "4");
+    }
+    {
+        SCOPED_TRACE("and on the own-commodity tab again");
+        tabs->setSelectedIndex(1);
+        settle();
+        expectFollows(silverDetail, silver, "3");
+    }
+    {
+        SCOPED_TRACE("back from the other detail, then a tap on the quotation tab");
+        Button* back = ownList->navigationController()->navigationBar()->backButton();
+        ASSERT_TRUE(back && back->isVisible());
+        tap(back, back->rect().center());
+        settle();
+        ASSERT_EQ(ownList->navigationController()->topViewController(), ownList);
+        queued();
+        tapTab(0);
+        expectFollows(gold, kAU, "4");
     }
 }
 

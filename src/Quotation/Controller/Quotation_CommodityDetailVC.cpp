@@ -176,7 +176,28 @@ void Quotation_CommodityDetailVC::viewDidLoad()
     currentPageType_ = 1;
     publishPage();
     m->setCurMarketID(m->curCommodityInfo().marketID);
+    rememberCommodity();
     showActivityIndicatorView();
+}
+
+void Quotation_CommodityDetailVC::rememberCommodity()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    commodity_ = m->curCommodityInfo();
+    marketID_ = m->curMarketID();
+    tradeModeID_ = m->curTradeModeID();
+}
+
+bool Quotation_CommodityDetailVC::restoreCommodity()
+{
+    auto m = Quotation_MemoryData::getInstance();
+    const bool changed =
+        m->curCommodityInfo() != commodity_ || m->curMarketID() != marketID_ || m->curTradeModeID() != tradeModeID_;
+    if (!changed) return false;
+    m->setCurCommodityInfo(commodity_);
+    m->setCurMarketID(marketID_);
+    m->setCurTradeModeID(tradeModeID_);
+    return true;
 }
 
 void Quotation_CommodityDetailVC::resizeEvent(QResizeEvent* event)
@@ -205,6 +226,8 @@ void Quotation_CommodityDetailVC::resizeEvent(QResizeEvent* event)
 void Quotation_CommodityDetailVC::viewWillAppear(bool animated)
 {
     Quotation_BaseVC::viewWillAppear(animated);
+    // Before anything asks or draws: the pages ask for the current commodity.
+    if (restoreCommodity()) pageStopped_ = true;
     setMyCommodityButton();
     auto m = Quotation_MemoryData::getInstance();
     m->isInCommodityDetailVC = true;
@@ -703,6 +726,7 @@ void Quotation_CommodityDetailVC::searchFinished(const Quotation_CommodityInfo& 
     // The chosen commodity's own trade mode: kept stale, an add would file it under
     // another trade type, whose screen would then drop it.
     if (!tradeModeID.isEmpty()) m->setCurTradeModeID(tradeModeID);
+    rememberCommodity();
     currentPageType_ = 1;
     pageControl_->setCurrentPage(0);
     setContentOffset(0);

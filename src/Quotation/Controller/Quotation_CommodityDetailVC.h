@@ -11,7 +11,10 @@
 // call, so a screen closed meanwhile is skipped.
 //
 // The commodity, its market and trade mode are the memory data's, set before the screen
-// is made.
+// is made. The screen remembers them (and a commodity chosen in its search) and makes
+// them current again whenever it appears: another detail screen, opened meanwhile from
+// another tab, made its own commodity current, and a screen asking for that one would
+// stand frozen on its own.
 //
 // Under the pages sit the page indicator and the bottom bar (Quotation_DetailBottomBar.h):
 // flash buy and sell ask trade management for a quick order panel, which may come at
@@ -120,6 +123,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Takes the memory data's commodity, market and trade mode as the screen's own.
+    void rememberCommodity();
+    // Makes the screen's own commodity current again; true when another one was.
+    bool restoreCommodity();
     void settle(int pageType, int index);
     void publishPage();
     bool landscape() const;
@@ -141,6 +148,9 @@ private:
     bool didLoad_ = false;
     bool wasLandscape_ = false;
     std::shared_ptr<Quotation_DetailHook> hook_;
+    Quotation_CommodityInfo commodity_;
+    QString marketID_;
+    QString tradeModeID_;
     quint64 connectObserver_ = 0;
     // Set when the screen leaves while kept (a pushed screen over it, another tab): its page
     // stopped asking then and starts again when the screen comes back.
