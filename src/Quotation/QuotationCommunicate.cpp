@@ -440,6 +440,11 @@ void QuotationCommunicate::setUserID(const QString& userID)
     auto m = Quotation_MemoryData::getInstance();
     const bool changed = m->userID() != userID;
     m->setUserID(userID);
+    // Own commodities are stored per user as well: the lists in memory become the new
+    // user's, or screens would show one user's list while changing another's.
+    if (changed)
+        for (Quotation_TradeType type : Quotation_NSUserDefaultsTools::kTradeTypes)
+            m->setMyCommodityArray(type, Quotation_NSUserDefaultsTools::myCommodity(type));
     // Display lists are saved per user and built when the market list arrives. A user taken
     // on later (a platform logon, after the connection) would otherwise see empty quote lists
     // until the next reconnection.

@@ -18,6 +18,7 @@
 #include "support/UiTestSupport.h"
 
 #include <QPointer>
+#include <functional>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <thread>
@@ -387,6 +388,71 @@ TEST_F(CommodityDetailBarTest, OwnCommodityAddAndDeleteUnderTheScreensTradeMode)
     EXPECT_TRUE(own(Quotation_TradeType::Timebargain).isEmpty());
     EXPECT_FALSE(screen->isMyCommodity());
     EXPECT_EQ(barButton(Bar::MyCommodity)->title(), add);
+}
+
+TEST_F(CommodityDetailBarTest, OwnCommodityButtonTurnsBackAfterADeleteAndAddsAgain)
+{
+    const QString add = Bundle(QuotationCommunicate::bundleName()).localizedString(QStringLiteral("AddMyCommodity"));
+    const QString del = Bundle(QuotationCommunicate::bundleName()).localizedString(QStringLiteral("DeleteMyCommodity"));
+    Quotation_MyCommodityQuote gold;
+    gold.marketID = QStringLiteral("31");
+    gold.commodityID = QStringLiteral("AU");
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        const char* firstCaption;   // AddMyCommodity or DeleteMyCommodity
+    } rows[] = {
+        {"another user logs on: the lists in memory were the first user's",
+         [&] {
+             Quotation_NSUserDefaultsTools::setMyCommodity(Quotation_TradeType::Timebargain, {gold});
+             memory()->setMyCommodityArray(Quotation_TradeType::Timebargain, {gold});
+             QuotationCommunicate::setUserID(QStringLiteral("u2"));
+         },
+         "AddMyCommodity"},
+        {"the list in memory holds what is no longer stored",
+         [&] { memory()->setMyCommodityArray(Quotation_TradeType::Timebargain, {gold}); }, "DeleteMyCommodity"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        memory()->setUserID(QStringLiteral("u1"));
+        for (const char* user : {"u1", "u2"}) {
+            memory()->setUserID(QLatin1String(user));
+            Quotation_NSUserDefaultsTools::setMyCommodity(Quotation_TradeType::Timebargain, {});
+        }
+        memory()->setUserID(QStringLiteral("u1"));
+        memory()->setMyCommodityArray(Quotation_TradeType::Timebargain, {});
+        row.before();
+        open();
+        const auto tapOwn = [&] {
+            AlertController::dismissPresentedAlerts();
+            Button* b = barButton(Bar::MyCommodity);
+            tap(b, b->rect().center());
+            settle();
+        };
+        EXPECT_EQ(barButton(Bar::MyCommodity)->title(),
+                  Bundle(QuotationCommunicate::bundleName()).localizedString(QLatin1String(row.firstCaption)));
+        if (QLatin1String(row.firstCaption) == QLatin1String("DeleteMyCommodity")) {
+            tapOwn();
+            EXPECT_EQ(barButton(Bar::MyCommodity)->title(), add) << "nothing stored: the button offers the add";
+            EXPECT_FALSE(screen->isMyCommodity());
+        }
+        // Add, delete, add again: each tap changes the stored list and turns the button.
+        const struct {
+            QString message, caption;
+            QStringList stored;
+        } taps[] = {
+            {QStringLiteral("AU已加入自选"), del, {"AU@31"}},
+            {QStringLiteral("AU已从自选中删除"), add, {}},
+            {QStringLiteral("AU已加入自选"), del, {"AU@31"}},
+        };
+        for (const auto& t : taps) {
+            tapOwn();
+            EXPECT_EQ(alertMessage(), t.message);
+            EXPECT_EQ(barButton(Bar::MyCommodity)->title(), t.caption);
+            EXPECT_EQ(own(Quotation_TradeType::Timebargain), t.stored);
+        }
+        close();
+    }
 }
 
 TEST_F(CommodityDetailBarTest, OwnCommodityRefusals)

@@ -225,6 +225,7 @@ TEST_F(CommodityDetailTest, EachDetailFollowsItsOwnCommodityAcrossTheTabs)
     p.minFloat = 0.01;
     memory()->setCommodityProperty(silver, std::make_shared<const Quotation_CommodityProperty>(p));
     QuotationCommunicate::registerScreens();
+    memory()->askforDataTimeSpace = 3;
 
     // The quotation tab and the own-commodity tab, each a list under its navigation; a
     // row's tap makes its commodity current and pushes the detail, as the lists do.
@@ -248,6 +249,8 @@ TEST_F(CommodityDetailTest, EachDetailFollowsItsOwnCommodityAcrossTheTabs)
         auto* detail = qobject_cast<Quotation_CommodityDetailVC*>(list->navigationController()->topViewController());
         EXPECT_TRUE(detail);
         if (detail) EXPECT_TRUE(pumpUntil([&] { return detail->minLineMainView() && detail->isVisible(); }));
+        EXPECT_TRUE(clock->waitForSleepers(1)) << "its page asked and waits for the next round";
+        queued();
         return QPointer<Quotation_CommodityDetailVC>(detail);
     };
 
@@ -259,6 +262,8 @@ TEST_F(CommodityDetailTest, EachDetailFollowsItsOwnCommodityAcrossTheTabs)
         EXPECT_EQ(memory()->curCommodityInfo(), c);
         EXPECT_EQ(memory()->curTradeModeID(), QLatin1String(tradeMode));
         EXPECT_TRUE(shown->minLineMainView()->mainGraph()->hasThread()) << "its page asks again";
+        // Its page's thread asks when it starts, then sleeps until the next round.
+        ASSERT_TRUE(clock->waitForSleepers(1));
         EXPECT_EQ(commoditiesAsked(queued()), QStringList{own}) << "it asks for its own commodity only";
         for (BarButtonItem* item : shown->navigationItem()->rightBarButtonItems())
             if (item->title() == QStringLiteral("刷新")) item->trigger();

@@ -54,7 +54,12 @@ AddResult addTo(Quotation_TradeType type, const Quotation_CommodityInfo& info)
     if (info.commodityID.isNull()) return AddResult::NoTradeType;
     QList<Quotation_MyCommodityQuote> list = Quotation_NSUserDefaultsTools::myCommodity(type);
     for (const auto& entry : list)
-        if (same(entry, info)) return AddResult::AlreadyThere;
+        if (same(entry, info)) {
+            // The stored list is the truth; a list in memory out of step with it would
+            // keep offering to add what is there.
+            Quotation_MemoryData::getInstance()->setMyCommodityArray(type, list);
+            return AddResult::AlreadyThere;
+        }
     Quotation_MyCommodityQuote entry;
     entry.marketID = info.marketID;
     entry.commodityID = info.commodityID;
@@ -81,6 +86,8 @@ bool removeFirst(Quotation_TradeType type, const Quotation_CommodityInfo& info)
             store(type, list);
             return true;
         }
+    // Not stored: a list in memory that still holds it would keep offering the delete.
+    Quotation_MemoryData::getInstance()->setMyCommodityArray(type, list);
     return false;
 }
 

@@ -22,7 +22,8 @@ AddResult addTo(Quotation_TradeType type, const Quotation_CommodityInfo& info);
 // Removes every entry of the commodity from its trade type's list.
 void remove(const Quotation_CommodityInfo& info);
 // Removes the first entry of the commodity from the list of the given trade type; false
-// when there was none (nothing is stored then).
+// when there was none (nothing is stored then). Either way, and when an add finds the
+// commodity already stored, the list in memory ends as the stored one.
 bool removeFirst(Quotation_TradeType type, const Quotation_CommodityInfo& info);
 
 } // namespace qorv::Quotation_MyCommodityStore
