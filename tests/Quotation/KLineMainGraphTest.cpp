@@ -187,10 +187,26 @@ TEST_F(KLineMainGraphTest, MovingAveragesOverPricesKeepThePriceRange)
     EXPECT_EQ(avg[0].a.x(), 60 + 4 + 32);
     EXPECT_TRUE(linesOf(canvas, Quotation_IndicatorBase::indicatorColor(1)).isEmpty());
 
-    // The title at the cursor in the warm-up shows the placeholders; commodity decimals.
-    Quotation_RecordingCanvas title;
-    ma.DrawTitle(title, 2);
-    EXPECT_TRUE(title.hasText(QStringLiteral("MA5:0.00")));
+    // The title at the cursor: "--" for an average that has no bars yet (never the zero
+    // the line is seeded with), the value in commodity decimals once it has.
+    struct TitleCase {
+        const char* name;
+        qint64 index;
+        QStringList shown;
+    };
+    const TitleCase titles[] = {
+        {"warm-up of every average", 2, {"MA", "MA5:--", "MA10:--", "MA20:--", "MA30:--", "MA60:--"}},
+        {"the 5-bar average has a value", 4, {"MA", "MA5:12.00", "MA10:--", "MA20:--", "MA30:--", "MA60:--"}},
+    };
+    for (const TitleCase& c : titles) {
+        SCOPED_TRACE(c.name);
+        Quotation_RecordingCanvas title;
+        ma.DrawTitle(title, c.index);
+        // As many as fit the pane, in order.
+        const QStringList texts = title.texts();
+        ASSERT_GE(texts.size(), 3);
+        EXPECT_EQ(texts, c.shown.mid(0, texts.size()));
+    }
 
     // No bars: nothing drawn or stored.
     Quotation_MA empty(window(18, 320, 0), Quotation_KLine::CloseLine, 2);

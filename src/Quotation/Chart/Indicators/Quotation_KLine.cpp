@@ -38,6 +38,7 @@ void Quotation_KLine::paintOverPrices(Quotation_Canvas& canvas, const QRectF& rc
     if (data.isEmpty()) return;
     m_kData = data;
     Calculate();
+    m_lineFirst = firsts;
     Quotation_KLine::Paint(canvas, rc, data);
     for (qsizetype i = 0; i < m_data.size(); ++i)
         DrawLine(canvas, &m_data[i], firsts.value(i), indicatorColor(int(i)));
