@@ -175,6 +175,33 @@ TEST_F(ChartMinLineTest, PriceLabelsStepInWholeCentsRoundedToTheRows)
     EXPECT_TRUE(canvas.hasText(QStringLiteral("0.00%")));
 }
 
+TEST_F(ChartMinLineTest, AFlatPriceStillGetsOneLabelPerRow)
+{
+    // Whole-unit and cent prices so low that a thousandth of the balance is less than one
+    // price step: the scale still spans one step per row, so no two rows read alike.
+    const struct {
+        const char* name;
+        double step;
+        float price;
+        double expectedStep;
+    } rows[] = {
+        {"whole units at 200", 1, 200, 1},
+        {"cents at 0.50", 0.01, 0.5f, 0.01},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setProperty(0, row.step);
+        store(quote(row.price, row.price, row.price, row.price));
+        Quotation_DrawMinLine drawer(kAU);
+        Quotation_RecordingCanvas canvas;
+        drawer.paintWithContextRef(canvas, QRectF(0, 0, 390, 400));
+        const QList<double> labels = priceLabels(canvas, drawer);
+        ASSERT_GE(labels.size(), 3);
+        EXPECT_NEAR(labels[labels.size() / 2], row.price, 1e-6);
+        for (int i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i - 1] - labels[i], row.expectedStep, 1e-6) << i;
+    }
+}
+
 TEST_F(ChartMinLineTest, TimeMarksJoinSectionsWithASlash)
 {
     store(quote(10, 10, 10.1f, 9.9f));
