@@ -145,7 +145,15 @@ void Quotation_KLine::drawUSA(Quotation_Canvas& canvas)
         // The close tick is a point longer, so open and close read apart at any width.
         lines.append(QLineF(xi + c + 1, yClose, xi, yClose));
     }
-    canvas.setStroke(Quotation_ChartText::color(Quotation_RHColor::clUSALine), 1);
+    // The bars keep the scheme's colour; where it hardly shows on the background (cyan on
+    // white) each bar is laid on a ground of its own hue, three points wide.
+    const QColor mark = Quotation_ChartText::color(Quotation_RHColor::clUSALine);
+    const QColor ground = Quotation_ChartText::groundFor(mark, Quotation_ChartText::color(Quotation_RHColor::clBackGround));
+    if (ground.isValid()) {
+        canvas.setStroke(ground, 3);
+        canvas.drawLines(lines);
+    }
+    canvas.setStroke(mark, 1);
     canvas.drawLines(lines);
 }
 
