@@ -29,9 +29,14 @@ protected:
     void SetUp() override
     {
         demo::QuoteOptions options;
-        options.port = 0;
         options.tickMinMs = options.tickMaxMs = 20;
         options.pushMs = 50;
+        connectTo(options);
+    }
+    // Starts the socket on a free port and connects to it.
+    void connectTo(demo::QuoteOptions options)
+    {
+        options.port = 0;
         socket = std::make_unique<demo::QuoteSocket>(options);
         ASSERT_TRUE(socket->start());
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -222,20 +227,10 @@ protected:
     void SetUp() override
     {
         demo::QuoteOptions options;
-        options.port = 0;
         options.tickMinMs = options.tickMaxMs = 60000;   // no live step during the test
         options.pushMs = 60000;
         options.now = [] { return QDateTime(QDate(2026, 1, 6), QTime(0, 30, 0)); };
-        socket = std::make_unique<demo::QuoteSocket>(options);
-        ASSERT_TRUE(socket->start());
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(static_cast<uint16_t>(socket->port()));
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-        timeval tv{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+        connectTo(options);
         readMarketList();
     }
     qint32 i32() { return qFromBigEndian<qint32>(read(4).constData()); }
