@@ -269,29 +269,30 @@ void Quotation_DrawKLine::drawTimeCoordinate(Quotation_Canvas& canvas)
         qreal left;
         qreal width;
     };
-    const auto mark = [&](qint64 bar, qreal left) {
-        const qreal width = Quotation_Canvas::textWidth(TimeToString(c, kData_[bar].date), font_);
-        return Mark{bar, left, width};
+    const auto mark = [&](qint64 bar) {
+        return Mark{bar, 0, Quotation_Canvas::textWidth(TimeToString(c, kData_[bar].date), font_)};
     };
 
     qreal xt = qreal(trunc64(x0 + ratio / 2));
     tick(xt);
-    const Mark first = mark(begin, xt);
+    Mark first = mark(begin);
+    first.left = xt;
     QList<Mark> middles;
     for (qint64 k = 1; n >= 2 && k <= n - 1; ++k) {
         const qint64 j = k * step;
         xt = qreal(trunc64(x0 + double(j) * ratio + ratio / 2));
         tick(xt);
-        const qreal width = Quotation_Canvas::textWidth(TimeToString(c, kData_[begin + j].date), font_);
-        middles.append(mark(begin + j, qreal(trunc64(xt - width / 2))));
+        Mark m = mark(begin + j);
+        m.left = qreal(trunc64(xt - m.width / 2));
+        middles.append(m);
     }
     std::optional<Mark> last;
     if (n >= 1) {
         xt = qreal(trunc64(x0 + double(trunc64(double(end - begin + 1) * ratio - ratio / 2))));
         tick(xt);
-        const qreal width = Quotation_Canvas::textWidth(TimeToString(c, kData_[end].date), font_);
-        const bool rightAligned = n >= 2 || xt + width > x0 + paneWidth;
-        last = mark(end, rightAligned ? qreal(trunc64(xt - width)) : xt);
+        last = mark(end);
+        const bool rightAligned = n >= 2 || xt + last->width > x0 + paneWidth;
+        last->left = rightAligned ? qreal(trunc64(xt - last->width)) : xt;
     }
 
     // Labels keep a character's width between them. Crowded labels in between drop every
