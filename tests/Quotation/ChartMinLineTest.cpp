@@ -2,7 +2,9 @@
 #include "ChartTestSupport.h"
 #include "Quotation/Chart/Quotation_PageMinLine.h"
 #include "Quotation/Quotation_CommonTools.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qorv;
@@ -175,6 +177,33 @@ TEST_F(ChartMinLineTest, PriceLabelsStepInWholeCentsRoundedToTheRows)
     EXPECT_TRUE(canvas.hasText(QStringLiteral("0.00%")));
 }
 
+TEST_F(ChartMinLineTest, AFlatPriceStillGetsOneLabelPerRow)
+{
+    // Whole-unit and cent prices so low that a thousandth of the balance is less than one
+    // price step: the scale still spans one step per row, so no two rows read alike.
+    const struct {
+        const char* name;
+        double step;
+        float price;
+        double expectedStep;
+    } rows[] = {
+        {"whole units at 200", 1, 200, 1},
+        {"cents at 0.50", 0.01, 0.5f, 0.01},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setProperty(0, row.step);
+        store(quote(row.price, row.price, row.price, row.price));
+        Quotation_DrawMinLine drawer(kAU);
+        Quotation_RecordingCanvas canvas;
+        drawer.paintWithContextRef(canvas, QRectF(0, 0, 390, 400));
+        const QList<double> labels = priceLabels(canvas, drawer);
+        ASSERT_GE(labels.size(), 3);
+        EXPECT_NEAR(labels[labels.size() / 2], row.price, 1e-6);
+        for (int i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i - 1] - labels[i], row.expectedStep, 1e-6) << i;
+    }
+}
+
 TEST_F(ChartMinLineTest, TimeMarksJoinSectionsWithASlash)
 {
     store(quote(10, 10, 10.1f, 9.9f));
@@ -194,6 +223,73 @@ TEST_F(ChartMinLineTest, TimeMarksJoinSectionsWithASlash)
     }
     EXPECT_TRUE(solidLimit);
     EXPECT_TRUE(dashedMark);
+}
+
+TEST_F(ChartMinLineTest, ANightSessionPastMidnightLiesOnItsTradeDaysAxis)
+{
+    // A spot market whose day runs 09:00-11:30, 13:30-15:00 and 21:00 to 02:30 of the next
+    // date, seen at 00:30: the points after midnight (dated by the calendar, as the server
+    // sends them) follow the evening's on the day's axis; the price line runs from the
+    // left to 00:30 and every minute has its own volume bar.
+    constexpr qint32 kNext = 20260106;
+    memory()->updateMarketData(QStringLiteral("31"), [&](Quotation_MarketData& d) {
+        d.date = kNext;
+        d.time = 3000;
+        d.tradeSectionArray = QList<Quotation_TradeSection>{tradeSection(1, kChartDate, 900, kChartDate, 1130, kChartDate),
+                                                            tradeSection(2, kChartDate, 1330, kChartDate, 1500, kChartDate),
+                                                            tradeSection(3, kChartDate, 2100, kNext, 230, kChartDate)};
+    });
+    Quotation_CommodityProperty p = *memory()->commodityProperty(kAU);
+    p.tradeSecNoArray = {1, 2, 3};
+    memory()->setCommodityProperty(kAU, std::make_shared<const Quotation_CommodityProperty>(p));
+    store(quote(10, 10.1f, 10.2f, 9.8f));
+
+    // One point a minute, five lots each, named by the minute's close.
+    Quotation_MinDataResponseVO minutes;
+    minutes.marketID = kAU.marketID;
+    minutes.commodityID = kAU.commodityID;
+    qint64 total = 0;
+    const auto add = [&](qint32 date, int from, int to) {
+        for (int m = from; m <= to; ++m) {
+            Quotation_MinData point;
+            point.tradeDate = date;
+            point.tradeTime = (m / 60 % 24) * 10000 + (m % 60) * 100;
+            point.curPrice = point.averPrice = m % 2 ? 10.1f : 9.9f;
+            point.totalAmount = total += 5;
+            point.reserveCount = 500;
+            minutes.minDataArray << point;
+        }
+    };
+    add(kChartDate, 9 * 60 + 1, 11 * 60 + 30);
+    add(kChartDate, 13 * 60 + 31, 15 * 60);
+    add(kChartDate, 21 * 60 + 1, 23 * 60 + 59);
+    add(kNext, 0, 30);   // the minute closing at midnight is the next date's 00:00
+    Quotation_ResponseProcessing::receiveMinLineData(*memory(), minutes);
+    ASSERT_EQ(stored()->minLineArray.size(), 150 + 90 + 210);
+
+    Quotation_DrawMinLine drawer(kAU);
+    Quotation_RecordingCanvas canvas;
+    drawer.paintWithContextRef(canvas, QRectF(0, 0, 390, 400));
+    EXPECT_EQ(drawer.totalMinNum(), 150 + 90 + 330);
+    EXPECT_EQ(drawer.curMinLineNum(), 450) << "no flat points added: the last one is now";
+
+    const qreal volumeBottom = drawer.rcVolume().bottom() - 1;
+    QList<qreal> priceEnds, barTops, barXs;
+    for (const auto& op : canvas.ofKind(Kind::Line)) {
+        if (op.color == role(Quotation_RHColor::clMinLine)) priceEnds << op.b.x();
+        if (op.color == role(Quotation_RHColor::clVolume) && op.a.x() == op.b.x() && op.a.y() == volumeBottom) {
+            barXs << op.a.x();
+            barTops << op.b.y();
+        }
+    }
+    ASSERT_EQ(priceEnds.size(), 450);
+    EXPECT_EQ(*std::max_element(priceEnds.begin(), priceEnds.end()), drawer.getXFromTimeIndex(449));
+    ASSERT_EQ(barXs.size(), 450);
+    EXPECT_EQ(barXs.last(), drawer.getXFromTimeIndex(449));
+    EXPECT_EQ(*std::min_element(barTops.begin(), barTops.end()), *std::max_element(barTops.begin(), barTops.end()))
+        << "equal volumes, equal bars: none piled up at the left edge";
+    for (const char* label : {"09:00", "11:30/13:30", "15:00/21:00", "02:30"})
+        EXPECT_TRUE(canvas.hasText(QLatin1String(label))) << label << " in " << canvas.texts().join(' ').toStdString();
 }
 
 TEST_F(ChartMinLineTest, TheLineRunsFlatUpToTheMarketTimeAndTheRecordKeepsIt)

@@ -497,6 +497,38 @@ TEST_F(CommodityDetailBarTest, OwnCommodityRefusals)
     }
 }
 
+TEST_F(CommodityDetailBarTest, ThePageIndicatorSitsBelowTheChartsItNeverCovers)
+{
+    // The charts put their time and date labels on their lowest rows: the indicator lies
+    // in the strip under the pages, with the bottom bar shown or hidden, upright or turned.
+    const struct {
+        const char* name;
+        bool barHidden;
+        QSize size;
+    } rows[] = {
+        {"bar shown", false, {390, 700}},
+        {"bar hidden", true, {390, 700}},
+        {"landscape", false, {800, 390}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        memory()->bottomViewHidden = row.barHidden;
+        open();
+        screen->resize(row.size);
+        settle();
+        const QRect dots = screen->pageControl()->geometry();
+        EXPECT_TRUE(screen->rect().contains(dots));
+        EXPECT_GT(dots.height(), 0);
+        for (Quotation_PaintMainView* page : {screen->minLineMainView(), screen->kLineMainView()}) {
+            if (!page) continue;
+            const QRect chart(page->mapTo(screen.data(), QPoint(0, 0)), page->size());
+            EXPECT_GE(dots.top(), chart.bottom() + 1) << "covers the chart's lowest rows";
+        }
+        close();
+    }
+    memory()->bottomViewHidden = false;
+}
+
 TEST_F(CommodityDetailBarTest, ACommodityChosenInTheSearchBringsItsTradeMode)
 {
     open();

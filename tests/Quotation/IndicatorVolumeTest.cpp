@@ -157,6 +157,30 @@ TEST_F(IndicatorVolumeTest, AverageAboveEveryBarRaisesTheScale)
     EXPECT_TRUE(blank.ops().isEmpty());
 }
 
+TEST_F(IndicatorVolumeTest, TitleShowsDashesForAnAverageWithoutItsBars)
+{
+    // Twelve bars of volume 10, 20 ... 120: the 5-bar average starts at bar 4, the 10-bar
+    // one at bar 9; before its start an average reads "--", not the seed zero.
+    QList<Quotation_KLineData> bars;
+    for (int i = 1; i <= 12; ++i) bars << bar(1, 2, 1, 2, 10 * i);
+    Quotation_VOL vol(window(18, 320, bars.size()), 0);
+    Quotation_RecordingCanvas canvas;
+    vol.Paint(canvas, QRectF(60, 0, 320, 100), bars);
+    const struct {
+        qint64 index;
+        QStringList texts;
+    } rows[] = {
+        {3, {"VOL", "MA5:--", "MA10:--"}},
+        {6, {"VOL", "MA5:50", "MA10:--"}},
+        {11, {"VOL", "MA5:100", "MA10:75"}},
+    };
+    for (const auto& row : rows) {
+        Quotation_RecordingCanvas title;
+        vol.DrawTitle(title, row.index);
+        EXPECT_EQ(title.texts(), row.texts) << "at bar " << row.index;
+    }
+}
+
 TEST_F(IndicatorVolumeTest, BelowThreePointsPerBarRisingBarsAreHairlines)
 {
     QList<Quotation_KLineData> bars{bar(1, 2, 1, 2, 10), bar(2, 2, 1, 1, 10)};

@@ -283,7 +283,8 @@ TEST_F(IndicatorsPaintTest, ANonFiniteValueLeavesTheScaleAndBreaksItsLine)
     EXPECT_EQ(first, 7);
     Quotation_RecordingCanvas title;
     bias->DrawTitle(title, 5);
-    EXPECT_TRUE(title.hasText(QStringLiteral("BIAS1:") + Quotation_CommonTools::StringWithDouble(line[5], 2)));
+    // A value that is not a number reads as no value at all.
+    EXPECT_TRUE(title.hasText(QStringLiteral("BIAS1:--"))) << title.texts().join(' ').toStdString();
 }
 
 TEST_F(IndicatorsPaintTest, TitleRows)

@@ -273,15 +273,67 @@ TEST_F(KLineDrawerTest, TimeAxisTextsAndLabels)
     const qreal lastTick = std::trunc(pane1.x() + std::trunc(qreal(step + 1) * 8 - 4));
     const qreal width = Quotation_Canvas::textWidth(one[1].text, font);
     EXPECT_EQ(one[1].a.x(), lastTick + width > pane1.right() ? std::trunc(lastTick - width) : lastTick);
-    // Many steps: labels in between centred on their ticks, the last right-aligned.
+    // Many steps: labels in between centred on their ticks (those that keep clear of their
+    // neighbours), the last right-aligned.
     auto [many, paneN] = axis(40);
     const qint64 n = 39 / step;
-    ASSERT_EQ(many.size(), n + 1);
-    const qreal mid = std::trunc(paneN.x() + qreal(step) * 8 + 4);
+    ASSERT_GE(many.size(), 3);
+    ASSERT_LE(many.size(), n + 1);
+    const qint64 midBar = QDate(2020, 1, 1).daysTo(QDate::fromString(many[1].text, QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(midBar % step, 0) << many[1].text.toStdString();
+    const qreal mid = std::trunc(paneN.x() + qreal(midBar) * 8 + 4);
     EXPECT_EQ(many[1].a.x(), std::trunc(mid - Quotation_Canvas::textWidth(many[1].text, font) / 2));
     EXPECT_EQ(many.last().text, QStringLiteral("2020-02-09"));
     EXPECT_EQ(many.last().a.x(),
               std::trunc(std::trunc(paneN.x() + 40 * 8 - 4) - Quotation_Canvas::textWidth(many.last().text, font)));
+}
+
+TEST_F(KLineDrawerTest, TimeAxisLabelsNeverOverlapAndStayInThePane)
+{
+    // Every count of bars from one to past a screenful, at the starting zoom and two
+    // closer ones, for dates and for 5-minute stamps: the labels keep a character's gap
+    // between them, none passes the pane's edges, the oldest bar's label always shows and
+    // the newest bar's shows whenever the axis has room for two.
+    QList<Quotation_KLineData> fives;
+    for (int i = 0; i < 60; ++i) fives << bar(10, 11, 9, 10, 1, 1, 202001020905 + (i / 12) * 100 + (i % 12) * 5);
+    for (quint64 cycle : {1ull, 4ull}) {
+        for (qint64 zoom : {18ll, 16ll, 14ll}) {
+            for (int bars = 1; bars <= 60; ++bars) {
+                SCOPED_TRACE(QStringLiteral("cycle %1 zoom %2 bars %3").arg(cycle).arg(zoom).arg(bars).toStdString());
+                storeBars(kAU, dayBars(bars), -1, -1, fives.mid(0, bars));
+                host.cycle = cycle;
+                Quotation_DrawKLine d(kAU, &host);
+                d.pos().virtualRatio = zoom;
+                Quotation_RecordingCanvas canvas;
+                d.paintWithContextRef(canvas, chartRect(d));
+                const QRectF pane = d.rcPanel(2);
+                const qreal bottom = std::trunc(pane.bottom());
+                const QFont font = Quotation_ChartText::scaledFont(8);
+                QList<QPair<qreal, qreal>> spans;
+                QStringList texts;
+                for (const auto& op : canvas.ofKind(Kind::Text)) {
+                    if (op.a.y() != bottom) continue;
+                    spans << qMakePair(op.a.x(), op.a.x() + Quotation_Canvas::textWidth(op.text, font));
+                    texts << op.text;
+                }
+                ASSERT_FALSE(spans.isEmpty());
+                const auto& shown = d.kData();
+                const qint64 begin = d.pos().begin, end = d.pos().end;
+                EXPECT_EQ(texts.first(), Quotation_DrawKLine::TimeToString(cycle, shown[begin].date));
+                for (qsizetype i = 0; i < spans.size(); ++i) {
+                    EXPECT_GE(spans[i].first, pane.x()) << texts[i].toStdString();
+                    EXPECT_LE(spans[i].second, pane.right()) << texts[i].toStdString();
+                    if (i > 0)
+                        EXPECT_GE(spans[i].first - spans[i - 1].second, qreal(d.fontWidth()))
+                            << texts[i - 1].toStdString() << " runs into " << texts[i].toStdString();
+                }
+                const qreal room = pane.width();
+                const qreal twoLabels = 2 * Quotation_Canvas::textWidth(texts.first(), font) + qreal(d.fontWidth());
+                if (end > begin && (end - begin + 1) * d.pos().ratio >= twoLabels + d.pos().ratio && room >= twoLabels)
+                    EXPECT_EQ(texts.last(), Quotation_DrawKLine::TimeToString(cycle, shown[end].date));
+            }
+        }
+    }
 }
 
 TEST_F(KLineDrawerTest, LabelPanelRowsByPeriodMarketAndTradeMode)

@@ -147,6 +147,50 @@ TEST_F(KLineMainGraphTest, OhlcTicksAndTheThickCloseLine)
     EXPECT_EQ(segs[4].a.x(), segs[3].a.x());
 }
 
+TEST_F(KLineMainGraphTest, OhlcBarsThatHardlyShowOnTheBackgroundLieOnAGroundOfTheirOwn)
+{
+    // The bars keep the scheme's cyan in every style; on the light backgrounds each bar
+    // gets a wider ground under it that reads at 3:1, on the dark ones none is needed.
+    const struct {
+        int style;
+        bool ground;
+    } rows[] = {{0, true}, {1, false}, {3, false}, {4, true}};
+    const QList<Quotation_KLineData> bars{bar(40, 100, 20, 80), bar(90, 110, 10, 30)};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.style);
+        memory()->setRhColor(std::make_shared<const Quotation_RHColor>(row.style));
+        const QColor mark = role(Quotation_RHColor::clUSALine);
+        const QColor background = role(Quotation_RHColor::clBackGround);
+        EXPECT_EQ(mark, QColor(0, 255, 255));
+        Quotation_KLine usa(window(18, 320, 2), Quotation_KLine::OhlcBars, 2);
+        Quotation_RecordingCanvas canvas;
+        usa.Paint(canvas, pane(usa), bars);
+        QList<QLineF> marks, grounds;
+        qsizetype firstMark = -1, lastGround = -1;
+        const auto ops = canvas.ops();
+        for (qsizetype i = 0; i < ops.size(); ++i) {
+            const auto& op = ops[i];
+            if (op.kind != Kind::Line || op.dashed) continue;
+            if (op.color == mark && op.width == 1) {
+                marks << QLineF(op.a, op.b);
+                if (firstMark < 0) firstMark = i;
+            } else if (op.width == 3) {
+                grounds << QLineF(op.a, op.b);
+                lastGround = i;
+                EXPECT_GE(Quotation_ChartText::contrast(op.color, background), 3.0);
+                EXPECT_NE(op.color, mark);
+            }
+        }
+        ASSERT_EQ(marks.size(), 6);
+        if (row.ground) {
+            EXPECT_EQ(grounds, marks) << "every bar line has its ground";
+            EXPECT_LT(lastGround, firstMark) << "the ground lies under the bars";
+        } else {
+            EXPECT_TRUE(grounds.isEmpty());
+        }
+    }
+}
+
 TEST_F(KLineMainGraphTest, CursorLineAtTheCloseInTheDifferenceBlend)
 {
     const QList<Quotation_KLineData> bars{bar(40, 100, 20, 80), bar(90, 120, 0, 30)};
@@ -187,10 +231,26 @@ TEST_F(KLineMainGraphTest, MovingAveragesOverPricesKeepThePriceRange)
     EXPECT_EQ(avg[0].a.x(), 60 + 4 + 32);
     EXPECT_TRUE(linesOf(canvas, Quotation_IndicatorBase::indicatorColor(1)).isEmpty());
 
-    // The title at the cursor in the warm-up shows the placeholders; commodity decimals.
-    Quotation_RecordingCanvas title;
-    ma.DrawTitle(title, 2);
-    EXPECT_TRUE(title.hasText(QStringLiteral("MA5:0.00")));
+    // The title at the cursor: "--" for an average that has no bars yet (never the zero
+    // the line is seeded with), the value in commodity decimals once it has.
+    struct TitleCase {
+        const char* name;
+        qint64 index;
+        QStringList shown;
+    };
+    const TitleCase titles[] = {
+        {"warm-up of every average", 2, {"MA", "MA5:--", "MA10:--", "MA20:--", "MA30:--", "MA60:--"}},
+        {"the 5-bar average has a value", 4, {"MA", "MA5:12.00", "MA10:--", "MA20:--", "MA30:--", "MA60:--"}},
+    };
+    for (const TitleCase& c : titles) {
+        SCOPED_TRACE(c.name);
+        Quotation_RecordingCanvas title;
+        ma.DrawTitle(title, c.index);
+        // As many as fit the pane, in order.
+        const QStringList texts = title.texts();
+        ASSERT_GE(texts.size(), 3);
+        EXPECT_EQ(texts, c.shown.mid(0, texts.size()));
+    }
 
     // No bars: nothing drawn or stored.
     Quotation_MA empty(window(18, 320, 0), Quotation_KLine::CloseLine, 2);

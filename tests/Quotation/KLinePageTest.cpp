@@ -8,6 +8,7 @@
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "Quotation/Thread/Quotation_HttpThread.h"
 #include "platform/ui/View.h"
+#include "support/UiTestSupport.h"
 
 #include <QListWidget>
 
@@ -151,19 +152,24 @@ TEST_F(KLinePageTest, PickerChoiceIsStoredAndRebuildsItsPane)
     EXPECT_EQ(page->pickerItems(Quotation_PageKLine::IndicatorPicker).size(), 23);
     EXPECT_EQ(page->pickerItems(Quotation_PageKLine::IndicatorPicker)[22].displayText, text("Indicator_ORDER"));
 
-    // The type picker opens on the current choice; a row applies and the picker stays.
+    // The type picker opens on the current choice; a click on a row applies it and closes
+    // the picker, so the chart it covered is in view again.
+    view.show();
     page->btnClickHandle(Quotation_PageKLine::TypePicker);
     QListWidget* types = page->pickerView(Quotation_PageKLine::TypePicker);
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->currentRow(), 0);
+    ASSERT_FALSE(types->isHidden());
     const Quotation_IndicatorBase* slot0 = page->drawer()->indicator(0);
-    page->pickerDidSelectRow(Quotation_PageKLine::TypePicker, 1);
+    tap(types->viewport(), types->visualItemRect(types->item(1)).center());
     EXPECT_NE(page->drawer()->indicator(0), slot0);
     EXPECT_EQ(static_cast<Quotation_KLine*>(page->drawer()->indicator(0))->lineType(), 1u);
     EXPECT_EQ(Quotation_NSUserDefaultsTools::getKLineType(), 1u);
-    EXPECT_FALSE(types->isHidden());
+    EXPECT_TRUE(types->isHidden());
 
     // Opening another picker hides this one; its own button again hides it.
+    page->btnClickHandle(Quotation_PageKLine::TypePicker);
+    ASSERT_FALSE(types->isHidden());
     page->btnClickHandle(Quotation_PageKLine::IndicatorPicker);
     EXPECT_TRUE(types->isHidden());
     QListWidget* indicators = page->pickerView(Quotation_PageKLine::IndicatorPicker);
@@ -171,6 +177,9 @@ TEST_F(KLinePageTest, PickerChoiceIsStoredAndRebuildsItsPane)
     EXPECT_EQ(indicators->currentRow(), 22);
     page->pickerDidSelectRow(Quotation_PageKLine::IndicatorPicker, 22);   // the current one: nothing
     EXPECT_EQ(Quotation_NSUserDefaultsTools::getKLineIndicator(), 22u);
+    EXPECT_TRUE(indicators->isHidden()) << "choosing the current row closes the picker too";
+    page->btnClickHandle(Quotation_PageKLine::IndicatorPicker);
+    ASSERT_FALSE(indicators->isHidden());
     page->btnClickHandle(Quotation_PageKLine::IndicatorPicker);
     EXPECT_TRUE(indicators->isHidden());
 

@@ -119,6 +119,7 @@ TEST(QuoteHistoryTest, TicksCloseIntoFiveTradingMinutePeriods)
     EXPECT_EQ(nightMinutes.at(179), 202601060000);
 
     DemoTick t1;
+    t1.date = 20260105;
     t1.time = 90010;
     t1.price = 10;
     t1.totalAmount = 4;
@@ -142,6 +143,19 @@ TEST(QuoteHistoryTest, TicksCloseIntoFiveTradingMinutePeriods)
     EXPECT_EQ(bars.at(0).amount, 10);
     EXPECT_EQ(bars.at(1).amount, 1);
     EXPECT_EQ(bars.at(1).money, 11);
+
+    // Ticks of a night session carry their calendar date: past midnight the day after the
+    // trade day, whose axis they close on.
+    DemoTick late = t1;
+    late.time = 235930;
+    DemoTick early = t1;
+    early.date = 20260106;
+    early.time = 1005;
+    early.totalAmount = 6;
+    const QList<DemoBar> nightBars = history::fiveMinuteBarsOf({late, early}, night, day);
+    ASSERT_EQ(nightBars.size(), 2);
+    EXPECT_EQ(nightBars.at(0).date, 202601060000);
+    EXPECT_EQ(nightBars.at(1).date, 202601060015);
 }
 
 TEST(QuoteHistoryTest, DayBarsEndAtTheGivenCloseOnWeekdaysBeforeTheDay)

@@ -2,9 +2,11 @@
 // gets and the answers to requests written by hand.
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -27,9 +29,14 @@ protected:
     void SetUp() override
     {
         demo::QuoteOptions options;
-        options.port = 0;
         options.tickMinMs = options.tickMaxMs = 20;
         options.pushMs = 50;
+        connectTo(options);
+    }
+    // Starts the socket on a free port and connects to it.
+    void connectTo(demo::QuoteOptions options)
+    {
+        options.port = 0;
         socket = std::make_unique<demo::QuoteSocket>(options);
         ASSERT_TRUE(socket->start());
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -209,6 +216,115 @@ TEST_F(QuoteSocketTest, ANewTradeDayClearsEveryMarketAndNumbersTicksAfresh)
     // Only ticks of the new day: numbered from 1 (one there once the walk traded).
     ASSERT_LE(first.size(), 1);
     for (qint64 n : first) EXPECT_EQ(n, 1);
+}
+
+// Past midnight, inside a night session that began the evening before (the spot market
+// "31" trades 09:00-11:30, 13:30-15:00 and 21:00-02:30): the sections, ticks, minute
+// points and 5-minute bars all belong to the day that began at 09:00 the day before, and
+// every point lies on that day's axis; the round-the-clock market "41" is on the new day.
+class QuoteSocketPastMidnightTest : public QuoteSocketTest {
+protected:
+    void SetUp() override
+    {
+        demo::QuoteOptions options;
+        options.tickMinMs = options.tickMaxMs = 60000;   // no live step during the test
+        options.pushMs = 60000;
+        options.now = [] { return QDateTime(QDate(2026, 1, 6), QTime(0, 30, 0)); };
+        connectTo(options);
+        readMarketList();
+    }
+    qint32 i32() { return qFromBigEndian<qint32>(read(4).constData()); }
+    qint64 i64() { return qFromBigEndian<qint64>(read(8).constData()); }
+    static QByteArray text(const char* s)
+    {
+        const QByteArray utf8(s);
+        QByteArray out(2, '\0');
+        qToBigEndian<quint16>(quint16(utf8.size()), out.data());
+        return out + utf8;
+    }
+    // (date, time) of every tick of a commodity, from the first.
+    QList<QPair<qint32, qint32>> ticks(const char* market, const char* code)
+    {
+        send(hex("07") + text(market) + text(code) + hex("00 0000000000000001 FFFFFFFFFFFFFFFF 0000"));
+        EXPECT_EQ(read(1), hex("07"));
+        readText();
+        readText();
+        read(1 + 16);
+        const qint32 count = i32();
+        QList<QPair<qint32, qint32>> out;
+        for (qint32 i = 0; i < count; ++i) {
+            const qint32 date = i32();
+            const qint32 time = i32();
+            read(8 + 4 + 4 + 4 + 4 + 8 + 8 + 4 + 4 + 4);
+            readText();
+            out << qMakePair(date, time);
+        }
+        readText();
+        return out;
+    }
+};
+
+TEST_F(QuoteSocketPastMidnightTest, ANightSessionKeepsItsTradeDayUntilItEnds)
+{
+    // The sections of the day that began on the 5th, the night one ending on the 6th.
+    send(hex("08") + text("31"));
+    ASSERT_EQ(read(1), hex("08"));
+    EXPECT_EQ(readText(), QStringLiteral("31"));
+    ASSERT_EQ(i32(), 3);
+    QList<QList<qint32>> sections;
+    for (int i = 0; i < 3; ++i) {
+        QList<qint32> row;
+        for (int k = 0; k < 7; ++k) row << i32();
+        sections << row;
+    }
+    EXPECT_EQ(sections[0], (QList<qint32>{1, 20260105, 900, 20260105, 1130, 20260105, 1}));
+    EXPECT_EQ(sections[2], (QList<qint32>{3, 20260105, 2100, 20260106, 230, 20260105, 1}));
+
+    // Its ticks run from 09:00 on the 5th to just before now, in calendar order.
+    const auto spot = ticks("31", "310001");
+    ASSERT_FALSE(spot.isEmpty());
+    EXPECT_EQ(spot.first(), qMakePair(20260105, 90030));
+    EXPECT_EQ(spot.last(), qMakePair(20260106, 2930));
+    for (qsizetype i = 1; i < spot.size(); ++i)
+        EXPECT_LT(qint64(spot[i - 1].first) * 1000000 + spot[i - 1].second, qint64(spot[i].first) * 1000000 + spot[i].second);
+    // Every minute of the night so far traded: 21:00 to 23:59 and 00:00 to 00:29.
+    const auto night = std::count_if(spot.begin(), spot.end(), [](const QPair<qint32, qint32>& t) {
+        return t.first == 20260106 || t.second >= 210000;
+    });
+    EXPECT_EQ(night, 180 + 30);
+
+    // The round-the-clock market started its day at midnight.
+    const auto gold = ticks("41", "410001");
+    ASSERT_FALSE(gold.isEmpty());
+    EXPECT_EQ(gold.first(), qMakePair(20260106, 30));
+
+    // Minute points and 5-minute bars of the night close on the 6th, never past now.
+    send(hex("06 01 01") + text("31") + text("310001") + hex("00000000 00000000"));
+    ASSERT_EQ(read(1), hex("06"));
+    readText();
+    readText();
+    const qint32 points = i32();
+    qint64 lastPoint = 0;
+    for (qint32 i = 0; i < points; ++i) {
+        const qint64 stamp = qint64(i32()) * 1000000 + i32();
+        EXPECT_GT(stamp, lastPoint) << "points in order";
+        lastPoint = stamp;
+        read(4 + 8 + 4 + 4);
+    }
+    EXPECT_EQ(lastPoint, 20260106003000);
+    send(hex("15") + text("31") + text("310001") + hex("00000005 0000000000000000"));
+    ASSERT_EQ(read(1), hex("15"));
+    readText();
+    readText();
+    read(2 + 4);
+    const qint32 bars = i32();
+    ASSERT_GT(bars, 0);
+    qint64 lastBar = 0;
+    for (qint32 i = 0; i < bars; ++i) {
+        lastBar = i64();
+        read(4 * 4 + 8 + 8 + 4 + 8);
+    }
+    EXPECT_EQ(lastBar, 202601060030);
 }
 
 // A Sort answer's head and its rows' codes; the rest of each row is skipped.

@@ -170,7 +170,8 @@ QList<DemoBar> fiveMinuteBarsOf(const QList<DemoTick>& ticks, const QuoteMarket&
     qint64 amountBefore = 0;
     double moneyBefore = 0;
     for (const DemoTick& t : ticks) {
-        const qint64 period = fivePeriodOf(minutes, date, t.time);
+        // A tick carries its calendar date: past midnight the day after the trade day.
+        const qint64 period = fivePeriodOf(minutes, QDate(t.date / 10000, t.date / 100 % 100, t.date % 100), t.time);
         if (bars.isEmpty() || bars.last().date != period) {
             DemoBar b;
             b.date = period;

@@ -33,7 +33,7 @@ QList<qint64> tradeMinutes(const QuoteMarket& market, const QDate& date);
 // The stamp of the 5-minute period a time (hhmmss) of date closes into: groups of five
 // trading minutes counted from the day's first minute, named by their last minute.
 qint64 fivePeriodOf(const QList<qint64>& minutes, const QDate& date, qint32 hhmmss);
-// Today's 5-minute bars of a day's ticks.
+// The 5-minute bars of a trade day's ticks (each dated by the calendar).
 QList<DemoBar> fiveMinuteBarsOf(const QList<DemoTick>& ticks, const QuoteMarket& market, const QDate& date);
 
 // Files of bars older than what the socket sends: 1 the oldest, count() the newest.

@@ -65,18 +65,6 @@ private:
     }
 };
 
-int today()
-{
-    const QDate d = QDate::currentDate();
-    return d.year() * 10000 + d.month() * 100 + d.day();
-}
-
-int nowHhmmss()
-{
-    const QTime t = QTime::currentTime();
-    return t.hour() * 10000 + t.minute() * 100 + t.second();
-}
-
 double rounded(double price, double step)
 {
     return std::round(price / step) * step;
@@ -141,6 +129,31 @@ bool QuoteSocket::inSession(const QuoteMarket& market, int hhmm)
     return false;
 }
 
+QDate QuoteSocket::tradeDayOf(const QuoteMarket& market, const QDateTime& at)
+{
+    const int hhmm = at.time().hour() * 100 + at.time().minute();
+    for (const QuoteSection& s : market.sections)
+        if (s.end < s.begin && hhmm <= s.end) return at.date().addDays(-1);
+    return at.date();
+}
+
+int QuoteSocket::today() const
+{
+    return history::yyyymmdd(options_.now().date());
+}
+
+int QuoteSocket::nowHhmmss() const
+{
+    const QTime t = options_.now().time();
+    return t.hour() * 10000 + t.minute() * 100 + t.second();
+}
+
+QDate QuoteSocket::tradeDay(const QString& market) const
+{
+    const auto found = tradeDays_.find(market);
+    return found == tradeDays_.end() ? options_.now().date() : found->second;
+}
+
 QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), markets_(markets()), random_(options_.seed)
 {
     auto add = [&](const char* market, const char* code, const QString& name, double price, double step, int status = 0) {
@@ -174,23 +187,31 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
         commodities_.back().bulk = true;
     }
 
-    const QDate day = QDate::currentDate();
+    const QDateTime now = options_.now();
+    QDate earliest = now.date();
+    for (const QuoteMarket& m : markets_) {
+        tradeDays_[m.id] = tradeDayOf(m, now);
+        earliest = std::min(earliest, tradeDays_[m.id]);
+    }
     quint32 salt = 0;
     for (QuoteCommodity& c : commodities_) {
         if (c.bulk) continue;
         ++salt;
+        const QDate day = tradeDay(c.market);
         c.dayHistory = history::dayBars(c.yesterday, c.step, day, history::kDayHistoryDays, options_.seed + salt);
         const QuoteMarket* market = marketOf(c.market);
         c.fiveHistory = history::fiveMinuteBars(*market, c.yesterday, c.step, day, history::kFiveMinuteHistoryDays,
                                                 options_.seed + 1000 + salt);
     }
-    tradeDay_ = day;
-    // The day so far, one trade a minute, so a chart has a day's line at once.
-    const QTime now = QTime::currentTime();
-    for (int minute = 0; minute < now.hour() * 60 + now.minute(); ++minute) {
-        const int hhmm = minute / 60 * 100 + minute % 60;
-        for (QuoteCommodity& c : commodities_)
-            if (!c.bulk && inSession(*marketOf(c.market), hhmm)) trade(c, hhmm * 100 + 30);
+    // The trade day so far, one trade a minute, so a chart has a day's line at once. A day
+    // whose night session runs past midnight began the calendar day before.
+    const QDateTime end(now.date(), QTime(now.time().hour(), now.time().minute()));
+    for (QDateTime at(earliest, QTime(0, 0, 30)); at < end; at = at.addSecs(60)) {
+        const int hhmm = at.time().hour() * 100 + at.time().minute();
+        for (QuoteCommodity& c : commodities_) {
+            const QuoteMarket& market = *marketOf(c.market);
+            if (!c.bulk && inSession(market, hhmm) && tradeDayOf(market, at) == tradeDay(c.market)) trade(c, at);
+        }
     }
 }
 
@@ -548,8 +569,9 @@ double walkPrice(double price, double yesterday, double step, double shock, bool
     return next <= step ? step : next;
 }
 
-void QuoteSocket::trade(QuoteCommodity& c, int hhmmss)
+void QuoteSocket::trade(QuoteCommodity& c, const QDateTime& at)
 {
+    const int hhmmss = at.time().hour() * 10000 + at.time().minute() * 100 + at.time().second();
     std::normal_distribution<double> move(0.0, 0.0008);
     std::uniform_int_distribution<int> lot(1, 50);
     const double shock = move(random_);
@@ -565,7 +587,7 @@ void QuoteSocket::trade(QuoteCommodity& c, int hhmmss)
     c.reserve = std::max<qint32>(100, c.reserve + lot(random_) - 25 + (1200 - c.reserve) / 50);
     c.tickTime = hhmmss;
     DemoTick t;
-    t.date = history::yyyymmdd(tradeDay_);
+    t.date = history::yyyymmdd(at.date());
     t.time = hhmmss;
     t.num = c.ticks.size() + 1;
     t.reserve = c.reserve;
@@ -580,10 +602,11 @@ void QuoteSocket::trade(QuoteCommodity& c, int hhmmss)
     c.ticks.append(t);
 }
 
-void QuoteSocket::newDay(const QDate& day)
+void QuoteSocket::newDay(const QString& market, const QDate& day)
 {
     for (QuoteCommodity& c : commodities_) {
-        if (c.volume > 0) c.dayHistory.append(dayBarOf(c, tradeDay_));
+        if (c.market != market) continue;
+        if (c.volume > 0) c.dayHistory.append(dayBarOf(c, tradeDay(market)));
         c.yesterday = c.open = c.high = c.low = c.price;
         c.volume = 0;
         c.turnover = 0;
@@ -591,20 +614,27 @@ void QuoteSocket::newDay(const QDate& day)
         c.tickTime = 0;
         c.ticks.clear();
     }
-    tradeDay_ = day;
+    tradeDays_[market] = day;
 }
 
 void QuoteSocket::startTradeDay(const QDate& day)
 {
+    QStringList all;
+    for (const QuoteMarket& m : markets_) all << m.id;
+    startTradeDays(all, day);
+}
+
+void QuoteSocket::startTradeDays(const QStringList& markets, const QDate& day)
+{
     std::vector<std::shared_ptr<Client>> clients;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        newDay(day);
+        for (const QString& m : markets) newDay(m, day);
         clients = clients_;
     }
     // Yesterday's minute line, ticks and bars are void for the client now.
-    for (const QuoteMarket& m : markets_) {
-        const QByteArray clear = Writer().u8(14).str(m.id).bytes;
+    for (const QString& m : markets) {
+        const QByteArray clear = Writer().u8(14).str(m).bytes;
         for (const auto& c : clients) {
             c->send(clear);
             std::lock_guard<std::mutex> lock(c->mutex);
@@ -615,21 +645,24 @@ void QuoteSocket::startTradeDay(const QDate& day)
 
 void QuoteSocket::step()
 {
-    const QDate day = QDate::currentDate();
-    bool dayChanged = false;
+    const QDateTime now = options_.now();
+    // Each market's day ends on its own: one with a night session past midnight later.
+    std::map<QDate, QStringList> ended;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        dayChanged = day != tradeDay_;
+        for (const QuoteMarket& m : markets_) {
+            const QDate day = tradeDayOf(m, now);
+            if (day != tradeDay(m.id)) ended[day] << m.id;
+        }
     }
-    if (dayChanged) startTradeDay(day);
-    const QTime now = QTime::currentTime();
-    const int hhmm = now.hour() * 100 + now.minute();
+    for (const auto& [day, markets] : ended) startTradeDays(markets, day);
+    const int hhmm = now.time().hour() * 100 + now.time().minute();
     std::lock_guard<std::mutex> lock(mutex_);
     for (QuoteCommodity& c : commodities_) {
         const QuoteMarket* market = marketOf(c.market);
         // The long list trades now and then, so its rows change a few at a time.
         if (c.bulk && std::uniform_int_distribution<int>(0, 9)(random_) != 0) continue;
-        if (market && inSession(*market, hhmm)) trade(c, nowHhmmss());
+        if (market && inSession(*market, hhmm)) trade(c, now);
     }
 }
 
@@ -724,10 +757,10 @@ QByteArray QuoteSocket::sections(const QString& market) const
     Writer w;
     w.u8(8).str(market);
     if (found == markets_.end()) return w.i32(0).bytes;
-    const QDate day = QDate::currentDate();
-    const int date = today();
-    const QDate next = day.addDays(1);
-    const int nextDate = next.year() * 10000 + next.month() * 100 + next.day();
+    // Sections of the market's trade day: one past midnight ends the calendar day after.
+    const QDate day = tradeDay(market);
+    const int date = history::yyyymmdd(day);
+    const int nextDate = history::yyyymmdd(day.addDays(1));
     w.i32(static_cast<qint32>(found->sections.size()));
     int order = 1;
     for (const QuoteSection& s : found->sections)
@@ -936,7 +969,7 @@ QByteArray QuoteSocket::kLines(const QString& market, const QString& code, qint3
     qint16 newestFile = 0;
     if (c && m) {
         QList<DemoBar> todayBars;
-        if (c->volume > 0) todayBars.append(dayBarOf(*c, tradeDay_));
+        if (c->volume > 0) todayBars.append(dayBarOf(*c, tradeDay(market)));
         switch (kind) {
         case 0: {
             const history::FileSplit split{history::kSocketDayBars, history::kDayBarsPerFile};
@@ -946,7 +979,7 @@ QByteArray QuoteSocket::kLines(const QString& market, const QString& code, qint3
         }
         case 2: bars = history::monthBars(c->dayHistory + todayBars); break;
         case 5: {
-            bars = history::fiveMinuteBarsOf(c->ticks, *m, tradeDay_);
+            bars = history::fiveMinuteBarsOf(c->ticks, *m, tradeDay(market));
             newestFile = static_cast<qint16>(history::FileSplit{0, history::kFiveMinuteBarsPerFile}.count(c->fiveHistory.size()));
             break;
         }

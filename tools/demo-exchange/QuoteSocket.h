@@ -8,10 +8,13 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QDate>
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <memory>
 #include <condition_variable>
 #include <mutex>
@@ -43,7 +46,7 @@ struct DemoBar {
 };
 
 struct DemoTick {
-    qint32 date = 0;   // yyyyMMdd
+    qint32 date = 0;   // yyyyMMdd of the calendar (past midnight, the day after the trade day)
     qint32 time = 0;   // hhmmss
     qint64 num = 0;    // from 1 each trade day
     qint32 reserve = 0;
@@ -72,7 +75,7 @@ struct QuoteCommodity {
     qint32 reserve = 0;
     qint32 lastVolume = 0;
     int tickTime = 0;   // hhmmss of the last trade
-    QList<DemoTick> ticks;          // today's, numbered from 1
+    QList<DemoTick> ticks;          // the trade day's, numbered from 1, dated by the calendar
     QList<DemoBar> dayHistory;      // before today, oldest first
     QList<DemoBar> fiveHistory;     // 5-minute bars of the weeks before today
     bool bulk = false;              // one of a long list: no history, trades now and then
@@ -85,6 +88,8 @@ struct QuoteOptions {
     int tickMinMs = 1000;   // the random walk steps every tickMinMs..tickMaxMs
     int tickMaxMs = 2000;
     int pushMs = 3000;      // a chart page's commodity is pushed this often
+    // The exchange's wall clock; tests pin it to reach a time of day (past midnight).
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
 class QuoteSocket {
@@ -101,6 +106,9 @@ public:
     static QList<QuoteMarket> markets();
     // Whether a market trades at a time of day (HHmm).
     static bool inSession(const QuoteMarket& market, int hhmm);
+    // The trade day an instant belongs to: its date, or the day before while a session
+    // that began that day runs on past midnight (02:15 of a market closing at 02:30).
+    static QDate tradeDayOf(const QuoteMarket& market, const QDateTime& at);
 
     // The last current-page code a client announced (0 before any).
     quint64 lastPage() const { return lastPage_.load(); }
@@ -108,8 +116,9 @@ public:
     // A history file (kind "day" or "5min", 1 the oldest) as served over HTTP; empty when
     // there is no such file.
     QByteArray historyFile(const QString& market, const QString& code, const QString& kind, int n) const;
-    // Starts a new trade day now, as a change of date does: quotes open at the last
-    // price, ticks start again from 1, and every client is told to clear each market.
+    // Starts a new trade day now in every market, as the end of a market's day does:
+    // quotes open at the last price, ticks start again from 1, and every client is told
+    // to clear each market.
     void startTradeDay(const QDate& day);
 
 private:
@@ -119,8 +128,12 @@ private:
     void walk();
     void step();
     void push();
-    void trade(QuoteCommodity& c, int hhmmss);
-    void newDay(const QDate& day);
+    void trade(QuoteCommodity& c, const QDateTime& at);
+    void newDay(const QString& market, const QDate& day);
+    void startTradeDays(const QStringList& markets, const QDate& day);
+    QDate tradeDay(const QString& market) const;
+    int today() const;
+    int nowHhmmss() const;
     bool answer(Client& client, quint8 type, class Reader& in);
     QuoteCommodity* find(const QString& market, const QString& code);
     const QuoteCommodity* find(const QString& market, const QString& code) const;
@@ -157,7 +170,7 @@ private:
     std::condition_variable wake_;
     std::vector<QuoteCommodity> commodities_;
     std::vector<std::shared_ptr<Client>> clients_;
-    QDate tradeDay_;
+    std::map<QString, QDate> tradeDays_;   // by market
     std::vector<std::thread> servers_;
     std::mt19937 random_;
 };

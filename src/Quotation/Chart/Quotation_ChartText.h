@@ -34,6 +34,13 @@ bool isIndex(const Quotation_CommodityProperty* property);
 // display tools' floor, where a text that still does not fit is drawn anyway: an empty
 // or narrow room would otherwise shrink it forever.
 QFont shrinkToWidth(const QString& text, const QFont& font, qreal maxWidth);
+// The contrast of two opaque colours by their relative luminance: 1 for alike, 21 for
+// black on white.
+double contrast(const QColor& a, const QColor& b);
+// A ground to lay under thin marks of a scheme colour that hardly shows on the chart's
+// background (cyan on white): the mark's own hue, darkened on a light background or
+// lightened on a dark one until it reads at 3:1. Invalid when the mark reads already.
+QColor groundFor(const QColor& mark, const QColor& background);
 } // namespace Quotation_ChartText
 
 } // namespace qorv

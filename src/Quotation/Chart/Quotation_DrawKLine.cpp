@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qorv {
 
@@ -261,28 +262,63 @@ void Quotation_DrawKLine::drawTimeCoordinate(Quotation_Canvas& canvas)
     const QColor number = Quotation_ChartText::color(R::clNumber);
     const qreal y = qreal(trunc64(bottom));
     QList<QLineF> ticks;
-    const auto label = [&](qint64 bar, qreal left) {
-        canvas.drawText(TimeToString(c, kData_[bar].date), QPointF(left, y), font_, number);
-    };
     const auto tick = [&](qreal xt) { ticks.append(QLineF(xt, bottom, xt, bottom + 5)); };
+    // Each label where the layout puts it; which of them are drawn is decided below.
+    struct Mark {
+        qint64 bar;
+        qreal left;
+        qreal width;
+    };
+    const auto mark = [&](qint64 bar) {
+        return Mark{bar, 0, Quotation_Canvas::textWidth(TimeToString(c, kData_[bar].date), font_)};
+    };
 
     qreal xt = qreal(trunc64(x0 + ratio / 2));
     tick(xt);
-    label(begin, xt);
+    Mark first = mark(begin);
+    first.left = xt;
+    QList<Mark> middles;
     for (qint64 k = 1; n >= 2 && k <= n - 1; ++k) {
         const qint64 j = k * step;
         xt = qreal(trunc64(x0 + double(j) * ratio + ratio / 2));
         tick(xt);
-        const qreal width = Quotation_Canvas::textWidth(TimeToString(c, kData_[begin + j].date), font_);
-        label(begin + j, qreal(trunc64(xt - width / 2)));
+        Mark m = mark(begin + j);
+        m.left = qreal(trunc64(xt - m.width / 2));
+        middles.append(m);
     }
+    std::optional<Mark> last;
     if (n >= 1) {
         xt = qreal(trunc64(x0 + double(trunc64(double(end - begin + 1) * ratio - ratio / 2))));
         tick(xt);
-        const qreal width = Quotation_Canvas::textWidth(TimeToString(c, kData_[end].date), font_);
-        const bool rightAligned = n >= 2 || xt + width > x0 + paneWidth;
-        label(end, rightAligned ? qreal(trunc64(xt - width)) : xt);
+        last = mark(end);
+        const bool rightAligned = n >= 2 || xt + last->width > x0 + paneWidth;
+        last->left = rightAligned ? qreal(trunc64(xt - last->width)) : xt;
     }
+
+    // Labels keep a character's width between them. Crowded labels in between drop every
+    // other one (a doubled step, still even), then the newest bar's label takes the place
+    // of any it would run into, but never the oldest's.
+    const qreal gap = qreal(fontWidth_);
+    const auto apart = [gap](const Mark& a, const Mark& b) { return b.left - (a.left + a.width) >= gap; };
+    const auto crowded = [&](const QList<Mark>& marks) {
+        for (qsizetype i = 1; i < marks.size(); ++i)
+            if (!apart(marks[i - 1], marks[i])) return true;
+        return false;
+    };
+    while (crowded(middles)) {
+        QList<Mark> every2nd;
+        for (qsizetype i = 1; i < middles.size(); i += 2) every2nd.append(middles[i]);
+        middles = every2nd;
+    }
+    QList<Mark> shown{first};
+    for (const Mark& m : std::as_const(middles))
+        if (apart(shown.last(), m)) shown.append(m);
+    if (last) {
+        while (shown.size() > 1 && !apart(shown.last(), *last)) shown.removeLast();
+        if (apart(shown.last(), *last)) shown.append(*last);
+    }
+    for (const Mark& m : std::as_const(shown))
+        canvas.drawText(TimeToString(c, kData_[m.bar].date), QPointF(m.left, y), font_, number);
     canvas.setStroke(grid, 1);
     canvas.drawLines(ticks);
 }

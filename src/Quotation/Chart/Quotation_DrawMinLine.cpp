@@ -233,6 +233,9 @@ void Quotation_DrawMinLine::drawPriceAxis(Quotation_Canvas& canvas, int rows)
     const float p10 = std::pow(10.0f, float(precision_));
     qint64 s = static_cast<qint64>((maxPrice_ - minPrice_) * p10 + 1 - 1 / p10);
     if (s % rows != 0) s = (s / rows + 1) * rows;
+    // A range below one price step (a flat, low price) would give every row the same
+    // label; one step per row keeps them apart.
+    if (s < rows) s = rows;
     const float span = float(s) / p10;
     const float B = atNine(q) && q.curPrice > 0.01f ? q.openPrice : q.yesterBalancePrice;
     maxPrice_ = B + span / 2;

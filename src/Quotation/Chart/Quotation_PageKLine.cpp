@@ -428,6 +428,9 @@ void Quotation_PageKLine::pickerDidSelectRow(Picker picker, int row)
     if (picker == TypePicker) changed = drawKLine_->changeKLineType(key);
     else if (picker == CyclePicker) changed = drawKLine_->changeCycle(key);
     else changed = drawKLine_->changeIndicator(key);
+    // A click on a row is a deliberate choice (a list has no wheel that selects row after
+    // row while it turns), so the list closes and leaves the chart it covered in view.
+    if (pickers_[picker]) pickers_[picker]->hide();
     if (changed && hostView()) hostView()->repaint();
 }
 

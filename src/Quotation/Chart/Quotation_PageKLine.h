@@ -67,7 +67,7 @@ public:
     // ---- pickers ----
     // The title button of a picker: shows or hides it, hiding the other two.
     void btnClickHandle(Picker picker);
-    // A row chosen: applied through the drawer and repainted; the picker stays open.
+    // A row chosen: applied through the drawer and repainted; the picker closes.
     void pickerDidSelectRow(Picker picker, int row);
     const QList<Quotation_SelectItem>& pickerItems(Picker picker) const { return items_[picker]; }
     QListWidget* pickerView(Picker picker) const { return pickers_[picker]; }

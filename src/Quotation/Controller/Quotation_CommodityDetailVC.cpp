@@ -535,10 +535,14 @@ void Quotation_CommodityDetailVC::removeGuide()
 void Quotation_CommodityDetailVC::layoutBottom()
 {
     const int w = width(), pageBottom = height() - barSpace();
-    pageControl_->setGeometry(0, pageBottom - barHeight(scroll_) - 8, w, 8);
-    pageControl_->raise();
     bottomMenuView_->setGeometry(0, pageBottom, w, Quotation_DetailBar::kBarHeight);
     bottomMenuView_->setVisible(!landscape() && !Quotation_MemoryData::getInstance()->bottomViewHidden);
+    // The indicator keeps to the strip at the foot of the screen (under the bar's buttons,
+    // or all the room a hidden bar leaves): over the pages it would hide the charts' time
+    // and date labels on their lowest rows.
+    const int strip = Quotation_DetailBar::kHiddenBarHeight;
+    pageControl_->setGeometry(0, height() - strip, w, strip);
+    pageControl_->raise();
     configBottomView();
 }
 

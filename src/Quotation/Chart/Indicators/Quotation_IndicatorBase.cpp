@@ -96,6 +96,7 @@ void Quotation_IndicatorBase::paintLines(Quotation_Canvas& canvas, const QRectF&
 {
     Quotation_IndicatorBase::Paint(canvas, rc, data);
     Calculate();
+    m_lineFirst = firsts;
     m_max = -10000;
     m_min = 10000;
     for (qsizetype i = 0; i < m_data.size(); ++i) GetValueMaxMin(&m_data[i], firsts.value(i));
@@ -120,7 +121,9 @@ void Quotation_IndicatorBase::DrawTitle(Quotation_Canvas& canvas, qint64 index)
     qint64 pen = trunc64(Quotation_Canvas::textWidth(m_strIndicatorName, font) + double(m_iTextH) + nameX);
     for (qsizetype i = 0; i < m_strParamName.size(); ++i) {
         if (i >= m_data.size() || index >= m_data[i].size()) continue;
-        const QString value = Quotation_CommonTools::StringWithDouble(m_data[i][index], m_iPrecision);
+        const float v = m_data[i][index];
+        const bool held = index >= m_lineFirst.value(i, 0) && Quotation_IndicatorMath::usable(v);
+        const QString value = held ? Quotation_CommonTools::StringWithDouble(v, m_iPrecision) : QStringLiteral("--");
         const QString& title = m_strParamName[i];
         const QString text = title.isEmpty() ? value : title + QLatin1Char(':') + value;
         const qreal width = Quotation_Canvas::textWidth(text, font);

@@ -112,6 +112,9 @@ protected:
     QFont font;
     qint64 fontHeight = 0;
     QList<qint64> m_iParam;
+    // The first bar each line holds a value for (a moving average of n bars starts at
+    // n - 1); the title shows "--" before it instead of the zero the line is seeded with.
+    QList<qint64> m_lineFirst;
 };
 
 } // namespace qorv

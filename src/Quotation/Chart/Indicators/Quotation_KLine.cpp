@@ -38,6 +38,7 @@ void Quotation_KLine::paintOverPrices(Quotation_Canvas& canvas, const QRectF& rc
     if (data.isEmpty()) return;
     m_kData = data;
     Calculate();
+    m_lineFirst = firsts;
     Quotation_KLine::Paint(canvas, rc, data);
     for (qsizetype i = 0; i < m_data.size(); ++i)
         DrawLine(canvas, &m_data[i], firsts.value(i), indicatorColor(int(i)));
@@ -144,7 +145,15 @@ void Quotation_KLine::drawUSA(Quotation_Canvas& canvas)
         // The close tick is a point longer, so open and close read apart at any width.
         lines.append(QLineF(xi + c + 1, yClose, xi, yClose));
     }
-    canvas.setStroke(Quotation_ChartText::color(Quotation_RHColor::clUSALine), 1);
+    // The bars keep the scheme's colour; where it hardly shows on the background (cyan on
+    // white) each bar is laid on a ground of its own hue, three points wide.
+    const QColor mark = Quotation_ChartText::color(Quotation_RHColor::clUSALine);
+    const QColor ground = Quotation_ChartText::groundFor(mark, Quotation_ChartText::color(Quotation_RHColor::clBackGround));
+    if (ground.isValid()) {
+        canvas.setStroke(ground, 3);
+        canvas.drawLines(lines);
+    }
+    canvas.setStroke(mark, 1);
     canvas.drawLines(lines);
 }
 

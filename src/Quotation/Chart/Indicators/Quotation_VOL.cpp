@@ -38,12 +38,14 @@ void Quotation_VOL::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QLis
 {
     Quotation_IndicatorBase::Paint(canvas, rc, data);
     Calculate();
+    m_lineFirst.clear();
+    for (qsizetype i = 0; i < m_data.size(); ++i) m_lineFirst.append(m_iParam.value(i) - 1);
     GetMaxMin();
-    for (qsizetype i = 0; i < m_data.size(); ++i) GetValueMaxMin(&m_data[i], m_iParam.value(i) - 1);
+    for (qsizetype i = 0; i < m_data.size(); ++i) GetValueMaxMin(&m_data[i], m_lineFirst[i]);
     DrawCoordinate(canvas, 0);
     DrawVolume(canvas);
     for (qsizetype i = 0; i < m_data.size(); ++i)
-        DrawLine(canvas, &m_data[i], m_iParam.value(i) - 1, indicatorColor(int(i)));
+        DrawLine(canvas, &m_data[i], m_lineFirst[i], indicatorColor(int(i)));
 }
 
 void Quotation_VOL::Calculate()
