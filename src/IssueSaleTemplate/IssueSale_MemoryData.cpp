@@ -238,6 +238,8 @@ QString IssueSale_MemoryData::settingName(const QString& key, const IssueSaleSes
 void IssueSale_MemoryData::recvBcast()
 {
     if (isDisposed()) return;
+    // The session the reload belongs to: a refill for another trader meanwhile drops it.
+    const Epoch before = epoch();
     const auto s = session();
     Loaded loaded;
     try {
@@ -253,7 +255,7 @@ void IssueSale_MemoryData::recvBcast()
         reloadPending_.store(true);
         return;
     }
-    if (isDisposed()) return;
+    if (isDisposed() || before != epoch()) return;
     reloadPending_.store(false);
     const Epoch epoch = beginSession();
     if (epoch == 0) return;

@@ -62,6 +62,8 @@ bool IssueSale_Trade::isAllowLogin(const TraderVO& trader, const QString& url, P
         initDataException(failure, facade);
         return false;
     }
+    // A session ended during the load (a logout) opens nothing.
+    if (memory->isDisposed()) return false;
     IssueSale_SelectItemsUtil(profile_).initialize();
     return true;
 }

@@ -1,14 +1,12 @@
-#include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "support/FailExchange.h"
-#include "support/FakeHttpServer.h"
+#include "support/ProtocolServlet.h"
+#include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 #include "TradeKit/RetiredThreads.h"
 
-#include <QRegularExpression>
-#include <QStringEncoder>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -18,45 +16,21 @@ using namespace qorv::test;
 
 namespace {
 
-// The issue module's trade servlet on loopback: the trade day and two commodities.
-FakeReply issueM6Answer(const RecordedRequest& request)
-{
-    static const QRegularExpression name(QStringLiteral("<REQ name='([^']*)'>"));
-    const QString protocol = name.match(QString::fromLatin1(request.body)).captured(1);
-    QString body = QStringLiteral("<RESULT><RETCODE>-1</RETCODE><MESSAGE>?</MESSAGE></RESULT>");
-    if (protocol == QLatin1String("systime_query"))
-        body = QStringLiteral("<RESULT><RETCODE>0</RETCODE><CUD>2026-12-14</CUD><TD>20261214</TD></RESULT>");
-    if (protocol == QLatin1String("commodity_query"))
-        body = QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><COI>1001</COI><CON>白银</CON>"
-                              "<CS>0</CS></REC><REC><COI>1002</COI><CON>黄金</CON><CS>1</CS></REC></RESULTLIST>");
-    FakeReply reply;
-    reply.body = QStringEncoder("GB18030").encode(
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='%1'>%2</REP></DWIK_MOBILE>")
-            .arg(protocol, body));
-    return reply;
-}
-
-class NoHost : public ProtocolTradeManagerCommunicate {
-public:
-    NavigationController* gotoTradeManagerVC() override { return nullptr; }
-    void getQuickTradeViewByTradeVO(const TradeVO&, std::function<void(ViewController*)>) override {}
-    ViewController* gotoMyFundView() override { return nullptr; }
-    NavigationController* gotoTradeView(const TradeVO&) override { return nullptr; }
-    NavigationController* gotoIssueView(const TradeVO&) override { return nullptr; }
-    ViewController* gotoQuotation(const TradeVO&) override { return nullptr; }
-    void exitTradeManagerwithTradeError(const QString&) override {}
-    void cleanTradeMemoryData() override {}
-    void exitLogonTrader() override {}
-    QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() override { return {}; }
-};
-
 class IssueM6EntryTest : public QorvTest {
 protected:
     void SetUp() override
     {
         QorvTest::SetUp();
         NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        server.setHandler(issueM6Answer);
+        // The trade day and two commodities, one suspended.
+        servlet.script(QStringLiteral("systime_query"),
+                       {protocolResult(QStringLiteral("systime_query"), 0, QString(),
+                                       QStringLiteral("<CUD>2026-12-14</CUD><TD>20261214</TD>"))});
+        servlet.script(QStringLiteral("commodity_query"),
+                       {protocolReply(QStringLiteral("commodity_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><COI>1001</COI>"
+                                                     "<CON>白银</CON><CS>0</CS></REC><REC><COI>1002</COI><CON>黄金</CON>"
+                                                     "<CS>1</CS></REC></RESULTLIST>"))});
     }
     void TearDown() override
     {
@@ -67,8 +41,8 @@ protected:
         NetworkProbe::setCurrent(nullptr);
         QorvTest::TearDown();
     }
-    FakeHttpServer server;
-    NoHost host;
+    ProtocolServlet servlet;
+    RecordingHost host;
 };
 
 } // namespace
@@ -84,7 +58,7 @@ TEST_F(IssueM6EntryTest, TheIssueCardOpensTheTradingContainerThroughTheRegistry)
     trader.marketID = QStringLiteral("11");
     trader.traderID = QStringLiteral("demo001");
     trader.sessionID = QStringLiteral("88");
-    trader.tradeURL = server.url(QStringLiteral("/issue-frontend-trade/mobileHttpServlet"));
+    trader.tradeURL = servlet.url(QStringLiteral("/issue-frontend-trade/mobileHttpServlet"));
     ViewController* screen = nullptr;
     std::thread worker([&] { screen = entry->gotoMainTradeViewByTraderVO(trader, 3, trader.tradeURL, &host); });
     ASSERT_TRUE(pumpUntil([&] { return screen != nullptr; }, 30000));

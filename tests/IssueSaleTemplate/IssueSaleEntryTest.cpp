@@ -221,3 +221,26 @@ TEST_F(IssueSaleEntryTest, FundsAddUpTheHoldingsMarketValues)
     EXPECT_EQ(servlet.element(QStringLiteral("hold_query"), QStringLiteral("U")), QStringLiteral("t1"));
     EXPECT_EQ(servlet.element(QStringLiteral("firm_info"), QStringLiteral("SI")), QStringLiteral("5001"));
 }
+
+// A generation whose failed load only tells the host, and whose store records the mode
+// the trader record names.
+TEST_F(IssueSaleEntryTest, ProfileHooksOfAnotherGeneration)
+{
+    IssueSaleProfile quiet = profile;
+    quiet.setUpFailure = IssueSaleProfile::SetUpFailure::HostMessageOnly;
+    quiet.modeFromRecord = true;
+    IssueSale_Trade quietEntry(quiet);
+    const QString trade = servlet.url(kOmegaTradePath);
+    TraderVO trader = traderOf(QStringLiteral("t1"));
+    trader.modelID = QStringLiteral("15");
+
+    servlet.script(QStringLiteral("systime_query"), {omegaResult("systime_query", -1, QStringLiteral("系统维护"))});
+    EXPECT_EQ(open([&] { return quietEntry.gotoMainTradeViewByTraderVO(trader, 0, trade, &facade); }), nullptr);
+    settle();
+    EXPECT_EQ(facade.received(), QStringList{QStringLiteral("系统维护")});
+    EXPECT_TRUE(alertMessages().isEmpty());
+
+    servlet.scriptLoad(QStringLiteral("20261214"), omegaCommodityRows(2));
+    EXPECT_TRUE(open([&] { return quietEntry.gotoMainTradeViewByTraderVO(trader, 0, trade, &facade); }));
+    EXPECT_EQ(IssueSale_MemoryData::existingFor(quiet)->session()->tradeModelID, QStringLiteral("15"));
+}

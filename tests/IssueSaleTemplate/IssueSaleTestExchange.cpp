@@ -1,9 +1,5 @@
 #include "IssueSaleTestExchange.h"
 
-#include <QMutexLocker>
-#include <QRegularExpression>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace qorv::test {
 
@@ -50,16 +46,12 @@ IssueSaleProfile omegaProfile()
 
 QByteArray omegaReply(const char* protocol, const QString& body)
 {
-    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='%1'>%2</REP></DWIK_MOBILE>")
-                             .arg(QLatin1String(protocol), body);
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
+    return protocolReply(QLatin1String(protocol), body);
 }
 
 QByteArray omegaResult(const char* protocol, qint64 code, const QString& message, const QString& fields)
 {
-    return omegaReply(protocol,
-                      QStringLiteral("<RESULT><RETCODE>%1</RETCODE><MESSAGE>%2</MESSAGE>%3</RESULT>").arg(code).arg(message, fields));
+    return protocolResult(QLatin1String(protocol), code, message, fields);
 }
 
 QByteArray omegaTime(const QString& tradeDay)
@@ -84,74 +76,10 @@ QString omegaCommodityRows(int n, const QMap<int, QString>& status)
     return rows;
 }
 
-namespace {
-QString omegaDecoded(const QByteArray& body)
-{
-    QStringDecoder decoder("GB18030");
-    return decoder.decode(body);
-}
-QString omegaProtocol(const QString& document)
-{
-    static const QRegularExpression name(QStringLiteral("<REQ name='([^']*)'>"));
-    return name.match(document).captured(1);
-}
-} // namespace
-
-OmegaServlet::OmegaServlet()
-{
-    server.setHandler([this](const RecordedRequest& request) {
-        const QString protocol = omegaProtocol(omegaDecoded(request.body));
-        FakeReply reply;
-        QMutexLocker lock(&mutex_);
-        const QList<QByteArray> replies = scripts_.value(protocol);
-        const int n = served_[protocol]++;
-        reply.body = replies.isEmpty() ? omegaResult(protocol.toLatin1().constData(), -1, QStringLiteral("unscripted"))
-                                       : replies.at(qMin(n, static_cast<int>(replies.size()) - 1));
-        reply.dropConnection = reply.body.isEmpty();
-        return reply;
-    });
-}
-
-void OmegaServlet::script(const QString& protocol, const QList<QByteArray>& replies)
-{
-    QMutexLocker lock(&mutex_);
-    scripts_.insert(protocol, replies);
-    served_.insert(protocol, 0);
-}
-
 void OmegaServlet::scriptLoad(const QString& tradeDay, const QString& commodityRows)
 {
     script(QStringLiteral("systime_query"), {omegaTime(tradeDay)});
     script(QStringLiteral("commodity_query"), {omegaCommodities(commodityRows)});
-}
-
-QList<QPair<QString, QString>> OmegaServlet::sent() const
-{
-    QList<QPair<QString, QString>> out;
-    for (const auto& r : server.requests()) out.append({r.path, omegaProtocol(omegaDecoded(r.body))});
-    return out;
-}
-
-int OmegaServlet::count(const QString& protocol) const
-{
-    int n = 0;
-    for (const auto& s : sent()) n += s.second == protocol;
-    return n;
-}
-
-QString OmegaServlet::element(const QString& protocol, const QString& element, int n) const
-{
-    QStringList matching;
-    for (const auto& r : server.requests()) {
-        const QString doc = omegaDecoded(r.body);
-        if (omegaProtocol(doc) == protocol) matching.append(doc);
-    }
-    if (matching.isEmpty()) return QString();
-    const QString doc = n < 0 ? matching.last() : matching.value(n);
-    const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>|<%1/>").arg(element));
-    const auto m = re.match(doc);
-    if (!m.hasMatch()) return QString();
-    return m.captured(1).isNull() ? QStringLiteral("") : m.captured(1);
 }
 
 } // namespace qorv::test
