@@ -92,6 +92,9 @@ TEST_F(IssueSaleThreadsTest, AReloadRefusedWithAReLogonCodeTakesTheReLogonRoad)
                    {omegaTime(QStringLiteral("20261215")), omegaResult("systime_query", -9003, QStringLiteral("已在别处登录"))});
     // The poll that finds the new day is the session's last: the re-logon ends its poller.
     for (int tick = 1; tick < profile.systemTimeTicks; ++tick) ASSERT_TRUE(clock->step());
+    // Time moves only once the poller waits: a poller still about to wait would sleep a
+    // whole tick from the new time.
+    ASSERT_TRUE(pumpUntil([&] { return clock->sleepers() >= 1; }));
     clock->advance(1000);
     ASSERT_TRUE(pumpUntil([&] { return !facade.received().isEmpty(); }));
     EXPECT_EQ(facade.received(), QStringList{QStringLiteral("已在别处登录")});
@@ -134,6 +137,7 @@ TEST_F(IssueSaleThreadsTest, TheQuotePollerFollowsItsCommodityAndStopsOnItsCodes
     EXPECT_TRUE(alertMessages().isEmpty());
     servlet.script(quote, {omegaResult("commodity_data_query", -9002, QStringLiteral("会话失效"))});
     for (int tick = 1; tick < profile.quotationTicks; ++tick) ASSERT_TRUE(clock->step(1000, 2));
+    ASSERT_TRUE(pumpUntil([&] { return clock->sleepers() >= 2; }));
     clock->advance(1000);
     ASSERT_TRUE(poller->wait(10000)) << "the stop code ended the poller";
     EXPECT_EQ(servlet.count(quote), 4);
