@@ -33,6 +33,16 @@ QString AmountFormat::amount(const QString& text)
     return amount(readNumber(text));
 }
 
+QString AmountFormat::withPrefix(double value, const QString& prefix, int decimals)
+{
+    decimals = qBound(0, decimals, 15);
+    if (value == 0.0 || !std::isfinite(value)) return prefix + groupedDecimals(0.0, decimals);
+    const QString grouped = prefix + groupedDecimals(value, decimals);
+    if (value > 0) return grouped;
+    if (prefix.isEmpty()) return QLatin1Char('-') + grouped;
+    return grouped.left(1) + QLatin1Char('-') + grouped.mid(1);
+}
+
 QString AmountFormat::byAlgorithm(double value, qint64 algorithm)
 {
     if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0.00");

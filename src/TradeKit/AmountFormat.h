@@ -15,6 +15,12 @@ double readNumber(const QString& text);
 QString amount(double value);
 QString amount(const QString& text);
 
+// An amount with a currency sign and a number of decimals ("￥1,234,567.89", "$-1,234.50",
+// "-1,000"): |value| grouped by thousands, the prefix in front; a negative value puts its
+// "-" after the prefix's one-character sign, or first without a prefix. 0 shows as the
+// prefix and zero with the decimals ("￥0.00"); a value that is no finite number too.
+QString withPrefix(double value, const QString& prefix, int decimals);
+
 // A fee or deposit by its algorithm code: code 1 is a percentage (value x 100 with "%"),
 // any other code (2 is the fixed amount) the amount itself. 0 gives "0.00" for every code.
 QString byAlgorithm(double value, qint64 algorithm);

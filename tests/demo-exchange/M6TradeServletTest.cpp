@@ -316,15 +316,15 @@ TEST_F(M6TradeServletTest, RoutedByServletPathAndName)
     EXPECT_EQ(here.code(), 0);
     EXPECT_EQ(here.rows().size(), exchange.timebargainM6().commodities().size());
 
+    // The issue servlet answers the same name with its own commodities, none of these.
     const Reply elsewhere = post(QStringLiteral("/issue-frontend-trade/mobileHttpServlet"), QStringLiteral("commodity_query"));
-    EXPECT_LT(elsewhere.code(), 0);
-    EXPECT_TRUE(elsewhere.rows().isEmpty());
+    EXPECT_FALSE(elsewhere.rows().isEmpty());
+    for (const Node* row : elsewhere.rows()) {
+        for (const auto& c : exchange.timebargainM6().commodities()) EXPECT_NE(row->value(QStringLiteral("COI")), c.id);
+    }
 
     // Nor does the trade day move from another servlet.
     const QString day = exchange.timebargainM6().tradeDay();
-    EXPECT_LT(post(QStringLiteral("/issue-frontend-trade/mobileHttpServlet"),
-                   QLatin1String(demo::M6TradeServlet::nextTradeDayProtocol()))
-                  .code(),
-              0);
+    post(QStringLiteral("/issue-frontend-trade/mobileHttpServlet"), QLatin1String(demo::M6TradeServlet::nextTradeDayProtocol()));
     EXPECT_EQ(exchange.timebargainM6().tradeDay(), day);
 }

@@ -7,6 +7,7 @@
 
 #include "M6DeliveryServlet.h"
 #include "M6TradeServlet.h"
+#include "IssueTradeServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -57,6 +58,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
+      issueTrade_(std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate())),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -73,6 +75,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         delivery.replace(QStringLiteral("/timebargain-frontend-trade/"), QStringLiteral("/timebargain-frontend-delivery/"));
         timebargainM6Delivery_->registerWith(registry_, delivery);
     }
+    if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) issueTrade_->registerWith(registry_, issue->servletPath);
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
     tradeManager_->registerWith(registry_);

@@ -43,6 +43,7 @@ class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
 class M6DeliveryServlet;
+class IssueTradeServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -80,6 +81,7 @@ public:
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
     M6DeliveryServlet& timebargainM6Delivery() { return *timebargainM6Delivery_; }
+    IssueTradeServlet& issueTrade() { return *issueTrade_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
+    std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
     std::unique_ptr<TradeManagerProtocols> tradeManager_;

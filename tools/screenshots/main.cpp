@@ -4,6 +4,7 @@
 #include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "IssueM6/IssueM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "YR_TradeManager/TradeManagerGallery.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
+    qorv::registerIssueM6Gallery();
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();

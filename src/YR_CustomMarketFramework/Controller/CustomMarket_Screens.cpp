@@ -3,6 +3,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
+#include "IssueM6/IssueM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
@@ -110,6 +111,7 @@ void registerCustomMarketScreens()
     TradeManagerCommunicate::registerScreens();
     QuotationCommunicate::registerScreens();
     TimebargainM6_TradeInterface::registerScreens();
+    IssueM6_Trade::registerScreens();
 }
 
 } // namespace qorv

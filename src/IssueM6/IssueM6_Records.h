@@ -1,0 +1,68 @@
+#pragma once
+// The issue module's names for the issue/sale template's record families, a line each:
+// requests, replies, results, list holders and rows made, described and archived under
+// "IssueM6_".
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+
+namespace qorv {
+
+QORV_TWIN(IssueM6_FirmInfoResponseResultVO, IssueSale_FirmInfoResponseResultVO);
+QORV_TWIN(IssueM6_FirmInfoResponseVO, IssueSale_FirmInfoResponseVO);
+QORV_TWIN(IssueM6_FirmInfoRequestVO, IssueSale_FirmInfoRequestVO);
+QORV_TWIN(IssueM6_FirmAllUserInfoResponseVOResult, IssueSale_FirmAllUserInfoResponseVOResult);
+QORV_TWIN(IssueM6_FirmAllUserInfoResponseVO, IssueSale_FirmAllUserInfoResponseVO);
+QORV_TWIN(IssueM6_FirmAllUserInfoRequestVO, IssueSale_FirmAllUserInfoRequestVO);
+QORV_TWIN(IssueM6_OrderSubmitResultVO, IssueSale_OrderSubmitResultVO);
+QORV_TWIN(IssueM6_OrderSubmitResponseVO, IssueSale_OrderSubmitResponseVO);
+QORV_TWIN(IssueM6_OrderSubmitRequestVO, IssueSale_OrderSubmitRequestVO);
+QORV_TWIN(IssueM6_OrderCancelResultVO, IssueSale_OrderCancelResultVO);
+QORV_TWIN(IssueM6_OrderCancelResponseVO, IssueSale_OrderCancelResponseVO);
+QORV_TWIN(IssueM6_OrderCancelRequestVO, IssueSale_OrderCancelRequestVO);
+QORV_TWIN(IssueM6_TradeInfo, IssueSale_TradeInfo);
+QORV_TWIN(IssueM6_TradeInfoResultList, IssueSale_TradeInfoResultList);
+QORV_TWIN(IssueM6_TradeResponseResultVO, IssueSale_TradeResponseResultVO);
+QORV_TWIN(IssueM6_TradeQueryResponseVO, IssueSale_TradeQueryResponseVO);
+QORV_TWIN(IssueM6_TradeQueryRequestVO, IssueSale_TradeQueryRequestVO);
+QORV_TWIN(IssueM6_SysTimeQueryResponseResultVO, IssueSale_SysTimeQueryResponseResultVO);
+QORV_TWIN(IssueM6_SysTimeQueryResponseVO, IssueSale_SysTimeQueryResponseVO);
+QORV_TWIN(IssueM6_SysTimeQueryRequestVO, IssueSale_SysTimeQueryRequestVO);
+QORV_TWIN(IssueM6_OrderInfo, IssueSale_OrderInfo);
+QORV_TWIN(IssueM6_OrderInfoResultList, IssueSale_OrderInfoResultList);
+QORV_TWIN(IssueM6_OrderResponseResultVO, IssueSale_OrderResponseResultVO);
+QORV_TWIN(IssueM6_OrderQueryResponseVO, IssueSale_OrderQueryResponseVO);
+QORV_TWIN(IssueM6_OrderQueryRequestVO, IssueSale_OrderQueryRequestVO);
+QORV_TWIN(IssueM6_HoldingInfo, IssueSale_HoldingInfo);
+QORV_TWIN(IssueM6_HoldingInfoResultList, IssueSale_HoldingInfoResultList);
+QORV_TWIN(IssueM6_HoldingResponseResultVO, IssueSale_HoldingResponseResultVO);
+QORV_TWIN(IssueM6_HoldingQueryResponseVO, IssueSale_HoldingQueryResponseVO);
+QORV_TWIN(IssueM6_HoldingQueryRequestVO, IssueSale_HoldingQueryRequestVO);
+QORV_TWIN(IssueM6_HoldingDetailsInfo, IssueSale_HoldingDetailsInfo);
+QORV_TWIN(IssueM6_HoldingDetailsInfoResultList, IssueSale_HoldingDetailsInfoResultList);
+QORV_TWIN(IssueM6_HoldingDetailsResponseResultVO, IssueSale_HoldingDetailsResponseResultVO);
+QORV_TWIN(IssueM6_HoldingDetailsQueryResponseVO, IssueSale_HoldingDetailsQueryResponseVO);
+QORV_TWIN(IssueM6_HoldingDetailsQueryRequestVO, IssueSale_HoldingDetailsQueryRequestVO);
+QORV_TWIN(IssueM6_BSLInfo, IssueSale_BSLInfo);
+QORV_TWIN(IssueM6_BSLInfoList, IssueSale_BSLInfoList);
+QORV_TWIN(IssueM6_CommodityDataInfo, IssueSale_CommodityDataInfo);
+QORV_TWIN(IssueM6_CommodityDataInfoResultList, IssueSale_CommodityDataInfoResultList);
+QORV_TWIN(IssueM6_CommodityDataResponseResultVO, IssueSale_CommodityDataResponseResultVO);
+QORV_TWIN(IssueM6_CommodityDataQueryResponseVO, IssueSale_CommodityDataQueryResponseVO);
+QORV_TWIN(IssueM6_CommodityDataQueryRequestVO, IssueSale_CommodityDataQueryRequestVO);
+QORV_TWIN(IssueM6_CommodityQueryInfo, IssueSale_CommodityQueryInfo);
+QORV_TWIN(IssueM6_CommodityQueryInfoResultList, IssueSale_CommodityQueryInfoResultList);
+QORV_TWIN(IssueM6_CommodityQueryResponseResultVO, IssueSale_CommodityQueryResponseResultVO);
+QORV_TWIN(IssueM6_CommodityQueryResponseVO, IssueSale_CommodityQueryResponseVO);
+QORV_TWIN(IssueM6_CommodityQueryRequestVO, IssueSale_CommodityQueryRequestVO);
+QORV_TWIN(IssueM6_QueryBSQuantityResponseResultVO, IssueSale_QueryBSQuantityResponseResultVO);
+QORV_TWIN(IssueM6_QueryBSQuantityResponseVO, IssueSale_QueryBSQuantityResponseVO);
+QORV_TWIN(IssueM6_QueryBSQuantityRequestVO, IssueSale_QueryBSQuantityRequestVO);
+QORV_TWIN(IssueM6_TradeSumInfo, IssueSale_TradeSumInfo);
+QORV_TWIN(IssueM6_TradeSumQueryResponseVOResultlist, IssueSale_TradeSumQueryResponseVOResultlist);
+QORV_TWIN(IssueM6_TradeSumQueryResponseVOResult, IssueSale_TradeSumQueryResponseVOResult);
+QORV_TWIN(IssueM6_TradeSumQueryResponseVO, IssueSale_TradeSumQueryResponseVO);
+QORV_TWIN(IssueM6_TradeSumQueryRequestVO, IssueSale_TradeSumQueryRequestVO);
+QORV_TWIN(IssueM6_DeliveryTypeResponseResultVO, IssueSale_DeliveryTypeResponseResultVO);
+QORV_TWIN(IssueM6_DeliveryTypeResponseVO, IssueSale_DeliveryTypeResponseVO);
+QORV_TWIN(IssueM6_DeliveryTypeRequestVO, IssueSale_DeliveryTypeRequestVO);
+
+} // namespace qorv

@@ -1,0 +1,40 @@
+#include "IssueSaleTemplate/IssueSaleProfile.h"
+
+namespace qorv {
+
+const FieldTable* IssueSaleProfile::recordClass(const QString& role) const
+{
+    const auto exception = classNameExceptions.constFind(role);
+    if (exception != classNameExceptions.constEnd())
+        if (const FieldTable* named = RecordRegistry::find(*exception)) return named;
+    if (const FieldTable* own = RecordRegistry::find(module.className(role))) return own;
+    return RecordRegistry::find(QLatin1String(kTemplatePrefix) + role);
+}
+
+QString IssueSaleProfile::doorURL(Door door, const QString& tradeURL) const
+{
+    const qsizetype at = tradeURL.indexOf(tradeServletPath);
+    const QString base = at >= 0 ? tradeURL.left(at) : tradeURL;
+    switch (door) {
+    case Door::Trade: return base + tradeServletPath;
+    case Door::Subscribe: return base + subscribeServletPath;
+    case Door::Bill: return base + deliveryServletPath;
+    }
+    return tradeURL;
+}
+
+QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats()
+{
+    using F = IssueSaleProfile::ColumnFormat;
+    const QString yuan = QStringLiteral("￥"), dollar = QStringLiteral("$");
+    return {
+        {2, {F::Kind::Amount, yuan, 2, false}},   {3, {F::Kind::Amount, yuan, 2, true}},
+        {4, {F::Kind::Amount, dollar, 2, false}}, {5, {F::Kind::Amount, dollar, 2, true}},
+        {6, {F::Kind::Amount, QString(), 0, false}}, {7, {F::Kind::Fixed, QString(), 2, true}},
+        {8, {F::Kind::Amount, QString(), 2, false}}, {9, {F::Kind::Fixed, QString(), 2, false}},
+        {10, {F::Kind::Fixed, QString(), 0, false}}, {11, {F::Kind::Fixed, QString(), 6, false}},
+        {12, {F::Kind::Plain, QString(), 0, false}}, {13, {F::Kind::Plain, QString(), 0, true}},
+    };
+}
+
+} // namespace qorv

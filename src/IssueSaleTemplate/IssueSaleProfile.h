@@ -1,0 +1,144 @@
+#pragma once
+// Everything that makes one issue or sale module what it is, as a plain runtime value. The
+// issue/sale roles (entry, session store, pollers, error tool, item tables, formats,
+// containers) are written once and read every module-specific name, code, path and rule
+// from here; a module is its profile plus thin classes carrying its names.
+#include "FrameworkInterface/ModuleEntries.h"
+#include "HttpTrade/RecordCore.h"
+#include "TradeKit/ModuleProfile.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class IssueSale_CommodityQueryInfo;
+class IssueSale_HoldingInfo;
+
+struct IssueSaleProfile {
+    // Storyboard name and identifier of one screen.
+    struct Screen {
+        QString storyboard;
+        QString identifier;
+    };
+    // One tab of a container: its title as shown and the screen below it.
+    struct Page {
+        QString title;
+        Screen screen;
+    };
+    // One tab container: its own screen and its tabs in order.
+    struct Container {
+        Screen screen;
+        QList<Page> pages;
+    };
+    // The three doors trade management opens the module by, each with its servlet.
+    enum class Door { Trade, Subscribe, Bill };
+    // What a failed session start shows.
+    enum class SetUpFailure {
+        OneButtonAlert,   // an alert with the reason and one button
+        HostMessageOnly,  // the reason goes to the host, no alert
+    };
+    // What a re-logon code of the error tool does after the one call to the host.
+    enum class ReLogonEnd {
+        EndSession,   // the session store is disposed
+        KeepStore,    // the store stays (the M3 generation)
+    };
+
+    ModuleProfile module;        // class prefix, trade mode, notification prefix, bundle, files, settings
+    QString entryClassName;      // "IssueM6_Trade": the registry's name of the entry
+
+    // Servlet of each door; the communicate URL trade management hands over already names
+    // the door's servlet, the record's trade URL names the trade servlet.
+    QString tradeServletPath;
+    QString subscribeServletPath;
+    QString deliveryServletPath;
+
+    // The trade mode the store records: the profile's mode, or the record's modelID.
+    bool modeFromRecord = false;
+
+    // Containers: the trading one first; subscribeContainers names the container of each
+    // key the subscription door takes, billContainer the bill door's.
+    QList<Container> containers;
+    int tradeContainer = 0;
+    QHash<quint64, int> subscribeContainers;
+    int billContainer = -1;
+    // Which container a key hands over (and which page is then shown) at the trade door
+    // and the subscription hand-over; the function key's tab (index = key); a key past the
+    // table keeps the container's current tab.
+    QList<int> keyTabs;
+    quint64 subscribeHandOverKey = 6;
+    int subscribeHandOverContainer = -1;
+
+    // A holdings page asks the trading container for an order page and a commodity.
+    QString changeChildNotification;
+
+    // Return codes after which the trader must log on again, and those that stop the
+    // quotation poller (after their report).
+    QList<qint64> reLogonCodes;
+    QList<qint64> quoteStopCodes;
+    bool isReLogonCode(qint64 code) const { return reLogonCodes.contains(code); }
+    SetUpFailure setUpFailure = SetUpFailure::OneButtonAlert;
+    ReLogonEnd reLogonEnd = ReLogonEnd::EndSession;
+
+    // Poller cadences in ticks of one second.
+    int systemTimeTicks = 300;
+    int quotationTicks = 3;
+
+    // Buffers: kinds in the file names, the count of rows below which a cache is not
+    // written (it is simply queried again), the stamp key inside the order buffer.
+    QString commodityBufferKind = QStringLiteral("IssuecommodityBuffer");
+    QString tradeBufferKind = QStringLiteral("tradeBuffer");
+    QString orderBufferKind = QStringLiteral("orderBuffer");
+    int smallestSavedCache = 6;
+    QString orderUpdateTimeKey;
+    QString lastBroadcastIDKey;
+
+    // Whether a commodity is offered for trading (the rest stay in the dictionary only).
+    std::function<bool(const IssueSale_CommodityQueryInfo&)> isTradable;
+    // Whether a holding row is kept by the holding snapshot.
+    std::function<bool(const IssueSale_HoldingInfo&)> keepsHolding;
+
+    // Column formats by type: an amount with prefix and decimals, or a printf-style
+    // decimal form, or the number's plain text; zeroDash shows "--" for 0.
+    struct ColumnFormat {
+        enum class Kind { Amount, Fixed, Plain };
+        Kind kind = Kind::Plain;
+        QString prefix;
+        int decimals = 2;
+        bool zeroDash = false;
+    };
+    QHash<int, ColumnFormat> columnFormats;
+
+    // Records are made as the module's twins ("IssueM6_" + role) when the module declares
+    // them, else as the template's, so descriptions, logs and archives carry the module's
+    // names. A role named in classNameExceptions is made under that name instead.
+    static constexpr const char* kTemplatePrefix = "IssueSale_";
+    QHash<QString, QString> classNameExceptions;
+    const FieldTable* recordClass(const QString& role) const;
+    template <typename T>
+    std::shared_ptr<T> makeRecord(const QString& role) const
+    {
+        const FieldTable* table = recordClass(role);
+        auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
+        return made ? made : std::make_shared<T>();
+    }
+
+    // Notification names of the module.
+    QString notificationName(const char* name) const { return module.notificationName(QLatin1String(name)); }
+    QString tradeDayChangedNotification() const { return notificationName("broadcast_change_tradeday"); }
+    QString commodityQuotationNotification() const { return notificationName("broadcast_commodity_hq"); }
+    QString tradeNotification() const { return notificationName("broadcast_trade"); }
+    QString initDataFinishedNotification() const { return notificationName("MemoryData_InitDataFinsh"); }
+
+    // The communicate URL of a door, from the trader's trade URL.
+    QString doorURL(Door door, const QString& tradeURL) const;
+};
+
+// The default column formats (types 2 to 13) every issue/sale module shows.
+QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats();
+
+} // namespace qorv

@@ -1,0 +1,182 @@
+#pragma once
+// The session of one issue/sale module: the logged-on trader and the two transports, the
+// day's commodities, the cached orders, deals and holdings with their buffer files, the
+// trader's recently chosen commodities and the server's trade day.
+//
+// Tables that screens read are snapshots of the module's SessionStore, replaced whole.
+// Sessions:
+// - refill (the entry): refill() begins a new session (every table of the previous
+//   trader dropped, the re-logon mark cleared) and installs trader and transports;
+//   initData() loads the day and starts the system-time poller. A load that fails raises
+//   IssueSaleLoadFailure and publishes nothing of the day.
+// - a new trade day: the poller posts the module's trade-day notification and the store
+//   reloads on that thread. The reload is built aside and published whole; a failure
+//   keeps the old tables, is logged and is retried at the next poll (a re-logon code takes
+//   the re-logon road instead). Nothing reloads after dispose().
+// - dispose() (logout, re-logon): the caches are written, the pollers stopped, the store
+//   ends; the module's next forProfile() makes a fresh store.
+#include "HttpTrade/HttpTrade.h"
+#include "IssueSaleTemplate/IssueSaleProfile.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "TradeKit/DayBuffer.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/SessionStore.h"
+#include "platform/NotificationCenter.h"
+
+#include <QHash>
+#include <QMutex>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace qorv {
+
+class ProtocolTradeManagerCommunicate;
+class IssueSale_SystemTimeThread;
+class IssueSale_CommodityQuotationThread;
+
+// Who trades, and through which transports.
+struct IssueSaleSession {
+    QString marketID, marketName, traderID, traderName, tradeModelID, communicateURL;
+    qint64 sessionID = 0;
+    ProtocolTradeManagerCommunicate* tradeManagerCommunicate = nullptr;
+    std::shared_ptr<HttpTrade> httpTrade;        // the opened door's servlet
+    std::shared_ptr<HttpTrade> tradeHttpTrade;   // the trader's trade servlet
+    // The session ID as every request sends it.
+    QString sessionText() const { return QString::number(sessionID); }
+};
+
+struct IssueSaleTradeDay {
+    QString curTradeDay;
+    QString nowDateStr;
+};
+
+// A session load that failed: the reason shown, and the server's code when it refused.
+class IssueSaleLoadFailure : public IllegalArgumentException {
+public:
+    IssueSaleLoadFailure(QString reason, std::optional<qint64> retCode = std::nullopt)
+        : IllegalArgumentException(std::move(reason)), retCode_(retCode)
+    {
+    }
+    std::optional<qint64> retCode() const { return retCode_; }
+
+private:
+    std::optional<qint64> retCode_;
+};
+
+class IssueSale_MemoryData : public SessionStore, public std::enable_shared_from_this<IssueSale_MemoryData> {
+public:
+    using CommodityRow = IssueSale_CommodityQueryInfo;
+    using CommodityRows = RowTable<CommodityRow>;
+    using CommodityDic = QHash<QString, std::shared_ptr<const CommodityRow>>;
+    using HoldingRows = RowTable<IssueSale_HoldingInfo>;
+    // Deals and orders are the module's own row classes, read by element name.
+    using Rows = RowTable<Record>;
+
+    inline static const StoreKey<IssueSaleSession> kSession{"session"};
+    inline static const StoreKey<IssueSaleTradeDay> kTradeDay{"tradeDay"};
+    // Every commodity of the day in server order (what the commodity buffer holds).
+    inline static const StoreKey<CommodityRows> kAllCommodities{"allCommodities"};
+    inline static const StoreKey<CommodityRows> kCommodityInfoArray{"commodityInfoArray"};
+    inline static const StoreKey<CommodityDic> kCommodityInfoDic{"commodityInfoDic"};
+    inline static const StoreKey<Rows> kOrderArray{"orderArray"};
+    inline static const StoreKey<Rows> kTradeArray{"tradeArray"};
+    inline static const StoreKey<HoldingRows> kHoldingArray{"holdingArray"};
+    inline static const StoreKey<CommodityRows> kCommodityHistoryArray{"commodityHistoryArray"};
+
+    static const DayBufferKeys& commodityBufferKeys();
+    static const DayBufferKeys& tradeBufferKeys();
+    static const DayBufferKeys& orderBufferKeys();
+    static const DayBufferKeys& historyKeys();
+
+    explicit IssueSale_MemoryData(IssueSaleProfile profile);
+    ~IssueSale_MemoryData() override;
+
+    static std::shared_ptr<IssueSale_MemoryData> forProfile(const IssueSaleProfile& profile);
+    static std::shared_ptr<IssueSale_MemoryData> existingFor(const IssueSaleProfile& profile);
+
+    const IssueSaleProfile& issueProfile() const { return profile_; }
+
+    // ---- refill and session load (the caller's thread; the load waits for the server)
+    void refill(IssueSaleSession session);
+    // Raises IssueSaleLoadFailure; nothing of the day is published then.
+    void initData();
+    // The trade-day change, on the thread that posted it.
+    void recvBcast();
+    // The poller's tick: runs a failed reload again; true when one was pending.
+    bool retryReloadIfPending();
+    bool isReloadPending() const { return reloadPending_.load(); }
+
+    // ---- caches (any thread)
+    void cacheOrderArray(const Rows& orders);
+    void cacheTradeArray(const Rows& trades, int queryFlag);
+    // Publishes the holdings as a new list, rows the profile does not keep left out.
+    void setHoldingArray(const HoldingRows& rows, const QString& updateTime, Epoch epoch);
+    bool saveData();
+    bool saveHistoryCommodity();
+    bool cleanHistoryCommodity();
+    // Deletes this module's buffer files of the session's market and trader, except the
+    // commodity buffers; answers the names deleted.
+    QStringList exitLogout();
+    void dispose() override;
+
+    // ---- reading
+    std::shared_ptr<const IssueSaleSession> session() const { return snapshot(kSession); }
+    std::shared_ptr<const IssueSaleTradeDay> tradeDay() const { return snapshot(kTradeDay); }
+    QString traderID() const { return session()->traderID; }
+    QString curTradeDay() const { return tradeDay()->curTradeDay; }
+    // The commodity's name; the ID itself when the day has none for it.
+    QString getCommodityNameWith(const QString& commodityID) const;
+    qint64 orderLastUpdateTime() const { return orderLastUpdateTime_.load(); }
+    void setOrderLastUpdateTime(qint64 stamp) { orderLastUpdateTime_.store(stamp); }
+    QString lastBroadcastID() const;
+    void setLastBroadcastID(const QString& id);
+    QString holdUpdataTime() const;
+    void setTradeDay(const IssueSaleTradeDay& day, Epoch epoch) { publish(kTradeDay, day, epoch); }
+
+    ReLogonLatch& reLogonLatch() { return reLogon_; }
+
+    // Files of the running session (empty before a load).
+    QString bufferDirectory() const;
+    QString commodityBufferPath() const;
+    QString tradeBufferPath() const;
+    QString orderBufferPath() const;
+    QString historyPath() const;
+
+    // The pollers of the session.
+    std::shared_ptr<IssueSale_SystemTimeThread> systemTimeThread() const;
+    // The quotation poller, made and started for the commodity when there is none.
+    std::shared_ptr<IssueSale_CommodityQuotationThread> quotationThread(const QString& commodityID);
+    void stopQuotationThread();
+
+private:
+    // What a load publishes, built aside first.
+    struct Loaded {
+        IssueSaleTradeDay day;
+        CommodityRows all, tradable, history;
+        CommodityDic dic;
+        Rows trades, orders;
+        qint64 orderStamp = 0;
+        QString commodityPath, tradePath, orderPath, historyPath;
+    };
+    Loaded load(const IssueSaleSession& s) const;
+    void publishLoaded(const Loaded& loaded, Epoch epoch);
+    void startSystemTimeThread();
+    void stopThreads();
+    QString settingName(const QString& key, const IssueSaleSession& s) const;
+
+    const IssueSaleProfile profile_;
+    ReLogonLatch reLogon_;
+    std::atomic<qint64> orderLastUpdateTime_{0};
+    std::atomic<bool> reloadPending_{false};
+
+    mutable QMutex mutex_;   // guards the fields below
+    QString bufferDirectory_, documentsDirectory_;
+    QString commodityPath_, tradePath_, orderPath_, historyPath_;
+    QString lastBroadcastID_, holdUpdataTime_;
+    std::shared_ptr<IssueSale_SystemTimeThread> systemTimeThread_;
+    std::shared_ptr<IssueSale_CommodityQuotationThread> quotationThread_;
+    NotificationCenter::ObserverId tradeDayObserver_ = 0;
+};
+
+} // namespace qorv

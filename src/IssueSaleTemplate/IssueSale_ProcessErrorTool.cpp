@@ -1,0 +1,88 @@
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+
+#include "FrameworkInterface/FrameworkProtocols.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Bundle.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+IssueSale_ProcessErrorTool::IssueSale_ProcessErrorTool(IssueSaleProfile profile) : profile_(std::move(profile)) {}
+
+QString IssueSale_ProcessErrorTool::text(const QString& key) const
+{
+    return profile_.module.bundle().localizedString(key);
+}
+
+void IssueSale_ProcessErrorTool::processErrorResponse(const ResponseVO* response, qint64 errorCode,
+                                                      const QString& errorMsg) const
+{
+    Q_UNUSED(response);
+    if (profile_.isReLogonCode(errorCode)) {
+        const auto memory = IssueSale_MemoryData::existingFor(profile_);
+        if (!memory) return;
+        ProtocolTradeManagerCommunicate* facade = memory->session()->tradeManagerCommunicate;
+        std::function<void(const QString&)> host;
+        if (facade) host = [facade](const QString& message) { facade->exitTradeManagerwithTradeError(message); };
+        const bool ends = profile_.reLogonEnd == IssueSaleProfile::ReLogonEnd::EndSession;
+        ModuleAlerts::reportReLogon(&memory->reLogonLatch(), errorMsg, std::move(host), [&memory, ends] {
+            if (ends) memory->dispose();
+        });
+        return;
+    }
+    processMessage(errorMsg);
+}
+
+void IssueSale_ProcessErrorTool::processNSError(const QorvError* error, const QString& errorMsg) const
+{
+    Q_UNUSED(error);
+    // Always through the queue, even from the GUI thread: the caller finishes first.
+    MainQueue::post([tool = *this, errorMsg] { tool.processMessage(errorMsg); });
+}
+
+void IssueSale_ProcessErrorTool::processMessage(const QString& message) const
+{
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+                              text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+}
+
+void IssueSale_ProcessErrorTool::processMessage(const QString& message, std::function<void()> ok) const
+{
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+                             text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
+                             std::move(ok), {});
+}
+
+IssueSale_ProcessErrorTool::SortType IssueSale_ProcessErrorTool::sortType(const QString& fieldType)
+{
+    if (fieldType == QLatin1String("int")) return SortType::Int;
+    if (fieldType == QLatin1String("long")) return SortType::Long;
+    if (fieldType == QLatin1String("longlong")) return SortType::LongLong;
+    if (fieldType == QLatin1String("float")) return SortType::Float;
+    return SortType::Other;
+}
+
+QVariantList IssueSale_ProcessErrorTool::sortArrayStringForNumber(const QVariantList& values, const QString& fieldType)
+{
+    const SortType type = sortType(fieldType);
+    QVariantList sorted = values;
+    if (type == SortType::Other) return sorted;
+    const auto value = [type](const QVariant& v) -> double {
+        const QString text = v.toString();
+        switch (type) {
+        case SortType::Int: return IssueSaleNumber::toInt32(text);
+        case SortType::Long:
+        case SortType::LongLong: return static_cast<double>(IssueSaleNumber::toInt64(text));
+        case SortType::Float: return static_cast<float>(IssueSaleNumber::toDouble(text));
+        case SortType::Other: break;
+        }
+        return 0;
+    };
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const QVariant& a, const QVariant& b) { return value(a) < value(b); });
+    return sorted;
+}
+
+} // namespace qorv

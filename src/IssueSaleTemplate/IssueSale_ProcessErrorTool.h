@@ -1,0 +1,41 @@
+#pragma once
+// Where an issue/sale module turns a failed exchange or a plain message into what the
+// trader sees. A reply with one of the module's re-logon codes is not shown: the first of
+// a session makes one call of trade management's exitTradeManagerwithTradeError: with the
+// message, then the profile's end step runs (the session ends, or, in a generation that
+// keeps it, the store stays); later ones of that session do nothing. Everything else is a
+// one-button alert with the module's title, one alert of the module at a time.
+#include "HttpTrade/ResponseVO.h"
+#include "IssueSaleTemplate/IssueSaleProfile.h"
+
+#include <QVariant>
+#include <functional>
+
+namespace qorv {
+
+class IssueSale_ProcessErrorTool {
+public:
+    explicit IssueSale_ProcessErrorTool(IssueSaleProfile profile);
+
+    // Any thread; the reply is not read.
+    void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
+    // Any thread; the alert goes through the GUI thread's queue.
+    void processNSError(const QorvError* error, const QString& errorMsg) const;
+    void processMessage(const QString& message) const;
+    // Two buttons: confirm runs ok, cancel only closes.
+    void processMessage(const QString& message, std::function<void()> ok) const;
+
+    // Field types of the numeric sort.
+    enum class SortType { Int, Long, LongLong, Float, Other };
+    static SortType sortType(const QString& fieldType);
+    // A new list sorted ascending by the value the type names ("int", "long", "longlong",
+    // "float"); any other type keeps the order (all compare equal).
+    static QVariantList sortArrayStringForNumber(const QVariantList& values, const QString& fieldType);
+
+    QString text(const QString& key) const;
+
+private:
+    const IssueSaleProfile profile_;
+};
+
+} // namespace qorv

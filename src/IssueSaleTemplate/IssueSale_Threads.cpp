@@ -1,0 +1,154 @@
+#include "IssueSaleTemplate/IssueSale_Threads.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/MainQueue.h"
+
+#include <QThreadPool>
+
+namespace qorv {
+
+IssueSale_SystemTimeThread::IssueSale_SystemTimeThread(IssueSaleProfile profile,
+                                                       std::weak_ptr<IssueSale_MemoryData> memory,
+                                                       std::shared_ptr<Clock> clock)
+    : TickPoller(profile.systemTimeTicks, {}, std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory))
+{
+    setObjectName(profile_.module.className(QStringLiteral("sysTimeThread")));
+}
+
+IssueSale_SystemTimeThread::~IssueSale_SystemTimeThread()
+{
+    stopAndWait();
+}
+
+void IssueSale_SystemTimeThread::poll(const QString&)
+{
+    const auto memory = memory_.lock();
+    if (!memory || memory->isDisposed()) return;
+    // A reload that failed is retried first; it asks the time itself.
+    if (memory->retryReloadIfPending()) return;
+    const SessionStore::Epoch epoch = memory->epoch();
+    const auto s = memory->session();
+    if (!s->tradeHttpTrade) return;
+    auto request = profile_.makeRecord<IssueSale_SysTimeQueryRequestVO>(QStringLiteral("SysTimeQueryRequestVO"));
+    request->traderID = s->traderID;
+    request->sessionID = s->sessionText();
+    request->curLogon = QStringLiteral("0");
+    const auto reply = s->tradeHttpTrade->sendSync<IssueSale_SysTimeQueryResponseVO>(request.get());
+    if (!reply.ok()) {
+        if (!isCancelled()) QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(reply.error->code));
+        return;
+    }
+    const auto& result = reply->result;
+    if (!result || result->retCodeText.isNull()) {
+        QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
+        return;
+    }
+    const qint64 code = result->retCode();
+    if (code != 0) {
+        if (profile_.isReLogonCode(code))
+            IssueSale_ProcessErrorTool(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+        return;
+    }
+    const auto day = memory->tradeDay();
+    IssueSaleTradeDay next{day->curTradeDay, result->currentDate};
+    const bool changed = day->curTradeDay != result->tradeDay;
+    if (changed) {
+        QORV_LOG_INFO("切换交易日%@->%@", day->curTradeDay, result->tradeDay);
+        next.curTradeDay = result->tradeDay;
+    }
+    memory->setTradeDay(next, epoch);
+    if (changed && epoch == memory->epoch())
+        ModuleNotifications::post(profile_.module, profile_.tradeDayChangedNotification());
+}
+
+IssueSale_CommodityQuotationThread::IssueSale_CommodityQuotationThread(IssueSaleProfile profile,
+                                                                       std::weak_ptr<IssueSale_MemoryData> memory,
+                                                                       std::shared_ptr<Clock> clock)
+    : TickPoller(profile.quotationTicks, {}, std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory))
+{
+    setObjectName(profile_.module.className(QStringLiteral("commodityQueryDataThread")));
+}
+
+IssueSale_CommodityQuotationThread::~IssueSale_CommodityQuotationThread()
+{
+    stopAndWait();
+}
+
+void IssueSale_CommodityQuotationThread::poll(const QString& commodityID)
+{
+    const auto memory = memory_.lock();
+    if (!memory || memory->isDisposed()) return;
+    const auto s = memory->session();
+    if (!s->httpTrade) return;
+    auto request =
+        profile_.makeRecord<IssueSale_CommodityDataQueryRequestVO>(QStringLiteral("CommodityDataQueryRequestVO"));
+    request->userID = s->traderID;
+    request->commodityID = commodityID;
+    request->sessionID = s->sessionText();
+    const auto reply = s->httpTrade->sendSync<IssueSale_CommodityDataQueryResponseVO>(request.get());
+    if (!reply.ok()) {
+        if (!isCancelled()) QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(reply.error->code));
+        return;
+    }
+    const auto& result = reply->result;
+    if (!result || result->retCodeText.isNull()) {
+        QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
+        return;
+    }
+    const qint64 code = result->retCode();
+    if (code >= 0) {
+        ModuleNotifications::post(profile_.module, profile_.commodityQuotationNotification(), reply.reply);
+        return;
+    }
+    if (profile_.quoteStopCodes.contains(code)) {
+        IssueSale_ProcessErrorTool(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+        pleaseStop();
+    }
+}
+
+void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const IssueSaleProfile& profile, Block block)
+{
+    QThreadPool::globalInstance()->start([profile, block = std::move(block)] {
+        const auto memory = IssueSale_MemoryData::existingFor(profile);
+        if (!memory) return;
+        const auto answer = [memory, block] {
+            const auto rows = memory->snapshot(IssueSale_MemoryData::kHoldingArray);
+            MainQueue::post([rows, block] {
+                if (block) block(*rows);
+            });
+        };
+        const SessionStore::Epoch epoch = memory->epoch();
+        const auto s = memory->session();
+        if (!s->httpTrade) return answer();
+        auto request = profile.makeRecord<IssueSale_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
+        request->userID = s->traderID;
+        request->commodityID = QStringLiteral("");
+        request->sessionID = s->sessionText();
+        request->updateTime = QStringLiteral("");
+        const auto reply = s->httpTrade->sendSync<IssueSale_HoldingQueryResponseVO>(request.get());
+        const IssueSale_ProcessErrorTool tools(profile);
+        if (!reply.ok()) {
+            const QString text = HttpTrade::errorTextForCode(reply.error->code);
+            QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("HoldingCommodityInfoTrade")), text);
+            tools.processNSError(&*reply.error, text);
+            return answer();
+        }
+        const auto& result = reply->result;
+        if (!result || result->retCodeText.isNull()) {
+            tools.processNSError(nullptr, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
+            return answer();
+        }
+        if (result->retCode() < 0) {
+            tools.processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
+            return answer();
+        }
+        memory->setHoldingArray(reply->resultList ? freezeRows(reply->resultList->holdingArray)
+                                                  : IssueSale_MemoryData::HoldingRows(),
+                                result->updateTime, epoch);
+        answer();
+    });
+}
+
+} // namespace qorv

@@ -1,0 +1,222 @@
+#include "IssueSaleTemplate/IssueSale_Trade.h"
+
+#include "FrameworkInterface/FrameworkProtocols.h"
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_MainViewController.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Storyboard.h"
+
+namespace qorv {
+
+IssueSale_Trade::IssueSale_Trade(IssueSaleProfile profile) : profile_(std::move(profile)) {}
+
+bool IssueSale_Trade::isLogonAgainWithRetCode(qint64 retCode) const
+{
+    return profile_.isReLogonCode(retCode);
+}
+
+void IssueSale_Trade::logout()
+{
+    if (const auto memory = IssueSale_MemoryData::existingFor(profile_)) memory->dispose();
+    IssueSale_SelectItemsUtil(profile_).dispose();
+}
+
+void IssueSale_Trade::exitLogout()
+{
+    if (const auto memory = IssueSale_MemoryData::existingFor(profile_)) memory->exitLogout();
+}
+
+void IssueSale_Trade::refresData() const
+{
+    ModuleNotifications::post(profile_.module, profile_.tradeNotification());
+}
+
+bool IssueSale_Trade::isAllowLogin(const TraderVO& trader, const QString& url, ProtocolTradeManagerCommunicate* facade)
+{
+    const EntryClassInfo* info = entryClassInfo(profile_.entryClassName);
+    if (info) checkEntryArguments(*info, trader, url);
+    IssueSaleSession session;
+    session.marketID = trader.marketID;
+    session.traderID = trader.traderID;
+    session.traderName = trader.traderName;
+    session.sessionID = trader.sessionID.toLongLong();
+    session.marketName = trader.marketName;
+    session.tradeModelID = profile_.modeFromRecord ? trader.modelID : profile_.module.tradeModeID;
+    session.communicateURL = url;
+    session.httpTrade = std::make_shared<HttpTrade>(url);
+    session.tradeHttpTrade = std::make_shared<HttpTrade>(trader.tradeURL);
+    session.tradeManagerCommunicate = facade;
+    const auto memory = IssueSale_MemoryData::forProfile(profile_);
+    // The previous trader's tables go first, whatever the load does.
+    memory->refill(std::move(session));
+    try {
+        memory->initData();
+    } catch (const IssueSaleLoadFailure& failure) {
+        memory->dispose();
+        initDataException(failure, facade);
+        return false;
+    }
+    // A session ended during the load (a logout) opens nothing.
+    if (memory->isDisposed()) return false;
+    IssueSale_SelectItemsUtil(profile_).initialize();
+    return true;
+}
+
+void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, ProtocolTradeManagerCommunicate* facade)
+{
+    const std::optional<qint64> code = failure.retCode();
+    const bool reLogon = code && profile_.isReLogonCode(*code);
+    const QString reason = failure.reason();
+    MainQueue::sync([&] {
+        if (reLogon && facade) facade->exitTradeManagerwithTradeError(QString::number(*code));
+        if (profile_.setUpFailure == IssueSaleProfile::SetUpFailure::HostMessageOnly) {
+            if (!reLogon && facade) facade->exitTradeManagerwithTradeError(reason);
+            return;
+        }
+        const IssueSale_ProcessErrorTool tool(profile_);
+        ModuleAlerts::present(profile_.module.moduleKey(), [&] {
+            auto* alert = new AlertController(tool.text(QStringLiteral("promptInfo")), reason);
+            alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+            return alert;
+        });
+    });
+}
+
+IssueSale_MainViewController* IssueSale_Trade::makeContainer(int container, std::optional<quint64> key,
+                                                             const QString& commodityID, const QString& storyboard) const
+{
+    if (container < 0 || container >= profile_.containers.size()) return nullptr;
+    IssueSale_MainViewController* made = nullptr;
+    MainQueue::sync([&] {
+        const IssueSaleProfile::Screen& screen = profile_.containers.at(container).screen;
+        const QString board = storyboard.isEmpty() ? screen.storyboard : storyboard;
+        if (Storyboard::contains(board, screen.identifier))
+            made = qobject_cast<IssueSale_MainViewController*>(Storyboard::instantiate(board, screen.identifier));
+        if (!made) made = new IssueSale_MainViewController(profile_, container);
+        if (key) made->setSelectWithE_IssueM6FunctionKey(*key);
+        if (!commodityID.isNull()) made->setCommodityID(commodityID);
+    });
+    return made;
+}
+
+ViewController* IssueSale_Trade::gotoTradeViewByAssignTradeVO(const OneOrderVO& order, quint64 functionKey,
+                                                              const QString& url, ProtocolTradeManagerCommunicate* facade)
+{
+    if (!isAllowLogin(order, url, facade)) return nullptr;
+    return makeContainer(profile_.tradeContainer, functionKey, order.commodityID);
+}
+
+ViewController* IssueSale_Trade::gotoMainTradeViewByTraderVO(const TraderVO& trader, quint64 functionKey,
+                                                             const QString& url, ProtocolTradeManagerCommunicate* facade)
+{
+    if (!isAllowLogin(trader, url, facade)) return nullptr;
+    return makeContainer(profile_.tradeContainer, functionKey, QString());
+}
+
+ViewController* IssueSale_Trade::gotoSaleCommodityByTraderVO(const TraderVO&, quint64, const QString&,
+                                                             ProtocolTradeManagerCommunicate*)
+{
+    return nullptr;
+}
+
+ViewController* IssueSale_Trade::gotoIssueSubscribeViewByOneOrderVO(const OneOrderVO& order, const QString& url,
+                                                                    ProtocolTradeManagerCommunicate* facade)
+{
+    if (!isAllowLogin(order, url, facade)) return nullptr;
+    // Opened from the trading storyboard, at the tab its key names.
+    const QString board = profile_.containers.value(profile_.tradeContainer).screen.storyboard;
+    return makeContainer(profile_.subscribeHandOverContainer, profile_.subscribeHandOverKey, QString(), board);
+}
+
+ViewController* IssueSale_Trade::gotoIssueSubscribeViewByByTraderVO(const TraderVO& trader, quint64 functionKey,
+                                                                    const QString& url,
+                                                                    ProtocolTradeManagerCommunicate* facade)
+{
+    if (!isAllowLogin(trader, url, facade)) return nullptr;
+    const auto container = profile_.subscribeContainers.constFind(functionKey);
+    if (container == profile_.subscribeContainers.constEnd()) return nullptr;
+    // The key chose the container; it shows its first tab.
+    return makeContainer(*container, std::nullopt, QString());
+}
+
+ViewController* IssueSale_Trade::gotoBillManagementViewByByTraderVO(const TraderVO& trader, quint64 functionKey,
+                                                                    const QString& url,
+                                                                    ProtocolTradeManagerCommunicate* facade)
+{
+    // The probe asks for a web bill page first; the module has none and opens its own.
+    getBillManagementWebURL(trader, trader.tradeURL);
+    if (!isAllowLogin(trader, url, facade)) return nullptr;
+    return makeContainer(profile_.billContainer, functionKey, QString());
+}
+
+ViewController* IssueSale_Trade::getQuickTradeViewByTradeVO(const OneOrderVO& order, const QString& url)
+{
+    Q_UNUSED(url);
+    ViewController* panel = nullptr;
+    const QString name = profile_.module.className(QStringLiteral("OneOrderViewController"));
+    MainQueue::sync([&] {
+        if (Storyboard::contains(profile_.module.className(QStringLiteral("OneOrderVC")), name))
+            panel = Storyboard::instantiate(profile_.module.className(QStringLiteral("OneOrderVC")), name);
+        if (!panel)
+            panel = new PlaceholderViewController(name, order.buyOrSell == 1 ? QStringLiteral("sell %1").arg(order.commodityID)
+                                                                             : QStringLiteral("buy %1").arg(order.commodityID));
+    });
+    return panel;
+}
+
+std::shared_ptr<TraderVO> IssueSale_Trade::getBillManagementWebURL(const TraderVO& trader, const QString& url)
+{
+    HttpTrade probe(url);
+    auto request = profile_.makeRecord<IssueSale_DeliveryTypeRequestVO>(QStringLiteral("DeliveryTypeRequestVO"));
+    request->userID = trader.traderID;
+    request->sessionID = trader.sessionID;
+    const auto reply = probe.sendSync<IssueSale_DeliveryTypeResponseVO>(request.get());
+    if (!reply.ok()) QORV_LOG_INFO("未获取网页版本交收地址");
+    // The module has no web bill page: the native container opens either way.
+    return nullptr;
+}
+
+std::optional<FundVO> IssueSale_Trade::getFundByTrader(const TraderVO& trader, const QString& url)
+{
+    return IssueSale_Fund(profile_).getFundByTrader(trader, url);
+}
+
+// ------------------------------------------------------------------------------ funds
+
+IssueSale_Fund::IssueSale_Fund(IssueSaleProfile profile) : profile_(std::move(profile)) {}
+
+std::optional<FundVO> IssueSale_Fund::getFundByTrader(const TraderVO& trader, const QString& url) const
+{
+    HttpTrade http(url);
+    const auto failed = [](const QString& text) {
+        QORV_LOG_ERROR("获取返回包发生异常，异常信息：%@", text);
+        return std::nullopt;
+    };
+    auto firm = profile_.makeRecord<IssueSale_FirmInfoRequestVO>(QStringLiteral("FirmInfoRequestVO"));
+    firm->userID = trader.traderID;
+    firm->sessionID = trader.sessionID;
+    const auto firmReply = http.sendSync<IssueSale_FirmInfoResponseVO>(firm.get());
+    if (!firmReply.ok()) return failed(HttpTrade::errorTextForCode(firmReply.error->code));
+    if (!firmReply->result || firmReply->result->retCode() != 0)
+        return failed(firmReply->result ? firmReply->result->retMessage : QString());
+
+    auto holdings = profile_.makeRecord<IssueSale_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
+    holdings->userID = trader.traderID;
+    holdings->sessionID = trader.sessionID;
+    const auto holdReply = http.sendSync<IssueSale_HoldingQueryResponseVO>(holdings.get());
+    if (!holdReply.ok()) return failed(HttpTrade::errorTextForCode(holdReply.error->code));
+    if (!holdReply->result || holdReply->result->retCode() != 0)
+        return failed(holdReply->result ? holdReply->result->retMessage : QString());
+    FundVO fund;
+    if (holdReply->resultList)
+        for (const auto& row : holdReply->resultList->holdingArray) fund.marketValue += row->mvValue();
+    return fund;
+}
+
+} // namespace qorv

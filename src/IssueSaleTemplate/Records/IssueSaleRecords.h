@@ -1,0 +1,515 @@
+#pragma once
+// The trade servlet's fourteen protocols of the issue/sale template: funds, orders and
+// withdrawals, deals and orders of the day, the server's time, holdings and holding
+// details, commodity parameters and quotes with their depth levels, the quantity a trader
+// may order, trade sums and the system status. Declared once under "IssueSale_"; each
+// module names the classes in a line each (QORV_TWIN), so descriptions and archives carry
+// the module's names.
+//
+// Every element is text on the wire and stays text here: numbers are read from the text on
+// each access (IssueSaleNumbers.h), and archives hold the texts alone. A buy/sell code is
+// "1" for buy and "2" for sell. Results carry RETCODE, MESSAGE and ARGS first.
+#include "HttpTrade/RequestVO.h"
+#include "HttpTrade/ResponseVO.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
+
+namespace qorv {
+
+// RETCODE, MESSAGE and ARGS.
+class IssueSale_ResultVO : public ResponseResultVO {
+    QORV_RECORD(IssueSale_ResultVO, ResponseResultVO)
+public:
+    QString args;
+};
+
+// Results of the counted lists ("TC", "TTLREC").
+class IssueSale_CountedResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_CountedResultVO, IssueSale_ResultVO)
+public:
+    QString totolRecord;
+    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+};
+
+// ---------------------------------------------------------------- "firm_info"
+
+class IssueSale_FirmInfoResponseResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_FirmInfoResponseResultVO, IssueSale_ResultVO)
+public:
+    QString firmEnterFund, firmOutFund, firmVirtualFund, firmOrderFrostFund, firmTreadeFrostFund, firmIssueFrostFund,
+        firmAdditionalFrostFund, firmAdditionalFrostHandFund, firmTreadeFrostHandFund, firmHoldFrostHandFund,
+        firmTodaySellFund, firmTodayBuyFund, firmAddedValue, firmTodayTraderHandFund, firmIssueM6_Fund,
+        firmIssueHandFund, firmIssueAddFund, firmIssueAddHandFund, firmIssueOrderFund, firmIssueHoldFund;
+};
+
+class IssueSale_FirmInfoResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_FirmInfoResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_FirmInfoResponseResultVO> result;
+};
+
+class IssueSale_FirmInfoRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_FirmInfoRequestVO, RequestVO)
+    QORV_REQUEST("firm_info", IssueSale_FirmInfoResponseVO)
+public:
+    QString userID, sessionID;
+};
+
+// ---------------------------------------------------------------- "firm_sum_info"
+
+// ARGS comes last here.
+class IssueSale_FirmAllUserInfoResponseVOResult : public ResponseResultVO {
+    QORV_RECORD(IssueSale_FirmAllUserInfoResponseVOResult, ResponseResultVO)
+public:
+    QString useFund, getFund, allFund, holdFund, holdMarketFund, args;
+};
+
+class IssueSale_FirmAllUserInfoResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_FirmAllUserInfoResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_FirmAllUserInfoResponseVOResult> result;
+};
+
+class IssueSale_FirmAllUserInfoRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_FirmAllUserInfoRequestVO, RequestVO)
+    QORV_REQUEST("firm_sum_info", IssueSale_FirmAllUserInfoResponseVO)
+public:
+    QString userID, sessionID;
+};
+
+// ---------------------------------------------------------------- "order"
+
+class IssueSale_OrderSubmitResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_OrderSubmitResultVO, IssueSale_ResultVO)
+public:
+    QString orderID, orderTime, timeUser;
+};
+
+class IssueSale_OrderSubmitResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_OrderSubmitResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_OrderSubmitResultVO> result;
+};
+
+// Price and quantity go out as typed; TI is left unset by every sender.
+class IssueSale_OrderSubmitRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_OrderSubmitRequestVO, RequestVO)
+    QORV_REQUEST("order", IssueSale_OrderSubmitResponseVO)
+public:
+    QString userID, commodityID, buySell, price, quantity, sessionID, randomString;
+};
+
+// ---------------------------------------------------------------- "order_wd"
+
+class IssueSale_OrderCancelResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_OrderCancelResultVO, IssueSale_ResultVO)
+public:
+    QString orderID;
+};
+
+class IssueSale_OrderCancelResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_OrderCancelResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_OrderCancelResultVO> result;
+};
+
+class IssueSale_OrderCancelRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_OrderCancelRequestVO, RequestVO)
+    QORV_REQUEST("order_wd", IssueSale_OrderCancelResponseVO)
+public:
+    QString userID, orderNO, sessionID;
+};
+
+// ---------------------------------------------------------------- "trade_query"
+
+// One deal; the deal cache keys it by its number TN.
+class IssueSale_TradeInfo : public Record {
+    QORV_RECORD(IssueSale_TradeInfo, Record)
+public:
+    QString tradeNO, orderNO, tradeTime, buySell, commodityID, price, quantity, tradePrice, transferPrice,
+        sellIncomeFund, sellIncomeAddFund, comm, addHandFund, storageFund, insuranceFund, collocationFund, type;
+    bool isBuySell() const { return IssueSaleNumber::isBuy(buySell); }
+    double priceValue() const { return IssueSaleNumber::toDouble(price); }
+    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
+    double tradePriceValue() const { return IssueSaleNumber::toDouble(tradePrice); }
+    double transferPriceValue() const { return IssueSaleNumber::toDouble(transferPrice); }
+    double sellIncomeFundValue() const { return IssueSaleNumber::toDouble(sellIncomeFund); }
+    double sellIncomeAddFundValue() const { return IssueSaleNumber::toDouble(sellIncomeAddFund); }
+    double commValue() const { return IssueSaleNumber::toDouble(comm); }
+    double addHandFundValue() const { return IssueSaleNumber::toDouble(addHandFund); }
+    double storageFundValue() const { return IssueSaleNumber::toDouble(storageFund); }
+    double insuranceFundValue() const { return IssueSaleNumber::toDouble(insuranceFund); }
+    double collocationFundValue() const { return IssueSaleNumber::toDouble(collocationFund); }
+};
+
+class IssueSale_TradeInfoResultList : public ListHolderVO {
+    QORV_RECORD(IssueSale_TradeInfoResultList, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_TradeInfo>> tradeArray;
+};
+
+class IssueSale_TradeResponseResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_TradeResponseResultVO, IssueSale_ResultVO)
+public:
+    QString totolRecord, queryFlag;
+    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    qint16 queryFlagValue() const { return IssueSaleNumber::toInt16(queryFlag); }
+};
+
+class IssueSale_TradeQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_TradeQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_TradeResponseResultVO> result;
+    std::shared_ptr<IssueSale_TradeInfoResultList> resultList;
+};
+
+// A page around lastTradeID (unset with no cached deal): "20" newer, "-20" older deals.
+class IssueSale_TradeQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_TradeQueryRequestVO, RequestVO)
+    QORV_REQUEST("trade_query", IssueSale_TradeQueryResponseVO)
+public:
+    QString userID, lastTradeID, recordCount, sessionID;
+};
+
+// ---------------------------------------------------------------- "systime_query"
+
+class IssueSale_SysTimeQueryResponseResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_SysTimeQueryResponseResultVO, IssueSale_ResultVO)
+public:
+    QString currentTime, currentDate, tradeDay, randomString;
+};
+
+class IssueSale_SysTimeQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_SysTimeQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_SysTimeQueryResponseResultVO> result;
+};
+
+// EC is "0" from the poller and empty at the session start.
+class IssueSale_SysTimeQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_SysTimeQueryRequestVO, RequestVO)
+    QORV_REQUEST("systime_query", IssueSale_SysTimeQueryResponseVO)
+public:
+    QString traderID, curLogon, sessionID;
+};
+
+// ---------------------------------------------------------------- "my_order_query"
+
+// One order; the order cache keys it by its number ON.
+class IssueSale_OrderInfo : public Record {
+    QORV_RECORD(IssueSale_OrderInfo, Record)
+public:
+    QString orderNO, orderTime, orderState, buySell, commodityID, price, quantity, balance, withDrawTime;
+    qint64 orderStateValue() const { return IssueSaleNumber::toInt64(orderState); }
+    bool isBuySell() const { return IssueSaleNumber::isBuy(buySell); }
+    double priceValue() const { return IssueSaleNumber::toDouble(price); }
+    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
+    double balanceValue() const { return IssueSaleNumber::toDouble(balance); }
+};
+
+class IssueSale_OrderInfoResultList : public ListHolderVO {
+    QORV_RECORD(IssueSale_OrderInfoResultList, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_OrderInfo>> orderArray;
+};
+
+class IssueSale_OrderResponseResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_OrderResponseResultVO, IssueSale_ResultVO)
+public:
+    QString totolRecord, updateTime;
+    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    qint64 updateTimeValue() const { return IssueSaleNumber::toInt64(updateTime); }
+};
+
+class IssueSale_OrderQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_OrderQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_OrderResponseResultVO> result;
+    std::shared_ptr<IssueSale_OrderInfoResultList> resultList;
+};
+
+class IssueSale_OrderQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_OrderQueryRequestVO, RequestVO)
+    QORV_REQUEST("my_order_query", IssueSale_OrderQueryResponseVO)
+public:
+    QString userID, sessionID, updateTime;
+    // The stamp goes out as its decimal text.
+    void setUpdateTime(qint64 stamp) { updateTime = QString::number(stamp); }
+};
+
+// ---------------------------------------------------------------- "hold_query"
+
+// One commodity held. Note that holdPrice reads HF and holdFund reads HPL.
+class IssueSale_HoldingInfo : public Record {
+    QORV_RECORD(IssueSale_HoldingInfo, Record)
+public:
+    QString commodityID, commodityName, holdingQuerty, buyAverage, sellHoldingQuerty, limitQuerty, settlementQuerty,
+        holdPrice, holdFund, mv;
+    qint32 holdingQuertyValue() const { return IssueSaleNumber::toInt32(holdingQuerty); }
+    double buyAverageValue() const { return IssueSaleNumber::toDouble(buyAverage); }
+    qint32 sellHoldingQuertyValue() const { return IssueSaleNumber::toInt32(sellHoldingQuerty); }
+    qint32 limitQuertyValue() const { return IssueSaleNumber::toInt32(limitQuerty); }
+    qint32 settlementQuertyValue() const { return IssueSaleNumber::toInt32(settlementQuerty); }
+    double holdPriceValue() const { return IssueSaleNumber::toDouble(holdPrice); }
+    double holdFundValue() const { return IssueSaleNumber::toDouble(holdFund); }
+    double mvValue() const { return IssueSaleNumber::toDouble(mv); }
+};
+
+class IssueSale_HoldingInfoResultList : public ListHolderVO {
+    QORV_RECORD(IssueSale_HoldingInfoResultList, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_HoldingInfo>> holdingArray;
+};
+
+class IssueSale_HoldingResponseResultVO : public IssueSale_CountedResultVO {
+    QORV_RECORD(IssueSale_HoldingResponseResultVO, IssueSale_CountedResultVO)
+public:
+    QString updateTime;
+};
+
+class IssueSale_HoldingQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_HoldingQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_HoldingResponseResultVO> result;
+    std::shared_ptr<IssueSale_HoldingInfoResultList> resultList;
+};
+
+class IssueSale_HoldingQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_HoldingQueryRequestVO, RequestVO)
+    QORV_REQUEST("hold_query", IssueSale_HoldingQueryResponseVO)
+public:
+    QString userID, commodityID, sessionID, updateTime;
+};
+
+// ---------------------------------------------------------------- "holddetail_query"
+
+class IssueSale_HoldingDetailsInfo : public Record {
+    QORV_RECORD(IssueSale_HoldingDetailsInfo, Record)
+public:
+    QString holdID, commodityID, price, openQuerty, holdingQuerty, applyQuerty, holdingPrice, holdingTime;
+    double priceValue() const { return IssueSaleNumber::toDouble(price); }
+    qint32 openQuertyValue() const { return IssueSaleNumber::toInt32(openQuerty); }
+    qint32 holdingQuertyValue() const { return IssueSaleNumber::toInt32(holdingQuerty); }
+    qint32 applyQuertyValue() const { return IssueSaleNumber::toInt32(applyQuerty); }
+    double holdingPriceValue() const { return IssueSaleNumber::toDouble(holdingPrice); }
+};
+
+class IssueSale_HoldingDetailsInfoResultList : public ListHolderVO {
+    QORV_RECORD(IssueSale_HoldingDetailsInfoResultList, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_HoldingDetailsInfo>> holdingDetailsArray;
+};
+
+class IssueSale_HoldingDetailsResponseResultVO : public IssueSale_CountedResultVO {
+    QORV_RECORD(IssueSale_HoldingDetailsResponseResultVO, IssueSale_CountedResultVO)
+public:
+    QString updataTime;
+};
+
+class IssueSale_HoldingDetailsQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_HoldingDetailsQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_HoldingDetailsResponseResultVO> result;
+    std::shared_ptr<IssueSale_HoldingDetailsInfoResultList> resultList;
+};
+
+// The commodity travels in COMMODITY_ID, the last element; COI is never filled.
+class IssueSale_HoldingDetailsQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_HoldingDetailsQueryRequestVO, RequestVO)
+    QORV_REQUEST("holddetail_query", IssueSale_HoldingDetailsQueryResponseVO)
+public:
+    QString userID, coi, sessionID, updataTime, commodityID;
+};
+
+// ---------------------------------------------------------------- "commodity_data_query"
+
+// One depth level, both sides: the first is the best.
+class IssueSale_BSLInfo : public Record {
+    QORV_RECORD(IssueSale_BSLInfo, Record)
+public:
+    QString buyQuantity, buyPrice, sellQuantity, sellPrice;
+    double buyQuantityValue() const { return IssueSaleNumber::toDouble(buyQuantity); }
+    double buyPriceValue() const { return IssueSaleNumber::toDouble(buyPrice); }
+    double sellQuantityValue() const { return IssueSaleNumber::toDouble(sellQuantity); }
+    double sellPriceValue() const { return IssueSaleNumber::toDouble(sellPrice); }
+};
+
+class IssueSale_BSLInfoList : public ListHolderVO {
+    QORV_RECORD(IssueSale_BSLInfoList, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_BSLInfo>> bslInfoArray;
+};
+
+class IssueSale_CommodityDataInfo : public Record {
+    QORV_RECORD(IssueSale_CommodityDataInfo, Record)
+public:
+    QString commodityID, commodityName, high, low, last, change;
+    std::shared_ptr<IssueSale_BSLInfoList> bslInfoList;
+    double highValue() const { return IssueSaleNumber::toDouble(high); }
+    double lowValue() const { return IssueSaleNumber::toDouble(low); }
+    double lastValue() const { return IssueSaleNumber::toDouble(last); }
+    double changeValue() const { return IssueSaleNumber::toDouble(change); }
+};
+
+class IssueSale_CommodityDataInfoResultList : public ListHolderVO {
+    QORV_RECORD(IssueSale_CommodityDataInfoResultList, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_CommodityDataInfo>> commodityDataArray;
+};
+
+class IssueSale_CommodityDataResponseResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_CommodityDataResponseResultVO, IssueSale_ResultVO)
+public:
+    QString totolRecord;
+    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+};
+
+class IssueSale_CommodityDataQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_CommodityDataQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_CommodityDataResponseResultVO> result;
+    std::shared_ptr<IssueSale_CommodityDataInfoResultList> resultList;
+};
+
+class IssueSale_CommodityDataQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_CommodityDataQueryRequestVO, RequestVO)
+    QORV_REQUEST("commodity_data_query", IssueSale_CommodityDataQueryResponseVO)
+public:
+    QString userID, commodityID, sessionID;
+};
+
+// ---------------------------------------------------------------- "commodity_query"
+
+// One commodity of the day; archived in the commodity buffer by its texts.
+class IssueSale_CommodityQueryInfo : public Record {
+    QORV_RECORD(IssueSale_CommodityQueryInfo, Record)
+public:
+    QString commodityID, commodityName, deliveryDate, status, ctrtSize, spread, spreadQuerty, spreadUp, spreadDown,
+        prevClear, maxCount, unit, isBill, updateTime;
+    // 0 normal; 1 offered for no trading.
+    qint16 statusValue() const { return IssueSaleNumber::toInt16(status); }
+    double ctrtSizeValue() const { return IssueSaleNumber::toDouble(ctrtSize); }
+    double spreadValue() const { return IssueSaleNumber::toDouble(spread); }
+    qint32 spreadQuertyValue() const { return IssueSaleNumber::toInt32(spreadQuerty); }
+    double spreadUpValue() const { return IssueSaleNumber::toDouble(spreadUp); }
+    double spreadDownValue() const { return IssueSaleNumber::toDouble(spreadDown); }
+    double prevClearValue() const { return IssueSaleNumber::toDouble(prevClear); }
+    // -1: no limit.
+    qint32 maxCountValue() const { return IssueSaleNumber::toInt32(maxCount); }
+    qint32 isBillValue() const { return IssueSaleNumber::toInt32(isBill); }
+};
+
+class IssueSale_CommodityQueryInfoResultList : public ListHolderVO {
+    QORV_RECORD(IssueSale_CommodityQueryInfoResultList, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_CommodityQueryInfo>> commodityQueryArray;
+};
+
+class IssueSale_CommodityQueryResponseResultVO : public IssueSale_CountedResultVO {
+    QORV_RECORD(IssueSale_CommodityQueryResponseResultVO, IssueSale_CountedResultVO)
+};
+
+class IssueSale_CommodityQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_CommodityQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_CommodityQueryResponseResultVO> result;
+    std::shared_ptr<IssueSale_CommodityQueryInfoResultList> resultList;
+};
+
+// Without a commodity it asks all of them; UT is never filled.
+class IssueSale_CommodityQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_CommodityQueryRequestVO, RequestVO)
+    QORV_REQUEST("commodity_query", IssueSale_CommodityQueryResponseVO)
+public:
+    QString userID, commodityID, sessionID;
+    const QString& updateTime() const { return updateTime_; }
+
+private:
+    QString updateTime_;
+};
+
+// ---------------------------------------------------------------- "query_buyorsell_quantity"
+
+class IssueSale_QueryBSQuantityResponseResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_QueryBSQuantityResponseResultVO, IssueSale_ResultVO)
+public:
+    QString quantity;
+    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
+};
+
+class IssueSale_QueryBSQuantityResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_QueryBSQuantityResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_QueryBSQuantityResponseResultVO> result;
+};
+
+class IssueSale_QueryBSQuantityRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_QueryBSQuantityRequestVO, RequestVO)
+    QORV_REQUEST("query_buyorsell_quantity", IssueSale_QueryBSQuantityResponseVO)
+public:
+    QString userID, commodityID, direction, price, sessionID;
+};
+
+// ---------------------------------------------------------------- "trade_sum_query"
+
+class IssueSale_TradeSumInfo : public Record {
+    QORV_RECORD(IssueSale_TradeSumInfo, Record)
+public:
+    QString commodityID, quantity, buyHandFund, transferPrice, sellQuantity, sellHandFund, sellAveragePrice,
+        storageFund, insuranceFund, collocationFund;
+    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
+    double buyHandFundValue() const { return IssueSaleNumber::toDouble(buyHandFund); }
+    double transferPriceValue() const { return IssueSaleNumber::toDouble(transferPrice); }
+    double sellQuantityValue() const { return IssueSaleNumber::toDouble(sellQuantity); }
+    double sellHandFundValue() const { return IssueSaleNumber::toDouble(sellHandFund); }
+    double sellAveragePriceValue() const { return IssueSaleNumber::toDouble(sellAveragePrice); }
+    double storageFundValue() const { return IssueSaleNumber::toDouble(storageFund); }
+    double insuranceFundValue() const { return IssueSaleNumber::toDouble(insuranceFund); }
+    double collocationFundValue() const { return IssueSaleNumber::toDouble(collocationFund); }
+};
+
+class IssueSale_TradeSumQueryResponseVOResultlist : public ListHolderVO {
+    QORV_RECORD(IssueSale_TradeSumQueryResponseVOResultlist, ListHolderVO)
+public:
+    QList<std::shared_ptr<IssueSale_TradeSumInfo>> tradeSumArray;
+};
+
+class IssueSale_TradeSumQueryResponseVOResult : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_TradeSumQueryResponseVOResult, IssueSale_ResultVO)
+};
+
+class IssueSale_TradeSumQueryResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_TradeSumQueryResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_TradeSumQueryResponseVOResult> result;
+    std::shared_ptr<IssueSale_TradeSumQueryResponseVOResultlist> resultList;
+};
+
+class IssueSale_TradeSumQueryRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_TradeSumQueryRequestVO, RequestVO)
+    QORV_REQUEST("trade_sum_query", IssueSale_TradeSumQueryResponseVO)
+public:
+    QString userID, sessionID;
+};
+
+// ---------------------------------------------------------------- "sysstatus_query"
+
+class IssueSale_DeliveryTypeResponseResultVO : public IssueSale_ResultVO {
+    QORV_RECORD(IssueSale_DeliveryTypeResponseResultVO, IssueSale_ResultVO)
+public:
+    QString style;
+};
+
+class IssueSale_DeliveryTypeResponseVO : public ResponseVO {
+    QORV_RECORD(IssueSale_DeliveryTypeResponseVO, ResponseVO)
+public:
+    std::shared_ptr<IssueSale_DeliveryTypeResponseResultVO> result;
+};
+
+class IssueSale_DeliveryTypeRequestVO : public RequestVO {
+    QORV_RECORD(IssueSale_DeliveryTypeRequestVO, RequestVO)
+    QORV_REQUEST("sysstatus_query", IssueSale_DeliveryTypeResponseVO)
+public:
+    QString userID, sessionID;
+};
+
+} // namespace qorv

@@ -1,0 +1,115 @@
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "IssueM6/IssueM6_Classes.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+#include "TradeKit/RetiredThreads.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class IssueM6EntryTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        // The trade day and two commodities, one suspended.
+        servlet.script(QStringLiteral("systime_query"),
+                       {protocolResult(QStringLiteral("systime_query"), 0, QString(),
+                                       QStringLiteral("<CUD>2026-12-14</CUD><TD>20261214</TD>"))});
+        servlet.script(QStringLiteral("commodity_query"),
+                       {protocolReply(QStringLiteral("commodity_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><COI>1001</COI>"
+                                                     "<CON>白银</CON><CS>0</CS></REC><REC><COI>1002</COI><CON>黄金</CON>"
+                                                     "<CS>1</CS></REC></RESULTLIST>"))});
+    }
+    void TearDown() override
+    {
+        ModuleRegistry::reset();
+        SessionStore::disposeProfile(issueM6Profile().module);
+        RetiredThreads::reapAll();
+        settle();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    ProtocolServlet servlet;
+    RecordingHost host;
+};
+
+} // namespace
+
+// The shell's registration puts the module's entry in place of its placeholder, so trade
+// management's issue card reaches the trading container through the registry.
+TEST_F(IssueM6EntryTest, TheIssueCardOpensTheTradingContainerThroughTheRegistry)
+{
+    IssueM6_Trade::registerScreens();
+    const auto entry = ModuleRegistry::issueSale(QStringLiteral("IssueM6_Trade"));
+    ASSERT_TRUE(std::dynamic_pointer_cast<IssueSale_Trade>(entry));
+    TraderVO trader;
+    trader.marketID = QStringLiteral("11");
+    trader.traderID = QStringLiteral("demo001");
+    trader.sessionID = QStringLiteral("88");
+    trader.tradeURL = servlet.url(QStringLiteral("/issue-frontend-trade/mobileHttpServlet"));
+    ViewController* screen = nullptr;
+    std::thread worker([&] { screen = entry->gotoMainTradeViewByTraderVO(trader, 3, trader.tradeURL, &host); });
+    ASSERT_TRUE(pumpUntil([&] { return screen != nullptr; }, 30000));
+    worker.join();
+    std::unique_ptr<ViewController> owned(screen);
+    auto* container = qobject_cast<IssueM6_TradeMainViewController*>(screen);
+    ASSERT_TRUE(container) << screen->metaObject()->className();
+    EXPECT_EQ(container->selectVC(), 3);
+    const auto store = IssueM6_MemoryData::GetInstance();
+    EXPECT_EQ(store->curTradeDay(), QStringLiteral("20261214"));
+    EXPECT_EQ(store->session()->tradeModelID, QStringLiteral("1"));
+    EXPECT_EQ(store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)->size(), 1) << "status 1 is not offered";
+    EXPECT_TRUE(store->orderBufferPath().contains(QStringLiteral("IssueM6" "11" "demo001" "orderBuffer20261214")));
+    EXPECT_EQ(store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)->first()->className(),
+              QStringLiteral("IssueM6_CommodityQueryInfo"));
+}
+
+// The function key's tab, and the six containers' tabs as traders read them.
+TEST_F(IssueM6EntryTest, KeysAndTabsOfTheSixContainers)
+{
+    const qint64 tabs[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 0, 1, 2, 3};
+    for (quint64 key = 0; key < 13; ++key) {
+        IssueM6_TradeMainViewController container;
+        container.setSelectWithE_IssueM6FunctionKey(4);
+        container.setSelectWithE_IssueM6FunctionKey(key);
+        EXPECT_EQ(container.selectVC(), tabs[key]) << "key " << key;
+    }
+    IssueM6_IssueRadtoViewController ratio;
+    ratio.setSelectWithE_IssueM6FunctionKey(1);
+    ratio.setSelectWithE_IssueM6FunctionKey(13);
+    EXPECT_EQ(ratio.selectVC(), 1) << "a key above 12 keeps the selection";
+
+    struct Case {
+        ViewController* container;
+        QStringList titles;
+    } cases[] = {
+        {new IssueM6_TradeMainViewController, {"买入", "卖出", "撤单", "持仓", "查询"}},
+        {new IssueM6_TrustPlanViewController, {"托管申请", "商品申购", "查询"}},
+        {new IssueM6_QueryMainViewController, {"商品申购", "申购记录", "申购记录"}},
+        {new IssueM6_IssueRadtoViewController, {"比例配售查询", "比例配售成交记"}},
+        {new IssueM6_IssueSpecassignMainViewController, {"定向配售查询", "定向配售成交记录"}},
+        {new IssueM6_BillMainViewController, {"交收申请", "交收记录", "过户申请", "过户记录"}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<ViewController> owned(c.container);
+        auto* frame = qobject_cast<IssueSale_MainViewController*>(c.container);
+        ASSERT_TRUE(frame);
+        frame->loadViewIfNeeded();
+        QStringList titles;
+        for (int i = 0; i < frame->pageCount(); ++i) titles.append(frame->titleLabel(i)->text());
+        EXPECT_EQ(titles, c.titles) << frame->objectName().toStdString();
+        EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(0))) << "made at load";
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+// A session of the invented module on the loopback servlet, loaded as the entry loads it,
+// its pollers on a step clock.
+#include "IssueSaleTestExchange.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_Threads.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/Paths.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/MainWindow.h"
+#include "support/FailExchange.h"
+#include "support/StepClock.h"
+#include "support/UiTestSupport.h"
+
+namespace qorv::test {
+
+class IssueSaleSessionTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        Clock::setCurrent(clock);
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        window = std::make_unique<MainWindow>();
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        SessionStore::disposeProfile(profile.module);
+        RetiredThreads::reapAll();
+        window.reset();
+        settle();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+
+    IssueSaleSession sessionOf(const QString& traderID, const QString& marketID = QStringLiteral("m1"))
+    {
+        IssueSaleSession s;
+        s.marketID = marketID;
+        s.marketName = QStringLiteral("市场一");
+        s.traderID = traderID;
+        s.sessionID = 5001;
+        s.tradeModelID = profile.module.tradeModeID;
+        s.tradeManagerCommunicate = &facade;
+        s.httpTrade = std::make_shared<HttpTrade>(servlet.url(kOmegaSubscribePath));
+        s.tradeHttpTrade = std::make_shared<HttpTrade>(servlet.url(kOmegaTradePath));
+        return s;
+    }
+
+    // Loads trader t1 of market m1 on `day` with commodities rows and waits for the
+    // system-time poller's first tick.
+    std::shared_ptr<IssueSale_MemoryData> startSession(const QString& day = QStringLiteral("20261214"),
+                                                       const QString& rows = omegaCommodityRows(4),
+                                                       const QString& traderID = QStringLiteral("t1"))
+    {
+        servlet.scriptLoad(day, rows);
+        auto memory = IssueSale_MemoryData::forProfile(profile);
+        memory->refill(sessionOf(traderID));
+        const int sleeps = clock->sleepsBegun();
+        memory->initData();
+        EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the poller's first tick";
+        return memory;
+    }
+
+    QString bufferDir() const { return Paths::safeJoin(Paths::temporary(), QStringLiteral("buffer")); }
+    static QStringList alertMessages()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out.append(a->message());
+        return out;
+    }
+
+    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    const IssueSaleProfile profile = omegaProfile();
+    OmegaServlet servlet;
+    OmegaFacade facade;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Rows of the invented module's deals and orders as plain records, numbers given.
+template <typename Row>
+IssueSale_MemoryData::Rows numberedRows(const QStringList& numbers, QString Row::*field)
+{
+    IssueSale_MemoryData::Rows rows;
+    for (const QString& n : numbers) {
+        auto row = std::make_shared<Row>();
+        (*row).*field = n;
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace qorv::test

@@ -1,0 +1,42 @@
+#pragma once
+// Trade management as a module sees it, recording the re-logon messages it is handed and
+// answering every other call with nothing. Header-only: it needs the callback contracts,
+// which the support library itself does not link.
+#include "FrameworkInterface/FrameworkProtocols.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
+namespace qorv::test {
+
+class RecordingHost : public ProtocolTradeManagerCommunicate {
+public:
+    NavigationController* gotoTradeManagerVC() override { return nullptr; }
+    void getQuickTradeViewByTradeVO(const TradeVO&, std::function<void(ViewController*)>) override {}
+    ViewController* gotoMyFundView() override { return nullptr; }
+    NavigationController* gotoTradeView(const TradeVO&) override { return nullptr; }
+    NavigationController* gotoIssueView(const TradeVO&) override { return nullptr; }
+    ViewController* gotoQuotation(const TradeVO&) override { return nullptr; }
+    void exitTradeManagerwithTradeError(const QString& message) override
+    {
+        QMutexLocker lock(&mutex_);
+        messages_.append(message);
+    }
+    void cleanTradeMemoryData() override {}
+    void exitLogonTrader() override {}
+    QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() override { return {}; }
+
+    // The re-logon messages so far, oldest first (any thread).
+    QStringList received() const
+    {
+        QMutexLocker lock(&mutex_);
+        return messages_;
+    }
+
+private:
+    mutable QMutex mutex_;
+    QStringList messages_;
+};
+
+} // namespace qorv::test
