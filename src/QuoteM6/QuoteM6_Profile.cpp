@@ -38,8 +38,8 @@ const QuoteTradeProfile& quoteM6Profile()
         // The module's own transport leaves unset fields out.
         p.allowBlankLabel = false;
         p.historyFilePattern = QStringLiteral("QuoteHistory_%1_%2");
-        p.lastBroadcastKey = QStringLiteral("QuoteM6LastBroadcastIDKey");
-        p.orderUpdateTimeKey = QStringLiteral("QuoteM6OrderLastUpdateTimeKey");
+        p.lastBroadcastKey = QStringLiteral("LastBroadcastIDKey");
+        p.orderUpdateTimeKey = QStringLiteral("OrderLastUpdateTimeKey");
         p.quotationItemClass = QStringLiteral("BinaryM6CommodtityQuotaion");
         return p;
     }();

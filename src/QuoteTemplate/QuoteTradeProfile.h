@@ -36,10 +36,6 @@ struct QuoteTradeBinaryCodec {
                                         QuoteItemField::LowPrice,    QuoteItemField::CurPrice,
                                         QuoteItemField::BuyPrice,    QuoteItemField::SellPrice,
                                         QuoteItemField::Time};
-    // The quotation replies carry only the commodities that changed since the last one:
-    // an item then updates the memory's quotation of its commodity, and the commodities it
-    // does not name keep theirs. Otherwise each reply is the whole market.
-    bool changesOnly = false;
 };
 
 struct QuoteTradeProfile {
@@ -76,8 +72,9 @@ struct QuoteTradeProfile {
     bool allowBlankLabel = false;
 
     // Stored names: the recently chosen commodities' file ("%1" market, "%2" trader; the
-    // module's file prefix goes in front), the last broadcast's key and the key of the
-    // order list's update stamp inside the order buffer.
+    // module's file prefix goes in front), and the names of the last broadcast's setting
+    // and of the order list's update stamp inside the order buffer (the module's setting
+    // prefix goes in front: "QuoteM6" + "LastBroadcastIDKey").
     QString historyFilePattern;
     QString lastBroadcastKey;
     QString orderUpdateTimeKey;
