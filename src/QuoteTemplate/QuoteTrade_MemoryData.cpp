@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Threads.h"
+#include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/ModuleSettings.h"
@@ -148,6 +149,7 @@ void QuoteTrade_MemoryData::initData()
         lastBroadcastID_ = id;
     }
     restoreHistory(epoch);
+    QuoteTrade_SelectItemsTool(quoteProfile_).initialize();
     // A session that ended meanwhile (a re-logon code) starts no thread.
     if (epoch == this->epoch()) startThreads(false);
 }

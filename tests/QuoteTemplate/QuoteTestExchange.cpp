@@ -72,6 +72,11 @@ QuoteBytes& QuoteBytes::envelope(qint16 type, qint64 code, const QString& messag
 {
     return i16(type).i64(code).utf(message);
 }
+QuoteBytes& QuoteBytes::item(const QString& id, double high, double low, double cur, double buy, double sell,
+                             const QString& time)
+{
+    return utf(id).f64(high).f64(low).f64(cur).f64(buy).f64(sell).utf(time);
+}
 QuoteBytes& QuoteBytes::alphaItem(const QString& id, double buy, double sell, double high, double low,
                                   const QString& time)
 {

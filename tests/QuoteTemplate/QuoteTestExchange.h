@@ -26,6 +26,9 @@ struct QuoteBytes {
     QuoteBytes& utf(const QString& text);
     // The reply envelope: type, return code, message.
     QuoteBytes& envelope(qint16 type, qint64 code, const QString& message = {});
+    // An item of the template's layout: ID, high, low, latest, buy, sell, time.
+    QuoteBytes& item(const QString& id, double high, double low, double cur, double buy, double sell,
+                     const QString& time);
     // An item of the invented module: ID, high, low, latest, buy, sell, its extra double, time.
     QuoteBytes& alphaItem(const QString& id, double buy, double sell, double high = 0, double low = 0,
                           const QString& time = QStringLiteral("10:00:00"));

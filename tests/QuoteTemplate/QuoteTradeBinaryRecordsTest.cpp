@@ -1,63 +1,15 @@
 #include "QuoteTemplate/Records/QuoteTradeBinaryRecords.h"
+#include "QuoteTestExchange.h"
 
 #include "platform/Errors.h"
 
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-// Big-endian bytes written by hand, the way the trade server lays them out.
-struct Bytes {
-    QByteArray data;
-    Bytes& u8(quint8 v)
-    {
-        data.append(static_cast<char>(v));
-        return *this;
-    }
-    Bytes& i16(qint16 v)
-    {
-        char b[2];
-        qToBigEndian(v, b);
-        data.append(b, 2);
-        return *this;
-    }
-    Bytes& i64(qint64 v)
-    {
-        char b[8];
-        qToBigEndian(v, b);
-        data.append(b, 8);
-        return *this;
-    }
-    Bytes& f64(double v)
-    {
-        quint64 bits;
-        std::memcpy(&bits, &v, 8);
-        char b[8];
-        qToBigEndian(bits, b);
-        data.append(b, 8);
-        return *this;
-    }
-    Bytes& utf(const char* text)
-    {
-        const QByteArray t(text);
-        i16(static_cast<qint16>(t.size()));
-        data.append(t);
-        return *this;
-    }
-    // The reply envelope: type, return code, message.
-    Bytes& envelope(qint16 type, qint64 code, const char* message)
-    {
-        return i16(type).i64(code).utf(message);
-    }
-    Bytes& item(const char* id, double high, double low, double cur, double buy, double sell, const char* time)
-    {
-        return utf(id).f64(high).f64(low).f64(cur).f64(buy).f64(sell).utf(time);
-    }
-};
 
 QuoteTradeProfile plainProfile()
 {
@@ -105,13 +57,13 @@ TEST(QuoteTradeBinaryRecords, QuotationReplies)
 {
     const QuoteTradeProfile profile = plainProfile();
     // No item.
-    auto none = quotationReply(profile, Bytes().envelope(1, 0, "").u8(0).data);
+    auto none = quotationReply(profile, QuoteBytes().envelope(1, 0, "").u8(0).data);
     EXPECT_EQ(none->retCode, 0);
     EXPECT_EQ(none->sourceLength, 0);
     EXPECT_TRUE(none->commodityQuotaionArray.isEmpty());
 
     // Two items of the same commodity: both read, in reply order.
-    auto twice = quotationReply(profile, Bytes()
+    auto twice = quotationReply(profile, QuoteBytes()
                                              .envelope(1, 0, "ok")
                                              .u8(2)
                                              .item("XAG1", 4050, 3990, 4021.5, 4021.0, 4022.0, "10:00:01")
@@ -128,16 +80,16 @@ TEST(QuoteTradeBinaryRecords, QuotationReplies)
                              "curPrice=4023.000000,buyPrice=4022.500000,sellPrice=4023.500000,time=10:00:02]>"));
 
     // The count is unsigned: 200 items, not a negative count.
-    Bytes many;
+    QuoteBytes many;
     many.envelope(1, 0, "").u8(200);
-    for (int i = 0; i < 200; ++i) many.item(QByteArray::number(i).constData(), 2, 1, 1.5, 1.4, 1.6, "t");
+    for (int i = 0; i < 200; ++i) many.item(QString::number(i), 2, 1, 1.5, 1.4, 1.6, "t");
     auto big = quotationReply(profile, many.data);
     EXPECT_EQ(big->sourceLength, 200);
     ASSERT_EQ(big->commodityQuotaionArray.size(), 200);
     EXPECT_EQ(big->commodityQuotaionArray.last()->commodtityID, QStringLiteral("199"));
 
     // A refusal keeps its message; no body follows it.
-    auto refused = quotationReply(profile, Bytes().envelope(1, -102130040004, "other place").data);
+    auto refused = quotationReply(profile, QuoteBytes().envelope(1, -102130040004, "other place").data);
     EXPECT_EQ(refused->retCode, -102130040004);
     EXPECT_EQ(refused->retMessage, QStringLiteral("other place"));
 }
@@ -149,7 +101,7 @@ TEST(QuoteTradeBinaryRecords, CutReplyRaises)
     auto reply = std::dynamic_pointer_cast<QuoteTrade_BinaryQuotationResponseVO>(
         makeQuotationRequest(profile)->getResponseVO());
     ASSERT_TRUE(reply);
-    const QByteArray cut = Bytes().envelope(1, 0, "").u8(2).item("XAG1", 1, 1, 1, 1, 1, "t").utf("CU2").data;
+    const QByteArray cut = QuoteBytes().envelope(1, 0, "").u8(2).item("XAG1", 1, 1, 1, 1, 1, "t").utf("CU2").data;
     EXPECT_THROW(reply->readByData(cut), CommunicateException);
 }
 
@@ -164,7 +116,7 @@ TEST(QuoteTradeBinaryRecords, ModuleCodecDrivesTypesAndItemLayout)
     EXPECT_EQ(request->getData().left(2), QByteArray::fromHex("000b"));
     EXPECT_EQ(makeTradeTimeRequest(profile)->getData().left(2), QByteArray::fromHex("000c"));
 
-    auto reply = quotationReply(profile, Bytes()
+    auto reply = quotationReply(profile, QuoteBytes()
                                              .envelope(11, 0, "")
                                              .u8(1)
                                              .utf("XAG1")
@@ -187,7 +139,7 @@ TEST(QuoteTradeBinaryRecords, ModuleCodecDrivesTypesAndItemLayout)
 TEST(QuoteTradeBinaryRecords, TradeTimeReply)
 {
     auto reply = makeTradeTimeRequest(plainProfile())->getResponseVO();
-    reply->readByData(Bytes().envelope(2, 0, "").utf("10:15:00").utf("20261214").utf("20261215").i64(99).data);
+    reply->readByData(QuoteBytes().envelope(2, 0, "").utf("10:15:00").utf("20261214").utf("20261215").i64(99).data);
     const auto* time = dynamic_cast<QuoteTrade_BinaryTradeTimeResponseVO*>(reply.get());
     ASSERT_TRUE(time);
     EXPECT_EQ(time->nowTime, QStringLiteral("10:15:00"));
