@@ -16,16 +16,12 @@ namespace qorv {
 
 // ------------------------------------------------------------------------------ formatter
 
-namespace {
-// The C library's formatting (halves of exactly representable numbers round to even:
-// "%.0f" of 2.5 is "2"), as the servers' and traders' other tools print numbers.
-QString quoteCFormat(const char* format, double value)
+QString QuoteTrade_FormatColItemInfo_Tools::fixed(double value, int decimals)
 {
     char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, format, value);
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", qBound(0, decimals, 20), value);
     return n < 0 ? QString() : QString::fromLatin1(buffer, qMin(n, static_cast<int>(sizeof buffer) - 1));
 }
-} // namespace
 
 QString QuoteTrade_FormatColItemInfo_Tools::stringFormatWithNumber(double number, const QString& sign)
 {
@@ -60,11 +56,11 @@ QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const QVariant& valu
     case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));
     case 4: return stringFormatWithNumber(v, QStringLiteral("$"));
     case 5: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("$"));
-    case 6: return v == 0 ? none : quoteCFormat("%.2f", v);
+    case 6: return v == 0 ? none : fixed(v, 2);
     case 7: return stringFormatWithNumber(v, QString());
-    case 8: return quoteCFormat("%.2f", v);
-    case 9: return quoteCFormat("%.0f", v);
-    case 10: return quoteCFormat("%f", v);
+    case 8: return fixed(v, 2);
+    case 9: return fixed(v, 0);
+    case 10: return fixed(v, 6);
     case 11: return value.toString();
     case 12: return v == 0 ? none : value.toString();
     default: return none;

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
+#include "QuoteM6/QuoteM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
@@ -110,6 +111,7 @@ void registerCustomMarketScreens()
     TradeManagerCommunicate::registerScreens();
     QuotationCommunicate::registerScreens();
     TimebargainM6_TradeInterface::registerScreens();
+    QuoteM6Trade::registerScreens();
 }
 
 } // namespace qorv
