@@ -3,6 +3,7 @@
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
+#include "QuoteM6/QuoteM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
+    qorv::registerQuoteM6Gallery();
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();
