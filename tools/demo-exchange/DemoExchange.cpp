@@ -7,6 +7,7 @@
 
 #include "M6DeliveryServlet.h"
 #include "M6TradeServlet.h"
+#include "QuoteTradeServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -57,6 +58,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
+      quoteM6_(std::make_unique<QuoteTradeServlet>(
+          *sessions_,
+          [this] {
+              return quote_ ? quote_->commoditiesOf(QLatin1String(QuoteTradeServlet::marketID())) : QList<QuoteCommodity>();
+          },
+          QDate::currentDate())),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -72,6 +79,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         QString delivery = timebargain->servletPath;
         delivery.replace(QStringLiteral("/timebargain-frontend-trade/"), QStringLiteral("/timebargain-frontend-delivery/"));
         timebargainM6Delivery_->registerWith(registry_, delivery);
+    }
+    if (const TradeMode* quote = data_.mode(QStringLiteral("3"))) {
+        quoteM6Path_ = quote->servletPath;
+        quoteM6_->registerWith(registry_, quoteM6Path_);
     }
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
@@ -116,6 +127,13 @@ void DemoExchange::installRoutes()
     });
 
     auto xml = [this](const httplib::Request& req, httplib::Response& res) {
+        // The quote servlet also takes byte-coded requests, told from XML by their type.
+        if (!quoteM6Path_.isEmpty() && QString::fromStdString(req.path) == quoteM6Path_ &&
+            req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
+            const QByteArray body = quoteM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+            res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
+            return;
+        }
         XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
         parsed.path = QString::fromStdString(req.path);
         const QByteArray body = registry_.answer(parsed).encoded();

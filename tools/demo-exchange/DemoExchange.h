@@ -43,6 +43,7 @@ class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
 class M6DeliveryServlet;
+class QuoteTradeServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -80,6 +81,7 @@ public:
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
     M6DeliveryServlet& timebargainM6Delivery() { return *timebargainM6Delivery_; }
+    QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -94,6 +96,8 @@ private:
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
+    std::unique_ptr<QuoteTradeServlet> quoteM6_;
+    QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
     std::unique_ptr<TradeManagerProtocols> tradeManager_;

@@ -111,6 +111,8 @@ public:
     // Starts a new trade day now, as a change of date does: quotes open at the last
     // price, ticks start again from 1, and every client is told to clear each market.
     void startTradeDay(const QDate& day);
+    // The commodities of a market as they stand now (prices of the walk), in table order.
+    QList<QuoteCommodity> commoditiesOf(const QString& market) const;
 
 private:
     struct Client;
