@@ -255,3 +255,23 @@ TEST_F(QuoteEntryTest, Funds)
     EXPECT_FALSE(entry.getFundByTrader(trader(), QStringLiteral("http://127.0.0.1:%1/x").arg(FakeHttpServer::closedPort())));
     EXPECT_FALSE(SessionStore::existing(profile.module));
 }
+
+// A module with a second servlet gets a transport on the URL its rule derives, beside the
+// trade transport; both leave unset fields as the module says.
+TEST_F(QuoteEntryTest, SecondTransport)
+{
+    QuoteTradeProfile twin = profile;
+    twin.secondTransportURL = [](const QString& url) { return url + QStringLiteral("?spot"); };
+    twin.allowBlankLabel = false;
+    QuoteTrade_TradeInterface twinEntry(twin);
+    server.scriptStart(QStringLiteral("20261214"), rows());
+    ViewController* screen = offGui([&] { return twinEntry.gotoMainTradeViewByTradeVO(trader(), 0, server.url(), &facade); });
+    ASSERT_TRUE(screen);
+    const auto memory = QuoteTrade_MemoryData::existingFor(twin);
+    ASSERT_TRUE(memory && memory->session()->secondHttpTrade);
+    EXPECT_EQ(memory->session()->secondHttpTrade->communicateURL(), server.url() + QStringLiteral("?spot"));
+    EXPECT_FALSE(memory->session()->secondHttpTrade->allowBlankLabel());
+    EXPECT_FALSE(memory->session()->httpTrade->allowBlankLabel());
+    // Without blank elements the set-up's "all commodities" still sends its empty COI.
+    EXPECT_TRUE(server.bodies(QStringLiteral("commodity_query")).first().contains(QStringLiteral("<U>t1</U><COI></COI><SI>5001</SI>")));
+}

@@ -306,3 +306,41 @@ TEST_F(QuoteMemoryTest, CounterpartMember)
     EXPECT_TRUE(pumpUntil([] { return !alertMessages().isEmpty(); }));
     EXPECT_EQ(alertMessages().first(), HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
 }
+
+// What twins add to the set-up: a module whose bad commodity reply alerts keeps the list
+// it held and goes on; extra steps run after the trade day, and one that raises fails the
+// set-up like the set-up's own requests.
+TEST_F(QuoteMemoryTest, TwinHooksOfTheSetUp)
+{
+    auto memory = startSession();
+    memory->dispose();
+
+    QuoteTradeProfile alerting = profile;
+    alerting.badRecordAlerts = true;
+    QStringList steps;
+    alerting.extraSetUp = [&steps](QuoteTrade_MemoryData& m) { steps << m.curTradeDay(); };
+    server.script(QStringLiteral("commodity_query"), {quoteResult("commodity_query", -12, QStringLiteral("无权限"))});
+    auto twin = QuoteTrade_MemoryData::forProfile(alerting);
+    twin->initializeData();
+    twin->setSession(sessionOf(QStringLiteral("t1")));
+    EXPECT_NO_THROW(twin->initData());
+    EXPECT_EQ(steps, QStringList{QStringLiteral("20261214")});
+    EXPECT_TRUE(twin->commodityInfoArray()->isEmpty());
+    EXPECT_TRUE(pumpUntil([] { return alertMessages() == QStringList{QStringLiteral("无权限")}; }));
+    EXPECT_TRUE(twin->tradeTimeThread());
+    twin->dispose();
+
+    QuoteTradeProfile failing = profile;
+    failing.extraSetUp = [](QuoteTrade_MemoryData&) { throw IllegalArgumentException(QStringLiteral("额外步骤失败")); };
+    server.scriptStart(QStringLiteral("20261214"), rows());
+    auto refused = QuoteTrade_MemoryData::forProfile(failing);
+    refused->initializeData();
+    refused->setSession(sessionOf(QStringLiteral("t1")));
+    try {
+        refused->initData();
+        ADD_FAILURE() << "the extra step's failure did not fail the set-up";
+    } catch (const IllegalArgumentException& e) {
+        EXPECT_EQ(e.reason(), QStringLiteral("额外步骤失败"));
+    }
+    EXPECT_FALSE(refused->quotationThread());
+}
