@@ -38,6 +38,12 @@ void TickPoller::delayFirstPoll()
     sleepFirst_ = true;
 }
 
+void TickPoller::pollAgainNextTick()
+{
+    QMutexLocker lock(&mutex_);
+    count_ = 0;
+}
+
 void TickPoller::poll(const QString& subject)
 {
     if (poll_) poll_(subject);

@@ -30,6 +30,9 @@ public:
     // Before start(): the first poll comes N ticks from now instead of at once (a poller
     // that takes over the cadence of one that has just polled, or retries after a failure).
     void delayFirstPoll();
+    // The next tick polls again, whatever the count (a poll that failed, or one whose news
+    // must be followed up at once).
+    void pollAgainNextTick();
 
 protected:
     // One poll, on this thread, for the subject current when it fell due.

@@ -8,6 +8,7 @@
 #include "M6DeliveryServlet.h"
 #include "M6TradeServlet.h"
 #include "IssueTradeServlet.h"
+#include "QuoteTradeServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -59,6 +60,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
       issueTrade_(std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate())),
+      quoteM6_(std::make_unique<QuoteTradeServlet>(
+          *sessions_,
+          [this] {
+              return quote_ ? quote_->commoditiesOf(QLatin1String(QuoteTradeServlet::marketID())) : QList<QuoteCommodity>();
+          },
+          QDate::currentDate())),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -76,6 +83,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         timebargainM6Delivery_->registerWith(registry_, delivery);
     }
     if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) issueTrade_->registerWith(registry_, issue->servletPath);
+    if (const TradeMode* quote = data_.mode(QStringLiteral("3"))) {
+        quoteM6Path_ = quote->servletPath;
+        quoteM6_->registerWith(registry_, quoteM6Path_);
+    }
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
     tradeManager_->registerWith(registry_);
@@ -119,6 +130,13 @@ void DemoExchange::installRoutes()
     });
 
     auto xml = [this](const httplib::Request& req, httplib::Response& res) {
+        // The quote servlet also takes byte-coded requests, told from XML by their type.
+        if (!quoteM6Path_.isEmpty() && QString::fromStdString(req.path) == quoteM6Path_ &&
+            req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
+            const QByteArray body = quoteM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+            res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
+            return;
+        }
         XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
         parsed.path = QString::fromStdString(req.path);
         const QByteArray body = registry_.answer(parsed).encoded();

@@ -993,6 +993,15 @@ QByteArray QuoteSocket::kLines(const QString& market, const QString& code, qint3
     return w.bytes;
 }
 
+QList<QuoteCommodity> QuoteSocket::commoditiesOf(const QString& market) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QList<QuoteCommodity> out;
+    for (const QuoteCommodity& c : commodities_)
+        if (c.market == market) out.append(c);
+    return out;
+}
+
 QByteArray QuoteSocket::historyFile(const QString& market, const QString& code, const QString& kind, int n) const
 {
     std::lock_guard<std::mutex> lock(mutex_);

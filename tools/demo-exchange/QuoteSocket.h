@@ -120,6 +120,8 @@ public:
     // quotes open at the last price, ticks start again from 1, and every client is told
     // to clear each market.
     void startTradeDay(const QDate& day);
+    // The commodities of a market as they stand now (prices of the walk), in table order.
+    QList<QuoteCommodity> commoditiesOf(const QString& market) const;
 
 private:
     struct Client;

@@ -3,6 +3,7 @@
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
+#include "QuoteM6/QuoteM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
     qorv::registerIssueM6Gallery();
+    qorv::registerQuoteM6Gallery();
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();

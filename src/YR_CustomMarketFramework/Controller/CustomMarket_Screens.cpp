@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
+#include "QuoteM6/QuoteM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
@@ -112,6 +113,7 @@ void registerCustomMarketScreens()
     QuotationCommunicate::registerScreens();
     TimebargainM6_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
+    QuoteM6Trade::registerScreens();
 }
 
 } // namespace qorv

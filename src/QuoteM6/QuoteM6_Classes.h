@@ -1,0 +1,121 @@
+#pragma once
+// The quote M6 module's classes: each is the quote template's role under the module's
+// profile, named as the module names it.
+#include "QuoteM6/QuoteM6_Profile.h"
+#include "QuoteTemplate/QuoteTrade_BaseVC.h"
+#include "QuoteTemplate/QuoteTrade_Fund.h"
+#include "QuoteTemplate/QuoteTrade_MainViewController.h"
+#include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "QuoteTemplate/QuoteTrade_Threads.h"
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "QuoteTemplate/QuoteTrade_TradeInterface.h"
+#include "QuoteTemplate/Records/QuoteTradeBinaryRecords.h"
+#include "TradeKit/FilterPopup.h"
+#include "TradeKit/TradeValidatorRules.h"
+
+namespace qorv {
+
+// The module's session store (one per process, a fresh one after logout).
+class QuoteM6_MemoryData {
+public:
+    static std::shared_ptr<QuoteTrade_MemoryData> GetInstance()
+    {
+        return QuoteTrade_MemoryData::forProfile(quoteM6Profile());
+    }
+};
+
+class QuoteM6_binaryQuotationThread : public QuoteTrade_QuotationThread {
+    Q_OBJECT
+public:
+    QuoteM6_binaryQuotationThread() : QuoteTrade_QuotationThread(quoteM6Profile(), QuoteM6_MemoryData::GetInstance()) {}
+};
+
+class QuoteM6_binarySysTimeThread : public QuoteTrade_TradeTimeThread {
+    Q_OBJECT
+public:
+    QuoteM6_binarySysTimeThread() : QuoteTrade_TradeTimeThread(quoteM6Profile(), QuoteM6_MemoryData::GetInstance()) {}
+};
+
+class QuoteM6_FirmQueryThread : public QuoteTrade_FirmQueryThread {
+    Q_OBJECT
+public:
+    explicit QuoteM6_FirmQueryThread(ResponseDelegate firmInfoVC)
+        : QuoteTrade_FirmQueryThread(quoteM6Profile(), QuoteM6_MemoryData::GetInstance(), std::move(firmInfoVC))
+    {
+    }
+};
+
+class QuoteM6_BinaryQuotationResquestVO : public QuoteTrade_BinaryQuotationRequestVO {
+public:
+    QuoteM6_BinaryQuotationResquestVO()
+        : QuoteTrade_BinaryQuotationRequestVO(quoteM6Profile().module.className(QStringLiteral("BinaryQuotationResquestVO")),
+                                              quoteM6Profile().codec, quoteM6Profile().quotationItemClass)
+    {
+    }
+};
+using QuoteM6_BinaryQuotationResponseVO = QuoteTrade_BinaryQuotationResponseVO;
+using BinaryM6CommodtityQuotaion = QuoteTrade_QuotationItem;
+
+class QuoteM6_BinaryTradeTimeRequestVO : public QuoteTrade_BinaryTradeTimeRequestVO {
+public:
+    QuoteM6_BinaryTradeTimeRequestVO()
+        : QuoteTrade_BinaryTradeTimeRequestVO(quoteM6Profile().module.className(QStringLiteral("BinaryTradeTimeRequestVO")),
+                                              quoteM6Profile().codec)
+    {
+    }
+};
+using QuoteM6_BinaryTradeTimeResponseVO = QuoteTrade_BinaryTradeTimeResponseVO;
+
+class QuoteM6_ProcessErrorTool : public QuoteTrade_ProcessErrorTool {
+public:
+    QuoteM6_ProcessErrorTool() : QuoteTrade_ProcessErrorTool(quoteM6Profile()) {}
+};
+
+using QuoteM6_FormatColItemInfo_Tools = QuoteTrade_FormatColItemInfo_Tools;
+using QuoteM6_CalHoldingFloatPAndLTool = QuoteTrade_CalHoldingFloatPAndLTool;
+
+class QuoteM6_ValidatorRulesTool : public TradeValidatorRules, public QuoteTrade_TextFieldFilters {};
+
+using QuoteM6_SelectItemVO = SelectItem;
+using QuoteM6_SetViewTool = FilterPopup;
+
+class QuoteM6_SelectItemsTool : public QuoteTrade_SelectItemsTool {
+public:
+    QuoteM6_SelectItemsTool() : QuoteTrade_SelectItemsTool(quoteM6Profile()) {}
+};
+
+class QuoteM6_NSUserDefaultsTools : public QuoteTrade_NSUserDefaultsTools {
+public:
+    QuoteM6_NSUserDefaultsTools() : QuoteTrade_NSUserDefaultsTools(quoteM6Profile()) {}
+};
+
+class QuoteM6Fund : public QuoteTrade_Fund {
+public:
+    QuoteM6Fund() : QuoteTrade_Fund(quoteM6Profile()) {}
+};
+
+class QuoteM6_BaseVC : public QuoteTrade_BaseVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_BaseVC(QWidget* parent = nullptr) : QuoteTrade_BaseVC(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_MainViewController : public QuoteTrade_MainViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_MainViewController(QWidget* parent = nullptr)
+        : QuoteTrade_MainViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6Trade : public QuoteTrade_TradeInterface {
+public:
+    QuoteM6Trade() : QuoteTrade_TradeInterface(quoteM6Profile()) {}
+    // Registers the module's storyboard screens and its entry with the module registry
+    // (in place of its placeholder). The shell calls it once at start-up.
+    static void registerScreens();
+};
+
+} // namespace qorv

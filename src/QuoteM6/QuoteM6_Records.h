@@ -1,0 +1,70 @@
+#pragma once
+// The quote M6 module's names for the quote template's record families: one line each, so
+// descriptions, logs and archives carry the module's names.
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
+
+namespace qorv {
+
+QORV_TWIN(QuoteM6_CommodityQueryRequestVO, QuoteTrade_CommodityQueryRequestVO);
+QORV_TWIN(QuoteM6_CommodityQueryResponseVO, QuoteTrade_CommodityQueryResponseVO);
+QORV_TWIN(QuoteM6_CommodityQueryResponseResultVO, QuoteTrade_CommodityQueryResponseResultVO);
+QORV_TWIN(QuoteM6_CommodityQueryInfo, QuoteTrade_CommodityQueryInfo);
+QORV_TWIN(QuoteM6_DeferAmountList, QuoteTrade_DeferAmountList);
+QORV_TWIN(QuoteM6_DeferAmountInfo, QuoteTrade_DeferAmountInfo);
+QORV_TWIN(QuoteM6_FirmInfoRequestVO, QuoteTrade_FirmInfoRequestVO);
+QORV_TWIN(QuoteM6_FirmInfoResponseVO, QuoteTrade_FirmInfoResponseVO);
+QORV_TWIN(QuoteM6_FirmInfoResponseResultVO, QuoteTrade_FirmInfoResponseResultVO);
+QORV_TWIN(QuoteM6_HoldingQueryRequestVO, QuoteTrade_HoldingQueryRequestVO);
+QORV_TWIN(QuoteM6_HoldingQueryResponseVO, QuoteTrade_HoldingQueryResponseVO);
+QORV_TWIN(QuoteM6_HoldingResponseResultVO, QuoteTrade_HoldingResponseResultVO);
+QORV_TWIN(QuoteM6_HoldingInfo, QuoteTrade_HoldingInfo);
+QORV_TWIN(QuoteM6_HoldingDetailQueryRequestVO, QuoteTrade_HoldingDetailQueryRequestVO);
+QORV_TWIN(QuoteM6_HoldingDetailQueryResponseVO, QuoteTrade_HoldingDetailQueryResponseVO);
+QORV_TWIN(QuoteM6_HoldingDetailResponseResultVO, QuoteTrade_HoldingDetailResponseResultVO);
+QORV_TWIN(QuoteM6_HoldingDetailsInfo, QuoteTrade_HoldingDetailsInfo);
+QORV_TWIN(QuoteM6_OrderQueryRequestVO, QuoteTrade_OrderQueryRequestVO);
+QORV_TWIN(QuoteM6_OrderQueryResponseVO, QuoteTrade_OrderQueryResponseVO);
+QORV_TWIN(QuoteM6_OrderResponseResultVO, QuoteTrade_OrderResponseResultVO);
+QORV_TWIN(QuoteM6_OrderInfo, QuoteTrade_OrderInfo);
+QORV_TWIN(QuoteM6_TradeQueryRequestVO, QuoteTrade_TradeQueryRequestVO);
+QORV_TWIN(QuoteM6_TradeQueryResponseVO, QuoteTrade_TradeQueryResponseVO);
+QORV_TWIN(QuoteM6_TradeResponseResultVO, QuoteTrade_TradeResponseResultVO);
+QORV_TWIN(QuoteM6_TradeInfo, QuoteTrade_TradeInfo);
+QORV_TWIN(QuoteM6_OrderCancelRequestVO, QuoteTrade_OrderCancelRequestVO);
+QORV_TWIN(QuoteM6_OrderCancelResponseVO, QuoteTrade_OrderCancelResponseVO);
+QORV_TWIN(QuoteM6_OrderCancelResultVO, QuoteTrade_OrderCancelResultVO);
+QORV_TWIN(QuoteM6_OrderSSubmitRequestVO, QuoteTrade_OrderSSubmitRequestVO);
+QORV_TWIN(QuoteM6_OrderSSubmitResponseVO, QuoteTrade_OrderSSubmitResponseVO);
+QORV_TWIN(QuoteM6_OrderSSubmitResultVO, QuoteTrade_OrderSSubmitResultVO);
+QORV_TWIN(QuoteM6_OrderXSubmitRequestVO, QuoteTrade_OrderXSubmitRequestVO);
+QORV_TWIN(QuoteM6_OrderXSubmitResponseVO, QuoteTrade_OrderXSubmitResponseVO);
+QORV_TWIN(QuoteM6_OrderXSubmitResultVO, QuoteTrade_OrderXSubmitResultVO);
+QORV_TWIN(QuoteM6_SetLossProfitRequestVO, QuoteTrade_SetLossProfitRequestVO);
+QORV_TWIN(QuoteM6_SetLossProfitResponseVO, QuoteTrade_SetLossProfitResponseVO);
+QORV_TWIN(QuoteM6_SetLossProfitResponseResultVO, QuoteTrade_SetLossProfitResponseResultVO);
+QORV_TWIN(QuoteM6_WithDrawLossProfitRequestVO, QuoteTrade_WithDrawLossProfitRequestVO);
+QORV_TWIN(QuoteM6_WithdrawLossProfitResponseVO, QuoteTrade_WithdrawLossProfitResponseVO);
+QORV_TWIN(QuoteM6_WithdrawLossProfitResponseResultVO, QuoteTrade_WithdrawLossProfitResponseResultVO);
+QORV_TWIN(QuoteM6_OtherFirmQueryRequestVO, QuoteTrade_OtherFirmQueryRequestVO);
+QORV_TWIN(QuoteM6_OtherFirmQueryResponseVO, QuoteTrade_OtherFirmQueryResponseVO);
+QORV_TWIN(QuoteM6_OtherFirmQueryResultVO, QuoteTrade_OtherFirmQueryResultVO);
+QORV_TWIN(QuoteM6_OtherFirmQueryInfo, QuoteTrade_OtherFirmQueryInfo);
+QORV_TWIN(QuoteM6_FirmHoldSumRequestVO, QuoteTrade_FirmHoldSumRequestVO);
+QORV_TWIN(QuoteM6_FirmHoldSumResponseVO, QuoteTrade_FirmHoldSumResponseVO);
+QORV_TWIN(QuoteM6_FirmHoldSumResultVO, QuoteTrade_FirmHoldSumResultVO);
+QORV_TWIN(QuoteM6_FirmHoldSumInfo, QuoteTrade_FirmHoldSumInfo);
+
+// The list holders, under the names the module's screens use.
+using QuoteM6_CommodityQueryInfoResultList = RecordListVO<QuoteTrade_CommodityQueryInfo>;
+using QuoteM6_HoldingInfoResultList = RecordListVO<QuoteTrade_HoldingInfo>;
+using QuoteM6_HoldingDetailInfoResultList = RecordListVO<QuoteTrade_HoldingDetailsInfo>;
+using QuoteM6_OrderInfoResultList = RecordListVO<QuoteTrade_OrderInfo>;
+using QuoteM6TradeInfoResultList = RecordListVO<QuoteTrade_TradeInfo>;
+using QuoteM6_OtherFirmQueryResultList = RecordListVO<QuoteTrade_OtherFirmQueryInfo>;
+using QuoteM6_FirmHoldSumResultList = RecordListVO<QuoteTrade_FirmHoldSumInfo>;
+// The deal row and result are named without the separator; their twins keep it so that a
+// reply of the module makes its rows as the module's class.
+using QuoteM6TradeInfo = QuoteM6_TradeInfo;
+using QuoteM6TradeResponseResultVO = QuoteM6_TradeResponseResultVO;
+
+} // namespace qorv

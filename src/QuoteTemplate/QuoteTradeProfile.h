@@ -1,0 +1,127 @@
+#pragma once
+// Everything that makes one quote-trading module what it is, as a plain runtime value. The
+// quote template's roles (entry, memory, polling threads, tools, base and main screens)
+// are written once and read every module-specific name, code, key and difference from
+// here; a module is its profile plus thin classes carrying its names.
+#include "HttpTrade/RecordCore.h"
+#include "TradeKit/ModuleProfile.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class QuoteTrade_MemoryData;
+
+// One field of a quotation item on the wire, in the order a module's server writes them.
+enum class QuoteItemField {
+    CommodityID,   // text
+    HighPrice,     // double
+    LowPrice,      // double
+    CurPrice,      // double
+    BuyPrice,      // double
+    SellPrice,     // double
+    Time,          // text
+    ExtraDouble,   // a double the template does not name (kept in the item's extras, in order)
+    ExtraText,     // a text the template does not name (kept the same way)
+};
+
+// The byte-coded requests of a module: their protocol types and the quotation item's layout.
+struct QuoteTradeBinaryCodec {
+    qint16 quotationType = 1;
+    qint16 tradeTimeType = 2;
+    QList<QuoteItemField> itemLayout = {QuoteItemField::CommodityID, QuoteItemField::HighPrice,
+                                        QuoteItemField::LowPrice,    QuoteItemField::CurPrice,
+                                        QuoteItemField::BuyPrice,    QuoteItemField::SellPrice,
+                                        QuoteItemField::Time};
+};
+
+struct QuoteTradeProfile {
+    // Storyboard name and identifier of one screen.
+    struct Screen {
+        QString storyboard;
+        QString identifier;
+    };
+    // One tab or menu entry: the title's string key and the screen shown.
+    struct Page {
+        QString titleKey;
+        Screen screen;
+    };
+
+    ModuleProfile module;       // class prefix, trade mode, notification prefix, bundle, file prefix
+    QString entryClassName;     // "QuoteM6Trade": the registry's name of the entry
+
+    Screen mainScreen;          // the main trade screen the entry opens
+    Screen quickOrder;          // the quick order screen quotation embeds
+    QList<Page> mainTabs;       // the main screen's tabs, in order; the function key picks one
+    QList<Page> queryMenu;      // the query tab's entries, in order
+
+    // Return codes after which the trader must log on again: those the entry answers to
+    // trade management, and those that make the module's error presenter end the session.
+    QList<qint64> entryReLogonCodes;
+    QList<qint64> presenterReLogonCodes;
+    bool isReLogonCode(qint64 code) const { return entryReLogonCodes.contains(code); }
+    bool presenterEndsSession(qint64 code) const { return presenterReLogonCodes.contains(code); }
+    // Whether a reply's return code is a success. Empty: 0 or more.
+    std::function<bool(qint64)> successRule;
+    bool isSuccess(qint64 code) const { return successRule ? successRule(code) : code >= 0; }
+
+    // Whether the module's transports send unset fields as empty elements.
+    bool allowBlankLabel = false;
+
+    // Stored names: the recently chosen commodities' file ("%1" market, "%2" trader; the
+    // module's file prefix goes in front), and the names of the last broadcast's setting
+    // and of the order list's update stamp inside the order buffer (the module's setting
+    // prefix goes in front: "QuoteM6" + "LastBroadcastIDKey").
+    QString historyFilePattern;
+    QString lastBroadcastKey;
+    QString orderUpdateTimeKey;
+
+    // Notification names of the template (no module prefix: the quote modules share them;
+    // every post names its module).
+    QString quotationNotification = QStringLiteral("broadcast_hq");
+    QString tradeDayNotification = QStringLiteral("broadcast_change_tradeday");
+    QString systemStatusNotification = QStringLiteral("broadcast_change_systemstatus");
+    QString refreshNotification = QStringLiteral("broadcast_trade");
+
+    // The byte-coded requests, and the class names their records print.
+    QuoteTradeBinaryCodec codec;
+    QString quotationItemClass;     // "BinaryM6CommodtityQuotaion"
+
+    // ---- what twins add
+    // A second transport (the react spot market's servlet) made beside the trade
+    // transport, on the URL this rule derives from the trade URL. Empty: none.
+    std::function<QString(const QString& tradeURL)> secondTransportURL;
+    // Set-up steps after the commodity list and the trade day; they may raise
+    // IllegalArgumentException like the set-up's own requests.
+    std::function<void(QuoteTrade_MemoryData&)> extraSetUp;
+    // A module whose bad commodity reply is shown in the module alert and leaves the
+    // session on what it held, instead of failing the set-up.
+    bool badRecordAlerts = false;
+    // The main screen shows the commodity line and the quote header (react shows neither,
+    // and toggles its market instead).
+    bool showsCommodityLine = true;
+    // The quote header shows an arrow beside each side's price (else one beside the
+    // latest price).
+    bool perSideArrows = false;
+
+    // Records are made as the module's twins ("QuoteM6_" + role) when the module declares
+    // them, else as the template's ("QuoteTrade_" + role).
+    static constexpr const char* kTemplatePrefix = "QuoteTrade_";
+    const FieldTable* recordClass(const QString& role) const;
+    template <typename T>
+    std::shared_ptr<T> makeRecord(const QString& role) const
+    {
+        const FieldTable* table = recordClass(role);
+        auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
+        return made ? made : std::make_shared<T>();
+    }
+
+    // The history file name for a market and trader (a plain name; the caller joins it to
+    // its folder safely).
+    QString historyFileName(const QString& marketID, const QString& traderID) const;
+};
+
+} // namespace qorv

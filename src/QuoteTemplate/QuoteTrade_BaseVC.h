@@ -1,0 +1,33 @@
+#pragma once
+// Base of every screen of a quote module: the trade kit's module screen, its title of
+// market name over trader ID and commodity names read from the module's session, and the
+// kit's no-data band with the module bundle's picture and text.
+#include "QuoteTemplate/QuoteTradeProfile.h"
+#include "TradeKit/ModuleBaseVC.h"
+
+namespace qorv {
+
+class NoDataView;
+
+class QuoteTrade_BaseVC : public ModuleBaseVC {
+    Q_OBJECT
+public:
+    explicit QuoteTrade_BaseVC(QuoteTradeProfile profile, QWidget* parent = nullptr);
+
+    const QuoteTradeProfile& profile() const { return profile_; }
+    // The title and commodity names of the module's session.
+    static Hooks sessionHooks(const QuoteTradeProfile& profile);
+    // The commodity's name from the module's list, or null when the list lacks it.
+    QString getCommodityNameWith(const QString& commodityID) const;
+    // The empty-data band, hidden until a list screen shows it.
+    NoDataView* headerView() const { return headerView_; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    const QuoteTradeProfile profile_;
+    NoDataView* headerView_ = nullptr;
+};
+
+} // namespace qorv

@@ -1,0 +1,537 @@
+#include "QuoteTemplate/QuoteTrade_MemoryData.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "QuoteTemplate/QuoteTrade_Threads.h"
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/CacheMerge.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/ModuleSettings.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+
+QString quoteTransportText(const std::optional<QorvError>& error)
+{
+    return HttpTrade::errorTextForCode(error ? error->code : 0);
+}
+
+const QString& otherPlaceLogonText()
+{
+    static const QString text = QStringLiteral("您的账号在其他地方登录,若不是您本人操作,请及时修改密码");
+    return text;
+}
+
+constexpr qint64 kLoggedOnElsewhere = -102130040004;
+
+} // namespace
+
+const DayBufferKeys& QuoteTrade_MemoryData::tradeBufferKeys()
+{
+    static const DayBufferKeys keys{QStringLiteral("tradeCount"), QStringLiteral("tradeInfo%d")};
+    return keys;
+}
+
+const DayBufferKeys& QuoteTrade_MemoryData::orderBufferKeys()
+{
+    static const DayBufferKeys keys{QStringLiteral("orderCount"), QStringLiteral("orderInfo%d")};
+    return keys;
+}
+
+const DayBufferKeys& QuoteTrade_MemoryData::historyKeys()
+{
+    static const DayBufferKeys keys{QStringLiteral("historyCount"), QStringLiteral("historyInfo%d")};
+    return keys;
+}
+
+QuoteTrade_MemoryData::QuoteTrade_MemoryData(QuoteTradeProfile profile)
+    : SessionStore(profile.module), quoteProfile_(std::move(profile))
+{
+}
+
+QuoteTrade_MemoryData::~QuoteTrade_MemoryData()
+{
+    auto& center = NotificationCenter::defaultCenter();
+    if (tradeDayObserver_) center.removeObserver(tradeDayObserver_);
+    if (statusObserver_) center.removeObserver(statusObserver_);
+    stopThreads();
+}
+
+std::shared_ptr<QuoteTrade_MemoryData> QuoteTrade_MemoryData::forProfile(const QuoteTradeProfile& profile)
+{
+    return SessionStore::forProfile<QuoteTrade_MemoryData>(
+        profile.module, [&profile] { return std::make_shared<QuoteTrade_MemoryData>(profile); });
+}
+
+std::shared_ptr<QuoteTrade_MemoryData> QuoteTrade_MemoryData::existingFor(const QuoteTradeProfile& profile)
+{
+    return std::dynamic_pointer_cast<QuoteTrade_MemoryData>(SessionStore::existing(profile.module));
+}
+
+// ------------------------------------------------------------------------------ set-up
+
+void QuoteTrade_MemoryData::initializeData()
+{
+    stopThreads();
+    {
+        QMutexLocker lock(&mutex_);
+        // The quote modules share their notification names: each acts on its own posts.
+        if (!tradeDayObserver_) {
+            tradeDayObserver_ = ModuleNotifications::observe(
+                quoteProfile_.module, quoteProfile_.tradeDayNotification, nullptr,
+                [weak = weak_from_this()](const Notification& n) {
+                    QORV_LOG_INFO("%@切换交易日通知状态变化通知%@", n.name, n.name);
+                    if (const auto memory = weak.lock()) memory->recvTradeDayChange();
+                });
+        }
+        if (!statusObserver_) {
+            statusObserver_ = ModuleNotifications::observe(quoteProfile_.module,
+                                                           quoteProfile_.systemStatusNotification, nullptr,
+                                                           [weak = weak_from_this()](const Notification&) {
+                                                               if (const auto memory = weak.lock())
+                                                                   memory->recvSystemStatusChange();
+                                                           });
+        }
+        bufferDirectory_ = Paths::safeJoin(Paths::temporary(), QStringLiteral("buffer"));
+        documentsDirectory_ = Paths::documents();
+        tradeBufferPath_.clear();
+        orderBufferPath_.clear();
+        historyPath_.clear();
+        orderLastUpdateTime_.clear();
+        sjholdingQueryUpdateTime_.clear();
+        zdholdingQueryUpdateTime_.clear();
+        lastBroadcastID_.clear();
+        otherFirmInfo_.reset();
+    }
+    // A new session: whatever an earlier trader's session held is gone, and its writers
+    // are refused from now on.
+    beginSession();
+    restartPending_.store(false);
+    reLogon_.reset();
+}
+
+void QuoteTrade_MemoryData::setSession(QuoteTradeSession session)
+{
+    if (session.httpTrade) session.httpTrade->setAllowBlankLabel(quoteProfile_.allowBlankLabel);
+    if (session.secondHttpTrade) session.secondHttpTrade->setAllowBlankLabel(quoteProfile_.allowBlankLabel);
+    publish(kSession, std::move(session));
+}
+
+void QuoteTrade_MemoryData::initData()
+{
+    const Epoch epoch = this->epoch();
+    const auto s = session();
+    if (s->traderID.isEmpty()) throw IllegalArgumentException(QStringLiteral("userID is null"));
+    if (s->sessionID <= 0) throw IllegalArgumentException(QStringLiteral("sessionID is null"));
+    if (!s->httpTrade) throw IllegalArgumentException(HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
+
+    queryCommodities(epoch);
+    queryTradeTime(epoch);
+    if (quoteProfile_.extraSetUp) quoteProfile_.extraSetUp(*this);
+
+    // Only this module's buffers of this trader of other days go: the folder is shared
+    // with the other modules, and with this module's other traders.
+    const QString today = curTradeDay();
+    DayBuffer::removeOldDays(bufferDirectory(), quoteProfile_.module, {s->marketID, s->traderID},
+                             {QStringLiteral("tradeBuffer"), QStringLiteral("orderBuffer")}, today);
+    composeFileNames();
+    restoreBuffers(epoch);
+    {
+        const QString id = ModuleSettings(quoteProfile_.module).string(quoteProfile_.lastBroadcastKey);
+        QMutexLocker lock(&mutex_);
+        lastBroadcastID_ = id;
+    }
+    restoreHistory(epoch);
+    QuoteTrade_SelectItemsTool(quoteProfile_).initialize();
+    // A session that ended meanwhile (a re-logon code) starts no thread.
+    if (epoch == this->epoch()) startThreads(false);
+}
+
+void QuoteTrade_MemoryData::queryCommodities(Epoch epoch)
+{
+    const auto s = session();
+    auto request = quoteProfile_.makeRecord<QuoteTrade_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
+    request->userID = s->traderID;
+    request->commodityID = QStringLiteral("");   // all commodities
+    request->sessionID = s->sessionText();
+    const auto reply = s->httpTrade->sendSync<QuoteTrade_CommodityQueryResponseVO>(request.get());
+    if (!reply.ok()) throw IllegalArgumentException(quoteTransportText(reply.error));
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    QString refusal;
+    if (!quoteProfile_.isSuccess(code)) refusal = reply->result->retMessage;
+    const CommodityRows rows = reply->resultList ? freezeRows(reply->resultList->recs) : CommodityRows();
+    if (refusal.isNull() && rows.isEmpty()) refusal = QStringLiteral("commodity count is zero!");
+    if (!refusal.isNull()) {
+        // A module that alerts keeps the list it held and goes on with the set-up.
+        if (!quoteProfile_.badRecordAlerts) throw IllegalArgumentException(refusal);
+        QuoteTrade_ProcessErrorTool(quoteProfile_).processMessage(refusal);
+        return;
+    }
+    CommodityRows sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
+    publish(kCommodityServerOrder, rows, epoch);
+    publish(kCommodityInfoArray, sorted, epoch);
+}
+
+void QuoteTrade_MemoryData::queryTradeTime(Epoch epoch)
+{
+    const auto s = session();
+    auto request = makeTradeTimeRequest(quoteProfile_);
+    request->tradeID = s->traderID;
+    request->sessionID = s->sessionID;
+    request->encryptStr = QStringLiteral("0");
+    const auto reply = s->httpTrade->sendSync<QuoteTrade_BinaryTradeTimeResponseVO>(request.get());
+    if (!reply.ok()) throw IllegalArgumentException(quoteTransportText(reply.error));
+    if (reply->retCode != 0)
+        throw IllegalArgumentException(reply->retCode == kLoggedOnElsewhere ? otherPlaceLogonText() : reply->retMessage);
+    setTradeDay({reply->tradeDay, reply->nowDate}, epoch);
+}
+
+void QuoteTrade_MemoryData::setTradeDay(const QuoteTradeDay& day, Epoch epoch)
+{
+    publish(kTradeDay, day, epoch);
+}
+
+QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const QList<Quotation>& items, Epoch epoch)
+{
+    Quotations announced;
+    for (const auto& item : items)
+        if (item) announced.insert(item->commodtityID, item);
+    if (announced.isEmpty()) return announced;
+    // The table keeps the latest quotation of every commodity ever quoted in the session.
+    const bool stored = update(kQuotationInfoDic, epoch, [&](const Quotations& current) {
+        Quotations next = current;
+        for (auto it = announced.cbegin(); it != announced.cend(); ++it) next.insert(it.key(), it.value());
+        return next;
+    });
+    return stored ? announced : Quotations();
+}
+
+// ------------------------------------------------------------------------------ buffers
+
+void QuoteTrade_MemoryData::composeFileNames()
+{
+    const auto s = session();
+    const ModuleProfile& module = quoteProfile_.module;
+    const QString day = curTradeDay();
+    QMutexLocker lock(&mutex_);
+    tradeBufferPath_ = module.bufferFilePath(bufferDirectory_, {s->marketID, s->traderID, QStringLiteral("tradeBuffer"), day});
+    orderBufferPath_ = module.bufferFilePath(bufferDirectory_, {s->marketID, s->traderID, QStringLiteral("orderBuffer"), day});
+    historyPath_ = Paths::safeJoin(documentsDirectory_, quoteProfile_.historyFileName(s->marketID, s->traderID));
+}
+
+const FieldTable* QuoteTrade_MemoryData::rowClass(const char* role) const
+{
+    return quoteProfile_.recordClass(QLatin1String(role));
+}
+
+DayBufferKeys QuoteTrade_MemoryData::orderBufferKeysWithStamp() const
+{
+    DayBufferKeys keys = orderBufferKeys();
+    keys.stampKey = quoteProfile_.module.settingKey(quoteProfile_.orderUpdateTimeKey);
+    return keys;
+}
+
+void QuoteTrade_MemoryData::restoreBuffers(Epoch epoch)
+{
+    // Read on the set-up's thread, which is never the GUI thread: the entry runs on its
+    // caller's worker and a trade-day restart on the trade-time thread.
+    if (const FieldTable* table = rowClass("TradeInfo"))
+        publish(kTradeArray, DayBuffer::read<QuoteTrade_TradeInfo>(tradeBufferPath(), tradeBufferKeys(), *table), epoch);
+    if (const FieldTable* table = rowClass("OrderInfo")) {
+        const DayBufferContents orders = DayBuffer::load(orderBufferPath(), orderBufferKeysWithStamp(), *table);
+        OrderRows rows;
+        for (const auto& row : orders.rows)
+            if (auto typed = std::dynamic_pointer_cast<const QuoteTrade_OrderInfo>(row)) rows.append(typed);
+        if (publish(kOrderArray, rows, epoch) && !rows.isEmpty() && orders.stamp != 0)
+            setOrderLastUpdateTime(QString::number(orders.stamp));
+    }
+}
+
+void QuoteTrade_MemoryData::restoreHistory(Epoch epoch)
+{
+    const FieldTable* table = rowClass("CommodityQueryInfo");
+    const auto saved = table ? DayBuffer::read<QuoteTrade_CommodityQueryInfo>(historyPath(), historyKeys(), *table)
+                             : CommodityRows();
+    // Rebuilt from the fresh commodity list, in the trader's order: one entry per
+    // commodity, those no longer listed gone.
+    publish(kCommodityHistoryArray,
+            DayBuffer::rebuildHistory(saved, *snapshot(kCommodityInfoArray),
+                                      [](const QuoteTrade_CommodityQueryInfo& row) { return row.commodityID; }),
+            epoch);
+}
+
+QString QuoteTrade_MemoryData::bufferDirectory() const
+{
+    QMutexLocker lock(&mutex_);
+    return bufferDirectory_;
+}
+
+QString QuoteTrade_MemoryData::tradeBufferPath() const
+{
+    QMutexLocker lock(&mutex_);
+    return tradeBufferPath_;
+}
+
+QString QuoteTrade_MemoryData::orderBufferPath() const
+{
+    QMutexLocker lock(&mutex_);
+    return orderBufferPath_;
+}
+
+QString QuoteTrade_MemoryData::historyPath() const
+{
+    QMutexLocker lock(&mutex_);
+    return historyPath_;
+}
+
+// ------------------------------------------------------------------------------ caches
+
+void QuoteTrade_MemoryData::cacheOrderArray(const OrderRows& orders)
+{
+    update(kOrderArray, epoch(), [&](const OrderRows& cache) {
+        return CacheMerge::mergeOrders(cache, orders, &QuoteTrade_OrderInfo::orderNO);
+    });
+}
+
+void QuoteTrade_MemoryData::cacheTradeArray(const TradeRows& deals, int queryFlag)
+{
+    if (deals.isEmpty()) return;
+    QStringList repeats;
+    update(kTradeArray, epoch(), [&](const TradeRows& cache) {
+        return CacheMerge::mergeDealPage(cache, deals, queryFlag, &QuoteTrade_TradeInfo::tradeNO, &repeats);
+    });
+    for (const QString& num : repeats) QORV_LOG_INFO("重复成交号＝%@", num);
+}
+
+void QuoteTrade_MemoryData::setTradeArray(const TradeRows& deals)
+{
+    publish(kTradeArray, deals);
+}
+
+bool QuoteTrade_MemoryData::saveData()
+{
+    bool ok = true;
+    const auto deals = snapshot(kTradeArray);
+    const QString tradePath = tradeBufferPath();
+    if (deals->size() >= kSmallestSavedCache && !tradePath.isEmpty() &&
+        !DayBuffer::write(tradePath, tradeBufferKeys(), *deals)) {
+        QORV_LOG_WARN("归档成交失败");
+        ok = false;
+    }
+    const auto orders = snapshot(kOrderArray);
+    const QString orderPath = orderBufferPath();
+    if (orders->size() >= kSmallestSavedCache && !orderPath.isEmpty()) {
+        // The stamp is kept inside the archive of the orders it belongs to: another
+        // trader's or market's session never asks only for changes after it.
+        if (!DayBuffer::write(orderPath, orderBufferKeysWithStamp(), *orders, orderLastUpdateTime().toLongLong())) {
+            QORV_LOG_WARN("归档委托失败");
+            ok = false;
+        }
+    }
+    const QString history = historyPath();
+    if (!history.isEmpty() && !DayBuffer::write(history, historyKeys(), *snapshot(kCommodityHistoryArray))) {
+        QORV_LOG_WARN("归档最近选择商品失败");
+        ok = false;
+    }
+    ModuleSettings(quoteProfile_.module).setValue(quoteProfile_.lastBroadcastKey, lastBroadcastID());
+    return ok;
+}
+
+// ------------------------------------------------------------------------------ lifecycle
+
+void QuoteTrade_MemoryData::recvTradeDayChange()
+{
+    if (isDisposed()) return;
+    stopThreads();
+    // The trader, the transport and the quotations carry over; the day's caches go, and
+    // writers of the old day are refused from now on.
+    const auto carriedSession = snapshot(kSession);
+    const auto carriedDay = snapshot(kTradeDay);
+    const auto commodities = snapshot(kCommodityInfoArray);
+    const auto serverOrder = snapshot(kCommodityServerOrder);
+    const auto quotes = snapshot(kQuotationInfoDic);
+    const auto chosen = snapshot(kCommodityInfo);
+    const Epoch epoch = beginSession();
+    if (epoch == 0) return;
+    publish(kSession, *carriedSession, epoch);
+    publish(kTradeDay, *carriedDay, epoch);
+    publish(kCommodityInfoArray, *commodities, epoch);
+    publish(kCommodityServerOrder, *serverOrder, epoch);
+    publish(kQuotationInfoDic, *quotes, epoch);
+    publish(kCommodityInfo, *chosen, epoch);
+    setOrderLastUpdateTime(QStringLiteral(""));
+    restartPending_.store(false);
+    try {
+        initData();
+    } catch (const QorvException& e) {
+        // Nobody is alerted: the module goes on with what it holds, and a new trade-time
+        // thread tries again at its next poll.
+        QORV_LOG_ERROR("切换交易日重新加载失败, 下次轮询重试: %@", e.reason());
+        if (epoch != this->epoch()) return;
+        restartPending_.store(true);
+        startThreads(true);
+    }
+}
+
+bool QuoteTrade_MemoryData::retryRestartIfPending()
+{
+    bool pending = true;
+    if (!restartPending_.compare_exchange_strong(pending, false)) return false;
+    recvTradeDayChange();
+    return true;
+}
+
+void QuoteTrade_MemoryData::recvSystemStatusChange()
+{
+    if (isDisposed()) return;
+    publish(kOrderArray, OrderRows());
+    // The cache is gone, so its stamp would make the next query skip the orders it held.
+    setOrderLastUpdateTime(QStringLiteral(""));
+    const QString path = orderBufferPath();
+    if (!path.isEmpty()) QFile::remove(path);
+}
+
+void QuoteTrade_MemoryData::dispose()
+{
+    if (isDisposed()) return;
+    stopThreads();
+    saveData();
+    {
+        QMutexLocker lock(&mutex_);
+        auto& center = NotificationCenter::defaultCenter();
+        if (tradeDayObserver_) center.removeObserver(tradeDayObserver_);
+        if (statusObserver_) center.removeObserver(statusObserver_);
+        tradeDayObserver_ = statusObserver_ = 0;
+    }
+    SessionStore::dispose();
+}
+
+void QuoteTrade_MemoryData::startThreads(bool delayTradeTime)
+{
+    auto quotation = std::make_shared<QuoteTrade_QuotationThread>(quoteProfile_, weak_from_this());
+    auto tradeTime = std::make_shared<QuoteTrade_TradeTimeThread>(quoteProfile_, weak_from_this());
+    if (delayTradeTime) tradeTime->delayFirstPoll();
+    {
+        QMutexLocker lock(&mutex_);
+        quotationThread_ = quotation;
+        tradeTimeThread_ = tradeTime;
+    }
+    quotation->start();
+    tradeTime->start();
+}
+
+void QuoteTrade_MemoryData::stopThreads()
+{
+    std::shared_ptr<QuoteTrade_QuotationThread> quotation;
+    std::shared_ptr<QuoteTrade_TradeTimeThread> tradeTime;
+    {
+        QMutexLocker lock(&mutex_);
+        quotation.swap(quotationThread_);
+        tradeTime.swap(tradeTimeThread_);
+    }
+    RetiredThreads::retire(std::move(quotation));
+    RetiredThreads::retire(std::move(tradeTime));
+    RetiredThreads::reap();
+}
+
+std::shared_ptr<QuoteTrade_QuotationThread> QuoteTrade_MemoryData::quotationThread() const
+{
+    QMutexLocker lock(&mutex_);
+    return quotationThread_;
+}
+
+std::shared_ptr<QuoteTrade_TradeTimeThread> QuoteTrade_MemoryData::tradeTimeThread() const
+{
+    QMutexLocker lock(&mutex_);
+    return tradeTimeThread_;
+}
+
+// ------------------------------------------------------------------------------ reading
+
+std::shared_ptr<const QuoteTrade_CommodityQueryInfo> QuoteTrade_MemoryData::getCommodityInfoWith(
+    const QString& commodityID) const
+{
+    for (const auto& row : *commodityInfoArray())
+        if (row->commodityID == commodityID) return row;
+    return nullptr;
+}
+
+QString QuoteTrade_MemoryData::getCommodityNameWith(const QString& commodityID) const
+{
+    const auto row = getCommodityInfoWith(commodityID);
+    return row ? row->commodityName : commodityID;
+}
+
+void QuoteTrade_MemoryData::setCommodityInfo(std::shared_ptr<const QuoteTrade_CommodityQueryInfo> info)
+{
+    publish(kCommodityInfo, std::move(info));
+}
+
+std::shared_ptr<const QuoteTrade_OtherFirmQueryInfo> QuoteTrade_MemoryData::getOtherFirmInfo()
+{
+    {
+        QMutexLocker lock(&mutex_);
+        if (otherFirmInfo_) return otherFirmInfo_;
+    }
+    refreshOtherFirmInfo();
+    QMutexLocker lock(&mutex_);
+    return otherFirmInfo_;
+}
+
+void QuoteTrade_MemoryData::refreshOtherFirmInfo()
+{
+    const Epoch epoch = this->epoch();
+    {
+        QMutexLocker lock(&mutex_);
+        otherFirmInfo_.reset();
+    }
+    const auto s = session();
+    if (!s->httpTrade) return;
+    auto request = quoteProfile_.makeRecord<QuoteTrade_OtherFirmQueryRequestVO>(QStringLiteral("OtherFirmQueryRequestVO"));
+    request->userID = s->traderID;
+    request->sessionID = s->sessionText();
+    request->isAll = QStringLiteral("1");
+    const auto reply = s->httpTrade->sendSync<QuoteTrade_OtherFirmQueryResponseVO>(request.get());
+    if (!reply.ok()) {
+        const QString text = quoteTransportText(reply.error);
+        QORV_LOG_ERROR("%@ occur error=%@", quoteProfile_.module.className(QStringLiteral("MemoryData")), text);
+        QuoteTrade_ProcessErrorTool(quoteProfile_).processNSError(text);
+        return;
+    }
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    if (!quoteProfile_.isSuccess(code) || !reply->resultList || reply->resultList->recs.isEmpty()) return;
+    // A reply of a session that ended meanwhile is not kept for the next one.
+    if (epoch != this->epoch()) return;
+    QMutexLocker lock(&mutex_);
+    otherFirmInfo_ = reply->resultList->recs.first();
+}
+
+#define QUOTE_MEMORY_STRING(getter, setter, field) \
+    QString QuoteTrade_MemoryData::getter() const  \
+    {                                              \
+        QMutexLocker lock(&mutex_);                \
+        return field;                              \
+    }                                              \
+    void QuoteTrade_MemoryData::setter(const QString& value) \
+    {                                              \
+        QMutexLocker lock(&mutex_);                \
+        field = value;                             \
+    }
+
+QUOTE_MEMORY_STRING(orderLastUpdateTime, setOrderLastUpdateTime, orderLastUpdateTime_)
+QUOTE_MEMORY_STRING(sjholdingQueryUpdateTime, setSjholdingQueryUpdateTime, sjholdingQueryUpdateTime_)
+QUOTE_MEMORY_STRING(zdholdingQueryUpdateTime, setZdholdingQueryUpdateTime, zdholdingQueryUpdateTime_)
+QUOTE_MEMORY_STRING(lastBroadcastID, setLastBroadcastID, lastBroadcastID_)
+
+#undef QUOTE_MEMORY_STRING
+
+} // namespace qorv

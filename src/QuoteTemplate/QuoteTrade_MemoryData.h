@@ -1,0 +1,195 @@
+#pragma once
+// The session of one quote-trading module: the logged-on trader and the transport, the
+// commodity list, the latest quotation of each commodity, the trade day, the day's order
+// and deal caches with their buffer files, the recently chosen commodities and the two
+// polling threads (quotations every tick, trade time every fifth).
+//
+// Tables that screens read are snapshots of the module's SessionStore, replaced whole:
+// the quotation table is published anew after each quotation reply, so a screen on the
+// GUI thread reads a table the quotation thread never changes under it.
+//
+// Sessions:
+// - set-up (the entry): initializeData() begins a new session (every table of an earlier
+//   trader dropped, the re-logon mark cleared), setSession() installs the trader and the
+//   transport, initData() runs the session start and starts the threads last, so a
+//   failed start leaves no thread of its session.
+// - a new trade day: the trade-time thread posts the trade-day notification (naming the
+//   module) on its own thread; the memory stops both threads, drops the day's caches and
+//   runs the session start again there. A start that fails is logged and retried at the
+//   next poll of a new trade-time thread; nobody is alerted.
+// - a system-status change (of this module): the order cache, its stamp and its buffer go.
+// - dispose() (logout, re-logon code): the caches are written, the threads stopped, the
+//   store ends. The module's next forProfile() makes a fresh memory.
+#include "HttpTrade/HttpTrade.h"
+#include "QuoteTemplate/QuoteTradeProfile.h"
+#include "QuoteTemplate/Records/QuoteTradeBinaryRecords.h"
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "TradeKit/DayBuffer.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/SessionStore.h"
+#include "platform/NotificationCenter.h"
+
+#include <QHash>
+#include <QMutex>
+#include <atomic>
+#include <memory>
+
+namespace qorv {
+
+class ProtocolTradeManagerCommunicate;
+class QuoteTrade_QuotationThread;
+class QuoteTrade_TradeTimeThread;
+
+// Who trades, and through which transports.
+struct QuoteTradeSession {
+    QString tradeModelID, marketID, marketName, traderID, tradeName;
+    qint64 sessionID = 0;
+    QString communicateURL;
+    ProtocolTradeManagerCommunicate* tradeManagerCommunicate = nullptr;
+    std::shared_ptr<HttpTrade> httpTrade;
+    // The module's second servlet, for a module whose profile names one.
+    std::shared_ptr<HttpTrade> secondHttpTrade;
+
+    // The session as every XML request carries it.
+    QString sessionText() const { return QString::number(sessionID); }
+};
+
+// The server's day as the last trade-time reply gave it.
+struct QuoteTradeDay {
+    QString curTradeDay;
+    QString nowDateStr;
+};
+
+class QuoteTrade_MemoryData : public SessionStore, public std::enable_shared_from_this<QuoteTrade_MemoryData> {
+public:
+    using CommodityRows = RowTable<QuoteTrade_CommodityQueryInfo>;
+    using Quotation = std::shared_ptr<const QuoteTrade_QuotationItem>;
+    using Quotations = QHash<QString, Quotation>;
+    using OrderRows = RowTable<QuoteTrade_OrderInfo>;
+    using TradeRows = RowTable<QuoteTrade_TradeInfo>;
+
+    inline static const StoreKey<QuoteTradeSession> kSession{"session"};
+    inline static const StoreKey<QuoteTradeDay> kTradeDay{"tradeDay"};
+    // Sorted by commodity ID; the server's order beside it (for a module that shows it).
+    inline static const StoreKey<CommodityRows> kCommodityInfoArray{"commodityInfoArray"};
+    inline static const StoreKey<CommodityRows> kCommodityServerOrder{"commodityServerOrder"};
+    inline static const StoreKey<Quotations> kQuotationInfoDic{"quotationInfoDic"};
+    inline static const StoreKey<OrderRows> kOrderArray{"orderArray"};
+    inline static const StoreKey<TradeRows> kTradeArray{"tradeArray"};
+    inline static const StoreKey<CommodityRows> kCommodityHistoryArray{"commodityHistoryArray"};
+    inline static const StoreKey<std::shared_ptr<const QuoteTrade_CommodityQueryInfo>> kCommodityInfo{"commodityInfo"};
+
+    static const DayBufferKeys& tradeBufferKeys();
+    static const DayBufferKeys& orderBufferKeys();
+    static const DayBufferKeys& historyKeys();
+    // Caches of this many rows or fewer are not written: they are simply queried again.
+    static constexpr int kSmallestSavedCache = 6;
+
+    explicit QuoteTrade_MemoryData(QuoteTradeProfile profile);
+    ~QuoteTrade_MemoryData() override;
+
+    // The module's memory (made when it has none) and the module's memory if it has one.
+    static std::shared_ptr<QuoteTrade_MemoryData> forProfile(const QuoteTradeProfile& profile);
+    static std::shared_ptr<QuoteTrade_MemoryData> existingFor(const QuoteTradeProfile& profile);
+
+    const QuoteTradeProfile& quoteProfile() const { return quoteProfile_; }
+
+    // ---- set-up (the caller's thread; initData() waits for the server)
+    void initializeData();
+    void setSession(QuoteTradeSession session);
+    // Raises IllegalArgumentException with the reason the trader sees; the steps after
+    // the failing one do not run and no thread starts.
+    void initData();
+    // The trade-day change; runs the session start again (see the header comment).
+    void recvTradeDayChange();
+    // The trade-time thread's poll: runs the restart again when the last one failed.
+    bool retryRestartIfPending();
+    // A system-status change: the order cache, its stamp and its buffer file go.
+    void recvSystemStatusChange();
+
+    // ---- caches (any thread)
+    // Merges orders into the order cache by order number, newest number first.
+    void cacheOrderArray(const OrderRows& orders);
+    // Merges a page of deals into the cache, newest first (CacheMerge::mergeDealPage:
+    // flag 0 or below an older page at the end, else a newer one in front); cached deals
+    // the page repeats are dropped.
+    void cacheTradeArray(const TradeRows& deals, int queryFlag);
+    void setTradeArray(const TradeRows& deals);
+    // Writes the buffers (more than five rows only) and the history; false on a failed write.
+    bool saveData();
+    void dispose() override;
+
+    // ---- reading
+    std::shared_ptr<const QuoteTradeSession> session() const { return snapshot(kSession); }
+    std::shared_ptr<const QuoteTradeDay> tradeDay() const { return snapshot(kTradeDay); }
+    QString curTradeDay() const { return tradeDay()->curTradeDay; }
+    std::shared_ptr<const CommodityRows> commodityInfoArray() const { return snapshot(kCommodityInfoArray); }
+    std::shared_ptr<const Quotations> quotations() const { return snapshot(kQuotationInfoDic); }
+    Quotation quotationOf(const QString& commodityID) const { return quotations()->value(commodityID); }
+    std::shared_ptr<const QuoteTrade_CommodityQueryInfo> getCommodityInfoWith(const QString& commodityID) const;
+    // The commodity's name, or the ID itself when the list does not have it.
+    QString getCommodityNameWith(const QString& commodityID) const;
+
+    // The commodity chosen on the main screen.
+    std::shared_ptr<const QuoteTrade_CommodityQueryInfo> commodityInfo() const { return *snapshot(kCommodityInfo); }
+    void setCommodityInfo(std::shared_ptr<const QuoteTrade_CommodityQueryInfo> info);
+
+    // Written by the polling threads, for the session they started in.
+    void setTradeDay(const QuoteTradeDay& day, Epoch epoch);
+    // Stores the items of one quotation reply (a later item of a commodity wins); answers
+    // the reply's items by commodity (what the quotation notification carries).
+    Quotations storeQuotations(const QList<Quotation>& items, Epoch epoch);
+
+    // The counterpart member: asked when none is known (any read while none is known asks
+    // again). A transport failure is shown; a refusal leaves it unknown.
+    std::shared_ptr<const QuoteTrade_OtherFirmQueryInfo> getOtherFirmInfo();
+    void refreshOtherFirmInfo();
+
+    // The update stamps the order screens send back.
+    QString orderLastUpdateTime() const;
+    void setOrderLastUpdateTime(const QString& time);
+    QString sjholdingQueryUpdateTime() const;
+    void setSjholdingQueryUpdateTime(const QString& time);
+    QString zdholdingQueryUpdateTime() const;
+    void setZdholdingQueryUpdateTime(const QString& time);
+    QString lastBroadcastID() const;
+    void setLastBroadcastID(const QString& id);
+
+    ReLogonLatch& reLogonLatch() { return reLogon_; }
+
+    // Where the files go: <temporary>/buffer, and the history in the documents folder.
+    QString bufferDirectory() const;
+    QString tradeBufferPath() const;
+    QString orderBufferPath() const;
+    QString historyPath() const;
+
+    std::shared_ptr<QuoteTrade_QuotationThread> quotationThread() const;
+    std::shared_ptr<QuoteTrade_TradeTimeThread> tradeTimeThread() const;
+
+private:
+    void queryCommodities(Epoch epoch);
+    void queryTradeTime(Epoch epoch);
+    void composeFileNames();
+    void restoreBuffers(Epoch epoch);
+    void restoreHistory(Epoch epoch);
+    void startThreads(bool delayTradeTime);
+    void stopThreads();
+    const FieldTable* rowClass(const char* role) const;
+    DayBufferKeys orderBufferKeysWithStamp() const;
+
+    const QuoteTradeProfile quoteProfile_;
+    ReLogonLatch reLogon_;
+    std::atomic<bool> restartPending_{false};
+
+    mutable QMutex mutex_;   // guards the fields below
+    QString orderLastUpdateTime_, sjholdingQueryUpdateTime_, zdholdingQueryUpdateTime_, lastBroadcastID_;
+    std::shared_ptr<const QuoteTrade_OtherFirmQueryInfo> otherFirmInfo_;
+    QString bufferDirectory_, documentsDirectory_;
+    QString tradeBufferPath_, orderBufferPath_, historyPath_;
+    std::shared_ptr<QuoteTrade_QuotationThread> quotationThread_;
+    std::shared_ptr<QuoteTrade_TradeTimeThread> tradeTimeThread_;
+    NotificationCenter::ObserverId tradeDayObserver_ = 0;
+    NotificationCenter::ObserverId statusObserver_ = 0;
+};
+
+} // namespace qorv

@@ -1,0 +1,83 @@
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "QuoteM6/QuoteM6_Classes.h"
+#include "platform/ui/Storyboard.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+class QuoteM6EntryTest : public QorvTest {
+protected:
+    void TearDown() override
+    {
+        ModuleRegistry::reset();
+        QorvTest::TearDown();
+    }
+};
+} // namespace
+
+// Exactly the six codes oblige a new logon, in the entry and in the error presenter alike;
+// their neighbours and every positive code do not.
+TEST(QuoteM6Entry, ReLogonCodesAgainstNeighbours)
+{
+    const QList<qint64> reLogon = {-102130040002, -102130040004, -102130040005,
+                                   -301100000101, -301100010001, -998100000001};
+    QuoteM6Trade entry;
+    for (qint64 code : reLogon) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(entry.isLogonAgainWithRetCode(code));
+        EXPECT_TRUE(quoteM6Profile().presenterEndsSession(code));
+        for (qint64 neighbour : {code - 1, code + 1, -code}) {
+            if (reLogon.contains(neighbour)) continue;
+            EXPECT_FALSE(entry.isLogonAgainWithRetCode(neighbour)) << neighbour;
+            EXPECT_FALSE(quoteM6Profile().presenterEndsSession(neighbour)) << neighbour;
+        }
+    }
+    for (qint64 code : {qint64(0), qint64(-202), qint64(-102130040003), qint64(-998310000001), qint64(1)})
+        EXPECT_FALSE(entry.isLogonAgainWithRetCode(code)) << code;
+}
+
+// The module's names: trade mode "3", no notification prefix, files and settings under
+// "QuoteM6", the bundle, the storyboards and the five tabs.
+TEST(QuoteM6Entry, Profile)
+{
+    const QuoteTradeProfile& p = quoteM6Profile();
+    EXPECT_EQ(p.module.classPrefix, QStringLiteral("QuoteM6_"));
+    EXPECT_EQ(p.module.tradeModeID, QStringLiteral("3"));
+    EXPECT_TRUE(p.module.notificationPrefix.isEmpty());
+    EXPECT_EQ(p.module.bundleName, QStringLiteral("YR_QuoteM6Bundle"));
+    EXPECT_EQ(p.module.bufferFileName({QStringLiteral("m1"), QStringLiteral("t1"), QStringLiteral("orderBuffer"),
+                                       QStringLiteral("20261214")}),
+              QStringLiteral("QuoteM6m1t1orderBuffer20261214"));
+    EXPECT_EQ(p.module.settingKey(p.lastBroadcastKey), QStringLiteral("QuoteM6LastBroadcastIDKey"));
+    EXPECT_FALSE(p.allowBlankLabel);
+    EXPECT_EQ(p.mainScreen.storyboard, QStringLiteral("QuoteM6_Main"));
+    EXPECT_EQ(p.mainScreen.identifier, QStringLiteral("QuoteM6_MainViewController"));
+    QStringList tabs;
+    for (const auto& tab : p.mainTabs) tabs << tab.screen.identifier;
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("QuoteM6_SJJC_ViewController"), QStringLiteral("QuoteM6_ZJJC_ViewController"),
+                                 QStringLiteral("QuoteM6_ZDPC_ViewController"), QStringLiteral("QuoteM6_OrderCancelVC"),
+                                 QStringLiteral("QueryM6_EnquiryViewController")}));
+    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("QuoteM6QuoteHistory_m1_t1"));
+    // The binary records print the module's names, the session masked.
+    QuoteM6_BinaryTradeTimeRequestVO time;
+    time.tradeID = QStringLiteral("t1");
+    time.sessionID = 42;
+    EXPECT_EQ(time.description(), QStringLiteral("<QuoteM6_BinaryTradeTimeRequestVO[_tradeID=t1,_encryptStr=(null),_sessionID=******]>"));
+}
+
+// Registering replaces the registry's placeholder of "QuoteM6Trade", and the main screen
+// is the module's own class.
+TEST_F(QuoteM6EntryTest, RegistrationReplacesThePlaceholder)
+{
+    EXPECT_FALSE(ModuleRegistry::isRegistered(QStringLiteral("QuoteM6Trade")));
+    QuoteM6Trade::registerScreens();
+    EXPECT_TRUE(ModuleRegistry::isRegistered(QStringLiteral("QuoteM6Trade")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<QuoteM6Trade>(ModuleRegistry::quote(QStringLiteral("QuoteM6Trade"))));
+    ViewController* screen = Storyboard::instantiate(QStringLiteral("QuoteM6_Main"), QStringLiteral("QuoteM6_MainViewController"));
+    EXPECT_TRUE(qobject_cast<QuoteM6_MainViewController*>(screen));
+    delete screen;
+}

@@ -1,0 +1,190 @@
+// The demo exchange's quote servlet (trade mode "3"): XML protocols, and the byte-coded
+// requests posted as octet streams to the same path, over the trade port.
+#include <httplib.h>
+
+#include <QDataStream>
+#include <QDate>
+#include <QIODevice>
+
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "QuoteTradeServlet.h"
+#include "ReplyText.h"
+
+namespace {
+
+const QString kQuotePath = QStringLiteral("/quote-frontend-trade/mobileHttpServlet");
+
+// A byte-coded request as the client writes it: type, trader, session, then a text.
+QByteArray quoteRequest(qint16 type, const QString& trader, qint64 session, const QString& last)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out << type;
+    const QByteArray t = trader.toUtf8(), l = last.toUtf8();
+    out << static_cast<quint16>(t.size());
+    out.writeRawData(t.constData(), static_cast<int>(t.size()));
+    out << session;
+    out << static_cast<quint16>(l.size());
+    out.writeRawData(l.constData(), static_cast<int>(l.size()));
+    return body;
+}
+
+struct QuoteItem {
+    QString id;
+    double high, low, cur, buy, sell;
+    QString time;
+};
+
+// A reply read back: envelope, then the type's fields.
+struct BinaryReply {
+    qint16 type = 0;
+    qint64 code = 0;
+    QString message;
+    QList<QuoteItem> items;
+    QString nowTime, nowDate, tradeDay;
+    bool whole = false;
+};
+
+QString readText(QDataStream& in)
+{
+    quint16 n = 0;
+    in >> n;
+    QByteArray bytes(n, Qt::Uninitialized);
+    in.readRawData(bytes.data(), n);
+    return QString::fromUtf8(bytes);
+}
+
+BinaryReply readReply(const QByteArray& body)
+{
+    BinaryReply r;
+    QDataStream in(body);
+    in >> r.type >> r.code;
+    r.message = readText(in);
+    if (r.code == 0 && r.type == 1) {
+        quint8 count = 0;
+        in >> count;
+        for (int i = 0; i < count; ++i) {
+            QuoteItem item;
+            item.id = readText(in);
+            in >> item.high >> item.low >> item.cur >> item.buy >> item.sell;
+            item.time = readText(in);
+            r.items.append(item);
+        }
+    } else if (r.code == 0 && r.type == 2) {
+        r.nowTime = readText(in);
+        r.nowDate = readText(in);
+        r.tradeDay = readText(in);
+        qint64 random = 0;
+        in >> random;
+    }
+    r.whole = in.status() == QDataStream::Ok && in.atEnd();
+    return r;
+}
+
+class QuoteTradeServletTest : public ::testing::Test {
+protected:
+    QuoteTradeServletTest() : exchange(demo::test::freePorts()) {}
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(exchange.start(&error)) << error.toStdString();
+        const demo::test::ReplyText logon{QString::fromUtf8(ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}}, QString()))};
+        ASSERT_GT(logon.code(), 0);
+        session = logon.code();
+    }
+    QByteArray ask(const QString& protocol, QMap<QString, QString> fields, const QString& path = kQuotePath)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = std::move(fields);
+        req.wellFormed = true;
+        req.path = path;
+        return exchange.protocols().answer(req).text().toUtf8();
+    }
+    demo::test::ReplyText signedIn(const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("SI"), QString::number(session));
+        return demo::test::ReplyText{QString::fromUtf8(ask(protocol, std::move(fields)))};
+    }
+    BinaryReply post(const QByteArray& body)
+    {
+        httplib::Client client("127.0.0.1", exchange.tradePort());
+        const auto res = client.Post(kQuotePath.toStdString(), body.constData(), static_cast<size_t>(body.size()),
+                                     "application/octet-stream");
+        EXPECT_TRUE(res);
+        if (!res) return {};
+        return readReply(QByteArray(res->body.data(), static_cast<qsizetype>(res->body.size())));
+    }
+
+    demo::DemoExchange exchange;
+    qint64 session = 0;
+};
+
+} // namespace
+
+TEST_F(QuoteTradeServletTest, CommoditiesOfTheQuotationMarket)
+{
+    const auto all = signedIn(QStringLiteral("commodity_query"), {{QStringLiteral("COI"), QString()}});
+    EXPECT_EQ(all.code(), 0);
+    EXPECT_EQ(all.all(QStringLiteral("COI")), (QStringList{QStringLiteral("310001"), QStringLiteral("310002"), QStringLiteral("310003")}));
+    EXPECT_EQ(all.all(QStringLiteral("MPM")), (QStringList{QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.01")}));
+    // Validity: none, one day, several days; deferral steps on one commodity.
+    EXPECT_EQ(all.all(QStringLiteral("MED")), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("1,3,5")}));
+    EXPECT_EQ(all.all(QStringLiteral("STEPL")).size(), 2);
+    const auto one = signedIn(QStringLiteral("commodity_query"), {{QStringLiteral("COI"), QStringLiteral("310002")}});
+    EXPECT_EQ(one.all(QStringLiteral("COI")), QStringList{QStringLiteral("310002")});
+}
+
+TEST_F(QuoteTradeServletTest, FundsHoldingsCounterpartAndSessions)
+{
+    const auto funds = signedIn(QStringLiteral("firm_info"));
+    EXPECT_EQ(funds.code(), 0);
+    EXPECT_EQ(funds.element(QStringLiteral("UF")), QStringLiteral("100000.00"));
+    EXPECT_EQ(signedIn(QStringLiteral("hold_query")).code(), -202);
+    EXPECT_EQ(signedIn(QStringLiteral("otherfirm_query")).all(QStringLiteral("EMID")).size(), 1);
+    const demo::test::ReplyText lost{QString::fromUtf8(ask(QStringLiteral("firm_info"), {{"U", "demo002"}, {"SI", QString::number(session)}}))};
+    EXPECT_EQ(lost.code(), demo::QuoteTradeServlet::kSessionLost);
+}
+
+// Type 1 over the trade port: the market's commodities with the walk's prices, buy a
+// step above and sell a step below; one commodity when named.
+TEST_F(QuoteTradeServletTest, QuotationsOverTheTradePort)
+{
+    const BinaryReply all = post(quoteRequest(1, QStringLiteral("demo001"), session, QString()));
+    ASSERT_TRUE(all.whole);
+    EXPECT_EQ(all.code, 0);
+    ASSERT_EQ(all.items.size(), 3);
+    EXPECT_EQ(all.items[0].id, QStringLiteral("310001"));
+    EXPECT_DOUBLE_EQ(all.items[0].buy - all.items[0].sell, 2.0);
+    EXPECT_GT(all.items[0].cur, 0);
+    const BinaryReply one = post(quoteRequest(1, QStringLiteral("demo001"), session, QStringLiteral("310003")));
+    ASSERT_EQ(one.items.size(), 1);
+    EXPECT_NEAR(one.items[0].buy - one.items[0].sell, 0.02, 1e-9);
+
+    const BinaryReply lost = post(quoteRequest(1, QStringLiteral("demo002"), session, QString()));
+    EXPECT_EQ(lost.code, demo::QuoteTradeServlet::kSessionLost);
+    EXPECT_TRUE(lost.whole) << "a refusal ends after its message";
+    // XML posted to the same path is still XML.
+    EXPECT_EQ(signedIn(QStringLiteral("firm_info")).code(), 0);
+}
+
+// Type 2: the trade day, which "demo_next_trade_day" moves to the next weekday.
+TEST_F(QuoteTradeServletTest, TradeDayFollowsTheControlProtocol)
+{
+    const BinaryReply before = post(quoteRequest(2, QStringLiteral("demo001"), session, QStringLiteral("0")));
+    ASSERT_TRUE(before.whole);
+    ASSERT_EQ(before.code, 0);
+    const QDate day = QDate::fromString(before.tradeDay, QStringLiteral("yyyyMMdd"));
+    ASSERT_TRUE(day.isValid());
+    EXPECT_LE(day.dayOfWeek(), 5);
+    const demo::test::ReplyText next{QString::fromUtf8(ask(QStringLiteral("demo_next_trade_day"), {}))};
+    EXPECT_EQ(next.code(), 0);
+    const BinaryReply after = post(quoteRequest(2, QStringLiteral("demo001"), session, QStringLiteral("0")));
+    const QDate nextDay = QDate::fromString(after.tradeDay, QStringLiteral("yyyyMMdd"));
+    EXPECT_GT(nextDay, day);
+    EXPECT_LE(nextDay.dayOfWeek(), 5);
+    EXPECT_EQ(next.element(QStringLiteral("TD")), after.tradeDay);
+}
