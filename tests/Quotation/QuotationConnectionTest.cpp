@@ -5,6 +5,7 @@
 #include "support/FakeQuotationServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSet>
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -200,21 +201,34 @@ int newThreads(const QSet<QString>& before)
 {
     return static_cast<int>((threadIds() - before).size());
 }
+// A joined thread leaves the process's task list a moment after the join returns, and much
+// later on a loaded machine; one that is left behind never does.
+bool newThreadsEnd(const QSet<QString>& before, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (newThreads(before) != 0) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 TEST_F(QuotationConnectionTest, DisposeLeavesNoThreadBehind)
 {
     FakeQuotationServer server;
     server.setGreeting(marketListFixture());
-    const auto settle = [&] {
-        // The server's reader of the closed connection ends once it sees the close.
-        EXPECT_TRUE(server.waitForPeerClosed());
-        QThread::msleep(50);
-    };
     // A first round starts what is started once per process (the log writer).
+    const QSet<QString> atStart = threadIds();
     start(server.host(), server.port());
     ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
     Quotation_MemoryData::dispose();
-    settle();
+    // The server's reader of the closed connection ends once it sees the close.
+    EXPECT_TRUE(server.waitForPeerClosed());
+    // Everything of the first round but the once-per-process threads is gone before the count.
+    QElapsedTimer firstRound;
+    firstRound.start();
+    while (newThreads(atStart) > 1 && firstRound.elapsed() < 10000) QThread::msleep(5);
     const QSet<QString> before = threadIds();
 
     start(server.host(), server.port());
@@ -222,8 +236,8 @@ TEST_F(QuotationConnectionTest, DisposeLeavesNoThreadBehind)
     // Send, receive, history files, heartbeat, date-and-code table, and the server's reader.
     EXPECT_EQ(newThreads(before), 6);
     Quotation_MemoryData::dispose();
-    settle();
-    EXPECT_EQ(newThreads(before), 0);
+    EXPECT_TRUE(server.waitForPeerClosed());
+    EXPECT_TRUE(newThreadsEnd(before)) << newThreads(before) << " threads left";
 }
 
 } // namespace

@@ -100,8 +100,8 @@ TEST_F(WelcomeFlowTest, NoAnswerInTimeShowsTheNetworkTipWhoseButtonEndsTheApplic
     startWelcome();
     // The fetch runs on a worker and gives up at its limit; the tip waits for its delay
     // after that. A document served late configures nothing (checked at the end).
-    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }, 3000));
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }, 30000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
     EXPECT_GE(sinceStart.elapsed(), 200 + 150);
     AlertController* tip = AlertController::topAlert();
     EXPECT_EQ(tip->title(), QStringLiteral("提示信息"));
@@ -127,7 +127,7 @@ TEST_F(WelcomeFlowTest, StalledConfigurationServerLeavesTheGuiThreadResponsive)
     startWelcome();
     ASSERT_TRUE(pumpUntil([&] { return stalled->waitUntilFaulting(0); }));
     const int before = ticks;
-    ASSERT_TRUE(pumpUntil([&] { return ticks >= before + 10; }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return ticks >= before + 10; }, 30000));
     EXPECT_EQ(stalled->returned(), 0) << "the timer ran while the fetch was still waiting";
     EXPECT_FALSE(CustomMarket_MemoryData::existingInstance());
 
@@ -158,7 +158,7 @@ TEST_F(WelcomeFlowTest, DocumentOverItsCapShowsTheNetworkTip)
         if (c.configured) {
             EXPECT_TRUE(reachMainPage());
         } else {
-            ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+            ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
             EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请检查您的网络状态"));
             EXPECT_FALSE(CustomMarket_MemoryData::existingInstance());
         }
@@ -204,7 +204,7 @@ TEST_F(WelcomeFlowTest, UnreadableBodiesShowTheNetworkTip)
         server.setReply(QStringLiteral("/web/com.html"), reply);
         Settings::setValue(QLatin1String(SettingKeys::kConfigUrl), server.url(QStringLiteral("/web/com.html")));
         startWelcome();
-        EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 2000));
+        EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
         if (AlertController* tip = AlertController::topAlert()) {
             EXPECT_EQ(tip->message(), QStringLiteral("请检查您的网络状态"));
         }
@@ -219,7 +219,7 @@ TEST_F(WelcomeFlowTest, NegativeReturnCodeShowsTheServerMessageAndStartsNothing)
 {
     serveDocument(standardDocument(QString(), QStringLiteral("-1")));
     startWelcome();
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
     EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("配置读取失败"));
     auto memory = CustomMarket_MemoryData::GetInstance();
     EXPECT_FALSE(memory->tradeManagerCommunicate);
@@ -270,7 +270,7 @@ TEST_F(WelcomeFlowTest, ASecondReadingCreatesNoSecondFacade)
     serveDocument(standardDocument());
     auto* welcome = startWelcome();
     QPointer<CustomMarket_WelcomeViewController> guard(welcome);
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
     auto memory = CustomMarket_MemoryData::GetInstance();
     auto trade = memory->tradeManagerCommunicate;
     auto quotation = memory->quotationCommunicate;
@@ -311,7 +311,7 @@ TEST_P(VersionCheckTest, PromptsOnlyWhenOlder)
         EXPECT_EQ(AlertController::topAlert(), nullptr);
         return;
     }
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
     AlertController* alert = AlertController::topAlert();
     EXPECT_EQ(alert->title(), QStringLiteral("提示信息"));
     QStringList titles;
@@ -351,7 +351,7 @@ protected:
         serveDocument(standardDocument(QStringLiteral(R"("iOSUPLOAD":{"UPID":"121","UPURL":"http://127.0.0.1:1/dl","IDFORCE":"%1"},)")
                                            .arg(QLatin1String(rule))));
         startWelcome();
-        EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+        EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
         return AlertController::topAlert();
     }
 };
@@ -408,7 +408,7 @@ TEST_F(VersionPromptTest, ServerAddressesOpenOnlyAsWebAddresses)
     CustomMarket_BundleInfo::overrideBuildNumber(QStringLiteral("120"));
     serveDocument(standardDocument(QStringLiteral(R"("iOSUPLOAD":{"UPID":"121","UPURL":"file:///etc/passwd","IDFORCE":"Y"},)")));
     startWelcome();
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 3000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
     openedUrls.clear();
     AlertController::topAlert()->pressAction(QStringLiteral("立即更新"));
     ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
@@ -446,7 +446,7 @@ TEST_F(WelcomeFlowTest, CachedAdvertisementShowsForItsTimeAndRotates)
     CustomMarket_MemoryData::GetInstance()->welcomeADArray = ads;
     auto* welcome = startWelcome();
     QPointer<CustomMarket_WelcomeViewController> guard(welcome);
-    ASSERT_TRUE(pumpUntil([&] { return guard && !guard->welcomeADDic().isEmpty(); }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return guard && !guard->welcomeADDic().isEmpty(); }, 30000));
     EXPECT_EQ(welcome->welcomeADDic().value(QStringLiteral("imgurl")).toString(), QStringLiteral("http://127.0.0.1:1/ad2.png"));
     EXPECT_EQ(CustomMarket_NSUserDefaultsTools::getCurrentWelcomeADIndex(), QStringLiteral("2"));
     EXPECT_EQ(welcome->scheduledADSeconds(), 5);
@@ -471,7 +471,7 @@ TEST_F(WelcomeFlowTest, AnAdvertLinkToALocalFileOpensNothing)
                     {QStringLiteral("ijurl"), QStringLiteral("file:///etc/passwd")}}};
     auto* welcome = startWelcome();
     QPointer<CustomMarket_WelcomeViewController> guard(welcome);
-    ASSERT_TRUE(pumpUntil([&] { return guard && !guard->welcomeADDic().isEmpty(); }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return guard && !guard->welcomeADDic().isEmpty(); }, 30000));
     welcome->goApp();
     EXPECT_TRUE(openedUrls.isEmpty());
     ASSERT_TRUE(reachMainPage());

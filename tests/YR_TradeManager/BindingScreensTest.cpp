@@ -49,14 +49,25 @@ protected:
     // Six digits one key at a time, then the entry's reset.
     static void type(TradeManager_BindingPWKeyboardVC* keyboard, const char* digits)
     {
+        QPointer<TradeManager_BindingPWKeyboardVC> guard(keyboard);
         for (const char* c = digits; *c; ++c) keyboard->bindingPWTF()->insertText(QString(QLatin1Char(*c)));
-        test::pumpFor(60);
+        // The entry resets on a timer once the check has run; a loaded machine may be late.
+        test::pumpUntil([&] { return guard.isNull() || guard->bindingPWTF()->text().isEmpty(); });
         test::settle();
     }
     static void type(TradeManager_BindingSetPasswordVC* screen, const char* digits)
     {
+        QPointer<TradeManager_BindingSetPasswordVC> guard(screen);
+        const bool wasFirst = screen->isFirst;
         for (const char* c = digits; *c; ++c) screen->passwordTF()->insertText(QString(QLatin1Char(*c)));
-        test::pumpFor(100);
+        // Done once the entry is empty again and the screen has taken the entry: it asks again,
+        // starts over (both turn the step), or moves on to the list.
+        test::pumpUntil([&] {
+            if (guard.isNull()) return true;
+            if (!guard->passwordTF()->text().isEmpty()) return false;
+            auto* nav = guard->navigationController();
+            return guard->isFirst != wasFirst || (nav && nav->topViewController() != guard.data());
+        });
         test::settle();
     }
     static int visibleDots(QWidget* entry)
@@ -181,6 +192,25 @@ TEST_F(BindingScreensTest, PasteCountsOnceAndDeletingHidesTheLastDot)
     EXPECT_EQ(visibleDots(keyboard->passwordView), 1);
     EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
     EXPECT_TRUE(answers.isEmpty());
+}
+
+TEST_F(BindingScreensTest, AFullEntryRefusesMoreDigitsUntilItsReset)
+{
+    TradeManager_SixDotEntry entry;
+    QStringList completed;
+    entry.setCompleted([&](const QString& e) { completed << e; });
+    // Seven digits before the reset has had a chance to run, then deletions past the start.
+    for (const char* c = "1234567"; *c; ++c) entry.field()->insertText(QString(QLatin1Char(*c)));
+    EXPECT_EQ(completed, QStringList{QStringLiteral("123456")});
+    EXPECT_EQ(entry.length(), 6);
+    EXPECT_EQ(entry.field()->text(), QStringLiteral("123456"));
+    EXPECT_EQ(visibleDots(&entry), 6);
+    for (int i = 0; i < 8; ++i) entry.field()->deleteBackward();
+    EXPECT_EQ(entry.length(), 0);
+    EXPECT_EQ(visibleDots(&entry), 0);
+    entry.field()->insertText(QStringLiteral("9"));
+    EXPECT_EQ(entry.length(), 1);
+    EXPECT_EQ(visibleDots(&entry), 1);
 }
 
 TEST_F(BindingScreensTest, CloseAndTapOutsideGiveNothingAndKeepTheCount)

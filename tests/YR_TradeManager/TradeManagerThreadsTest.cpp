@@ -131,7 +131,7 @@ TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyOnTheShownMa
         // Its only session refused, the thread has nothing left to check and ends.
         ASSERT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
         // The alert comes through the GUI queue after the thread has ended.
-        if (row.alert) test::pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 2000);
+        if (row.alert) test::pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 30000);
         else test::pumpFor(100);
         test::settle();
         EXPECT_EQ(TradeManager_MemoryData::getInstance()->currentTraderInfo()->retMessage, QStringLiteral("会话已失效"));

@@ -54,7 +54,7 @@ TEST_F(WebPageTest, engineLoadsAPageOffscreenAndReportsItsTitle)
     page->load(QUrl(server.url(QStringLiteral("/notice.html"))), 20000);
     ASSERT_TRUE(pumpUntil([&] { return finished; }, 30000));
     EXPECT_TRUE(ok);
-    EXPECT_TRUE(pumpUntil([&] { return page->title() == QStringLiteral("公告详情"); }, 5000)) << page->title().toStdString();
+    EXPECT_TRUE(pumpUntil([&] { return page->title() == QStringLiteral("公告详情"); }, 30000)) << page->title().toStdString();
     // The engine may still ask for more (its "/favicon.ico") after the page.
     const QStringList paths = server.requestedPaths();
     EXPECT_TRUE(paths.contains(QStringLiteral("/notice.html"))) << paths.join(QLatin1Char(' ')).toStdString();

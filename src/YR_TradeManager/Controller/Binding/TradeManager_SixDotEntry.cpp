@@ -49,7 +49,10 @@ bool TradeManager_SixDotEntry::change(const QString& current, int length, const 
         length_ = qMax<qint64>(0, length_ - 1);
         return true;
     }
-    if (length_ < kDots) dots_[length_]->show();
+    // A full entry takes nothing more until its reset: a quick typist's seventh digit would
+    // otherwise join the next entry and count past the dots.
+    if (length_ >= kDots) return false;
+    dots_[length_]->show();
     ++length_;
     if (length_ == kDots) {
         const QString entry = current + replacement;
