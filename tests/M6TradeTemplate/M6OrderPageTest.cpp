@@ -6,6 +6,10 @@
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderPage.h"
+#include "M6TradeTemplate/M6Trade_TitleTabFrameVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -198,4 +202,63 @@ TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
 
     M6Trade_OrderPage* sell = show(M6OrderSide::Sell);
     EXPECT_FALSE(sell->guideView());
+}
+
+// The close button of a holding card leads, through the frame, to the order page of the
+// other side, on close in normal mode for that commodity: also when that page is made by
+// this very hand-over and the trader has a remembered commodity from an earlier visit.
+TEST_F(M6OrderPageTest, ClosingFromAHoldingOpensTheOtherSideOnClose)
+{
+    const QString pages = t("AlphaM6_Pages");
+    Storyboard::registerScreen(pages, t("AlphaM6_OneVC"), [this] { return new M6Trade_OrderPage(profile, M6OrderSide::Buy); });
+    Storyboard::registerScreen(pages, t("AlphaM6_TwoVC"), [this] { return new M6Trade_OrderPage(profile, M6OrderSide::Sell); });
+    Storyboard::registerScreen(pages, t("AlphaM6_ThreeVC"), [this] { return new M6Trade_OrderVC(profile); });
+    struct Case {
+        const char* name;
+        const char* side;        // of the holding
+        qint64 page;             // the order page that closes it
+        bool visitedBefore;      // the closing page was shown (and left) earlier
+    };
+    const Case cases[] = {
+        {"buy holding, sell page made by the hand-over", "1", 1, false},
+        {"sell holding, buy page made by the hand-over", "2", 0, false},
+        {"buy holding, sell page shown before", "1", 1, true},
+        {"sell holding, buy page shown before", "2", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(t("hold_query"), {holdReply(holdRow("C3", c.side, "3"), "s1")});
+        // An earlier visit of an order page left a remembered commodity for the trader.
+        M6Trade_NSUserDefaultsTools(profile).setLastOrderArr(
+            QVariantList{QVariantMap{{t("lastTradeID"), t("t1")}, {t("lastCommodityID"), t("C1")}}});
+        auto* frame = new M6Trade_MainFrameVC(profile);
+        frame->setFirstPageIndex(c.visitedBefore ? c.page : 2);
+        window->setRootViewController(new NavigationController(frame));
+        settle();
+        if (c.visitedBefore) {
+            frame->buttonTitleClicked(2);
+            settle();
+        }
+        auto* holdings = qobject_cast<M6Trade_OrderVC*>(frame->pageController(2));
+        ASSERT_TRUE(holdings);
+        Button* close = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (Button* b : holdings->findChildren<Button*>(t("buySellTransferButton")))
+                if (b->isVisible()) close = b;
+            return close != nullptr;
+        }));
+        close->click();
+        settle();
+        ASSERT_EQ(frame->currentPage(), c.page);
+        auto* page = qobject_cast<M6Trade_OrderPage*>(frame->pageController(int(c.page)));
+        ASSERT_TRUE(page && page->orderCell());
+        EXPECT_EQ(page->orderCell()->delegateType(), t("2")) << "close, not open";
+        EXPECT_EQ(page->orderCell()->cmType(), t("1")) << "normal close mode";
+        ASSERT_TRUE(page->orderCell()->info());
+        EXPECT_EQ(page->orderCell()->info()->commodityID, t("C3"));
+        EXPECT_TRUE(M6Trade_NSUserDefaultsTools(profile).isFromHoilding().isEmpty()) << "taken once";
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+    Storyboard::remove(pages);
 }

@@ -196,7 +196,8 @@ void M6Trade_OrderPage::viewWillAppear(bool animated)
 {
     M6Trade_BaseVC::viewWillAppear(animated);
     if (!orderCell_) reload();
-    if (orderCell_) orderCell_->VCWillAppear();
+    if (orderCell_ && !orderCellFresh_) orderCell_->VCWillAppear();
+    orderCellFresh_ = false;
     showGuide();
     currentPages().insert(profile().module.moduleKey(), this);
     table_->setContentOffset(QPoint(0, 0));
@@ -288,8 +289,12 @@ QWidget* M6Trade_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexP
 {
     if (indexPath.section == 0) {
         if (!orderCell_) {
-            if (auto* pooled = qobject_cast<M6Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) orderCell_ = pooled;
-            else orderCell_ = new M6Trade_OrderCell(profile(), side_.side);
+            if (auto* pooled = qobject_cast<M6Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) {
+                orderCell_ = pooled;
+            } else {
+                orderCell_ = new M6Trade_OrderCell(profile(), side_.side);
+                orderCellFresh_ = true;
+            }
             connect(orderCell_->searchBtn(), &Button::clicked, this, &M6Trade_OrderPage::searchCommodity);
         } else {
             table->dequeueReusableCell(side_.role);   // take it back out of the pool

@@ -117,6 +117,10 @@ private:
     QString maxUpdateTime_;
     TableView* table_;
     QPointer<M6Trade_OrderCell> orderCell_;
+    // A form made since the page last appeared has just run its appearing steps in its
+    // set-up (taking any hand-over); a second run would find the hand-over gone and fall
+    // back on the last commodity, reopening a close as an open.
+    bool orderCellFresh_ = false;
     QPointer<QWidget> noData_;
     QPointer<QWidget> guide_;
     int guideStep_ = 0;
