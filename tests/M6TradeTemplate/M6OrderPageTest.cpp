@@ -15,6 +15,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -261,4 +264,53 @@ TEST_F(M6OrderPageTest, ClosingFromAHoldingOpensTheOtherSideOnClose)
         settle();
     }
     Storyboard::remove(pages);
+}
+
+// The holding strip under the form: its column titles whole in a phone-wide page, and its
+// profit following the market while the page is shown.
+TEST_F(M6OrderPageTest, HoldingStripTitlesFitAndItsProfitFollowsTheQuotation)
+{
+    server.script(t("hold_query"),
+                  {holdReply(holdRow("C2", "1", "3"), "s1"),
+                   holdReply(t("<REC><COI>C2</COI><BS>1</BS><HAP>10</HAP><HQ>3</HQ><OFQ>1</OFQ><GQ>0</GQ><HM>20.00</HM>"
+                               "<HPL>9.5</HPL></REC>"),
+                             "s2")});
+    window->resize(390, 844);
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
+
+    auto* titles = qobject_cast<M6Trade_PositionTitleCell*>(page->gridBackgroundView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(titles);
+    ASSERT_EQ(titles->titleLabels().size(), 5);
+    for (Label* l : titles->titleLabels()) {
+        EXPECT_GT(l->width(), 0);
+        EXPECT_LE(QFontMetricsF(l->effectiveFont()).horizontalAdvance(l->text()), l->width() + 0.5)
+            << l->text().toStdString() << " cut";
+    }
+
+    auto profit = [&] {
+        auto* cell = qobject_cast<M6Trade_PositionSummaryCell*>(page->gridBackgroundView()->cellForRowAtIndexPath({2, 0}));
+        return cell ? cell->orderProfit()->text() : QString();
+    };
+    EXPECT_EQ(profit(), t("5.00"));
+    const int before = server.count(t("hold_query"));
+    // The market of the held commodity moves: the page asks again and shows the new profit.
+    auto quote = [&](const char* id, const char* last) {
+        auto reply = std::make_shared<M6Trade_CommodityQuotationResponseVO>();
+        reply->resultList = std::make_shared<RecordListVO<M6Trade_CommodityQuotationResponseRecVO>>(
+            M6Trade_CommodityQuotationResponseVO::staticListTable());
+        auto rec = std::make_shared<M6Trade_CommodityQuotationResponseRecVO>();
+        rec->commodityID = t(id);
+        rec->currentPrice = t(last);
+        reply->resultList->recs.append(rec);
+        NotificationCenter::defaultCenter().post(profile.commodityQuotationNotification(), reply);
+    };
+    quote("C2", "10.5");
+    ASSERT_TRUE(waitFor([&] { return profit() == t("9.50"); }));
+    EXPECT_EQ(server.count(t("hold_query")), before + 1);
+    // A commodity not held, or the same price again, asks nothing.
+    quote("C4", "11");
+    quote("C2", "10.5");
+    pumpFor(300);
+    EXPECT_EQ(server.count(t("hold_query")), before + 1);
 }
