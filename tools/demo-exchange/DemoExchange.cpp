@@ -211,6 +211,13 @@ bool DemoExchange::start(QString* error)
         trade_->stop();
         return false;
     }
+    // The time-bargain book trades on the quotation socket's market (one market for the
+    // trader: the order form's last, high and low are the quotation screens').
+    timebargainM6_->setPriceFeed([quote = quote_.get()](const QString& id) -> std::optional<M6TradeServlet::FeedQuote> {
+        const auto snap = quote->snapshot(id);
+        if (!snap) return std::nullopt;
+        return M6TradeServlet::FeedQuote{snap->price, snap->high, snap->low};
+    });
     configThread_ = std::thread([this] { config_->listen_after_bind(); });
     tradeThread_ = std::thread([this] { trade_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -225,6 +232,7 @@ void DemoExchange::stop()
     if (trade_) trade_->stop();
     if (configThread_.joinable()) configThread_.join();
     if (tradeThread_.joinable()) tradeThread_.join();
+    if (timebargainM6_) timebargainM6_->setPriceFeed({});
     if (quote_) quote_->stop();
 }
 

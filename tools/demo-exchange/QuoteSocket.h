@@ -15,6 +15,7 @@
 #include <memory>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -101,6 +102,12 @@ public:
     static QList<QuoteMarket> markets();
     // Whether a market trades at a time of day (HHmm).
     static bool inSession(const QuoteMarket& market, int hhmm);
+
+    // The walk's present state of a commodity (any market) by its code.
+    struct Snapshot {
+        double price = 0, high = 0, low = 0;
+    };
+    std::optional<Snapshot> snapshot(const QString& code) const;
 
     // The last current-page code a client announced (0 before any).
     quint64 lastPage() const { return lastPage_.load(); }
