@@ -524,3 +524,16 @@ TEST_F(M6TradeQueryScreensTest, OrdersDealsAndHoldingsShowTheirDirectionAndWhole
         expectWholeAndApart(card);
     }
 }
+
+// The filter's title ("全部", then the side chosen) reads on the navigation bar it sits in.
+TEST_F(M6TradeQueryScreensTest, FilterTitleReadsOnTheNavigationBar)
+{
+    startSession();
+    server.script(QStringLiteral("trade_query"), {dealReply("1", dealRow("5", "1"))});
+    auto* screen = show(new M6Trade_DealDetailVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 1; }));
+    auto* filter = window->findChild<Button*>(QStringLiteral("leftBarBtn"));
+    ASSERT_TRUE(filter && filter->isVisible());
+    EXPECT_EQ(filter->title(), QStringLiteral("all"));
+    EXPECT_GE(test::contrastRatio(filter->titleColor(), test::groundOf(filter)), 2.5);
+}
