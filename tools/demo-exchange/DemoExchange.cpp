@@ -73,6 +73,13 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         delivery.replace(QStringLiteral("/timebargain-frontend-trade/"), QStringLiteral("/timebargain-frontend-delivery/"));
         timebargainM6Delivery_->registerWith(registry_, delivery);
     }
+    if (data_.market.isM6) {
+        // One account per trader: the report server states the time-bargain book's account.
+        funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {
+            const M6TradeServlet::Account a = servlet->account(trader);
+            return TraderFunds::Totals{a.equity, a.available, a.floating, a.goods};
+        });
+    }
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
     tradeManager_->registerWith(registry_);

@@ -240,6 +240,25 @@ XmlReply M6TradeServlet::quotation(const XmlRequest& req)
     return reply;
 }
 
+M6TradeServlet::Account M6TradeServlet::account(const QString& trader) const
+{
+    const M6Funds f = book_.funds(trader);
+    const QList<M6HoldingBill> bills = book_.holdingBills(trader);
+    Account a;
+    QMutexLocker lock(&mutex_);
+    for (const M6HoldingBill& b : bills) {
+        const M6Commodity* c = find(b.commodityID);
+        if (!c || b.holding <= 0) continue;
+        const double worth = double(c->tradeUnit) * double(b.holding);
+        const double move = (last_.value(c->id) - b.price) * worth;
+        a.floating += b.side == QLatin1String("1") ? move : -move;
+        a.goods += b.price * worth;
+    }
+    a.equity = f.balance + a.floating;
+    a.available = f.available();
+    return a;
+}
+
 void M6TradeServlet::setPriceFeed(PriceFeed feed)
 {
     QMutexLocker lock(&mutex_);

@@ -71,6 +71,16 @@ public:
     };
     using PriceFeed = std::function<std::optional<FeedQuote>(const QString& commodityID)>;
     void setPriceFeed(PriceFeed feed);
+
+    // A trader's account marked to the last prices: the same figures for the module's
+    // funds and for the report server's totals.
+    struct Account {
+        double equity = 0;      // balance plus the floating profit of the open holdings
+        double available = 0;
+        double floating = 0;
+        double goods = 0;       // money held in goods (opening value of the open holdings)
+    };
+    Account account(const QString& trader) const;
     XmlReply nextTradeDay(const XmlRequest& req);
 
     // Trading (M6TradeOrders.cpp): "order" checked as the server checks it (limits, tick,
