@@ -5,7 +5,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/View.h"
 
+#include <QFontMetricsF>
+#include <QPixmap>
 #include <QtMath>
 
 namespace qorv {
@@ -23,11 +26,20 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
       layout_(layout),
       long_(longCard),
       sign_(new ImageView(this)),
+      signText_(new Label(this)),
       button_(new Button(this))
 {
     setSelectionStyle(SelectionStyle::None);
     sign_->setObjectName(QStringLiteral("buyAndTransferSignImageView"));
     sign_->setContentMode(ImageView::ContentMode::AspectFit);
+    signText_->setObjectName(QStringLiteral("buyAndTransferSignLabel"));
+    signText_->setNumberOfLines(0);
+    signText_->setAlignment(Qt::AlignHCenter);
+    signText_->setLabelFont(Fonts::boldSystem(11));
+    signText_->setTextColor(Qt::white);
+    Layer::of(signText_)->setCornerRadius(4);
+    Layer::of(signText_)->setMasksToBounds(true);
+    signText_->hide();
     button_->setObjectName(long_ ? QStringLiteral("hideLongCellBtn") : QStringLiteral("showLongCellBtn"));
     if (!long_) button_->setImage(bundle_.image(QStringLiteral("down.png")));
     else button_->setImage(bundle_.image(QStringLiteral("up.png")));
@@ -47,16 +59,37 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
         auto* caption = new Label(bundle_.localizedString(f.captionKey), this);
         caption->setLabelFont(Fonts::system(12));
         caption->setTextColor(QColor(128, 128, 128));
+        caption->setAdjustsFontSizeToFitWidth(true);
         captions_.append(caption);
         addLabel(f.key, Fonts::system(12), f.shrinks);
     }
 }
 
+void ListCard::setDirection(const QString& buySign, const QString& contractTransferSign, const QString& pictureName)
+{
+    const bool buy = buySign == QLatin1String("1");
+    if (!buy && buySign != QLatin1String("2")) return;
+    const QPixmap picture = pictureName.isEmpty() ? QPixmap() : bundle_.image(pictureName);
+    sign_->setImage(picture);
+    sign_->setVisible(!picture.isNull());
+    signText_->setVisible(picture.isNull());
+    if (!picture.isNull()) return;
+    QString mark = bundle_.localizedString(buy ? QStringLiteral("buyFlag") : QStringLiteral("sellFlag"));
+    if (contractTransferSign == QLatin1String("1") || contractTransferSign == QLatin1String("2"))
+        mark += QLatin1Char('\n') + bundle_.localizedString(contractTransferSign == QLatin1String("1")
+                                                                ? QStringLiteral("contract")
+                                                                : QStringLiteral("transfer"));
+    signText_->setText(mark);
+    View::setBackgroundColor(signText_, buy ? ListTexts::kBuyColour : ListTexts::kSellColour);
+}
+
 void ListCard::matchDataWith(const CardRow& row)
 {
-    const QString picture =
-        ListTexts::directionImageName(row.text(QStringLiteral("buySign")), row.text(QStringLiteral("contractTransferSign")));
-    if (!picture.isNull()) sign_->setImage(bundle_.image(picture));
+    const QString buySign = row.text(QStringLiteral("buySign"));
+    const QString openClose = row.text(QStringLiteral("contractTransferSign"));
+    const QString picture = ListTexts::directionImageName(buySign, openClose);
+    // A row without an open/close sign keeps what the card showed, as the picture does.
+    if (!picture.isNull()) setDirection(buySign, openClose, picture);
     labels_.value(layout_.nameKey)->setText(row.text(layout_.nameKey));
     labels_.value(layout_.idKey)->setText(row.text(layout_.idKey));
     for (const Field& f : layout_.fields) {
@@ -72,20 +105,30 @@ void ListCard::resizeEvent(QResizeEvent* event)
     TableViewCell::resizeEvent(event);
     const int w = width();
     sign_->setGeometry(kMargin, kMargin, 30, 30);
+    signText_->setGeometry(kMargin - 4, kMargin - 4, 36, 38);
     button_->setGeometry(w - 40, kMargin, 30, 30);
     labels_.value(layout_.nameKey)->setGeometry(48, 6, w / 2 - 48, 22);
     labels_.value(layout_.idKey)->setGeometry(48, 28, w / 2 - 48, 18);
+    // Two columns at most: a third left a date and time, or a seven-digit amount, no room.
     const int count = static_cast<int>(layout_.fields.size());
-    const int columns = count > 8 ? 3 : 2;
+    const int columns = 2;
     const int lines = qMax(1, (count + columns - 1) / columns);
     const int lineHeight = qMax(14, (height() - kHeaderHeight - 4) / lines);
     const int columnWidth = (w - 2 * kMargin) / columns;
+    int captionWidth[columns] = {0, 0};
+    for (int i = 0; i < count; ++i) {
+        const QFontMetricsF metrics(captions_.at(i)->labelFont());
+        captionWidth[i % columns] = qMax(captionWidth[i % columns],
+                                         int(qCeil(metrics.horizontalAdvance(captions_.at(i)->text()))) + 4);
+    }
     for (int i = 0; i < count; ++i) {
         const int x = kMargin + (i % columns) * columnWidth;
         const int y = kHeaderHeight + (i / columns) * lineHeight;
-        const int captionWidth = columnWidth * 2 / 5;
-        captions_.at(i)->setGeometry(x, y, captionWidth, lineHeight);
-        labels_.value(layout_.fields.at(i).key)->setGeometry(x + captionWidth, y, columnWidth - captionWidth - 4, lineHeight);
+        // A value keeps two thirds of its column at least: a date and time, a seven-digit
+        // amount or a long bill number needs them; a longer caption shrinks instead.
+        const int caption = qMin(captionWidth[i % columns], columnWidth / 3);
+        captions_.at(i)->setGeometry(x, y, caption, lineHeight);
+        labels_.value(layout_.fields.at(i).key)->setGeometry(x + caption, y, columnWidth - caption - 6, lineHeight);
     }
 }
 

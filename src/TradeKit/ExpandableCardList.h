@@ -6,6 +6,10 @@
 // "<key>Label" after the key it shows, with the field's caption beside it; the direction
 // picture from "buySign" and "contractTransferSign"; and one button, "showLongCellBtn" on
 // a short card and "hideLongCellBtn" on a long one, tagged with the card's section.
+// Where the module's bundle has no such picture the card writes the direction instead
+// ("buyAndTransferSignLabel": buy or sell over open or close, on the side's colour), so a
+// record never shows without its direction. Fields stand two to a line, each caption as
+// wide as its column's longest caption, so neither captions nor values are cut.
 //
 // The open card is a position, not a record (selectedCellIndex): it survives new rows
 // and a new filter, and whatever record then stands at that position shows opened. -1
@@ -59,7 +63,14 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
     Label* label(const QString& key) const { return labels_.value(key); }
+    QList<Label*> captionLabels() const { return captions_; }
     ImageView* signImageView() const { return sign_; }
+    Label* signLabel() const { return signText_; }
+
+    // The direction of buySign ("1" buy, "2" sell) and, when given, of
+    // contractTransferSign ("1" open, "2" close): the bundle's picture when it has one,
+    // else the written mark. Any other buySign leaves the card as it was.
+    void setDirection(const QString& buySign, const QString& contractTransferSign, const QString& pictureName);
     Button* toggleButton() const { return button_; }
 
     virtual void matchDataWith(const CardRow& row);
@@ -78,6 +89,7 @@ private:
     const bool long_;
     int tag_ = -1;
     ImageView* sign_;
+    Label* signText_;
     Button* button_;
     QHash<QString, Label*> labels_;
     QList<Label*> captions_;

@@ -14,6 +14,10 @@ namespace qorv::ListTexts {
 // card keeps the picture it had.
 QString directionImageName(const QString& buySign, const QString& contractTransferSign);
 
+// The grounds of the two sides where a list writes a row's direction.
+inline const QColor kBuyColour{231, 47, 46};
+inline const QColor kSellColour{70, 145, 241};
+
 // A profit red, a loss green, nothing (zero, not a number) black.
 QColor profitColour(const QString& value);
 inline const QColor kProfitRed{233, 48, 56};

@@ -17,6 +17,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -135,6 +136,45 @@ TEST_F(M6OrderFormTest, FirstShowingTakesTheFirstCommodityAndShowsItsQuotation)
     EXPECT_EQ(caption(1, 0), t("buy1"));
     EXPECT_EQ(price(1, 0), t("10.1"));
     EXPECT_EQ(form->priceInfoView()->height(), 205);
+}
+
+// A seven-digit price (ten characters) stays whole in the depth and the quotation labels
+// of a phone-wide form, and never runs into the quantity beside it.
+TEST_F(M6OrderFormTest, SevenDigitPricesFitTheDepth)
+{
+    const QString book = t("<BS><BQ>123456</BQ><BP>1234567.80</BP><SQ>7</SQ><SP>1234567.85</SP></BS>").repeated(5);
+    server.script(QStringLiteral("commodity_data_query"),
+                  {replyDocument("commodity_data_query",
+                                 t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST><REC>"
+                                   "<COI>C1</COI><HIGH>1234567.95</HIGH><LOW>1234560.05</LOW><LAST>1234567.80</LAST>"
+                                   "<YCP>1234000</YCP><BSL>") + book + t("</BSL></REC></RESULTLIST>"))});
+    for (M6OrderSide side : {M6OrderSide::Buy, M6OrderSide::Sell}) {
+        SCOPED_TRACE(side == M6OrderSide::Buy ? "buy form" : "sell form");
+        M6Trade_OrderCell* form = makeForm(side);
+        ASSERT_TRUE(depthShows(form, 5));
+        TableView* depth = form->priceInfoTableView();
+        for (int section = 0; section < 2; ++section) {
+            for (int row = 0; row < 5; ++row) {
+                QWidget* cell = depth->cellForRowAtIndexPath({section, row});
+                QList<Label*> labels;
+                for (int tag = 1; tag <= 3; ++tag) labels.append(static_cast<Label*>(View::viewWithTag(cell, tag)));
+                EXPECT_EQ(labels[1]->text(), section == 0 ? t("1234567.85") : t("1234567.80"));
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_LE(QFontMetricsF(labels[i]->effectiveFont()).horizontalAdvance(labels[i]->text()),
+                              labels[i]->width() + 0.5)
+                        << labels[i]->text().toStdString() << " cut";
+                    EXPECT_LE(labels[i]->geometry().right(), depth->width());
+                    if (i > 0) {
+                        EXPECT_LE(labels[i - 1]->geometry().right(), labels[i]->geometry().left()) << "overlap";
+                    }
+                }
+            }
+        }
+        for (Label* value : {form->lastPriceLabel(), form->highPriceLabel(), form->lowPriceLabel()}) {
+            EXPECT_LE(QFontMetricsF(value->effectiveFont()).horizontalAdvance(value->text()), value->width() + 0.5)
+                << value->text().toStdString() << " cut";
+        }
+    }
 }
 
 TEST_F(M6OrderFormTest, MoreThanFiveLevelsShowTheBestFive)

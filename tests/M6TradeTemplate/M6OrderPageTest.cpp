@@ -6,11 +6,18 @@
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderPage.h"
+#include "M6TradeTemplate/M6Trade_TitleTabFrameVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -198,4 +205,112 @@ TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
 
     M6Trade_OrderPage* sell = show(M6OrderSide::Sell);
     EXPECT_FALSE(sell->guideView());
+}
+
+// The close button of a holding card leads, through the frame, to the order page of the
+// other side, on close in normal mode for that commodity: also when that page is made by
+// this very hand-over and the trader has a remembered commodity from an earlier visit.
+TEST_F(M6OrderPageTest, ClosingFromAHoldingOpensTheOtherSideOnClose)
+{
+    const QString pages = t("AlphaM6_Pages");
+    Storyboard::registerScreen(pages, t("AlphaM6_OneVC"), [this] { return new M6Trade_OrderPage(profile, M6OrderSide::Buy); });
+    Storyboard::registerScreen(pages, t("AlphaM6_TwoVC"), [this] { return new M6Trade_OrderPage(profile, M6OrderSide::Sell); });
+    Storyboard::registerScreen(pages, t("AlphaM6_ThreeVC"), [this] { return new M6Trade_OrderVC(profile); });
+    struct Case {
+        const char* name;
+        const char* side;        // of the holding
+        qint64 page;             // the order page that closes it
+        bool visitedBefore;      // the closing page was shown (and left) earlier
+    };
+    const Case cases[] = {
+        {"buy holding, sell page made by the hand-over", "1", 1, false},
+        {"sell holding, buy page made by the hand-over", "2", 0, false},
+        {"buy holding, sell page shown before", "1", 1, true},
+        {"sell holding, buy page shown before", "2", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(t("hold_query"), {holdReply(holdRow("C3", c.side, "3"), "s1")});
+        // An earlier visit of an order page left a remembered commodity for the trader.
+        M6Trade_NSUserDefaultsTools(profile).setLastOrderArr(
+            QVariantList{QVariantMap{{t("lastTradeID"), t("t1")}, {t("lastCommodityID"), t("C1")}}});
+        auto* frame = new M6Trade_MainFrameVC(profile);
+        frame->setFirstPageIndex(c.visitedBefore ? c.page : 2);
+        window->setRootViewController(new NavigationController(frame));
+        settle();
+        if (c.visitedBefore) {
+            frame->buttonTitleClicked(2);
+            settle();
+        }
+        auto* holdings = qobject_cast<M6Trade_OrderVC*>(frame->pageController(2));
+        ASSERT_TRUE(holdings);
+        Button* close = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (Button* b : holdings->findChildren<Button*>(t("buySellTransferButton")))
+                if (b->isVisible()) close = b;
+            return close != nullptr;
+        }));
+        close->click();
+        settle();
+        ASSERT_EQ(frame->currentPage(), c.page);
+        auto* page = qobject_cast<M6Trade_OrderPage*>(frame->pageController(int(c.page)));
+        ASSERT_TRUE(page && page->orderCell());
+        EXPECT_EQ(page->orderCell()->delegateType(), t("2")) << "close, not open";
+        EXPECT_EQ(page->orderCell()->cmType(), t("1")) << "normal close mode";
+        ASSERT_TRUE(page->orderCell()->info());
+        EXPECT_EQ(page->orderCell()->info()->commodityID, t("C3"));
+        EXPECT_TRUE(M6Trade_NSUserDefaultsTools(profile).isFromHoilding().isEmpty()) << "taken once";
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+    Storyboard::remove(pages);
+}
+
+// The holding strip under the form: its column titles whole in a phone-wide page, and its
+// profit following the market while the page is shown.
+TEST_F(M6OrderPageTest, HoldingStripTitlesFitAndItsProfitFollowsTheQuotation)
+{
+    server.script(t("hold_query"),
+                  {holdReply(holdRow("C2", "1", "3"), "s1"),
+                   holdReply(t("<REC><COI>C2</COI><BS>1</BS><HAP>10</HAP><HQ>3</HQ><OFQ>1</OFQ><GQ>0</GQ><HM>20.00</HM>"
+                               "<HPL>9.5</HPL></REC>"),
+                             "s2")});
+    window->resize(390, 844);
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
+
+    auto* titles = qobject_cast<M6Trade_PositionTitleCell*>(page->gridBackgroundView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(titles);
+    ASSERT_EQ(titles->titleLabels().size(), 5);
+    for (Label* l : titles->titleLabels()) {
+        EXPECT_GT(l->width(), 0);
+        EXPECT_LE(QFontMetricsF(l->effectiveFont()).horizontalAdvance(l->text()), l->width() + 0.5)
+            << l->text().toStdString() << " cut";
+    }
+
+    auto profit = [&] {
+        auto* cell = qobject_cast<M6Trade_PositionSummaryCell*>(page->gridBackgroundView()->cellForRowAtIndexPath({2, 0}));
+        return cell ? cell->orderProfit()->text() : QString();
+    };
+    EXPECT_EQ(profit(), t("5.00"));
+    const int before = server.count(t("hold_query"));
+    // The market of the held commodity moves: the page asks again and shows the new profit.
+    auto quote = [&](const char* id, const char* last) {
+        auto reply = std::make_shared<M6Trade_CommodityQuotationResponseVO>();
+        reply->resultList = std::make_shared<RecordListVO<M6Trade_CommodityQuotationResponseRecVO>>(
+            M6Trade_CommodityQuotationResponseVO::staticListTable());
+        auto rec = std::make_shared<M6Trade_CommodityQuotationResponseRecVO>();
+        rec->commodityID = t(id);
+        rec->currentPrice = t(last);
+        reply->resultList->recs.append(rec);
+        NotificationCenter::defaultCenter().post(profile.commodityQuotationNotification(), reply);
+    };
+    quote("C2", "10.5");
+    ASSERT_TRUE(waitFor([&] { return profit() == t("9.50"); }));
+    EXPECT_EQ(server.count(t("hold_query")), before + 1);
+    // A commodity not held, or the same price again, asks nothing.
+    quote("C4", "11");
+    quote("C2", "10.5");
+    pumpFor(300);
+    EXPECT_EQ(server.count(t("hold_query")), before + 1);
 }

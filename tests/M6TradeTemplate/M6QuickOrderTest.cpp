@@ -384,3 +384,27 @@ TEST_F(M6QuickOrderTest, APanelClosedBeforeItsRepliesDropsThem)
     EXPECT_TRUE(panel.isNull());
     EXPECT_TRUE(alertMessages().isEmpty());
 }
+
+// Every title of the panel reads on its own ground: the chosen side's button, the one not
+// chosen on the neutral grey, and the quantity steps on the direction colour.
+TEST_F(M6QuickOrderTest, TitlesReadOnTheirGrounds)
+{
+    for (quint64 side : {quint64(0), quint64(1)}) {
+        SCOPED_TRACE(side == 0 ? "buy" : "sell");
+        M6Trade_QuickOrderVC* panel = embed(side);
+        ASSERT_TRUE(started(panel));
+        settle();
+        QList<Button*> buttons{panel->rbBtn(), panel->rotBtn()};
+        for (Button* b : panel->findChildren<Button*>())
+            if (b->title() == t("-") || b->title() == t("+")) buttons.append(b);
+        ASSERT_EQ(buttons.size(), 4);
+        for (int closing = 0; closing < 2; ++closing) {
+            (closing ? panel->rotBtn() : panel->rbBtn())->click();
+            settle();
+            for (Button* b : buttons)
+                EXPECT_GE(test::contrastRatio(b->titleColor(), test::groundOf(b)), 2.5)
+                    << b->title().toStdString() << (closing ? " while closing" : " while opening");
+        }
+        delete panel;
+    }
+}

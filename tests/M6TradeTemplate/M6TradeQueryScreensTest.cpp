@@ -3,6 +3,7 @@
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
 #include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -432,3 +434,106 @@ TEST_F(M6TradeQueryScreensTest, QueryMenuRowsOpenTheirEntries)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- what a card shows
+
+namespace {
+
+// The direction a card writes (the invented module's bundle has no pictures and no texts:
+// a text is its key), or "" when it shows none.
+QString writtenDirection(M6Trade_ListCard* card)
+{
+    return card->signLabel()->isVisible() ? card->signLabel()->text() : QString();
+}
+
+// Every caption and value of the card drawn whole inside its own room, none over another.
+void expectWholeAndApart(M6Trade_ListCard* card)
+{
+    QList<Label*> labels = card->captionLabels();
+    for (Label* l : card->findChildren<Label*>())
+        if (l->objectName().endsWith(QLatin1String("Label")) && l != card->signLabel()) labels.append(l);
+    for (Label* l : labels) {
+        if (l->text().isEmpty()) continue;
+        EXPECT_LE(QFontMetricsF(l->effectiveFont()).horizontalAdvance(l->text()), l->width() + 0.5)
+            << l->objectName().toStdString() << " cut: " << l->text().toStdString();
+        for (Label* other : labels) {
+            if (other == l || other->text().isEmpty()) continue;
+            EXPECT_FALSE(l->geometry().intersects(other->geometry()))
+                << l->objectName().toStdString() << " runs into " << other->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(M6TradeQueryScreensTest, OrdersDealsAndHoldingsShowTheirDirectionAndWholeValues)
+{
+    startSession();
+    window->resize(390, 844);
+    // Orders of all four direction pairs; a deal of a seven-digit amount and a full time.
+    QString orders;
+    const char* pairs[4][2] = {{"1", "1"}, {"1", "2"}, {"2", "1"}, {"2", "2"}};
+    for (int i = 0; i < 4; ++i)
+        orders += QStringLiteral("<REC><ON>%1</ON><OT>2026-12-14 09:30:00</OT><OS>1</OS><COI>C1</COI><BS>%2</BS>"
+                                 "<OC>%3</OC><OP>1234567.80</OP><OQ>10</OQ><BAL>10</BAL><FF>12345678.90</FF></REC>")
+                      .arg(9 - i)
+                      .arg(QLatin1String(pairs[i][0]), QLatin1String(pairs[i][1]));
+    server.script(QStringLiteral("my_order_query"), {orderReply("1", orders)});
+    auto* orderScreen = show(new M6Trade_OrderInfoVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return orderScreen->cardList().rows().size() == 4; }));
+    const char* expected[4] = {"buyFlag\ncontract", "buyFlag\ntransfer", "sellFlag\ncontract", "sellFlag\ntransfer"};
+    for (int i = 0; i < 4; ++i) {
+        auto* card = qobject_cast<M6Trade_ListCard*>(orderScreen->tableView()->cellForRowAtIndexPath({i, 0}));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(writtenDirection(card), QString::fromLatin1(expected[i])) << "order " << i;
+        expectWholeAndApart(card);
+    }
+
+    server.script(QStringLiteral("trade_query"),
+                  {dealReply("1", QStringLiteral("<REC><TN>100000000012345</TN><ON>200000000012345</ON>"
+                                                 "<TI>2026-12-14 09:30:00</TI><COI>C2</COI><BS>2</BS><OC>2</OC>"
+                                                 "<TP>1234567.80</TP><TQ>10</TQ><TF>1234.56</TF><ACF>0.3</ACF>"
+                                                 "<CPL>-123456.78</CPL><HP>1234567.80</HP></REC>"))});
+    auto* dealScreen = show(new M6Trade_DealDetailVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return dealScreen->cardList().rows().size() == 1; }));
+    auto* shortCard = qobject_cast<M6Trade_ListCard*>(dealScreen->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(shortCard, nullptr);
+    shortCard->toggleButton()->click();   // open the deal as a finger would
+    settle();
+    auto* longCard = qobject_cast<M6Trade_ListCard*>(dealScreen->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(longCard && longCard->isLongCard());
+    EXPECT_EQ(writtenDirection(longCard), QStringLiteral("sellFlag\ntransfer"));
+    ASSERT_TRUE(longCard->label(QStringLiteral("dealTime")));
+    EXPECT_EQ(longCard->label(QStringLiteral("dealTime"))->text(), QStringLiteral("2026-12-14 09:30:00"));
+    expectWholeAndApart(longCard);
+
+    server.script(QStringLiteral("hold_query"),
+                  {replyDocument("hold_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC>"
+                                                              "<UT>1</UT></RESULT><RESULTLIST>"
+                                                              "<REC><COI>C1</COI><BS>1</BS><HAP>1234567.80</HAP><HQ>3</HQ>"
+                                                              "<HPL>-12345.67</HPL><HM>1234567.80</HM></REC>"
+                                                              "<REC><COI>C1</COI><BS>2</BS><HAP>10</HAP><HQ>1</HQ>"
+                                                              "<HPL>5</HPL><HM>20</HM></REC></RESULTLIST>"))});
+    auto* holdings = show(new M6Trade_OrderVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return holdings->cardList().rows().size() == 2; }));
+    const char* sides[2] = {"buyFlag", "sellFlag"};
+    for (int i = 0; i < 2; ++i) {
+        auto* card = qobject_cast<M6Trade_ListCard*>(holdings->tableView()->cellForRowAtIndexPath({i, 0}));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(writtenDirection(card), QString::fromLatin1(sides[i])) << "holding " << i;
+        expectWholeAndApart(card);
+    }
+}
+
+// The filter's title ("全部", then the side chosen) reads on the navigation bar it sits in.
+TEST_F(M6TradeQueryScreensTest, FilterTitleReadsOnTheNavigationBar)
+{
+    startSession();
+    server.script(QStringLiteral("trade_query"), {dealReply("1", dealRow("5", "1"))});
+    auto* screen = show(new M6Trade_DealDetailVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 1; }));
+    auto* filter = window->findChild<Button*>(QStringLiteral("leftBarBtn"));
+    ASSERT_TRUE(filter && filter->isVisible());
+    EXPECT_EQ(filter->title(), QStringLiteral("all"));
+    EXPECT_GE(test::contrastRatio(filter->titleColor(), test::groundOf(filter)), 2.5);
+}

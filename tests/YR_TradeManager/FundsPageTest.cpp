@@ -190,6 +190,21 @@ TEST_F(FundsPageTest, FirstOpeningWithBindingRefreshesAndKeepsTheList)
     EXPECT_EQ(AlertController::topAlert(), nullptr);
 }
 
+// The totals under the header read on their ground: the profit's red (or green) is not
+// drawn on the header's red.
+TEST_F(FundsPageTest, TotalsReadOnTheirGround)
+{
+    writeBound();
+    store()->setBindingPassword(QStringLiteral("123456"));
+    openPage();
+    waitForAlert();
+    closeAlerts();
+    ASSERT_EQ(totalsShown(), (QStringList{QStringLiteral("3000.00"), QStringLiteral("50.00"), QStringLiteral("3.33%")}));
+    for (Label* l : {page->totalCurrentCapital, page->allProfit, page->profitLossRatio})
+        EXPECT_GE(test::contrastRatio(l->textColor(), test::groundOf(l)), 2.5) << l->text().toStdString();
+    closePage();
+}
+
 TEST_F(FundsPageTest, WithoutTheProtectionPasswordTheKeyboardComesFirst)
 {
     writeBound();

@@ -2,7 +2,9 @@
 // module entry off the GUI thread and pushes the screen it answers on the GUI thread.
 #include "CardFlowFixture.h"
 #include "ScriptedSessionGate.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainBankM6View.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainDirectSellCards.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
@@ -15,6 +17,8 @@
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -37,6 +41,9 @@ TradeManager_TradeMainCardView* makeCard(const char* className, QWidget* parent)
     if (n == QLatin1String("TradeManager_TradeMainQuoteM6View")) return new TradeManager_TradeMainQuoteM6View(parent);
     if (n == QLatin1String("TradeManager_TradeMainReactM6View")) return new TradeManager_TradeMainReactM6View(parent);
     if (n == QLatin1String("TradeManager_TradeMainIssueM6View")) return new TradeManager_TradeMainIssueM6View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainDirectSellM6View")) return new TradeManager_TradeMainDirectSellM6View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainDirectSellM3View")) return new TradeManager_TradeMainDirectSellM3View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainBankM6View")) return new TradeManager_TradeMainBankM6View(parent);
     return new TradeManager_TradeMainIssueView(parent);
 }
 
@@ -71,7 +78,7 @@ TEST_F(CardFlowTest, EachButtonOpensItsEntryWithTheRecordOfTheCardTable)
          "gotoMainDelayTradeViewByTraderVO", 5, false, false},
         {"bank M3 without host object", "TradeManager_TradeMainBankView", 1, "6", "YR_BankFundInterface",
          "gotoMainViewByTraderVO", 1, false, false},
-        {"bank M3 funds password", "TradeManager_TradeMainBankView", 2, "6", "YR_BankFundInterface",
+        {"bank M3 funds password", "TradeManager_TradeMainBankView", 9, "6", "YR_BankFundInterface",
          "gotoFundsSafePasswordViewTraderVO", 0, false, false},
         {"quote M3 without name", "TradeManager_TradeMainQuoteView", 3, "3", "QuoteTrade", "gotoMainTradeViewByTradeVO",
          3, false, true},
@@ -115,6 +122,138 @@ TEST_F(CardFlowTest, EachButtonOpensItsEntryWithTheRecordOfTheCardTable)
         EXPECT_EQ(card->activityIndicatorView(), nullptr);
         EXPECT_TRUE(card->isEnabled());
         EXPECT_TRUE(content->isEnabled());
+        delete card;
+    }
+}
+
+// Each captioned button opens the page its caption names: the pages each module opens for
+// a function key, with their titles, are those of the modules (main frame, delivery frame,
+// trading tabs, board, bank tabs); a caption is the title of the page behind its key.
+struct PageButton {
+    const char* caption;     // the button's caption, the title of the page it must open
+    const char* entryClass;
+    const char* operation;
+    qint64 key;
+};
+struct CardPages {
+    const char* card;
+    bool complete;           // the card has no captioned button besides these
+    QList<PageButton> buttons;
+};
+
+TEST_F(CardFlowTest, EveryButtonOpensThePageItsCaptionNames)
+{
+    const char* tbM6 = "TimebargainM6_TradeInterface";
+    const char* tbM3 = "Timebargain_TradeInterface";
+    const char* turn = "YR_TurnDate_TradeInterface";
+    const char* dsM6 = "DirectSellM6_TradeInterface";
+    const char* dsM3 = "DirectSellM3_TradeInterface";
+    const CardPages cards[] = {
+        {"TradeManager_TradeMainTimeBargainM6View", true,
+         {{"买入", tbM6, "gotoMainViewByTraderVO", 0}, {"卖出", tbM6, "gotoMainViewByTraderVO", 1},
+          {"撤单", tbM6, "gotoMainViewByTraderVO", 2}, {"持仓", tbM6, "gotoMainViewByTraderVO", 3},
+          {"查询", tbM6, "gotoMainViewByTraderVO", 4}, {"交收行情", tbM6, "gotoSettlementViewByTraderVO", 0},
+          {"交收申报", tbM6, "gotoSettlementViewByTraderVO", 1}, {"申报撤单", tbM6, "gotoSettlementViewByTraderVO", 2},
+          {"申报查询", tbM6, "gotoSettlementViewByTraderVO", 3}}},
+        // The M3 delivery frame opens page key - 5.
+        {"TradeManager_TradeMainTimeBargainView", true,
+         {{"买入", tbM3, "gotoMainTradeViewByTraderVO", 0}, {"卖出", tbM3, "gotoMainTradeViewByTraderVO", 1},
+          {"撤单", tbM3, "gotoMainTradeViewByTraderVO", 2}, {"条件单", tbM3, "gotoMainTradeViewByTraderVO", 3},
+          {"查询", tbM3, "gotoMainTradeViewByTraderVO", 4}, {"交收申报", tbM3, "gotoMainDelayTradeViewByTraderVO", 5},
+          {"撤销申报", tbM3, "gotoMainDelayTradeViewByTraderVO", 6}, {"申报查询", tbM3, "gotoMainDelayTradeViewByTraderVO", 7}}},
+        {"TradeManager_TradeMainTurndateView", true,
+         {{"买入", turn, "gotoMainTradeViewByTraderVO", 0}, {"卖出", turn, "gotoMainTradeViewByTraderVO", 1},
+          {"撤单", turn, "gotoMainTradeViewByTraderVO", 2}, {"查询", turn, "gotoMainTradeViewByTraderVO", 3},
+          {"交收申报", turn, "gotoMainDelayTradeViewByTraderVO", 5}, {"撤销申报", turn, "gotoMainDelayTradeViewByTraderVO", 6},
+          {"申报查询", turn, "gotoMainDelayTradeViewByTraderVO", 7}}},
+        {"TradeManager_TradeMainBankView", true,
+         {{"入金", "YR_BankFundInterface", "gotoMainViewByTraderVO", 0},
+          {"出金", "YR_BankFundInterface", "gotoMainViewByTraderVO", 1},
+          {"余额查询", "YR_BankFundInterface", "gotoMainViewByTraderVO", 2},
+          {"流水查询", "YR_BankFundInterface", "gotoMainViewByTraderVO", 3},
+          {"修改资金密码", "YR_BankFundInterface", "gotoFundsSafePasswordViewTraderVO", 0}}},
+        {"TradeManager_TradeMainQuoteView", true,
+         {{"市价建仓", "QuoteTrade", "gotoMainTradeViewByTradeVO", 0}, {"指价建仓", "QuoteTrade", "gotoMainTradeViewByTradeVO", 1},
+          {"指定平仓", "QuoteTrade", "gotoMainTradeViewByTradeVO", 2}, {"撤单", "QuoteTrade", "gotoMainTradeViewByTradeVO", 3},
+          {"查询", "QuoteTrade", "gotoMainTradeViewByTradeVO", 4}}},
+        {"TradeManager_TradeMainQuoteM6View", true,
+         {{"市价建仓", "QuoteM6Trade", "gotoMainTradeViewByTradeVO", 0},
+          {"指价建仓", "QuoteM6Trade", "gotoMainTradeViewByTradeVO", 1},
+          {"指定平仓", "QuoteM6Trade", "gotoMainTradeViewByTradeVO", 2},
+          {"撤单", "QuoteM6Trade", "gotoMainTradeViewByTradeVO", 3},
+          {"查询", "QuoteM6Trade", "gotoMainTradeViewByTradeVO", 4}}},
+        // "现货可回购" is shortened to fit a fifth of the card.
+        {"TradeManager_TradeMainReactM6View", true,
+         {{"可回购", "ReactM6Trade", "gotoMainTradeViewByTradeVO", 0},
+          {"现货即期", "ReactM6Trade", "gotoMainTradeViewByTradeVO", 1},
+          {"持牌明细", "ReactM6Trade", "gotoMainTradeViewByTradeVO", 2},
+          {"撤单", "ReactM6Trade", "gotoMainTradeViewByTradeVO", 3},
+          {"查询", "ReactM6Trade", "gotoMainTradeViewByTradeVO", 4}}},
+        {"TradeManager_TradeMainBankM6View", false,
+         {{"出入金", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 0},
+          {"银行签约", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 1},
+          {"资金划转", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 2},
+          {"资金流水", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 3},
+          {"资金查询", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 4}}},
+        // The issue cards' trading tabs; their subscription and bill rows are tables of their own.
+        {"TradeManager_TradeMainIssueM6View", false,
+         {{"买入", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 0}, {"卖出", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 1},
+          {"撤单", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 2}, {"持仓", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 3},
+          {"查询", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 4}}},
+        {"TradeManager_TradeMainIssueView", false,
+         {{"买入", "IssueTrade", "gotoMainTradeViewByTraderVO", 0}, {"卖出", "IssueTrade", "gotoMainTradeViewByTraderVO", 1},
+          {"撤单", "IssueTrade", "gotoMainTradeViewByTraderVO", 2}, {"持仓", "IssueTrade", "gotoMainTradeViewByTraderVO", 3},
+          {"查询", "IssueTrade", "gotoMainTradeViewByTraderVO", 4}}},
+        // Direct-sell: the board opens page key - 5 (M6) or key - 4 (M3); the M6 delivery frame
+        // page key - 7, the M3 one page 0 for key 0 and key - 6 from key 7.
+        {"TradeManager_TradeMainDirectSellM6View", false,
+         {{"全部商品", dsM6, "gotoPickBillViewByTraderVO", 5}, {"自选商品", dsM6, "gotoPickBillViewByTraderVO", 6},
+          {"交收行情", dsM6, "gotoSettlementViewByTraderVO", 7}, {"交收申报", dsM6, "gotoSettlementViewByTraderVO", 8},
+          {"申报撤单", dsM6, "gotoSettlementViewByTraderVO", 9}, {"申报查询", dsM6, "gotoSettlementViewByTraderVO", 10}}},
+        {"TradeManager_TradeMainDirectSellM3View", false,
+         {{"全部商品", dsM3, "gotoPickBillViewByTraderVO", 4}, {"自选商品", dsM3, "gotoPickBillViewByTraderVO", 5},
+          {"交收申报", dsM3, "gotoSettlementViewByTraderVO", 0}, {"撤销申报", dsM3, "gotoSettlementViewByTraderVO", 7},
+          {"申报查询", dsM3, "gotoSettlementViewByTraderVO", 8}}},
+    };
+    TradeManager_MemoryData::getInstance()->setLogonTrader(current);
+    TradeManager_MemoryData::getInstance()->setBankTradeModelArray({QStringLiteral("4")});
+    for (const CardPages& spec : cards) {
+        SCOPED_TRACE(spec.card);
+        auto* card = makeCard(spec.card, content);
+        card->delegate = page;
+        // On the page, in sight (the previous card's screens popped), as the page lays it out.
+        nav->popToRootViewController(false);
+        test::settle();
+        card->setGeometry(5, 100, 380, 260);
+        card->show();
+        test::settle();
+        ASSERT_TRUE(card->isVisible());
+        QHash<QString, Button*> captioned;
+        for (Button* b : card->buttons()) {
+            if (!b->isHidden() && !b->title().isEmpty()) captioned.insert(b->title(), b);
+        }
+        if (spec.complete) {
+            EXPECT_EQ(captioned.size(), spec.buttons.size()) << "every button of the card is listed";
+        }
+        for (const PageButton& want : spec.buttons) {
+            const QString caption = QString::fromUtf8(want.caption);
+            SCOPED_TRACE(caption.toStdString());
+            Button* button = captioned.value(caption);
+            ASSERT_NE(button, nullptr) << "no button captioned so";
+            // The caption is drawn whole inside its button (laid out in the card's width).
+            EXPECT_LE(button->geometry().right(), card->width());
+            EXPECT_LE(QFontMetrics(button->titleFont()).horizontalAdvance(caption), button->width());
+            world->renewFakes();
+            nav->popToRootViewController(false);
+            test::settle();
+            button->click();
+            finishWorkers();
+            const auto calls = screenCalls(want.entryClass);
+            ASSERT_EQ(calls.size(), 1);
+            EXPECT_EQ(allScreenCalls(), 1);
+            EXPECT_EQ(calls.first().operation, QString::fromLatin1(want.operation));
+            EXPECT_EQ(calls.first().key, want.key);
+        }
         delete card;
     }
 }
@@ -181,12 +320,12 @@ TEST_F(CardFlowTest, MarketMissingFromTheListOpensWithoutAMarketName)
 TEST_F(CardFlowTest, BankPasswordButtonShowsNoIndicatorAndStaysUsable)
 {
     auto* card = place<TradeManager_TradeMainBankView>();
-    card->buttonWithTag(2)->click();
+    card->buttonWithTag(9)->click();
     EXPECT_EQ(card->activityIndicatorView(), nullptr);
     EXPECT_TRUE(card->isEnabled());
     EXPECT_TRUE(content->isEnabled());
     // A second tap while the first runs starts a second flow.
-    card->buttonWithTag(2)->click();
+    card->buttonWithTag(9)->click();
     finishWorkers();
     EXPECT_EQ(screenCalls("YR_BankFundInterface").size(), 2);
     EXPECT_EQ(nav->viewControllers().size(), 3);

@@ -178,14 +178,14 @@ TEST_F(DirectSellCardsTest, ActionsOfBothCards)
     const QString prepared = QStringLiteral("http://h:7/other/servlet?x=1");
     const Row rows[] = {
         {"M6 buy", true, "0", "gotoMainViewByTraderVO", 0, kPrepared, false, true},
-        {"M6 board", true, "cardPickBillQuery", "gotoPickBillViewByTraderVO", 6, kPrepared, false, true},
-        {"M6 declaration", true, "cardDelayQuery", "gotoSettlementViewByTraderVO", 8,
+        {"M6 custom commodities", true, "cardCustomCommodities", "gotoPickBillViewByTraderVO", 6, kPrepared, false, true},
+        {"M6 declaration", true, "cardDelayDeclare", "gotoSettlementViewByTraderVO", 8,
          QStringLiteral("http://h:7/directsell-frontend-delivery/mobileHttpServlet"), true, true},
         {"M3 query", false, "4", "gotoMainViewByTraderVO", 4, prepared, false, false},
-        {"M3 board", false, "cardCommodityBoard", "gotoPickBillViewByTraderVO", 4, prepared, false, false},
+        {"M3 all commodities", false, "cardAllCommodities", "gotoPickBillViewByTraderVO", 4, prepared, false, false},
         {"M3 declaration opens its first page with key 0", false, "cardDelayDeclare", "gotoSettlementViewByTraderVO", 0,
          prepared, true, false},
-        {"M3 declaration query", false, "cardDelayQuery", "gotoSettlementViewByTraderVO", 7, prepared, true, false},
+        {"M3 declaration withdrawal", false, "cardDelayWithdraw", "gotoSettlementViewByTraderVO", 7, prepared, true, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -191,3 +191,45 @@ TEST_F(M6TradeOrdersTest, ANamedBillIsClosedAloneForNoMoreThanItHolds)
     EXPECT_EQ(after.all(QStringLiteral("HN")), QStringList{older});
     EXPECT_EQ(after.element(QStringLiteral("HQ")), QStringLiteral("3"));
 }
+
+// With the quotation socket's walk as its feed the book trades on that market: the order
+// form's last, high and low are the quotation screens', and a holding whose market moved
+// is answered again to a stamped query (its profit changed), not only one that traded.
+TEST_F(M6TradeOrdersTest, TheBookFollowsItsFeedAndStampsHoldingsWhoseMarketMoved)
+{
+    struct Market {
+        double price, high, low;
+    };
+    auto market = std::make_shared<Market>(Market{452.30, 452.30, 452.30});
+    exchange.timebargainM6().setPriceFeed([market](const QString& id) -> std::optional<M6TradeServlet::FeedQuote> {
+        if (id != QLatin1String("410001")) return std::nullopt;
+        return M6TradeServlet::FeedQuote{market->price, market->high, market->low};
+    });
+    auto quote = [&] { return ask(QStringLiteral("commodity_data_query"), {{"COI", "410001"}}); };
+
+    ASSERT_EQ(order("1", "1", "452.35", "2").code(), 0);
+    const QString stamp = ask(QStringLiteral("hold_query"), {{"COI", ""}, {"UT", ""}}).element(QStringLiteral("UT"));
+    ASSERT_FALSE(stamp.isEmpty());
+
+    // The market stands still: the same quotation, nothing to answer since the stamp.
+    EXPECT_EQ(quote().element(QStringLiteral("LAST")), QStringLiteral("452.30"));
+    EXPECT_TRUE(ask(QStringLiteral("hold_query"), {{"COI", ""}, {"UT", stamp}}).all(QStringLiteral("COI")).isEmpty());
+
+    *market = {455.55, 456.10, 449.95};
+    const ReplyText moved = quote();
+    EXPECT_EQ(moved.element(QStringLiteral("LAST")), QStringLiteral("455.55"));
+    EXPECT_EQ(moved.element(QStringLiteral("HIGH")), QStringLiteral("456.10"));
+    EXPECT_EQ(moved.element(QStringLiteral("LOW")), QStringLiteral("449.95"));
+    const ReplyText since = ask(QStringLiteral("hold_query"), {{"COI", ""}, {"UT", stamp}});
+    EXPECT_EQ(since.all(QStringLiteral("COI")), QStringList{QStringLiteral("410001")});
+    EXPECT_EQ(since.element(QStringLiteral("HQ")), QStringLiteral("2"));
+    // 2 lots x 1000 x (455.55 - 452.35).
+    EXPECT_EQ(since.element(QStringLiteral("HPL")), QStringLiteral("6400.00"));
+
+    // A commodity the feed does not know keeps the servlet's own walk inside its limits.
+    const ReplyText other = ask(QStringLiteral("commodity_data_query"), {{"COI", "410003"}});
+    EXPECT_EQ(other.code(), 0);
+    const double last = other.element(QStringLiteral("LAST")).toDouble();
+    EXPECT_GE(last, 218.40 * 0.9 - 1e-9);
+    EXPECT_LE(last, 218.40 * 1.1 + 1e-9);
+}

@@ -419,3 +419,15 @@ TEST(QuoteWalk, ALongWalkLeansBackTowardsYesterday)
     EXPECT_LT(price, 109.0);
     EXPECT_GT(price, 101.0);
 }
+
+// What the trade servlets read of the walk: a commodity's price inside its day's range;
+// an unknown code has none.
+TEST_F(QuoteSocketTest, ASnapshotIsTheWalksPresentPrice)
+{
+    const auto gold = socket->snapshot(QStringLiteral("410001"));
+    ASSERT_TRUE(gold.has_value());
+    EXPECT_GT(gold->price, 0);
+    EXPECT_LE(gold->low, gold->price);
+    EXPECT_GE(gold->high, gold->price);
+    EXPECT_FALSE(socket->snapshot(QStringLiteral("999999")).has_value());
+}

@@ -2,6 +2,8 @@
 // the platform account, and the centre served as an M3 market.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QRegularExpression>
 
 #include "DemoExchange.h"
@@ -60,18 +62,60 @@ TEST_P(TraderFundsTest, AssetQueryAnswersTheTradersTotalsForItsSessionOnly)
     const double available = texts(reply, QStringLiteral("CUF")).value(0).toDouble();
     const double profit = texts(reply, QStringLiteral("TPL")).value(0).toDouble();
     const double held = texts(reply, QStringLiteral("TPM")).value(0).toDouble();
-    EXPECT_GT(capital, held);
-    EXPECT_GT(held, 0);
-    EXPECT_DOUBLE_EQ(available, capital - held);
-    EXPECT_GT(profit, 0) << "demo001 is the trader in profit";
     EXPECT_EQ(reply, ask(QStringLiteral("asset_data_query"), {{"U", "demo001"}, {"SI", session}}, report)) << "stable";
+    if (GetParam()) {
+        // An M6 market's report states the trade book's account: a fresh one holds nothing.
+        EXPECT_GT(capital, 0);
+        EXPECT_DOUBLE_EQ(available, capital);
+        EXPECT_DOUBLE_EQ(profit, 0);
+        EXPECT_DOUBLE_EQ(held, 0);
+    } else {
+        EXPECT_GT(capital, held);
+        EXPECT_GT(held, 0);
+        EXPECT_DOUBLE_EQ(available, capital - held);
+        EXPECT_GT(profit, 0) << "demo001 is the trader in profit";
+    }
 
     // Another trader's session, or none, is refused.
     const QString other = traderSession("demo002", "222222");
     EXPECT_EQ(texts(ask(QStringLiteral("asset_data_query"), {{"U", "demo001"}, {"SI", other}}, report), QStringLiteral("RETCODE")),
               QStringList{QStringLiteral("-201")});
     const QString second = ask(QStringLiteral("asset_data_query"), {{"U", "demo002"}, {"SI", other}}, report);
-    EXPECT_LT(texts(second, QStringLiteral("TPL")).value(0).toDouble(), 0) << "demo002 is in a small loss";
+    if (!GetParam()) {
+        EXPECT_LT(texts(second, QStringLiteral("TPL")).value(0).toDouble(), 0) << "demo002 is in a small loss";
+    }
+}
+
+// The trade tab's equity and the time-bargain module's funds are one account: after
+// trades (a fee paid, a holding marked to the market) both state the same equity and the
+// same floating profit.
+TEST_P(TraderFundsTest, AnM6ReportStatesTheTradeBooksAccount)
+{
+    if (!GetParam()) GTEST_SKIP() << "an M3 market has no M6 trade book";
+    const QString session = traderSession("demo001", "111111");
+    const QString report = QStringLiteral("/report-frontend/mobileHttpServlet");
+    const QString trade = exchange.data().mode(QStringLiteral("4"))->servletPath;
+    const auto figure = [](const QString& reply, const char* e) { return texts(reply, QLatin1String(e)).value(0).toDouble(); };
+    const QString before = ask(QStringLiteral("asset_data_query"), {{"U", "demo001"}, {"SI", session}}, report);
+    EXPECT_NEAR(figure(before, "TC"), figure(ask(QStringLiteral("firm_info"), {{"U", "demo001"}, {"SI", session}}, trade), "EQT"),
+                0.005);
+    // Three trades: two openings at the best ask, one close of one lot at the best bid.
+    for (const auto& [side, oc, price] : {std::tuple{"1", "1", "452.35"}, std::tuple{"1", "1", "452.35"},
+                                          std::tuple{"2", "2", "452.30"}}) {
+        const QString placed = ask(QStringLiteral("order"),
+                                   {{"U", "demo001"}, {"SI", session}, {"COI", "410001"}, {"BS", side}, {"OC", oc},
+                                    {"CM", QString::fromLatin1(oc) == QLatin1String("2") ? "1" : ""}, {"OP", price},
+                                    {"OQ", "1"}, {"BT", "0"}},
+                                   trade);
+        ASSERT_EQ(texts(placed, QStringLiteral("RETCODE")).value(0), QStringLiteral("0")) << placed.toStdString();
+    }
+    const QString funds = ask(QStringLiteral("firm_info"), {{"U", "demo001"}, {"SI", session}}, trade);
+    const QString after = ask(QStringLiteral("asset_data_query"), {{"U", "demo001"}, {"SI", session}}, report);
+    EXPECT_NEAR(figure(after, "TC"), figure(funds, "EQT"), 0.005);
+    EXPECT_NEAR(figure(after, "TPL"), figure(funds, "HPL"), 0.005);
+    EXPECT_NEAR(figure(after, "CUF"), figure(funds, "UF"), 0.005);
+    EXPECT_LT(figure(after, "TC"), figure(before, "TC")) << "the fees of the trades are paid";
+    EXPECT_GT(figure(after, "TPM"), 0) << "one lot is still held";
 }
 
 TEST_P(TraderFundsTest, AssetRowsListTheModesOfAnM3Market)

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace qorv::test {
@@ -106,5 +109,29 @@ protected:
     QPointer<Screen> screen;
     QPointer<NavigationController> nav;
 };
+
+// How readable a colour is on another: the ratio of their relative luminances (each
+// plus 0.05), 1 for equal colours up to 21 for black on white. Text that a trader must
+// read stands at 2.5 or more.
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour drawn just inside the top-left corner of a widget (clear of a rounded
+// corner), as the window shows it:
+// the ground its text stands on.
+inline QColor groundOf(QWidget* w)
+{
+    QWidget* top = w->window();
+    const QImage shot = top->grab().toImage();
+    const QPoint at = w->mapTo(top, QPoint(3, 3)) * shot.devicePixelRatio();
+    return shot.pixelColor(at);
+}
 
 } // namespace qorv::test

@@ -87,6 +87,13 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         quoteM6Path_ = quote->servletPath;
         quoteM6_->registerWith(registry_, quoteM6Path_);
     }
+    if (data_.market.isM6) {
+        // One account per trader: the report server states the time-bargain book's account.
+        funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {
+            const M6TradeServlet::Account a = servlet->account(trader);
+            return TraderFunds::Totals{a.equity, a.available, a.floating, a.goods};
+        });
+    }
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
     tradeManager_->registerWith(registry_);
@@ -232,6 +239,13 @@ bool DemoExchange::start(QString* error)
         trade_->stop();
         return false;
     }
+    // The time-bargain book trades on the quotation socket's market (one market for the
+    // trader: the order form's last, high and low are the quotation screens').
+    timebargainM6_->setPriceFeed([quote = quote_.get()](const QString& id) -> std::optional<M6TradeServlet::FeedQuote> {
+        const auto snap = quote->snapshot(id);
+        if (!snap) return std::nullopt;
+        return M6TradeServlet::FeedQuote{snap->price, snap->high, snap->low};
+    });
     configThread_ = std::thread([this] { config_->listen_after_bind(); });
     tradeThread_ = std::thread([this] { trade_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -246,6 +260,7 @@ void DemoExchange::stop()
     if (trade_) trade_->stop();
     if (configThread_.joinable()) configThread_.join();
     if (tradeThread_.joinable()) tradeThread_.join();
+    if (timebargainM6_) timebargainM6_->setPriceFeed({});
     if (quote_) quote_->stop();
 }
 

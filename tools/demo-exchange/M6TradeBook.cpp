@@ -81,6 +81,12 @@ qint64 M6TradeBook::stamp() const
     return stamp_;
 }
 
+qint64 M6TradeBook::marketMoved()
+{
+    QMutexLocker lock(&mutex_);
+    return ++stamp_;
+}
+
 double M6TradeBook::openingCost(double price, qint64 quantity, const M6Terms& terms)
 {
     const double money = price * double(quantity) * terms.tradeUnit;

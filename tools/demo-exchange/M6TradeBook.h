@@ -113,6 +113,9 @@ public:
     QList<LiveOrder> liveOrders(const QString& commodityID) const;
     // The newest stamp the book has given.
     qint64 stamp() const;
+    // A move of a commodity's market changes what its holdings are worth: a new stamp, so
+    // an incremental holding query after it answers those holdings again.
+    qint64 marketMoved();
 
     // Records a new order with its number, time and stamp; an opening freezes its margin
     // and fee, a close freezes the holding it may close. The caller has checked that the

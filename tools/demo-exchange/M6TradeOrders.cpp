@@ -208,8 +208,10 @@ XmlReply M6TradeServlet::holdings(const XmlRequest& req) const
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const Line& line = it.value();
         // A full list shows what is held; a stamped one every line changed since, closed
-        // lines included, so the client can drop them.
-        if (since.isEmpty() ? line.held == 0 : line.stamp <= sinceStamp) continue;
+        // lines included, so the client can drop them, and every line whose market moved
+        // since (its profit changed).
+        const qint64 changed = std::max(line.stamp, line.held > 0 ? priceStamp_.value(it.key().first) : 0);
+        if (since.isEmpty() ? line.held == 0 : changed <= sinceStamp) continue;
         const M6Commodity* c = find(it.key().first);
         if (!c) continue;
         const double average = line.held > 0 ? line.cost / double(line.held) : 0;

@@ -221,12 +221,13 @@ XmlReply M6TradeQueries::firmInfo(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (servlet_.sessionLost(req, &reply)) return reply;
     const M6Funds f = servlet_.book().funds(req.value(QStringLiteral("U")));
+    const M6TradeServlet::Account a = servlet_.account(req.value(QStringLiteral("U")));
     reply = XmlReply::success(req.protocol);
-    // The demo marks nothing to market: equity is the balance, and there is no floating
-    // profit; every other figure follows the book.
+    // The balance follows the book; the equity is marked to the last prices (the report
+    // server's total capital is the same figure); every other figure follows the book.
     const XmlFields figures = {
         {QStringLiteral("IF"), money(f.initial)},     {QStringLiteral("IQT"), money(f.initial)},
-        {QStringLiteral("EF"), money(f.balance)},     {QStringLiteral("EQT"), money(f.balance)},
+        {QStringLiteral("EF"), money(f.balance)},     {QStringLiteral("EQT"), money(a.equity)},
         {QStringLiteral("UF"), money(f.available())}, {QStringLiteral("TI"), money(0)},
         {QStringLiteral("TO"), money(0)},             {QStringLiteral("VF"), money(0)},
         {QStringLiteral("MCD"), money(0)},            {QStringLiteral("MOD"), money(0)},
@@ -234,7 +235,7 @@ XmlReply M6TradeQueries::firmInfo(const XmlRequest& req) const
         {QStringLiteral("CM"), money(0)},             {QStringLiteral("RF"), money(0)},
         {QStringLiteral("CF"), money(0)},             {QStringLiteral("TF"), money(f.fees)},
         {QStringLiteral("CPL"), money(f.closeProfit)}, {QStringLiteral("AT"), money(0)},
-        {QStringLiteral("HPL"), money(0)},            {QStringLiteral("DFF"), money(0)},
+        {QStringLiteral("HPL"), money(a.floating)},            {QStringLiteral("DFF"), money(0)},
         {QStringLiteral("RDM"), money(0)},            {QStringLiteral("CDM"), money(0)},
         {QStringLiteral("DF"), money(0)},             {QStringLiteral("DPL"), money(0)},
         {QStringLiteral("DPI"), money(0)},            {QStringLiteral("DPO"), money(0)},

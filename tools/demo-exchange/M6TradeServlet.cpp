@@ -189,14 +189,30 @@ XmlReply M6TradeServlet::quotation(const XmlRequest& req)
     const M6Commodity* c = find(req.value(QStringLiteral("COI")));
     if (!c) return XmlReply::failure(req.protocol, -1, QStringLiteral("商品不存在"));
 
+    PriceFeed feed;
+    {
+        QMutexLocker lock(&mutex_);
+        feed = feed_;
+    }
+    const std::optional<FeedQuote> fed = feed ? feed(c->id) : std::nullopt;
+
     QMutexLocker lock(&mutex_);
-    // Each query is one step of a random walk inside the day's price limits.
     const double up = c->settlePrice * 1.1, down = c->settlePrice * 0.9;
     double& last = last_[c->id];
-    last = std::clamp(last + std::uniform_int_distribution<int>(-3, 3)(random_) * c->tick, down, up);
-    last = std::round(last / c->tick) * c->tick;
-    high_[c->id] = std::max(high_.value(c->id), last);
-    low_[c->id] = std::min(low_.value(c->id), last);
+    const double before = last;
+    if (fed && fed->price > 0) {
+        // The quotation socket's market, on this servlet's tick and inside its limits.
+        last = std::round(std::clamp(fed->price, down, up) / c->tick) * c->tick;
+        high_[c->id] = std::max(fed->high, last);
+        low_[c->id] = fed->low > 0 ? std::min(fed->low, last) : last;
+    } else {
+        // Each query is one step of a random walk inside the day's price limits.
+        last = std::clamp(last + std::uniform_int_distribution<int>(-3, 3)(random_) * c->tick, down, up);
+        last = std::round(last / c->tick) * c->tick;
+        high_[c->id] = std::max(high_.value(c->id), last);
+        low_[c->id] = std::min(low_.value(c->id), last);
+    }
+    if (last != before) priceStamp_[c->id] = book_.marketMoved();
     volume_[c->id] += std::uniform_int_distribution<int>(0, 20)(random_);
     matchRestingLocked(*c);
 
@@ -222,6 +238,31 @@ XmlReply M6TradeServlet::quotation(const XmlRequest& req)
                {QStringLiteral("TA"), QString::number(volume_.value(c->id))},
                {QStringLiteral("RC"), QString::number(quantity(random_))}});
     return reply;
+}
+
+M6TradeServlet::Account M6TradeServlet::account(const QString& trader) const
+{
+    const M6Funds f = book_.funds(trader);
+    const QList<M6HoldingBill> bills = book_.holdingBills(trader);
+    Account a;
+    QMutexLocker lock(&mutex_);
+    for (const M6HoldingBill& b : bills) {
+        const M6Commodity* c = find(b.commodityID);
+        if (!c || b.holding <= 0) continue;
+        const double worth = double(c->tradeUnit) * double(b.holding);
+        const double move = (last_.value(c->id) - b.price) * worth;
+        a.floating += b.side == QLatin1String("1") ? move : -move;
+        a.goods += b.price * worth;
+    }
+    a.equity = f.balance + a.floating;
+    a.available = f.available();
+    return a;
+}
+
+void M6TradeServlet::setPriceFeed(PriceFeed feed)
+{
+    QMutexLocker lock(&mutex_);
+    feed_ = std::move(feed);
 }
 
 XmlReply M6TradeServlet::nextTradeDay(const XmlRequest& req)

@@ -9,6 +9,9 @@
 // trade-day change can be watched without waiting for midnight.
 #include <QDate>
 #include <QHash>
+
+#include <functional>
+#include <optional>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -59,6 +62,25 @@ public:
     XmlReply commodityInfo(const XmlRequest& req) const;
     XmlReply directFirmCommodities(const XmlRequest& req) const;
     XmlReply quotation(const XmlRequest& req);
+
+    // Where the servlet takes a commodity's market from: the quotation socket's walk, so
+    // that the order form and the quotation screens show one market. Without a feed, or
+    // for a commodity the feed does not know, each quotation steps a walk of its own.
+    struct FeedQuote {
+        double price = 0, high = 0, low = 0;
+    };
+    using PriceFeed = std::function<std::optional<FeedQuote>(const QString& commodityID)>;
+    void setPriceFeed(PriceFeed feed);
+
+    // A trader's account marked to the last prices: the same figures for the module's
+    // funds and for the report server's totals.
+    struct Account {
+        double equity = 0;      // balance plus the floating profit of the open holdings
+        double available = 0;
+        double floating = 0;
+        double goods = 0;       // money held in goods (opening value of the open holdings)
+    };
+    Account account(const QString& trader) const;
     XmlReply nextTradeDay(const XmlRequest& req);
 
     // Trading (M6TradeOrders.cpp): "order" checked as the server checks it (limits, tick,
@@ -87,6 +109,8 @@ private:
     QDate tradeDay_;
     QHash<QString, double> last_, high_, low_;
     QHash<QString, qint64> volume_;
+    QHash<QString, qint64> priceStamp_;   // the book stamp of each commodity's last move
+    PriceFeed feed_;
     std::mt19937 random_;
     M6TradeBook book_;
     M6TradeQueries queries_{*this};

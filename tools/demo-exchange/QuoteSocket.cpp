@@ -215,6 +215,14 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     }
 }
 
+std::optional<QuoteSocket::Snapshot> QuoteSocket::snapshot(const QString& code) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const QuoteCommodity& c : commodities_)
+        if (c.code == code) return Snapshot{c.price, c.high, c.low};
+    return std::nullopt;
+}
+
 struct QuoteSocket::Client {
     explicit Client(int socket) : fd(socket) {}
     const int fd;

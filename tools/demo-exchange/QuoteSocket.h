@@ -18,6 +18,7 @@
 #include <memory>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -109,6 +110,12 @@ public:
     // The trade day an instant belongs to: its date, or the day before while a session
     // that began that day runs on past midnight (02:15 of a market closing at 02:30).
     static QDate tradeDayOf(const QuoteMarket& market, const QDateTime& at);
+
+    // The walk's present state of a commodity (any market) by its code.
+    struct Snapshot {
+        double price = 0, high = 0, low = 0;
+    };
+    std::optional<Snapshot> snapshot(const QString& code) const;
 
     // The last current-page code a client announced (0 before any).
     quint64 lastPage() const { return lastPage_.load(); }

@@ -40,7 +40,7 @@ XmlReply TraderFunds::assetDataQuery(const XmlRequest& req) const
     const QString trader = req.value(QStringLiteral("U"));
     if (trader.isEmpty() || sessions_.traderOfSession(req.value(QStringLiteral("SI"))) != trader)
         return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
-    const Totals t = totalsOf(trader);
+    const Totals t = m6Account_ && data_.market.isM6 ? m6Account_(trader) : totalsOf(trader);
     XmlReply reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("TC"), money(t.capital))
         .result(QStringLiteral("CUF"), money(t.available))

@@ -27,11 +27,15 @@ public:
         double capital, available, profit, held;
     };
     static Totals totalsOf(const QString& traderId);
+    // On an M6 market the report server states the trader's account of the trade book
+    // (the module's funds), not invented totals: the trade tab and the module agree.
+    void setM6Account(std::function<Totals(const QString& traderId)> account) { m6Account_ = std::move(account); }
 
 private:
     const DemoData& data_;
     const TraderSessions& sessions_;
     std::function<bool(const QString&)> platformSessionAlive_;
+    std::function<Totals(const QString&)> m6Account_;
 };
 
 } // namespace demo

@@ -97,8 +97,7 @@ void M6Trade_DeclarationCard::matchDataWith(const M6Trade_CardRow& cardRow)
     const QVariantMap row = cardRow.toMap();
     M6Trade_ListCard::matchDataWith(M6Trade_CardRow::fromMap(shownTexts(row)));
     const QString sign = row.value(QStringLiteral("buySign")).toString();
-    if (sign == QLatin1String("1")) signImageView()->setImage(bundle_.image(QStringLiteral("buy_query")));
-    else if (sign == QLatin1String("2")) signImageView()->setImage(bundle_.image(QStringLiteral("sell_query")));
+    setDirection(sign, QString(), sign == QLatin1String("1") ? QStringLiteral("buy_query") : QStringLiteral("sell_query"));
 }
 
 void M6Trade_DeclarationCard::resizeEvent(QResizeEvent* event)

@@ -183,6 +183,7 @@ void M6Trade_OrderCell::buildViews()
     chaPriceLabel_ = smallLabel(depthBox_, QStringLiteral("--"));
     highPriceLabel_ = smallLabel(depthBox_, QStringLiteral("--"));
     lowPriceLabel_ = smallLabel(depthBox_, QStringLiteral("--"));
+    for (Label* value : {lastPriceLabel_, chaPriceLabel_, highPriceLabel_, lowPriceLabel_}) value->setAdjustsFontSizeToFitWidth(true);
     changRatioLabel_ = smallLabel(depthBox_);
     depthTable_ = new TableView(depthBox_);
     depthTable_->setDataSource(this);
@@ -845,7 +846,9 @@ QWidget* M6Trade_OrderCell::cellForRowAtIndexPath(TableView* table, const IndexP
         for (int tag = 1; tag <= 3; ++tag) {
             Label* l = smallLabel(cell);
             View::setTag(l, tag);
-            if (tag == 2 && side_.side == M6OrderSide::Buy) l->setAdjustsFontSizeToFitWidth(true);
+            // A price longer than its room shrinks on both forms rather than running
+            // into the quantity beside it.
+            if (tag == 2) l->setAdjustsFontSizeToFitWidth(true);
         }
     }
     const bool sell = indexPath.section == 0;
@@ -855,9 +858,6 @@ QWidget* M6Trade_OrderCell::cellForRowAtIndexPath(TableView* table, const IndexP
     auto* caption = static_cast<Label*>(View::viewWithTag(cell, 1));
     auto* price = static_cast<Label*>(View::viewWithTag(cell, 2));
     auto* quantity = static_cast<Label*>(View::viewWithTag(cell, 3));
-    View::setFrame(caption, QRectF(2, 0, w * 0.3, depthRowHeight_));
-    View::setFrame(price, QRectF(w * 0.3, 0, w * 0.4, depthRowHeight_));
-    View::setFrame(quantity, QRectF(w * 0.7, 0, w * 0.3 - 2, depthRowHeight_));
     caption->setText(text(M6DepthLayout::captionKey(sell, indexPath.row, int(levels.size()))));
 
     const double settlement = info_ ? readNumber(info_->yesterdaySettlePrice) : 0;
@@ -869,6 +869,14 @@ QWidget* M6Trade_OrderCell::cellForRowAtIndexPath(TableView* table, const IndexP
     const bool showQuantity = !q.isEmpty() && parseLenientInt64(q) != 0 && !isClear_;
     quantity->setText(showQuantity ? QString::number(parseLenientInt64(q)) : QStringLiteral("--"));
     quantity->setTextColor(showQuantity ? M6QuoteLook::priceColour(readNumber(p), settlement) : QColor(Qt::black));
+    // Caption and quantity take what their texts need; the price, the widest value (a
+    // seven-digit price has ten characters), takes the rest.
+    const QFontMetricsF metrics(caption->labelFont());
+    const qreal captionWidth = std::min(w * 0.3, metrics.horizontalAdvance(caption->text()) + 4);
+    const qreal quantityWidth = std::min(w * 0.3, std::max(w * 0.2, metrics.horizontalAdvance(quantity->text()) + 2));
+    View::setFrame(caption, QRectF(2, 0, captionWidth, depthRowHeight_));
+    View::setFrame(price, QRectF(2 + captionWidth, 0, w - 6 - captionWidth - quantityWidth, depthRowHeight_));
+    View::setFrame(quantity, QRectF(w - 2 - quantityWidth, 0, quantityWidth, depthRowHeight_));
     return cell;
 }
 

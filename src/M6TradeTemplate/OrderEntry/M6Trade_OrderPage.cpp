@@ -8,6 +8,7 @@
 #include "M6TradeTemplate/OrderEntry/M6LastOrders.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/MainQueue.h"
@@ -74,6 +75,15 @@ private:
 
 // ---------------------------------------------------------------- holding cell
 
+namespace {
+// Column i of five over the holding lines (the last pixels hold the quotation button).
+QRectF orderPageHoldingColumn(int i, qreal width, qreal height)
+{
+    const qreal col = (width - 30) / 5;
+    return QRectF(10 + i * col, 0, col, height);
+}
+} // namespace
+
 M6Trade_PositionSummaryCell::M6Trade_PositionSummaryCell(const M6TradeProfile& profile, const QString& identifier,
                                                          QWidget* parent)
     : TableViewCell(identifier, parent), bundle_(profile.module.bundle()), sign_(new Label(this)), name_(new Label(this)),
@@ -119,16 +129,42 @@ void M6Trade_PositionSummaryCell::matchaDataWithVO(const M6Trade_BuySellPosition
 void M6Trade_PositionSummaryCell::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
-    const qreal w = width() - 30;
-    const qreal col = w / 5;
+    const qreal w = width();
+    const qreal col = orderPageHoldingColumn(0, w, 40).width();
     View::setFrame(sign_, QRectF(6, 12, 18, 16));
     View::setFrame(name_, QRectF(28, 0, col - 18, 40));
-    View::setFrame(quantity_, QRectF(10 + col, 0, col, 40));
-    View::setFrame(average_, QRectF(10 + 2 * col, 0, col, 40));
-    View::setFrame(profit_, QRectF(10 + 3 * col, 0, col, 20));
-    View::setFrame(ratio_, QRectF(10 + 3 * col, 20, col, 20));
-    View::setFrame(margin_, QRectF(10 + 4 * col, 0, col, 40));
+    View::setFrame(quantity_, orderPageHoldingColumn(1, w, 40));
+    View::setFrame(average_, orderPageHoldingColumn(2, w, 40));
+    View::setFrame(profit_, orderPageHoldingColumn(3, w, 20));
+    View::setFrame(ratio_, orderPageHoldingColumn(3, w, 20).translated(0, 20));
+    View::setFrame(margin_, orderPageHoldingColumn(4, w, 40));
     View::setFrame(quote_, QRectF(width() - 26, 8, 24, 24));
+}
+
+// ---------------------------------------------------------------- title row
+
+M6Trade_PositionTitleCell::M6Trade_PositionTitleCell(const M6TradeProfile& profile, const QString& identifier,
+                                                     QWidget* parent)
+    : TableViewCell(identifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    const Bundle bundle = profile.module.bundle();
+    for (const char* key : {"commodity", "holdAvailable", "averagePrice", "positionPL", "deposit"}) {
+        auto* l = new Label(bundle.localizedString(QString::fromLatin1(key)), this);
+        QFont f = l->labelFont();
+        f.setPixelSize(12);
+        l->setLabelFont(f);
+        l->setAlignment(Qt::AlignHCenter);
+        l->setTextColor(QColor(128, 128, 128));
+        l->setAdjustsFontSizeToFitWidth(true);
+        titles_.append(l);
+    }
+}
+
+void M6Trade_PositionTitleCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    for (int i = 0; i < titles_.size(); ++i) View::setFrame(titles_[i], orderPageHoldingColumn(i, width(), 30));
 }
 
 // ---------------------------------------------------------------- page
@@ -184,6 +220,29 @@ void M6Trade_OrderPage::viewDidLoad()
             }
         }));
     }
+    QPointer<M6Trade_OrderPage> self(this);
+    observers_.append(ModuleNotifications::observe(m, profile().commodityQuotationNotification(), this, [self](const Notification& n) {
+        const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>();
+        if (!reply || !*reply || !(*reply)->resultList || (*reply)->resultList->recs.isEmpty()) return;
+        const auto rec = (*reply)->resultList->recs.first();
+        if (!rec) return;
+        const QString id = rec->commodityID, last = rec->currentPrice;
+        // Quotations come from the forms' polling threads.
+        MainQueue::post(self, [self, id, last] {
+            if (self) self->quotationArrived(id, last);
+        });
+    }));
+}
+
+void M6Trade_OrderPage::quotationArrived(const QString& commodityID, const QString& lastPrice)
+{
+    if (!isAppeared() || currentBuySellVC(profile()) != this) return;
+    bool held = false;
+    for (const Line& line : lines_.lines()) held = held || line.commodityID == commodityID;
+    if (!held || lastPrices_.value(commodityID) == lastPrice) return;
+    if (holdingQueryOut_) return;   // the answer on its way carries the newer profit too
+    lastPrices_.insert(commodityID, lastPrice);
+    queryHoldings();
 }
 
 void M6Trade_OrderPage::resizeEvent(QResizeEvent* event)
@@ -196,7 +255,8 @@ void M6Trade_OrderPage::viewWillAppear(bool animated)
 {
     M6Trade_BaseVC::viewWillAppear(animated);
     if (!orderCell_) reload();
-    if (orderCell_) orderCell_->VCWillAppear();
+    if (orderCell_ && !orderCellFresh_) orderCell_->VCWillAppear();
+    orderCellFresh_ = false;
     showGuide();
     currentPages().insert(profile().module.moduleKey(), this);
     table_->setContentOffset(QPoint(0, 0));
@@ -243,6 +303,7 @@ void M6Trade_OrderPage::queryHoldings()
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
     if (side_.side == M6OrderSide::Buy) request->maxUpdateTime = maxUpdateTime_;
+    holdingQueryOut_ = true;
     m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
@@ -250,6 +311,7 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
 {
     const auto reply = std::dynamic_pointer_cast<M6Trade_PositionSummaryResponseVO>(responseVO);
     if (!reply) return;
+    holdingQueryOut_ = false;
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code < 0) {
         M6Trade_SystemTools(profile()).processErrorResponse(reply.get(), code, reply->result->retMessage);
@@ -272,6 +334,7 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
 
 void M6Trade_OrderPage::didFailWithError(const QorvError& error)
 {
+    holdingQueryOut_ = false;
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), message);
     M6Trade_SystemTools(profile()).processNSError(&error, message);
@@ -288,8 +351,12 @@ QWidget* M6Trade_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexP
 {
     if (indexPath.section == 0) {
         if (!orderCell_) {
-            if (auto* pooled = qobject_cast<M6Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) orderCell_ = pooled;
-            else orderCell_ = new M6Trade_OrderCell(profile(), side_.side);
+            if (auto* pooled = qobject_cast<M6Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) {
+                orderCell_ = pooled;
+            } else {
+                orderCell_ = new M6Trade_OrderCell(profile(), side_.side);
+                orderCellFresh_ = true;
+            }
             connect(orderCell_->searchBtn(), &Button::clicked, this, &M6Trade_OrderPage::searchCommodity);
         } else {
             table->dequeueReusableCell(side_.role);   // take it back out of the pool
@@ -298,22 +365,8 @@ QWidget* M6Trade_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexP
         return orderCell_;
     }
     if (indexPath.section == 1) {
-        auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(side_.holdingTitleCellIdentifier));
-        if (!cell) {
-            cell = new TableViewCell(side_.holdingTitleCellIdentifier);
-            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-            const qreal col = (table->width() - 30) / 5;
-            int i = 0;
-            for (const char* key : {"commodity", "holdAvailable", "averagePrice", "positionPL", "deposit"}) {
-                auto* l = new Label(text(QString::fromLatin1(key)), cell);
-                QFont f = l->labelFont();
-                f.setPixelSize(12);
-                l->setLabelFont(f);
-                l->setAlignment(Qt::AlignHCenter);
-                l->setTextColor(QColor(128, 128, 128));
-                View::setFrame(l, QRectF(10 + i++ * col, 0, col, 30));
-            }
-        }
+        auto* cell = qobject_cast<M6Trade_PositionTitleCell*>(table->dequeueReusableCell(side_.holdingTitleCellIdentifier));
+        if (!cell) cell = new M6Trade_PositionTitleCell(profile(), side_.holdingTitleCellIdentifier);
         return cell;
     }
     auto* cell = qobject_cast<M6Trade_PositionSummaryCell*>(table->dequeueReusableCell(side_.holdingCellIdentifier));

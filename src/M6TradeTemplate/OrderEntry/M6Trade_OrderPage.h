@@ -20,6 +20,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/TableView.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace qorv {
@@ -53,6 +54,22 @@ private:
     const Bundle bundle_;
     Label *sign_, *name_, *margin_, *profit_, *ratio_, *quantity_, *average_;
     Button* quote_;
+};
+
+// The column titles over the holding lines, laid out in the same columns as the lines
+// whenever the table gives the row its width (a row made before the table had its width
+// would otherwise keep titles cut to nothing).
+class M6Trade_PositionTitleCell : public TableViewCell {
+    Q_OBJECT
+public:
+    M6Trade_PositionTitleCell(const M6TradeProfile& profile, const QString& identifier, QWidget* parent = nullptr);
+    QList<Label*> titleLabels() const { return titles_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QList<Label*> titles_;
 };
 
 class M6Trade_OrderPage : public M6Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
@@ -107,6 +124,9 @@ protected:
 private:
     std::shared_ptr<M6Trade_MemoryData> memory() const;
     void recvBcast(const QString& name);
+    // A quotation of a commodity held: the lines' profit follows the market, so the shown
+    // page asks for its holdings again (one question at a time).
+    void quotationArrived(const QString& commodityID, const QString& lastPrice);
     // Reloads the table; a reload asked for while one runs (the form announcing its height
     // as the table builds it) comes after it instead.
     void reload();
@@ -117,10 +137,16 @@ private:
     QString maxUpdateTime_;
     TableView* table_;
     QPointer<M6Trade_OrderCell> orderCell_;
+    // A form made since the page last appeared has just run its appearing steps in its
+    // set-up (taking any hand-over); a second run would find the hand-over gone and fall
+    // back on the last commodity, reopening a close as an open.
+    bool orderCellFresh_ = false;
     QPointer<QWidget> noData_;
     QPointer<QWidget> guide_;
     int guideStep_ = 0;
     bool reloading_ = false;
+    bool holdingQueryOut_ = false;
+    QHash<QString, QString> lastPrices_;   // commodity ID -> last price that asked
     QList<NotificationCenter::ObserverId> observers_;
 };
 

@@ -107,6 +107,9 @@ void M6Trade_QuickOrderVC::viewDidLoad()
         }
         reduceBtn_->setBackgroundColor(s.colour);
         addBtn_->setBackgroundColor(s.colour);
+        // The steps stand on the direction colour: their signs are white on it.
+        reduceBtn_->setTitleColor(Qt::white);
+        addBtn_->setTitleColor(Qt::white);
     }
     canTradeName_->setText(text(QStringLiteral("ableSettleBasis1")));
     // The price field lets anything through; the quantity takes one digit at a time.
@@ -322,6 +325,8 @@ void M6Trade_QuickOrderVC::changeBtnColor()
     (opening ? rbBtn_ : rotBtn_)->setBackgroundColor(colour);
     (opening ? rbBtn_ : rotBtn_)->setTitleColor(Qt::white);
     (opening ? rotBtn_ : rbBtn_)->setBackgroundColor(kNeutral);
+    // The button not chosen stands on the neutral grey: a dark title reads on it.
+    (opening ? rotBtn_ : rbBtn_)->setTitleColor(kUnchosenTitle);
     canTradeName_->setText(text(opening ? QStringLiteral("ableSettleBasis1") : QStringLiteral("ableSettleBasis2")));
 }
 

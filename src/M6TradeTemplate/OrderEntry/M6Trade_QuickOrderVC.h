@@ -39,6 +39,7 @@ class M6Trade_QuickOrderVC : public M6Trade_BaseVC, public ProtocolGetReponseVO 
 public:
     static constexpr int kHeight = 230;
     static inline const QColor kNeutral{166, 166, 166};
+    static inline const QColor kUnchosenTitle{51, 51, 51};
 
     explicit M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* parent = nullptr);
     ~M6Trade_QuickOrderVC() override;

@@ -73,6 +73,8 @@ void M6Trade_CardQueryVC::viewDidLoad()
     QFont font;
     font.setPixelSize(12);
     leftBarBtn_->setTitleFont(font);
+    // The filter's title stands on the navigation bar's colour: white reads on it.
+    leftBarBtn_->setTitleColor(Qt::white);
     leftBarBtn_->setFixedSize(50, 30);
     connect(leftBarBtn_, &QAbstractButton::clicked, this, [this] { buttonShowLcSetViewClick(); });
     setButtonTitle();

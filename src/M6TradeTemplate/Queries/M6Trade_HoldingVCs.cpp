@@ -103,7 +103,9 @@ void M6Trade_HoldingCard::matchDataWith(const M6Trade_CardRow& row)
 {
     M6Trade_ListCard::matchDataWith(row);
     const bool buy = parseLenientInt64(row.text(QStringLiteral("buySign"))) == 1;
-    signImageView()->setImage(bundle_.image(buy ? QStringLiteral("buy_query") : QStringLiteral("sell_query")));
+    // A holding has a direction but no open/close sign; any sign but buy reads as sell.
+    setDirection(buy ? QStringLiteral("1") : QStringLiteral("2"), QString(),
+                 buy ? QStringLiteral("buy_query") : QStringLiteral("sell_query"));
     if (!transfer_) return;
     // A buy holding is closed by selling, a sell holding by buying.
     transfer_->setImage(bundle_.image(buy ? QStringLiteral("rotsellBtn.png") : QStringLiteral("rotBuyBtn.png")));

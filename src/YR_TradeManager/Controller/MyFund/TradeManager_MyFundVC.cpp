@@ -202,12 +202,19 @@ TradeManager_MyFundVC::TradeManager_MyFundVC(QWidget* parent)
     setBackgroundColor(QColor(240, 240, 240));
     header_ = new QWidget(this);
     View::setBackgroundColor(header_, QColor(209, 65, 57));
+    // The totals stand on a white ground of their own, as the main page's funds line does:
+    // the profit colours (red, green, grey) would vanish on the header's red.
+    totalsGround_ = new QWidget(header_);
+    totalsGround_->setObjectName(QStringLiteral("totalsGround"));
+    View::setBackgroundColor(totalsGround_, Qt::white);
+    Layer::of(totalsGround_)->setCornerRadius(6);
+    Layer::of(totalsGround_)->setMasksToBounds(true);
     totalCurrentCapital = new Label(header_);
     allProfit = new Label(header_);
     profitLossRatio = new Label(header_);
     for (Label* l : {totalCurrentCapital, allProfit, profitLossRatio}) {
         l->setAlignment(Qt::AlignHCenter);
-        l->setTextColor(Qt::white);
+        l->setTextColor(QColor(51, 51, 51));
     }
     for (const char* caption : {"currentCapitalTitle", "allProfitTitle", "profitLossRatioTitle"}) {
         auto* c = new Label(text(caption), header_);
@@ -283,8 +290,10 @@ void TradeManager_MyFundVC::resizeEvent(QResizeEvent* event)
     const int column = w / 3;
     const QList<Label*> values{totalCurrentCapital, allProfit, profitLossRatio};
     const char* const captions[] = {"currentCapitalTitle", "allProfitTitle", "profitLossRatioTitle"};
+    totalsGround_->setGeometry(8, 47, w - 16, 32);
     for (int i = 0; i < 3; ++i) {
-        values[i]->setGeometry(i * column, 50, column, 26);
+        values[i]->setGeometry(i * column + (i == 0 ? 10 : 0), 50, column - (i == 0 || i == 2 ? 10 : 0), 26);
+        values[i]->raise();
         header_->findChild<Label*>(QString::fromLatin1(captions[i]))->setGeometry(i * column, 78, column, 20);
     }
     refreshBtn->setGeometry(w - refreshBtnWidth - 12, 10, refreshBtnWidth, 28);

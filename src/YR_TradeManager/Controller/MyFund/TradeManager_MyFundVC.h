@@ -110,6 +110,7 @@ private:
     std::unique_ptr<DispatchQueue> refreshQueue_;
     std::unique_ptr<PollingThread> timer_;
     QWidget* header_ = nullptr;
+    QWidget* totalsGround_ = nullptr;
 };
 
 } // namespace qorv

@@ -18,7 +18,7 @@ namespace qorv {
 namespace {
 
 const char* const kBankPages[] = {"cardFundsInOut", "cardBankContract", "cardFundsTransfer", "cardFundsFlow",
-                                  "cardUserCentre"};
+                                  "cardFundsQuery"};
 
 TradeManager_MainPageWkWebVCViewController* webScreen(const QString& url)
 {

@@ -34,15 +34,20 @@ TradeManager_TradeMainDirectSellCard::TradeManager_TradeMainDirectSellCard(const
 {
     for (int i = 0; i < 5; ++i)
         tradeSlots[i] = addSlot(0, QString(), QString(), i, [this](Button* b) { mainButtonClick(b); });
-    // The board's pages start at key 5 on the M6 module and 4 on the M3 one.
+    // The board's pages (all commodities, custom commodities) start at key 5 on the M6
+    // module and 4 on the M3 one.
     const int firstPick = m6 ? 5 : 4;
-    addButton(1, "cardCommodityBoard", firstPick, [this](Button* b) { pickButtonClick(b); });
-    addButton(1, "cardPickBillQuery", firstPick + 1, [this](Button* b) { pickButtonClick(b); });
-    // The declaration's pages start at key 7 on the M6 module; the M3 module opens its
-    // first page for key 0 and the next ones from key 7.
-    const int reportTags[3] = {m6 ? 10 : 7, m6 ? 11 : 10, m6 ? 12 : 11};
-    const char* const reportPages[3] = {"cardDelayDeclare", "cardDelayQuery", "cardDelivery"};
-    for (int i = 0; i < 3; ++i) addButton(2, reportPages[i], reportTags[i], [this](Button* b) { reportBillButtonClick(b); });
+    addButton(1, "cardAllCommodities", firstPick, [this](Button* b) { pickButtonClick(b); });
+    addButton(1, "cardCustomCommodities", firstPick + 1, [this](Button* b) { pickButtonClick(b); });
+    // The declaration frame: on the M6 module tags 10 to 13 (keys 7 to 10) open its four
+    // pages; the M3 module has three pages, the first for key 0 (tag 7), the next ones for
+    // keys 7 and 8 (tags 10 and 11).
+    const QList<int> reportTags = m6 ? QList<int>{10, 11, 12, 13} : QList<int>{7, 10, 11};
+    const QList<const char*> reportPages =
+        m6 ? QList<const char*>{"cardDeliveryQuotes", "cardDelayDeclare", "cardDeclarationWithdraw", "cardDelayQuery"}
+           : QList<const char*>{"cardDelayDeclare", "cardDelayWithdraw", "cardDelayQuery"};
+    for (int i = 0; i < reportTags.size(); ++i)
+        addButton(2, reportPages[i], reportTags[i], [this](Button* b) { reportBillButtonClick(b); });
     arrange(QString());
 }
 

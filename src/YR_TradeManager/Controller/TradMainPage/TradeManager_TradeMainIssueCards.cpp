@@ -40,10 +40,12 @@ TradeManager_TradeMainIssueCard::TradeManager_TradeMainIssueCard(const char* cla
 
 void TradeManager_TradeMainIssueCard::addIssueButtons(int firstTradingTag, int subscriptionPages)
 {
-    const char* const trading[] = {"cardEnterIssueTrade", "cardOrders", "cardDeals", "cardHoldings"};
+    // The trading container's tabs: buy (the card's first trading tag), sell, cancel,
+    // holdings, queries.
+    const char* const trading[] = {"cardBuy", "cardSell", "cardWithdraw", "cardHoldingPage", "cardQuery"};
     const char* const subscription[] = {"cardTrustPlan", "cardSubscribeQuery", "cardRatioAllot", "cardAssignAllot"};
     const char* const bill[] = {"cardBillRegister", "cardBillTransfer", "cardPickUpBills", "cardBillFees"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         addButton(0, trading[i], i == 0 ? firstTradingTag : i, [this](Button* b) { IssueTradeButtonClick(b); });
     for (int i = 0; i < subscriptionPages; ++i)
         addButton(1, subscription[i], 5 + i, [this](Button* b) { IssueissueButtonClick(b); });

@@ -20,10 +20,16 @@ void nameTrader(TraderVO& trader, const TradeManager_CurrentTraderInfoVO& curren
     trader.traderName = current.tradeName;
 }
 
-// The pages of a trading module every trade card offers: the module's own first page,
-// then its order, deal and holding lists; and the delivery-declaration pages.
-const char* const kTradePages[] = {"cardEnterTrade", "cardOrders", "cardDeals", "cardHoldings"};
-const char* const kDelayPages[] = {"cardDelayDeclare", "cardDelayQuery", "cardDelivery"};
+// Caption keys of the pages each module opens for a key, in key order.
+const QList<const char*> kTimebargainM3Pages = {"cardBuy", "cardSell", "cardWithdraw", "cardConditionOrder", "cardQuery"};
+const QList<const char*> kTurndatePages = {"cardBuy", "cardSell", "cardWithdraw", "cardQuery"};
+const QList<const char*> kM3DelayPages = {"cardDelayDeclare", "cardDelayWithdraw", "cardDelayQuery"};
+const QList<const char*> kTimebargainM6Pages = {"cardBuy", "cardSell", "cardWithdraw", "cardHoldingPage", "cardQuery"};
+const QList<const char*> kTimebargainM6SettlementPages = {"cardDeliveryQuotes", "cardDelayDeclare",
+                                                         "cardDeclarationWithdraw", "cardDelayQuery"};
+const QList<const char*> kQuoteTabs = {"cardMarketOpen", "cardLimitOpen", "cardAssignClose", "cardWithdraw", "cardQuery"};
+const QList<const char*> kReactTabs = {"cardRepurchase", "cardSpotNow", "cardHoldingDetail", "cardWithdraw", "cardQuery"};
+const QList<const char*> kBankM3Tabs = {"cardMoneyIn", "cardMoneyOut", "cardBalanceQuery", "cardFlowQuery"};
 
 } // namespace
 
@@ -31,12 +37,15 @@ const char* const kDelayPages[] = {"cardDelayDeclare", "cardDelayQuery", "cardDe
 
 TradeManager_TradeMainM3TradeCard::TradeManager_TradeMainM3TradeCard(const char* className, const char* titleKey,
                                                                      const char* imageName, const char* tradeMode,
-                                                                     const char* entryClass, QWidget* parent)
+                                                                     const char* entryClass,
+                                                                     const QList<const char*>& mainPages,
+                                                                     const QList<const char*>& delayPages, QWidget* parent)
     : TradeManager_TradeMainCardView(className, titleKey, imageName, parent), tradeMode_(tradeMode),
       entryClass_(entryClass)
 {
-    for (int i = 0; i < 4; ++i) addButton(0, kTradePages[i], i, [this](Button* b) { mainButtonClick(b); });
-    for (int i = 0; i < 3; ++i) addButton(1, kDelayPages[i], 5 + i, [this](Button* b) { pexOrbilTunAdButtonClick(b); });
+    for (int i = 0; i < mainPages.size(); ++i) addButton(0, mainPages[i], i, [this](Button* b) { mainButtonClick(b); });
+    for (int i = 0; i < delayPages.size(); ++i)
+        addButton(1, delayPages[i], 5 + i, [this](Button* b) { pexOrbilTunAdButtonClick(b); });
 }
 
 void TradeManager_TradeMainM3TradeCard::mainButtonClick(Button* sender)
@@ -68,13 +77,14 @@ void TradeManager_TradeMainM3TradeCard::open(Button* sender, bool delay)
 
 TradeManager_TradeMainTimeBargainView::TradeManager_TradeMainTimeBargainView(QWidget* parent)
     : TradeManager_TradeMainM3TradeCard("TradeManager_TradeMainTimeBargainView", "timeBargainCardTitle",
-                                        "card_timebargain.png", "4", "Timebargain_TradeInterface", parent)
+                                        "card_timebargain.png", "4", "Timebargain_TradeInterface", kTimebargainM3Pages,
+                                        kM3DelayPages, parent)
 {
 }
 
 TradeManager_TradeMainTurndateView::TradeManager_TradeMainTurndateView(QWidget* parent)
     : TradeManager_TradeMainM3TradeCard("TradeManager_TradeMainTurndateView", "turnDateCardTitle", "card_turndate.png",
-                                        "9", "YR_TurnDate_TradeInterface", parent)
+                                        "9", "YR_TurnDate_TradeInterface", kTurndatePages, kM3DelayPages, parent)
 {
 }
 
@@ -84,8 +94,10 @@ TradeManager_TradeMainTimeBargainM6View::TradeManager_TradeMainTimeBargainM6View
     : TradeManager_TradeMainCardView("TradeManager_TradeMainTimeBargainM6View", "timeBargainCardTitle",
                                      "card_timebargain.png", parent)
 {
-    for (int i = 0; i < 4; ++i) addButton(0, kTradePages[i], i, [this](Button* b) { timeBargainButtonClick(b); });
-    for (int i = 0; i < 3; ++i) addButton(1, kDelayPages[i], 5 + i, [this](Button* b) { pexOrbilTunAdButtonClick(b); });
+    for (int i = 0; i < kTimebargainM6Pages.size(); ++i)
+        addButton(0, kTimebargainM6Pages[i], i, [this](Button* b) { timeBargainButtonClick(b); });
+    for (int i = 0; i < kTimebargainM6SettlementPages.size(); ++i)
+        addButton(1, kTimebargainM6SettlementPages[i], 5 + i, [this](Button* b) { pexOrbilTunAdButtonClick(b); });
 }
 
 void TradeManager_TradeMainTimeBargainM6View::timeBargainButtonClick(Button* sender)
@@ -120,9 +132,9 @@ void TradeManager_TradeMainTimeBargainM6View::pexOrbilTunAdButtonClick(Button* s
 TradeManager_TradeMainBankView::TradeManager_TradeMainBankView(QWidget* parent)
     : TradeManager_TradeMainCardView("TradeManager_TradeMainBankView", "bankCardTitle", "card_bank.png", parent)
 {
-    addButton(0, "cardBankTransfer", 0, [this](Button* b) { bankButtonClick(b); });
-    addButton(0, "cardFundsQuery", 1, [this](Button* b) { bankButtonClick(b); });
-    addButton(1, "cardFundsPassword", 2, [this](Button* b) { changPasswordButtonClick(b); });
+    for (int i = 0; i < kBankM3Tabs.size(); ++i) addButton(0, kBankM3Tabs[i], i, [this](Button* b) { bankButtonClick(b); });
+    // The password page is an entry of its own: its tag names no tab.
+    addButton(1, "cardFundsPassword", 9, [this](Button* b) { changPasswordButtonClick(b); });
 }
 
 void TradeManager_TradeMainBankView::bankButtonClick(Button* sender)
@@ -155,11 +167,12 @@ void TradeManager_TradeMainBankView::changPasswordButtonClick(Button*)
 TradeManager_TradeMainQuoteStyleCard::TradeManager_TradeMainQuoteStyleCard(const char* className, const char* titleKey,
                                                                            const char* imageName, const char* tradeMode,
                                                                            const char* entryClass, bool namesTrader,
+                                                                           const QList<const char*>& tabs,
                                                                            QWidget* parent)
     : TradeManager_TradeMainCardView(className, titleKey, imageName, parent), tradeMode_(tradeMode),
       entryClass_(entryClass), namesTrader_(namesTrader)
 {
-    for (int i = 0; i < 4; ++i) addButton(0, kTradePages[i], i, [this](Button* b) { quoteMainbuttonClick(b); });
+    for (int i = 0; i < tabs.size(); ++i) addButton(0, tabs[i], i, [this](Button* b) { quoteMainbuttonClick(b); });
 }
 
 qint64 TradeManager_TradeMainQuoteStyleCard::getE_QuoteFunctionKeyByCode(qint64 code)
@@ -184,19 +197,19 @@ void TradeManager_TradeMainQuoteStyleCard::quoteMainbuttonClick(Button* sender)
 
 TradeManager_TradeMainQuoteView::TradeManager_TradeMainQuoteView(QWidget* parent)
     : TradeManager_TradeMainQuoteStyleCard("TradeManager_TradeMainQuoteView", "quoteCardTitle", "card_quote.png", "3",
-                                           "QuoteTrade", false, parent)
+                                           "QuoteTrade", false, kQuoteTabs, parent)
 {
 }
 
 TradeManager_TradeMainQuoteM6View::TradeManager_TradeMainQuoteM6View(QWidget* parent)
     : TradeManager_TradeMainQuoteStyleCard("TradeManager_TradeMainQuoteM6View", "quoteCardTitle", "card_quote.png", "3",
-                                           "QuoteM6Trade", true, parent)
+                                           "QuoteM6Trade", true, kQuoteTabs, parent)
 {
 }
 
 TradeManager_TradeMainReactM6View::TradeManager_TradeMainReactM6View(QWidget* parent)
     : TradeManager_TradeMainQuoteStyleCard("TradeManager_TradeMainReactM6View", "reactCardTitle", "card_react.png", "11",
-                                           "ReactM6Trade", true, parent)
+                                           "ReactM6Trade", true, kReactTabs, parent)
 {
 }
 

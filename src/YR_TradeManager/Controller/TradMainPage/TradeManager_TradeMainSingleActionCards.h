@@ -1,8 +1,12 @@
 #pragma once
 // The cards whose buttons differ only in the module entry they call and the function key
 // they pass: time-bargain (both generations), turn-date, the M3 bank, quote (both
-// generations) and react. Each button's tag selects the page the module opens.
+// generations) and react. Each button's tag selects the page the module opens, and each
+// button is captioned with the title of that page, so a caption never promises a page the
+// key does not open.
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
+
+#include <QList>
 
 namespace qorv {
 
@@ -15,8 +19,12 @@ public:
 
 protected:
     void mainButtonClick(Button* sender);
+    // mainPages: caption keys of the main frame's pages, tagged from 0; delayPages: those of
+    // the delivery-declaration frame's pages, tagged from 5.
     TradeManager_TradeMainM3TradeCard(const char* className, const char* titleKey, const char* imageName,
-                                      const char* tradeMode, const char* entryClass, QWidget* parent);
+                                      const char* tradeMode, const char* entryClass,
+                                      const QList<const char*>& mainPages, const QList<const char*>& delayPages,
+                                      QWidget* parent);
 
 private:
     void open(Button* sender, bool delay);
@@ -66,9 +74,10 @@ public:
     static qint64 getE_QuoteFunctionKeyByCode(qint64 code);
 
 protected:
+    // tabs: caption keys of the module's five tabs, tagged from 0 (tag 0 opens the first tab).
     TradeManager_TradeMainQuoteStyleCard(const char* className, const char* titleKey, const char* imageName,
                                          const char* tradeMode, const char* entryClass, bool namesTrader,
-                                         QWidget* parent);
+                                         const QList<const char*>& tabs, QWidget* parent);
 
 private:
     const char* tradeMode_;
