@@ -126,4 +126,13 @@ QORV_TWIN_FIELDS(Timebargain_DelayOrderQueryRepResultVO)
 QORV_TWIN_FIELDS(YR_TimebargainDelayOrderQueryResponseVO)
 QORV_TWIN_FIELDS(YR_TimebargainDelayOrderQueryRequsetVO)
 
+// "sys_time_query"
+QORV_TWIN_FIELDS(Timebargain_BroadcastInfo)
+QORV_TWIN_FIELDS(Timebargain_TradeMessageInfo)
+QORV_TWIN_FIELDS(Timebargain_SysTimeQueryRepBcrsVO)
+QORV_TWIN_FIELDS(Timebargain_SysTimeQueryRepTdrpVO)
+QORV_TWIN_FIELDS(Timebargain_SysTimeQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainSysTimeQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainSysTimeQueryRequsetVO)
+
 } // namespace qorv

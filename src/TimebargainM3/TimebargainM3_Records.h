@@ -6,6 +6,7 @@
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/HeartbeatRecords.h"
 
 namespace qorv {
 
@@ -125,5 +126,14 @@ QORV_TWIN(Timebargain_DelayOrderQueryRepResultListVO, M3Trade_DelayOrderQueryRep
 QORV_TWIN(Timebargain_DelayOrderQueryRepResultVO, M3Trade_DelayOrderQueryRepResultVO);
 QORV_TWIN(YR_TimebargainDelayOrderQueryResponseVO, M3Trade_DelayOrderQueryResponseVO);
 QORV_TWIN(YR_TimebargainDelayOrderQueryRequsetVO, M3Trade_DelayOrderQueryRequsetVO);
+
+// "sys_time_query", the heartbeat's shared family
+QORV_TWIN(Timebargain_BroadcastInfo, Heartbeat_BroadcastInfo);
+QORV_TWIN(Timebargain_TradeMessageInfo, Heartbeat_TradeMessageInfo);
+QORV_TWIN(Timebargain_SysTimeQueryRepBcrsVO, Heartbeat_SysTimeQueryRepBcrsVO);
+QORV_TWIN(Timebargain_SysTimeQueryRepTdrpVO, Heartbeat_SysTimeQueryRepTdrpVO);
+QORV_TWIN(Timebargain_SysTimeQueryRepResultVO, Heartbeat_SysTimeQueryRepResultVO);
+QORV_TWIN(YR_TimebargainSysTimeQueryResponseVO, Heartbeat_SysTimeQueryResponseVO);
+QORV_TWIN(YR_TimebargainSysTimeQueryRequsetVO, Heartbeat_SysTimeQueryRequsetVO);
 
 } // namespace qorv

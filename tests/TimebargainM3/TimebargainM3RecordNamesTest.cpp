@@ -118,3 +118,28 @@ TEST(TimebargainM3Profile, NamesPagesAndCodes)
     const auto row = p.makeRecord<M3Trade_OrderQueryRepRecVO>(QStringLiteral("OrderQueryRepRecVO"));
     EXPECT_EQ(row->className(), QStringLiteral("Timebargain_OrderQueryRepRecVO"));
 }
+
+// The heartbeat's shared family under the module's names: reply, result, broadcasts and
+// trade messages.
+TEST(TimebargainM3RecordNames, HeartbeatFamily)
+{
+    const auto reply = replyTo<YR_TimebargainSysTimeQueryRequsetVO>(
+        "<RESULT><RETCODE>0</RETCODE><CU_D>2026-12-14</CU_D><L_ID>8</L_ID><BCRS><BCS><BC>closing early</BC></BCS>"
+        "</BCRS><TD_TTL>4</TD_TTL><TDRP><TDS><OR_N>10</OR_N><CO_I>CU01</CO_I><TDQTY>2</TDQTY></TDS></TDRP>"
+        "<DAY>20261214</DAY></RESULT>");
+    EXPECT_EQ(reply->className(), QStringLiteral("YR_TimebargainSysTimeQueryResponseVO"));
+    const auto typed = as<Heartbeat_SysTimeQueryResponseVO>(reply);
+    ASSERT_TRUE(typed && typed->result);
+    const auto& result = *typed->result;
+    EXPECT_EQ(result.className(), QStringLiteral("Timebargain_SysTimeQueryRepResultVO"));
+    EXPECT_EQ(result.tradeDay, QStringLiteral("20261214"));
+    ASSERT_TRUE(result.broadcastList && result.tradeMessageList);
+    EXPECT_EQ(result.broadcastList->className(), QStringLiteral("Timebargain_SysTimeQueryRepBcrsVO"));
+    ASSERT_EQ(result.broadcastList->broadcastArray.size(), 1);
+    EXPECT_EQ(result.broadcastList->broadcastArray.at(0)->className(), QStringLiteral("Timebargain_BroadcastInfo"));
+    EXPECT_EQ(result.broadcastList->broadcastArray.at(0)->bcContent, QStringLiteral("closing early"));
+    ASSERT_EQ(result.tradeMessageList->tradeMessageArray.size(), 1);
+    EXPECT_EQ(result.tradeMessageList->tradeMessageArray.at(0)->className(),
+              QStringLiteral("Timebargain_TradeMessageInfo"));
+    EXPECT_EQ(result.tradeMessageList->tradeMessageArray.at(0)->quantity, QStringLiteral("2"));
+}
