@@ -1,4 +1,5 @@
 #include "HttpTrade/Record.h"
+#include "HttpTrade/RecordTwinAliases.h"
 #include "HttpTrade/ResponseVO.h"
 
 #include <QHash>
@@ -235,8 +236,16 @@ const FieldTable& FieldTable::resolve(const FieldTable& declared) const
     if (listHolder_ && &declared == twinOf_->listHolder()) return *listHolder_;
     const QString& name = declared.className();
     if (templatePrefix_.isEmpty() || !name.startsWith(templatePrefix_)) return declared;
-    const FieldTable* twin = RecordRegistry::find(twinPrefix_ + name.mid(templatePrefix_.size()));
-    return twin && twin->canMake() && twin->derivesFrom(declared) ? *twin : declared;
+    const QString role = name.mid(templatePrefix_.size());
+    const auto twinNamed = [&](const QString& prefix) {
+        const FieldTable* twin = RecordRegistry::find(prefix + role);
+        return twin && twin->canMake() && twin->derivesFrom(declared) ? twin : nullptr;
+    };
+    if (const FieldTable* twin = twinNamed(twinPrefix_)) return *twin;
+    // Aliases are consulted only when the plain swap names no class.
+    for (const QString& alias : twinPrefixAliases(twinPrefix_))
+        if (const FieldTable* twin = twinNamed(alias)) return *twin;
+    return declared;
 }
 
 // ---------------------------------------------------------------- registry
@@ -245,6 +254,7 @@ namespace {
 struct Registry {
     std::vector<const FieldTable*> tables;
     QHash<QString, const FieldTable*> byName;
+    QHash<QString, QStringList> prefixAliases;
 };
 Registry& registry()
 {
@@ -261,6 +271,18 @@ bool RecordRegistry::add(const FieldTable& table)
     if (!r.byName.contains(table.className())) r.byName.insert(table.className(), &table);
     if (const FieldTable* holder = table.listHolder()) add(*holder);
     return true;
+}
+
+bool addTwinPrefixAlias(const QString& prefix, const QString& alias)
+{
+    QStringList& aliases = registry().prefixAliases[prefix];
+    if (!aliases.contains(alias)) aliases << alias;
+    return true;
+}
+
+QStringList twinPrefixAliases(const QString& prefix)
+{
+    return registry().prefixAliases.value(prefix);
 }
 
 const FieldTable* RecordRegistry::find(const QString& className)

@@ -8,6 +8,7 @@
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/SessionStore.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -140,6 +141,33 @@ RowTable<Row> mergeOrders(const RowTable<Row>& cache, const RowTable<Row>& order
     out.reserve(static_cast<qsizetype>(merged.size()));
     for (auto& k : merged) out.append(std::move(k.row));
     return out;
+}
+
+// Rows kept one per key (a commodity's delay quotation): each row of a reply replaces the
+// cached row with the same key text, in its place, or is added at the end; a key the reply
+// repeats keeps its last row. No order is imposed: the cache keeps the order rows first
+// came in.
+template <typename Row, typename Key>
+RowTable<Row> replaceOrAppend(const RowTable<Row>& cache, const RowTable<Row>& rows, const Key& key)
+{
+    RowTable<Row> merged = cache;
+    QHash<QString, qsizetype> at;
+    at.reserve(cache.size() + rows.size());
+    for (qsizetype i = 0; i < merged.size(); ++i) {
+        const QString k = rowKey<Row>(key, merged.at(i));
+        if (!at.contains(k)) at.insert(k, i);
+    }
+    for (const auto& row : rows) {
+        const QString k = rowKey<Row>(key, row);
+        const auto found = at.constFind(k);
+        if (found != at.constEnd()) {
+            merged[*found] = row;
+        } else {
+            at.insert(k, merged.size());
+            merged.append(row);
+        }
+    }
+    return merged;
 }
 
 } // namespace CacheMerge

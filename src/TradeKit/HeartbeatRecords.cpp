@@ -13,7 +13,7 @@ QORV_FIELDS(Heartbeat_SysTimeQueryRepResultVO, QORV_S("CU_T", currentTime), QORV
             QORV_S("NEW_T", newerTrade), QORV_S("TD_TTL", tradeTotal), QORV_R("TDRP", tradeMessageList),
             QORV_S("DAY", tradeDay))
 QORV_FIELDS(Heartbeat_SysTimeQueryResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(Heartbeat_SysTimeQueryRequestVO, QORV_S("U", userID), QORV_S("LAST_ID", lastID),
+QORV_FIELDS(Heartbeat_SysTimeQueryRequsetVO, QORV_S("U", userID), QORV_S("LAST_ID", lastID),
             QORV_S("TD_CNT", tradeCount), QORV_S("S_I", sessionID), QORV_S("CU_LG", currentLogin))
 
 } // namespace qorv

@@ -52,8 +52,10 @@ public:
     std::shared_ptr<Heartbeat_SysTimeQueryRepResultVO> result;
 };
 
-class Heartbeat_SysTimeQueryRequestVO : public RequestVO {
-    QORV_RECORD(Heartbeat_SysTimeQueryRequestVO, RequestVO)
+// Spelt as the modules' own request classes are ("...QueryRequsetVO"): a twin's reply and
+// result follow from the part of its name it shares with this one.
+class Heartbeat_SysTimeQueryRequsetVO : public RequestVO {
+    QORV_RECORD(Heartbeat_SysTimeQueryRequsetVO, RequestVO)
     QORV_REQUEST("sys_time_query", Heartbeat_SysTimeQueryResponseVO)
 public:
     QString userID, lastID, tradeCount, sessionID, currentLogin;

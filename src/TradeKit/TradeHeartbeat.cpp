@@ -12,13 +12,18 @@
 namespace qorv {
 
 namespace {
-// The module's twin of a heartbeat class when it declares one, else the shared class.
+// The module's twin of a heartbeat class when it declares one (under the first of its
+// prefixes that names one), else the shared class.
 template <typename T>
-std::shared_ptr<T> makeAs(const ModuleProfile& module, const char* role)
+std::shared_ptr<T> makeAs(const TradeHeartbeat::Profile& profile, const char* role)
 {
-    const FieldTable* table = RecordRegistry::find(module.className(QLatin1String(role)));
-    auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
-    return made ? made : std::make_shared<T>();
+    const QStringList prefixes =
+        profile.recordPrefixes.isEmpty() ? QStringList{profile.module.classPrefix} : profile.recordPrefixes;
+    for (const QString& prefix : prefixes) {
+        const FieldTable* table = RecordRegistry::find(prefix + QLatin1String(role));
+        if (auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr) return made;
+    }
+    return std::make_shared<T>();
 }
 } // namespace
 
@@ -83,7 +88,7 @@ void TradeHeartbeat::beat()
     if (!host) return;
     const HeartbeatHost::Session session = host->heartbeatSession();
     if (!session.httpTrade) return;
-    auto request = makeAs<Heartbeat_SysTimeQueryRequestVO>(profile_.module, "SysTimeQueryRequestVO");
+    auto request = makeAs<Heartbeat_SysTimeQueryRequsetVO>(profile_, "SysTimeQueryRequsetVO");
     request->userID = session.traderID;
     request->sessionID = session.sessionID;
     request->lastID = host->lastBroadcastID();

@@ -23,6 +23,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -75,6 +76,9 @@ public:
         // Empty: the module's "trade_back_message" format with the order number, the
         // quantity, the commodity ID and name.
         std::function<QString(const TradeMessage&)> tradeText;
+        // Prefixes under which the module names its "sys_time_query" request, in order;
+        // empty: the module's class prefix.
+        QStringList recordPrefixes;
     };
 
     TradeHeartbeat(Profile profile, std::weak_ptr<HeartbeatHost> host, std::shared_ptr<Clock> clock = Clock::current());

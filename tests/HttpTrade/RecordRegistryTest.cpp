@@ -1,5 +1,6 @@
 #include "support/RecordSweep.h"
 #include "HttpTrade/Record.h"
+#include "HttpTrade/RecordTwinAliases.h"
 #include "HttpTrade/RequestVO.h"
 #include "support/TestSupport.h"
 
@@ -341,4 +342,41 @@ TEST(RecordSweep, EveryRegisteredClassOfTheLibrary)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     // The sweep saw this library's classes, not an empty registry.
     EXPECT_TRUE(RecordRegistry::find(QStringLiteral("LogonReqVO")));
+}
+
+namespace {
+
+// A module whose requests and replies carry one prefix ("YR_ModC") and whose results and
+// rows carry another ("ModC_").
+QORV_TWIN(YR_ModCOrderRequestVO, Tpl_OrderRequestVO);
+QORV_TWIN(YR_ModCOrderResponseVO, Tpl_OrderResponseVO);
+QORV_TWIN(ModC_OrderResultVO, Tpl_OrderResultVO);
+QORV_TWIN(ModC_OrderRowVO, Tpl_OrderRowVO);
+QORV_TWIN_FIELDS(YR_ModCOrderRequestVO)
+QORV_TWIN_FIELDS(YR_ModCOrderResponseVO)
+QORV_TWIN_FIELDS(ModC_OrderResultVO)
+QORV_TWIN_FIELDS(ModC_OrderRowVO)
+[[maybe_unused]] const bool modCAlias = addTwinPrefixAlias(QStringLiteral("YR_ModC"), QStringLiteral("ModC_"));
+
+} // namespace
+
+TEST(TwinRecords, SecondPrefixOfAModuleNamesItsResultsAndRows)
+{
+    const auto reply = parsedOrderReply<YR_ModCOrderRequestVO>();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->className(), QStringLiteral("YR_ModCOrderResponseVO"));
+    ASSERT_TRUE(reply->result);
+    EXPECT_EQ(reply->result->className(), QStringLiteral("ModC_OrderResultVO"));
+    EXPECT_EQ(reply->result->total, QStringLiteral("2"));
+    // What the module does not name stays the template's.
+    ASSERT_TRUE(reply->result->note);
+    EXPECT_EQ(reply->result->note->className(), QStringLiteral("Tpl_OrderNoteVO"));
+    ASSERT_TRUE(reply->resultList);
+    ASSERT_EQ(reply->resultList->recs.size(), 2);
+    EXPECT_EQ(reply->resultList->recs[1]->className(), QStringLiteral("ModC_OrderRowVO"));
+    EXPECT_EQ(reply->resultList->recs[1]->orderNo, QStringLiteral("8"));
+    // Another module's names are not reached through this alias.
+    const auto plain = parsedOrderReply<ModA_OrderRequestVO>();
+    ASSERT_TRUE(plain && plain->result);
+    EXPECT_EQ(plain->result->className(), QStringLiteral("ModA_OrderResultVO"));
 }

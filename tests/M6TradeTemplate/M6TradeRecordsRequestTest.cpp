@@ -1,4 +1,4 @@
-#include "M6RecordTestSupport.h"
+#include "support/TradeRecordTestSupport.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 
 #include <functional>

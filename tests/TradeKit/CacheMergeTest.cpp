@@ -148,3 +148,39 @@ TEST(CacheMergeTest, RowsOfAModulesTwinClassesAreKeyedByElementName)
     // An element the rows do not have reads as no number.
     EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("XX"))(*own), QString());
 }
+
+// Delay quotations are kept one per commodity: a reply's row takes its commodity's place
+// or joins at the end; the cache the merge started from stays as it was.
+TEST(CacheMergeTest, ReplaceOrAppendKeepsOneRowPerKeyInFirstSeenOrder)
+{
+    struct Case {
+        const char* name;
+        QStringList cache;   // "key:tag"
+        QStringList reply;
+        QStringList expected;
+    } cases[] = {
+        {"nothing cached: the reply as it came", {}, {"CU:1", "AL:1"}, {"CU:1", "AL:1"}},
+        {"a known key keeps its place", {"CU:0", "AL:0", "ZN:0"}, {"AL:1"}, {"CU:0", "AL:1", "ZN:0"}},
+        {"a new key joins at the end", {"CU:0"}, {"NI:1", "CU:1"}, {"CU:1", "NI:1"}},
+        {"a key repeated in the reply keeps its last row", {"CU:0"}, {"AU:1", "AU:2", "CU:3"}, {"CU:3", "AU:2"}},
+        {"keys are text: 01 is not 1", {"1:0"}, {"01:1"}, {"1:0", "01:1"}},
+        {"an empty reply changes nothing", {"CU:0", "AL:0"}, {}, {"CU:0", "AL:0"}},
+    };
+    const auto rowsOf = [](const QStringList& items) {
+        RowTable<OrderRow> rows;
+        for (const QString& item : items)
+            rows.append(std::make_shared<const OrderRow>(OrderRow{item.section(u':', 0, 0), item.section(u':', 1)}));
+        return rows;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowTable<OrderRow> cache = rowsOf(c.cache);
+        const RowTable<OrderRow> merged = CacheMerge::replaceOrAppend(cache, rowsOf(c.reply), &OrderRow::orderNum);
+        QStringList got;
+        for (const auto& row : merged) got << row->orderNum + u':' + row->status;
+        EXPECT_EQ(got, c.expected);
+        QStringList before;
+        for (const auto& row : cache) before << row->orderNum + u':' + row->status;
+        EXPECT_EQ(before, c.cache);
+    }
+}

@@ -122,7 +122,7 @@ protected:
     {
         TradeHeartbeat::Profile p{gammaModule(), {kReLogon}, ticksPerPoll, [](const TradeHeartbeat::TradeMessage& m) {
                                       return QStringLiteral("%1 %2 %3 %4").arg(m.orderNO).arg(m.quantity).arg(m.commodityID, m.commodityName);
-                                  }};
+                                  }, {}};
         heartbeat = std::make_unique<TradeHeartbeat>(p, memory, clock);
         return *heartbeat;
     }
@@ -274,7 +274,7 @@ TEST_F(TradeHeartbeatTest, AReLogonCodeIsReportedOnceAndThenNothingIsPolled)
     // Another heartbeat of the same session (none is made before the next logon, but
     // if one were) reports nothing more.
     answer({reply(QStringLiteral("<RETCODE>%1</RETCODE><MESSAGE>again</MESSAGE>").arg(kReLogon))});
-    TradeHeartbeat second({gammaModule(), {kReLogon}, 30, {}}, memory, clock);
+    TradeHeartbeat second({gammaModule(), {kReLogon}, 30, {}, {}}, memory, clock);
     second.beat();
     settle();
     EXPECT_EQ(memory->reLogons.size(), 1);

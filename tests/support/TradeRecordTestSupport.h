@@ -1,5 +1,5 @@
 #pragma once
-// What the record tests of the M6 trade template share: requests signed by one trader and
+// What the record tests of the trade templates share: requests signed by one trader and
 // session, and replies read from a servlet's reply body.
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"

@@ -1,0 +1,116 @@
+#pragma once
+// Everything that makes one M3 trade module what it is, as a plain runtime value. The M3
+// trade roles (entry, memory, heartbeat, tools, frames) are written once and read every
+// module-specific name, code, key and hook from here; a module is its profile plus thin
+// classes carrying its names.
+#include "HttpTrade/RecordCore.h"
+#include "TradeKit/ModuleProfile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class ResponseResultVO;
+
+struct M3TradeProfile {
+    // Storyboard name and identifier of one screen.
+    struct Screen {
+        QString storyboard;
+        QString identifier;
+    };
+    // One page of a frame: its title's string key and the screen shown.
+    struct Page {
+        QString titleKey;
+        Screen screen;
+    };
+
+    // What a failed session set-up does: hand a re-logon code to the host and show the
+    // alert for anything else, or show the alert for every failure.
+    enum class SetUpFailure { ReLogonToHost, AlertAlways };
+    // What the entry hands trade management: the template's trade entry, or a frame entry
+    // whose one frame serves every key.
+    enum class EntryShape { TradeEntry, FrameEntry };
+
+    ModuleProfile module;      // class prefix, trade mode, notification prefix, bundle, file and setting prefix
+    QString entryClassName;    // the registry's name of the entry class
+    EntryShape entryShape = EntryShape::TradeEntry;
+
+    // Frames and their pages; all come from one storyboard.
+    QString storyboard;
+    Screen mainFrame;
+    Screen deliveryFrame;
+    Screen quickPanel;
+    QList<Page> mainPages;       // index = function key = page
+    QList<Page> deliveryPages;   // first page = function key - deliveryKeyOffset
+    int deliveryKeyOffset = 5;
+    // A holdings screen asks the main frame for a page (buy or sell) under this name; the
+    // name is shared with another generation's frame, so posts name their module.
+    QString changePageNotification;
+    // The first page of the main frame for a function key; empty: the key itself.
+    std::function<qint64(quint64 functionKey)> firstPageForKey;
+    qint64 mainPageForKey(quint64 functionKey) const;
+    // The delivery frame's first page for a function key (may lie outside its pages, which
+    // then shows none).
+    qint64 deliveryPageForKey(quint64 functionKey) const { return static_cast<qint64>(functionKey) - deliveryKeyOffset; }
+
+    // The return codes after which the trader must log on again.
+    QList<qint64> reLogonCodes;
+    bool isReLogonCode(qint64 code) const { return reLogonCodes.contains(code); }
+    SetUpFailure setUpFailure = SetUpFailure::ReLogonToHost;
+
+    // Whether a reply's result is a success. A result with an absent or empty RETCODE (or
+    // no result) is never one: an answer that says nothing has not said yes. Empty rule: code 0 alone.
+    std::function<bool(qint64 code)> successCode;
+    bool isSuccess(const ResponseResultVO* result) const;
+
+    // String keys of the empty-list view and of the first-use guide.
+    QString noDataKey;
+    QString guideKey;
+
+    // Stored settings, each qualified by the module's setting prefix (never shared with a
+    // twin module): the update stamps of the cached lists and the last broadcast ID.
+    QString orderUpdateTimeKey() const { return module.settingKey(QStringLiteral("OrderLastUpdateTimeKey")); }
+    QString conditionOrderUpdateTimeKey() const { return module.settingKey(QStringLiteral("ConditionOrderLastUpdateTimeKey")); }
+    QString delayOrderUpdateTimeKey() const { return module.settingKey(QStringLiteral("DelayOrderLastUpdateTimeKey")); }
+    QString lastBroadcastIDKey() const { return module.settingKey(QStringLiteral("LastBroadcastIDKey")); }
+    QString randomKeyService;    // SecureStore service of the per-user random keys
+
+    // Item tables: for each picker, its string keys in item order, by table name.
+    QList<QPair<QString, QStringList>> itemTables;
+    QStringList itemKeys(const QString& table) const;
+
+    // Hooks. Each is optional; empty means the template's own behaviour.
+    // Requests the set-up makes after the commodities (a configuration of its own).
+    std::function<void()> afterCommodityQuery;
+    // Which commodities the module lists, and in which order (by commodity ID).
+    std::function<bool(const QString& commodityID)> commodityFilter;
+    std::function<bool(const QString& left, const QString& right)> commodityOrder;
+    // String keys of the heartbeat's notification titles and trade-back format.
+    QString broadcastTitleKey = QStringLiteral("broadcast_message");
+    QString tradeBackTitleKey = QStringLiteral("tradeBack_message");
+    QString tradeBackFormatKey = QStringLiteral("trade_back_message");
+
+    // Records are made as the module's own classes when it declares them (by the class
+    // names of recordPrefixes, in order: requests and replies, then results and rows),
+    // else as the template's ("M3Trade_" + role), so descriptions, logs and archives carry
+    // the module's names.
+    static constexpr const char* kTemplatePrefix = "M3Trade_";
+    QStringList recordPrefixes;
+    const FieldTable* recordClass(const QString& role) const;
+    template <typename T>
+    std::shared_ptr<T> makeRecord(const QString& role) const
+    {
+        const FieldTable* table = recordClass(role);
+        auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
+        return made ? made : std::make_shared<T>();
+    }
+
+    // Notification names of the module (the prefix is shared with another generation).
+    QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
+};
+
+} // namespace qorv

@@ -1,0 +1,138 @@
+#include "TimebargainM3/TimebargainM3_Records.h"
+
+#include "HttpTrade/Record.h"
+#include "HttpTrade/RecordTwinAliases.h"
+
+namespace qorv {
+
+// A request's reply names its result and rows under the module's second prefix.
+[[maybe_unused]] static const bool timebargainM3PrefixAlias =
+    addTwinPrefixAlias(QStringLiteral("YR_Timebargain"), QStringLiteral("Timebargain_"));
+
+// "order_submit"
+QORV_TWIN_FIELDS(Timebargain_OrderSubmitResponseResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainOrderSubmitResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainOrderSubmitRequsetVO)
+
+// "order_cancel"
+QORV_TWIN_FIELDS(Timebargain_OrderCancelResponseResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainOrderCancelResppnseVO)
+QORV_TWIN_FIELDS(YR_TimebargainOrderCancelRequsetVO)
+
+// "query_buy_or_sell_quantity"
+QORV_TWIN_FIELDS(Timebargain_QueryBuyOrSellQuantityRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainQueryBuyOrSellQuantityResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainQueryBuyOrSellQuantityRequsetVO)
+
+// "my_order_query"
+QORV_TWIN_FIELDS(Timebargain_OrderQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_OrderQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_OrderQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainOrderQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainOrderQueryRequsetVO)
+
+// "query_trade"
+QORV_TWIN_FIELDS(Timebargain_QueryTradeResponseRecVO)
+QORV_TWIN_FIELDS(Timebargain_QueryTradeResponseResultListVO)
+QORV_TWIN_FIELDS(Timebargain_QueryTradeResponseResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainQueryTradeResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainQueryTradeRequsetVO)
+
+// "conditionorder"
+QORV_TWIN_FIELDS(Timebargain_ConditionOrderRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainConditionOrderResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainConditionOrderRequsetVO)
+
+// "conditionorder_cancle"
+QORV_TWIN_FIELDS(Timebargain_ConditionOrderCancelRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainConditionOrderCancelResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainConditionOrderCancelRequsetVO)
+
+// "conditionorder_query"
+QORV_TWIN_FIELDS(Timebargain_ConditionOrderQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_ConditionOrderQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_ConditionOrderQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainConditionOrderQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainConditionOrderQueryRequsetVO)
+
+// "query_commodity"
+QORV_TWIN_FIELDS(Timebargain_CommodityQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_CommodityQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_CommodityQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainCommodityQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainCommodityQueryRequsetVO)
+
+// "commodity_data_query"
+QORV_TWIN_FIELDS(Timebargain_CommodityDataQueryRepBsVO)
+QORV_TWIN_FIELDS(Timebargain_CommodityDataQueryRepBslVO)
+QORV_TWIN_FIELDS(Timebargain_CommodityDataQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_CommodityDataQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_CommodityDataQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainCommodityDataQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainCommodityDataQueryRequsetVO)
+
+// "directfirmbreed_query"
+QORV_TWIN_FIELDS(Timebargain_DirectFirmBreedQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_DirectFirmBreedQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_DirectFirmBreedQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainDirectFirmBreedQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainDirectFirmBreedQueryRequsetVO)
+
+// "firm_info"
+QORV_TWIN_FIELDS(Timebargain_FirmInfoResponseResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainFirmInfoResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainFirmInfoRequsetVO)
+
+// "holding_query"
+QORV_TWIN_FIELDS(Timebargain_HoldingQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_HoldingQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_HoldingQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainHoldingQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainHoldingQueryRequsetVO)
+
+// "holdpositionbyprice"
+QORV_TWIN_FIELDS(Timebargain_HoldPositionByPriceRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_HoldPositionByPriceRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_HoldPositionByPriceRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainHoldPositionByPriceResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainHoldPositionByPriceRequsetVO)
+
+// "delay_hq"
+QORV_TWIN_FIELDS(Timebargain_DelayHqQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_DelayHqQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_DelayHqQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayHqQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayHqQueryRequsetVO)
+
+// "delay_tradestatus_query"
+QORV_TWIN_FIELDS(Timebargain_DelayTradeStatusQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayTradeStatusQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayTradeStatusQueryRequsetVO)
+
+// "delayorder"
+QORV_TWIN_FIELDS(Timebargain_DelayOrderRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayOrderResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayOrderRequsetVO)
+
+// "delayorder_wd"
+QORV_TWIN_FIELDS(Timebargain_DelayOrderCancelRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayOrderCancelResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayOrderCancelRequsetVO)
+
+// "delayorder_query"
+QORV_TWIN_FIELDS(Timebargain_DelayOrderQueryRepRecVO)
+QORV_TWIN_FIELDS(Timebargain_DelayOrderQueryRepResultListVO)
+QORV_TWIN_FIELDS(Timebargain_DelayOrderQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayOrderQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainDelayOrderQueryRequsetVO)
+
+// "sys_time_query"
+QORV_TWIN_FIELDS(Timebargain_BroadcastInfo)
+QORV_TWIN_FIELDS(Timebargain_TradeMessageInfo)
+QORV_TWIN_FIELDS(Timebargain_SysTimeQueryRepBcrsVO)
+QORV_TWIN_FIELDS(Timebargain_SysTimeQueryRepTdrpVO)
+QORV_TWIN_FIELDS(Timebargain_SysTimeQueryRepResultVO)
+QORV_TWIN_FIELDS(YR_TimebargainSysTimeQueryResponseVO)
+QORV_TWIN_FIELDS(YR_TimebargainSysTimeQueryRequsetVO)
+
+} // namespace qorv

@@ -1,0 +1,139 @@
+#pragma once
+// The time-bargain M3 module's names for the M3 trade template's record families, one
+// line each: descriptions, logs and archives carry these names, and a request made under
+// its name gets its reply, result and rows under theirs. Requests and replies carry the
+// prefix "YR_Timebargain", results, list holders and rows "Timebargain_".
+#include "M3TradeTemplate/Records/M3DelayRecords.h"
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
+#include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/HeartbeatRecords.h"
+
+namespace qorv {
+
+// "order_submit"
+QORV_TWIN(Timebargain_OrderSubmitResponseResultVO, M3Trade_OrderSubmitResponseResultVO);
+QORV_TWIN(YR_TimebargainOrderSubmitResponseVO, M3Trade_OrderSubmitResponseVO);
+QORV_TWIN(YR_TimebargainOrderSubmitRequsetVO, M3Trade_OrderSubmitRequsetVO);
+
+// "order_cancel"
+QORV_TWIN(Timebargain_OrderCancelResponseResultVO, M3Trade_OrderCancelResponseResultVO);
+QORV_TWIN(YR_TimebargainOrderCancelResppnseVO, M3Trade_OrderCancelResppnseVO);
+QORV_TWIN(YR_TimebargainOrderCancelRequsetVO, M3Trade_OrderCancelRequsetVO);
+
+// "query_buy_or_sell_quantity"
+QORV_TWIN(Timebargain_QueryBuyOrSellQuantityRepResultVO, M3Trade_QueryBuyOrSellQuantityRepResultVO);
+QORV_TWIN(YR_TimebargainQueryBuyOrSellQuantityResponseVO, M3Trade_QueryBuyOrSellQuantityResponseVO);
+QORV_TWIN(YR_TimebargainQueryBuyOrSellQuantityRequsetVO, M3Trade_QueryBuyOrSellQuantityRequsetVO);
+
+// "my_order_query"
+QORV_TWIN(Timebargain_OrderQueryRepRecVO, M3Trade_OrderQueryRepRecVO);
+QORV_TWIN(Timebargain_OrderQueryRepResultListVO, M3Trade_OrderQueryRepResultListVO);
+QORV_TWIN(Timebargain_OrderQueryRepResultVO, M3Trade_OrderQueryRepResultVO);
+QORV_TWIN(YR_TimebargainOrderQueryResponseVO, M3Trade_OrderQueryResponseVO);
+QORV_TWIN(YR_TimebargainOrderQueryRequsetVO, M3Trade_OrderQueryRequsetVO);
+
+// "query_trade"
+QORV_TWIN(Timebargain_QueryTradeResponseRecVO, M3Trade_QueryTradeResponseRecVO);
+QORV_TWIN(Timebargain_QueryTradeResponseResultListVO, M3Trade_QueryTradeResponseResultListVO);
+QORV_TWIN(Timebargain_QueryTradeResponseResultVO, M3Trade_QueryTradeResponseResultVO);
+QORV_TWIN(YR_TimebargainQueryTradeResponseVO, M3Trade_QueryTradeResponseVO);
+QORV_TWIN(YR_TimebargainQueryTradeRequsetVO, M3Trade_QueryTradeRequsetVO);
+
+// "conditionorder"
+QORV_TWIN(Timebargain_ConditionOrderRepResultVO, M3Trade_ConditionOrderRepResultVO);
+QORV_TWIN(YR_TimebargainConditionOrderResponseVO, M3Trade_ConditionOrderResponseVO);
+QORV_TWIN(YR_TimebargainConditionOrderRequsetVO, M3Trade_ConditionOrderRequsetVO);
+
+// "conditionorder_cancle"
+QORV_TWIN(Timebargain_ConditionOrderCancelRepResultVO, M3Trade_ConditionOrderCancelRepResultVO);
+QORV_TWIN(YR_TimebargainConditionOrderCancelResponseVO, M3Trade_ConditionOrderCancelResponseVO);
+QORV_TWIN(YR_TimebargainConditionOrderCancelRequsetVO, M3Trade_ConditionOrderCancelRequsetVO);
+
+// "conditionorder_query"
+QORV_TWIN(Timebargain_ConditionOrderQueryRepRecVO, M3Trade_ConditionOrderQueryRepRecVO);
+QORV_TWIN(Timebargain_ConditionOrderQueryRepResultListVO, M3Trade_ConditionOrderQueryRepResultListVO);
+QORV_TWIN(Timebargain_ConditionOrderQueryRepResultVO, M3Trade_ConditionOrderQueryRepResultVO);
+QORV_TWIN(YR_TimebargainConditionOrderQueryResponseVO, M3Trade_ConditionOrderQueryResponseVO);
+QORV_TWIN(YR_TimebargainConditionOrderQueryRequsetVO, M3Trade_ConditionOrderQueryRequsetVO);
+
+// "query_commodity"
+QORV_TWIN(Timebargain_CommodityQueryRepRecVO, M3Trade_CommodityQueryRepRecVO);
+QORV_TWIN(Timebargain_CommodityQueryRepResultListVO, M3Trade_CommodityQueryRepResultListVO);
+QORV_TWIN(Timebargain_CommodityQueryRepResultVO, M3Trade_CommodityQueryRepResultVO);
+QORV_TWIN(YR_TimebargainCommodityQueryResponseVO, M3Trade_CommodityQueryResponseVO);
+QORV_TWIN(YR_TimebargainCommodityQueryRequsetVO, M3Trade_CommodityQueryRequsetVO);
+
+// "commodity_data_query"
+QORV_TWIN(Timebargain_CommodityDataQueryRepBsVO, M3Trade_CommodityDataQueryRepBsVO);
+QORV_TWIN(Timebargain_CommodityDataQueryRepBslVO, M3Trade_CommodityDataQueryRepBslVO);
+QORV_TWIN(Timebargain_CommodityDataQueryRepRecVO, M3Trade_CommodityDataQueryRepRecVO);
+QORV_TWIN(Timebargain_CommodityDataQueryRepResultListVO, M3Trade_CommodityDataQueryRepResultListVO);
+QORV_TWIN(Timebargain_CommodityDataQueryRepResultVO, M3Trade_CommodityDataQueryRepResultVO);
+QORV_TWIN(YR_TimebargainCommodityDataQueryResponseVO, M3Trade_CommodityDataQueryResponseVO);
+QORV_TWIN(YR_TimebargainCommodityDataQueryRequsetVO, M3Trade_CommodityDataQueryRequsetVO);
+
+// "directfirmbreed_query"
+QORV_TWIN(Timebargain_DirectFirmBreedQueryRepRecVO, M3Trade_DirectFirmBreedQueryRepRecVO);
+QORV_TWIN(Timebargain_DirectFirmBreedQueryRepResultListVO, M3Trade_DirectFirmBreedQueryRepResultListVO);
+QORV_TWIN(Timebargain_DirectFirmBreedQueryRepResultVO, M3Trade_DirectFirmBreedQueryRepResultVO);
+QORV_TWIN(YR_TimebargainDirectFirmBreedQueryResponseVO, M3Trade_DirectFirmBreedQueryResponseVO);
+QORV_TWIN(YR_TimebargainDirectFirmBreedQueryRequsetVO, M3Trade_DirectFirmBreedQueryRequsetVO);
+
+// "firm_info"
+QORV_TWIN(Timebargain_FirmInfoResponseResultVO, M3Trade_FirmInfoResponseResultVO);
+QORV_TWIN(YR_TimebargainFirmInfoResponseVO, M3Trade_FirmInfoResponseVO);
+QORV_TWIN(YR_TimebargainFirmInfoRequsetVO, M3Trade_FirmInfoRequsetVO);
+
+// "holding_query"
+QORV_TWIN(Timebargain_HoldingQueryRepRecVO, M3Trade_HoldingQueryRepRecVO);
+QORV_TWIN(Timebargain_HoldingQueryRepResultListVO, M3Trade_HoldingQueryRepResultListVO);
+QORV_TWIN(Timebargain_HoldingQueryRepResultVO, M3Trade_HoldingQueryRepResultVO);
+QORV_TWIN(YR_TimebargainHoldingQueryResponseVO, M3Trade_HoldingQueryResponseVO);
+QORV_TWIN(YR_TimebargainHoldingQueryRequsetVO, M3Trade_HoldingQueryRequsetVO);
+
+// "holdpositionbyprice"
+QORV_TWIN(Timebargain_HoldPositionByPriceRepRecVO, M3Trade_HoldPositionByPriceRepRecVO);
+QORV_TWIN(Timebargain_HoldPositionByPriceRepResultListVO, M3Trade_HoldPositionByPriceRepResultListVO);
+QORV_TWIN(Timebargain_HoldPositionByPriceRepResultVO, M3Trade_HoldPositionByPriceRepResultVO);
+QORV_TWIN(YR_TimebargainHoldPositionByPriceResponseVO, M3Trade_HoldPositionByPriceResponseVO);
+QORV_TWIN(YR_TimebargainHoldPositionByPriceRequsetVO, M3Trade_HoldPositionByPriceRequsetVO);
+
+// "delay_hq"
+QORV_TWIN(Timebargain_DelayHqQueryRepRecVO, M3Trade_DelayHqQueryRepRecVO);
+QORV_TWIN(Timebargain_DelayHqQueryRepResultListVO, M3Trade_DelayHqQueryRepResultListVO);
+QORV_TWIN(Timebargain_DelayHqQueryRepResultVO, M3Trade_DelayHqQueryRepResultVO);
+QORV_TWIN(YR_TimebargainDelayHqQueryResponseVO, M3Trade_DelayHqQueryResponseVO);
+QORV_TWIN(YR_TimebargainDelayHqQueryRequsetVO, M3Trade_DelayHqQueryRequsetVO);
+
+// "delay_tradestatus_query"
+QORV_TWIN(Timebargain_DelayTradeStatusQueryRepResultVO, M3Trade_DelayTradeStatusQueryRepResultVO);
+QORV_TWIN(YR_TimebargainDelayTradeStatusQueryResponseVO, M3Trade_DelayTradeStatusQueryResponseVO);
+QORV_TWIN(YR_TimebargainDelayTradeStatusQueryRequsetVO, M3Trade_DelayTradeStatusQueryRequsetVO);
+
+// "delayorder"
+QORV_TWIN(Timebargain_DelayOrderRepResultVO, M3Trade_DelayOrderRepResultVO);
+QORV_TWIN(YR_TimebargainDelayOrderResponseVO, M3Trade_DelayOrderResponseVO);
+QORV_TWIN(YR_TimebargainDelayOrderRequsetVO, M3Trade_DelayOrderRequsetVO);
+
+// "delayorder_wd"
+QORV_TWIN(Timebargain_DelayOrderCancelRepResultVO, M3Trade_DelayOrderCancelRepResultVO);
+QORV_TWIN(YR_TimebargainDelayOrderCancelResponseVO, M3Trade_DelayOrderCancelResponseVO);
+QORV_TWIN(YR_TimebargainDelayOrderCancelRequsetVO, M3Trade_DelayOrderCancelRequsetVO);
+
+// "delayorder_query"
+QORV_TWIN(Timebargain_DelayOrderQueryRepRecVO, M3Trade_DelayOrderQueryRepRecVO);
+QORV_TWIN(Timebargain_DelayOrderQueryRepResultListVO, M3Trade_DelayOrderQueryRepResultListVO);
+QORV_TWIN(Timebargain_DelayOrderQueryRepResultVO, M3Trade_DelayOrderQueryRepResultVO);
+QORV_TWIN(YR_TimebargainDelayOrderQueryResponseVO, M3Trade_DelayOrderQueryResponseVO);
+QORV_TWIN(YR_TimebargainDelayOrderQueryRequsetVO, M3Trade_DelayOrderQueryRequsetVO);
+
+// "sys_time_query", the heartbeat's shared family
+QORV_TWIN(Timebargain_BroadcastInfo, Heartbeat_BroadcastInfo);
+QORV_TWIN(Timebargain_TradeMessageInfo, Heartbeat_TradeMessageInfo);
+QORV_TWIN(Timebargain_SysTimeQueryRepBcrsVO, Heartbeat_SysTimeQueryRepBcrsVO);
+QORV_TWIN(Timebargain_SysTimeQueryRepTdrpVO, Heartbeat_SysTimeQueryRepTdrpVO);
+QORV_TWIN(Timebargain_SysTimeQueryRepResultVO, Heartbeat_SysTimeQueryRepResultVO);
+QORV_TWIN(YR_TimebargainSysTimeQueryResponseVO, Heartbeat_SysTimeQueryResponseVO);
+QORV_TWIN(YR_TimebargainSysTimeQueryRequsetVO, Heartbeat_SysTimeQueryRequsetVO);
+
+} // namespace qorv
