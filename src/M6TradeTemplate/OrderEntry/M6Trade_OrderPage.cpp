@@ -18,6 +18,7 @@
 #include "platform/ui/View.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/Format.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QHash>
 #include <QMouseEvent>
