@@ -1,9 +1,11 @@
 // links: M6TradeTemplate
-// The withdraw page's cards and the order query's rows are rebuilt from the whole trade
-// day's order cache on every order reply, on the GUI thread: with 5,000 cached orders each
-// rebuild must stay under 10 ms.
+// The withdraw page's cards and the order query's rows follow the trade day's order cache
+// after every order reply, on the GUI thread: with 5,000 cached orders a whole rebuild must
+// stay under 10 ms, and a rebuild after a reply changing a few orders (the screens keep
+// what they built) must cost in proportion to those orders, not to the cache.
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+#include "TradeKit/CacheMerge.h"
 
 #include <benchmark/benchmark.h>
 #include "BenchMain.h"
@@ -14,11 +16,8 @@ using namespace qorv;
 
 namespace {
 
-M6Trade_QueryRows::Rows dayOfOrders(int count)
+std::shared_ptr<M6Trade_OrderResponseResultListRecVO> orderNumbered(int i)
 {
-    M6Trade_QueryRows::Rows rows;
-    rows.reserve(count);
-    for (int i = count; i > 0; --i) {
         auto o = std::make_shared<M6Trade_OrderResponseResultListRecVO>();
         o->orderBillNum = QString::number(26010500000LL + i);
         o->submitOrderTime = QStringLiteral("2026-01-05 10:%1:%2").arg(i / 60 % 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
@@ -32,9 +31,29 @@ M6Trade_QueryRows::Rows dayOfOrders(int count)
         o->surplus = QStringLiteral("%1").arg(i % 20);
         o->frozenFund = QStringLiteral("%1.50").arg(10000 + i);
         o->withDrawOrderTime = i % 5 == 3 ? QStringLiteral("2026-01-05 11:00:00") : QString();
-        rows.append(o);
-    }
+        return o;
+}
+
+M6Trade_QueryRows::Rows dayOfOrders(int count)
+{
+    M6Trade_QueryRows::Rows rows;
+    rows.reserve(count);
+    for (int i = count; i > 0; --i) rows.append(orderNumbered(i));
     return rows;
+}
+
+// The day's cache before and after a reply of `changed` orders: one new order on top, the
+// others orders of the day whose status changed, spread over the cache.
+std::pair<M6Trade_QueryRows::Rows, M6Trade_QueryRows::Rows> dayAndReply(int count, int changed)
+{
+    const auto day = dayOfOrders(count);
+    M6Trade_QueryRows::Rows reply{orderNumbered(count + 1)};
+    for (int k = 1; k < changed; ++k) {
+        auto o = orderNumbered(count * k / changed);
+        o->orderStatus = QStringLiteral("3");
+        reply.append(o);
+    }
+    return {day, CacheMerge::mergeOrders(day, reply, CacheMerge::ElementKey(QStringLiteral("ON")))};
 }
 
 // Lookups as screens make them: a commodity name and two code texts.
@@ -72,6 +91,86 @@ void BM_OrderQueryRowsFrom5000Orders(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OrderQueryRowsFrom5000Orders)->Unit(benchmark::kMillisecond);
+
+// After a reply, as the screens rebuilt before they kept their rows: the whole cache sorted
+// and every row built again. Each iteration is one reply (the cache alternates between the
+// day before and after it).
+void BM_OrderQueryAfterReplyWhole(benchmark::State& state)
+{
+    const auto [before, after] = dayAndReply(5000, static_cast<int>(state.range(0)));
+    bool flip = false;
+    for (auto _ : state) {
+        const auto& cache = (flip = !flip) ? after : before;
+        auto rows = M6Trade_QueryRows::orderInfoRows(M6Trade_QueryRows::ordersByNumberText(cache), M6Trade_QueryRows::kAll,
+                                                     name, code, code);
+        drawScreenful(rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_OrderQueryAfterReplyWhole)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The same reply with the order kept and the cards kept between rebuilds.
+void BM_OrderQueryAfterReplyKept(benchmark::State& state)
+{
+    const auto [before, after] = dayAndReply(5000, static_cast<int>(state.range(0)));
+    KeptTextOrder byNumber = M6Trade_QueryRows::byNumberText();
+    KeptCards kept;
+    const auto build = [](const M6Trade_QueryRows::Rows& rows, QList<qsizetype>* sources) {
+        return M6Trade_QueryRows::orderInfoRows(rows, M6Trade_QueryRows::kAll, name, code, code, sources);
+    };
+    kept.rebuild(byNumber.order(before), QString(), build);
+    bool flip = false;
+    for (auto _ : state) {
+        const auto& cache = (flip = !flip) ? after : before;
+        auto rows = kept.rebuild(byNumber.order(cache), QString(), build);
+        drawScreenful(rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_OrderQueryAfterReplyKept)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_WithdrawCardsAfterReplyWhole(benchmark::State& state)
+{
+    const auto [before, after] = dayAndReply(5000, static_cast<int>(state.range(0)));
+    bool flip = false;
+    for (auto _ : state) {
+        auto cards = M6Trade_QueryRows::withdrawCards((flip = !flip) ? after : before, name, code);
+        drawScreenful(cards);
+        benchmark::DoNotOptimize(cards);
+    }
+}
+BENCHMARK(BM_WithdrawCardsAfterReplyWhole)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_WithdrawCardsAfterReplyKept(benchmark::State& state)
+{
+    const auto [before, after] = dayAndReply(5000, static_cast<int>(state.range(0)));
+    KeptCards kept;
+    const auto build = [](const M6Trade_QueryRows::Rows& rows, QList<qsizetype>* sources) {
+        return M6Trade_QueryRows::withdrawCards(rows, name, code, sources);
+    };
+    kept.rebuild(before, QString(), build);
+    bool flip = false;
+    for (auto _ : state) {
+        auto cards = kept.rebuild((flip = !flip) ? after : before, QString(), build);
+        drawScreenful(cards);
+        benchmark::DoNotOptimize(cards);
+    }
+}
+BENCHMARK(BM_WithdrawCardsAfterReplyKept)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// What the reply costs the session store before any screen rebuilds: merging it into the cache.
+void BM_MergeReplyIntoCache(benchmark::State& state)
+{
+    const int changed = static_cast<int>(state.range(0));
+    const auto day = dayOfOrders(5000);
+    M6Trade_QueryRows::Rows reply{orderNumbered(5001)};
+    for (int k = 1; k < changed; ++k) reply.append(orderNumbered(5000 * k / changed));
+    for (auto _ : state) {
+        auto merged = CacheMerge::mergeOrders(day, reply, CacheMerge::ElementKey(QStringLiteral("ON")));
+        benchmark::DoNotOptimize(merged);
+    }
+}
+BENCHMARK(BM_MergeReplyIntoCache)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -71,6 +71,47 @@ function(qorv_use_pch target)
   endif()
 endfunction()
 
+# Unity batches: every library and test executable compiles its sources QORV_UNITY_BATCH at
+# a time, so the Qt, standard and GoogleTest headers they share are read, and their inline
+# code compiled, once per batch instead of once per source. Sources whose file-local names
+# would clash with another source's in one batch (cmake/unity_exclusions.py finds them) are
+# compiled alone. New code keeps file-local names unique within its target (a prefix, or a
+# named namespace), so it batches.
+#
+# A batch's generated source names its members by absolute path, so a clone in another
+# folder misses ccache's direct mode for it and is served after preprocessing instead.
+#
+# Off by default until a whole-tree build and suite have run batched: the name scan is
+# approximate, and a batch can also change which overload a call picks.
+option(QORV_UNITY "Compile libraries and tests in unity batches" OFF)
+find_program(QORV_UNITY_PYTHON3 python3)
+function(qorv_unity target)
+  if(NOT QORV_UNITY OR NOT QORV_UNITY_PYTHON3)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(cpps)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.cpp$")
+      get_filename_component(abs ${s} ABSOLUTE BASE_DIR ${dir})
+      list(APPEND cpps ${abs})
+    endif()
+  endforeach()
+  execute_process(COMMAND ${QORV_UNITY_PYTHON3} ${CMAKE_SOURCE_DIR}/cmake/unity_exclusions.py ${cpps}
+    OUTPUT_VARIABLE alone RESULT_VARIABLE failed)
+  if(failed)
+    message(WARNING "${target}: no unity batches (the name scan failed)")
+    return()
+  endif()
+  string(STRIP "${alone}" alone)
+  if(alone)
+    string(REPLACE "\n" ";" alone "${alone}")
+    set_source_files_properties(${alone} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QORV_UNITY_BATCH})
+endfunction()
+
 # What a target links directly (what its users link through it included), with
 # $<LINK_ONLY:> taken off.
 function(qorv_direct_links target out)
@@ -116,7 +157,7 @@ endfunction()
 # also edits. PREFIX is the include path of its headers (the library's name by default).
 # LINKS: exactly the libraries its files include.
 function(qorv_library name)
-  cmake_parse_arguments(ARG "FLAT;UNITY" "PREFIX" "LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "PREFIX" "LINKS;PRIVATE_LINKS" ${ARGN})
   if(NOT ARG_PREFIX)
     set(ARG_PREFIX ${name})
   endif()
@@ -140,9 +181,7 @@ function(qorv_library name)
   else()
     qorv_owns(${name} ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  if(ARG_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QORV_UNITY_BATCH})
-  endif()
+  qorv_unity(${name})
   qorv_use_pch(${name})
   # Where the library's tests live: tests/<prefix>/, flat when the library is.
   set_property(GLOBAL APPEND PROPERTY QORV_LIBRARY_TARGETS ${name})
@@ -200,6 +239,7 @@ function(qorv_test name)
   else()
     qorv_owns(${exe} ${folder})
   endif()
+  qorv_unity(${exe})
   qorv_use_pch(${exe})
   # One process per executable: the tests of a library share the process the way the
   # application does, so state one test leaves behind shows up as a failure of the next.

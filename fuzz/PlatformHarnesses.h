@@ -12,6 +12,7 @@
 #include "PlatformRecords/ServerListRecords.h"
 #include "PlatformRecords/TradeManagerRecords.h"
 #include "platform/TextCodec.h"
+#include "platform/Errors.h"
 
 #include <cstdint>
 #include <cstdio>

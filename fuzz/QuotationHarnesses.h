@@ -9,6 +9,7 @@
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_Messages.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QByteArray>
 

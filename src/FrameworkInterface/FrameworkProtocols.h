@@ -2,9 +2,8 @@
 // The three callback interfaces through which the shell, trade management and
 // quotation meet. Screens are handed over as plain pointers: whoever receives one
 // installs it in a container, which owns it from then on.
-#include "FrameworkInterface/HandOffRecords.h"
-
 #include <QList>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -12,6 +11,9 @@ namespace qorv {
 
 class ViewController;
 class NavigationController;
+struct CommodityVO;
+struct TradeVO;
+class OpenBankInfoVO;
 
 // What trade management and quotation ask of the shell.
 class ProtocolFrameWorkCommunicate {

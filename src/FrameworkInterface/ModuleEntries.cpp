@@ -1,4 +1,5 @@
 #include "FrameworkInterface/ModuleEntries.h"
+#include "platform/Errors.h"
 
 namespace qorv {
 

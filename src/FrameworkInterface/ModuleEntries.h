@@ -12,7 +12,6 @@
 // Refusals: an entry whose set-up refuses its arguments raises IllegalArgumentException
 // (platform/Errors.h) with the reason a trader sees;
 // an entry with nothing to show answers nullptr. Either way the caller shows nothing.
-#include "platform/Errors.h"
 
 #include <QList>
 #include <QString>

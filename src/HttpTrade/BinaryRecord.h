@@ -4,7 +4,7 @@
 //   reply:   protocol type (16-bit) | return code (64-bit) | message count (16-bit) and
 //            UTF-8 message | the subclass's fields
 // A subclass declares only its own fields, through writeData()/readData().
-#include "platform/Errors.h"
+#include "platform/QorvError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,6 +5,9 @@
 #include "HttpTrade/QorvLog.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
+#include "platform/Errors.h"
+#include "HttpTrade/BinaryRecord.h"
+#include "HttpTrade/RequestVO.h"
 
 #include <QElapsedTimer>
 #include <QVarLengthArray>

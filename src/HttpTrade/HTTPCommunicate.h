@@ -3,10 +3,8 @@
 // HTTP POST, and the reply becomes a response record. The transport keeps the server's
 // session cookie between exchanges; it never calls back and never changes threads (the
 // dispatcher decides where an exchange runs).
-#include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/NetworkProbe.h"
-#include "HttpTrade/RequestVO.h"
-#include "HttpTrade/ResponseVO.h"
+#include "platform/QorvError.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,6 +15,12 @@
 #include <optional>
 
 namespace qorv {
+
+// Records cross the transport by pointer only: its users include the records they send.
+class BinaryRequestVO;
+class BinaryResponseVO;
+class RequestVO;
+class ResponseVO;
 
 // Character encoding of XML documents in both directions. Default is GB18030.
 enum class TextEncoding { Default = 0, GB18030, UTF8 };

@@ -1,6 +1,9 @@
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/HttpExchange.h"
 #include "platform/MainQueue.h"
+#include "platform/Errors.h"
+#include "HttpTrade/BinaryRecord.h"
+#include "HttpTrade/RequestVO.h"
 
 namespace qorv {
 

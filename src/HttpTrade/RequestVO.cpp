@@ -1,4 +1,5 @@
 #include "HttpTrade/RequestVO.h"
+#include "platform/Errors.h"
 
 namespace qorv {
 

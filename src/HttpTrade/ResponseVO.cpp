@@ -2,6 +2,8 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "platform/Format.h"
+#include "platform/Errors.h"
+#include "platform/KeyedArchive.h"
 
 #include <pugixml.hpp>
 #include <algorithm>

@@ -1,7 +1,6 @@
 #pragma once
 #include "HttpTrade/RecordCore.h"
-#include "platform/Errors.h"
-#include "platform/KeyedArchive.h"
+#include "platform/QorvError.h"
 
 #include <optional>
 
@@ -11,6 +10,7 @@ class xml_node;
 
 namespace qorv {
 
+class KeyedArchive;
 class RequestVO;
 
 // Base of every XML reply record. The plain ResponseVO is also what the reply-returning

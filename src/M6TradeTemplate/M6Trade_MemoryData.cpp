@@ -8,6 +8,7 @@
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Paths.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Errors.h"
 
 #include <QMutexLocker>
 #include <QThreadPool>

@@ -9,6 +9,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/Errors.h"
 
 namespace qorv {
 

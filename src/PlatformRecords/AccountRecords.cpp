@@ -4,6 +4,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/UtilProtectiveShieldAlgorithm.h"
 #include "platform/Format.h"
+#include "platform/Errors.h"
 
 namespace qorv {
 

@@ -7,6 +7,7 @@
 #include "Quotation/Quotation_DataModel.h"
 #include "Quotation/Quotation_TradeModeScreen.h"
 #include "platform/ui/NavigationController.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QJsonArray>
 #include <memory>

@@ -12,6 +12,7 @@
 #include "Quotation/Quotation_DataModel.h"
 #include "Quotation/Quotation_Messages.h"
 #include "Quotation/Quotation_RHColor.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QColor>
 #include <QDateTime>

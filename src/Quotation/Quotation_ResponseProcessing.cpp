@@ -6,6 +6,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "platform/NotificationCenter.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <algorithm>
 

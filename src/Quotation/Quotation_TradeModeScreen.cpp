@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QHeaderView>
 #include <QResizeEvent>

@@ -5,6 +5,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ViewController.h"
+#include "HttpTrade/ResponseVO.h"
 
 #include <charconv>
 #include <cmath>

@@ -18,6 +18,7 @@
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleProfile.h"
 #include "platform/NotificationCenter.h"
+#include "HttpTrade/ResponseVO.h"
 
 #include <QPointer>
 #include <functional>

@@ -17,6 +17,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
+#include "PlatformRecords/MarketSetConfig.h"
 
 #include <QFileInfo>
 #include <QMutex>

@@ -4,6 +4,7 @@
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
 #include "platform/ui/NavigationController.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <QPointer>
 #include <memory>

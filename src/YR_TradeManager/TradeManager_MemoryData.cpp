@@ -5,6 +5,7 @@
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "platform/PollingThread.h"
 #include "platform/SharedInstance.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>

@@ -10,6 +10,7 @@
 // copies, and a stored record changes only through update functions.
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <QList>
 #include <QMap>

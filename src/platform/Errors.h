@@ -1,21 +1,11 @@
 #pragma once
-#include <QString>
-#include <QVariantMap>
-#include <exception>
+#include "platform/QorvError.h"
+
 #include <QByteArray>
+#include <QString>
+#include <exception>
 
 namespace qorv {
-
-// An error object as screens receive it: domain, code, text shown to the trader and
-// further details.
-struct QorvError {
-    QString domain;
-    qint64 code = 0;
-    QString localizedDescription;
-    QVariantMap userInfo;
-
-    bool operator==(const QorvError& o) const { return domain == o.domain && code == o.code && localizedDescription == o.localizedDescription; }
-};
 
 // The platform's base exception: a name that identifies the kind and a reason.
 class QorvException : public std::exception {

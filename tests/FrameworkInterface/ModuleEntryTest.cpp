@@ -4,6 +4,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "support/FakeModuleEntry.h"
 #include "support/TestSupport.h"
+#include "platform/Errors.h"
 
 #include <QCoreApplication>
 #include <QThread>

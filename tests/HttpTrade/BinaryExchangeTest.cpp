@@ -4,6 +4,7 @@
 #include "HttpTrade/Streams.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "HttpTrade/BinaryRecord.h"
 
 #include <gtest/gtest.h>
 

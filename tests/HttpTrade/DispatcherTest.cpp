@@ -9,6 +9,7 @@
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "HttpTrade/BinaryRecord.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,6 +1,8 @@
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/Record.h"
 #include "support/TestSupport.h"
+#include "platform/Errors.h"
+#include "platform/KeyedArchive.h"
 
 #include <gtest/gtest.h>
 

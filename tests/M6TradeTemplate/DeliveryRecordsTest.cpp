@@ -1,5 +1,6 @@
 #include "support/TradeRecordTestSupport.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
+#include "platform/KeyedArchive.h"
 
 #include <functional>
 

@@ -9,6 +9,8 @@
 #include "platform/Clock.h"
 #include "support/FakeHttpServer.h"
 #include "support/StepClock.h"
+#include "FrameworkInterface/HandOffTypes.h"
+#include "PlatformRecords/MarketSetConfig.h"
 
 #include <QMutex>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "support/UiTestSupport.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 namespace qorv::test {
 

@@ -1,6 +1,7 @@
 #include "PlatformRecords/AccountRecords.h"
 #include "RecordTestSupport.h"
 #include "support/TestSupport.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "PlatformRecords/CommodityRecords.h"
 #include "RecordTestSupport.h"
+#include "platform/KeyedArchive.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "PlatformRecords/MarketSetConfig.h"
+#include "platform/KeyedArchive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "PlatformRecords/NewsRecords.h"
 #include "RecordTestSupport.h"
 #include "support/TestSupport.h"
+#include "platform/KeyedArchive.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

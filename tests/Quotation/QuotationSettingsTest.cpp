@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QDir>
 #include <QFile>

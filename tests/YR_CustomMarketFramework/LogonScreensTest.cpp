@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <QPlainTextEdit>
 

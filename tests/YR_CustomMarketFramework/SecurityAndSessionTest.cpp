@@ -18,6 +18,7 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 using namespace qorv;
 using namespace qorv::test;

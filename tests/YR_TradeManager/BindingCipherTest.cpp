@@ -11,6 +11,7 @@
 #include "platform/SecureStore.h"
 #include "platform/Settings.h"
 #include "support/TestSupport.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <gtest/gtest.h>
 

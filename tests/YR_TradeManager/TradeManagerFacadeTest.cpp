@@ -8,6 +8,8 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "support/TestSupport.h"
+#include "FrameworkInterface/HandOffRecords.h"
+#include "PlatformRecords/MarketSetConfig.h"
 
 #include <QDir>
 #include <QFileInfo>

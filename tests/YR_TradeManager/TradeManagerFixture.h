@@ -12,6 +12,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 #include "support/UiTestSupport.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -7,6 +7,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/View.h"
 #include "support/UiTestSupport.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <gtest/gtest.h>
 

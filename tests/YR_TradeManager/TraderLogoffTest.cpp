@@ -9,6 +9,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/FakeModuleEntry.h"
 #include "support/TestSupport.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

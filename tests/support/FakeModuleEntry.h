@@ -6,6 +6,7 @@
 // support library itself does not link.
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/ViewController.h"
+#include "platform/Errors.h"
 
 #include <QMutex>
 #include <QMutexLocker>

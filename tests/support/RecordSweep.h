@@ -6,6 +6,7 @@
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"
 #include "platform/KeyedArchive.h"
+#include "platform/Errors.h"
 
 #include <pugixml.hpp>
 

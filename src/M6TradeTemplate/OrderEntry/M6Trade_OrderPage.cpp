@@ -19,6 +19,7 @@
 #include "platform/ui/View.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/Format.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QHash>
 #include <QMouseEvent>

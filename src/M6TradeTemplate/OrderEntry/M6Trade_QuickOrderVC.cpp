@@ -18,6 +18,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <QFontMetricsF>

@@ -121,7 +121,15 @@ void M6Trade_CardQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath)
 void M6Trade_CardQueryVC::reloadWith(const Rows& rows)
 {
     station_ = rows;
-    list_->setRows(buildRows(station_, current_.key));
+    // Kept cards hold the names and code texts they were built with: a new session, or a
+    // new commodity list, builds every card again.
+    const QString context = QStringLiteral("%1/%2/%3")
+                                .arg(current_.key)
+                                .arg(memory()->epoch())
+                                .arg(quintptr(memory()->snapshot(M6Trade_MemoryData::kCommodityInfoArray).get()));
+    list_->setRows(kept_.rebuild(station_, context, [this](const Rows& shown, QList<qsizetype>* sources) {
+        return buildRows(shown, current_.key, sources);
+    }));
     if (noData_) noData_->showForRowCount(list_->rows().size());
 }
 
@@ -175,7 +183,7 @@ void M6Trade_OrderInfoVC::query()
                 m->cacheOrderArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
                 m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));
             }
-            reloadWith(M6Trade_QueryRows::ordersByNumberText(*m->snapshot(M6Trade_MemoryData::kOrderArray)));
+            reloadWith(byNumberText_.order(*m->snapshot(M6Trade_MemoryData::kOrderArray)));
         },
         [this] {
             hideActivityIndicatorView();
@@ -184,12 +192,13 @@ void M6Trade_OrderInfoVC::query()
     showActivityIndicatorView();
 }
 
-QList<M6Trade_CardRow> M6Trade_OrderInfoVC::buildRows(const Rows& rows, const QString& filterKey)
+QList<M6Trade_CardRow> M6Trade_OrderInfoVC::buildRows(const Rows& rows, const QString& filterKey,
+                                                      QList<qsizetype>* sources)
 {
     const M6Trade_SelectItemsUtil util(profile());
     return M6Trade_QueryRows::orderInfoRows(
         rows, filterKey, commodityNames(), [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); },
-        [&util](const QString& c) { return util.getTransferModeSelectItemWithKey(c); });
+        [&util](const QString& c) { return util.getTransferModeSelectItemWithKey(c); }, sources);
 }
 
 // ---------------------------------------------------------------- deal detail
@@ -251,11 +260,13 @@ void M6Trade_DealDetailVC::query()
         [this] { endRefreshing(); });
 }
 
-QList<M6Trade_CardRow> M6Trade_DealDetailVC::buildRows(const Rows& rows, const QString& filterKey)
+QList<M6Trade_CardRow> M6Trade_DealDetailVC::buildRows(const Rows& rows, const QString& filterKey,
+                                                       QList<qsizetype>* sources)
 {
     const M6Trade_SelectItemsUtil util(profile());
-    return M6Trade_QueryRows::dealDetailRows(rows, filterKey, commodityNames(),
-                                             [&util](const QString& c) { return util.getDealModeSelectItemWithKey(c); });
+    return M6Trade_QueryRows::dealDetailRows(
+        rows, filterKey, commodityNames(), [&util](const QString& c) { return util.getDealModeSelectItemWithKey(c); },
+        sources);
 }
 
 } // namespace qorv

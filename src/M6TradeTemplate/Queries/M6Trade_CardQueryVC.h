@@ -41,15 +41,18 @@ public:
     void buttonShowLcSetViewClick();
     void lcSetViewWithDidSelectRow(const IndexPath& indexPath) override;
 
-    // Keeps rows as the unfiltered copy and shows those that pass the filter.
+    // Keeps rows as the unfiltered copy and shows those that pass the filter. Cards of
+    // records the last reload showed are kept: a reply costs the rows it changed.
     void reloadWith(const M6Trade_QueryRows::Rows& rows);
 
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
 
-    // The cards of the rows that pass the filter key.
-    virtual QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) = 0;
+    // The cards of the rows that pass the filter key, with the index of each card's row
+    // appended to *sources.
+    virtual QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey,
+                                             QList<qsizetype>* sources) = 0;
     // Ends the pull on the list (after any reply).
     void endRefreshing();
     M6Trade_QueryRows::NameLookup commodityNames() const;
@@ -66,6 +69,7 @@ private:
     QPointer<NoDataView> noData_;
     M6Trade_SelectItemVO current_;
     M6Trade_QueryRows::Rows station_;
+    KeptCards kept_;
 };
 
 // The day's orders, the highest order number first (8.114).
@@ -78,7 +82,11 @@ public:
     void queryOrderInfoData() { query(); }
 
 protected:
-    QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
+    QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey,
+                                     QList<qsizetype>* sources) override;
+
+private:
+    KeptTextOrder byNumberText_ = M6Trade_QueryRows::byNumberText();
 };
 
 // The day's deals, newest first, fetched twenty after the newest cached one (8.112).
@@ -93,7 +101,8 @@ public:
     QString getFirstSubmitID() const;
 
 protected:
-    QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey) override;
+    QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey,
+                                     QList<qsizetype>* sources) override;
 };
 
 } // namespace qorv

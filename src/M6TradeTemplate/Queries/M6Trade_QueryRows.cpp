@@ -41,21 +41,19 @@ NameLookup remembered(NameLookup lookup)
     return [lookup = std::move(lookup), seen](const QString& id) { return seen->ask(lookup, id); };
 }
 
+KeptTextOrder byNumberText()
+{
+    return KeptTextOrder(Reader("ON"));
+}
+
 Rows ordersByNumberText(const Rows& cache)
 {
-    Reader number("ON");
-    std::vector<std::pair<QString, std::shared_ptr<const Record>>> keyed;
-    keyed.reserve(static_cast<size_t>(cache.size()));
-    for (const auto& row : cache) keyed.emplace_back(number(row), row);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    Rows out;
-    out.reserve(cache.size());
-    for (auto& k : keyed) out.append(std::move(k.second));
-    return out;
+    return byNumberText().order(cache);
 }
 
 QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
-                                     const CodeLookup& orderStatus, const CodeLookup& transferMode)
+                                     const CodeLookup& orderStatus, const CodeLookup& transferMode,
+                                     QList<qsizetype>* sources)
 {
     enum { BuySign, CommodityID, CommodityName, OrderPrice, OrderCount, ContractTransferSign, Surplus, OrderStatus,
            TransferMode, SubmitOrderTime, FrozenFund, WithDrawOrderTime, OrderBillNum };
@@ -90,18 +88,20 @@ QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKe
         });
     QList<M6Trade_CardRow> out;
     out.reserve(orders.size());
-    for (const auto& row : orders) {
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const auto& row = orders.at(i);
         if (!passes(filterKey, form->bs(row))) continue;
         form->commodity.ask(name, form->coi(row));
         form->status.ask(orderStatus, form->os(row));
         form->mode.ask(transferMode, form->cm(row));
         out.append(M6Trade_CardRow(keys, writer, row));
+        if (sources) sources->append(i);
     }
     return out;
 }
 
 QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKey, const NameLookup& name,
-                                      const CodeLookup& dealMode)
+                                      const CodeLookup& dealMode, QList<qsizetype>* sources)
 {
     enum { CommodityID, CommodityName, BuySign, DealPrice, DealCount, ContractTransferSign, DealMoney, TransferPL,
            TransferHoldingPrice, TransferValueAddedTax, ServiceFee, TransferHoldingBillNum, DealMode, DealTime, DealNum,
@@ -115,7 +115,8 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
     const NameLookup mode = remembered(dealMode), commodity = remembered(name);
     QList<M6Trade_CardRow> out;
     out.reserve(deals.size());
-    for (const auto& row : deals) {
+    for (qsizetype i = 0; i < deals.size(); ++i) {
+        const auto& row = deals.at(i);
         QString buySign = bs(row);
         if (!passes(filterKey, buySign)) continue;
         const QString id = coi(row);
@@ -137,11 +138,13 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
         card.set(DealNum, tn(row));
         card.set(OrderBillNum, on(row));
         out.append(std::move(card));
+        if (sources) sources->append(i);
     }
     return out;
 }
 
-QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus)
+QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus,
+                                     QList<qsizetype>* sources)
 {
     enum { CommodityName, CommodityID, BuySign, ContractTransferSign, Price, Quantity, OrderNum, Status, NoTrade, Date };
     static const auto keys = M6Trade_CardRow::keysOf({"commodityName", "commodityID", "buySign", "contractTransferSign",
@@ -170,12 +173,14 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
         });
     QList<M6Trade_CardRow> out;
     out.reserve(orders.size());
-    for (const auto& row : orders) {
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const auto& row = orders.at(i);
         const QString code = form->os(row);
         if (code != QLatin1String("1") && code != QLatin1String("2")) continue;
         form->commodity.ask(name, form->coi(row));
         form->status.ask(orderStatus, code);
         out.append(M6Trade_CardRow(keys, writer, row));
+        if (sources) sources->append(i);
     }
     return out;
 }

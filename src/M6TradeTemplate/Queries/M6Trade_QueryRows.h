@@ -1,12 +1,15 @@
 #pragma once
 // What the order and deal lists show, built from the module memory's cached rows. The
 // cached rows are the module's own record classes, so fields are read by element name.
-// Every builder here runs on each reply over the whole trade day's cache: code texts and
+// A builder may run over the whole trade day's cache (a first build, a filter change): code texts and
 // commodity names are looked up once per distinct code or ID, not once per row, and the
 // order lists' rows write their texts only when read (the lookups' answers are kept for
-// that, so a lookup need not outlive the build).
+// that, so a lookup need not outlive the build). Screens keep what they built between
+// replies (KeptCards, KeptTextOrder), so a reply costs the rows it changed; each builder
+// appends to *sources, when given, the index in its rows of each card's row.
 #include "M6TradeTemplate/Lists/M6Trade_CardRow.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
+#include "TradeKit/KeptRows.h"
 
 #include <QList>
 #include <functional>
@@ -32,18 +35,22 @@ inline bool passes(const QString& filterKey, const QString& buySign) { return fi
 // The day's orders as the order query shows them: ordered by order number compared as
 // text, greatest first (so 9 stands above 10), without touching the cache's own order.
 Rows ordersByNumberText(const Rows& cache);
+// That order kept between replies.
+KeptTextOrder byNumberText();
 
 // One card row per order passing the filter, in the given order.
 QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
-                                 const CodeLookup& orderStatus, const CodeLookup& transferMode);
+                                 const CodeLookup& orderStatus, const CodeLookup& transferMode,
+                                 QList<qsizetype>* sources = nullptr);
 
 // One card row per cached deal passing the filter, in cache order.
 QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKey, const NameLookup& name,
-                                  const CodeLookup& dealMode);
+                                  const CodeLookup& dealMode, QList<qsizetype>* sources = nullptr);
 
 // One withdraw card per order that can still be withdrawn (status 1, ordered, or 2,
 // partly traded), in cache order.
-QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus);
+QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus,
+                                     QList<qsizetype>* sources = nullptr);
 
 // Lookups that remember their answers for one rebuild.
 NameLookup remembered(NameLookup lookup);

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "platform/ui/NavigationController.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 namespace qorv {
 

@@ -118,10 +118,16 @@ void M6Trade_WithdrawOrderVC::query()
 void M6Trade_WithdrawOrderVC::reloadCards()
 {
     const M6Trade_SelectItemsUtil util(profile());
-    cards_ = M6Trade_QueryRows::withdrawCards(
-        *memory()->snapshot(M6Trade_MemoryData::kOrderArray),
-        [this](const QString& id) { return getCommodityNameWithCommodityID(id); },
-        [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); });
+    const auto m = memory();
+    // As the order query: kept cards hold the names and texts of their session.
+    const QString context = QStringLiteral("%1/%2").arg(m->epoch()).arg(
+        quintptr(m->snapshot(M6Trade_MemoryData::kCommodityInfoArray).get()));
+    cards_ = kept_.rebuild(*m->snapshot(M6Trade_MemoryData::kOrderArray), context,
+                           [this, &util](const M6Trade_QueryRows::Rows& rows, QList<qsizetype>* sources) {
+                               return M6Trade_QueryRows::withdrawCards(
+                                   rows, [this](const QString& id) { return getCommodityNameWithCommodityID(id); },
+                                   [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); }, sources);
+                           });
     if (noData_) noData_->showForRowCount(cards_.size());
     table_->reloadData();
 }

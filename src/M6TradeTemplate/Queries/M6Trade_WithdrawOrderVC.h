@@ -8,6 +8,7 @@
 // taken at the tap, since a reply arriving while the alert is up may reorder the cards.
 #include "M6TradeTemplate/Lists/M6Trade_CardList.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
+#include "TradeKit/KeptRows.h"
 #include "TradeKit/NoDataView.h"
 
 #include <QPointer>
@@ -74,6 +75,7 @@ private:
     TableView* table_;
     QPointer<NoDataView> noData_;
     QList<M6Trade_CardRow> cards_;
+    KeptCards kept_;
 };
 
 } // namespace qorv

@@ -8,6 +8,7 @@
 #include "PlatformRecords/MarketSetConfig.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Records.h"
+#include "FrameworkInterface/HandOffRecords.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_StartRecords.h"
 
 #include "platform/Settings.h"
+#include "PlatformRecords/ServerListRecords.h"
 
 namespace qorv {
 

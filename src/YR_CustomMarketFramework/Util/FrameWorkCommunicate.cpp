@@ -6,6 +6,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 namespace qorv {
 

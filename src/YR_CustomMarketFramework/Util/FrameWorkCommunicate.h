@@ -2,6 +2,7 @@
 // The shell's answer to trade management and quotation: it holds nothing and computes
 // every answer from the memory data at the time of the call.
 #include "FrameworkInterface/FrameworkProtocols.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 namespace qorv {
 

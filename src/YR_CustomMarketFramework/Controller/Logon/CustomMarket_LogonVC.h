@@ -6,6 +6,7 @@
 // their area is hidden while those services are not installed.
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_AuthCodeView.h"
+#include "PlatformRecords/AccountRecords.h"
 
 namespace qorv {
 

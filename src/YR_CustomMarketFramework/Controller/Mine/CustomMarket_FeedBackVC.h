@@ -4,6 +4,7 @@
 // keeps what was typed; success empties the form but keeps the kind.
 #include "HttpTrade/HttpTrade.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_BaseViewController.h"
+#include "HttpTrade/ResponseVO.h"
 
 class QPlainTextEdit;
 
