@@ -213,6 +213,7 @@ void M6Trade_OrderCell::buildViews()
     for (TextField* f : {commodityTF_, priceTF_, assignPriceTF_, assignTypeTF_})
         f->setShouldChangeCharacters(filter(OrderInputFilter::Field::Price));
     quantityTF_->setShouldChangeCharacters(filter(OrderInputFilter::Field::Quantity));
+    quantityTF_->setResignsOnReturn(true);
 
     connect(lowestBtn_, &Button::clicked, this, &M6Trade_OrderCell::lowestBtnClicked);
     connect(highestBtn_, &Button::clicked, this, &M6Trade_OrderCell::highestBtnClicked);

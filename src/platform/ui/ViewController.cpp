@@ -3,6 +3,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/TabBarController.h"
@@ -256,6 +257,12 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
     } else {
         if (state_ == AppearanceState::Disappeared || state_ == AppearanceState::Disappearing) return;
         state_ = AppearanceState::Disappearing;
+        // A field of a screen that leaves ends its editing now; left alone, the focus would
+        // move on to whatever field comes next once the screen hides, under the trader's
+        // next click.
+        if (QWidget* focused = window()->focusWidget(); focused && (focused == this || isAncestorOf(focused))) {
+            InputViews::resignFirstResponder(focused);
+        }
         viewWillDisappear(animated);
     }
     for (ViewController* child : appearanceChildren()) child->beginAppearanceTransition(appearing, animated);
@@ -266,6 +273,9 @@ void ViewController::endAppearanceTransition()
     if (state_ == AppearanceState::Appearing) {
         state_ = AppearanceState::Appeared;
         viewDidAppear(false);
+        if (initialFocus_ && initialFocus_->isVisible() && initialFocus_->isEnabled()) {
+            InputViews::becomeFirstResponder(initialFocus_);
+        }
     } else if (state_ == AppearanceState::Disappearing) {
         state_ = AppearanceState::Disappeared;
         viewDidDisappear(false);
@@ -358,6 +368,15 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 
     controller->raise();
     controller->show();
+    // What is presented takes the keys: the field under an alert no longer gets Enter.
+    // (A full-screen presentation has already ended the editing of the screen it covers.)
+    QWidget* focused = controller->window()->focusWidget();
+    controller->focusBeforePresentation_ = focused;
+    if (controller->focusPolicy() != Qt::NoFocus) {
+        controller->setFocus(Qt::OtherFocusReason);
+    } else if (focused && !controller->isAncestorOf(focused)) {
+        InputViews::resignFirstResponder(focused);
+    }
     QPointer<ViewController> self(controller);
     const int height = container->height();
     Animation::run(controller, (animated && fullScreen) ? 300 : 0,
@@ -398,6 +417,16 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
     if (uncovered && visible) uncovered->beginAppearanceTransition(true, animated);
     if (host && host->presented_ == this) host->presented_ = nullptr;
     presenting_ = nullptr;
+    // The focus goes back where it was before the presentation (the field the trader was
+    // typing in when the alert came), never to a widget of the screen that leaves.
+    if (QWidget* focused = window()->focusWidget(); focused && (focused == this || isAncestorOf(focused))) {
+        InputViews::resignFirstResponder(focused);
+    }
+    if (QWidget* before = focusBeforePresentation_; before && before != this && !isAncestorOf(before)) {
+        if (before->isVisible() && before->isEnabled() && before->focusPolicy() != Qt::NoFocus) {
+            before->setFocus(Qt::OtherFocusReason);
+        }
+    }
 
     QPointer<ViewController> self(this);
     const int height = parentWidget() ? parentWidget()->height() : this->height();
