@@ -131,7 +131,8 @@ void M6Trade_OrderCell::buildViews()
     commodityView_ = framedBox(this, colour);
     commodityTF_ = field(commodityView_, TextField::KeyboardType::Default);
     commodityTF_->setReadOnly(true);
-    searchBtn_ = new Button(QStringLiteral("🔍"), commodityView_);
+    searchBtn_ = new Button(commodityView_);
+    searchBtn_->setImage(profile_.module.bundle().image(QStringLiteral("search.png")));   // the font has no glyph for it
     Layer::of(searchBtn_)->setCornerRadius(6);
     Layer::of(searchBtn_)->setMasksToBounds(true);
     priceView_ = framedBox(this, colour);
