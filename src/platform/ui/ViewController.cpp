@@ -257,12 +257,16 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
     } else {
         if (state_ == AppearanceState::Disappeared || state_ == AppearanceState::Disappearing) return;
         state_ = AppearanceState::Disappearing;
-        // A field of a screen that leaves ends its editing now; left alone, the focus would
-        // move on to whatever field comes next once the screen hides, under the trader's
-        // next click.
-        if (QWidget* focused = window()->focusWidget(); focused && (focused == this || isAncestorOf(focused))) {
-            InputViews::resignFirstResponder(focused);
-        }
+        // A field of a screen that leaves ends its editing; left alone, the focus would move
+        // on to whatever field comes next once the screen hides, under the trader's next
+        // click. After the current call: the leaving may start inside that field's own
+        // change check, which must not see its field lose the focus half-way.
+        QPointer<ViewController> self(this);
+        MainQueue::post(this, [self] {
+            if (!self || self->state_ == AppearanceState::Appeared || self->state_ == AppearanceState::Appearing) return;
+            QWidget* focused = self->window()->focusWidget();
+            if (focused && (focused == self || self->isAncestorOf(focused))) InputViews::resignFirstResponder(focused);
+        });
         viewWillDisappear(animated);
     }
     for (ViewController* child : appearanceChildren()) child->beginAppearanceTransition(appearing, animated);
@@ -369,15 +373,19 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     controller->raise();
     controller->show();
     // What is presented takes the keys: the field under an alert no longer gets Enter.
-    // (A full-screen presentation has already ended the editing of the screen it covers.)
-    QWidget* focused = controller->window()->focusWidget();
-    controller->focusBeforePresentation_ = focused;
-    if (controller->focusPolicy() != Qt::NoFocus) {
-        controller->setFocus(Qt::OtherFocusReason);
-    } else if (focused && !controller->isAncestorOf(focused)) {
-        InputViews::resignFirstResponder(focused);
-    }
+    // The focus moves after the current call (an alert may come from inside a field's own
+    // change check); the widget that held it is the one to give it back to.
+    controller->focusBeforePresentation_ = controller->window()->focusWidget();
     QPointer<ViewController> self(controller);
+    MainQueue::post(controller, [self] {
+        if (!self || !self->presentingViewController()) return;
+        QWidget* focused = self->window()->focusWidget();
+        if (self->focusPolicy() != Qt::NoFocus) {
+            self->setFocus(Qt::OtherFocusReason);
+        } else if (focused && focused != self && !self->isAncestorOf(focused)) {
+            InputViews::resignFirstResponder(focused);
+        }
+    });
     const int height = container->height();
     Animation::run(controller, (animated && fullScreen) ? 300 : 0,
         [self, height](qreal t) {

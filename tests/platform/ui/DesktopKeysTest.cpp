@@ -36,7 +36,8 @@ void typeText(QWidget* window, const QString& text)
     for (QChar c : text) typeKey(window, c.unicode(), Qt::NoModifier, QString(c));
 }
 
-// A screen with two fields, one above the other.
+// A screen with two fields, one near the top, one low, where a keypad opened for the
+// first would cover it.
 class FormScreen : public ViewController {
 public:
     FormScreen()
@@ -44,7 +45,10 @@ public:
         first = new TextField(this);
         first->setGeometry(20, 40, 200, 30);
         second = new TextField(this);
-        second->setGeometry(20, 100, 200, 30);
+        second->setGeometry(20, 600, 200, 30);
+        auto* keypad = new QWidget;
+        keypad->resize(390, 300);
+        InputViews::setInputView(first, keypad);
         connect(first, &TextField::shouldReturn, this, [this] { ++returns; });
     }
     TextField* first;
@@ -132,8 +136,10 @@ TEST_F(DesktopKeysTest, afterAnAlertTheFocusIsBackInTheFieldAndAClickIntoAnother
     root->first->setFocus();
     auto* alert = new AlertController(QStringLiteral("提示信息"), QStringLiteral("密码不能为空"));
     alert->addAction(QStringLiteral("确定"), AlertAction::Style::Cancel);
+    ASSERT_NE(InputViews::activePanel(), nullptr);
     AlertController::presentOnKeyWindow(alert, true);
     settle();
+    EXPECT_EQ(InputViews::activePanel(), nullptr);   // no keypad over the alert's buttons
     typeText(window.get(), QStringLiteral("12"));   // keys for the alert, not for the field
     EXPECT_EQ(root->first->text(), QString());
 
@@ -144,6 +150,9 @@ TEST_F(DesktopKeysTest, afterAnAlertTheFocusIsBackInTheFieldAndAClickIntoAnother
     typeText(window.get(), QStringLiteral("ab"));
     EXPECT_EQ(root->first->text(), QStringLiteral("ab"));
 
+    // The keypad is back with the field; done with it, the low field takes the next click.
+    InputViews::resignFirstResponder(root->first);
+    settle();
     EXPECT_EQ(tapOnTop(root->second, QPoint(10, 10)), static_cast<QWidget*>(root->second));
     settle();
     EXPECT_TRUE(root->second->hasFocus());
@@ -202,17 +211,19 @@ TEST_F(DesktopKeysTest, aBackStepLeavesNoFieldEditedAndTheNextClickTakesTyping)
     FormScreen* next = push();
     next->first->setFocus();
     ASSERT_TRUE(next->first->hasFocus());
+    ASSERT_NE(InputViews::activePanel(), nullptr);   // its keypad covers the lower half
     typeKey(window.get(), Qt::Key_Escape);
     settle();
     ASSERT_EQ(nav->topViewController(), root.data());
-    // The focus did not wander into a field of the screen shown again.
+    // The focus did not wander into a field of the screen shown again, and no keypad is
+    // left over it.
     EXPECT_FALSE(root->first->hasFocus());
     EXPECT_FALSE(root->second->hasFocus());
-    EXPECT_EQ(InputViews::activeField(), nullptr);
+    EXPECT_EQ(InputViews::activePanel(), nullptr);
     typeText(window.get(), QStringLiteral("9"));
     EXPECT_EQ(root->first->text() + root->second->text(), QString());
 
-    tapOnTop(root->second, QPoint(10, 10));
+    EXPECT_EQ(tapOnTop(root->second, QPoint(10, 10)), static_cast<QWidget*>(root->second));
     settle();
     typeText(window.get(), QStringLiteral("35"));
     EXPECT_EQ(root->second->text(), QStringLiteral("35"));
