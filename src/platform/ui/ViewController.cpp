@@ -427,10 +427,13 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
     presenting_ = nullptr;
     // The focus goes back where it was before the presentation (the field the trader was
     // typing in when the alert came), never to a widget of the screen that leaves.
-    if (QWidget* focused = window()->focusWidget(); focused && (focused == this || isAncestorOf(focused))) {
-        InputViews::resignFirstResponder(focused);
-    }
-    if (QWidget* before = focusBeforePresentation_; before && before != this && !isAncestorOf(before)) {
+    // A focus someone already moved elsewhere (a cancel that puts the trader back in a
+    // field) stays where it was put.
+    QWidget* focused = window()->focusWidget();
+    const bool heldHere = focused && (focused == this || isAncestorOf(focused));
+    if (heldHere) InputViews::resignFirstResponder(focused);
+    if (QWidget* before = focusBeforePresentation_; (heldHere || !focused || focused == window()) && before &&
+                                                    before != window() && before != this && !isAncestorOf(before)) {
         if (before->isVisible() && before->isEnabled() && before->focusPolicy() != Qt::NoFocus) {
             before->setFocus(Qt::OtherFocusReason);
         }
