@@ -8,6 +8,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include <QPointer>
+
 namespace qorv {
 
 namespace {
@@ -121,6 +123,19 @@ M6Trade_CommodityPropertyView::Rows sampleShownProperties()
 void registerTimebargainM6DeliveryGallery()
 {
     const QString lib = QStringLiteral("TimebargainM6");
+    Gallery::add({lib, QStringLiteral("TimebargainM6_SettlementDeclarationFrameVC"), [] {
+        // The frame makes its pages from the module's storyboards, as in the client; its
+        // first page, the delivery quotations, then gets the offers of the sample session.
+        registerTimebargainM6DeliveryScreens();
+        deliverySession();
+        auto* frame = new TimebargainM6_SettlementDeclarationFrameVC;
+        frame->setFirstPageIndex(0);
+        QPointer<TimebargainM6_SettlementDeclarationFrameVC> guard(frame);
+        return inWindow(frame, [guard] {
+            if (!guard) return;
+            for (auto* page : guard->findChildren<TimebargainM6_SettlementInfoVC*>()) page->reloadSettlementInfoDataWith(sampleOffers());
+        });
+    }});
     Gallery::add({lib, QStringLiteral("TimebargainM6_SettlementInfoVC"), [] {
         deliverySession();
         auto* page = new TimebargainM6_SettlementInfoVC;

@@ -1,6 +1,10 @@
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 
 #include "TimebargainM6/TimebargainM6_Classes.h"
+#include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
+#include "TimebargainM6/TimebargainM6_OrderEntry.h"
+#include "TimebargainM6/TimebargainM6_QueryClasses.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -23,10 +27,51 @@ void demoSession()
     memory->setSession(session);
 }
 
-QWidget* inWindow(ViewController* screen)
+void demoMarket()
+{
+    demoSession();
+    const auto memory = TimebargainM6_MemoryData::getInstance();
+    M6Trade_MemoryData::CommodityRows rows;
+    const struct {
+        const char* id;
+        const char* name;
+        const char* low;
+        const char* up;
+        const char* settle;
+    } commodities[] = {{"410001", "黄金延期", "407.05", "497.55", "452.30"},
+                       {"410002", "白银延期", "5067", "6193", "5630"},
+                       {"410003", "铂金延期", "196.55", "240.25", "218.40"}};
+    for (const auto& c : commodities) {
+        auto row = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+        row->commodityID = QString::fromLatin1(c.id);
+        row->commodityName = QString::fromUtf8(c.name);
+        row->todayLowLimitPrice = QString::fromLatin1(c.low);
+        row->todayUpLimitPrice = QString::fromLatin1(c.up);
+        row->yesterdaySettlePrice = QString::fromLatin1(c.settle);
+        row->minChangePrice = QStringLiteral("0.05");
+        row->minChangeQuantity = QStringLiteral("1");
+        row->tradeMode = QStringLiteral("0");
+        rows.append(row);
+    }
+    memory->publish(M6Trade_MemoryData::kCommodityInfoArray, rows);
+}
+
+QWidget* inWindow(ViewController* screen, std::function<void()> replies)
 {
     auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
+    auto* nav = new NavigationController(screen);
+    window->setRootViewController(nav);
+    // Runs after the window is shown (the gallery shows it right away): the screens have
+    // sent their queries by then, and nothing will answer them here.
+    QPointer<NavigationController> guard(nav);
+    MainQueue::post(window, [guard, replies = std::move(replies)] {
+        if (!guard) return;
+        if (replies) replies();
+        for (ModuleBaseVC* s : guard->findChildren<ModuleBaseVC*>()) s->hideActivityIndicatorView();
+        NavigationBar* bar = guard->navigationBar();
+        auto* top = qobject_cast<ModuleBaseVC*>(guard->topViewController());
+        if (top && bar->titleText().isEmpty() && !bar->titleView()) top->setLogoTitle(QString());
+    });
     return window;
 }
 
@@ -38,14 +83,12 @@ void registerTimebargainM6Gallery()
 {
     registerTimebargainM6OrderEntryGallery();
     Gallery::add({QStringLiteral("TimebargainM6"), QStringLiteral("TimebargainM6_MainFrameVC"), [] {
-        demoSession();
+        // The frame makes its pages from the module's storyboards, as in the client.
+        registerTimebargainM6OrderEntryScreens();
+        registerTimebargainM6QueryScreens();
+        registerTimebargainM6DeliveryScreens();
+        demoMarket();
         auto* frame = new TimebargainM6_MainFrameVC;
-        frame->setFirstPageIndex(0);
-        return inWindow(frame);
-    }});
-    Gallery::add({QStringLiteral("TimebargainM6"), QStringLiteral("TimebargainM6_SettlementDeclarationFrameVC"), [] {
-        demoSession();
-        auto* frame = new TimebargainM6_SettlementDeclarationFrameVC;
         frame->setFirstPageIndex(0);
         return inWindow(frame);
     }});

@@ -14,39 +14,7 @@ namespace qorv {
 
 using timebargainM6Gallery::inWindow;
 
-namespace {
-
-// The demo session with a few commodities.
-void demoMarket()
-{
-    timebargainM6Gallery::demoSession();
-    const auto memory = TimebargainM6_MemoryData::getInstance();
-    M6Trade_MemoryData::CommodityRows rows;
-    const struct {
-        const char* id;
-        const char* name;
-        const char* low;
-        const char* up;
-        const char* settle;
-    } commodities[] = {{"410001", "黄金延期", "407.05", "497.55", "452.30"},
-                       {"410002", "白银延期", "5067", "6193", "5630"},
-                       {"410003", "铂金延期", "196.55", "240.25", "218.40"}};
-    for (const auto& c : commodities) {
-        auto row = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
-        row->commodityID = QString::fromLatin1(c.id);
-        row->commodityName = QString::fromUtf8(c.name);
-        row->todayLowLimitPrice = QString::fromLatin1(c.low);
-        row->todayUpLimitPrice = QString::fromLatin1(c.up);
-        row->yesterdaySettlePrice = QString::fromLatin1(c.settle);
-        row->minChangePrice = QStringLiteral("0.05");
-        row->minChangeQuantity = QStringLiteral("1");
-        row->tradeMode = QStringLiteral("0");
-        rows.append(row);
-    }
-    memory->publish(M6Trade_MemoryData::kCommodityInfoArray, rows);
-}
-
-} // namespace
+using timebargainM6Gallery::demoMarket;
 
 void registerTimebargainM6OrderEntryGallery()
 {

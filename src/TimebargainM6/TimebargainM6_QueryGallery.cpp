@@ -130,20 +130,13 @@ QList<M6Trade_HoldingCards::Bill> sampleBills()
     return reply;
 }
 
-QWidget* inWindow(ViewController* screen)
-{
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    return window;
-}
-
 template <typename Screen>
 GalleryEntry entry(const char* name, std::function<void(Screen*)> fill)
 {
     return {QStringLiteral("TimebargainM6"), QString::fromLatin1(name), [fill] {
                 sampleSession();
                 auto* screen = new Screen;
-                QWidget* window = inWindow(screen);
+                QWidget* window = timebargainM6Gallery::inWindow(screen);
                 screen->loadViewIfNeeded();
                 fill(screen);
                 return window;

@@ -50,6 +50,7 @@ void CommoditySearchVC::viewDidLoad()
     searchBar_->setKeyboardType(TextField::KeyboardType::Ascii);
     searchBar_->setClearButtonEnabled(true);
     View::setBackgroundColor(searchBar_, Qt::white);
+    setInitialFocusWidget(searchBar_);   // typing starts in the field
     connect(searchBar_, &QLineEdit::textEdited, this, &CommoditySearchVC::searchTextDidChange);
     connect(searchBar_, &TextField::didBeginEditing, this, &CommoditySearchVC::searchBarBeginEditing);
     close_->setTitle(text(QStringLiteral("cancelButtonTitile")));

@@ -49,6 +49,9 @@ void sampleUser()
     TradeManager_MemoryData::dispose();
     auto m = TradeManager_MemoryData::getInstance();
     m->userName = QStringLiteral("gallery");
+    // Every picture starts from the user's own files afresh: bindings and funds an earlier
+    // picture kept would list its traders again, once per picture that bound them.
+    TradeManager_MemoryDataCacheTools::unbindingAllTraders();
     // Nothing listens there: the page's checks and funds fail at once and show "--".
     m->quilvr_tradewebURL = QStringLiteral("http://127.0.0.1:9/platform");
     m->quilvrh_tradewebURL = QStringLiteral("http://127.0.0.1:9/trade");

@@ -12,6 +12,7 @@
 #include "platform/ui/WebPage.h"
 #include "support/UiTestSupport.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QScrollArea>
 #include <gtest/gtest.h>
@@ -149,6 +150,19 @@ TEST_F(CommodityDetailF10Test, LandscapeShowsTheMinuteLineAlone)
     EXPECT_EQ(screen->minLineMainView()->height(), screen->pageHeight() - 30);
 }
 
+// Whether the guide, drawn over a black screen, shows more than its dark veil: its pictures
+// are white.
+bool drawsPictures(Quotation_DetailGuideView* guide)
+{
+    QImage canvas(guide->size(), QImage::Format_ARGB32);
+    canvas.fill(Qt::black);
+    guide->render(&canvas);
+    for (int y = 0; y < canvas.height(); y += 2)
+        for (int x = 0; x < canvas.width(); x += 2)
+            if (canvas.pixelColor(x, y).lightness() > 200) return true;
+    return false;
+}
+
 // The first-use guide, which lives on the same screen.
 TEST_F(CommodityDetailF10Test, TheGuideTakesOneOrTwoTapsAndOnlyTheLastMarksItSeen)
 {
@@ -167,9 +181,11 @@ TEST_F(CommodityDetailF10Test, TheGuideTakesOneOrTwoTapsAndOnlyTheLastMarksItSee
         open();
         ASSERT_TRUE(pumpUntil([&] { return screen->guidePageView() != nullptr; }));
         QPointer<Quotation_DetailGuideView> guide = screen->guidePageView();
+        EXPECT_TRUE(drawsPictures(guide)) << "the veil shows what to do, not darkness alone";
         for (int tap = 1; tap < row.taps; ++tap) {
             guide->advance();
             EXPECT_TRUE(guide->showsShareGuide());
+            EXPECT_TRUE(drawsPictures(guide)) << "the share step";
             EXPECT_FALSE(Quotation_NSUserDefaultsTools::firstGuidePageTapped());
         }
         guide->advance();

@@ -532,6 +532,18 @@ TEST_F(QuotationMarketChoiceTest, BackIsRefusedWithNoMarketAnywhere)
     EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("32"));
 }
 
+TEST_F(QuotationMarketChoiceTest, ATileWithoutItsLogoShowsThePlaceholderPicture)
+{
+    // No market of this centre has a logo: each tile draws the placeholder where the logo
+    // goes, never an empty white square.
+    const QImage shot = choice->grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        const QRectF tile = choice->tileRect(i);
+        const QColor middle = shot.pixelColor(QPoint(int(tile.center().x()), int(tile.top() + 30)) * shot.devicePixelRatio());
+        EXPECT_NE(middle, QColor(Qt::white)) << i;
+    }
+}
+
 TEST_F(QuotationMarketChoiceTest, DragStates)
 {
     using S = Quotation_DragView::State;

@@ -75,7 +75,8 @@ TEST_F(AboutTest, RowsFollowTheConfiguredFields)
             }
         }
         EXPECT_EQ(about->copyrightLabel()->text(), QStringLiteral("© 某交易中心"));
-        EXPECT_FALSE(about->appVersionLabel()->text().isEmpty());
+        // The version as a trader reads it, never the build number it is checked by.
+        EXPECT_EQ(about->appVersionLabel()->text(), QStringLiteral("版本 1.0.0"));
         delete window.data();
         settle();
     }

@@ -10,6 +10,8 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "platform/UserDefaults.h"
 
+#include <QFontMetricsF>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -118,6 +120,12 @@ TEST_F(MainTabBarTest, TradeTabGetsTradeManagementsSharedController)
     ASSERT_TRUE(trade);
     EXPECT_EQ(trade, CustomMarket_MemoryData::GetInstance()->tradeManagerCommunicate->gotoTradeManagerVC());
     EXPECT_EQ(trade->tabBarItem()->tag(), 2);
+    // Its label is drawn as the others are, 11 points of the phone (pixels of ours).
+    for (int i = 0; i < 4; ++i) {
+        const QFont font = tabBar->viewControllerAt(i)->tabBarItem()->titleFont();
+        EXPECT_EQ(font.pixelSize(), 11) << i;
+        EXPECT_EQ(QFontMetricsF(font).height(), QFontMetricsF(trade->tabBarItem()->titleFont()).height()) << i;
+    }
     tabBar->userSelect(3);
     tabBar->userSelect(2);
     EXPECT_EQ(tabBar->viewControllerAt(2), trade);

@@ -1,6 +1,8 @@
 // Trade management's gallery entries build in a window under the name of their class.
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManagerGallery.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
@@ -53,6 +55,47 @@ TEST_F(TradeManagerGalleryTest, EveryScreenUnderItsClassWithTheRootNavigationAnd
     EXPECT_TRUE(names.contains(QStringLiteral("TraderManager_LogonRootNAV"))) << names.join(u' ').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("PlaceholderViewController-module-entry"))) << names.join(u' ').toStdString();
     EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+// The lists of traders show each trader once, whichever pictures were taken before them:
+// the binding pictures bind the same two traders each time they are taken.
+TEST_F(TradeManagerGalleryTest, TheTraderListsShowEachTraderOnceAfterTheBindingPictures)
+{
+    Gallery::clear();
+    registerTradeManagerGallery();
+    QHash<QString, GalleryEntry> entries;
+    for (const GalleryEntry& e : Gallery::entries()) entries.insert(e.name, e);
+    const auto take = [&](const char* name) {
+        EXPECT_TRUE(entries.contains(QLatin1String(name))) << name;
+        std::unique_ptr<QWidget> shot(entries.value(QLatin1String(name)).make());
+        shot->show();
+        test::settle();
+        return shot;
+    };
+    for (const char* binding : {"TradeManager_BindingListVC", "TradeManager_BindingPWKeyboardVC", "TradeManager_MyFundVC"})
+        take(binding);
+    {
+        auto shot = take("TradeManager_ChangeTraderVC");
+        auto* chooser = shot->findChild<TradeManager_ChangeTraderVC*>();
+        ASSERT_TRUE(chooser);
+        QStringList keys;
+        for (const auto& section : chooser->dataArray)
+            for (const auto& t : section) keys << t->getKey();
+        EXPECT_EQ(keys.size(), 2) << keys.join(u' ').toStdString();
+        EXPECT_EQ(keys.removeDuplicates(), 0);
+    }
+    {
+        auto shot = take("TradeManager_LogonListVC");
+        auto* list = shot->findChild<TradeManager_LogonListVC*>();
+        ASSERT_TRUE(list);
+        QStringList keys;
+        for (const auto& t : list->tradersArray) keys << t->getKey();
+        for (const auto& t : list->bindingDataArray) keys << t->getKey();
+        // This picture's user has bound nobody: the two history traders, unbound.
+        EXPECT_TRUE(list->bindingDataArray.isEmpty());
+        EXPECT_EQ(keys.size(), 2) << keys.join(u' ').toStdString();
+        EXPECT_EQ(keys.removeDuplicates(), 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Draws the pictures the screen layer and the kit ship with, at 1x and 2x:
 //   resources/goback.png                              the bare back arrow of navigation bars
 //   resources/QorvUtilBundle.bundle/zanwujilu.png     the empty-list picture
+//   resources/YR_TimebargainM6Bundle.bundle/search.png  the order form's commodity search key
+//   resources/YR_QuotationBundle.bundle/guideHandImage.png, guideTextImage.png,
+//   shareGuidePage.png                                the detail screen's first-use guide
 // Usage: qorv-kit-images <resources folder>
 #include <QDir>
 #include <QGuiApplication>
@@ -69,6 +72,69 @@ void emptyList(QPainter& p)
     p.drawPath(tray);
 }
 
+// A magnifying glass in the form's dark grey: it sits on the white commodity box.
+void searchGlass(QPainter& p)
+{
+    p.setPen(QPen(QColor(102, 102, 102), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3, 3, 11, 11));
+    p.setPen(QPen(QColor(102, 102, 102), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(13, 13), QPointF(18, 18));
+}
+
+// The guide's pictures are white on the guide's dark veil.
+const QColor kGuideInk(255, 255, 255);
+
+// A fingertip with a double arrow: swipe sideways between the chart pages.
+void guideHand(QPainter& p)
+{
+    const QPointF tip(150, 120);
+    p.setPen(QPen(kGuideInk, 3, Qt::DashLine, Qt::RoundCap));
+    p.drawLine(QPointF(60, 70), QPointF(240, 70));
+    p.setPen(QPen(kGuideInk, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const qreal dir : {-1.0, 1.0}) {
+        const QPointF end(150 + dir * 100, 70);
+        p.drawLine(end, end + QPointF(-dir * 14, -10));
+        p.drawLine(end, end + QPointF(-dir * 14, 10));
+    }
+    // The finger: a rounded shaft ending in the tip that touches the screen.
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(tip, 26, 26);
+    QPainterPath finger;
+    finger.addRoundedRect(QRectF(tip.x() - 16, tip.y() - 18, 32, 100), 16, 16);
+    p.setBrush(kGuideInk);
+    p.setPen(Qt::NoPen);
+    p.drawPath(finger);
+}
+
+void guideCaption(QPainter& p, const QRectF& box, const QString& text, int pixels)
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(pixels);
+    p.setFont(font);
+    p.setPen(kGuideInk);
+    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void guideText(QPainter& p)
+{
+    guideCaption(p, QRectF(0, 10, 390, 40), QStringLiteral("左右滑动，切换分时与K线"), 20);
+    guideCaption(p, QRectF(0, 52, 390, 28), QStringLiteral("点击任意处继续"), 14);
+}
+
+// The share step: an arrow up to the navigation bar's right, where sharing is.
+void shareGuide(QPainter& p)
+{
+    p.setPen(QPen(kGuideInk, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath arrow;
+    arrow.moveTo(250, 200);
+    arrow.cubicTo(330, 190, 390, 120, 400, 40);
+    p.drawPath(arrow);
+    p.drawLine(QPointF(400, 40), QPointF(388, 58));
+    p.drawLine(QPointF(400, 40), QPointF(414, 56));
+    guideCaption(p, QRectF(10, 210, 424, 80), QStringLiteral("点击右上角，把行情分享给好友"), 22);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,6 +153,13 @@ int main(int argc, char** argv)
     ok &= draw(root + QStringLiteral("/goback@2x.png"), QSize(12, 21), 2, backArrow);
     ok &= draw(kit + QStringLiteral("/zanwujilu.png"), QSize(185, 85), 1, emptyList);
     ok &= draw(kit + QStringLiteral("/zanwujilu@2x.png"), QSize(185, 85), 2, emptyList);
+    const QString m6 = root + QStringLiteral("/YR_TimebargainM6Bundle.bundle");
+    ok &= draw(m6 + QStringLiteral("/search.png"), QSize(21, 21), 1, searchGlass);
+    ok &= draw(m6 + QStringLiteral("/search@2x.png"), QSize(21, 21), 2, searchGlass);
+    const QString quotation = root + QStringLiteral("/YR_QuotationBundle.bundle");
+    ok &= draw(quotation + QStringLiteral("/guideHandImage.png"), QSize(300, 225), 2, guideHand);
+    ok &= draw(quotation + QStringLiteral("/guideTextImage.png"), QSize(390, 90), 2, guideText);
+    ok &= draw(quotation + QStringLiteral("/shareGuidePage.png"), QSize(444, 322), 2, shareGuide);
     if (!ok) std::fprintf(stderr, "could not write the pictures under %s\n", argv[1]);
     return ok ? 0 : 1;
 }

@@ -131,7 +131,8 @@ void M6Trade_OrderCell::buildViews()
     commodityView_ = framedBox(this, colour);
     commodityTF_ = field(commodityView_, TextField::KeyboardType::Default);
     commodityTF_->setReadOnly(true);
-    searchBtn_ = new Button(QStringLiteral("🔍"), commodityView_);
+    searchBtn_ = new Button(commodityView_);
+    searchBtn_->setImage(profile_.module.bundle().image(QStringLiteral("search.png")));   // the font has no glyph for it
     Layer::of(searchBtn_)->setCornerRadius(6);
     Layer::of(searchBtn_)->setMasksToBounds(true);
     priceView_ = framedBox(this, colour);
@@ -214,6 +215,7 @@ void M6Trade_OrderCell::buildViews()
     for (TextField* f : {commodityTF_, priceTF_, assignPriceTF_, assignTypeTF_})
         f->setShouldChangeCharacters(filter(OrderInputFilter::Field::Price));
     quantityTF_->setShouldChangeCharacters(filter(OrderInputFilter::Field::Quantity));
+    quantityTF_->setResignsOnReturn(true);
 
     connect(lowestBtn_, &Button::clicked, this, &M6Trade_OrderCell::lowestBtnClicked);
     connect(highestBtn_, &Button::clicked, this, &M6Trade_OrderCell::highestBtnClicked);

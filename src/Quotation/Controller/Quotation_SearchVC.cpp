@@ -114,6 +114,7 @@ void Quotation_SearchVC::viewDidLoad()
 
     searchBar_->setPlaceholderText(text("searchGuide"));
     searchBar_->setClearButtonEnabled(true);
+    setInitialFocusWidget(searchBar_);   // typing starts in the field
     const QColor bar = memory->navigationColor.isValid() ? memory->navigationColor : QColor(231, 47, 46);
     setStyleSheet(QStringLiteral("#searchBackground { background: %1; }").arg(bar.name()));
     closeButton_->setTitle(text("cancel"));

@@ -9,6 +9,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/Style.h"
 
 namespace qorv {
 
@@ -61,7 +62,7 @@ TabBarItem* CustomMarket_MainTabBarVC::makeItem(int index) const
     const TabRow& row = kTabs[index];
     auto* item = new TabBarItem(Bundle::main().localizedString(QLatin1String(row.titleKey)),
                                 Bundle::main().image(QLatin1String(row.image)), row.tag);
-    item->setTitleFont(QFont(QStringLiteral("Helvetica"), 11));
+    item->setTitleFont(Fonts::named(QStringLiteral("Helvetica"), 11));
     return item;
 }
 
@@ -81,7 +82,7 @@ void CustomMarket_MainTabBarVC::viewDidLoad()
     if (ViewController* notice = Storyboard::instantiateInitial(QStringLiteral("CustomMarket_NoticeStoryboard"))) {
         auto* item = new TabBarItem(Bundle::main().localizedString(QStringLiteral("notice_bottom")),
                                     Bundle::main().image(QStringLiteral("gonggao")), 3);
-        item->setTitleFont(QFont(QStringLiteral("Helvetica"), 11));
+        item->setTitleFont(Fonts::named(QStringLiteral("Helvetica"), 11));
         notice->setTabBarItem(item);
         notice->setParent(this);
         notice->hide();

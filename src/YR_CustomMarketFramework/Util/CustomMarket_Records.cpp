@@ -78,6 +78,11 @@ QString CustomMarket_BundleInfo::buildNumber()
     return QStringLiteral(QORV_BUILD_NUMBER);
 }
 
+QString CustomMarket_BundleInfo::versionName()
+{
+    return QStringLiteral(QORV_VERSION_NAME);
+}
+
 QString CustomMarket_BundleInfo::executableName()
 {
     return QStringLiteral("qorv-client");

@@ -57,6 +57,9 @@ struct CustomMarket_VersionInfoVO {
 class CustomMarket_BundleInfo {
 public:
     static QString buildNumber();     // "CFBundleVersion"
+    // The version a trader reads ("CFBundleShortVersionString", "1.0.0"); the build number
+    // is the same version as one number, for the update check.
+    static QString versionName();
     static QString executableName();
     static QString displayName();     // "CFBundleDisplayName"
     // Tests pretend to be another build; a null text restores the real one.

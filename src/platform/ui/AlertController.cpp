@@ -233,22 +233,23 @@ void AlertController::resizeEvent(QResizeEvent* e)
 void AlertController::keyPressEvent(QKeyEvent* event)
 {
     const QList<AlertAction*> all = actions();
+    auto press = [&](auto&& wanted) {
+        for (int i = 0; i < all.size(); ++i) {
+            if (wanted(all[i]) && all[i]->isEnabled()) return pressAction(i);
+        }
+        return false;
+    };
+    auto isCancel = [](AlertAction* a) { return a->style() == AlertAction::Style::Cancel; };
     if (event->key() == Qt::Key_Escape) {
-        for (int i = 0; i < all.size(); ++i) {
-            if (all[i]->style() == AlertAction::Style::Cancel) {
-                pressAction(i);
-                return;
-            }
-        }
+        if (press(isCancel)) return;
     } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && style_ == Style::Alert) {
-        for (int i = 0; i < all.size(); ++i) {
-            if (all[i]->style() != AlertAction::Style::Cancel) {
-                pressAction(i);
-                return;
-            }
-        }
+        // The default button is the first that does not cancel; an alert whose only
+        // button cancels ("确定" of a prompt) takes Enter on that one.
+        if (press([&](AlertAction* a) { return !isCancel(a); })) return;
+        if (all.size() == 1 && press(isCancel)) return;
     }
-    ViewController::keyPressEvent(event);
+    // A key the alert has no button for stops here: it never reaches the screens under it.
+    event->accept();
 }
 
 void AlertController::relayout()

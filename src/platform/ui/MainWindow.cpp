@@ -1,10 +1,13 @@
 #include "platform/ui/MainWindow.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/ViewController.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace qorv {
@@ -102,6 +105,50 @@ ViewController* MainWindow::topViewController() const
 void MainWindow::endEditing()
 {
     InputViews::endEditing(this);
+}
+
+bool MainWindow::goBack()
+{
+    // The screen on top is the last shown one in the window's stacking order: the root, or
+    // what a screen presented over the window (an alert, a search), whichever screen
+    // presented it.
+    ViewController* top = nullptr;
+    const QObjectList layers = children();
+    for (auto it = layers.crbegin(); it != layers.crend() && !top; ++it) {
+        auto* vc = qobject_cast<ViewController*>(*it);
+        if (vc && vc->isVisible()) top = vc;
+    }
+    if (!top) return false;
+    // The innermost shown bar with its arrow up: a tab's navigation inside the tab bar, a
+    // navigation presented over the window; bars of hidden tabs and covered screens are
+    // not visible and do not count.
+    NavigationBar* chosen = nullptr;
+    int chosenDepth = -1;
+    QList<NavigationBar*> bars = top->findChildren<NavigationBar*>();
+    for (NavigationBar* bar : bars) {
+        if (!bar->isVisible() || !bar->isBackButtonShown() || !bar->backButton()->isEnabled()) continue;
+        int depth = 0;
+        for (QWidget* w = bar; w && w != top; w = w->parentWidget()) ++depth;
+        if (depth > chosenDepth) {
+            chosen = bar;
+            chosenDepth = depth;
+        }
+    }
+    if (!chosen) return false;
+    chosen->backButton()->click();
+    return true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool escape = event->key() == Qt::Key_Escape && mods == Qt::NoModifier;
+    const bool altLeft = event->key() == Qt::Key_Left && mods == Qt::AltModifier;
+    if ((escape || altLeft) && goBack()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e)

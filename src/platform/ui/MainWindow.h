@@ -27,6 +27,10 @@ public:
     void makeKeyAndVisible();
     // Ends editing in the window: the focused field loses focus (the keyboard closes).
     void endEditing();
+    // The desktop's back key (Escape, Alt+Left): taps the back arrow of the navigation bar
+    // the trader sees on the top screen. False when that screen shows no back arrow (an
+    // alert, a root screen), and nothing happens.
+    bool goBack();
 
 signals:
     // A new root screen is in place and loaded (nullptr when the window was emptied).
@@ -36,6 +40,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
+    // Keys that no widget took come here (a field leaves Escape and Alt+Left alone).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<ViewController> root_;

@@ -1,9 +1,11 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/InputView.h"
 #include "platform/ui/Style.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QValidator>
 
 namespace qorv {
@@ -36,7 +38,11 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
     setFont(Fonts::system(15));
     setValidator(new TextFieldValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { lastText_ = t; });
-    connect(this, &QLineEdit::returnPressed, this, &TextField::shouldReturn);
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        QPointer<TextField> self(this);
+        emit shouldReturn();
+        if (self && resignsOnReturn_) InputViews::resignFirstResponder(this);
+    });
 }
 
 void TextField::setPlaceholderColor(const QColor& color)

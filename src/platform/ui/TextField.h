@@ -24,6 +24,11 @@ public:
     void setKeyboardType(KeyboardType type);
     KeyboardType keyboardType() const { return keyboardType_; }
     void setShouldChangeCharacters(ShouldChange check) { shouldChange_ = std::move(check); }
+    // The return key ends the editing of the field once shouldReturn has gone out, as a
+    // delegate whose textFieldShouldReturn: resigns the field; off (the start), the field
+    // keeps the focus.
+    void setResignsOnReturn(bool resigns) { resignsOnReturn_ = resigns; }
+    bool resignsOnReturn() const { return resignsOnReturn_; }
     // Offers the edit menu (copy, paste, select...) or nothing at all.
     void setEditMenuEnabled(bool enabled);
     bool isEditMenuEnabled() const { return editMenu_; }
@@ -51,6 +56,7 @@ private:
     KeyboardType keyboardType_ = KeyboardType::Default;
     ShouldChange shouldChange_;
     bool editMenu_ = true;
+    bool resignsOnReturn_ = false;
     QString lastText_;
     friend class TextFieldValidator;
 };

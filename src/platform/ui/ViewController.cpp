@@ -3,6 +3,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/TabBarController.h"
@@ -256,6 +257,16 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
     } else {
         if (state_ == AppearanceState::Disappeared || state_ == AppearanceState::Disappearing) return;
         state_ = AppearanceState::Disappearing;
+        // A field of a screen that leaves ends its editing; left alone, the focus would move
+        // on to whatever field comes next once the screen hides, under the trader's next
+        // click. After the current call: the leaving may start inside that field's own
+        // change check, which must not see its field lose the focus half-way.
+        QPointer<ViewController> self(this);
+        MainQueue::post(this, [self] {
+            if (!self || self->state_ == AppearanceState::Appeared || self->state_ == AppearanceState::Appearing) return;
+            QWidget* focused = self->window()->focusWidget();
+            if (focused && (focused == self || self->isAncestorOf(focused))) InputViews::resignFirstResponder(focused);
+        });
         viewWillDisappear(animated);
     }
     for (ViewController* child : appearanceChildren()) child->beginAppearanceTransition(appearing, animated);
@@ -266,6 +277,9 @@ void ViewController::endAppearanceTransition()
     if (state_ == AppearanceState::Appearing) {
         state_ = AppearanceState::Appeared;
         viewDidAppear(false);
+        if (initialFocus_ && initialFocus_->isVisible() && initialFocus_->isEnabled()) {
+            InputViews::becomeFirstResponder(initialFocus_);
+        }
     } else if (state_ == AppearanceState::Disappearing) {
         state_ = AppearanceState::Disappeared;
         viewDidDisappear(false);
@@ -358,7 +372,20 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 
     controller->raise();
     controller->show();
+    // What is presented takes the keys: the field under an alert no longer gets Enter.
+    // The focus moves after the current call (an alert may come from inside a field's own
+    // change check); the widget that held it is the one to give it back to.
+    controller->focusBeforePresentation_ = controller->window()->focusWidget();
     QPointer<ViewController> self(controller);
+    MainQueue::post(controller, [self] {
+        if (!self || !self->presentingViewController()) return;
+        QWidget* focused = self->window()->focusWidget();
+        if (self->focusPolicy() != Qt::NoFocus) {
+            self->setFocus(Qt::OtherFocusReason);
+        } else if (focused && focused != self && !self->isAncestorOf(focused)) {
+            InputViews::resignFirstResponder(focused);
+        }
+    });
     const int height = container->height();
     Animation::run(controller, (animated && fullScreen) ? 300 : 0,
         [self, height](qreal t) {
@@ -398,6 +425,19 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
     if (uncovered && visible) uncovered->beginAppearanceTransition(true, animated);
     if (host && host->presented_ == this) host->presented_ = nullptr;
     presenting_ = nullptr;
+    // The focus goes back where it was before the presentation (the field the trader was
+    // typing in when the alert came), never to a widget of the screen that leaves.
+    // A focus someone already moved elsewhere (a cancel that puts the trader back in a
+    // field) stays where it was put.
+    QWidget* focused = window()->focusWidget();
+    const bool heldHere = focused && (focused == this || isAncestorOf(focused));
+    if (heldHere) InputViews::resignFirstResponder(focused);
+    if (QWidget* before = focusBeforePresentation_; (heldHere || !focused || focused == window()) && before &&
+                                                    before != window() && before != this && !isAncestorOf(before)) {
+        if (before->isVisible() && before->isEnabled() && before->focusPolicy() != Qt::NoFocus) {
+            before->setFocus(Qt::OtherFocusReason);
+        }
+    }
 
     QPointer<ViewController> self(this);
     const int height = parentWidget() ? parentWidget()->height() : this->height();

@@ -184,6 +184,17 @@ public:
     // controller answers for its stack.
     virtual bool wantsBottomBarHidden() const { return false; }
 
+    // Keyboard focus, as the desktop's stand-in for the phone's first responder:
+    // - the field named here takes the focus each time the screen has appeared (a search
+    //   screen's field, so typing starts there at once);
+    // - a screen that leaves the screen (covered, popped, switched away) ends the editing
+    //   inside it, so the focus never wanders into a field of the screen left behind;
+    // - a presented screen takes the focus when it accepts it (an alert, so Enter and
+    //   Escape reach its buttons), and gives it back on dismissal to the widget that held
+    //   it before, when that widget is still on screen.
+    void setInitialFocusWidget(QWidget* field) { initialFocus_ = field; }
+    QWidget* initialFocusWidget() const { return initialFocus_; }
+
 signals:
     void titleChanged(const QString& title);
     // The container's visible child changed (stack, selection); parents relayout.
@@ -226,6 +237,8 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool windowDriven_ = false;   // a top-level controller whose show/hide drive its appearance
+    QPointer<QWidget> initialFocus_;
+    QPointer<QWidget> focusBeforePresentation_;
 };
 
 } // namespace qorv

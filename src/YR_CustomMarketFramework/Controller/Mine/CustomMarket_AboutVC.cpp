@@ -147,7 +147,7 @@ void CustomMarket_AboutVC::refreshView()
 {
     const auto info = about();
     QString version = QCoreApplication::applicationVersion();
-    if (version.isEmpty()) version = CustomMarket_BundleInfo::buildNumber();
+    if (version.isEmpty()) version = CustomMarket_BundleInfo::versionName();
     appVersionLabel_->setText(format(accountText(QStringLiteral("aboutVersion")), version));
     copyrightLabel_->setText(info ? info->copyright : QString());
     showRow(website_, info ? info->website : QString());
