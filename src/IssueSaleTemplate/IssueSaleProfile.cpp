@@ -23,6 +23,13 @@ QString IssueSaleProfile::doorURL(Door door, const QString& tradeURL) const
     return tradeURL;
 }
 
+QString IssueSaleProfile::billURL(const QString& communicateURL) const
+{
+    if (billServletPath.isEmpty()) return QString();
+    const qsizetype at = billBaseMarker.isEmpty() ? -1 : communicateURL.indexOf(billBaseMarker);
+    return (at >= 0 ? communicateURL.left(at) : communicateURL) + billServletPath;
+}
+
 QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats()
 {
     using F = IssueSaleProfile::ColumnFormat;
