@@ -4,11 +4,7 @@ namespace qorv {
 
 const FieldTable* IssueSaleProfile::recordClass(const QString& role) const
 {
-    const auto exception = classNameExceptions.constFind(role);
-    if (exception != classNameExceptions.constEnd())
-        if (const FieldTable* named = RecordRegistry::find(*exception)) return named;
-    if (const FieldTable* own = RecordRegistry::find(module.className(role))) return own;
-    return RecordRegistry::find(QLatin1String(kTemplatePrefix) + role);
+    return moduleRecordClass(module, QLatin1String(kTemplatePrefix), role, classNameExceptions);
 }
 
 QString IssueSaleProfile::doorURL(Door door, const QString& tradeURL) const

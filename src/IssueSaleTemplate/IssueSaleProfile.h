@@ -6,6 +6,7 @@
 #include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
+#include "TradeKit/ModuleRecordClass.h"
 
 #include <QHash>
 #include <QList>
@@ -146,9 +147,7 @@ struct IssueSaleProfile {
     template <typename T>
     std::shared_ptr<T> makeRecord(const QString& role) const
     {
-        const FieldTable* table = recordClass(role);
-        auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
-        return made ? made : std::make_shared<T>();
+        return makeModuleRecord<T>(recordClass(role));
     }
 
     // Notification names of the module.
