@@ -4,11 +4,7 @@ namespace qorv {
 
 const FieldTable* IssueSaleProfile::recordClass(const QString& role) const
 {
-    const auto exception = classNameExceptions.constFind(role);
-    if (exception != classNameExceptions.constEnd())
-        if (const FieldTable* named = RecordRegistry::find(*exception)) return named;
-    if (const FieldTable* own = RecordRegistry::find(module.className(role))) return own;
-    return RecordRegistry::find(QLatin1String(kTemplatePrefix) + role);
+    return moduleRecordClass(module, QLatin1String(kTemplatePrefix), role, classNameExceptions);
 }
 
 QString IssueSaleProfile::doorURL(Door door, const QString& tradeURL) const
@@ -21,6 +17,13 @@ QString IssueSaleProfile::doorURL(Door door, const QString& tradeURL) const
     case Door::Bill: return base + deliveryServletPath;
     }
     return tradeURL;
+}
+
+QString IssueSaleProfile::billURL(const QString& communicateURL) const
+{
+    if (billServletPath.isEmpty()) return QString();
+    const qsizetype at = billBaseMarker.isEmpty() ? -1 : communicateURL.indexOf(billBaseMarker);
+    return (at >= 0 ? communicateURL.left(at) : communicateURL) + billServletPath;
 }
 
 QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats()

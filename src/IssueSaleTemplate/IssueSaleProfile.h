@@ -6,6 +6,7 @@
 #include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
+#include "TradeKit/ModuleRecordClass.h"
 
 #include <QHash>
 #include <QList>
@@ -17,6 +18,7 @@
 namespace qorv {
 
 class IssueSale_CommodityQueryInfo;
+class IssueSale_FirmInfoResponseResultVO;
 class IssueSale_HoldingInfo;
 
 struct IssueSaleProfile {
@@ -39,8 +41,14 @@ struct IssueSaleProfile {
     enum class Door { Trade, Subscribe, Bill };
     // What a failed session start shows.
     enum class SetUpFailure {
-        OneButtonAlert,   // an alert with the reason and one button
-        HostMessageOnly,  // the reason goes to the host, no alert
+        OneButtonAlert,        // an alert with the reason and one button
+        ConfirmThenLogout,     // confirm hands the reason to the host and logs out; cancel does nothing
+        HostMessageOnly,       // the reason goes to the host, no alert
+    };
+    // Which return codes a protocol's reply counts as answered.
+    enum class SuccessRule {
+        ZeroOnly,      // 0 only; any other code is a refusal
+        NotNegative,   // 0 and the positive codes (a positive code carries a count or a notice)
     };
     // What a re-logon code of the error tool does after the one call to the host.
     enum class ReLogonEnd {
@@ -56,6 +64,11 @@ struct IssueSaleProfile {
     QString tradeServletPath;
     QString subscribeServletPath;
     QString deliveryServletPath;
+    // An optional third transport beside the door's and the trade servlet's: the communicate
+    // URL up to the first billBaseMarker, then billServletPath (the whole URL when the
+    // marker is absent). No path, no third transport.
+    QString billServletPath;
+    QString billBaseMarker;
 
     // The trade mode the store records: the profile's mode, or the record's modelID.
     bool modeFromRecord = false;
@@ -81,6 +94,13 @@ struct IssueSaleProfile {
     QList<qint64> reLogonCodes;
     QList<qint64> quoteStopCodes;
     bool isReLogonCode(qint64 code) const { return reLogonCodes.contains(code); }
+    // The rule of each protocol ("systime_query", ...); a protocol not listed answers with 0 only.
+    // The quotation answers a positive code with its rows.
+    QHash<QString, SuccessRule> successRules{{QStringLiteral("commodity_data_query"), SuccessRule::NotNegative}};
+    bool isSuccess(const QString& protocol, qint64 code) const
+    {
+        return successRules.value(protocol, SuccessRule::ZeroOnly) == SuccessRule::NotNegative ? code >= 0 : code == 0;
+    }
     SetUpFailure setUpFailure = SetUpFailure::OneButtonAlert;
     ReLogonEnd reLogonEnd = ReLogonEnd::EndSession;
 
@@ -113,6 +133,11 @@ struct IssueSaleProfile {
     };
     QHash<int, ColumnFormat> columnFormats;
 
+    // The funds summary from the firm's funds and the holdings (both answered); unset, the
+    // holdings' market values are added up and nothing else is filled.
+    std::function<FundVO(const IssueSale_FirmInfoResponseResultVO&, const QList<std::shared_ptr<IssueSale_HoldingInfo>>&)>
+        fundsFormula;
+
     // Records are made as the module's twins ("IssueM6_" + role) when the module declares
     // them, else as the template's, so descriptions, logs and archives carry the module's
     // names. A role named in classNameExceptions is made under that name instead.
@@ -122,9 +147,7 @@ struct IssueSaleProfile {
     template <typename T>
     std::shared_ptr<T> makeRecord(const QString& role) const
     {
-        const FieldTable* table = recordClass(role);
-        auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
-        return made ? made : std::make_shared<T>();
+        return makeModuleRecord<T>(recordClass(role));
     }
 
     // Notification names of the module.
@@ -136,6 +159,8 @@ struct IssueSaleProfile {
 
     // The communicate URL of a door, from the trader's trade URL.
     QString doorURL(Door door, const QString& tradeURL) const;
+    // The third transport's URL from the communicate URL; empty when the module has none.
+    QString billURL(const QString& communicateURL) const;
 };
 
 // The default column formats (types 2 to 13) every issue/sale module shows.

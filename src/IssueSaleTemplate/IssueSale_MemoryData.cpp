@@ -26,13 +26,14 @@ QString issueSaleTransportText(const std::optional<QorvError>& error)
 // A reply is read only when it carries its result and return code; anything else failed
 // as an unreadable reply.
 template <typename Reply>
-const auto& checkedResult(const TypedReply<Reply>& reply)
+const auto& checkedResult(const IssueSaleProfile& profile, const QString& protocol, const TypedReply<Reply>& reply)
 {
     if (!reply.ok()) throw IssueSaleLoadFailure(issueSaleTransportText(reply.error));
     const auto& result = reply->result;
     if (!result || result->retCodeText.isNull())
         throw IssueSaleLoadFailure(HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
-    if (result->retCode() != 0) throw IssueSaleLoadFailure(result->retMessage, result->retCode());
+    if (!profile.isSuccess(protocol, result->retCode()))
+        throw IssueSaleLoadFailure(result->retMessage, result->retCode());
     return result;
 }
 
@@ -146,7 +147,7 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
     timeRequest->sessionID = s.sessionText();
     timeRequest->curLogon = QStringLiteral("");
     const auto timeReply = s.tradeHttpTrade->sendSync<IssueSale_SysTimeQueryResponseVO>(timeRequest.get());
-    const auto& time = checkedResult(timeReply);
+    const auto& time = checkedResult(profile_, timeRequest->getProtocolName(), timeReply);
     out.day = {time->tradeDay, time->currentDate};
 
     const QString dir = bufferDirectory();
@@ -176,7 +177,7 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
         request->userID = s.traderID;
         request->sessionID = s.sessionText();
         const auto reply = s.tradeHttpTrade->sendSync<IssueSale_CommodityQueryResponseVO>(request.get());
-        checkedResult(reply);
+        checkedResult(profile_, request->getProtocolName(), reply);
         if (reply->resultList) out.all = freezeRows(reply->resultList->commodityQueryArray);
     }
     for (const auto& row : out.all) {

@@ -42,6 +42,7 @@ struct IssueSaleSession {
     ProtocolTradeManagerCommunicate* tradeManagerCommunicate = nullptr;
     std::shared_ptr<HttpTrade> httpTrade;        // the opened door's servlet
     std::shared_ptr<HttpTrade> tradeHttpTrade;   // the trader's trade servlet
+    std::shared_ptr<HttpTrade> billHttpTrade;    // the profile's third servlet, when it has one
     // The session ID as every request sends it.
     QString sessionText() const { return QString::number(sessionID); }
 };

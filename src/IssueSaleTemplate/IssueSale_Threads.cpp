@@ -46,7 +46,7 @@ void IssueSale_SystemTimeThread::poll(const QString&)
         return;
     }
     const qint64 code = result->retCode();
-    if (code != 0) {
+    if (!profile_.isSuccess(request->getProtocolName(), code)) {
         if (profile_.isReLogonCode(code))
             IssueSale_ProcessErrorTool(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
         return;
@@ -98,7 +98,7 @@ void IssueSale_CommodityQuotationThread::poll(const QString& commodityID)
         return;
     }
     const qint64 code = result->retCode();
-    if (code >= 0) {
+    if (profile_.isSuccess(request->getProtocolName(), code)) {
         ModuleNotifications::post(profile_.module, profile_.commodityQuotationNotification(), reply.reply);
         return;
     }

@@ -51,6 +51,7 @@ bool IssueSale_Trade::isAllowLogin(const TraderVO& trader, const QString& url, P
     session.communicateURL = url;
     session.httpTrade = std::make_shared<HttpTrade>(url);
     session.tradeHttpTrade = std::make_shared<HttpTrade>(trader.tradeURL);
+    if (const QString bill = profile_.billURL(url); !bill.isEmpty()) session.billHttpTrade = std::make_shared<HttpTrade>(bill);
     session.tradeManagerCommunicate = facade;
     const auto memory = IssueSale_MemoryData::forProfile(profile_);
     // The previous trader's tables go first, whatever the load does.
@@ -80,9 +81,21 @@ void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, Pro
             return;
         }
         const IssueSale_ProcessErrorTool tool(profile_);
+        const bool confirmLogsOut = profile_.setUpFailure == IssueSaleProfile::SetUpFailure::ConfirmThenLogout;
         ModuleAlerts::present(profile_.module.moduleKey(), [&] {
             auto* alert = new AlertController(tool.text(QStringLiteral("promptInfo")), reason);
-            alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+            if (!confirmLogsOut) {
+                alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+                return alert;
+            }
+            // The host pointer is the one this load was given; the alert may outlive the
+            // call, so it is copied, and the entry (a registry singleton) logs out.
+            alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                             [this, facade, reason](AlertAction*) {
+                                 if (facade) facade->exitTradeManagerwithTradeError(reason);
+                                 logout();
+                             });
+            alert->addAction(tool.text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Cancel);
             return alert;
         });
     });
@@ -203,7 +216,7 @@ std::optional<FundVO> IssueSale_Fund::getFundByTrader(const TraderVO& trader, co
     firm->sessionID = trader.sessionID;
     const auto firmReply = http.sendSync<IssueSale_FirmInfoResponseVO>(firm.get());
     if (!firmReply.ok()) return failed(HttpTrade::errorTextForCode(firmReply.error->code));
-    if (!firmReply->result || firmReply->result->retCode() != 0)
+    if (!firmReply->result || !profile_.isSuccess(firm->getProtocolName(), firmReply->result->retCode()))
         return failed(firmReply->result ? firmReply->result->retMessage : QString());
 
     auto holdings = profile_.makeRecord<IssueSale_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
@@ -211,11 +224,13 @@ std::optional<FundVO> IssueSale_Fund::getFundByTrader(const TraderVO& trader, co
     holdings->sessionID = trader.sessionID;
     const auto holdReply = http.sendSync<IssueSale_HoldingQueryResponseVO>(holdings.get());
     if (!holdReply.ok()) return failed(HttpTrade::errorTextForCode(holdReply.error->code));
-    if (!holdReply->result || holdReply->result->retCode() != 0)
+    if (!holdReply->result || !profile_.isSuccess(holdings->getProtocolName(), holdReply->result->retCode()))
         return failed(holdReply->result ? holdReply->result->retMessage : QString());
+    const QList<std::shared_ptr<IssueSale_HoldingInfo>> rows =
+        holdReply->resultList ? holdReply->resultList->holdingArray : QList<std::shared_ptr<IssueSale_HoldingInfo>>();
+    if (profile_.fundsFormula) return profile_.fundsFormula(*firmReply->result, rows);
     FundVO fund;
-    if (holdReply->resultList)
-        for (const auto& row : holdReply->resultList->holdingArray) fund.marketValue += row->mvValue();
+    for (const auto& row : rows) fund.marketValue += row->mvValue();
     return fund;
 }
 

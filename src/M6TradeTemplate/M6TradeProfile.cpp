@@ -12,8 +12,7 @@ QPair<QString, QString> M6TradeProfile::servletURLs(const QString& url) const
 
 const FieldTable* M6TradeProfile::recordClass(const QString& role) const
 {
-    if (const FieldTable* own = RecordRegistry::find(module.className(role))) return own;
-    return RecordRegistry::find(QLatin1String(kTemplatePrefix) + role);
+    return moduleRecordClass(module, QLatin1String(kTemplatePrefix), role);
 }
 
 } // namespace qorv

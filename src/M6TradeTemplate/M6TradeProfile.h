@@ -5,6 +5,7 @@
 // a module is its profile plus thin classes carrying its names.
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
+#include "TradeKit/ModuleRecordClass.h"
 
 #include <QList>
 #include <QPair>
@@ -83,9 +84,7 @@ struct M6TradeProfile {
     template <typename T>
     std::shared_ptr<T> makeRecord(const QString& role) const
     {
-        const FieldTable* table = recordClass(role);
-        auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr;
-        return made ? made : std::make_shared<T>();
+        return makeModuleRecord<T>(recordClass(role));
     }
 
     // Makes the module's memory data (its own subclass, so its class names it). Empty:

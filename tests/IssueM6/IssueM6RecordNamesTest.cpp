@@ -1,4 +1,5 @@
 #include "IssueM6/IssueM6_Records.h"
+#include "IssueM6/IssueM6_Profile.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,42 @@ TEST(IssueM6Records, RepliesResultsAndRowsCarryTheModulesNames)
             EXPECT_TRUE(text.contains(QLatin1String(c.list))) << text.toStdString();
         }
     }
+}
+
+// Which class a profile makes a role's record under: the class it names for the role,
+// else its twin, else the template's; a named class nobody registered falls back the same.
+TEST(IssueM6Records, ARoleIsMadeUnderTheNamedClassTheTwinOrTheTemplates)
+{
+    IssueSaleProfile issue = issueM6Profile();
+    IssueSaleProfile invented = issue;
+    invented.module.classPrefix = QStringLiteral("OmegaSale_");
+    const QString role = QStringLiteral("SysTimeQueryRequestVO");
+    struct Case {
+        const char* name;
+        const IssueSaleProfile& profile;
+        QHash<QString, QString> exceptions;
+        const char* made;
+    } cases[] = {
+        {"twin declared", issue, {}, "IssueM6_SysTimeQueryRequestVO"},
+        {"no twin", invented, {}, "IssueSale_SysTimeQueryRequestVO"},
+        {"named class", invented, {{role, QStringLiteral("IssueM6_SysTimeQueryRequestVO")}},
+         "IssueM6_SysTimeQueryRequestVO"},
+        {"named class not registered", issue, {{role, QStringLiteral("OmegaSale_Nothing")}},
+         "IssueM6_SysTimeQueryRequestVO"},
+        {"another role named", invented, {{QStringLiteral("FirmInfoRequestVO"), QStringLiteral("IssueM6_FirmInfoRequestVO")}},
+         "IssueSale_SysTimeQueryRequestVO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IssueSaleProfile p = c.profile;
+        p.classNameExceptions = c.exceptions;
+        const FieldTable* table = p.recordClass(role);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->className(), QLatin1String(c.made));
+        const auto made = p.makeRecord<IssueSale_SysTimeQueryRequestVO>(role);
+        EXPECT_EQ(made->fieldTable().className(), QLatin1String(c.made));
+    }
+    // A role without any class still gives a record of the asked type.
+    EXPECT_EQ(invented.recordClass(QStringLiteral("NoSuchVO")), nullptr);
+    EXPECT_TRUE(invented.makeRecord<IssueSale_SysTimeQueryRequestVO>(QStringLiteral("NoSuchVO")));
 }

@@ -244,3 +244,116 @@ TEST_F(IssueSaleEntryTest, ProfileHooksOfAnotherGeneration)
     EXPECT_TRUE(open([&] { return quietEntry.gotoMainTradeViewByTraderVO(trader, 0, trade, &facade); }));
     EXPECT_EQ(IssueSale_MemoryData::existingFor(quiet)->session()->tradeModelID, QStringLiteral("15"));
 }
+
+// The set-up failure of a generation whose alert offers confirm and cancel: cancel leaves
+// the session as it is, confirm hands the reason to the host and logs the module out.
+TEST_F(IssueSaleEntryTest, ConfirmOfATwoActionFailureAlertLogsOut)
+{
+    IssueSaleProfile asking = profile;
+    asking.setUpFailure = IssueSaleProfile::SetUpFailure::ConfirmThenLogout;
+    IssueSale_Trade askingEntry(asking);
+    const QString trade = servlet.url(kOmegaTradePath);
+
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirm" : "cancel");
+        const qsizetype heard = facade.received().size();
+        servlet.script(QStringLiteral("systime_query"), {omegaResult("systime_query", -1, QStringLiteral("系统维护"))});
+        EXPECT_EQ(open([&] { return askingEntry.gotoMainTradeViewByTraderVO(traderOf("t1"), 0, trade, &facade); }),
+                  nullptr);
+        settle();
+        ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("系统维护")});
+        AlertController* alert = AlertController::topAlert();
+        ASSERT_EQ(alert->actions().size(), 2);
+        // A fresh store stands in for the session the confirm must end.
+        const auto store = IssueSale_MemoryData::forProfile(asking);
+        EXPECT_EQ(facade.received().size(), heard) << "nothing reaches the host before the trader answers";
+        ASSERT_TRUE(alert->pressAction(confirm ? 0 : 1));
+        settle();
+        EXPECT_TRUE(alertMessages().isEmpty());
+        EXPECT_EQ(facade.received().mid(heard), confirm ? QStringList{QStringLiteral("系统维护")} : QStringList());
+        EXPECT_EQ(store->isDisposed(), confirm);
+        EXPECT_EQ(IssueSale_MemoryData::existingFor(asking) == store, !confirm);
+    }
+}
+
+// Each protocol answers by its own rule; the funds summary of a profile that has a formula
+// is the formula's, read from the firm's funds and the holdings.
+TEST_F(IssueSaleEntryTest, SuccessRulesAndFundsFormulaAreTheProfiles)
+{
+    IssueSaleProfile own = profile;
+    own.successRules.insert(QStringLiteral("firm_info"), IssueSaleProfile::SuccessRule::NotNegative);
+    own.fundsFormula = [](const IssueSale_FirmInfoResponseResultVO& firm,
+                          const QList<std::shared_ptr<IssueSale_HoldingInfo>>& rows) {
+        FundVO fund;
+        fund.realfunds = firm.firmVirtualFund.toDouble();
+        for (const auto& row : rows) fund.marketValue += 2 * row->mvValue();
+        return fund;
+    };
+    const IssueSale_Fund funds(own);
+    const QString url = servlet.url(kOmegaTradePath);
+    const QByteArray holdings = omegaReply(
+        "hold_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><COI>C1</COI><MV>1.5</MV></REC>"
+                                     "</RESULTLIST>"));
+    struct Case {
+        const char* name;
+        QByteArray firm, hold;
+        std::optional<double> realfunds;
+    } cases[] = {
+        {"firm answers 0", omegaResult("firm_info", 0, QString(), QStringLiteral("<VF>100</VF>")), holdings, 100.0},
+        {"firm answers a positive code", omegaResult("firm_info", 3, QStringLiteral("提示"), QStringLiteral("<VF>7</VF>")),
+         holdings, 7.0},
+        {"firm refuses", omegaResult("firm_info", -3, QStringLiteral("拒绝")), holdings, std::nullopt},
+        {"holdings keep the zero rule", omegaResult("firm_info", 0, QString(), QStringLiteral("<VF>1</VF>")),
+         omegaResult("hold_query", 2, QStringLiteral("二")), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(QStringLiteral("firm_info"), {c.firm});
+        servlet.script(QStringLiteral("hold_query"), {c.hold});
+        const auto fund = funds.getFundByTrader(traderOf(QStringLiteral("t1")), url);
+        ASSERT_EQ(fund.has_value(), c.realfunds.has_value());
+        if (!fund) continue;
+        EXPECT_DOUBLE_EQ(fund->realfunds, *c.realfunds);
+        EXPECT_DOUBLE_EQ(fund->marketValue, 3.0);
+    }
+
+    // The load's time request takes its rule too: a positive code loads the day.
+    IssueSaleProfile lenient = profile;
+    lenient.successRules.insert(QStringLiteral("systime_query"), IssueSaleProfile::SuccessRule::NotNegative);
+    IssueSale_Trade lenientEntry(lenient);
+    servlet.scriptLoad(QStringLiteral("20261214"), omegaCommodityRows(2));
+    servlet.script(QStringLiteral("systime_query"),
+                   {omegaResult("systime_query", 1, QString(), QStringLiteral("<CUT>09:30:00</CUT><CUD>2026-12-14</CUD><TD>20261214</TD>"))});
+    EXPECT_TRUE(open([&] { return lenientEntry.gotoMainTradeViewByTraderVO(traderOf("t1"), 0, url, &facade); }));
+    EXPECT_EQ(IssueSale_MemoryData::existingFor(lenient)->curTradeDay(), QStringLiteral("20261214"));
+}
+
+// The third transport: the communicate URL up to the profile's marker, then its servlet.
+TEST_F(IssueSaleEntryTest, AThirdTransportWhenTheProfileNamesOne)
+{
+    IssueSaleProfile three = profile;
+    three.billServletPath = QStringLiteral("/omega-addr/servlet");
+    three.billBaseMarker = QStringLiteral("/omega");
+    const struct {
+        QString communicate, bill;
+    } urls[] = {
+        {QStringLiteral("http://h:1/omega-subscribe/servlet"), QStringLiteral("http://h:1/omega-addr/servlet")},
+        {QStringLiteral("http://h:1/x/omega-trade/omega-z"), QStringLiteral("http://h:1/x/omega-addr/servlet")},
+        {QStringLiteral("http://h:1/other"), QStringLiteral("http://h:1/other/omega-addr/servlet")},
+    };
+    for (const auto& u : urls) EXPECT_EQ(three.billURL(u.communicate), u.bill) << u.communicate.toStdString();
+    EXPECT_TRUE(profile.billURL(QStringLiteral("http://h:1/omega-trade/servlet")).isEmpty());
+
+    IssueSale_Trade threeEntry(three);
+    servlet.scriptLoad(QStringLiteral("20261214"), omegaCommodityRows(2));
+    const QString subscribe = servlet.url(kOmegaSubscribePath);
+    EXPECT_TRUE(open([&] { return threeEntry.gotoMainTradeViewByTraderVO(traderOf("t1"), 0, subscribe, &facade); }));
+    const auto s = IssueSale_MemoryData::existingFor(three)->session();
+    ASSERT_TRUE(s->billHttpTrade);
+    EXPECT_EQ(s->billHttpTrade->communicateURL(), servlet.url("/omega-addr/servlet"));
+    EXPECT_EQ(s->httpTrade->communicateURL(), subscribe);
+
+    servlet.scriptLoad(QStringLiteral("20261214"), omegaCommodityRows(2));
+    EXPECT_TRUE(open([&] { return entry.gotoMainTradeViewByTraderVO(traderOf("t1"), 0, subscribe, &facade); }));
+    EXPECT_FALSE(IssueSale_MemoryData::existingFor(profile)->session()->billHttpTrade);
+}
