@@ -15,6 +15,7 @@
 //   the re-logon road instead). Nothing reloads after dispose().
 // - dispose() (logout, re-logon): the caches are written, the pollers stopped, the store
 //   ends; the module's next forProfile() makes a fresh store.
+#include "platform/Errors.h"
 #include "HttpTrade/HttpTrade.h"
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"

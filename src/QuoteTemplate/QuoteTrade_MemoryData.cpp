@@ -1,3 +1,4 @@
+#include "platform/Errors.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 
 #include "HttpTrade/QorvLog.h"

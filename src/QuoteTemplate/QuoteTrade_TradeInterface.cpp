@@ -1,3 +1,4 @@
+#include "platform/Errors.h"
 #include "QuoteTemplate/QuoteTrade_TradeInterface.h"
 
 #include "FrameworkInterface/FrameworkProtocols.h"

@@ -1,3 +1,4 @@
+#include "platform/Errors.h"
 #include "IssueSaleSessionFixture.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"

@@ -2,6 +2,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "TradeKit/DayBuffer.h"
 #include "support/TestSupport.h"
+#include "support/TradeRecordTestSupport.h"
 
 #include <functional>
 
@@ -26,18 +27,6 @@ QString documentOf(const char* protocol, const char* body)
 {
     return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
            QLatin1String(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
-template <typename Request>
-std::shared_ptr<ResponseVO> replyTo(const char* body)
-{
-    Request request;
-    auto reply = request.getResponseVO();
-    reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") +
-                                  request.getProtocolName() + QStringLiteral("'>") + QString::fromUtf8(body) +
-                                  QStringLiteral("</REP></DWIK_MOBILE>"),
-                              &request);
-    return reply;
 }
 
 template <typename T>

@@ -1,47 +1,15 @@
 #include "platform/KeyedArchive.h"
 #include "QuoteM6/QuoteM6_Records.h"
+#include "support/TradeRecordTestSupport.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-// A request of trader "T0101" in session "7731", the rest set by fill.
-template <typename T>
-std::function<std::shared_ptr<RequestVO>()> signedIn(std::function<void(T&)> fill = {})
-{
-    return [fill] {
-        auto r = std::make_shared<T>();
-        r->userID = QStringLiteral("T0101");
-        r->sessionID = QStringLiteral("7731");
-        if (fill) fill(*r);
-        return r;
-    };
-}
-
-// The reply a request of class Request expects, read from a servlet's reply body.
-template <typename Request>
-std::shared_ptr<ResponseVO> replyTo(const char* body)
-{
-    Request request;
-    auto reply = request.getResponseVO();
-    reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='") +
-                                  request.getProtocolName() + QStringLiteral("'>") + QString::fromUtf8(body) +
-                                  QStringLiteral("</REP></DWIK_MOBILE>"),
-                              &request);
-    return reply;
-}
-
-template <typename Reply>
-std::shared_ptr<Reply> as(const std::shared_ptr<ResponseVO>& reply)
-{
-    auto typed = std::dynamic_pointer_cast<Reply>(reply);
-    EXPECT_TRUE(typed) << reply->className().toStdString();
-    return typed;
-}
 
 void marketOrder(QuoteM6_OrderSSubmitRequestVO& o, const char* side, const char* basis, const char* closeMode)
 {

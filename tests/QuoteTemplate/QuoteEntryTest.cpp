@@ -1,3 +1,4 @@
+#include "platform/Errors.h"
 #include "QuoteSessionFixture.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
 #include "QuoteTemplate/QuoteTrade_TradeInterface.h"

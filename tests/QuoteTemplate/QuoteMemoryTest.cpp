@@ -1,3 +1,4 @@
+#include "platform/Errors.h"
 #include "QuoteSessionFixture.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/ModuleNotifications.h"

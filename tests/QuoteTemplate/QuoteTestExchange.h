@@ -4,6 +4,7 @@
 // quotation item), a fake trade server that answers XML protocols and the two byte-coded
 // types from scripts, hand-written byte replies, and a facade that records its calls.
 #include "FrameworkInterface/FrameworkProtocols.h"
+#include "FrameworkInterface/HandOffTypes.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "support/FakeHttpServer.h"
 
