@@ -23,12 +23,6 @@ QORV_TWIN_FIELDS(OmegaSale_TradeInfoResultList)
 QORV_TWIN_FIELDS(OmegaSale_TradeInfo)
 QORV_TWIN_FIELDS(OmegaSale_TradeQueryRequestVO)
 
-QString documentOf(const char* protocol, const char* body)
-{
-    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-           QLatin1String(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) + QStringLiteral("</REQ></DWIK_MOBILE>");
-}
-
 template <typename T>
 std::function<std::shared_ptr<RequestVO>()> made(std::function<void(T&)> fill)
 {
@@ -95,9 +89,8 @@ TEST(IssueSaleRecords, RequestDocuments)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto request = c.make();
-        EXPECT_EQ(request->getXmlString(true), documentOf(c.protocol, c.body));
+        expectRequestDocument(*request, c.protocol, c.body, c.replyClass);
         EXPECT_EQ(request->getProtocolName(), QLatin1String(c.protocol));
-        EXPECT_EQ(request->getResponseVO()->className(), QLatin1String(c.replyClass));
     }
     // The price of a quantity query is no secret; the session is.
     IssueSale_QueryBSQuantityRequestVO quantity;

@@ -126,15 +126,8 @@ TEST(QuoteM6Records, RequestDocuments)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto request = c.make();
-        EXPECT_EQ(request->getXmlString(false),
-                  QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-                      QLatin1String(c.protocol) + QStringLiteral("'>") + QString::fromUtf8(c.body) +
-                      QStringLiteral("</REQ></DWIK_MOBILE>"));
-        const auto reply = request->getResponseVO();
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->className(), QLatin1String(c.replyClass));
-        // The session never reaches a logged document or a description.
-        EXPECT_FALSE(request->getMaskedXmlString(false).contains(QStringLiteral("7731")));
+        expectRequestDocument(*request, c.protocol, c.body, c.replyClass, false);
+        // Nor does the session reach a description.
         EXPECT_FALSE(request->description().contains(QStringLiteral("7731")));
     }
 }

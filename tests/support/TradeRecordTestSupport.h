@@ -38,10 +38,12 @@ std::shared_ptr<ResponseVO> replyTo(const char* body)
 
 // The request's document is the servlet's wrapper around body (elements in table order),
 // the request is its own delegate, its reply is a new record of replyClass, and the
-// session never reaches a logged document.
-inline void expectRequestDocument(RequestVO& request, const char* protocol, const char* body, const char* replyClass)
+// session never reaches a logged document. allowBlank is the module's transport rule for
+// unset elements (sent empty, or left out).
+inline void expectRequestDocument(RequestVO& request, const char* protocol, const char* body, const char* replyClass,
+                                  bool allowBlank = true)
 {
-    EXPECT_EQ(request.getXmlString(true),
+    EXPECT_EQ(request.getXmlString(allowBlank),
               QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
                   QLatin1String(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) +
                   QStringLiteral("</REQ></DWIK_MOBILE>"));
@@ -49,7 +51,7 @@ inline void expectRequestDocument(RequestVO& request, const char* protocol, cons
     const auto reply = request.getResponseVO();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->className(), QLatin1String(replyClass));
-    EXPECT_FALSE(request.getMaskedXmlString(true).contains(QStringLiteral("7731")));
+    EXPECT_FALSE(request.getMaskedXmlString(allowBlank).contains(QStringLiteral("7731")));
 }
 
 template <typename Reply>
