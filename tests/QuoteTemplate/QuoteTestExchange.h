@@ -7,6 +7,7 @@
 #include "FrameworkInterface/HandOffTypes.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "support/FakeHttpServer.h"
+#include "support/RecordingHost.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -72,35 +73,16 @@ public:
     FakeHttpServer server;
 };
 
-class QuoteRecordingFacade : public ProtocolTradeManagerCommunicate {
+// The host of the shared support, also keeping the trades it was asked to show quotations of.
+class QuoteRecordingFacade : public RecordingHost {
 public:
-    NavigationController* gotoTradeManagerVC() override { return nullptr; }
-    void getQuickTradeViewByTradeVO(const TradeVO&, std::function<void(ViewController*)>) override {}
-    ViewController* gotoMyFundView() override { return nullptr; }
-    NavigationController* gotoTradeView(const TradeVO&) override { return nullptr; }
-    NavigationController* gotoIssueView(const TradeVO&) override { return nullptr; }
     ViewController* gotoQuotation(const TradeVO& trade) override
     {
         quotations.append(trade);
         return nullptr;
     }
-    void exitTradeManagerwithTradeError(const QString& message) override
-    {
-        QMutexLocker lock(&mutex);
-        messages.append(message);
-    }
-    void cleanTradeMemoryData() override {}
-    void exitLogonTrader() override {}
-    QList<std::shared_ptr<OpenBankInfoVO>> getOstravelkinOpenBankList() override { return {}; }
+    QStringList reLogonMessages() const { return received(); }
 
-    QStringList reLogonMessages()
-    {
-        QMutexLocker lock(&mutex);
-        return messages;
-    }
-
-    QMutex mutex;
-    QStringList messages;
     QList<TradeVO> quotations;
 };
 
