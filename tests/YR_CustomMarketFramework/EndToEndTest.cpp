@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "Quotation/QuotationCommunicate.h"
+#include "Quotation/Quotation_MemoryData.h"
 #include "YR_CustomMarketFramework/AppDelegate.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_ActivateVC.h"
@@ -169,6 +170,9 @@ TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRe
     ASSERT_TRUE(user);
     EXPECT_EQ(user->name, QStringLiteral("演示用户"));
     EXPECT_EQ(user->pinsCode, userCode);
+    // Quotation turned to this user's own commodities and settings with the logon.
+    EXPECT_FALSE(user->userID.isEmpty());
+    EXPECT_EQ(Quotation_MemoryData::getInstance()->userID(), user->userID);
     EXPECT_EQ(AlertController::topAlert(), nullptr);
     nav->popToRootViewController(false);
     ASSERT_TRUE(pumpUntil([&] { return centre->userNameLabel()->text() == QStringLiteral("演示用户"); }));

@@ -293,8 +293,11 @@ void CustomMarket_WelcomeViewController::setQuotationInfo(const CustomMarket_Mar
 {
     auto memory = CustomMarket_MemoryData::GetInstance();
     if (memory->quotationCommunicate) return;
-    const auto start = CustomMarket_StartRecords::quotationStartVO(d, memory->allMarketInfoArray(), memory->quilvr_fileServer);
+    auto start = CustomMarket_StartRecords::quotationStartVO(d, memory->allMarketInfoArray(), memory->quilvr_fileServer);
     if (!start) return;
+    // Quotation keeps own commodities and display settings per user: it starts on those of
+    // whoever is logged on, as trade management does.
+    if (memory->logonUserInfo) start->userID = memory->logonUserInfo->userID;
     memory->quotationCommunicate = QuotationCommunicate::QuotationCommunicateInitByQuotationStartVO(
         &*start, memory->frameWorkCommunicateProtocol());
 }

@@ -1,5 +1,7 @@
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
 
+#include "Quotation/QuotationCommunicate.h"
+
 #include "PlatformRecords/AccountRecords.h"
 #include "PlatformRecords/SocialLogonRecords.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
@@ -193,8 +195,11 @@ void CustomMarket_LogonVC::handleLogon(Rurariv_LogonResponseVO& reply)
     user->pinsCode = result.pinscode;
     user->sessionID = QString::number(result.retCode());
     CustomMarket_MemoryData::GetInstance()->logonUserInfo = user;
-    // The trade tab turns to this user's bound and history traders.
+    // The trade tab turns to this user's bound and history traders, and quotation to this
+    // user's own commodities and display settings (kept per user), so that nothing one user
+    // chooses is stored under another's name.
     if (CustomMarket_MemoryData::GetInstance()->tradeManagerCommunicate) TradeManagerCommunicate::changePlatformUser(user->userID);
+    if (CustomMarket_MemoryData::GetInstance()->isQuotationCommunicateInit()) QuotationCommunicate::setUserID(user->userID);
     clearFields();
     if (result.pinscode.isEmpty()) {
         toActive();
