@@ -25,21 +25,10 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
       bundle_(bundle),
       layout_(layout),
       long_(longCard),
-      sign_(new ImageView(this)),
-      signText_(new Label(this)),
+      mark_(this, QStringLiteral("buyAndTransferSignImageView"), QStringLiteral("buyAndTransferSignLabel")),
       button_(new Button(this))
 {
     setSelectionStyle(SelectionStyle::None);
-    sign_->setObjectName(QStringLiteral("buyAndTransferSignImageView"));
-    sign_->setContentMode(ImageView::ContentMode::AspectFit);
-    signText_->setObjectName(QStringLiteral("buyAndTransferSignLabel"));
-    signText_->setNumberOfLines(0);
-    signText_->setAlignment(Qt::AlignHCenter);
-    signText_->setLabelFont(Fonts::boldSystem(11));
-    signText_->setTextColor(Qt::white);
-    Layer::of(signText_)->setCornerRadius(4);
-    Layer::of(signText_)->setMasksToBounds(true);
-    signText_->hide();
     button_->setObjectName(long_ ? QStringLiteral("hideLongCellBtn") : QStringLiteral("showLongCellBtn"));
     if (!long_) button_->setImage(bundle_.image(QStringLiteral("down.png")));
     else button_->setImage(bundle_.image(QStringLiteral("up.png")));
@@ -67,20 +56,7 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
 
 void ListCard::setDirection(const QString& buySign, const QString& contractTransferSign, const QString& pictureName)
 {
-    const bool buy = buySign == QLatin1String("1");
-    if (!buy && buySign != QLatin1String("2")) return;
-    const QPixmap picture = pictureName.isEmpty() ? QPixmap() : bundle_.image(pictureName);
-    sign_->setImage(picture);
-    sign_->setVisible(!picture.isNull());
-    signText_->setVisible(picture.isNull());
-    if (!picture.isNull()) return;
-    QString mark = bundle_.localizedString(buy ? QStringLiteral("buyFlag") : QStringLiteral("sellFlag"));
-    if (contractTransferSign == QLatin1String("1") || contractTransferSign == QLatin1String("2"))
-        mark += QLatin1Char('\n') + bundle_.localizedString(contractTransferSign == QLatin1String("1")
-                                                                ? QStringLiteral("contract")
-                                                                : QStringLiteral("transfer"));
-    signText_->setText(mark);
-    View::setBackgroundColor(signText_, buy ? ListTexts::kBuyColour : ListTexts::kSellColour);
+    mark_.show(bundle_, buySign, contractTransferSign, pictureName);
 }
 
 void ListCard::matchDataWith(const CardRow& row)
@@ -104,8 +80,7 @@ void ListCard::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
     const int w = width();
-    sign_->setGeometry(kMargin, kMargin, 30, 30);
-    signText_->setGeometry(kMargin - 4, kMargin - 4, 36, 38);
+    mark_.place(kMargin, kMargin);
     button_->setGeometry(w - 40, kMargin, 30, 30);
     labels_.value(layout_.nameKey)->setGeometry(48, 6, w / 2 - 48, 22);
     labels_.value(layout_.idKey)->setGeometry(48, 28, w / 2 - 48, 18);

@@ -15,6 +15,7 @@
 // and a new filter, and whatever record then stands at that position shows opened. -1
 // before any card was opened, -1000 after one was closed; both mean none.
 #include "TradeKit/CardRow.h"
+#include "TradeKit/DirectionMark.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/TableView.h"
 
@@ -64,8 +65,8 @@ public:
 
     Label* label(const QString& key) const { return labels_.value(key); }
     QList<Label*> captionLabels() const { return captions_; }
-    ImageView* signImageView() const { return sign_; }
-    Label* signLabel() const { return signText_; }
+    ImageView* signImageView() const { return mark_.picture(); }
+    Label* signLabel() const { return mark_.text(); }
 
     // The direction of buySign ("1" buy, "2" sell) and, when given, of
     // contractTransferSign ("1" open, "2" close): the bundle's picture when it has one,
@@ -88,8 +89,7 @@ private:
     const Layout layout_;
     const bool long_;
     int tag_ = -1;
-    ImageView* sign_;
-    Label* signText_;
+    DirectionMark mark_;
     Button* button_;
     QHash<QString, Label*> labels_;
     QList<Label*> captions_;

@@ -4,6 +4,7 @@
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -87,6 +88,10 @@ TEST_F(DeliveryDelistTest, OffersByNumberWithTheirTexts)
     EXPECT_EQ(cell(1)->label(QStringLiteral("delaySettleRisePremium"))->text(), QStringLiteral("12.35"));
     EXPECT_EQ(cell(1)->label(QStringLiteral("commodityName"))->text(), QStringLiteral("商品2"));
     EXPECT_EQ(cell(2)->label(QStringLiteral("delaySettleRisePremium"))->text(), QStringLiteral("-1.00"));
+    // Without the module's picture the offer's side is written out, never left blank.
+    EXPECT_TRUE(cell(1)->buySignLabel()->isVisibleTo(cell(1)));
+    EXPECT_FALSE(cell(1)->buySignImageView()->isVisibleTo(cell(1)));
+    EXPECT_EQ(cell(1)->buySignLabel()->text(), QStringLiteral("buyFlag"));
 }
 
 // The status kept with the panel decides the title and the kind sent.

@@ -28,13 +28,11 @@ const QColor kRed{231, 47, 46};
 M6Trade_SettlementInfoCell::M6Trade_SettlementInfoCell(const Bundle& bundle, QWidget* parent)
     : TableViewCell(QStringLiteral("settlementInfoCell"), parent),
       bundle_(bundle),
-      sign_(new ImageView(this)),
+      sign_(this, QStringLiteral("buySignImageView"), QStringLiteral("buySignLabel")),
       property_(new Button(bundle.localizedString(QStringLiteral("settlementProperty")), this)),
       delist_(new Button(bundle.localizedString(QStringLiteral("delist")), this))
 {
     setSelectionStyle(SelectionStyle::None);
-    sign_->setObjectName(QStringLiteral("buySignImageView"));
-    sign_->setContentMode(ImageView::ContentMode::AspectFit);
     property_->setObjectName(QStringLiteral("showPropertyBtn"));
     delist_->setObjectName(QStringLiteral("delistBtn"));
     property_->setTitleColor(kRed);
@@ -68,15 +66,14 @@ void M6Trade_SettlementInfoCell::matchDataWith(const QVariantMap& row)
     labels_.value(QStringLiteral("delaySettleRisePremium"))
         ->setText(M6Trade_DeliveryRows::twoDecimals(value("delaySettleRisePremium")));
     const QString sign = value("buySign");
-    if (sign == QLatin1String("1")) sign_->setImage(bundle_.image(QStringLiteral("buy_query")));
-    else if (sign == QLatin1String("2")) sign_->setImage(bundle_.image(QStringLiteral("sell_query")));
+    sign_.show(bundle_, sign, QString(), sign == QLatin1String("1") ? QStringLiteral("buy_query") : QStringLiteral("sell_query"));
 }
 
 void M6Trade_SettlementInfoCell::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
     const int w = width();
-    sign_->setGeometry(10, 8, 30, 30);
+    sign_.place(10, 8);
     labels_.value(QStringLiteral("commodityName"))->setGeometry(48, 4, w / 2 - 48, 20);
     labels_.value(QStringLiteral("commodityID"))->setGeometry(48, 24, w / 2 - 48, 16);
     property_->setGeometry(w - 150, 8, 70, 26);

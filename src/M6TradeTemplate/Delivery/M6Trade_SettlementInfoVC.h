@@ -9,6 +9,7 @@
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryScreen.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "TradeKit/BottomWindowVC.h"
+#include "TradeKit/DirectionMark.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/TableView.h"
@@ -30,7 +31,8 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     Label* label(const QString& key) const { return labels_.value(key); }
-    ImageView* buySignImageView() const { return sign_; }
+    ImageView* buySignImageView() const { return sign_.picture(); }
+    Label* buySignLabel() const { return sign_.text(); }
     Button* showPropertyBtn() const { return property_; }
     Button* delistBtn() const { return delist_; }
 
@@ -44,7 +46,7 @@ protected:
 private:
     const Bundle bundle_;
     int tag_ = -1;
-    ImageView* sign_;
+    DirectionMark sign_;
     QHash<QString, Label*> labels_;
     QList<Label*> captions_;
     Button* property_;

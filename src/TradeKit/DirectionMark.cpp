@@ -1,0 +1,54 @@
+#include "TradeKit/DirectionMark.h"
+
+#include "TradeKit/ListTexts.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/View.h"
+
+#include <QPixmap>
+
+namespace qorv {
+
+DirectionMark::DirectionMark(QWidget* parent, const QString& pictureName, const QString& textName)
+    : picture_(new ImageView(parent)), text_(new Label(parent))
+{
+    picture_->setObjectName(pictureName);
+    picture_->setContentMode(ImageView::ContentMode::AspectFit);
+    text_->setObjectName(textName);
+    text_->setNumberOfLines(0);
+    text_->setAlignment(Qt::AlignHCenter);
+    text_->setLabelFont(Fonts::boldSystem(11));
+    text_->setTextColor(Qt::white);
+    Layer::of(text_)->setCornerRadius(4);
+    Layer::of(text_)->setMasksToBounds(true);
+    text_->hide();
+}
+
+void DirectionMark::show(const Bundle& bundle, const QString& buySign, const QString& contractTransferSign,
+                         const QString& pictureName)
+{
+    const bool buy = buySign == QLatin1String("1");
+    if (!buy && buySign != QLatin1String("2")) return;
+    const QPixmap picture = pictureName.isEmpty() ? QPixmap() : bundle.image(pictureName);
+    picture_->setImage(picture);
+    picture_->setVisible(!picture.isNull());
+    text_->setVisible(picture.isNull());
+    if (!picture.isNull()) return;
+    QString mark = bundle.localizedString(buy ? QStringLiteral("buyFlag") : QStringLiteral("sellFlag"));
+    if (contractTransferSign == QLatin1String("1") || contractTransferSign == QLatin1String("2"))
+        mark += QLatin1Char('\n') + bundle.localizedString(contractTransferSign == QLatin1String("1")
+                                                               ? QStringLiteral("contract")
+                                                               : QStringLiteral("transfer"));
+    text_->setText(mark);
+    View::setBackgroundColor(text_, buy ? ListTexts::kBuyColour : ListTexts::kSellColour);
+}
+
+void DirectionMark::place(int x, int y, int side)
+{
+    picture_->setGeometry(x, y, side, side);
+    text_->setGeometry(x - 4, y - 4, side + 6, side + 8);
+}
+
+} // namespace qorv
