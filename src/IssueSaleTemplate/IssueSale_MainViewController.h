@@ -4,8 +4,9 @@
 // when the container loads, so each starts its own first requests even on a tab never
 // opened; a screen not in the client yet is a PlaceholderViewController naming it.
 //
-// A function key chooses the tab through the profile's key table (keys past the table keep
-// the current tab). A commodity handed over (the trade door's, or a holdings page asking
+// A function key chooses the tab through the profile's key table (a key past the table
+// keeps the current tab or selects the profile's tab for it). The tabs shown follow the
+// rights of the trader the module was opened for (the profile's lists by rights). A commodity handed over (the trade door's, or a holdings page asking
 // through the module's change-child notification) goes to the first page shown that takes
 // commodities, and is then cleared; another module's post of the same name changes nothing.
 #include "IssueSaleTemplate/IssueSaleProfile.h"
@@ -64,6 +65,9 @@ protected:
 
 private:
     void handOver();
+    // The profile's key table, and the tab a change-child request's key selects here.
+    KeyTable keyTable() const;
+    qint64 tabOfChangeChildKey(quint64 key) const;
 
     const IssueSaleProfile profile_;
     const int container_;

@@ -151,6 +151,19 @@ void TitleTabFrameVC::viewWillAppear(bool animated)
     if (currentPage_ == -1) goToTargetPageWithIndex(firstPageIndex_);
 }
 
+qint64 TitleTabFrameVC::tabOfKey(const KeyTable& table, quint64 key)
+{
+    if (key < static_cast<quint64>(table.tabs.size())) return table.tabs.at(static_cast<qsizetype>(key));
+    return table.pastTable;
+}
+
+int TitleTabFrameVC::pageIndexOf(const QString& identifier) const
+{
+    for (int i = 0; i < pages_.size(); ++i)
+        if (pages_.at(i).identifier == identifier) return i;
+    return -1;
+}
+
 void TitleTabFrameVC::goToTargetPageWithIndex(qint64 index)
 {
     buttonTitleClicked(index);

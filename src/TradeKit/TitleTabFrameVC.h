@@ -82,6 +82,18 @@ public:
     qint64 currentPage() const { return currentPage_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
+    // Function keys of a frame's doors: key k selects tabs[k]; a key past the table
+    // selects pastTable (-1: the tab stays as it is).
+    struct KeyTable {
+        QList<int> tabs;
+        int pastTable = -1;
+    };
+    // The key's tab by the table; -1 when the key leaves the tab as it is.
+    static qint64 tabOfKey(const KeyTable& table, quint64 key);
+    // The index of the page shown for a screen identifier in this frame's list; -1 when
+    // the list has no such page (a trader whose rights leave it out).
+    int pageIndexOf(const QString& identifier) const;
+
     void goToTargetPageWithIndex(qint64 index);
     // The tap on title `tag`: shows that page unless it is shown already; a tag that names
     // no page changes nothing.
