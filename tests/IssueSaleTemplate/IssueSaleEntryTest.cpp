@@ -16,45 +16,9 @@ using namespace qorv::test;
 
 namespace {
 
-// A page of the invented module that takes the commodity its container hands over.
-class OmegaTakingPage : public ViewController, public IssueSale_CommodityTaker {
-public:
-    void takeCommodity(const QString& commodityID, const QString& sellVHolding) override
-    {
-        taken.append(commodityID + QLatin1Char('/') + sellVHolding);
-    }
-    QStringList taken;
-};
-
 class IssueSaleEntryTest : public IssueSaleSessionTest {
 protected:
-    TraderVO traderOf(const QString& traderID)
-    {
-        TraderVO t;
-        t.marketID = QStringLiteral("m1");
-        t.marketName = QStringLiteral("市场一");
-        t.traderID = traderID;
-        t.sessionID = QStringLiteral("5001");
-        t.tradeURL = servlet.url(kOmegaTradePath);
-        return t;
-    }
-    // A door run on a worker, as the cards call it; answers the container.
-    template <typename Door>
-    ViewController* open(Door&& door)
-    {
-        ViewController* screen = nullptr;
-        bool done = false;
-        std::thread worker([&] {
-            screen = door();
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done; }, 30000));
-        worker.join();
-        owned.emplace_back(screen);
-        return screen;
-    }
     IssueSale_Trade entry{omegaProfile()};
-    std::vector<std::unique_ptr<ViewController>> owned;
 };
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "platform/ui/Storyboard.h"
 
 #include <atomic>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -285,37 +284,7 @@ TEST_F(IssueSaleGenerationTest, ExtraCachesBelongToOneTrader)
 }
 
 namespace {
-
-class IssueSaleDoorTest : public IssueSaleGenerationTest {
-protected:
-    TraderVO traderOf(const QString& traderID)
-    {
-        TraderVO t;
-        t.marketID = QStringLiteral("m1");
-        t.marketName = QStringLiteral("市场一");
-        t.traderID = traderID;
-        t.sessionID = QStringLiteral("5001");
-        t.tradeURL = servlet.url(kOmegaTradePath);
-        t.tradeModelID = QStringLiteral("8");
-        return t;
-    }
-    template <typename Door>
-    ViewController* open(Door&& door)
-    {
-        ViewController* screen = nullptr;
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            screen = door();
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done.load(); }, 30000));
-        worker.join();
-        owned.emplace_back(screen);
-        return screen;
-    }
-    std::vector<std::unique_ptr<ViewController>> owned;
-};
-
+using IssueSaleDoorTest = IssueSaleGenerationTest;
 } // namespace
 
 // The bill door's address probe: only a web address the generation's delivery type names
@@ -356,7 +325,9 @@ TEST_F(IssueSaleDoorTest, TheAddressProbeOpensAWebDeliveryPageOnlyForAWebAddress
         servlet.scriptLoad(QStringLiteral("20261214"), omegaCommodityRows(2));
         servlet.script(QStringLiteral("sys_time_query"), {m3Time(QStringLiteral("20261214"), 0)});
         const int probes = servlet.count(protocol);
-        ViewController* screen = open([&] { return door.gotoBillManagementViewByByTraderVO(traderOf("t1"), 10, bill, &facade); });
+        TraderVO trader = traderOf(QStringLiteral("t1"));
+        trader.tradeModelID = QStringLiteral("8");
+        ViewController* screen = open([&] { return door.gotoBillManagementViewByByTraderVO(trader, 10, bill, &facade); });
         ASSERT_TRUE(screen);
         EXPECT_EQ(servlet.count(protocol), probes + 1);
         const auto session = IssueSale_MemoryData::existingFor(use)->session();
@@ -377,26 +348,12 @@ TEST_F(IssueSaleDoorTest, TheAddressProbeOpensAWebDeliveryPageOnlyForAWebAddress
     EXPECT_EQ(servlet.element(QStringLiteral("get_delivery_type"), QStringLiteral("S_I")), QStringLiteral("5001"));
 }
 
-namespace {
-
-// A page of the invented module that takes the commodity its container hands over.
-class OmegaRightsTaker : public ViewController, public IssueSale_CommodityTaker {
-public:
-    void takeCommodity(const QString& commodityID, const QString& sellVHolding) override
-    {
-        taken.append(commodityID + QLatin1Char('/') + sellVHolding);
-    }
-    QStringList taken;
-};
-
-} // namespace
-
 // A trader without buying rights sees the trading container without its first tab: door
 // keys index the list shown, a change-child request finds its page wherever the list has
 // it (or changes nothing), and a key past the table selects the profile's tab.
 TEST_F(IssueSaleDoorTest, TabsFollowTheTradersRightsAndRequestsChooseTheirPage)
 {
-    Storyboard::registerScreen(QStringLiteral("OmegaPages"), QStringLiteral("OmegaSale_BVC"), [] { return new OmegaRightsTaker; });
+    Storyboard::registerScreen(QStringLiteral("OmegaPages"), QStringLiteral("OmegaSale_BVC"), [] { return new OmegaTakingPage; });
     IssueSaleProfile rights = profile;
     auto& trading = rights.containers[0];
     trading.byRights = {{[](const TraderVO& t) { return !t.isHaveBuy && t.batchGet == QLatin1String("2"); },
@@ -461,7 +418,7 @@ TEST_F(IssueSaleDoorTest, TabsFollowTheTradersRightsAndRequestsChooseTheirPage)
             settle();
         }
         EXPECT_EQ(container->currentPage(), container->pageIndexOf(QLatin1String(c.shownAfterAsk)));
-        auto* taker = dynamic_cast<OmegaRightsTaker*>(container->pageController(container->pageIndexOf(QStringLiteral("OmegaSale_BVC"))));
+        auto* taker = dynamic_cast<OmegaTakingPage*>(container->pageController(container->pageIndexOf(QStringLiteral("OmegaSale_BVC"))));
         ASSERT_TRUE(taker);
         EXPECT_EQ(taker->taken, c.taken);
         window->setRootViewController(new ViewController);
