@@ -118,12 +118,7 @@ void IssueSale_MainViewController::getChildVC(qint64 index)
 
 void IssueSale_MainViewController::handOver()
 {
-    if (commodityID_.isNull()) return;
-    auto* taker = dynamic_cast<IssueSale_CommodityTaker*>(pageController(static_cast<int>(currentPage())));
-    if (!taker) return;
-    taker->takeCommodity(commodityID_, sellVHolding_);
-    commodityID_.clear();
-    sellVHolding_.clear();
+    handOverToCurrentPage();
 }
 
 void IssueSale_MainViewController::didChangeChildViewController(const QVariantMap& userInfo)
@@ -132,8 +127,8 @@ void IssueSale_MainViewController::didChangeChildViewController(const QVariantMa
     const qint64 tab = key < 0 ? -1 : tabOfChangeChildKey(static_cast<quint64>(key));
     // A page this trader's list lacks takes nothing.
     if (tab < 0 && profile_.changeChildSelectsPage) return;
-    commodityID_ = userInfo.value(QStringLiteral("CommodityID")).toString();
-    sellVHolding_ = userInfo.value(QStringLiteral("sellVHolding")).toString();
+    setHandOver(userInfo.value(QStringLiteral("CommodityID")).toString(),
+                userInfo.value(QStringLiteral("sellVHolding")).toString());
     if (tab < 0) return;
     setFirstPageIndex(tab);
     loadViewIfNeeded();

@@ -29,12 +29,9 @@ private:
     const IssueSaleProfile profile_;
 };
 
-// A page that takes the commodity (and a quantity to preset) a container hands over.
-class IssueSale_CommodityTaker {
-public:
-    virtual ~IssueSale_CommodityTaker() = default;
-    virtual void takeCommodity(const QString& commodityID, const QString& sellVHolding) = 0;
-};
+// A page that takes the commodity (and the sellable quantity to preset) a container hands
+// over: the frame's taker.
+using IssueSale_CommodityTaker = TitleTabCommodityTaker;
 
 class IssueSale_MainViewController : public TitleTabFrameVC {
     Q_OBJECT
@@ -51,10 +48,10 @@ public:
     // Shows the tab and hands a pending commodity to it when it takes one.
     void getChildVC(qint64 index);
 
-    QString commodityID() const { return commodityID_; }
-    void setCommodityID(const QString& id) { commodityID_ = id; }
-    QString sellVHolding() const { return sellVHolding_; }
-    void setSellVHolding(const QString& quantity) { sellVHolding_ = quantity; }
+    QString commodityID() const { return handOverCommodityID(); }
+    void setCommodityID(const QString& id) { setHandOver(id, handOverQuantity()); }
+    QString sellVHolding() const { return handOverQuantity(); }
+    void setSellVHolding(const QString& quantity) { setHandOver(handOverCommodityID(), quantity); }
 
     // The change-child request: "CommodityID", "sellVHolding" and "sell" (the key).
     void didChangeChildViewController(const QVariantMap& userInfo);
@@ -71,8 +68,6 @@ private:
 
     const IssueSaleProfile profile_;
     const int container_;
-    QString commodityID_;
-    QString sellVHolding_;
 };
 
 } // namespace qorv

@@ -8,6 +8,10 @@
 //
 // A page is made from its storyboard name and identifier; a page whose screen is not in
 // the client yet shows a PlaceholderViewController naming it.
+//
+// A frame that a door opens may read its first page from a key table (tabOfKey), find a
+// page by what it is (pageIndexOf), and carry a commodity to the first page shown that
+// takes one (setHandOver); frames that use none of these behave as without them.
 #include "TradeKit/ModuleBaseVC.h"
 
 #include <QList>
@@ -53,6 +57,13 @@ private:
     qint64 selected_ = -1;
 };
 
+// A page that takes the commodity (and a quantity to preset) its frame hands over.
+class TitleTabCommodityTaker {
+public:
+    virtual ~TitleTabCommodityTaker() = default;
+    virtual void takeCommodity(const QString& commodityID, const QString& quantity) = 0;
+};
+
 class TitleTabFrameVC : public ModuleBaseVC {
     Q_OBJECT
 public:
@@ -94,6 +105,14 @@ public:
     // the list has no such page (a trader whose rights leave it out).
     int pageIndexOf(const QString& identifier) const;
 
+    // A commodity (and a quantity) for the first page shown that takes commodities
+    // (TitleTabCommodityTaker): handed to it when it is shown, whether by a key, a tap or a
+    // request, and then cleared; pages that take none leave it waiting. A nil commodity
+    // hands nothing over.
+    void setHandOver(const QString& commodityID, const QString& quantity);
+    QString handOverCommodityID() const { return handOverCommodityID_; }
+    QString handOverQuantity() const { return handOverQuantity_; }
+
     void goToTargetPageWithIndex(qint64 index);
     // The tap on title `tag`: shows that page unless it is shown already; a tag that names
     // no page changes nothing.
@@ -117,6 +136,9 @@ protected:
     // not registered).
     virtual ViewController* makePage(int index);
 
+    // Hands a waiting commodity to the page shown when it takes one.
+    void handOverToCurrentPage();
+
 private:
     void layoutFrame();
     ViewController* pageMadeIfNeeded(int index);
@@ -129,6 +151,8 @@ private:
     TitleTabBar* bar_ = nullptr;
     QWidget* content_;
     QList<QPointer<ViewController>> controllers_;
+    QString handOverCommodityID_;
+    QString handOverQuantity_;
 };
 
 } // namespace qorv
