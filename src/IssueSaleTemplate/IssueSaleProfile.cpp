@@ -26,6 +26,15 @@ QString IssueSaleProfile::billURL(const QString& communicateURL) const
     return (at >= 0 ? communicateURL.left(at) : communicateURL) + billServletPath;
 }
 
+QList<IssueSaleProfile::Page> IssueSaleProfile::pagesFor(int container, const TraderVO& trader) const
+{
+    if (container < 0 || container >= containers.size()) return {};
+    const Container& c = containers.at(container);
+    for (const RightsPages& rights : c.byRights)
+        if (rights.applies && rights.applies(trader)) return rights.pages;
+    return c.pages;
+}
+
 QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats()
 {
     using F = IssueSaleProfile::ColumnFormat;

@@ -32,10 +32,18 @@ struct IssueSaleProfile {
         QString title;
         Screen screen;
     };
-    // One tab container: its own screen and its tabs in order.
+    // Tabs a container shows instead of its full list when applies() holds for the record
+    // the module was opened with (a trader without buying rights sees no buy tab).
+    struct RightsPages {
+        std::function<bool(const TraderVO&)> applies;
+        QList<Page> pages;
+    };
+    // One tab container: its own screen and its tabs in order; the first list of byRights
+    // that applies replaces pages.
     struct Container {
         Screen screen;
         QList<Page> pages;
+        QList<RightsPages> byRights;
     };
     // The three doors trade management opens the module by, each with its servlet.
     enum class Door { Trade, Subscribe, Bill };
@@ -88,6 +96,15 @@ struct IssueSaleProfile {
 
     // A holdings page asks the trading container for an order page and a commodity.
     QString changeChildNotification;
+    // A key past keyTabs: -1 keeps the container's tab, else the tab it selects.
+    int keyPastTableTab = -1;
+    // Whether the change-child request chooses its page by what the page is: the key's tab
+    // is read in the container's full list and that page is shown wherever the trader's
+    // list has it (a list without it changes nothing). Otherwise the tab index is used in
+    // the list shown, whatever page is there.
+    bool changeChildSelectsPage = false;
+    // The tabs of a container as shown to the trader of this record.
+    QList<Page> pagesFor(int container, const TraderVO& trader) const;
 
     // Return codes after which the trader must log on again, and those that stop the
     // quotation poller (after their report).
@@ -103,6 +120,36 @@ struct IssueSaleProfile {
     }
     SetUpFailure setUpFailure = SetUpFailure::OneButtonAlert;
     ReLogonEnd reLogonEnd = ReLogonEnd::EndSession;
+
+    // Who keeps the session's clock: this template's poller ("systime_query" on the trade
+    // servlet; the day and a reload on a new day), or the trade server's heartbeat of the
+    // generation that has one ("sys_time_query" on the door's servlet, TradeHeartbeat: the
+    // day, broadcasts, trade counts and trade-back messages besides). Either polls every
+    // systemTimeTicks.
+    enum class SystemTimeRole { Poller, Heartbeat };
+    SystemTimeRole systemTimeRole = SystemTimeRole::Poller;
+    // The prefixes the heartbeat's records are named under; empty: the class prefix.
+    QStringList heartbeatRecordPrefixes;
+
+    // Caches a module keeps beyond orders and deals (a sale module's quotations): each a
+    // table of the module's rows, one per value of its key element in first-seen order.
+    // They belong to one trader: a refill drops them, and so does a new trade day unless
+    // keptOverTradeDay.
+    struct ExtraCache {
+        QString name;
+        QString keyElement;
+        bool keptOverTradeDay = false;
+    };
+    QList<ExtraCache> extraCaches;
+
+    // What the bill door asks before it opens. StatusOnly: the system status, only logged
+    // when it fails; the native bill container opens. DeliveryAddress: the module's
+    // delivery-type reply names a web delivery page ("url"); an http or https address
+    // opens webDeliveryScreen at it instead of the bill container, anything else is
+    // ignored.
+    enum class AddressProbe { StatusOnly, DeliveryAddress };
+    AddressProbe addressProbe = AddressProbe::StatusOnly;
+    Screen webDeliveryScreen;
 
     // Poller cadences in ticks of one second.
     int systemTimeTicks = 300;

@@ -9,11 +9,17 @@ namespace qorv {
 
 namespace {
 
+// The container's tabs for the rights of the trader the module was opened for.
+QList<IssueSaleProfile::Page> issueSaleTraderPages(const IssueSaleProfile& profile, int container)
+{
+    const auto memory = IssueSale_MemoryData::existingFor(profile);
+    return profile.pagesFor(container, memory ? memory->session()->mainTrader : TraderVO());
+}
+
 QList<TitleTabFrameVC::Page> issueSalePages(const IssueSaleProfile& profile, int container)
 {
     QList<TitleTabFrameVC::Page> pages;
-    if (container < 0 || container >= profile.containers.size()) return pages;
-    for (const auto& page : profile.containers.at(container).pages)
+    for (const auto& page : issueSaleTraderPages(profile, container))
         pages.append({page.title, page.screen.storyboard, page.screen.identifier});
     return pages;
 }
@@ -62,10 +68,25 @@ IssueSale_MainViewController::~IssueSale_MainViewController()
     NotificationCenter::defaultCenter().removeObserver(this);
 }
 
+TitleTabFrameVC::KeyTable IssueSale_MainViewController::keyTable() const
+{
+    return {profile_.keyTabs, profile_.keyPastTableTab};
+}
+
+qint64 IssueSale_MainViewController::tabOfChangeChildKey(quint64 key) const
+{
+    const qint64 tab = tabOfKey(keyTable(), key);
+    if (!profile_.changeChildSelectsPage || tab < 0 || container_ < 0 || container_ >= profile_.containers.size())
+        return tab;
+    // The page the key names in the full list, wherever this trader's list has it.
+    const auto& full = profile_.containers.at(container_).pages;
+    return tab < full.size() ? pageIndexOf(full.at(static_cast<int>(tab)).screen.identifier) : -1;
+}
+
 void IssueSale_MainViewController::setSelectWithE_IssueM6FunctionKey(quint64 key)
 {
-    if (key >= static_cast<quint64>(profile_.keyTabs.size())) return;
-    const qint64 tab = profile_.keyTabs.at(static_cast<int>(key));
+    const qint64 tab = tabOfKey(keyTable(), key);
+    if (tab < 0) return;
     setFirstPageIndex(tab);
     if (isViewLoaded() && currentPage() >= 0) getChildVC(tab);
 }
@@ -97,21 +118,18 @@ void IssueSale_MainViewController::getChildVC(qint64 index)
 
 void IssueSale_MainViewController::handOver()
 {
-    if (commodityID_.isNull()) return;
-    auto* taker = dynamic_cast<IssueSale_CommodityTaker*>(pageController(static_cast<int>(currentPage())));
-    if (!taker) return;
-    taker->takeCommodity(commodityID_, sellVHolding_);
-    commodityID_.clear();
-    sellVHolding_.clear();
+    handOverToCurrentPage();
 }
 
 void IssueSale_MainViewController::didChangeChildViewController(const QVariantMap& userInfo)
 {
-    commodityID_ = userInfo.value(QStringLiteral("CommodityID")).toString();
-    sellVHolding_ = userInfo.value(QStringLiteral("sellVHolding")).toString();
     const qint64 key = userInfo.value(QStringLiteral("sell")).toLongLong();
-    if (key < 0 || key >= profile_.keyTabs.size()) return;
-    const qint64 tab = profile_.keyTabs.at(static_cast<int>(key));
+    const qint64 tab = key < 0 ? -1 : tabOfChangeChildKey(static_cast<quint64>(key));
+    // A page this trader's list lacks takes nothing.
+    if (tab < 0 && profile_.changeChildSelectsPage) return;
+    setHandOver(userInfo.value(QStringLiteral("CommodityID")).toString(),
+                userInfo.value(QStringLiteral("sellVHolding")).toString());
+    if (tab < 0) return;
     setFirstPageIndex(tab);
     loadViewIfNeeded();
     getChildVC(tab);

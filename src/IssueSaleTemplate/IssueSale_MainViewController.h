@@ -4,8 +4,9 @@
 // when the container loads, so each starts its own first requests even on a tab never
 // opened; a screen not in the client yet is a PlaceholderViewController naming it.
 //
-// A function key chooses the tab through the profile's key table (keys past the table keep
-// the current tab). A commodity handed over (the trade door's, or a holdings page asking
+// A function key chooses the tab through the profile's key table (a key past the table
+// keeps the current tab or selects the profile's tab for it). The tabs shown follow the
+// rights of the trader the module was opened for (the profile's lists by rights). A commodity handed over (the trade door's, or a holdings page asking
 // through the module's change-child notification) goes to the first page shown that takes
 // commodities, and is then cleared; another module's post of the same name changes nothing.
 #include "IssueSaleTemplate/IssueSaleProfile.h"
@@ -28,12 +29,9 @@ private:
     const IssueSaleProfile profile_;
 };
 
-// A page that takes the commodity (and a quantity to preset) a container hands over.
-class IssueSale_CommodityTaker {
-public:
-    virtual ~IssueSale_CommodityTaker() = default;
-    virtual void takeCommodity(const QString& commodityID, const QString& sellVHolding) = 0;
-};
+// A page that takes the commodity (and the sellable quantity to preset) a container hands
+// over: the frame's taker.
+using IssueSale_CommodityTaker = TitleTabCommodityTaker;
 
 class IssueSale_MainViewController : public TitleTabFrameVC {
     Q_OBJECT
@@ -50,10 +48,10 @@ public:
     // Shows the tab and hands a pending commodity to it when it takes one.
     void getChildVC(qint64 index);
 
-    QString commodityID() const { return commodityID_; }
-    void setCommodityID(const QString& id) { commodityID_ = id; }
-    QString sellVHolding() const { return sellVHolding_; }
-    void setSellVHolding(const QString& quantity) { sellVHolding_ = quantity; }
+    QString commodityID() const { return handOverCommodityID(); }
+    void setCommodityID(const QString& id) { setHandOver(id, handOverQuantity()); }
+    QString sellVHolding() const { return handOverQuantity(); }
+    void setSellVHolding(const QString& quantity) { setHandOver(handOverCommodityID(), quantity); }
 
     // The change-child request: "CommodityID", "sellVHolding" and "sell" (the key).
     void didChangeChildViewController(const QVariantMap& userInfo);
@@ -64,11 +62,12 @@ protected:
 
 private:
     void handOver();
+    // The profile's key table, and the tab a change-child request's key selects here.
+    KeyTable keyTable() const;
+    qint64 tabOfChangeChildKey(quint64 key) const;
 
     const IssueSaleProfile profile_;
     const int container_;
-    QString commodityID_;
-    QString sellVHolding_;
 };
 
 } // namespace qorv

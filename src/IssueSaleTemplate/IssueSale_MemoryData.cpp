@@ -66,6 +66,8 @@ const DayBufferKeys& IssueSale_MemoryData::historyKeys()
 IssueSale_MemoryData::IssueSale_MemoryData(IssueSaleProfile profile)
     : SessionStore(profile.module), profile_(std::move(profile))
 {
+    for (const IssueSaleProfile::ExtraCache& cache : profile_.extraCaches)
+        extraKeys_.insert(cache.name, std::make_shared<const StoreKey<Rows>>(cache.name.toLatin1().constData()));
 }
 
 IssueSale_MemoryData::~IssueSale_MemoryData()
@@ -120,6 +122,7 @@ void IssueSale_MemoryData::refill(IssueSaleSession session)
     // The previous trader's tables go before anything of the new one is installed.
     const Epoch epoch = beginSession();
     orderLastUpdateTime_.store(0);
+    tradeCount_.store(0);
     reloadPending_.store(false);
     reLogon_.reset();
     publish(kSession, std::move(session), epoch);
@@ -149,6 +152,10 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
     const auto timeReply = s.tradeHttpTrade->sendSync<IssueSale_SysTimeQueryResponseVO>(timeRequest.get());
     const auto& time = checkedResult(profile_, timeRequest->getProtocolName(), timeReply);
     out.day = {time->tradeDay, time->currentDate};
+    // A generation whose time reply counts the trader's trades (a longer result row)
+    // starts the heartbeat's count there, so the first beat announces only new trades.
+    if (const Field* total = time->fieldTable().findProperty(QStringLiteral("tradeTotal")))
+        out.tradeCount = parseLenientInt64(total->stringOf(*time));
 
     const QString dir = bufferDirectory();
     const QStringList owner{s.marketID, s.traderID};
@@ -227,6 +234,7 @@ void IssueSale_MemoryData::publishLoaded(const Loaded& loaded, Epoch epoch)
     publish(kCommodityHistoryArray, loaded.history, epoch);
     // The stamp the restored orders were current at; without orders everything is asked.
     orderLastUpdateTime_.store(loaded.orders.isEmpty() ? 0 : loaded.orderStamp);
+    if (loaded.tradeCount) tradeCount_.store(*loaded.tradeCount);
 }
 
 QString IssueSale_MemoryData::settingName(const QString& key, const IssueSaleSession& s) const
@@ -258,10 +266,14 @@ void IssueSale_MemoryData::recvBcast()
     }
     if (isDisposed() || before != epoch()) return;
     reloadPending_.store(false);
+    QList<std::pair<QString, std::shared_ptr<const Rows>>> kept;
+    for (const IssueSaleProfile::ExtraCache& cache : profile_.extraCaches)
+        if (cache.keptOverTradeDay) kept.append({cache.name, extraCache(cache.name)});
     const Epoch epoch = beginSession();
     if (epoch == 0) return;
     publish(kSession, *s, epoch);
     publishLoaded(loaded, epoch);
+    for (const auto& [name, rows] : kept) replaceExtraCache(name, *rows, epoch);
     ModuleNotifications::post(profile_.module, profile_.initDataFinishedNotification());
 }
 
@@ -438,9 +450,36 @@ QString IssueSale_MemoryData::historyPath() const
     return historyPath_;
 }
 
+// ------------------------------------------------------------------------------ extra caches
+
+std::shared_ptr<const IssueSale_MemoryData::Rows> IssueSale_MemoryData::extraCache(const QString& name) const
+{
+    const auto key = extraKeys_.value(name);
+    if (!key) return std::make_shared<const Rows>();
+    return snapshot(*key);
+}
+
+bool IssueSale_MemoryData::mergeExtraCache(const QString& name, const Rows& rows, Epoch epoch)
+{
+    const auto key = extraKeys_.value(name);
+    if (!key) return false;
+    QString element;
+    for (const IssueSaleProfile::ExtraCache& cache : profile_.extraCaches)
+        if (cache.name == name) element = cache.keyElement;
+    return update(*key, epoch, [&](const Rows& cache) {
+        return CacheMerge::replaceOrAppend(cache, rows, CacheMerge::ElementKey(element));
+    });
+}
+
+bool IssueSale_MemoryData::replaceExtraCache(const QString& name, Rows rows, Epoch epoch)
+{
+    const auto key = extraKeys_.value(name);
+    return key && publish(*key, std::move(rows), epoch);
+}
+
 // ------------------------------------------------------------------------------ pollers
 
-std::shared_ptr<IssueSale_SystemTimeThread> IssueSale_MemoryData::systemTimeThread() const
+std::shared_ptr<TickPoller> IssueSale_MemoryData::systemTimeThread() const
 {
     QMutexLocker lock(&mutex_);
     return systemTimeThread_;
@@ -450,7 +489,9 @@ void IssueSale_MemoryData::startSystemTimeThread()
 {
     QMutexLocker lock(&mutex_);
     if (systemTimeThread_ && !systemTimeThread_->isCancelled()) return;   // running
-    systemTimeThread_ = std::make_shared<IssueSale_SystemTimeThread>(profile_, weak_from_this());
+    if (profile_.systemTimeRole == IssueSaleProfile::SystemTimeRole::Heartbeat)
+        systemTimeThread_ = std::make_shared<IssueSale_HeartbeatThread>(profile_, weak_from_this());
+    else systemTimeThread_ = std::make_shared<IssueSale_SystemTimeThread>(profile_, weak_from_this());
     systemTimeThread_->start();
 }
 
@@ -481,7 +522,7 @@ void IssueSale_MemoryData::stopQuotationThread()
 
 void IssueSale_MemoryData::stopThreads()
 {
-    std::shared_ptr<IssueSale_SystemTimeThread> time;
+    std::shared_ptr<TickPoller> time;
     std::shared_ptr<IssueSale_CommodityQuotationThread> quotation;
     {
         QMutexLocker lock(&mutex_);

@@ -33,6 +33,7 @@
 namespace qorv {
 
 class ProtocolTradeManagerCommunicate;
+class TickPoller;
 class IssueSale_SystemTimeThread;
 class IssueSale_CommodityQuotationThread;
 
@@ -44,6 +45,10 @@ struct IssueSaleSession {
     std::shared_ptr<HttpTrade> httpTrade;        // the opened door's servlet
     std::shared_ptr<HttpTrade> tradeHttpTrade;   // the trader's trade servlet
     std::shared_ptr<HttpTrade> billHttpTrade;    // the profile's third servlet, when it has one
+    // The record the module was opened with (its rights choose tabs), and the web delivery
+    // page the bill door found, with the trade mode handed to it.
+    TraderVO mainTrader;
+    QString deliveryURL, moduleID;
     // The session ID as every request sends it.
     QString sessionText() const { return QString::number(sessionID); }
 };
@@ -134,6 +139,10 @@ public:
     QString lastBroadcastID() const;
     void setLastBroadcastID(const QString& id);
     QString holdUpdataTime() const;
+    // The trader's trade count as the heartbeat last heard it (a time reply that carries a
+    // trade total sets it at the load).
+    qint64 tradeCount() const { return tradeCount_.load(); }
+    void setTradeCount(qint64 count) { tradeCount_.store(count); }
     void setTradeDay(const IssueSaleTradeDay& day, Epoch epoch) { publish(kTradeDay, day, epoch); }
 
     ReLogonLatch& reLogonLatch() { return reLogon_; }
@@ -145,8 +154,16 @@ public:
     QString orderBufferPath() const;
     QString historyPath() const;
 
-    // The pollers of the session.
-    std::shared_ptr<IssueSale_SystemTimeThread> systemTimeThread() const;
+    // ---- the profile's extra caches (any thread); a name the profile does not list reads
+    // empty and takes nothing.
+    std::shared_ptr<const Rows> extraCache(const QString& name) const;
+    // Rows of a reply replace the cached row of the same key in its place, or are added.
+    bool mergeExtraCache(const QString& name, const Rows& rows, Epoch epoch);
+    bool replaceExtraCache(const QString& name, Rows rows, Epoch epoch);
+
+    // The pollers of the session: the profile's system-time role (an
+    // IssueSale_SystemTimeThread or an IssueSale_HeartbeatThread).
+    std::shared_ptr<TickPoller> systemTimeThread() const;
     // The quotation poller, made and started for the commodity when there is none.
     std::shared_ptr<IssueSale_CommodityQuotationThread> quotationThread(const QString& commodityID);
     void stopQuotationThread();
@@ -159,6 +176,7 @@ private:
         CommodityDic dic;
         Rows trades, orders;
         qint64 orderStamp = 0;
+        std::optional<qint64> tradeCount;
         QString commodityPath, tradePath, orderPath, historyPath;
     };
     Loaded load(const IssueSaleSession& s) const;
@@ -171,12 +189,15 @@ private:
     ReLogonLatch reLogon_;
     std::atomic<qint64> orderLastUpdateTime_{0};
     std::atomic<bool> reloadPending_{false};
+    std::atomic<qint64> tradeCount_{0};
+    // The extra caches' tables by name, made once from the profile.
+    QHash<QString, std::shared_ptr<const StoreKey<Rows>>> extraKeys_;
 
     mutable QMutex mutex_;   // guards the fields below
     QString bufferDirectory_, documentsDirectory_;
     QString commodityPath_, tradePath_, orderPath_, historyPath_;
     QString lastBroadcastID_, holdUpdataTime_;
-    std::shared_ptr<IssueSale_SystemTimeThread> systemTimeThread_;
+    std::shared_ptr<TickPoller> systemTimeThread_;
     std::shared_ptr<IssueSale_CommodityQuotationThread> quotationThread_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
 };

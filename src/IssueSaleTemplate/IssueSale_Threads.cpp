@@ -1,5 +1,6 @@
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 
+#include "FrameworkInterface/FrameworkProtocols.h"
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -61,6 +62,116 @@ void IssueSale_SystemTimeThread::poll(const QString&)
     memory->setTradeDay(next, epoch);
     if (changed && epoch == memory->epoch())
         ModuleNotifications::post(profile_.module, profile_.tradeDayChangedNotification());
+}
+
+// ------------------------------------------------------------------------------ heartbeat
+
+namespace issuesale_detail {
+
+// The heartbeat's view of the session store.
+class HeartbeatMemory : public HeartbeatHost {
+public:
+    HeartbeatMemory(IssueSaleProfile profile, std::weak_ptr<IssueSale_MemoryData> memory)
+        : profile_(std::move(profile)), memory_(std::move(memory))
+    {
+    }
+    Session heartbeatSession() const override
+    {
+        const auto m = memory_.lock();
+        if (!m || m->isDisposed()) return {};
+        const auto s = m->session();
+        return {s->traderID, s->sessionText(), s->httpTrade};
+    }
+    QString lastBroadcastID() const override { return withMemory(&IssueSale_MemoryData::lastBroadcastID); }
+    void setLastBroadcastID(const QString& id) override
+    {
+        if (const auto m = memory_.lock()) m->setLastBroadcastID(id);
+    }
+    qint64 tradeCount() const override
+    {
+        const auto m = memory_.lock();
+        return m ? m->tradeCount() : 0;
+    }
+    void setTradeCount(qint64 count) override
+    {
+        if (const auto m = memory_.lock()) m->setTradeCount(count);
+    }
+    QString curTradeDay() const override { return withMemory(&IssueSale_MemoryData::curTradeDay); }
+    void setCurTradeDay(const QString& day) override
+    {
+        if (const auto m = memory_.lock()) m->setTradeDay({day, m->tradeDay()->nowDateStr}, m->epoch());
+    }
+    void setNowDateStr(const QString& date) override
+    {
+        if (const auto m = memory_.lock()) m->setTradeDay({m->tradeDay()->curTradeDay, date}, m->epoch());
+    }
+    bool commodityName(const QString& commodityID, QString* name) const override
+    {
+        const auto m = memory_.lock();
+        if (!m) return false;
+        const auto dic = m->snapshot(IssueSale_MemoryData::kCommodityInfoDic);
+        const auto found = dic->constFind(commodityID);
+        if (found == dic->constEnd()) return false;
+        *name = (*found)->commodityName;
+        return true;
+    }
+    ReLogonLatch* reLogonLatch() override
+    {
+        const auto m = memory_.lock();
+        return m ? &m->reLogonLatch() : nullptr;
+    }
+    void exitForReLogon(const QString& message) override
+    {
+        const auto m = memory_.lock();
+        if (!m) return;
+        if (ProtocolTradeManagerCommunicate* facade = m->session()->tradeManagerCommunicate)
+            facade->exitTradeManagerwithTradeError(message);
+    }
+    void endSession() override
+    {
+        if (profile_.reLogonEnd != IssueSaleProfile::ReLogonEnd::EndSession) return;
+        if (const auto m = memory_.lock()) m->dispose();
+    }
+
+private:
+    QString withMemory(QString (IssueSale_MemoryData::*read)() const) const
+    {
+        const auto m = memory_.lock();
+        return m ? (m.get()->*read)() : QString();
+    }
+    const IssueSaleProfile profile_;
+    const std::weak_ptr<IssueSale_MemoryData> memory_;
+};
+
+} // namespace issuesale_detail
+
+IssueSale_HeartbeatThread::IssueSale_HeartbeatThread(IssueSaleProfile profile,
+                                                     std::weak_ptr<IssueSale_MemoryData> memory,
+                                                     std::shared_ptr<Clock> clock)
+    : TickPoller(profile.systemTimeTicks, {}, clock), profile_(std::move(profile)), memory_(std::move(memory))
+{
+    setObjectName(profile_.module.className(QStringLiteral("sysTimeThread")));
+    host_ = std::make_shared<issuesale_detail::HeartbeatMemory>(profile_, memory_);
+    // The beat runs on this poller; the heartbeat's own poller is never started.
+    heartbeat_ = std::make_unique<TradeHeartbeat>(
+        TradeHeartbeat::Profile{profile_.module, profile_.reLogonCodes, profile_.systemTimeTicks, {},
+                                profile_.heartbeatRecordPrefixes},
+        host_, std::move(clock));
+}
+
+IssueSale_HeartbeatThread::~IssueSale_HeartbeatThread()
+{
+    stopAndWait();
+}
+
+void IssueSale_HeartbeatThread::poll(const QString&)
+{
+    const auto memory = memory_.lock();
+    if (!memory || memory->isDisposed()) return;
+    // A reload that failed is retried first; it asks the time itself.
+    if (memory->retryReloadIfPending()) return;
+    heartbeat_->beat();
+    if (heartbeat_->stoppedForReLogon()) pleaseStop();
 }
 
 IssueSale_CommodityQuotationThread::IssueSale_CommodityQuotationThread(IssueSaleProfile profile,

@@ -14,6 +14,7 @@
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "TradeKit/TickPoller.h"
+#include "TradeKit/TradeHeartbeat.h"
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,28 @@ protected:
 private:
     const IssueSaleProfile profile_;
     const std::weak_ptr<IssueSale_MemoryData> memory_;
+};
+
+// The system-time role of a generation with a trade-server heartbeat: TradeHeartbeat's
+// beat every systemTimeTicks on the door's transport, over this session's store. A
+// failed trade-day reload is retried at the next beat. A re-logon code is reported once
+// (the host hears it; the store ends or stays by the profile's re-logon end) and the
+// heartbeat stops until the next logon.
+class IssueSale_HeartbeatThread : public TickPoller {
+    Q_OBJECT
+public:
+    IssueSale_HeartbeatThread(IssueSaleProfile profile, std::weak_ptr<IssueSale_MemoryData> memory,
+                              std::shared_ptr<Clock> clock = Clock::current());
+    ~IssueSale_HeartbeatThread() override;
+
+protected:
+    void poll(const QString&) override;
+
+private:
+    const IssueSaleProfile profile_;
+    const std::weak_ptr<IssueSale_MemoryData> memory_;
+    std::shared_ptr<HeartbeatHost> host_;
+    std::unique_ptr<TradeHeartbeat> heartbeat_;
 };
 
 class IssueSale_CommodityQuotationThread : public TickPoller {

@@ -11,6 +11,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/WebPage.h"
 
 namespace qorv {
 
@@ -53,6 +54,7 @@ bool IssueSale_Trade::isAllowLogin(const TraderVO& trader, const QString& url, P
     session.tradeHttpTrade = std::make_shared<HttpTrade>(trader.tradeURL);
     if (const QString bill = profile_.billURL(url); !bill.isEmpty()) session.billHttpTrade = std::make_shared<HttpTrade>(bill);
     session.tradeManagerCommunicate = facade;
+    session.mainTrader = trader;
     const auto memory = IssueSale_MemoryData::forProfile(profile_);
     // The previous trader's tables go first, whatever the load does.
     memory->refill(std::move(session));
@@ -162,9 +164,10 @@ ViewController* IssueSale_Trade::gotoBillManagementViewByByTraderVO(const Trader
                                                                     const QString& url,
                                                                     ProtocolTradeManagerCommunicate* facade)
 {
-    // The probe asks for a web bill page first; the module has none and opens its own.
-    getBillManagementWebURL(trader, trader.tradeURL);
+    // The probe goes first, before the record is checked.
+    const QString address = webDeliveryAddress(trader, trader.tradeURL);
     if (!isAllowLogin(trader, url, facade)) return nullptr;
+    if (!address.isEmpty()) return makeWebDeliveryPage(address, trader.tradeModelID);
     return makeContainer(profile_.billContainer, functionKey, QString());
 }
 
@@ -185,14 +188,53 @@ ViewController* IssueSale_Trade::getQuickTradeViewByTradeVO(const OneOrderVO& or
 
 std::shared_ptr<TraderVO> IssueSale_Trade::getBillManagementWebURL(const TraderVO& trader, const QString& url)
 {
+    webDeliveryAddress(trader, url);
+    // The trader record answers nothing the host would keep: the bill door asks the
+    // address itself.
+    return nullptr;
+}
+
+QString IssueSale_Trade::webDeliveryAddress(const TraderVO& trader, const QString& url) const
+{
+    // A fresh transport: the store may have none yet, or another trader's.
     HttpTrade probe(url);
     auto request = profile_.makeRecord<IssueSale_DeliveryTypeRequestVO>(QStringLiteral("DeliveryTypeRequestVO"));
     request->userID = trader.traderID;
     request->sessionID = trader.sessionID;
     const auto reply = probe.sendSync<IssueSale_DeliveryTypeResponseVO>(request.get());
-    if (!reply.ok()) QORV_LOG_INFO("未获取网页版本交收地址");
-    // The module has no web bill page: the native container opens either way.
-    return nullptr;
+    if (!reply.ok()) {
+        QORV_LOG_INFO("未获取网页版本交收地址");
+        return QString();
+    }
+    if (profile_.addressProbe != IssueSaleProfile::AddressProbe::DeliveryAddress) return QString();
+    const auto& result = reply->result;
+    if (!result || result->retCodeText.isNull() || result->retCode() != 0) return QString();
+    // The address is an element of the module's longer result row; a module without it
+    // has no web page to offer.
+    const Field* field = result->fieldTable().findProperty(QStringLiteral("url"));
+    const QString address = field ? field->stringOf(*result) : QString();
+    // Only a web page opens: a mail, file or script address would leave the client.
+    if (!WebPage::isWebAddress(QUrl(address))) return QString();
+    QORV_LOG_INFO("交收方式使用网页版本的地址:%@", address);
+    return address;
+}
+
+ViewController* IssueSale_Trade::makeWebDeliveryPage(const QString& address, const QString& moduleID) const
+{
+    const auto memory = IssueSale_MemoryData::existingFor(profile_);
+    if (!memory || memory->isDisposed()) return nullptr;
+    IssueSaleSession session = *memory->session();
+    session.deliveryURL = address;
+    session.moduleID = moduleID;
+    memory->publish(IssueSale_MemoryData::kSession, std::move(session));
+    ViewController* page = nullptr;
+    const IssueSaleProfile::Screen& screen = profile_.webDeliveryScreen;
+    MainQueue::sync([&] {
+        if (Storyboard::contains(screen.storyboard, screen.identifier))
+            page = Storyboard::instantiate(screen.storyboard, screen.identifier);
+        if (!page) page = new PlaceholderViewController(screen.identifier, address);
+    });
+    return page;
 }
 
 std::optional<FundVO> IssueSale_Trade::getFundByTrader(const TraderVO& trader, const QString& url)

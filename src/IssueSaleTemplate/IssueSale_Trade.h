@@ -47,8 +47,11 @@ public:
                                                        ProtocolTradeManagerCommunicate* facade) override;
     // The quick order screen is not in the client yet: a placeholder naming it.
     ViewController* getQuickTradeViewByTradeVO(const OneOrderVO& order, const QString& url) override;
-    // Asks the servlet's system status; the module opens no web bill page, so nothing.
+    // The address probe (webDeliveryAddress); the record answers nothing.
     std::shared_ptr<TraderVO> getBillManagementWebURL(const TraderVO& trader, const QString& url) override;
+    // The profile's address probe on a fresh transport to url: the web delivery page's
+    // address, or empty (a transport failure is logged).
+    QString webDeliveryAddress(const TraderVO& trader, const QString& url) const;
     std::optional<FundVO> getFundByTrader(const TraderVO& trader, const QString& url) override;
     void exitLogout() override;
     // Posts the module's trade notification: its screens query again.
@@ -58,6 +61,8 @@ private:
     // The container of the table's row, made on the GUI thread; the key handed over when given.
     IssueSale_MainViewController* makeContainer(int container, std::optional<quint64> key, const QString& commodityID,
                                                 const QString& storyboard = QString()) const;
+    // The web delivery page at the address; the store keeps the address and the mode.
+    ViewController* makeWebDeliveryPage(const QString& address, const QString& moduleID) const;
 
     const IssueSaleProfile profile_;
 };

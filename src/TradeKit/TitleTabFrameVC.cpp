@@ -151,6 +151,19 @@ void TitleTabFrameVC::viewWillAppear(bool animated)
     if (currentPage_ == -1) goToTargetPageWithIndex(firstPageIndex_);
 }
 
+qint64 TitleTabFrameVC::tabOfKey(const KeyTable& table, quint64 key)
+{
+    if (key < static_cast<quint64>(table.tabs.size())) return table.tabs.at(static_cast<qsizetype>(key));
+    return table.pastTable;
+}
+
+int TitleTabFrameVC::pageIndexOf(const QString& identifier) const
+{
+    for (int i = 0; i < pages_.size(); ++i)
+        if (pages_.at(i).identifier == identifier) return i;
+    return -1;
+}
+
 void TitleTabFrameVC::goToTargetPageWithIndex(qint64 index)
 {
     buttonTitleClicked(index);
@@ -176,9 +189,28 @@ ViewController* TitleTabFrameVC::pageMadeIfNeeded(int index)
     return controllers_[index];
 }
 
+void TitleTabFrameVC::setHandOver(const QString& commodityID, const QString& quantity)
+{
+    handOverCommodityID_ = commodityID;
+    handOverQuantity_ = quantity;
+}
+
+void TitleTabFrameVC::handOverToCurrentPage()
+{
+    if (handOverCommodityID_.isNull()) return;
+    auto* taker = dynamic_cast<TitleTabCommodityTaker*>(pageController(static_cast<int>(currentPage_)));
+    if (!taker) return;
+    const QString commodityID = handOverCommodityID_, quantity = handOverQuantity_;
+    handOverCommodityID_.clear();
+    handOverQuantity_.clear();
+    taker->takeCommodity(commodityID, quantity);
+}
+
 void TitleTabFrameVC::buttonTitleClicked(qint64 tag)
 {
-    if (tag < 0 || tag >= pages_.size() || tag == currentPage_) return;
+    if (tag < 0 || tag >= pages_.size()) return;
+    // The page already shown may still take what a request hands over.
+    if (tag == currentPage_) return handOverToCurrentPage();
     loadViewIfNeeded();
     const int p = static_cast<int>(tag);
     // The page leaving disappears and a page shown again appears again, so that each one
@@ -200,6 +232,7 @@ void TitleTabFrameVC::buttonTitleClicked(qint64 tag)
         page->endAppearanceTransition();
     }
     MainQueue::post(this, [this] { changeLineViewLocationWithCurrentPage(currentPage_); });
+    handOverToCurrentPage();
 }
 
 void TitleTabFrameVC::changeLineViewLocationWithCurrentPage(qint64 page)

@@ -8,6 +8,10 @@
 //
 // A page is made from its storyboard name and identifier; a page whose screen is not in
 // the client yet shows a PlaceholderViewController naming it.
+//
+// A frame that a door opens may read its first page from a key table (tabOfKey), find a
+// page by what it is (pageIndexOf), and carry a commodity to the first page shown that
+// takes one (setHandOver); frames that use none of these behave as without them.
 #include "TradeKit/ModuleBaseVC.h"
 
 #include <QList>
@@ -53,6 +57,13 @@ private:
     qint64 selected_ = -1;
 };
 
+// A page that takes the commodity (and a quantity to preset) its frame hands over.
+class TitleTabCommodityTaker {
+public:
+    virtual ~TitleTabCommodityTaker() = default;
+    virtual void takeCommodity(const QString& commodityID, const QString& quantity) = 0;
+};
+
 class TitleTabFrameVC : public ModuleBaseVC {
     Q_OBJECT
 public:
@@ -82,6 +93,26 @@ public:
     qint64 currentPage() const { return currentPage_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
+    // Function keys of a frame's doors: key k selects tabs[k]; a key past the table
+    // selects pastTable (-1: the tab stays as it is).
+    struct KeyTable {
+        QList<int> tabs;
+        int pastTable = -1;
+    };
+    // The key's tab by the table; -1 when the key leaves the tab as it is.
+    static qint64 tabOfKey(const KeyTable& table, quint64 key);
+    // The index of the page shown for a screen identifier in this frame's list; -1 when
+    // the list has no such page (a trader whose rights leave it out).
+    int pageIndexOf(const QString& identifier) const;
+
+    // A commodity (and a quantity) for the first page shown that takes commodities
+    // (TitleTabCommodityTaker): handed to it when it is shown, whether by a key, a tap or a
+    // request, and then cleared; pages that take none leave it waiting. A nil commodity
+    // hands nothing over.
+    void setHandOver(const QString& commodityID, const QString& quantity);
+    QString handOverCommodityID() const { return handOverCommodityID_; }
+    QString handOverQuantity() const { return handOverQuantity_; }
+
     void goToTargetPageWithIndex(qint64 index);
     // The tap on title `tag`: shows that page unless it is shown already; a tag that names
     // no page changes nothing.
@@ -105,6 +136,9 @@ protected:
     // not registered).
     virtual ViewController* makePage(int index);
 
+    // Hands a waiting commodity to the page shown when it takes one.
+    void handOverToCurrentPage();
+
 private:
     void layoutFrame();
     ViewController* pageMadeIfNeeded(int index);
@@ -117,6 +151,8 @@ private:
     TitleTabBar* bar_ = nullptr;
     QWidget* content_;
     QList<QPointer<ViewController>> controllers_;
+    QString handOverCommodityID_;
+    QString handOverQuantity_;
 };
 
 } // namespace qorv

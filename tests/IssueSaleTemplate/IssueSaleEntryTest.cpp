@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_Trade.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
@@ -16,45 +17,9 @@ using namespace qorv::test;
 
 namespace {
 
-// A page of the invented module that takes the commodity its container hands over.
-class OmegaTakingPage : public ViewController, public IssueSale_CommodityTaker {
-public:
-    void takeCommodity(const QString& commodityID, const QString& sellVHolding) override
-    {
-        taken.append(commodityID + QLatin1Char('/') + sellVHolding);
-    }
-    QStringList taken;
-};
-
 class IssueSaleEntryTest : public IssueSaleSessionTest {
 protected:
-    TraderVO traderOf(const QString& traderID)
-    {
-        TraderVO t;
-        t.marketID = QStringLiteral("m1");
-        t.marketName = QStringLiteral("市场一");
-        t.traderID = traderID;
-        t.sessionID = QStringLiteral("5001");
-        t.tradeURL = servlet.url(kOmegaTradePath);
-        return t;
-    }
-    // A door run on a worker, as the cards call it; answers the container.
-    template <typename Door>
-    ViewController* open(Door&& door)
-    {
-        ViewController* screen = nullptr;
-        bool done = false;
-        std::thread worker([&] {
-            screen = door();
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done; }, 30000));
-        worker.join();
-        owned.emplace_back(screen);
-        return screen;
-    }
     IssueSale_Trade entry{omegaProfile()};
-    std::vector<std::unique_ptr<ViewController>> owned;
 };
 
 } // namespace
@@ -147,6 +112,39 @@ TEST_F(IssueSaleEntryTest, ContainersLoadEveryChildAndHandOverOnlyTheirOwnModule
     EXPECT_EQ(container->currentPage(), 1);
     EXPECT_EQ(taker->taken, QStringList{QStringLiteral("C3/40")});
     EXPECT_TRUE(container->commodityID().isNull()) << "consumed by the page";
+}
+
+// A commodity the door hands over on a key whose tab takes none waits until the trader
+// first shows a page that takes it, by tapping its title; it is handed over once.
+TEST_F(IssueSaleEntryTest, AHandedOverCommodityWaitsForTheFirstTakingPageShown)
+{
+    Storyboard::registerScreen(QStringLiteral("OmegaPages"), QStringLiteral("OmegaSale_BVC"), [] { return new OmegaTakingPage; });
+    startSession();
+    auto* container = new IssueSale_MainViewController(profile, 0);
+    container->setSelectWithE_IssueM6FunctionKey(2);
+    container->setCommodityID(QStringLiteral("C4"));
+    container->setSellVHolding(QStringLiteral("9"));
+    window->setRootViewController(new NavigationController(container));
+    settle();
+    ASSERT_EQ(container->currentPage(), 0);
+    auto* taker = dynamic_cast<OmegaTakingPage*>(container->pageController(1));
+    ASSERT_TRUE(taker);
+    EXPECT_EQ(container->commodityID(), QStringLiteral("C4")) << "the first page takes no commodity";
+
+    container->titleButton(2)->click();
+    settle();
+    EXPECT_EQ(container->currentPage(), 2);
+    EXPECT_EQ(container->commodityID(), QStringLiteral("C4"));
+    container->titleButton(1)->click();
+    settle();
+    EXPECT_EQ(container->currentPage(), 1);
+    EXPECT_EQ(taker->taken, QStringList{QStringLiteral("C4/9")});
+    EXPECT_TRUE(container->commodityID().isNull());
+    EXPECT_TRUE(container->sellVHolding().isNull());
+    container->titleButton(0)->click();
+    container->titleButton(1)->click();
+    settle();
+    EXPECT_EQ(taker->taken.size(), 1) << "handed over once";
 }
 
 TEST_F(IssueSaleEntryTest, AFailedCheckOrLoadGivesNoScreenAndNoEarlierTradersData)

@@ -2,6 +2,7 @@
 // A session of the invented module on the loopback servlet, loaded as the entry loads it,
 // its pollers on a step clock.
 #include "IssueSaleTestExchange.h"
+#include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "TradeKit/RetiredThreads.h"
@@ -11,6 +12,11 @@
 #include "support/FailExchange.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace qorv::test {
 
@@ -65,6 +71,33 @@ protected:
         return memory;
     }
 
+    // Trader t of market m1 as trade management hands it over.
+    TraderVO traderOf(const QString& traderID)
+    {
+        TraderVO t;
+        t.marketID = QStringLiteral("m1");
+        t.marketName = QStringLiteral("市场一");
+        t.traderID = traderID;
+        t.sessionID = QStringLiteral("5001");
+        t.tradeURL = servlet.url(kOmegaTradePath);
+        return t;
+    }
+    // A door run on a worker, as the cards call it; answers the screen (kept till the end).
+    template <typename Door>
+    ViewController* open(Door&& door)
+    {
+        ViewController* screen = nullptr;
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            screen = door();
+            done = true;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return done.load(); }, 30000));
+        worker.join();
+        owned.emplace_back(screen);
+        return screen;
+    }
+
     QString bufferDir() const { return Paths::safeJoin(Paths::temporary(), QStringLiteral("buffer")); }
     static QStringList alertMessages()
     {
@@ -78,6 +111,17 @@ protected:
     OmegaServlet servlet;
     OmegaFacade facade;
     std::unique_ptr<MainWindow> window;
+    std::vector<std::unique_ptr<ViewController>> owned;
+};
+
+// A page of the invented module that takes the commodity its container hands over.
+class OmegaTakingPage : public ViewController, public IssueSale_CommodityTaker {
+public:
+    void takeCommodity(const QString& commodityID, const QString& sellVHolding) override
+    {
+        taken.append(commodityID + QLatin1Char('/') + sellVHolding);
+    }
+    QStringList taken;
 };
 
 // Rows of the invented module's deals and orders as plain records, numbers given.
