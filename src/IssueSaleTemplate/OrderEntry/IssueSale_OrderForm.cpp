@@ -11,7 +11,7 @@
 #include "TradeKit/DepthLayout.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
-#include "TradeKit/QuantityKeypad.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
@@ -102,8 +102,7 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
     priceTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
         return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
     });
-    keypad_ = new QuantityKeypad(quantityTF_, 0, {}, profile_.module.bundle());
-    keypad_->setDeleteRepeatMs(kKeypadRepeatMs);
+    keypad_ = new IssueSale_PriceNumberKeyboardViewTool(quantityTF_, 0, {}, profile_.module.bundle());
     keypad_->releaseEditingRole();
     InputViews::setInputView(quantityTF_, keypad_);
 

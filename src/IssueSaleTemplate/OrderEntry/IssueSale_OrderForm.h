@@ -48,7 +48,6 @@ public:
     using Level = std::shared_ptr<const IssueSale_BSLInfo>;
     static constexpr int kRowHeight = 20;          // a depth row; 40 points a row for both sides
     static constexpr qreal kFormExtra = 98;        // the form's height beyond its depth
-    static constexpr qint64 kKeypadRepeatMs = 100;
 
     IssueSale_OrderFormCell(IssueSaleProfile profile, IssueSaleSide side, QWidget* parent = nullptr);
     ~IssueSale_OrderFormCell() override;

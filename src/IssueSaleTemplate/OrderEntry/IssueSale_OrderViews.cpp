@@ -49,10 +49,10 @@ IssueSale_BuyOrderNewsView::IssueSale_BuyOrderNewsView(IssueSaleProfile profile,
                 View::setTag(l, tag);
                 l->setAdjustsFontSizeToFitWidth(true);
             }
-            label(s, r, 1)->setText(bundle.localizedString(QLatin1String(captions[s][r])));
+            // cells_ is filled in (section, row) order; label() reads it.
             cells_.append(cell);
+            label(s, r, 1)->setText(bundle.localizedString(QLatin1String(captions[s][r])));
         }
-    // cells_ is filled in (section, row) order; label() reads it.
     reloadData();
 }
 
