@@ -317,14 +317,15 @@ TEST_F(IssueSaleOrderFormTest, AnotherCommoditysQuoteIsIgnoredAndTheSummaryFollo
     EXPECT_EQ(form->newsView()->label(0, 1, 3)->text(), QStringLiteral("2.00%"));
     EXPECT_EQ(form->newsView()->label(0, 1, 3)->textColor(), IssueSaleColours::kUpRed);
 
-    // Another commodity empties depth and summary until its own quote.
+    // Another commodity empties depth and summary until its own quote, and takes the thread.
+    const auto thread = memory->quotationThread(t("C1"));
     form->setInfo(memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(t("C2")));
     form->changeCommodituTD();
     EXPECT_TRUE(form->buyInfoArray().isEmpty());
     EXPECT_EQ(form->newsView()->label(0, 0, 2)->text(), QStringLiteral("--"));
     EXPECT_EQ(form->hightPriceLable()->title(), QStringLiteral("22.00"));
     EXPECT_EQ(form->lowPriceLable()->title(), QStringLiteral("18.00"));
-    EXPECT_EQ(memory->quotationThread(t("C2"))->commodityID(), t("C2"));
+    EXPECT_EQ(thread->commodityID(), t("C2"));
 }
 
 TEST_F(IssueSaleOrderFormTest, TradeDayRePicksTheCommodity)
