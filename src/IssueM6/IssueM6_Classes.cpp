@@ -29,6 +29,11 @@ void IssueM6_Trade::registerScreens()
     Storyboard::registerScreen(p.containers.at(p.tradeContainer).screen.storyboard,
                                p.containers.at(p.subscribeHandOverContainer).screen.identifier,
                                [] { return new IssueM6_QueryMainViewController; });
+    // The buy and sell pages in place of their placeholders, and the quick order screen.
+    Storyboard::registerScreen(QStringLiteral("IssueM6"), QStringLiteral("IssueM6_BuyOrderVC"), [] { return new IssueM6_BuyOrderVC; });
+    Storyboard::registerScreen(QStringLiteral("IssueM6"), QStringLiteral("IssueM6_SellOrderVC"), [] { return new IssueM6_SellOrderVC; });
+    Storyboard::registerScreen(QStringLiteral("IssueM6_OneOrderVC"), QStringLiteral("IssueM6_OneOrderViewController"),
+                               [] { return new IssueM6_OneOrderViewController; });
     ModuleRegistry::registerEntry(std::make_shared<IssueM6_Trade>());
 }
 

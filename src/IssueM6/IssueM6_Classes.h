@@ -10,6 +10,10 @@
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/IssueSale_Trade.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderPage.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
+#include "TradeKit/TradeValidatorRules.h"
 
 namespace qorv {
 
@@ -91,6 +95,27 @@ class IssueM6_BillMainViewController : public IssueSale_MainViewController {
     Q_OBJECT
 public:
     explicit IssueM6_BillMainViewController(QWidget* parent = nullptr) : IssueSale_MainViewController(issueM6Profile(), 5, parent) {}
+};
+
+// Order entry: the input tools, the buy and sell pages and the quick order screen.
+using IssueM6_PriceNumberKeyboardViewTool = IssueSale_PriceNumberKeyboardViewTool;
+using IssueM6LongButton = KeypadDeleteButton;
+using IssueM6_ValidatorRulesTool = TradeValidatorRules;
+
+class IssueM6_BuyOrderVC : public IssueSale_OrderPage {
+    Q_OBJECT
+public:
+    explicit IssueM6_BuyOrderVC(QWidget* parent = nullptr) : IssueSale_OrderPage(issueM6Profile(), IssueSaleSide::Buy, parent) {}
+};
+class IssueM6_SellOrderVC : public IssueSale_OrderPage {
+    Q_OBJECT
+public:
+    explicit IssueM6_SellOrderVC(QWidget* parent = nullptr) : IssueSale_OrderPage(issueM6Profile(), IssueSaleSide::Sell, parent) {}
+};
+class IssueM6_OneOrderViewController : public IssueSale_QuickOrderVC {
+    Q_OBJECT
+public:
+    explicit IssueM6_OneOrderViewController(QWidget* parent = nullptr) : IssueSale_QuickOrderVC(issueM6Profile(), parent) {}
 };
 
 class IssueM6_Trade : public IssueSale_Trade {

@@ -18,6 +18,44 @@ void issueM6DemoSession()
     session.traderID = QStringLiteral("880000000001");
     session.sessionID = 1;
     memory->refill(session);
+    // Two commodities of the day and one holding, so the order pages show a form and a row.
+    IssueSale_MemoryData::CommodityRows rows;
+    IssueSale_MemoryData::CommodityDic dic;
+    const char* const commodities[][5] = {{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
+                                          {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}};
+    for (const auto& c : commodities) {
+        auto row = std::make_shared<IssueSale_CommodityQueryInfo>();
+        row->commodityID = QString::fromUtf8(c[0]);
+        row->commodityName = QString::fromUtf8(c[1]);
+        row->spreadUp = QString::fromUtf8(c[2]);
+        row->spreadDown = QString::fromUtf8(c[3]);
+        row->prevClear = QString::fromUtf8(c[4]);
+        row->spread = QStringLiteral("0.01");
+        row->status = QStringLiteral("0");
+        rows.append(row);
+        dic.insert(row->commodityID, row);
+    }
+    memory->publish(IssueSale_MemoryData::kCommodityInfoArray, rows);
+    memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+    auto holding = std::make_shared<IssueSale_HoldingInfo>();
+    holding->commodityID = QStringLiteral("110001");
+    holding->commodityName = QStringLiteral("青花瓷瓶");
+    holding->holdingQuerty = QStringLiteral("100");
+    holding->holdPrice = QStringLiteral("12000.00");
+    holding->holdFund = QStringLiteral("850.00");
+    holding->mv = QStringLiteral("12850.00");
+    memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{holding});
+}
+
+template <typename Page>
+void addIssueM6Page(const char* name)
+{
+    Gallery::add({QStringLiteral("IssueM6"), QLatin1String(name), [] {
+                      issueM6DemoSession();
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(new Page));
+                      return static_cast<QWidget*>(window);
+                  }});
 }
 
 template <typename Container>
@@ -41,6 +79,23 @@ void registerIssueM6Gallery()
     addIssueM6Container<IssueM6_IssueRadtoViewController>("IssueM6_IssueRadtoViewController");
     addIssueM6Container<IssueM6_IssueSpecassignMainViewController>("IssueM6_IssueSpecassignMainViewController");
     addIssueM6Container<IssueM6_BillMainViewController>("IssueM6_BillMainViewController");
+    addIssueM6Page<IssueM6_BuyOrderVC>("IssueM6_BuyOrderVC");
+    addIssueM6Page<IssueM6_SellOrderVC>("IssueM6_SellOrderVC");
+    Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_OneOrderViewController"), [] {
+                      issueM6DemoSession();
+                      auto* window = new MainWindow;
+                      auto* root = new ViewController;
+                      window->setRootViewController(root);
+                      auto* panel = new IssueM6_OneOrderViewController;
+                      OneOrderVO order;
+                      order.marketName = QStringLiteral("示范发售市场");
+                      order.traderID = QStringLiteral("880000000001");
+                      panel->setOneOrderVO(order);
+                      root->addChildViewController(panel);
+                      panel->setParent(root);
+                      panel->setGeometry(0, 300, 390, 240);
+                      return static_cast<QWidget*>(window);
+                  }});
 }
 
 } // namespace qorv

@@ -20,6 +20,7 @@ namespace qorv {
 class IssueSale_CommodityQueryInfo;
 class IssueSale_FirmInfoResponseResultVO;
 class IssueSale_HoldingInfo;
+struct IssueSaleOrderHooks;
 
 struct IssueSaleProfile {
     // Storyboard name and identifier of one screen.
@@ -179,6 +180,9 @@ struct IssueSaleProfile {
         bool zeroDash = false;
     };
     QHash<int, ColumnFormat> columnFormats;
+
+    // How the module's order entry differs from the issue module's (unset: the same).
+    std::shared_ptr<const IssueSaleOrderHooks> orderHooks;
 
     // The funds summary from the firm's funds and the holdings (both answered); unset, the
     // holdings' market values are added up and nothing else is filled.

@@ -7,6 +7,7 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
@@ -173,15 +174,18 @@ ViewController* IssueSale_Trade::gotoBillManagementViewByByTraderVO(const Trader
 
 ViewController* IssueSale_Trade::getQuickTradeViewByTradeVO(const OneOrderVO& order, const QString& url)
 {
-    Q_UNUSED(url);
     ViewController* panel = nullptr;
     const QString name = profile_.module.className(QStringLiteral("OneOrderViewController"));
+    const QString board = profile_.module.className(QStringLiteral("OneOrderVC"));
     MainQueue::sync([&] {
-        if (Storyboard::contains(profile_.module.className(QStringLiteral("OneOrderVC")), name))
-            panel = Storyboard::instantiate(profile_.module.className(QStringLiteral("OneOrderVC")), name);
-        if (!panel)
+        if (Storyboard::contains(board, name)) panel = Storyboard::instantiate(board, name);
+        if (auto* quick = qobject_cast<IssueSale_QuickOrderVC*>(panel)) {
+            quick->setOneOrderVO(order);
+            quick->setCommodityURL(url);
+        } else if (!panel) {
             panel = new PlaceholderViewController(name, order.buyOrSell == 1 ? QStringLiteral("sell %1").arg(order.commodityID)
                                                                              : QStringLiteral("buy %1").arg(order.commodityID));
+        }
     });
     return panel;
 }

@@ -45,7 +45,8 @@ public:
                                                        ProtocolTradeManagerCommunicate* facade) override;
     ViewController* gotoBillManagementViewByByTraderVO(const TraderVO& trader, quint64 functionKey, const QString& url,
                                                        ProtocolTradeManagerCommunicate* facade) override;
-    // The quick order screen is not in the client yet: a placeholder naming it.
+    // The module's quick order screen with the hand-over and the URL (a placeholder naming
+    // it when the module registers none).
     ViewController* getQuickTradeViewByTradeVO(const OneOrderVO& order, const QString& url) override;
     // The address probe (webDeliveryAddress); the record answers nothing.
     std::shared_ptr<TraderVO> getBillManagementWebURL(const TraderVO& trader, const QString& url) override;

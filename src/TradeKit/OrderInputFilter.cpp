@@ -17,9 +17,10 @@ bool OrderInputFilter::accepts(Field field, const QString& current, qsizetype lo
     if (point > 0 && check.size() - point - 1 >= 3) return false;
     if (replacement == QLatin1String(".") && current.contains(QLatin1Char('.'))) return false;
 
-    if (field == Field::Quantity && !replacement.isEmpty()) {
+    if ((field == Field::Quantity || field == Field::WholeQuantity) && !replacement.isEmpty()) {
         static const QRegularExpression oneDigit(QStringLiteral("\\A\\d\\z"));
-        return oneDigit.match(replacement).hasMatch();
+        if (!oneDigit.match(replacement).hasMatch()) return false;
+        return field == Field::Quantity || !check.startsWith(QLatin1Char('0'));
     }
     return true;
 }

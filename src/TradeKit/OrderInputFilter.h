@@ -7,14 +7,16 @@
 //
 // Price-like fields (order price, appointed price, transfer price) take at most two
 // decimals behind one point and never start with the point. Quantity fields take one
-// digit at a time: a paste of several digits is refused, like any other character.
+// digit at a time: a paste of several digits is refused, like any other character. Whole
+// quantities (the issue and sale forms) take one digit at a time too, and never start
+// with 0: a 0 typed into the empty field, or in front of the first digit, is refused.
 #include <QString>
 
 namespace qorv {
 
 class OrderInputFilter {
 public:
-    enum class Field { Price, Quantity };
+    enum class Field { Price, Quantity, WholeQuantity };
 
     // Whether the edit (replacement typed at location of the field's current text) is let
     // through.

@@ -18,8 +18,8 @@ namespace {
 // Deletes on the main queue every repeat step once the hold delay has passed.
 class DeleteRepeat : public PollingThread {
 public:
-    DeleteRepeat(std::shared_ptr<Clock> clock, std::function<void()> onHeld, std::function<void()> step)
-        : PollingThread(std::move(clock)), onHeld_(std::move(onHeld)), step_(std::move(step))
+    DeleteRepeat(std::shared_ptr<Clock> clock, qint64 repeatMs, std::function<void()> onHeld, std::function<void()> step)
+        : PollingThread(std::move(clock)), repeatMs_(repeatMs), onHeld_(std::move(onHeld)), step_(std::move(step))
     {
     }
     ~DeleteRepeat() override { stopAndWait(); }
@@ -29,10 +29,11 @@ protected:
     {
         if (!sleepFor(KeypadDeleteButton::kHoldDelayMs)) return;
         onHeld_();
-        while (sleepFor(KeypadDeleteButton::kRepeatMs)) step_();
+        while (sleepFor(repeatMs_)) step_();
     }
 
 private:
+    const qint64 repeatMs_;
     std::function<void()> onHeld_;
     std::function<void()> step_;
 };
@@ -68,7 +69,7 @@ void KeypadDeleteButton::press()
     MainQueue::post(this, [this] { deleteLast(); });
     QPointer<KeypadDeleteButton> self(this);
     auto* repeat = new DeleteRepeat(
-        clock_, [this] { longing_.store(true); },
+        clock_, repeatMs_, [this] { longing_.store(true); },
         [self, this] {
             MainQueue::post(self, [this] {
                 deleteLast();

@@ -3,8 +3,8 @@
 // digits it has four position keys that fill in a share of the quantity available to the
 // trader (whole, half, a third, a quarter of storehouseNumber), and a delete key that
 // repeats while held: one character at once, then, once the key has been held 0.5 s, one
-// more every 0.05 s until the key is released (or the press is cancelled) or the field
-// is empty. The repeat waits on the injected clock, on a thread of its own, and changes
+// more every repeat interval (0.05 s unless the owner sets another) until the key is
+// released (or the press is cancelled) or the field is empty. The repeat waits on the injected clock, on a thread of its own, and changes
 // the field on the main queue.
 //
 // numberDidChange is emitted after every digit and position key, never for deletions.
@@ -35,6 +35,10 @@ public:
     KeypadDeleteButton(TextField* field, std::shared_ptr<Clock> clock, QWidget* parent = nullptr);
     ~KeypadDeleteButton() override;
 
+    // The pause between two repeated deletions; a press under way keeps its own.
+    void setRepeatMs(qint64 ms) { repeatMs_ = ms > 0 ? ms : kRepeatMs; }
+    qint64 repeatMs() const { return repeatMs_; }
+
     // What a touch does: down deletes one character and arms the repeat; up and cancel
     // stop it.
     void press();
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<Clock> clock_;
     std::unique_ptr<PollingThread> repeat_;
     std::atomic<bool> longing_{false};
+    qint64 repeatMs_ = kRepeatMs;
 };
 
 class QuantityKeypad : public QWidget {
@@ -78,6 +83,8 @@ public:
     // The key with the tag (100 to 103 position keys, 201 to 212 the digit grid).
     Button* keyWithTag(int tag) const;
     KeypadDeleteButton* deleteButton() const { return delete_; }
+    // The delete key's repeat interval (the modules' keypads differ in it).
+    void setDeleteRepeatMs(qint64 ms) { delete_->setRepeatMs(ms); }
     // What a tap on a key does (clickButton:).
     void clickButton(int tag);
     // Called by the owner that takes the field's editing delegate role: the completion

@@ -6,6 +6,8 @@
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 #include "TradeKit/RetiredThreads.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/TextField.h"
 
 #include <thread>
 
@@ -110,6 +112,44 @@ TEST_F(IssueM6EntryTest, KeysAndTabsOfTheSixContainers)
         QStringList titles;
         for (int i = 0; i < frame->pageCount(); ++i) titles.append(frame->titleLabel(i)->text());
         EXPECT_EQ(titles, c.titles) << frame->objectName().toStdString();
-        EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(0))) << "made at load";
+        // Every page is made at load: the trading container's buy and sell pages are the
+        // order pages, pages not in the client yet are placeholders naming them.
+        ASSERT_TRUE(frame->pageController(0)) << "made at load";
+        if (qobject_cast<IssueM6_TradeMainViewController*>(frame)) {
+            EXPECT_TRUE(qobject_cast<IssueM6_BuyOrderVC*>(frame->pageController(0)));
+            EXPECT_TRUE(qobject_cast<IssueM6_SellOrderVC*>(frame->pageController(1)));
+            EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(2)));
+        } else {
+            EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(0)));
+        }
     }
+}
+
+// A quotation's flash buy or sell reaches the module's quick order screen with the
+// hand-over and the market's URL; the module's quantity keypad repeats its delete key
+// every 0.1 s.
+TEST_F(IssueM6EntryTest, QuickOrderScreenAndKeypadOfTheModule)
+{
+    IssueM6_Trade::registerScreens();
+    const auto entry = ModuleRegistry::issueSale(QStringLiteral("IssueM6_Trade"));
+    ASSERT_TRUE(entry);
+    OneOrderVO order;
+    order.marketID = QStringLiteral("11");
+    order.traderID = QStringLiteral("demo001");
+    order.commodityID = QStringLiteral("110001");
+    order.buyOrSell = 1;
+    std::unique_ptr<ViewController> screen(entry->getQuickTradeViewByTradeVO(order, servlet.url(QStringLiteral("/t"))));
+    auto* quick = qobject_cast<IssueM6_OneOrderViewController*>(screen.get());
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(quick->objectName(), QStringLiteral("IssueM6_OneOrderViewController"));
+    EXPECT_EQ(quick->oneOrderVO().commodityID, QStringLiteral("110001"));
+    EXPECT_EQ(quick->side(), IssueSaleSide::Sell);
+
+    TextField field;
+    IssueM6_PriceNumberKeyboardViewTool keypad(&field, 12, {}, Bundle(QStringLiteral("YR_IssueM6Bundle")));
+    EXPECT_EQ(keypad.deleteButton()->repeatMs(), 100);
+    keypad.clickButton(210);
+    EXPECT_EQ(field.text(), QStringLiteral("000")) << "the keypad itself writes what its keys say";
+    keypad.clickButton(102);
+    EXPECT_EQ(field.text(), QStringLiteral("4"));
 }

@@ -46,6 +46,15 @@ TEST(OrderInputFilterTest, PriceAndQuantityEdits)
         {"quantity: a letter", Field::Quantity, t("1"), 1, t("x"), false},
         {"quantity: a full-width digit", Field::Quantity, t("1"), 1, t("３"), false},
         {"quantity: deleting", Field::Quantity, t("12"), 1, t(""), true},
+        {"quantity: a 0 into the empty field", Field::Quantity, t(""), 0, t("0"), true},
+        {"whole quantity: a 0 into the empty field", Field::WholeQuantity, t(""), 0, t("0"), false},
+        {"whole quantity: a 0 in front of the first digit", Field::WholeQuantity, t("5"), 0, t("0"), false},
+        {"whole quantity: a 0 after the first digit", Field::WholeQuantity, t("5"), 1, t("0"), true},
+        {"whole quantity: a first digit", Field::WholeQuantity, t(""), 0, t("5"), true},
+        {"whole quantity: a pasted number", Field::WholeQuantity, t(""), 0, t("12"), false},
+        {"whole quantity: a letter (reads as 0)", Field::WholeQuantity, t(""), 0, t("a"), false},
+        {"whole quantity: a point", Field::WholeQuantity, t("1"), 1, t("."), false},
+        {"whole quantity: deleting the first digit", Field::WholeQuantity, t("10"), 0, t(""), true},
         {"location past the end counts as the end", Field::Price, t("1.2"), 99, t("3"), true},
     };
     for (const auto& c : cases)

@@ -166,3 +166,34 @@ TEST_F(QuantityKeypadTest, ReleaseAndCancelStopTheRepeat)
         EXPECT_EQ(field->text(), QStringLiteral("12345")) << (cancel ? "cancel" : "release");
     }
 }
+
+// A keypad whose owner repeats every 0.1 s: the hold still takes 0.5 s, then half an
+// interval deletes nothing and a whole one deletes one character.
+TEST_F(QuantityKeypadTest, AHeldDeleteRepeatsAtTheOwnersInterval)
+{
+    keypad->setDeleteRepeatMs(100);
+    field->setText(QStringLiteral("12345"));
+    KeypadDeleteButton* del = keypad->deleteButton();
+    del->press();
+    drainMainQueue();
+    EXPECT_EQ(field->text(), QStringLiteral("1234"));
+    ASSERT_TRUE(clock->waitForSleeps(1));
+    clock->advance(KeypadDeleteButton::kHoldDelayMs);
+    ASSERT_TRUE(clock->waitForSleeps(2));
+    EXPECT_TRUE(del->isLonging());
+
+    clock->advance(50);
+    drainMainQueue();
+    EXPECT_EQ(field->text(), QStringLiteral("1234")) << "half an interval deletes nothing";
+    qint64 step = 50;   // the rest of the first interval
+    for (const char* left : {"123", "12", "1", ""}) {
+        const int sleeps = clock->begun();
+        clock->advance(step);
+        step = 100;
+        ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
+        drainMainQueue();
+        EXPECT_EQ(field->text(), QString::fromLatin1(left));
+    }
+    del->release();
+    EXPECT_FALSE(del->isRepeating());
+}

@@ -7,6 +7,8 @@
 #include "M6TradeServlet.h"
 #include "ReplyText.h"
 
+#include <QSet>
+
 namespace {
 
 class IssueTradeServletTest : public ::testing::Test {
@@ -63,7 +65,10 @@ TEST_F(IssueTradeServletTest, CommoditiesAreTheQuotedIssueOnesWithOneSuspended)
     EXPECT_EQ(reply.element(QStringLiteral("TC")), QStringLiteral("3"));
     const auto holdings = askSignedIn(QStringLiteral("hold_query"));
     EXPECT_EQ(holdings.all(QStringLiteral("HQ")), (QStringList{"100", "0"}));
-    EXPECT_EQ(holdings.all(QStringLiteral("MV")).first(), QStringLiteral("12850.00"));
+    const demo::IssueCommodity& held = exchange.issueTrade().commodities().first();
+    EXPECT_EQ(holdings.all(QStringLiteral("MV")).first(),
+              QString::number(exchange.issueTrade().lastPrice(held) * 100, 'f', 2));
+    EXPECT_EQ(holdings.all(QStringLiteral("HF")).first(), QStringLiteral("12000.00"));
     EXPECT_EQ(askSignedIn(QStringLiteral("sysstatus_query")).element(QStringLiteral("SS")), QStringLiteral("1"));
 }
 
@@ -79,4 +84,101 @@ TEST_F(IssueTradeServletTest, TradeDayMovesOnlyByTheControlRequest)
     EXPECT_GT(QDate::fromString(second, Qt::ISODate), QDate::fromString(first, Qt::ISODate));
     EXPECT_EQ(askSignedIn(QStringLiteral("systime_query")).element(QStringLiteral("TD")), second);
     EXPECT_EQ(exchange.timebargainM6().tradeDay(), timebargainDay) << "the time-bargain servlet keeps its own day";
+}
+
+namespace {
+
+QMap<QString, QString> issueOrder(const QString& session, const char* commodity, const char* side, const QString& price,
+                                  const char* quantity)
+{
+    return {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session},
+            {QStringLiteral("COI"), QLatin1String(commodity)}, {QStringLiteral("BS"), QLatin1String(side)},
+            {QStringLiteral("OP"), price},  {QStringLiteral("OQ"), QLatin1String(quantity)}};
+}
+
+} // namespace
+
+TEST_F(IssueTradeServletTest, QuotesMoveAndCarryThreeToFiveLevels)
+{
+    QSet<int> counts;
+    QSet<QString> lasts;
+    for (int i = 0; i < 6; ++i) {
+        const auto quote = askIssue(QStringLiteral("commodity_data_query"),
+                                    {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session},
+                                     {QStringLiteral("COI"), QStringLiteral("110001")}});
+        ASSERT_EQ(quote.code(), 0);
+        const QStringList sells = quote.all(QStringLiteral("SP"));
+        const QStringList buys = quote.all(QStringLiteral("BP"));
+        ASSERT_EQ(sells.size(), buys.size());
+        counts.insert(int(sells.size()));
+        lasts.insert(quote.element(QStringLiteral("LAST")));
+        EXPECT_LT(buys.first().toDouble(), sells.first().toDouble()) << "the book does not cross itself";
+    }
+    EXPECT_EQ(counts, (QSet<int>{3, 4, 5}));
+    EXPECT_GT(lasts.size(), 1) << "the price moves";
+}
+
+TEST_F(IssueTradeServletTest, OrdersAreCheckedAsAServerChecksThem)
+{
+    // The first commodity's previous clearing price is 128.50: limits 115.65 and 141.35.
+    const struct {
+        const char* name;
+        const char* commodity;
+        const char* side;
+        QString price;
+        const char* quantity;
+        bool accepted;
+    } cases[] = {
+        {"within the limits", "110001", "1", QStringLiteral("120.00"), "1", true},
+        {"at the upper limit", "110001", "1", QStringLiteral("141.35"), "1", true},
+        {"above the upper limit", "110001", "1", QStringLiteral("141.36"), "1", false},
+        {"below the lower limit", "110001", "2", QStringLiteral("115.64"), "1", false},
+        {"off the tick", "110001", "1", QStringLiteral("120.005"), "1", false},
+        {"quantity 0", "110001", "1", QStringLiteral("120.00"), "0", false},
+        {"quantity not a number", "110001", "1", QStringLiteral("120.00"), "x", false},
+        {"more than the funds buy", "110001", "1", QStringLiteral("120.00"), "5000", false},
+        {"more than is held", "110001", "2", QStringLiteral("140.00"), "1000", false},
+        {"a suspended commodity", "110003", "1", QStringLiteral("88.00"), "1", false},
+        {"an unknown commodity", "999999", "1", QStringLiteral("1.00"), "1", false},
+    };
+    for (const auto& k : cases) {
+        const auto reply = askIssue(QStringLiteral("order"), issueOrder(session, k.commodity, k.side, k.price, k.quantity));
+        EXPECT_EQ(reply.code() == 0, k.accepted) << k.name << " " << reply.code();
+        if (k.accepted) EXPECT_FALSE(reply.element(QStringLiteral("ON")).isEmpty()) << k.name;
+    }
+}
+
+TEST_F(IssueTradeServletTest, ACrossingBuyFillsAndASellTakesFromTheHolding)
+{
+    const demo::IssueCommodity& c = exchange.issueTrade().commodities().first();
+    const double ask = exchange.issueTrade().levels(c).first().sellPrice;
+    const double funds = exchange.issueTrade().account(QStringLiteral("demo001")).funds;
+    ASSERT_EQ(askIssue(QStringLiteral("order"), issueOrder(session, "110001", "1", QString::number(ask, 'f', 2), "10")).code(), 0);
+    auto account = exchange.issueTrade().account(QStringLiteral("demo001"));
+    EXPECT_EQ(account.holdings.value(QStringLiteral("110001")).quantity, 110);
+    EXPECT_NEAR(account.funds, funds - ask * 10, 1e-6);
+    EXPECT_NEAR(account.frozen, 0, 1e-6) << "a filled buy freezes nothing";
+    ASSERT_EQ(account.deals.size(), 1);
+    EXPECT_GT(account.deals.first().stamp, account.orders.first().stamp);
+
+    // A sell far above the book rests and holds its quantity; the sellable quantity says so.
+    ASSERT_EQ(askIssue(QStringLiteral("order"), issueOrder(session, "110001", "2", QStringLiteral("141.35"), "30")).code(), 0);
+    const auto sellable = askIssue(QStringLiteral("query_buyorsell_quantity"),
+                                   {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session},
+                                    {QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("BS"), QStringLiteral("2")}});
+    EXPECT_EQ(sellable.element(QStringLiteral("Q")), QStringLiteral("80"));
+    const auto holdings = askSignedIn(QStringLiteral("hold_query"));
+    EXPECT_EQ(holdings.all(QStringLiteral("HQ")).first(), QStringLiteral("110"));
+    EXPECT_EQ(holdings.all(QStringLiteral("OFQ")).first(), QStringLiteral("30"));
+
+    // A sell at the bid fills at once and takes from the holding.
+    const double bid = exchange.issueTrade().levels(c).first().buyPrice;
+    ASSERT_EQ(askIssue(QStringLiteral("order"), issueOrder(session, "110001", "2", QString::number(bid, 'f', 2), "50")).code(), 0);
+    account = exchange.issueTrade().account(QStringLiteral("demo001"));
+    EXPECT_EQ(account.holdings.value(QStringLiteral("110001")).quantity, 60);
+    const auto buyable = askIssue(QStringLiteral("query_buyorsell_quantity"),
+                                  {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session},
+                                   {QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("BS"), QStringLiteral("1")},
+                                   {QStringLiteral("P"), QStringLiteral("100.00")}});
+    EXPECT_EQ(buyable.element(QStringLiteral("Q")).toLongLong(), qint64((account.funds - account.frozen) / 100.0));
 }

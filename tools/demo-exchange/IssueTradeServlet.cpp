@@ -1,6 +1,8 @@
 #include "IssueTradeServlet.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 
 #include "DemoExchange.h"
 #include "TraderSessions.h"
@@ -19,8 +21,8 @@ QDate issueWeekdayFrom(QDate day)
 
 } // namespace
 
-IssueTradeServlet::IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay)
-    : sessions_(sessions), tradeDay_(issueWeekdayFrom(firstTradeDay))
+IssueTradeServlet::IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay, Clock clock)
+    : sessions_(sessions), tradeDay_(issueWeekdayFrom(firstTradeDay)), clock_(std::move(clock))
 {
     // The quotation socket's market "11" quotes the first two.
     commodities_ = {
@@ -38,6 +40,9 @@ void IssueTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("hold_query"), [this](const XmlRequest& r) { return holdings(r); });
     registry.add(path, QStringLiteral("sysstatus_query"), [this](const XmlRequest& r) { return systemStatus(r); });
     registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) { return nextTradeDay(r); });
+    registry.add(path, QStringLiteral("commodity_data_query"), [this](const XmlRequest& r) { return quote(r); });
+    registry.add(path, QStringLiteral("query_buyorsell_quantity"), [this](const XmlRequest& r) { return orderQuantity(r); });
+    registry.add(path, QStringLiteral("order"), [this](const XmlRequest& r) { return order(r); });
 }
 
 QString IssueTradeServlet::tradeDay() const
@@ -113,10 +118,15 @@ XmlReply IssueTradeServlet::firmInfo(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
+    IssueAccount a;
+    {
+        QMutexLocker lock(&mutex_);
+        a = accountLocked(req.value(QStringLiteral("U")));
+    }
     reply.result(QStringLiteral("IF"), QStringLiteral("500000.00"))
         .result(QStringLiteral("EF"), QStringLiteral("0.00"))
-        .result(QStringLiteral("VF"), QStringLiteral("487150.00"))
-        .result(QStringLiteral("OFF"), QStringLiteral("0.00"))
+        .result(QStringLiteral("VF"), QString::number(a.funds - a.frozen, 'f', 2))
+        .result(QStringLiteral("OFF"), QString::number(a.frozen, 'f', 2))
         .result(QStringLiteral("DFPM"), QStringLiteral("0.00"))
         .result(QStringLiteral("PFF"), QStringLiteral("0.00"))
         .result(QStringLiteral("TF"), QStringLiteral("0.00"))
@@ -129,22 +139,28 @@ XmlReply IssueTradeServlet::holdings(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
-    // One line held, and one sold out (held 0), which a client leaves out.
-    const IssueCommodity& held = commodities_.at(0);
-    reply.row({{QStringLiteral("COI"), held.id},
-               {QStringLiteral("CON"), held.name},
-               {QStringLiteral("HQ"), QStringLiteral("100")},
-               {QStringLiteral("HAP"), QStringLiteral("120.00")},
-               {QStringLiteral("OFQ"), QStringLiteral("0")},
-               {QStringLiteral("LFQ"), QStringLiteral("0")},
-               {QStringLiteral("DQ"), QStringLiteral("0")},
-               {QStringLiteral("HF"), QStringLiteral("12000.00")},
-               {QStringLiteral("HPL"), QString::number((held.prevClear - 120.0) * 100, 'f', 2)},
-               {QStringLiteral("MV"), QString::number(held.prevClear * 100, 'f', 2)}});
-    const IssueCommodity& sold = commodities_.at(1);
-    reply.row({{QStringLiteral("COI"), sold.id}, {QStringLiteral("CON"), sold.name}, {QStringLiteral("HQ"), QStringLiteral("0")},
-               {QStringLiteral("MV"), QStringLiteral("0.00")}});
-    reply.result(QStringLiteral("TC"), QStringLiteral("2")).result(QStringLiteral("UT"), QStringLiteral("1"));
+    QMutexLocker lock(&mutex_);
+    const IssueAccount& a = accountLocked(req.value(QStringLiteral("U")));
+    int count = 0;
+    // Every commodity the trader has held, a sold-out one with 0 (which a client leaves out).
+    for (const IssueCommodity& c : commodities_) {
+        const auto h = a.holdings.constFind(c.id);
+        if (h == a.holdings.constEnd()) continue;
+        ++count;
+        const double price = lastPrice(c);
+        const double average = h->quantity > 0 ? h->cost / double(h->quantity) : 0.0;
+        reply.row({{QStringLiteral("COI"), c.id},
+                   {QStringLiteral("CON"), c.name},
+                   {QStringLiteral("HQ"), QString::number(h->quantity)},
+                   {QStringLiteral("HAP"), QString::number(average, 'f', 2)},
+                   {QStringLiteral("OFQ"), QString::number(h->frozen)},
+                   {QStringLiteral("LFQ"), QStringLiteral("0")},
+                   {QStringLiteral("DQ"), QStringLiteral("0")},
+                   {QStringLiteral("HF"), QString::number(h->cost, 'f', 2)},
+                   {QStringLiteral("HPL"), QString::number(price * double(h->quantity) - h->cost, 'f', 2)},
+                   {QStringLiteral("MV"), QString::number(price * double(h->quantity), 'f', 2)}});
+    }
+    reply.result(QStringLiteral("TC"), QString::number(count)).result(QStringLiteral("UT"), QString::number(stamp_));
     return reply;
 }
 
@@ -162,6 +178,204 @@ XmlReply IssueTradeServlet::nextTradeDay(const XmlRequest& req)
     XmlReply reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("TD"), advanceTradeDay());
     return reply;
+}
+
+// ------------------------------------------------------------------------- orders
+
+const IssueCommodity* IssueTradeServlet::commodity(const QString& id) const
+{
+    for (const IssueCommodity& c : commodities_)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+IssueAccount& IssueTradeServlet::accountLocked(const QString& trader) const
+{
+    auto it = accounts_.find(trader);
+    if (it == accounts_.end()) {
+        IssueAccount a;
+        // Every trader starts holding the first commodity, and sold out of the second.
+        a.holdings.insert(commodities_.at(0).id, {100, 0, 12000.00});
+        a.holdings.insert(commodities_.at(1).id, {0, 0, 0});
+        it = accounts_.insert(trader, a);
+    }
+    return *it;
+}
+
+IssueAccount IssueTradeServlet::account(const QString& trader) const
+{
+    QMutexLocker lock(&mutex_);
+    return accountLocked(trader);
+}
+
+double IssueTradeServlet::lastPrice(const IssueCommodity& c) const
+{
+    const qint64 tick = ticks_.value(c.id);
+    const double moved = c.prevClear * (1.0 + 0.03 * std::sin(double(tick) / 3.0 + double(c.id.right(1).toInt())));
+    const double rounded = std::round(moved * 100.0) / 100.0;
+    return std::clamp(rounded, std::round(c.prevClear * 90.0) / 100.0, std::round(c.prevClear * 110.0) / 100.0);
+}
+
+QList<IssueLevel> IssueTradeServlet::levels(const IssueCommodity& c) const
+{
+    const qint64 tick = ticks_.value(c.id);
+    const int count = 3 + int(tick % 3);
+    const double last = lastPrice(c);
+    QList<IssueLevel> book;
+    for (int i = 0; i < count; ++i) {
+        IssueLevel l;
+        l.sellPrice = std::round((last + 0.05 * (i + 1)) * 100.0) / 100.0;
+        l.buyPrice = std::round((last - 0.05 * (i + 1)) * 100.0) / 100.0;
+        l.sellQuantity = 20 + ((tick + i * 7) % 50);
+        l.buyQuantity = 15 + ((tick * 3 + i * 11) % 50);
+        book.append(l);
+    }
+    return book;
+}
+
+XmlReply IssueTradeServlet::quote(const XmlRequest& req)
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const IssueCommodity* c = commodity(req.value(QStringLiteral("COI")));
+    reply = XmlReply::success(req.protocol);
+    reply.markup(QStringLiteral("BSL"));
+    if (!c) {
+        reply.result(QStringLiteral("TTLREC"), QStringLiteral("0"));
+        return reply;
+    }
+    QMutexLocker lock(&mutex_);
+    ++ticks_[c->id];
+    const QList<IssueLevel> book = levels(*c);
+    // The book moved: resting orders it crosses fill now.
+    for (IssueAccount& a : accounts_)
+        for (IssueOrder& o : a.orders)
+            if (o.commodityID == c->id && o.filled < o.quantity) matchLocked(a, o, book);
+    QString levelsMarkup;
+    for (const IssueLevel& l : book)
+        levelsMarkup += QStringLiteral("<BS><BQ>%1</BQ><BP>%2</BP><SQ>%3</SQ><SP>%4</SP></BS>")
+                            .arg(l.buyQuantity)
+                            .arg(l.buyPrice, 0, 'f', 2)
+                            .arg(l.sellQuantity)
+                            .arg(l.sellPrice, 0, 'f', 2);
+    const double last = lastPrice(*c);
+    reply.row({{QStringLiteral("COI"), c->id},
+               {QStringLiteral("CON"), c->name},
+               {QStringLiteral("HIGH"), QString::number(std::max(last, c->prevClear), 'f', 2)},
+               {QStringLiteral("LOW"), QString::number(std::min(last, c->prevClear), 'f', 2)},
+               {QStringLiteral("LAST"), QString::number(last, 'f', 2)},
+               {QStringLiteral("CHA"), QString::number(last - c->prevClear, 'f', 2)},
+               {QStringLiteral("BSL"), levelsMarkup}});
+    reply.result(QStringLiteral("TTLREC"), QStringLiteral("1"));
+    return reply;
+}
+
+XmlReply IssueTradeServlet::orderQuantity(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const IssueCommodity* c = commodity(req.value(QStringLiteral("COI")));
+    if (!c) return XmlReply::failure(req.protocol, kOrderRefused, QStringLiteral("商品不存在"));
+    QMutexLocker lock(&mutex_);
+    const IssueAccount& a = accountLocked(req.value(QStringLiteral("U")));
+    qint64 quantity = 0;
+    if (req.value(QStringLiteral("BS")) == QLatin1String("2")) {
+        const IssueHolding h = a.holdings.value(c->id);
+        quantity = h.quantity - h.frozen;
+    } else {
+        bool ok = false;
+        const double price = req.value(QStringLiteral("P")).toDouble(&ok);
+        if (ok && price > 0) quantity = qint64(std::floor((a.funds - a.frozen) / price));
+    }
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("Q"), QString::number(std::max<qint64>(0, quantity)));
+    return reply;
+}
+
+XmlReply IssueTradeServlet::order(const XmlRequest& req)
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const auto refuse = [&](const char* why) { return XmlReply::failure(req.protocol, kOrderRefused, QString::fromUtf8(why)); };
+    const IssueCommodity* c = commodity(req.value(QStringLiteral("COI")));
+    if (!c) return refuse("商品不存在");
+    if (c->status != 0) return refuse("该商品暂停交易");
+    const QString side = req.value(QStringLiteral("BS"));
+    if (side != QLatin1String("1") && side != QLatin1String("2")) return refuse("买卖方向错误");
+    bool priceOk = false, quantityOk = false;
+    const double price = req.value(QStringLiteral("OP")).toDouble(&priceOk);
+    const qint64 quantity = req.value(QStringLiteral("OQ")).trimmed().toLongLong(&quantityOk);
+    const double cents = std::round(price * 100.0);
+    if (!priceOk || price <= 0 || std::fabs(price * 100.0 - cents) > 1e-6) return refuse("价格不是最小变动价位的整数倍");
+    if (cents < std::round(c->prevClear * 90.0) || cents > std::round(c->prevClear * 110.0)) return refuse("价格超出涨跌停范围");
+    if (!quantityOk || quantity <= 0) return refuse("委托数量错误");
+    QMutexLocker lock(&mutex_);
+    IssueAccount& a = accountLocked(req.value(QStringLiteral("U")));
+    if (side == QLatin1String("1")) {
+        if (cents / 100.0 * double(quantity) > a.funds - a.frozen + 1e-6) return refuse("可用资金不足");
+        a.frozen += cents / 100.0 * double(quantity);
+    } else {
+        IssueHolding& h = a.holdings[c->id];
+        if (quantity > h.quantity - h.frozen) return refuse("可卖数量不足");
+        h.frozen += quantity;
+    }
+    IssueOrder o;
+    o.number = nextNumber_++;
+    o.commodityID = c->id;
+    o.side = side;
+    o.price = cents / 100.0;
+    o.quantity = quantity;
+    o.time = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    o.stamp = ++stamp_;
+    a.orders.append(o);
+    matchLocked(a, a.orders.last(), levels(*c));
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("ON"), QString::number(o.number))
+        .result(QStringLiteral("OT"), o.time)
+        .result(QStringLiteral("TR"), QString::number(o.stamp));
+    return reply;
+}
+
+void IssueTradeServlet::matchLocked(IssueAccount& account, IssueOrder& order, const QList<IssueLevel>& book)
+{
+    if (book.isEmpty()) return;
+    const IssueLevel& best = book.first();
+    const qint64 rest = order.quantity - order.filled;
+    if (order.side == QLatin1String("1") && order.price + 1e-9 >= best.sellPrice)
+        fillLocked(account, order, rest, best.sellPrice);
+    else if (order.side == QLatin1String("2") && order.price - 1e-9 <= best.buyPrice)
+        fillLocked(account, order, rest, best.buyPrice);
+}
+
+void IssueTradeServlet::fillLocked(IssueAccount& account, IssueOrder& order, qint64 quantity, double price)
+{
+    IssueHolding& h = account.holdings[order.commodityID];
+    const double amount = price * double(quantity);
+    if (order.side == QLatin1String("1")) {
+        // The order froze its own price; the deal pays the book's.
+        account.frozen -= order.price * double(quantity);
+        account.funds -= amount;
+        h.quantity += quantity;
+        h.cost += amount;
+    } else {
+        const double average = h.quantity > 0 ? h.cost / double(h.quantity) : 0.0;
+        h.frozen -= quantity;
+        h.cost -= average * double(quantity);
+        h.quantity -= quantity;
+        if (h.quantity == 0) h.cost = 0;
+        account.funds += amount;
+    }
+    order.filled += quantity;
+    IssueDeal d;
+    d.number = nextNumber_++;
+    d.orderNumber = order.number;
+    d.commodityID = order.commodityID;
+    d.side = order.side;
+    d.price = price;
+    d.quantity = quantity;
+    d.time = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    d.stamp = ++stamp_;
+    account.deals.append(d);
 }
 
 } // namespace demo

@@ -5,10 +5,21 @@
 // Every request must name a live session of its trader (SI of U); any other gets a
 // re-logon code.
 //
+// Orders: "commodity_data_query" answers a spot book of three to five levels a side around
+// a price that moves one step with every quote asked; "query_buyorsell_quantity" what the trader's funds buy
+// at the price, or the free holding; "order" is checked as a server checks it (limits,
+// tick, quantity, funds or holding), fills at once against the book when it crosses it and
+// rests otherwise (a resting order fills once the book moves through it). A buy adds to the
+// holding and takes the funds, a sell takes from the holding and adds to the funds; orders
+// and deals carry a number, a time and the book's stamp.
+//
 // The trade day moves only when told: "demo_next_trade_day", posted to this servlet
 // without a session, advances it to the next weekday.
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <functional>
 #include <QMutex>
 #include <QString>
 
@@ -26,9 +37,47 @@ struct IssueCommodity {
     int status = 0;   // 1: suspended, offered for no trading
 };
 
+// One trader's side of the issue market.
+struct IssueHolding {
+    qint64 quantity = 0;
+    qint64 frozen = 0;   // held by resting sells
+    double cost = 0;     // what the quantity cost
+};
+struct IssueOrder {
+    qint64 number = 0;
+    QString commodityID;
+    QString side;   // "1" buy, "2" sell
+    double price = 0;
+    qint64 quantity = 0;
+    qint64 filled = 0;
+    QString time;
+    qint64 stamp = 0;
+};
+struct IssueDeal {
+    qint64 number = 0;
+    qint64 orderNumber = 0;
+    QString commodityID, side, time;
+    double price = 0;
+    qint64 quantity = 0;
+    qint64 stamp = 0;
+};
+struct IssueAccount {
+    double funds = 500000.00;
+    double frozen = 0;   // held by resting buys
+    QHash<QString, IssueHolding> holdings;
+    QList<IssueOrder> orders;
+    QList<IssueDeal> deals;
+};
+// A level of the spot book.
+struct IssueLevel {
+    double buyPrice = 0, sellPrice = 0;
+    qint64 buyQuantity = 0, sellQuantity = 0;
+};
+
 class IssueTradeServlet {
 public:
-    IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay);
+    using Clock = std::function<QDateTime()>;
+    IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay, Clock clock = &QDateTime::currentDateTime);
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
 
@@ -45,14 +94,35 @@ public:
     XmlReply holdings(const XmlRequest& req) const;
     XmlReply systemStatus(const XmlRequest& req) const;
     XmlReply nextTradeDay(const XmlRequest& req);
+    XmlReply quote(const XmlRequest& req);
+    XmlReply orderQuantity(const XmlRequest& req) const;
+    XmlReply order(const XmlRequest& req);
+
+    // The book of a commodity now: the moving price and its levels (best first).
+    double lastPrice(const IssueCommodity& c) const;
+    QList<IssueLevel> levels(const IssueCommodity& c) const;
+    IssueAccount account(const QString& trader) const;
+
+    static constexpr qint64 kOrderRefused = -1;
 
 private:
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+    const IssueCommodity* commodity(const QString& id) const;
+    IssueAccount& accountLocked(const QString& trader) const;
+    // Fills what the book crosses of the trader's live orders of the commodity.
+    void matchLocked(IssueAccount& account, IssueOrder& order, const QList<IssueLevel>& book);
+    void fillLocked(IssueAccount& account, IssueOrder& order, qint64 quantity, double price);
 
     const TraderSessions& sessions_;
     QList<IssueCommodity> commodities_;
     mutable QMutex mutex_;
     QDate tradeDay_;
+    Clock clock_;
+    mutable QHash<QString, IssueAccount> accounts_;
+    // Each quote asked of a commodity moves its price one step.
+    QHash<QString, qint64> ticks_;
+    qint64 nextNumber_ = 1;
+    qint64 stamp_ = 0;
 };
 
 } // namespace demo

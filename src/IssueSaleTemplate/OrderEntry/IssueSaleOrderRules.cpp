@@ -1,0 +1,215 @@
+#include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
+
+#include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "platform/ui/Bundle.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace qorv {
+
+using namespace IssueSaleColours;
+
+const IssueSaleSideTable& IssueSaleSideTable::of(IssueSaleSide side)
+{
+    static const IssueSaleSideTable buy{IssueSaleSide::Buy,
+                                        QStringLiteral("1"),
+                                        kUpRed,
+                                        kQuickBuyRed,
+                                        kUpRed,
+                                        kUpRed,
+                                        QStringLiteral("tradeBuyTrue"),
+                                        QStringLiteral("tradeBuy"),
+                                        QStringLiteral("buy"),
+                                        QStringLiteral("buyPrice"),
+                                        QStringLiteral("buyQuerty"),
+                                        QStringLiteral("buyQuantity"),
+                                        true,
+                                        false,
+                                        false,
+                                        QStringLiteral("BuyOrderVC"),
+                                        QStringLiteral("BuyOrderTableViewCell")};
+    static const IssueSaleSideTable sell{IssueSaleSide::Sell,
+                                         QStringLiteral("2"),
+                                         kSellBlue,
+                                         kSellBlue,
+                                         kSellBlue,
+                                         kSellBlue,
+                                         QStringLiteral("tradeSellTrue"),
+                                         QStringLiteral("tradeSell"),
+                                         QStringLiteral("sell"),
+                                         QStringLiteral("sellPrice"),
+                                         QStringLiteral("sellQuerty"),
+                                         QStringLiteral("sellQuantity"),
+                                         false,
+                                         true,
+                                         true,
+                                         QStringLiteral("SellOrderVC"),
+                                         QStringLiteral("SellOrderTableviewCell")};
+    return side == IssueSaleSide::Buy ? buy : sell;
+}
+
+std::shared_ptr<const IssueSaleOrderHooks> IssueSaleOrderHooks::standard()
+{
+    static const auto hooks = [] {
+        auto h = std::make_shared<IssueSaleOrderHooks>();
+        h->change = [](const IssueSale_CommodityDataInfo& row, double prevClear) {
+            const double last = row.lastValue();
+            return last > 0 ? last - prevClear : 0.0;
+        };
+        h->textKey = [](const QString& key) { return key; };
+        h->hidesHoldingButtons = [](const QString& status) { return status == QLatin1String("1"); };
+        h->sellListKeeps = [](const IssueSale_CommodityQueryInfo& c) { return c.statusValue() != 1; };
+        return std::shared_ptr<const IssueSaleOrderHooks>(h);
+    }();
+    return hooks;
+}
+
+const IssueSaleOrderHooks& IssueSaleOrderHooks::of(const IssueSaleProfile& profile)
+{
+    return profile.orderHooks ? *profile.orderHooks : *standard();
+}
+
+qint64 IssueSaleOrderRules::leadingInteger(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("\\A\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch m = leading.match(text);
+    if (!m.hasMatch()) return 0;
+    bool ok = false;
+    const qint64 value = m.captured(1).toLongLong(&ok);
+    if (!ok) return m.captured(1).startsWith(QLatin1Char('-')) ? std::numeric_limits<qint32>::min()
+                                                               : std::numeric_limits<qint32>::max();
+    return std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+}
+
+QString IssueSaleOrderRules::firstFailure(Screen screen, IssueSaleSide side, const IssueSaleOrderTicket& ticket,
+                                          const IssueSale_CommodityQueryInfo* info)
+{
+    static const QString priceError = QStringLiteral("tfPriceIsError");
+    static const QString quantityNil = QStringLiteral("tfQuantityIsNil");
+    if (screen == Screen::Form && ticket.commodityText.isEmpty()) return QStringLiteral("searchGuide");
+    if (!TradeValidatorRules::isDoubleValue(ticket.price)) return priceError;
+    const double price = AmountFormat::readNumber(ticket.price);
+    const double down = info ? info->spreadDownValue() : 0.0;
+    const double up = info ? info->spreadUpValue() : 0.0;
+    if (price < down || price > up) return priceError;
+    if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(price, info ? info->spreadValue() : 0.0))
+        return QStringLiteral("tfPriceIsErrorWithSpread");
+    if (ticket.quantity.isEmpty()) return quantityNil;
+    const qint64 quantity = leadingInteger(ticket.quantity);
+    if (quantity <= 0) return quantityNil;
+    if (screen == Screen::Form && ticket.quantity.size() >= 10) return QStringLiteral("tfQuantityIsDaYu9");
+    if (IssueSaleSideTable::of(side).boundByAvailable && quantity > leadingInteger(ticket.available))
+        return QStringLiteral("stockNotEnough");
+    return QString();
+}
+
+void IssueSaleOrderRules::fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, IssueSaleSide side,
+                                           const QString& traderID, const QString& sessionID,
+                                           const QString& commodityID, const IssueSaleOrderTicket& ticket)
+{
+    request.userID = traderID;
+    request.sessionID = sessionID;
+    request.commodityID = commodityID;
+    request.buySell = IssueSaleSideTable::of(side).sign;
+    request.price = ticket.price;
+    request.quantity = ticket.quantity;
+}
+
+UtilTradeOrderAlertViewController* IssueSaleOrderRules::confirmation(const Bundle& bundle,
+                                                                    const IssueSaleOrderHooks& hooks,
+                                                                    IssueSaleSide side, const QString& name,
+                                                                    const QString& code,
+                                                                    const IssueSaleOrderTicket& ticket,
+                                                                    std::function<void()> confirm)
+{
+    const auto text = [&](const char* key) {
+        const QString k = QLatin1String(key);
+        return bundle.localizedString(hooks.textKey ? hooks.textKey(k) : k);
+    };
+    const IssueSaleSideTable& s = IssueSaleSideTable::of(side);
+    const UtilAlertDemoList rows{
+        {text("oneOrder_name"), name},
+        {text("oneOrder_code"), code},
+        {text("oneOrder_quantity"), ticket.quantity},
+        // What the trader confirms is what the server receives.
+        {text("oneOrder_price"), AmountFormat::confirmedPrice(ticket.price.trimmed())},
+    };
+    return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
+        text(s.confirmTitleKey.toLatin1().constData()), rows, text("cancelButtonTitile"), {},
+        text(s.confirmButtonKey.toLatin1().constData()), s.confirmColour, std::move(confirm));
+}
+
+QColor IssueSaleOrderRules::priceColour(double value, double prevClear)
+{
+    if (value == 0 || value == prevClear) return kLevelGrey;
+    return value > prevClear ? kUpRed : kDownGreen;
+}
+
+QColor IssueSaleOrderRules::upperLimitColour(double spreadUp, double prevClear)
+{
+    return spreadUp >= prevClear ? kUpRed : kDownGreen;
+}
+
+QColor IssueSaleOrderRules::lowerLimitColour(double spreadDown, double prevClear)
+{
+    return spreadDown > prevClear ? kUpRed : kDownGreen;
+}
+
+QString IssueSaleOrderRules::levelPrice(const QString& text)
+{
+    const double value = AmountFormat::readNumber(text);
+    return value == 0 ? QStringLiteral("--") : QString::number(value, 'f', 2);
+}
+
+QString IssueSaleOrderRules::levelQuantity(const QString& text)
+{
+    return AmountFormat::readNumber(text) == 0 ? QStringLiteral("--") : text.trimmed();
+}
+
+QString IssueSaleOrderRules::summaryValue(double value, int decimals)
+{
+    return value == 0 ? QStringLiteral("--") : QString::number(value, 'f', decimals);
+}
+
+IssueSaleOrderRules::ChangeCell IssueSaleOrderRules::changeCell(double last, double prevClear, double change,
+                                                                int decimals)
+{
+    ChangeCell cell;
+    cell.value = summaryValue(change, decimals);
+    cell.percent = QStringLiteral("--");
+    // A zero divisor shows "--", never "inf%".
+    const double percent = prevClear != 0 ? (last - prevClear) / prevClear * 100 : 0.0;
+    if (prevClear != 0 && last != 0 && percent != 0)
+        cell.percent = QString::number(percent, 'f', 2) + QLatin1Char('%');
+    if (last == prevClear && last != 0) {
+        cell.value = QString::number(0.0, 'f', decimals);
+        cell.percent = QStringLiteral("0.00%");
+    }
+    cell.colour = last == 0 || last == prevClear ? kLevelGrey : (last > prevClear ? kUpRed : kDownGreen);
+    return cell;
+}
+
+IssueSaleOrderRules::HoldingTexts IssueSaleOrderRules::holdingTexts(const IssueSale_FormatColItemInfoTool& format,
+                                                                    const IssueSale_HoldingInfo& h)
+{
+    HoldingTexts t;
+    t.commodityID = format.getFormatResult(h.commodityID, 1);
+    t.holding = format.getFormatResult(QVariant::fromValue<qint64>(h.holdingQuertyValue()), 12);
+    const qint64 free = qint64(h.holdingQuertyValue()) - h.sellHoldingQuertyValue() - h.limitQuertyValue();
+    t.free = format.getFormatResult(QVariant::fromValue<qint64>(free > 0 ? free : 0), 12);
+    t.holdPrice = format.getFormatResult(h.holdPriceValue(), 8);
+    t.marketValue = format.getFormatResult(h.mvValue(), 8);
+    t.profit = format.getFormatResult(h.holdFundValue(), 8);
+    t.profitRatio = h.holdPriceValue() == 0 ? QStringLiteral("0.00%")
+                                            : QString::asprintf("%.2f%%", h.holdFundValue() / h.holdPriceValue() * 100);
+    t.profitColour = h.holdFundValue() < 0 ? kLossGreen : (h.holdFundValue() > 0 ? kUpRed : kLevelGrey);
+    return t;
+}
+
+} // namespace qorv

@@ -1,0 +1,152 @@
+#pragma once
+// What the issue/sale order entry computes apart from its widgets: the side table that
+// makes the buy and sell forms (and the quick order's two faces) twins, the ordered checks
+// of a typed order (one role for the form and the quick order screen), the "order" request,
+// the confirmation card, the looks of the depth, the quote summary and the holding row,
+// and the hooks by which the other issue/sale modules differ from the issue module.
+#include "IssueSaleTemplate/IssueSaleProfile.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class Bundle;
+class IssueSale_CommodityDataInfo;
+class IssueSale_CommodityQueryInfo;
+class IssueSale_FormatColItemInfoTool;
+class IssueSale_HoldingInfo;
+class IssueSale_OrderSubmitRequestVO;
+class UtilTradeOrderAlertViewController;
+
+enum class IssueSaleSide { Buy, Sell };
+
+namespace IssueSaleColours {
+inline const QColor kUpRed{233, 48, 56};
+inline const QColor kDownGreen{9, 132, 6};
+inline const QColor kLossGreen{0, 153, 0};
+inline const QColor kLevelGrey{51, 51, 51};
+inline const QColor kBorderGrey{203, 204, 204};
+inline const QColor kPanelGrey{234, 234, 234};
+inline const QColor kListText{44, 44, 255};
+inline const QColor kSellBlue{70, 145, 241};
+// The quick order screen's buy colour differs a shade from the form's red.
+inline const QColor kQuickBuyRed{231, 47, 46};
+} // namespace IssueSaleColours
+
+// Everything that differs between the buy and the sell side.
+struct IssueSaleSideTable {
+    IssueSaleSide side;
+    QString sign;                 // BS and direction: "1" buy, "2" sell
+    QColor formBorder;            // the form's three fields
+    QColor quickColour;           // the quick order's borders and enabled order button
+    QColor stepperColour;         // the quick order's minus and plus buttons
+    QColor confirmColour;
+    QString confirmTitleKey, confirmButtonKey;
+    QString quickOrderKey, quickPriceKey, quickQuantityKey, quickCaptionKey;
+    bool quantityQueryNeedsPrice;   // the buy side asks the maximum only at a price
+    bool boundByAvailable;          // the sell side may not exceed the maximum
+    bool requeryAfterOrder;         // the sell side asks its maximum again after an order
+    QString pageRole;               // "BuyOrderVC"
+    QString formRole;               // "BuyOrderTableViewCell"
+
+    static const IssueSaleSideTable& of(IssueSaleSide side);
+};
+
+// The typed order as a form or the quick order screen holds it at submission.
+struct IssueSaleOrderTicket {
+    QString commodityText;   // the commodity field (the quick order's handed-over commodity)
+    QString price;
+    QString quantity;
+    QString available;       // the maximum-quantity label's text
+};
+
+// How the module twins differ in their order entry; the defaults are the issue module's.
+struct IssueSaleOrderHooks {
+    // The change the quote summary shows, from the quote row and the previous clearing
+    // price (the issue module computes it; the M3 generation reads CHA).
+    std::function<double(const IssueSale_CommodityDataInfo& row, double prevClear)> change;
+    // A step between the checks and the confirmation (a sale module looks up the
+    // counterpart first); it calls proceed to go on. Unset: straight on.
+    std::function<void(const IssueSaleOrderTicket& ticket, std::function<void()> proceed)> beforeConfirm;
+    // Confirmation and success texts by order type (the key as the issue module names it).
+    std::function<QString(const QString& key)> textKey;
+    // Whether "order" goes out from a worker that waits for it (the M3 generation) or
+    // asynchronously under the form's lock.
+    bool synchronousOrder = false;
+    // Whether a holding row's buttons are hidden for this commodity status.
+    std::function<bool(const QString& status)> hidesHoldingButtons;
+    // Whether a holding's commodity may be offered in the sell list.
+    std::function<bool(const IssueSale_CommodityQueryInfo& commodity)> sellListKeeps;
+    // The pause before the pages query the holdings after an order's notification.
+    qint64 holdingRequeryDelayMs = 0;
+    // Decimals of the prices the form, summary and quick order show.
+    int priceDecimals = 2;
+
+    // The issue module's hooks.
+    static std::shared_ptr<const IssueSaleOrderHooks> standard();
+    // The profile's hooks, else the standard ones.
+    static const IssueSaleOrderHooks& of(const IssueSaleProfile& profile);
+};
+
+class IssueSaleOrderRules {
+public:
+    // What the caller checks beyond the shared price and quantity checks.
+    enum class Screen {
+        Form,        // an empty commodity field fails first; ten or more quantity characters fail
+        QuickOrder,  // the commodity is handed over; no length check
+    };
+
+    // The string key of the first check the order fails, or an empty string when it passes.
+    // info may be null (no commodity parameters): its limits then read 0, so every positive
+    // price fails the limit check.
+    static QString firstFailure(Screen screen, IssueSaleSide side, const IssueSaleOrderTicket& ticket,
+                                const IssueSale_CommodityQueryInfo* info);
+
+    // The leading integer of a quantity text ("12abc" is 12; no digits, 0), capped to 32 bits.
+    static qint64 leadingInteger(const QString& text);
+
+    // The "order" request: price and quantity as typed, TI left empty.
+    static void fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, IssueSaleSide side, const QString& traderID,
+                                 const QString& sessionID, const QString& commodityID, const IssueSaleOrderTicket& ticket);
+
+    // The confirmation card: name, code, quantity as typed and the price as it goes out.
+    static UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, const IssueSaleOrderHooks& hooks,
+                                                           IssueSaleSide side, const QString& name, const QString& code,
+                                                           const IssueSaleOrderTicket& ticket,
+                                                           std::function<void()> confirm);
+
+    // ---- looks
+    // A price against the previous clearing price: green below, red above, grey equal or 0.
+    static QColor priceColour(double value, double prevClear);
+    // The upper limit is red from the previous clearing price up; the lower limit red only
+    // above it.
+    static QColor upperLimitColour(double spreadUp, double prevClear);
+    static QColor lowerLimitColour(double spreadDown, double prevClear);
+    // A depth price ("--" for zero or nothing, else two decimals) and quantity ("--" for
+    // zero or nothing, else the plain number).
+    static QString levelPrice(const QString& text);
+    static QString levelQuantity(const QString& text);
+
+    // The quote summary's change cell.
+    struct ChangeCell {
+        QString value;        // the change ("0.00" when last equals the previous clearing price)
+        QString percent;      // "1.25%", or "--"
+        QColor colour;        // of both
+    };
+    static ChangeCell changeCell(double last, double prevClear, double change, int decimals = 2);
+    // A summary value (latest, high, low): "--" for 0, else the decimals; its colour.
+    static QString summaryValue(double value, int decimals = 2);
+
+    // The holding row's texts.
+    struct HoldingTexts {
+        QString commodityID, holding, free, holdPrice, marketValue, profit, profitRatio;
+        QColor profitColour;
+    };
+    static HoldingTexts holdingTexts(const IssueSale_FormatColItemInfoTool& format, const IssueSale_HoldingInfo& holding);
+};
+
+} // namespace qorv

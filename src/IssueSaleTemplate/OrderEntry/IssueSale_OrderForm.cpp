@@ -1,0 +1,529 @@
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/IssueSale_Threads.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/DepthLayout.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/OrderInputFilter.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QFontMetricsF>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace qorv {
+
+using namespace IssueSaleColours;
+
+namespace {
+
+TextField* issueFormField(QWidget* parent, const QColor& border)
+{
+    auto* f = new TextField(parent);
+    f->setAlignment(Qt::AlignCenter);
+    Layer::of(f)->setBorderWidth(1);
+    Layer::of(f)->setBorderColor(border);
+    Layer::of(f)->setMasksToBounds(true);
+    return f;
+}
+
+Button* issueLimitButton(QWidget* parent)
+{
+    auto* b = new Button(parent);
+    QFont f = b->titleFont();
+    f.setPixelSize(11);
+    b->setTitleFont(f);
+    b->setContentAlignment(Qt::AlignLeft);
+    return b;
+}
+
+} // namespace
+
+IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, IssueSaleSide side, QWidget* parent)
+    : TableViewCell(profile.module.className(QStringLiteral("BuyOrderTableViewCell")), parent),
+      profile_(std::move(profile)), side_(IssueSaleSideTable::of(side))
+{
+    setObjectName(profile_.module.className(side_.formRole));
+    setSelectionStyle(SelectionStyle::None);
+    const QColor border = side_.formBorder;
+    commodityTF_ = issueFormField(this, border);
+    commodityTF_->setPlaceholderText(text(QStringLiteral("commodityID")));
+    nameTF_ = issueFormField(this, border);
+    nameTF_->setReadOnly(true);
+    nameTF_->setPlaceholderText(text(QStringLiteral("issueCommodityName")));
+    priceTF_ = issueFormField(this, border);
+    priceTF_->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    quantityTF_ = issueFormField(this, border);
+    lowBtn_ = issueLimitButton(this);
+    highBtn_ = issueLimitButton(this);
+    minusBtn_ = new Button(QStringLiteral("-"), this);
+    plusBtn_ = new Button(QStringLiteral("+"), this);
+    for (Button* b : {minusBtn_, plusBtn_}) {
+        b->setBackgroundColor(border);
+        b->setTitleColor(Qt::white);
+    }
+    bsQuantityLabel_ = new Label(this);
+    bsQuantityLabel_->setTextColor(kLevelGrey);
+    submitBtn_ = new Button(text(QStringLiteral("order")), this);
+    submitBtn_->setBackgroundColor(side_.confirmColour);
+    submitBtn_->setTitleColor(Qt::white);
+    clearBtn_ = new Button(text(QStringLiteral("clear")), this);
+    Layer::of(clearBtn_)->setBorderWidth(1);
+    Layer::of(clearBtn_)->setBorderColor(kBorderGrey);
+    clearBtn_->setTitleColor(kLevelGrey);
+    depthTable_ = new TableView(this);
+    Layer::of(depthTable_)->setBorderWidth(1);
+    Layer::of(depthTable_)->setBorderColor(kBorderGrey);
+    depthTable_->setScrollEnabled(false);
+    depthTable_->setDataSource(this);
+    news_ = new IssueSale_BuyOrderNewsView(profile_, this);
+
+    // The quantity takes one digit at a time and never starts with 0; the price at most two
+    // decimals behind one point.
+    quantityTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
+        return OrderInputFilter::accepts(OrderInputFilter::Field::WholeQuantity, current, location, typed);
+    });
+    priceTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
+    });
+    keypad_ = new IssueSale_PriceNumberKeyboardViewTool(quantityTF_, 0, {}, profile_.module.bundle());
+    keypad_->releaseEditingRole();
+    InputViews::setInputView(quantityTF_, keypad_);
+
+    connect(submitBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::orderSubmitClicked);
+    connect(clearBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::clearClicked);
+    connect(minusBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::subtractsButtonClick);
+    connect(plusBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::addButtonClick);
+    connect(lowBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::downstopclick);
+    connect(highBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::upstopclick);
+
+    // Busy exactly while the form's own order is out.
+    orderLock_.setOnChange([this](bool locked) {
+        if (locked) showBusy();
+        else hideBusy();
+    });
+
+    QPointer<IssueSale_OrderFormCell> self(this);
+    observers_.append(ModuleNotifications::observe(
+        profile_.module, profile_.commodityQuotationNotification(), this, [self](const Notification& n) {
+            const auto* reply = n.objectAs<std::shared_ptr<IssueSale_CommodityDataQueryResponseVO>>();
+            if (!reply || !*reply) return;
+            QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+            const std::shared_ptr<const IssueSale_CommodityDataQueryResponseVO> quote = *reply;
+            MainQueue::post(self, [self, quote] { self->updataCommodityData(quote); });
+        }));
+    observers_.append(ModuleNotifications::observe(profile_.module, profile_.tradeDayChangedNotification(), this,
+                                                   [self](const Notification& n) {
+                                                       QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+                                                       MainQueue::post(self, [self] { self->tradeDayChanged(); });
+                                                   }));
+    // Three rows a side from the start.
+    rows_ = 3;
+    depthTable_->reloadData();
+    VCviewWillAppear();
+}
+
+IssueSale_OrderFormCell::~IssueSale_OrderFormCell()
+{
+    for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
+    hideBusy();
+    // The thread is shared by both forms; the page that shows next starts it again.
+    if (const auto m = memory()) m->stopQuotationThread();
+}
+
+std::shared_ptr<IssueSale_MemoryData> IssueSale_OrderFormCell::memory() const
+{
+    const auto m = IssueSale_MemoryData::existingFor(profile_);
+    return m && !m->isDisposed() ? m : nullptr;
+}
+
+QString IssueSale_OrderFormCell::text(const QString& key) const
+{
+    return profile_.module.bundle().localizedString(key);
+}
+
+IssueSale_OrderFormCell::Info IssueSale_OrderFormCell::storeCommodity(const QString& id) const
+{
+    const auto m = memory();
+    if (!m) return nullptr;
+    const auto dic = m->snapshot(IssueSale_MemoryData::kCommodityInfoDic);
+    return dic->value(id);
+}
+
+void IssueSale_OrderFormCell::pointThread() const
+{
+    if (const auto m = memory()) m->quotationThread(info_ ? info_->commodityID : QString());
+}
+
+void IssueSale_OrderFormCell::VCviewWillAppear()
+{
+    // The shared thread follows the form about to be shown.
+    pointThread();
+}
+
+void IssueSale_OrderFormCell::changeCommodituTD()
+{
+    if (side_.side == IssueSaleSide::Sell && info_ && !info_->commodityID.isNull()) {
+        // A holding row handed in becomes the commodity row.
+        if (Info row = storeCommodity(info_->commodityID)) info_ = row;
+    }
+    const QString id = info_ ? info_->commodityID : QString();
+    if (!id.isEmpty()) commodityTF_->setText(id);
+    const auto m = memory();
+    nameTF_->setText(m && !id.isEmpty() ? m->getCommodityNameWith(id) : QString());
+    pointThread();
+    if (!news_->commodityInfo() || news_->commodityInfo()->commodityID != id) {
+        sellLevels_.clear();
+        buyLevels_.clear();
+        depthTable_->reloadData();
+        news_->setCommodityInfo(nullptr);
+        news_->setNewsPriceArray({});
+        news_->reloadData();
+    }
+    showLimits();
+    if (info_) {
+        highBtn_->setTitleColor(IssueSaleOrderRules::upperLimitColour(info_->spreadUpValue(), info_->prevClearValue()));
+        lowBtn_->setTitleColor(IssueSaleOrderRules::lowerLimitColour(info_->spreadDownValue(), info_->prevClearValue()));
+    }
+}
+
+void IssueSale_OrderFormCell::showLimits()
+{
+    const int decimals = IssueSaleOrderHooks::of(profile_).priceDecimals;
+    highBtn_->setTitle(info_ ? QString::number(info_->spreadUpValue(), 'f', decimals) : QString());
+    lowBtn_->setTitle(info_ ? QString::number(info_->spreadDownValue(), 'f', decimals) : QString());
+    resizeEvent(nullptr);
+}
+
+void IssueSale_OrderFormCell::tradeDayChanged()
+{
+    const auto m = memory();
+    if (!m) return;
+    const auto list = m->snapshot(IssueSale_MemoryData::kCommodityInfoArray);
+    if (list->isEmpty()) return;
+    Info picked = list->first();
+    for (const auto& row : *list)
+        if (info_ && row->commodityID == info_->commodityID) {
+            picked = row;
+            break;
+        }
+    info_ = picked;
+    commodityTF_->setText(info_->commodityID);
+    nameTF_->setText(info_->commodityName);
+    pointThread();
+    showLimits();
+}
+
+void IssueSale_OrderFormCell::clearClicked()
+{
+    priceTF_->setText(QString());
+    quantityTF_->setText(QString());
+}
+
+void IssueSale_OrderFormCell::hideKeyBoard()
+{
+    for (TextField* f : {commodityTF_, priceTF_, quantityTF_}) InputViews::resignFirstResponder(f);
+}
+
+IssueSaleOrderTicket IssueSale_OrderFormCell::ticket() const
+{
+    return {commodityTF_->text(), priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text()};
+}
+
+void IssueSale_OrderFormCell::searchBSQuanrity()
+{
+    if (commodityTF_->text().isEmpty()) return;
+    if (side_.quantityQueryNeedsPrice && priceTF_->text().isEmpty()) return;
+    const auto m = memory();
+    if (!m) return;
+    const auto s = m->session();
+    if (!s->httpTrade) return;
+    auto r = profile_.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
+    r->userID = s->traderID;
+    r->sessionID = s->sessionText();
+    r->commodityID = commodityTF_->text();
+    r->price = priceTF_->text();
+    r->direction = side_.sign;
+    // Only the latest query's answer is shown.
+    const quint64 query = ++quantityQuery_;
+    QPointer<IssueSale_OrderFormCell> self(this);
+    s->httpTrade->sendAsync<IssueSale_QueryBSQuantityResponseVO>(
+        std::shared_ptr<const IssueSale_QueryBSQuantityRequestVO>(std::move(r)), LifetimeGuard(this),
+        [self, query](TypedReply<IssueSale_QueryBSQuantityResponseVO> reply) {
+            if (!self || query != self->quantityQuery_) return;
+            if (reply.ok()) self->showQuantity(*reply.reply);
+            else self->requestFailed(*reply.error, false);
+        });
+}
+
+void IssueSale_OrderFormCell::showQuantity(const IssueSale_QueryBSQuantityResponseVO& reply)
+{
+    // Any code but 0 changes nothing: the label keeps its last text.
+    if (!reply.result || reply.result->retCodeText.isNull() || reply.result->retCode() != 0) return;
+    const qint64 quantity = parseLenientInt64(reply.result->quantity);
+    bsQuantityLabel_->setText(QString::number(quantity));
+    keypad_->setStorehouseNumber(quantity);
+}
+
+void IssueSale_OrderFormCell::subtractsButtonClick()
+{
+    quantityTF_->setText(OrderInputFilter::quantityDown(quantityTF_->text()));
+}
+
+void IssueSale_OrderFormCell::addButtonClick()
+{
+    const qint64 q = parseLenientInt64(quantityTF_->text());
+    if (parseLenientInt64(bsQuantityLabel_->text()) > q) quantityTF_->setText(QString::number(q + 1));
+    else quantityTF_->setText(QString::number(q));
+}
+
+void IssueSale_OrderFormCell::downstopclick()
+{
+    priceTF_->setText(lowBtn_->title());
+    searchBSQuanrity();
+}
+
+void IssueSale_OrderFormCell::upstopclick()
+{
+    priceTF_->setText(highBtn_->title());
+    searchBSQuanrity();
+}
+
+void IssueSale_OrderFormCell::depthRowTapped(const IndexPath& indexPath)
+{
+    const Level level = levelAt(indexPath);
+    const QString shown = level ? IssueSaleOrderRules::levelPrice(indexPath.section == 0 ? level->sellPrice
+                                                                                         : level->buyPrice)
+                                : QStringLiteral("--");
+    if (shown == QLatin1String("--")) return;
+    priceTF_->setText(shown);
+    searchBSQuanrity();
+}
+
+void IssueSale_OrderFormCell::orderSubmitClicked()
+{
+    if (orderLock_.isLocked()) return;   // one order at a time
+    hideKeyBoard();
+    const IssueSaleOrderTicket t = ticket();
+    const QString failure = IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::Form, side_.side, t, info_.get());
+    if (!failure.isEmpty()) {
+        IssueSale_ProcessErrorTool(profile_).processMessage(text(failure));
+        return;
+    }
+    QPointer<IssueSale_OrderFormCell> self(this);
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
+    const auto confirm = [self, t] {
+        if (!self) return;
+        const IssueSaleOrderHooks& h = IssueSaleOrderHooks::of(self->profile_);
+        auto* card = IssueSaleOrderRules::confirmation(
+            self->profile_.module.bundle(), h, self->side_.side, self->info_ ? self->info_->commodityName : QString(),
+            self->info_ ? self->info_->commodityID : t.commodityText, t, [self] {
+                if (self) self->submitOrder();
+            });
+        MainWindow* window = MainWindow::keyWindow();
+        if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
+        else delete card;
+    };
+    if (hooks.beforeConfirm) hooks.beforeConfirm(t, confirm);
+    else confirm();
+}
+
+void IssueSale_OrderFormCell::submitOrder()
+{
+    const auto m = memory();
+    if (!m) return;
+    const auto s = m->session();
+    if (!s->httpTrade) return;
+    auto r = profile_.makeRecord<IssueSale_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
+    IssueSaleOrderRules::fillOrderRequest(*r, side_.side, s->traderID, s->sessionText(), commodityTF_->text(), ticket());
+    QPointer<IssueSale_OrderFormCell> self(this);
+    orderLock_.send<IssueSale_OrderSubmitResponseVO>(
+        *s->httpTrade, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), LifetimeGuard(this),
+        [self](TypedReply<IssueSale_OrderSubmitResponseVO> reply) {
+            if (!self) return;
+            if (reply.ok()) self->orderAnswered(*reply.reply);
+            else self->requestFailed(*reply.error, true);
+        });
+}
+
+void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseVO& reply)
+{
+    const qint64 code = reply.result ? reply.result->retCode() : 0;
+    if (code < 0) {
+        // The fields stay for a corrected order.
+        IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage);
+        return;
+    }
+    ModuleNotifications::post(profile_.module, profile_.notificationName("broadcast_order_status"),
+                              static_cast<QObject*>(this));
+    hideKeyBoard();
+    // A quantity asked before the order no longer holds: its late answer is dropped.
+    ++quantityQuery_;
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
+    const auto key = [&](const char* k) { return text(hooks.textKey ? hooks.textKey(QLatin1String(k)) : QLatin1String(k)); };
+    auto* alert = new AlertController(key("promptInfo"), key("orderSuccess"));
+    QPointer<IssueSale_OrderFormCell> self(this);
+    alert->addAction(key("confirmButtonTitile"), AlertAction::Style::Default, [self](AlertAction*) {
+        if (!self) return;
+        self->clearClicked();
+        self->bsQuantityLabel_->setText(QStringLiteral(""));
+        if (self->side_.requeryAfterOrder) self->searchBSQuanrity();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void IssueSale_OrderFormCell::requestFailed(const QorvError& error, bool order)
+{
+    const QString transport = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", objectName(), transport);
+    const IssueSale_ProcessErrorTool tool(profile_);
+    if (order && InFlightLock::outcomeUnknown(error)) {
+        // The order went out and its answer was lost: it may stand. Never a retry
+        // invitation; the pages query the holdings again.
+        InFlightLock::reportUnknownOutcome(error, profile_.module, objectName(),
+                                           profile_.notificationName("broadcast_order_status"), this,
+                                           [&](const QString& message) { tool.processNSError(&error, message); });
+    } else {
+        tool.processNSError(&error, transport);
+    }
+    clearClicked();
+}
+
+bool IssueSale_OrderFormCell::isBusy() const
+{
+    return !busy_.isNull();
+}
+
+void IssueSale_OrderFormCell::showBusy()
+{
+    if (!busy_) busy_ = ProgressHUD::showLoading(this);
+    setEnabled(false);
+}
+
+void IssueSale_OrderFormCell::hideBusy()
+{
+    if (busy_) busy_->deleteLater();
+    busy_.clear();
+    setEnabled(true);
+}
+
+void IssueSale_OrderFormCell::updataCommodityData(const std::shared_ptr<const IssueSale_CommodityDataQueryResponseVO>& reply)
+{
+    if (!reply || !reply->resultList || reply->resultList->commodityDataArray.isEmpty()) return;
+    const std::shared_ptr<const IssueSale_CommodityDataInfo> row = reply->resultList->commodityDataArray.first();
+    if (!row) return;
+    QList<Level> levels;
+    if (row->bslInfoList)
+        for (const auto& l : row->bslInfoList->bslInfoArray)
+            if (l) levels.append(l);
+    // The best five are shown.
+    if (levels.size() > DepthLayout::kMaxLevels) levels = levels.mid(0, DepthLayout::kMaxLevels);
+    if (!info_ || row->commodityID != info_->commodityID) return;   // another commodity's quote
+    buyLevels_ = levels;
+    sellLevels_ = levels;
+    std::reverse(sellLevels_.begin(), sellLevels_.end());
+    const auto m = memory();
+    const Info stored = storeCommodity(row->commodityID);
+    const double prevClear = stored ? stored->prevClearValue() : info_->prevClearValue();
+    const double change = IssueSaleOrderHooks::of(profile_).change(*row, prevClear);
+    news_->setCommodityprevClear(info_->prevClearValue());
+    news_->setCommodityInfo(row);
+    news_->setNewsPriceArray({{row->lastValue(), change}, {row->highValue(), row->lowValue()}});
+    news_->reloadData();
+    const int wanted = std::max<int>(3, int(levels.size()));
+    if (rows_ < wanted) {
+        rows_ = wanted;
+        if (reloadHeight_) reloadHeight_(qreal(levels.size()) * 2 * kRowHeight);
+        resizeEvent(nullptr);
+    }
+    depthTable_->reloadData();
+}
+
+IssueSale_OrderFormCell::Level IssueSale_OrderFormCell::levelAt(const IndexPath& indexPath) const
+{
+    if (indexPath.section == 1) return buyLevels_.value(indexPath.row);
+    // Row r carries the caption of level (rows - r): the level of that depth, when the
+    // reply has it, so fewer levels than rows leave the deepest rows empty.
+    const int level = rows_ - 1 - indexPath.row;
+    return level >= 0 && level < buyLevels_.size() ? buyLevels_.at(level) : nullptr;
+}
+
+QWidget* IssueSale_OrderFormCell::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(QStringLiteral("buycell")));
+    if (!cell) {
+        cell = new TableViewCell(QStringLiteral("buycell"));
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        for (int tag = 1; tag <= 3; ++tag) {
+            auto* l = new Label(cell);
+            QFont f = l->labelFont();
+            f.setPixelSize(11);
+            l->setLabelFont(f);
+            l->setAdjustsFontSizeToFitWidth(true);
+            View::setTag(l, tag);
+        }
+    }
+    const bool sell = indexPath.section == 0;
+    const Level level = levelAt(indexPath);
+    auto* caption = static_cast<Label*>(View::viewWithTag(cell, 1));
+    auto* price = static_cast<Label*>(View::viewWithTag(cell, 2));
+    auto* quantity = static_cast<Label*>(View::viewWithTag(cell, 3));
+    caption->setText(text(DepthLayout::captionKey(sell, indexPath.row, rows_)));
+    caption->setTextColor(kLevelGrey);
+    const QString p = level ? (sell ? level->sellPrice : level->buyPrice) : QString();
+    const QString q = level ? (sell ? level->sellQuantity : level->buyQuantity) : QString();
+    price->setText(IssueSaleOrderRules::levelPrice(p));
+    quantity->setText(IssueSaleOrderRules::levelQuantity(q));
+    const QColor colour = IssueSaleOrderRules::priceColour(AmountFormat::readNumber(p), info_ ? info_->prevClearValue() : 0);
+    price->setTextColor(colour);
+    quantity->setTextColor(colour);
+    const qreal w = table->width();
+    View::setFrame(caption, QRectF(2, 0, w * 0.25, kRowHeight));
+    View::setFrame(price, QRectF(2 + w * 0.25, 0, w * 0.42, kRowHeight));
+    View::setFrame(quantity, QRectF(w * 0.7, 0, w * 0.3 - 2, kRowHeight));
+    return cell;
+}
+
+void IssueSale_OrderFormCell::resizeEvent(QResizeEvent* event)
+{
+    if (event) TableViewCell::resizeEvent(event);
+    const qreal w = width(), left = w * 4 / 7 - 15, right = w * 3 / 7;
+    const qreal depth = qreal(rows_) * 2 * kRowHeight;
+    auto place = [](QWidget* v, qreal x, qreal y, qreal width, qreal height) {
+        View::setFrame(v, QRectF(x, y, std::max<qreal>(0, width), height));
+    };
+    place(commodityTF_, 10, 6, left * 0.45, 28);
+    place(nameTF_, 14 + left * 0.45, 6, left * 0.55 - 4, 28);
+    place(priceTF_, 10, 40, left, 28);
+    const QFontMetricsF metrics(highBtn_->titleFont());
+    const qreal limitWidth = std::min(metrics.horizontalAdvance(highBtn_->title()) + 8, left * 0.5);
+    place(lowBtn_, 10, 70, limitWidth, 18);
+    place(highBtn_, 10 + left - limitWidth, 70, limitWidth, 18);
+    place(minusBtn_, 10, 92, 28, 28);
+    place(quantityTF_, 40, 92, left - 60, 28);
+    place(plusBtn_, 10 + left - 28, 92, 28, 28);
+    place(bsQuantityLabel_, 10, 124, left, 18);
+    const qreal buttons = std::max<qreal>(150, height() - 40);
+    place(submitBtn_, 10, buttons, left / 2 - 4, 32);
+    place(clearBtn_, 14 + left / 2, buttons, left / 2 - 4, 32);
+    place(depthTable_, w - right - 5, 6, right, depth);
+    place(news_, w - right - 5, 10 + depth, right, std::max<qreal>(44, height() - depth - 16));
+}
+
+} // namespace qorv

@@ -1,0 +1,22 @@
+#pragma once
+// The issue/sale order screens' quantity keypad: the trade kit's keypad whose delete key
+// repeats every 0.1 s once held (the M6 and M3 trade forms repeat faster). The keypad is
+// the quantity field's input view; the owner keeps its storehouse number up to date.
+#include "TradeKit/QuantityKeypad.h"
+
+namespace qorv {
+
+class IssueSale_PriceNumberKeyboardViewTool : public QuantityKeypad {
+    Q_OBJECT
+public:
+    static constexpr qint64 kDeleteRepeatMs = 100;
+    IssueSale_PriceNumberKeyboardViewTool(TextField* field, qint64 storehouseNumber,
+                                          std::function<void(TextField*)> completion, const Bundle& bundle,
+                                          std::shared_ptr<Clock> clock = Clock::current(), QWidget* parent = nullptr)
+        : QuantityKeypad(field, storehouseNumber, std::move(completion), bundle, std::move(clock), parent)
+    {
+        setDeleteRepeatMs(kDeleteRepeatMs);
+    }
+};
+
+} // namespace qorv

@@ -1,0 +1,419 @@
+#include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderInputFilter.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QFontMetricsF>
+#include <QResizeEvent>
+
+namespace qorv {
+
+using namespace IssueSaleColours;
+
+namespace {
+
+// The module's re-logon road for the screen: only a module with a live session has one to
+// end; without, the screen shows the message.
+bool issueQuickReLogon(const IssueSaleProfile& profile, const ResponseVO* reply, qint64 code, const QString& message)
+{
+    const auto memory = IssueSale_MemoryData::existingFor(profile);
+    if (!memory || memory->isDisposed() || !memory->session()->tradeManagerCommunicate) return false;
+    IssueSale_ProcessErrorTool(profile).processErrorResponse(reply, code, message);
+    return true;
+}
+
+// The start's three answers, read on the worker.
+struct IssueQuickStart {
+    std::shared_ptr<const IssueSale_CommodityQueryInfo> info;
+    bool quoted = false;
+    double price = 0;
+    QString priceText;
+};
+
+} // namespace
+
+IssueSale_QuickOrderVC::IssueSale_QuickOrderVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent), commodityLabel_(new Label(this)),
+      userLabel_(new Label(this)), bsQuantityLabel_(new Label(this)), caption_(new Label(this)),
+      priceTF_(new TextField(this)), quantityTF_(new TextField(this)), lowBtn_(new Button(this)),
+      highBtn_(new Button(this)), buttonBuy_(new Button(this)), buttonCancel_(new Button(this)),
+      subBtn_(new Button(QStringLiteral("-"), this)), addBtn_(new Button(QStringLiteral("+"), this)),
+      background_(new QWidget(this)),
+      base_(this, issueProfile().module, issueProfile().reLogonCodes,
+            {[p = issueProfile()](const ResponseVO* reply, qint64 code, const QString& message) {
+                 return issueQuickReLogon(p, reply, code, message);
+             },
+             [this](const QString& price) { changPrice(price); }})
+{
+    setObjectName(issueProfile().module.className(QStringLiteral("OneOrderViewController")));
+    background_->lower();
+    // Busy exactly while the screen's own order is out.
+    base_.orderLock().setOnChange([this](bool locked) {
+        if (locked) showActivityIndicatorView();
+        else hideActivityIndicatorView();
+    });
+}
+
+IssueSale_QuickOrderVC::~IssueSale_QuickOrderVC()
+{
+    // The fields end editing as the widget base deletes them, after this part is gone.
+    for (TextField* f : {priceTF_, quantityTF_}) f->disconnect(this);
+}
+
+QString IssueSale_QuickOrderVC::text(const QString& key) const
+{
+    return issueProfile().module.bundle().localizedString(key);
+}
+
+void IssueSale_QuickOrderVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setBackgroundColor(Qt::transparent);
+    const IssueSaleSideTable& s = IssueSaleSideTable::of(side());
+    buttonBuy_->setTitle(text(s.quickOrderKey));
+    buttonBuy_->setTitleColor(Qt::white);
+    for (Button* b : {subBtn_, addBtn_}) {
+        b->setBackgroundColor(s.stepperColour);
+        b->setTitleColor(Qt::white);
+    }
+    priceTF_->setPlaceholderText(text(s.quickPriceKey));
+    quantityTF_->setPlaceholderText(text(s.quickQuantityKey));
+    caption_->setText(text(s.quickCaptionKey));
+    for (TextField* f : {priceTF_, quantityTF_}) {
+        f->setAlignment(Qt::AlignCenter);
+        f->setKeyboardType(TextField::KeyboardType::DecimalPad);
+        Layer::of(f)->setBorderWidth(1);
+        Layer::of(f)->setBorderColor(s.quickColour);
+        connect(f, &QLineEdit::textChanged, this, &IssueSale_QuickOrderVC::changeBuyOrSellButtonColor);
+    }
+    priceTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
+    });
+    connect(priceTF_, &TextField::didEndEditing, this, &IssueSale_QuickOrderVC::queryQuantity);
+    buttonCancel_->setTitle(text(QStringLiteral("cancelButtonTitile")));
+    buttonCancel_->setTitleColor(kLevelGrey);
+    Layer::of(buttonCancel_)->setBorderWidth(1);
+    Layer::of(buttonCancel_)->setBorderColor(kBorderGrey);
+    Layer::of(background_)->setBorderWidth(1);
+    Layer::of(background_)->setBorderColor(QColor(Qt::lightGray));
+    userLabel_->setText(QStringLiteral("%1  %2").arg(order_.marketName, order_.traderID));
+    keypad_ = new IssueSale_PriceNumberKeyboardViewTool(quantityTF_, 0, {}, issueProfile().module.bundle());
+    keypad_->releaseEditingRole();
+    connect(keypad_, &QuantityKeypad::numberDidChange, this, &IssueSale_QuickOrderVC::changeBuyOrSellButtonColor);
+    InputViews::setInputView(quantityTF_, keypad_);
+    addToolbarToKeyboard();
+
+    connect(buttonBuy_, &Button::clicked, this, &IssueSale_QuickOrderVC::buttonBuyOrderClick);
+    connect(buttonCancel_, &Button::clicked, this, &IssueSale_QuickOrderVC::buttonCancelClick);
+    connect(subBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::subtractsButtonClick);
+    connect(addBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::addButtonClick);
+    connect(lowBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::lowButtonCilck);
+    connect(highBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::hightButtonClick);
+    showCommodity();
+    changeBuyOrSellButtonColor();
+
+    base_.open(url_);
+    if (order_.commodityID.isEmpty()) return;
+    // The three start queries in order on one worker, each waiting for the one before.
+    const IssueSaleProfile p = issueProfile();
+    const OneOrderVO o = order_;
+    const QString name = objectName();
+    QPointer<IssueSale_QuickOrderVC> self(this);
+    base_.startOnWorker([p, o, name, self](HttpTrade& http) {
+        IssueQuickStart start;
+        auto c = p.makeRecord<IssueSale_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
+        c->userID = o.traderID;
+        c->sessionID = o.sessionID;
+        c->commodityID = o.commodityID;
+        const auto commodity = http.sendSync<IssueSale_CommodityQueryResponseVO>(c.get());
+        if (!commodity.ok()) {
+            QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(commodity.error->code));
+        } else if (!commodity->result || commodity->result->retCode() != 0) {
+            QORV_LOG_ERROR("%@ occur error=%@", name, commodity->result ? commodity->result->retMessage : QString());
+        } else if (commodity->resultList && !commodity->resultList->commodityQueryArray.isEmpty()) {
+            start.info = commodity->resultList->commodityQueryArray.first();
+            MainQueue::post([self, info = start.info] {
+                if (!self || self->isClosed()) return;
+                self->info_ = info;
+                self->showCommodity();
+            });
+        }
+
+        auto q = p.makeRecord<IssueSale_CommodityDataQueryRequestVO>(QStringLiteral("CommodityDataQueryRequestVO"));
+        q->userID = o.traderID;
+        q->sessionID = o.sessionID;
+        q->commodityID = o.commodityID;
+        const auto quote = http.sendSync<IssueSale_CommodityDataQueryResponseVO>(q.get());
+        if (!quote.ok()) {
+            QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(quote.error->code));
+        } else if (!quote->result || quote->result->retCode() != 0) {
+            QORV_LOG_ERROR("%@ occur error=%@", name, quote->result ? quote->result->retMessage : QString());
+        } else if (quote->resultList) {
+            start.quoted = true;
+            const auto rows = quote->resultList->commodityDataArray;
+            if (!rows.isEmpty() && rows.first() && rows.first()->bslInfoList
+                && !rows.first()->bslInfoList->bslInfoArray.isEmpty()) {
+                const auto level = rows.first()->bslInfoList->bslInfoArray.first();
+                // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
+                start.priceText = o.buyOrSell == 1 ? level->buyPrice : level->sellPrice;
+                if (AmountFormat::readNumber(start.priceText) == 0) start.priceText = rows.first()->last;
+                start.price = AmountFormat::readNumber(start.priceText);
+            }
+        }
+        // The price is in the field before the quantity is asked at it.
+        QString typed;
+        bool gone = true;
+        MainQueue::sync([&] {
+            if (!self || self->isClosed()) return;
+            gone = false;
+            self->price_ = start.price;
+            if (start.quoted && start.price != 0) self->priceTF_->setText(QString::number(start.price, 'f', 2));
+            typed = self->priceTF_->text();
+        });
+        if (gone || (o.buyOrSell != 1 && typed.isEmpty())) return;
+        auto b = p.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
+        b->userID = o.traderID;
+        b->sessionID = o.sessionID;
+        b->commodityID = o.commodityID;
+        b->price = typed;
+        b->direction = o.buyOrSell == 1 ? QStringLiteral("2") : QStringLiteral("1");
+        const auto available = http.sendSync<IssueSale_QueryBSQuantityResponseVO>(b.get());
+        if (!available.ok() || !available->result || available->result->retCode() != 0) {
+            QORV_LOG_ERROR("%@ occur error=%@", name,
+                           available.ok() ? (available->result ? available->result->retMessage : QString())
+                                          : HttpTrade::errorTextForCode(available.error->code));
+            return;
+        }
+        const qint64 quantity = parseLenientInt64(available->result->quantity);
+        MainQueue::post([self, quantity] {
+            if (self && !self->isClosed()) self->showQuantity(quantity);
+        });
+    });
+}
+
+void IssueSale_QuickOrderVC::viewWillAppear(bool animated)
+{
+    IssueSale_BaseViewController::viewWillAppear(animated);
+    setBackgroundColor(Qt::white);
+}
+
+void IssueSale_QuickOrderVC::showCommodity()
+{
+    if (info_) {
+        commodityLabel_->setText(QStringLiteral("%1  %2").arg(info_->commodityName, info_->commodityID));
+        lowBtn_->setTitle(QString::number(info_->spreadDownValue(), 'f', 2));
+        highBtn_->setTitle(QString::number(info_->spreadUpValue(), 'f', 2));
+        const double prev = info_->prevClearValue();
+        lowBtn_->setTitleColor(info_->spreadDownValue() < prev ? kLossGreen : kUpRed);
+        highBtn_->setTitleColor(info_->spreadUpValue() < prev ? kLossGreen : kUpRed);
+    }
+    resizeEvent(nullptr);
+}
+
+void IssueSale_QuickOrderVC::showQuantity(qint64 quantity)
+{
+    bsQuantityLabel_->setText(QString::number(quantity));
+    keypad_->setStorehouseNumber(quantity);
+}
+
+void IssueSale_QuickOrderVC::queryQuantity()
+{
+    if (isClosed()) return;
+    const QString typed = priceTF_->text();
+    if (side() == IssueSaleSide::Buy && typed.isEmpty()) return;
+    const IssueSaleProfile p = issueProfile();
+    const OneOrderVO o = order_;
+    const QString name = objectName();
+    QPointer<IssueSale_QuickOrderVC> self(this);
+    base_.startOnWorker([p, o, name, self, typed](HttpTrade& http) {
+        auto b = p.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
+        b->userID = o.traderID;
+        b->sessionID = o.sessionID;
+        b->commodityID = o.commodityID;
+        b->price = typed;
+        b->direction = o.buyOrSell == 1 ? QStringLiteral("2") : QStringLiteral("1");
+        const auto available = http.sendSync<IssueSale_QueryBSQuantityResponseVO>(b.get());
+        if (!available.ok() || !available->result || available->result->retCode() != 0) {
+            QORV_LOG_ERROR("%@ occur error=%@", name,
+                           available.ok() ? (available->result ? available->result->retMessage : QString())
+                                          : HttpTrade::errorTextForCode(available.error->code));
+            return;
+        }
+        const qint64 quantity = parseLenientInt64(available->result->quantity);
+        MainQueue::post([self, quantity] {
+            if (self && !self->isClosed()) self->showQuantity(quantity);
+        });
+    });
+}
+
+void IssueSale_QuickOrderVC::changPrice(const QString& price)
+{
+    // Every positive price fills the field as received, one below 1 as well.
+    if (isClosed() || !(AmountFormat::readNumber(price) > 0)) return;
+    priceTF_->setText(price.trimmed());
+}
+
+void IssueSale_QuickOrderVC::lowButtonCilck()
+{
+    priceTF_->setText(lowBtn_->title());
+    changeBuyOrSellButtonColor();
+    queryQuantity();
+}
+
+void IssueSale_QuickOrderVC::hightButtonClick()
+{
+    priceTF_->setText(highBtn_->title());
+    changeBuyOrSellButtonColor();
+    queryQuantity();
+}
+
+void IssueSale_QuickOrderVC::subtractsButtonClick()
+{
+    quantityTF_->setText(OrderInputFilter::quantityDown(quantityTF_->text()));
+    changeBuyOrSellButtonColor();
+}
+
+void IssueSale_QuickOrderVC::addButtonClick()
+{
+    const qint64 q = parseLenientInt64(quantityTF_->text());
+    quantityTF_->setText(QString::number(parseLenientInt64(bsQuantityLabel_->text()) > q ? q + 1 : q));
+    changeBuyOrSellButtonColor();
+}
+
+void IssueSale_QuickOrderVC::changeBuyOrSellButtonColor()
+{
+    const QString price = priceTF_->text();
+    const double value = AmountFormat::readNumber(price);
+    const double down = info_ ? info_->spreadDownValue() : 0.0, up = info_ ? info_->spreadUpValue() : 0.0;
+    const bool problem = !TradeValidatorRules::isDoubleValue(price) || value < down || value > up
+                         || quantityTF_->text().isEmpty() || parseLenientInt64(quantityTF_->text()) <= 0;
+    buttonBuy_->setEnabled(!problem);
+    buttonBuy_->setBackgroundColor(problem ? kDisabledGrey : IssueSaleSideTable::of(side()).quickColour);
+}
+
+void IssueSale_QuickOrderVC::buttonBuyOrderClick()
+{
+    if (base_.orderLock().isLocked()) return;   // one order at a time
+    InputViews::endEditing(this);
+    const IssueSaleOrderTicket ticket{order_.commodityID, priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text()};
+    const QString failure =
+        IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::QuickOrder, side(), ticket, info_.get());
+    if (!failure.isEmpty()) {
+        IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failure));
+        return;
+    }
+    QPointer<IssueSale_QuickOrderVC> self(this);
+    const auto confirm = [self, ticket] {
+        if (!self || self->isClosed()) return;
+        auto* card = IssueSaleOrderRules::confirmation(
+            self->issueProfile().module.bundle(), IssueSaleOrderHooks::of(self->issueProfile()), self->side(),
+            self->info_ ? self->info_->commodityName : QString(), self->order_.commodityID, ticket, [self] {
+                if (self) self->submitOrder();
+            });
+        MainWindow* window = MainWindow::keyWindow();
+        if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
+        else delete card;
+    };
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
+    if (hooks.beforeConfirm) hooks.beforeConfirm(ticket, confirm);
+    else confirm();
+}
+
+void IssueSale_QuickOrderVC::submitOrder()
+{
+    const std::shared_ptr<HttpTrade> http = base_.httpTrade();
+    if (!http || isClosed()) return;
+    auto r = issueProfile().makeRecord<IssueSale_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
+    IssueSaleOrderRules::fillOrderRequest(*r, side(), order_.traderID, order_.sessionID, order_.commodityID,
+                                          {order_.commodityID, priceTF_->text(), quantityTF_->text(), QString()});
+    // The GUI thread never waits for the exchange: the screen stays locked until the
+    // order's own outcome instead.
+    QPointer<IssueSale_QuickOrderVC> self(this);
+    base_.orderLock().send<IssueSale_OrderSubmitResponseVO>(
+        *http, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), LifetimeGuard(this),
+        [self](TypedReply<IssueSale_OrderSubmitResponseVO> reply) {
+            if (!self || self->isClosed()) return;
+            if (reply.ok()) self->orderAnswered(*reply.reply);
+            else self->orderFailed(*reply.error);
+        });
+}
+
+void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO& reply)
+{
+    const qint64 code = reply.result ? reply.result->retCode() : 0;
+    if (code < 0) {
+        QORV_LOG_ERROR("%@ occur error=%@", objectName(), reply.result->retMessage);
+        base_.refuse(&reply, code, reply.result->retMessage);
+        return;
+    }
+    QPointer<IssueSale_QuickOrderVC> self(this);
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (!self || self->isClosed()) return;
+        self->queryQuantity();
+        self->priceTF_->setText(QString());
+        self->quantityTF_->setText(QString());
+        self->bsQuantityLabel_->setText(QString());
+        self->buttonBuy_->setBackgroundColor(kDisabledGrey);
+        self->base_.close();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void IssueSale_QuickOrderVC::orderFailed(const QorvError& error)
+{
+    const QString transport = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", objectName(), transport);
+    // After the order went out whole its outcome is unknown: said so, never a retry.
+    IssueSale_ProcessErrorTool(issueProfile())
+        .processNSError(&error, InFlightLock::failureText(error, issueProfile().module.bundle()));
+    base_.close();
+}
+
+void IssueSale_QuickOrderVC::buttonCancelClick()
+{
+    base_.close();
+}
+
+void IssueSale_QuickOrderVC::resizeEvent(QResizeEvent* event)
+{
+    if (event) IssueSale_BaseViewController::resizeEvent(event);
+    const qreal w = width(), half = (w - 30) / 2;
+    auto place = [](QWidget* v, qreal x, qreal y, qreal width, qreal height) {
+        View::setFrame(v, QRectF(x, y, std::max<qreal>(0, width), height));
+    };
+    place(background_, 5, 0, w - 10, 236);
+    place(commodityLabel_, 10, 4, half, 24);
+    place(userLabel_, 20 + half, 4, half, 24);
+    place(priceTF_, 10, 34, w - 20, 32);
+    const QFontMetricsF metrics(lowBtn_->titleFont());
+    const qreal room = (w - 20) * 0.5 - 30;
+    place(lowBtn_, 10, 70, std::min(room, metrics.horizontalAdvance(lowBtn_->title()) + 10), 20);
+    const qreal highWidth = std::min(room, metrics.horizontalAdvance(highBtn_->title()) + 10);
+    place(highBtn_, w - 10 - highWidth, 70, highWidth, 20);
+    place(subBtn_, 10, 96, 32, 32);
+    place(quantityTF_, 44, 96, w - 88, 32);
+    place(addBtn_, w - 42, 96, 32, 32);
+    place(caption_, 10, 134, 90, 20);
+    place(bsQuantityLabel_, 100, 134, w - 110, 20);
+    place(buttonBuy_, 10, 164, half, 34);
+    place(buttonCancel_, 20 + half, 164, half, 34);
+}
+
+} // namespace qorv

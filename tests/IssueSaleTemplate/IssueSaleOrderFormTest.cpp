@@ -1,0 +1,390 @@
+// The issue/sale order form on a loopback servlet: confirmation per side, the "order"
+// document, success, refusal and transport failure, the maximum-quantity rules, depth rows
+// by level count, quotes of another commodity, the trade-day re-pick, and an order that
+// stays locked through another request's reply.
+#include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/QuantityKeypad.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// Two commodities with limits 9.00 to 11.00 around 10.00, tick 0.01.
+const char* const kIssueFormRows =
+    "<REC><COI>C1</COI><CON>商品1</CON><CS>0</CS><MPM>0.01</MPM><SPU>11.00</SPU><SPD>9.00</SPD><PRC>10.00</PRC></REC>"
+    "<REC><COI>C2</COI><CON>商品2</CON><CS>0</CS><MPM>0.05</MPM><SPU>22.00</SPU><SPD>18.00</SPD><PRC>20.00</PRC></REC>";
+
+QByteArray issueQuantityReply(const char* quantity, qint64 code = 0)
+{
+    return omegaResult("query_buyorsell_quantity", code, QString(), QStringLiteral("<Q>%1</Q>").arg(t(quantity)));
+}
+
+// A quote of the commodity with n levels: sell prices 10.1, 10.2..., buy 9.9, 9.8...
+std::shared_ptr<IssueSale_CommodityDataQueryResponseVO> issueQuote(const char* commodity, int levels, const char* last = "10.20")
+{
+    auto row = std::make_shared<IssueSale_CommodityDataInfo>();
+    row->commodityID = t(commodity);
+    row->last = t(last);
+    row->high = QStringLiteral("10.50");
+    row->low = QStringLiteral("9.60");
+    row->bslInfoList = std::make_shared<IssueSale_BSLInfoList>();
+    for (int i = 1; i <= levels; ++i) {
+        auto l = std::make_shared<IssueSale_BSLInfo>();
+        l->sellPrice = QString::number(10.0 + i / 10.0, 'f', 2);
+        l->sellQuantity = QString::number(i * 10);
+        l->buyPrice = QString::number(10.0 - i / 10.0, 'f', 2);
+        l->buyQuantity = QString::number(i * 100);
+        row->bslInfoList->bslInfoArray.append(l);
+    }
+    auto reply = std::make_shared<IssueSale_CommodityDataQueryResponseVO>();
+    reply->resultList = std::make_shared<IssueSale_CommodityDataInfoResultList>();
+    reply->resultList->commodityDataArray.append(row);
+    return reply;
+}
+
+class IssueSaleOrderFormTest : public IssueSaleSessionTest {
+protected:
+    void SetUp() override
+    {
+        IssueSaleSessionTest::SetUp();
+        memory = startSession(QStringLiteral("20261214"), t(kIssueFormRows));
+        servlet.script(QStringLiteral("query_buyorsell_quantity"), {issueQuantityReply("40")});
+        servlet.script(QStringLiteral("order"), {omegaResult("order", 0, QString(), t("<ON>77</ON>"))});
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        for (auto* f : forms) delete f;
+        forms.clear();
+        memory.reset();
+        IssueSaleSessionTest::TearDown();
+    }
+
+    IssueSale_OrderFormCell* makeForm(IssueSaleSide side, const char* commodity = "C1")
+    {
+        auto* form = new IssueSale_OrderFormCell(profile, side);
+        form->resize(390, 218);
+        form->setReloadHeight([this](qreal h) { told.append(h); });
+        form->setInfo(memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(t(commodity)));
+        form->changeCommodituTD();
+        forms.append(form);
+        return form;
+    }
+    void quote(const std::shared_ptr<IssueSale_CommodityDataQueryResponseVO>& reply)
+    {
+        ModuleNotifications::post(profile.module, profile.commodityQuotationNotification(), reply);
+        drainMainQueue();
+    }
+    UtilTradeOrderAlertViewController* confirmation() const
+    {
+        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
+    }
+    static bool waitFor(const std::function<bool()>& condition) { return pumpUntil(condition, 30000); }
+    // What row r of the depth section shows: caption, price, quantity.
+    QStringList depthRow(IssueSale_OrderFormCell* form, int section, int row)
+    {
+        QWidget* cell = form->cellForRowAtIndexPath(form->buyOrSellPriceTableView(), {section, row});
+        QStringList out;
+        for (int tag = 1; tag <= 3; ++tag) out.append(static_cast<Label*>(View::viewWithTag(cell, tag))->text());
+        delete cell;
+        return out;
+    }
+
+    std::shared_ptr<IssueSale_MemoryData> memory;
+    QList<IssueSale_OrderFormCell*> forms;
+    QList<qreal> told;
+};
+
+} // namespace
+
+TEST_F(IssueSaleOrderFormTest, ConfirmationPerSide)
+{
+    const struct {
+        IssueSaleSide side;
+        const char *title, *confirm;
+        QColor colour;
+    } cases[] = {
+        {IssueSaleSide::Buy, "tradeBuyTrue", "tradeBuy", IssueSaleColours::kUpRed},
+        {IssueSaleSide::Sell, "tradeSellTrue", "tradeSell", IssueSaleColours::kSellBlue},
+    };
+    for (const auto& c : cases) {
+        IssueSale_OrderFormCell* form = makeForm(c.side);
+        form->bsQuantityLabel()->setText(QStringLiteral("50"));
+        form->priceTF()->setText(QStringLiteral("10.5"));
+        form->quantityTF()->setText(QStringLiteral("20"));
+        form->orderSubmitClicked();
+        UtilTradeOrderAlertViewController* card = confirmation();
+        ASSERT_TRUE(card) << c.title;
+        EXPECT_EQ(card->headingLabel()->text(), t(c.title));
+        EXPECT_EQ(card->confirmButton()->title(), t(c.confirm));
+        QStringList values;
+        for (Label* l : card->valueLabels()) values.append(l->text());
+        // The price as it goes out, padded to two decimals.
+        EXPECT_EQ(values, (QStringList{t("商品1"), t("C1"), t("20"), t("10.50")})) << c.title;
+        EXPECT_EQ(Layer::of(form->priceTF())->borderColor(), c.colour);
+        card->cancelbuttonCilck();
+        settle();
+        EXPECT_EQ(servlet.count(QStringLiteral("order")), 0) << "cancel sends nothing";
+    }
+}
+
+TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
+{
+    for (const IssueSaleSide side : {IssueSaleSide::Buy, IssueSaleSide::Sell}) {
+        const bool sell = side == IssueSaleSide::Sell;
+        SCOPED_TRACE(sell ? "sell" : "buy");
+        IssueSale_OrderFormCell* form = makeForm(side);
+        form->bsQuantityLabel()->setText(QStringLiteral("50"));
+        form->priceTF()->setText(QStringLiteral("10.5"));
+        form->quantityTF()->setText(QStringLiteral("12ab"));   // checked by its digits, sent as typed
+        QStringList posters;
+        const auto observer = NotificationCenter::defaultCenter().addObserver(
+            profile.notificationName("broadcast_order_status"), form,
+            [&](const Notification& n) { posters.append(ModuleNotifications::poster(n)); });
+        form->orderSubmitClicked();
+        ASSERT_TRUE(confirmation());
+        const int orders = servlet.count(QStringLiteral("order"));
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(waitFor([&] { return servlet.count(QStringLiteral("order")) == orders + 1; }));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("U")), QStringLiteral("t1"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("SI")), QStringLiteral("5001"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("COI")), QStringLiteral("C1"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("BS")), sell ? t("2") : t("1"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OP")), QStringLiteral("10.5"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OQ")), QStringLiteral("12ab"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("TI")), QString(""));
+
+        ASSERT_TRUE(waitFor([&] { return AlertController::topAlert() != nullptr; }));
+        EXPECT_EQ(posters, QStringList{profile.module.moduleKey()}) << "the post names its module";
+        EXPECT_EQ(AlertController::topAlert()->message(), t("orderSuccess"));
+        const int queries = servlet.count(QStringLiteral("query_buyorsell_quantity"));
+        ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+        settle();
+        EXPECT_EQ(form->priceTF()->text(), QString());
+        EXPECT_EQ(form->quantityTF()->text(), QString());
+        if (sell) {
+            // The sell form asks its maximum again; the buy form has no price to ask at.
+            ASSERT_TRUE(waitFor([&] { return form->bsQuantityLabel()->text() == t("40"); }));
+            EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), queries + 1);
+        } else {
+            EXPECT_EQ(form->bsQuantityLabel()->text(), QString());
+            EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), queries);
+        }
+        NotificationCenter::defaultCenter().removeObserver(observer);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+TEST_F(IssueSaleOrderFormTest, RefusalKeepsTheFieldsAndATransportFailureClearsThem)
+{
+    const struct {
+        const char* name;
+        QByteArray reply;
+        bool cleared;
+    } cases[] = {
+        {"refused", omegaResult("order", -5, t("余额不足")), false},
+        {"connection dropped", QByteArray(), true},
+    };
+    for (const auto& c : cases) {
+        servlet.script(QStringLiteral("order"), {c.reply});
+        IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+        form->priceTF()->setText(QStringLiteral("10.5"));
+        form->quantityTF()->setText(QStringLiteral("3"));
+        form->orderSubmitClicked();
+        ASSERT_TRUE(confirmation()) << c.name;
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(waitFor([&] { return !form->isOrderInFlight() && !alertMessages().isEmpty(); })) << c.name;
+        if (!c.cleared) EXPECT_TRUE(alertMessages().contains(t("余额不足"))) << c.name;
+        EXPECT_EQ(form->priceTF()->text(), c.cleared ? QString() : t("10.5")) << c.name;
+        EXPECT_EQ(form->quantityTF()->text(), c.cleared ? QString() : t("3")) << c.name;
+        EXPECT_FALSE(form->isBusy()) << c.name;
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+TEST_F(IssueSaleOrderFormTest, MaximumQuantityRules)
+{
+    IssueSale_OrderFormCell* buy = makeForm(IssueSaleSide::Buy);
+    buy->searchBSQuanrity();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), 0) << "a buy asks only at a price";
+
+    IssueSale_OrderFormCell* sell = makeForm(IssueSaleSide::Sell);
+    sell->searchBSQuanrity();
+    ASSERT_TRUE(waitFor([&] { return sell->bsQuantityLabel()->text() == t("40"); }));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), QString(""));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")), QStringLiteral("2"));
+    EXPECT_EQ(sell->priceNumberView()->storehouseNumber(), 40) << "the keypad's position keys share it";
+    sell->priceNumberView()->clickButton(101);
+    EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("20"));
+
+    // Only code 0 counts: a positive code and a refusal change nothing.
+    for (const qint64 code : {1LL, -3LL}) {
+        servlet.script(QStringLiteral("query_buyorsell_quantity"), {issueQuantityReply("7", code)});
+        const int before = servlet.count(QStringLiteral("query_buyorsell_quantity"));
+        sell->searchBSQuanrity();
+        ASSERT_TRUE(waitFor([&] { return servlet.count(QStringLiteral("query_buyorsell_quantity")) == before + 1; }));
+        settle();
+        EXPECT_EQ(sell->bsQuantityLabel()->text(), t("40")) << code;
+        EXPECT_TRUE(alertMessages().isEmpty()) << code;
+    }
+
+    // The plus button stops at the maximum; minus stops at 1, and writes 0 from empty.
+    sell->quantityTF()->setText(QStringLiteral("39"));
+    sell->addButtonClick();
+    sell->addButtonClick();
+    EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("40"));
+    sell->quantityTF()->setText(QStringLiteral("1"));
+    sell->subtractsButtonClick();
+    EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("1"));
+    sell->quantityTF()->setText(QString());
+    sell->subtractsButtonClick();
+    EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("0"));
+    buy->quantityTF()->setText(QStringLiteral("5"));
+    buy->addButtonClick();
+    EXPECT_EQ(buy->quantityTF()->text(), QStringLiteral("5")) << "an empty maximum never raises the quantity";
+}
+
+TEST_F(IssueSaleOrderFormTest, DepthRowsByLevelCount)
+{
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    EXPECT_EQ(form->rowsPerSide(), 3);
+    quote(issueQuote("C1", 3));
+    EXPECT_EQ(form->rowsPerSide(), 3);
+    EXPECT_TRUE(told.isEmpty()) << "three levels fit the form as it is";
+    EXPECT_EQ(depthRow(form, 0, 0), (QStringList{t("sell3"), t("10.30"), t("30")}));
+    EXPECT_EQ(depthRow(form, 0, 2), (QStringList{t("sell1"), t("10.10"), t("10")}));
+    EXPECT_EQ(depthRow(form, 1, 0), (QStringList{t("buy1"), t("9.90"), t("100")}));
+
+    quote(issueQuote("C1", 5));
+    EXPECT_EQ(form->rowsPerSide(), 5);
+    EXPECT_EQ(told, QList<qreal>{200}) << "the page makes the form 298 high";
+    EXPECT_EQ(depthRow(form, 0, 0), (QStringList{t("sell5"), t("10.50"), t("50")}));
+
+    quote(issueQuote("C1", 6));
+    EXPECT_EQ(form->rowsPerSide(), 5) << "the best five are shown";
+    EXPECT_EQ(form->buyInfoArray().size(), 5);
+    EXPECT_EQ(depthRow(form, 0, 0), (QStringList{t("sell5"), t("10.50"), t("50")}));
+
+    // Fewer later: the rows stay, each level beside its own caption, the rest "--".
+    quote(issueQuote("C1", 3));
+    EXPECT_EQ(form->rowsPerSide(), 5);
+    EXPECT_EQ(depthRow(form, 1, 3), (QStringList{t("buy4"), t("--"), t("--")}));
+    EXPECT_EQ(depthRow(form, 0, 0), (QStringList{t("sell5"), t("--"), t("--")}));
+    EXPECT_EQ(depthRow(form, 0, 4), (QStringList{t("sell1"), t("10.10"), t("10")}));
+
+    // A tapped level fills the price and asks the maximum at it; a "--" row changes nothing.
+    form->depthRowTapped({1, 3});
+    EXPECT_EQ(form->priceTF()->text(), QString());
+    form->depthRowTapped({0, 4});
+    EXPECT_EQ(form->priceTF()->text(), QStringLiteral("10.10"));
+    ASSERT_TRUE(waitFor([&] { return form->bsQuantityLabel()->text() == t("40"); }));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), QStringLiteral("10.10"));
+}
+
+TEST_F(IssueSaleOrderFormTest, AnotherCommoditysQuoteIsIgnoredAndTheSummaryFollowsItsOwn)
+{
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    quote(issueQuote("C2", 5));
+    EXPECT_TRUE(form->buyInfoArray().isEmpty());
+    EXPECT_EQ(form->rowsPerSide(), 3);
+    EXPECT_EQ(form->newsView()->label(0, 0, 2)->text(), QStringLiteral("--"));
+
+    quote(issueQuote("C1", 3, "10.20"));
+    EXPECT_EQ(form->newsView()->label(0, 0, 2)->text(), QStringLiteral("10.20"));
+    EXPECT_EQ(form->newsView()->label(0, 1, 2)->text(), QStringLiteral("0.20"));
+    EXPECT_EQ(form->newsView()->label(0, 1, 3)->text(), QStringLiteral("2.00%"));
+    EXPECT_EQ(form->newsView()->label(0, 1, 3)->textColor(), IssueSaleColours::kUpRed);
+
+    // Another commodity empties depth and summary until its own quote, and takes the thread.
+    const auto thread = memory->quotationThread(t("C1"));
+    form->setInfo(memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(t("C2")));
+    form->changeCommodituTD();
+    EXPECT_TRUE(form->buyInfoArray().isEmpty());
+    EXPECT_EQ(form->newsView()->label(0, 0, 2)->text(), QStringLiteral("--"));
+    EXPECT_EQ(form->hightPriceLable()->title(), QStringLiteral("22.00"));
+    EXPECT_EQ(form->lowPriceLable()->title(), QStringLiteral("18.00"));
+    EXPECT_EQ(thread->commodityID(), t("C2"));
+}
+
+TEST_F(IssueSaleOrderFormTest, TradeDayRePicksTheCommodity)
+{
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy, "C2");
+    const struct {
+        const char* name;
+        const char* rows;
+        const char* picked;
+    } cases[] = {
+        {"still listed: kept, with its new limits",
+         "<REC><COI>C1</COI><CON>商品1</CON><CS>0</CS><SPU>12.00</SPU><SPD>8.00</SPD></REC>"
+         "<REC><COI>C2</COI><CON>商品二</CON><CS>0</CS><SPU>23.00</SPU><SPD>17.00</SPD></REC>",
+         "C2"},
+        {"no longer listed: the first", "<REC><COI>C9</COI><CON>商品9</CON><CS>0</CS><SPU>5.00</SPU><SPD>4.00</SPD></REC>",
+         "C9"},
+    };
+    for (const auto& c : cases) {
+        servlet.script(QStringLiteral("commodity_query"), {omegaCommodities(t(c.rows))});
+        // The system-time poller posts it from its own thread, where the store reloads first.
+        std::thread poller([&] { ModuleNotifications::post(profile.module, profile.tradeDayChangedNotification()); });
+        poller.join();
+        ASSERT_TRUE(waitFor([&] { return form->commodityIDTF()->text() == t(c.picked) && form->info()
+                                         && form->info()->commodityID == t(c.picked); }))
+            << c.name;
+        settle();
+        const auto info = form->info();
+        EXPECT_EQ(form->labcommodityName()->text(), info->commodityName) << c.name;
+        EXPECT_EQ(form->hightPriceLable()->title(), QString::number(info->spreadUpValue(), 'f', 2)) << c.name;
+    }
+}
+
+TEST_F(IssueSaleOrderFormTest, AQuantityReplyDuringAnOrderLeavesTheFormLocked)
+{
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='order'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Sell);
+    form->bsQuantityLabel()->setText(QStringLiteral("50"));
+    form->priceTF()->setText(QStringLiteral("10.5"));
+    form->quantityTF()->setText(QStringLiteral("3"));
+    form->orderSubmitClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+    EXPECT_TRUE(form->isOrderInFlight());
+    EXPECT_TRUE(form->isBusy());
+
+    form->searchBSQuanrity();
+    ASSERT_TRUE(waitFor([&] { return form->bsQuantityLabel()->text() == t("40"); }));
+    EXPECT_TRUE(form->isOrderInFlight()) << "a quantity reply never unlocks";
+    EXPECT_TRUE(form->isBusy());
+    form->orderSubmitClicked();
+    settle();
+    EXPECT_EQ(confirmation(), nullptr) << "a second tap sends nothing";
+
+    exchange->release();
+    ASSERT_TRUE(waitFor([&] { return !form->isOrderInFlight(); }));
+    EXPECT_FALSE(form->isBusy());
+    EXPECT_EQ(servlet.count(QStringLiteral("order")), 1);
+}

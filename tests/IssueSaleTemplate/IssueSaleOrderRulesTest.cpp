@@ -1,0 +1,156 @@
+// The issue/sale order checks as one table (first failing check and its key), and the
+// looks the form, the quote summary and the holding row compute.
+#include "IssueSaleTestExchange.h"
+#include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+using Screen = IssueSaleOrderRules::Screen;
+
+namespace {
+
+std::shared_ptr<IssueSale_CommodityQueryInfo> limits(const char* down, const char* up, const char* step)
+{
+    auto info = std::make_shared<IssueSale_CommodityQueryInfo>();
+    info->commodityID = QStringLiteral("C1");
+    info->spreadDown = QLatin1String(down);
+    info->spreadUp = QLatin1String(up);
+    info->spread = QLatin1String(step);
+    info->prevClear = QStringLiteral("10");
+    return info;
+}
+
+} // namespace
+
+TEST(IssueSaleOrderRulesTest, FirstFailingCheckAndItsKey)
+{
+    const auto normal = limits("9", "11", "0.01");
+    const auto coarse = limits("9", "11", "0.05");
+    const auto free = limits("9", "11", "0");
+    const struct {
+        const char* name;
+        Screen screen;
+        IssueSaleSide side;
+        const IssueSale_CommodityQueryInfo* info;
+        const char *commodity, *price, *quantity, *available;
+        const char* key;   // "" passes
+    } cases[] = {
+        {"no commodity comes first", Screen::Form, IssueSaleSide::Buy, normal.get(), "", "abc", "", "", "searchGuide"},
+        {"quick order has its commodity", Screen::QuickOrder, IssueSaleSide::Buy, normal.get(), "", "10", "1", "", ""},
+        {"price not a number", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "abc", "1", "", "tfPriceIsError"},
+        {"price empty", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "", "1", "", "tfPriceIsError"},
+        {"price 0", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "0", "1", "", "tfPriceIsError"},
+        {"price 0.00", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "0.00", "1", "", "tfPriceIsError"},
+        {"below the lower limit", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "8.99", "1", "", "tfPriceIsError"},
+        {"at the lower limit", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "9", "1", "", ""},
+        {"at the upper limit", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "11.00", "1", "", ""},
+        {"above the upper limit", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "11.01", "1", "", "tfPriceIsError"},
+        {"no parameters: limits 0", Screen::QuickOrder, IssueSaleSide::Buy, nullptr, "", "10", "1", "", "tfPriceIsError"},
+        {"off the 0.05 tick", Screen::Form, IssueSaleSide::Buy, coarse.get(), "C1", "10.02", "1", "", "tfPriceIsErrorWithSpread"},
+        {"quick order off the tick", Screen::QuickOrder, IssueSaleSide::Buy, coarse.get(), "", "10.03", "1", "", "tfPriceIsErrorWithSpread"},
+        {"on the 0.05 tick", Screen::Form, IssueSaleSide::Buy, coarse.get(), "C1", "10.05", "1", "", ""},
+        {"10.05 on the 0.01 tick (float noise)", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10.05", "1", "", ""},
+        {"tick 0 passes any price", Screen::Form, IssueSaleSide::Buy, free.get(), "C1", "10.037", "1", "", ""},
+        {"quantity empty", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "", "", "tfQuantityIsNil"},
+        {"quantity 0", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "0", "", "tfQuantityIsNil"},
+        {"quantity -5", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "-5", "", "tfQuantityIsNil"},
+        {"quantity of ten characters", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "1000000000", "", "tfQuantityIsDaYu9"},
+        {"nine characters pass", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "100000000", "", ""},
+        {"quick order has no length check", Screen::QuickOrder, IssueSaleSide::Buy, normal.get(), "", "10", "1000000000", "", ""},
+        {"digits then letters pass by their digits", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "12ab", "", ""},
+        {"buy has no bound", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "500", "3", ""},
+        {"sell with an empty maximum", Screen::Form, IssueSaleSide::Sell, normal.get(), "C1", "10", "1", "", "stockNotEnough"},
+        {"sell equal to the maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "30", "30", ""},
+        {"sell one above the maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "31", "30", "stockNotEnough"},
+    };
+    for (const auto& c : cases) {
+        const IssueSaleOrderTicket ticket{QLatin1String(c.commodity), QLatin1String(c.price), QLatin1String(c.quantity),
+                                          QLatin1String(c.available)};
+        EXPECT_EQ(IssueSaleOrderRules::firstFailure(c.screen, c.side, ticket, c.info), QLatin1String(c.key)) << c.name;
+    }
+}
+
+TEST(IssueSaleOrderRulesTest, LeadingIntegerOfAQuantity)
+{
+    const struct {
+        const char* text;
+        qint64 value;
+    } cases[] = {{"12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-5", -5}, {"+7", 7}, {"99999999999", 2147483647}};
+    for (const auto& c : cases) EXPECT_EQ(IssueSaleOrderRules::leadingInteger(QLatin1String(c.text)), c.value) << c.text;
+}
+
+TEST(IssueSaleOrderRulesTest, SummaryChangeCellAndColours)
+{
+    using namespace IssueSaleColours;
+    const struct {
+        const char* name;
+        double last, prev, change;
+        const char *value, *percent;
+        QColor colour;
+    } cases[] = {
+        {"up", 11, 10, 1, "1.00", "10.00%", kUpRed},
+        {"down", 9.5, 10, -0.5, "-0.50", "-5.00%", kDownGreen},
+        {"equal, not 0", 10, 10, 0, "0.00", "0.00%", kLevelGrey},
+        {"no latest price", 0, 10, 0, "--", "--", kLevelGrey},
+        {"no previous clearing price", 5, 0, 5, "5.00", "--", kUpRed},
+    };
+    for (const auto& c : cases) {
+        const auto cell = IssueSaleOrderRules::changeCell(c.last, c.prev, c.change);
+        EXPECT_EQ(cell.value, QLatin1String(c.value)) << c.name;
+        EXPECT_EQ(cell.percent, QLatin1String(c.percent)) << c.name;
+        EXPECT_EQ(cell.colour, c.colour) << c.name;
+    }
+    EXPECT_EQ(IssueSaleOrderRules::priceColour(0, 10), kLevelGrey);
+    EXPECT_EQ(IssueSaleOrderRules::priceColour(10.5, 10), kUpRed);
+    EXPECT_EQ(IssueSaleOrderRules::priceColour(9.5, 10), kDownGreen);
+    EXPECT_EQ(IssueSaleOrderRules::upperLimitColour(10, 10), kUpRed) << "the upper limit at the clearing price is red";
+    EXPECT_EQ(IssueSaleOrderRules::lowerLimitColour(10, 10), kDownGreen) << "the lower limit at it is green";
+    EXPECT_EQ(IssueSaleOrderRules::levelPrice(QStringLiteral("0")), QStringLiteral("--"));
+    EXPECT_EQ(IssueSaleOrderRules::levelPrice(QStringLiteral("12.5")), QStringLiteral("12.50"));
+    EXPECT_EQ(IssueSaleOrderRules::levelQuantity(QStringLiteral("0")), QStringLiteral("--"));
+    EXPECT_EQ(IssueSaleOrderRules::levelQuantity(QStringLiteral("300")), QStringLiteral("300"));
+}
+
+TEST(IssueSaleOrderRulesTest, HoldingRowTexts)
+{
+    const IssueSale_FormatColItemInfoTool format(omegaProfile());
+    const struct {
+        const char* name;
+        const char *held, *frozen, *limited, *holdPrice, *holdFund, *mv;
+        const char *free, *price, *profit, *ratio;
+        QColor colour;
+    } cases[] = {
+        {"a profit", "100", "10", "5", "12000", "1234.5", "13234.5", "85", "12,000.00", "1,234.50", "10.29%",
+         IssueSaleColours::kUpRed},
+        {"a loss", "100", "0", "0", "12000", "-600", "11400", "100", "12,000.00", "-600.00", "-5.00%",
+         IssueSaleColours::kLossGreen},
+        {"frozen above held: nothing free", "10", "8", "5", "100", "0", "100", "0", "100.00", "0.00", "0.00%",
+         IssueSaleColours::kLevelGrey},
+        {"no holding price: ratio 0.00%", "10", "0", "0", "0", "50", "50", "10", "0.00", "50.00", "0.00%",
+         IssueSaleColours::kUpRed},
+    };
+    for (const auto& c : cases) {
+        IssueSale_HoldingInfo h;
+        h.commodityID = QStringLiteral("C1");
+        h.holdingQuerty = QLatin1String(c.held);
+        h.sellHoldingQuerty = QLatin1String(c.frozen);
+        h.limitQuerty = QLatin1String(c.limited);
+        h.holdPrice = QLatin1String(c.holdPrice);
+        h.holdFund = QLatin1String(c.holdFund);
+        h.mv = QLatin1String(c.mv);
+        const auto t = IssueSaleOrderRules::holdingTexts(format, h);
+        EXPECT_EQ(t.commodityID, QStringLiteral("C1")) << c.name;
+        EXPECT_EQ(t.holding, QLatin1String(c.held)) << c.name;
+        EXPECT_EQ(t.free, QLatin1String(c.free)) << c.name;
+        EXPECT_EQ(t.holdPrice, QLatin1String(c.price)) << c.name;
+        EXPECT_EQ(t.profit, QLatin1String(c.profit)) << c.name;
+        EXPECT_EQ(t.profitRatio, QLatin1String(c.ratio)) << c.name;
+        EXPECT_EQ(t.profitColour, c.colour) << c.name;
+    }
+    IssueSale_HoldingInfo empty;
+    EXPECT_EQ(IssueSaleOrderRules::holdingTexts(format, empty).commodityID, QStringLiteral("--"));
+}

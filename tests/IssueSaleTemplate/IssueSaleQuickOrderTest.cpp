@@ -1,0 +1,274 @@
+// The issue/sale quick order screen embedded in a host, on its own transport: the three
+// start queries in order, the price from the best opposite level (or the last price),
+// prices tapped on the quotation, the order button's state, the checks, a re-logon code
+// reaching the host once, and a screen closed before its replies.
+#include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QByteArray issueQuickCommodity()
+{
+    return omegaCommodities(
+        t("<REC><COI>Q1</COI><CON>快品</CON><CS>0</CS><MPM>0.05</MPM><SPU>11.00</SPU><SPD>9.00</SPD><PRC>10.00</PRC></REC>"));
+}
+
+// The quote of Q1 with one level (or none), and the last price.
+QByteArray issueQuickQuote(const char* sell, const char* buy, const char* last, bool levels = true)
+{
+    const QString bsl = levels ? QStringLiteral("<BSL><BS><BQ>5</BQ><BP>%1</BP><SQ>6</SQ><SP>%2</SP></BS></BSL>")
+                                     .arg(t(buy), t(sell))
+                               : QString();
+    return omegaReply("commodity_data_query",
+                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>1</TTLREC></RESULT>"
+                                     "<RESULTLIST><REC><COI>Q1</COI><LAST>%1</LAST>%2</REC></RESULTLIST>")
+                          .arg(t(last), bsl));
+}
+
+class IssueSaleQuickOrderTest : public IssueSaleSessionTest {
+protected:
+    void SetUp() override
+    {
+        IssueSaleSessionTest::SetUp();
+        memory = startSession();
+        host = window->rootViewController();
+        servlet.script(QStringLiteral("commodity_query"), {issueQuickCommodity()});
+        servlet.script(QStringLiteral("commodity_data_query"), {issueQuickQuote("10.15", "9.95", "10.05")});
+        servlet.script(QStringLiteral("query_buyorsell_quantity"),
+                       {omegaResult("query_buyorsell_quantity", 0, QString(), t("<Q>30</Q>"))});
+        servlet.script(QStringLiteral("order"), {omegaResult("order", 0, QString(), t("<ON>8</ON>"))});
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        settle();
+        memory.reset();
+        IssueSaleSessionTest::TearDown();
+    }
+    IssueSale_QuickOrderVC* embed(quint64 buyOrSell)
+    {
+        auto* panel = new IssueSale_QuickOrderVC(profile);
+        OneOrderVO order;
+        order.traderID = t("q1");
+        order.sessionID = t("77");
+        order.marketName = t("示范市场");
+        order.commodityID = t("Q1");
+        order.buyOrSell = buyOrSell;
+        panel->setOneOrderVO(order);
+        panel->setCommodityURL(servlet.url());
+        host->addChildViewController(panel);
+        panel->setParent(host);
+        panel->setGeometry(0, 500, 390, 240);
+        panel->show();
+        return panel;
+    }
+    bool started(IssueSale_QuickOrderVC* panel)
+    {
+        return pumpUntil([&] { return panel->info() && panel->bsQuantityLabel()->text() == t("30"); }, 30000);
+    }
+    UtilTradeOrderAlertViewController* confirmation() const
+    {
+        return qobject_cast<UtilTradeOrderAlertViewController*>(host->topPresentedViewController());
+    }
+    QStringList protocolsSent() const
+    {
+        QStringList out;
+        for (const auto& [path, protocol] : servlet.sent())
+            if (path == QLatin1String(kOmegaTradePath)) out.append(protocol);
+        return out;
+    }
+
+    std::shared_ptr<IssueSale_MemoryData> memory;
+    ViewController* host = nullptr;
+};
+
+} // namespace
+
+TEST_F(IssueSaleQuickOrderTest, StartQueriesInOrderAndThePriceTheyGive)
+{
+    const struct {
+        const char* name;
+        quint64 side;
+        QByteArray quote;
+        const char* price;   // the field after the start
+    } cases[] = {
+        {"buy meets the best ask", 0, issueQuickQuote("10.15", "9.95", "10.05"), "10.15"},
+        {"sell meets the best bid", 1, issueQuickQuote("10.15", "9.95", "10.05"), "9.95"},
+        {"an empty side falls back to the last price", 0, issueQuickQuote("0", "9.95", "10.05"), "10.05"},
+    };
+    for (const auto& c : cases) {
+        servlet.script(QStringLiteral("commodity_data_query"), {c.quote});
+        const int before = int(protocolsSent().size());
+        IssueSale_QuickOrderVC* panel = embed(c.side);
+        ASSERT_TRUE(started(panel)) << c.name;
+        EXPECT_EQ(protocolsSent().mid(before),
+                  (QStringList{t("commodity_query"), t("commodity_data_query"), t("query_buyorsell_quantity")}))
+            << c.name;
+        EXPECT_EQ(panel->priceTF()->text(), t(c.price)) << c.name;
+        EXPECT_EQ(servlet.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), t(c.price)) << c.name;
+        EXPECT_EQ(servlet.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")),
+                  c.side == 1 ? t("2") : t("1"))
+            << c.name;
+        EXPECT_EQ(servlet.element(QStringLiteral("commodity_query"), QStringLiteral("U")), t("q1")) << c.name;
+        EXPECT_EQ(servlet.element(QStringLiteral("commodity_query"), QStringLiteral("SI")), t("77")) << c.name;
+        EXPECT_EQ(panel->commodityLabel()->text(), t("快品  Q1")) << c.name;
+        EXPECT_EQ(panel->lowPriceLable()->title(), t("9.00")) << c.name;
+        EXPECT_EQ(panel->UserCommondID()->text(), t("示范市场  q1")) << c.name;
+        panel->buttonCancelClick();
+        settle();
+    }
+    // A quote without levels leaves the price empty, and a buy then asks no quantity.
+    servlet.script(QStringLiteral("commodity_data_query"), {issueQuickQuote("", "", "10.05", false)});
+    const int quantities = servlet.count(QStringLiteral("query_buyorsell_quantity"));
+    IssueSale_QuickOrderVC* panel = embed(0);
+    ASSERT_TRUE(pumpUntil([&] { return panel->info() != nullptr && servlet.count(QStringLiteral("commodity_data_query")) == 4; }));
+    settle();
+    EXPECT_EQ(panel->priceTF()->text(), QString());
+    EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), quantities);
+}
+
+TEST_F(IssueSaleQuickOrderTest, TappedPricesFillThePriceAsReceived)
+{
+    IssueSale_QuickOrderVC* panel = embed(0);
+    ASSERT_TRUE(started(panel));
+    const struct {
+        std::any price;
+        const char* shown;
+    } cases[] = {
+        {QStringLiteral("10.35"), "10.35"},
+        {QStringLiteral("0.85"), "0.85"},   // below 1, like any other
+        {12.5, "12.5"},
+        {QStringLiteral("0"), "12.5"},      // ignored
+        {QStringLiteral("abc"), "12.5"},    // ignored
+    };
+    for (const auto& c : cases) {
+        NotificationCenter::defaultCenter().post(QStringLiteral("quotationSenderPrice"), c.price);
+        drainMainQueue();
+        EXPECT_EQ(panel->priceTF()->text(), t(c.shown));
+    }
+}
+
+TEST_F(IssueSaleQuickOrderTest, OrderButtonStateAndChecks)
+{
+    IssueSale_QuickOrderVC* panel = embed(1);
+    ASSERT_TRUE(started(panel));
+    const struct {
+        const char *price, *quantity;
+        bool enabled;
+    } states[] = {
+        {"10.05", "5", true},  {"9.00", "1", true},  {"11.00", "1", true}, {"8.95", "1", false},
+        {"11.05", "1", false}, {"abc", "1", false},  {"10.05", "", false}, {"10.05", "0", false},
+    };
+    for (const auto& s : states) {
+        panel->priceTF()->setText(t(s.price));
+        panel->quantityTF()->setText(t(s.quantity));
+        EXPECT_EQ(panel->buttonBuy()->isEnabled(), s.enabled) << s.price << " x " << s.quantity;
+    }
+    // The button state does not check the tick or the maximum; the order's checks do.
+    const struct {
+        const char *price, *quantity, *alert;
+    } checks[] = {{"10.03", "1", "tfPriceIsErrorWithSpread"}, {"10.05", "31", "stockNotEnough"}};
+    for (const auto& c : checks) {
+        panel->priceTF()->setText(t(c.price));
+        panel->quantityTF()->setText(t(c.quantity));
+        EXPECT_TRUE(panel->buttonBuy()->isEnabled());
+        panel->buttonBuyOrderClick();
+        ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }));
+        EXPECT_EQ(alertMessages(), QStringList{t(c.alert)});
+        EXPECT_EQ(confirmation(), nullptr);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+    // Equal to the maximum passes; the steppers stop at the maximum and at 1.
+    panel->priceTF()->setText(t("10.05"));
+    panel->quantityTF()->setText(t("29"));
+    panel->addButtonClick();
+    panel->addButtonClick();
+    EXPECT_EQ(panel->quantityTF()->text(), t("30"));
+    panel->buttonBuyOrderClick();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 1; }));
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("BS")), t("2"));
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OP")), t("10.05"));
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OQ")), t("30"));
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("U")), t("q1"));
+    // Success: the alert, then the screen closes.
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), t("orderSuccess"));
+    QPointer<IssueSale_QuickOrderVC> watched(panel);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+    settle();
+    EXPECT_TRUE(watched.isNull() || (watched->isClosed() && !watched->isVisible()));
+    EXPECT_TRUE(host->childViewControllers().isEmpty()) << "the screen left its host";
+}
+
+TEST_F(IssueSaleQuickOrderTest, RefusalsByCode)
+{
+    const struct {
+        const char* name;
+        qint64 code;
+        bool closes;
+        int hostCalls;
+    } cases[] = {
+        {"another code shows its message and stays", -5, false, 0},
+        {"a re-logon code reaches the host once and closes", -9001, true, 1},
+    };
+    for (const auto& c : cases) {
+        servlet.script(QStringLiteral("order"), {omegaResult("order", c.code, t("拒绝"))});
+        const int before = int(facade.received().size());
+        IssueSale_QuickOrderVC* panel = embed(0);
+        QPointer<IssueSale_QuickOrderVC> watched(panel);
+        ASSERT_TRUE(started(panel)) << c.name;
+        panel->quantityTF()->setText(t("2"));
+        panel->buttonBuyOrderClick();
+        ASSERT_TRUE(confirmation()) << c.name;
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(pumpUntil([&] { return watched.isNull() || !watched->isOrderInFlight(); })) << c.name;
+        settle();
+        EXPECT_EQ(watched.isNull() || watched->isClosed(), c.closes) << c.name;
+        EXPECT_EQ(host->childViewControllers().isEmpty(), c.closes) << c.name;
+        EXPECT_EQ(facade.received().size() - before, c.hostCalls) << c.name;
+        if (!c.closes) {
+            EXPECT_TRUE(alertMessages().contains(t("拒绝"))) << c.name;
+            EXPECT_EQ(panel->quantityTF()->text(), t("2")) << c.name;
+            panel->buttonCancelClick();
+        }
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+TEST_F(IssueSaleQuickOrderTest, AScreenClosedBeforeItsRepliesDropsThem)
+{
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='commodity_query'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    IssueSale_QuickOrderVC* panel = embed(0);
+    QPointer<IssueSale_QuickOrderVC> watched(panel);
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+    panel->buttonCancelClick();
+    EXPECT_TRUE(host->childViewControllers().isEmpty());
+    exchange->release();
+    // The worker goes on with the next queries, and nothing reaches a screen.
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("commodity_data_query")) >= 1; }));
+    settle();
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_TRUE(host->childViewControllers().isEmpty());
+}
