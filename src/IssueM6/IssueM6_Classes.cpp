@@ -1,6 +1,7 @@
 #include "IssueM6/IssueM6_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -29,6 +30,7 @@ void IssueM6_Trade::registerScreens()
     Storyboard::registerScreen(p.containers.at(p.tradeContainer).screen.storyboard,
                                p.containers.at(p.subscribeHandOverContainer).screen.identifier,
                                [] { return new IssueM6_QueryMainViewController; });
+    registerIssueM6FeatureScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueM6_Trade>());
 }
 

@@ -110,6 +110,6 @@ TEST_F(IssueM6EntryTest, KeysAndTabsOfTheSixContainers)
         QStringList titles;
         for (int i = 0; i < frame->pageCount(); ++i) titles.append(frame->titleLabel(i)->text());
         EXPECT_EQ(titles, c.titles) << frame->objectName().toStdString();
-        EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(0))) << "made at load";
+        EXPECT_TRUE(frame->pageController(0)) << "made at load";
     }
 }
