@@ -1,6 +1,7 @@
 #include "IssueM6/IssueM6_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -34,6 +35,7 @@ void IssueM6_Trade::registerScreens()
     Storyboard::registerScreen(QStringLiteral("IssueM6"), QStringLiteral("IssueM6_SellOrderVC"), [] { return new IssueM6_SellOrderVC; });
     Storyboard::registerScreen(QStringLiteral("IssueM6_OneOrderVC"), QStringLiteral("IssueM6_OneOrderViewController"),
                                [] { return new IssueM6_OneOrderViewController; });
+    registerIssueM6FeatureScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueM6_Trade>());
 }
 

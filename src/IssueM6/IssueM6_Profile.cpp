@@ -1,6 +1,7 @@
 #include "IssueM6/IssueM6_Profile.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "IssueM6/IssueM6_HttpTrades.h"
 
 namespace qorv {
 
@@ -60,6 +61,7 @@ const IssueSaleProfile& issueM6Profile()
         p.orderUpdateTimeKey = QStringLiteral("IssueOrderLastUpdateTimeKey");
         p.lastBroadcastIDKey = QStringLiteral("IssueLastBroadcastIDKey");
         p.columnFormats = standardIssueSaleColumnFormats();
+        p.serviceClasses = {IssueM6_IssueIssueHttpTrade::serviceClass(), IssueM6_IssueRatioAssignHttpTrade::serviceClass()};
         return p;
     }();
     return profile;

@@ -4,6 +4,7 @@
 // containers) are written once and read every module-specific name, code, path and rule
 // from here; a module is its profile plus thin classes carrying its names.
 #include "FrameworkInterface/ModuleEntries.h"
+#include "IssueSaleTemplate/IssueSaleServiceClass.h"
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleRecordClass.h"
@@ -199,6 +200,18 @@ struct IssueSaleProfile {
     std::shared_ptr<T> makeRecord(const QString& role) const
     {
         return makeModuleRecord<T>(recordClass(role));
+    }
+
+    // The feature service classes (subscription, allotment, custody, bills) and where the
+    // module's senders differ from the template's.
+    QList<IssueSaleServiceClass> serviceClasses;
+    IssueSaleSenderHooks senderHooks;
+    // The class whose table has a sender for the request role, or nullptr.
+    const IssueSaleServiceClass* serviceClassFor(const QString& requestRole) const
+    {
+        for (const IssueSaleServiceClass& c : serviceClasses)
+            if (c.sender(requestRole)) return &c;
+        return nullptr;
     }
 
     // Notification names of the module.

@@ -154,7 +154,9 @@ QWidget* ExpandableCardList::cellForRowAtIndexPath(TableView* table, const Index
 
 qreal ExpandableCardList::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
-    return indexPath.section == selected_ ? spec_.longHeight : spec_.shortHeight;
+    if (indexPath.section != selected_) return spec_.shortHeight;
+    if (spec_.longHeightOf && indexPath.section < rows_.size()) return spec_.longHeightOf(rows_.at(indexPath.section));
+    return spec_.longHeight;
 }
 
 void ExpandableCardList::buttonShowLongCellClick(int tag)

@@ -106,6 +106,8 @@ public:
         qreal shortHeight = 123;
         qreal longHeight = 205;
         qreal footerHeight = 0;
+        // The open card's height by its row, where it differs by row; unset: longHeight.
+        std::function<qreal(const CardRow& row)> longHeightOf;
         // A new card of either kind (the list reuses them by identifier).
         std::function<ListCard*(bool longCard)> makeCard;
     };

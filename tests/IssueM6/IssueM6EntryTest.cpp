@@ -113,14 +113,12 @@ TEST_F(IssueM6EntryTest, KeysAndTabsOfTheSixContainers)
         for (int i = 0; i < frame->pageCount(); ++i) titles.append(frame->titleLabel(i)->text());
         EXPECT_EQ(titles, c.titles) << frame->objectName().toStdString();
         // Every page is made at load: the trading container's buy and sell pages are the
-        // order pages, pages not in the client yet are placeholders naming them.
+        // order pages, the other pages are those of their own containers.
         ASSERT_TRUE(frame->pageController(0)) << "made at load";
         if (qobject_cast<IssueM6_TradeMainViewController*>(frame)) {
             EXPECT_TRUE(qobject_cast<IssueM6_BuyOrderVC*>(frame->pageController(0)));
             EXPECT_TRUE(qobject_cast<IssueM6_SellOrderVC*>(frame->pageController(1)));
             EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(2)));
-        } else {
-            EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(0)));
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "M6DeliveryServlet.h"
 #include "M6TradeServlet.h"
+#include "IssueSubscribeServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "Png.h"
@@ -60,6 +61,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
       issueTrade_(std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate())),
+      issueSubscribe_(std::make_unique<IssueSubscribeServlet>(*sessions_, QDate::currentDate())),
       quoteM6_(std::make_unique<QuoteTradeServlet>(
           *sessions_,
           [this] {
@@ -82,7 +84,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         delivery.replace(QStringLiteral("/timebargain-frontend-trade/"), QStringLiteral("/timebargain-frontend-delivery/"));
         timebargainM6Delivery_->registerWith(registry_, delivery);
     }
-    if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) issueTrade_->registerWith(registry_, issue->servletPath);
+    if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) {
+        issueTrade_->registerWith(registry_, issue->servletPath);
+        issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
+    }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3"))) {
         quoteM6Path_ = quote->servletPath;
         quoteM6_->registerWith(registry_, quoteM6Path_);

@@ -44,6 +44,7 @@ class PlatformAccounts;
 class M6TradeServlet;
 class M6DeliveryServlet;
 class IssueTradeServlet;
+class IssueSubscribeServlet;
 class QuoteTradeServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
@@ -83,6 +84,7 @@ public:
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
     M6DeliveryServlet& timebargainM6Delivery() { return *timebargainM6Delivery_; }
     IssueTradeServlet& issueTrade() { return *issueTrade_; }
+    IssueSubscribeServlet& issueSubscribe() { return *issueSubscribe_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
     std::unique_ptr<IssueTradeServlet> issueTrade_;
+    std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;

@@ -1,0 +1,377 @@
+#include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
+
+#include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+
+// The ratio allotment card adds the allot button beside the expand button.
+class IssueSale_AllotmentCard : public ListCard {
+public:
+    IssueSale_AllotmentCard(const Bundle& bundle, const QString& identifier, const Layout& layout, bool longCard,
+                            bool allots)
+        : ListCard(bundle, identifier, layout, longCard)
+    {
+        if (!allots) return;
+        allot_ = new Button(bundle.localizedString(QStringLiteral("issueAllotButton")), this);
+        allot_->setObjectName(QStringLiteral("peishouButton"));
+        allot_->setTitleColor(Qt::white);
+        allot_->setBackgroundColor(QColor(233, 48, 56));
+    }
+    Button* allotButton() const { return allot_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ListCard::resizeEvent(event);
+        if (allot_) allot_->setGeometry(width() - 120, 8, 72, 28);
+    }
+
+private:
+    Button* allot_ = nullptr;
+};
+
+const QString kRecordKey = QStringLiteral("__row");
+
+// The rows of a list reply, each sharing the reply's ownership.
+QList<std::shared_ptr<Record>> allotmentRowsOf(const std::shared_ptr<ResponseVO>& reply)
+{
+    QList<std::shared_ptr<Record>> rows;
+    const Field* holderField = reply->fieldTable().find(QStringLiteral("RESULTLIST"));
+    Record* holder = holderField ? holderField->record(*reply, false) : nullptr;
+    const Field* list = holder ? holder->fieldTable().firstList() : nullptr;
+    if (!list) return rows;
+    for (qsizetype i = 0; i < list->listSize(*holder); ++i) rows.append(std::shared_ptr<Record>(reply, list->listAt(*holder, i)));
+    return rows;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- members
+
+IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::ratioAllotments(const QString& takeUpStoryboard,
+                                                                             const QString& takeUpIdentifier)
+{
+    Member m;
+    m.requestRole = QStringLiteral("IssueRatioassignQueryRequestVO");
+    m.cellIdentifier = QStringLiteral("IssueM6_IssueRatioassignCell");
+    m.fields = {QStringLiteral("rationID"), QStringLiteral("commodityID"), QStringLiteral("CommodityName"),
+                QStringLiteral("registerDate"), QStringLiteral("rationStartID"), QStringLiteral("rationEndID"),
+                QStringLiteral("rationPrice"), QStringLiteral("advanceRationQuantity"),
+                QStringLiteral("advanceRationFand"), QStringLiteral("advanceRationFreezeFand"),
+                QStringLiteral("relityRationFand"), QStringLiteral("advanceRationHandFand"),
+                QStringLiteral("relityRationHandFand"), QStringLiteral("handFund"), QStringLiteral("rationType"),
+                QStringLiteral("turnType"), QStringLiteral("createTime"), QStringLiteral("rationPlanID"),
+                QStringLiteral("relityRationQuantity")};
+    m.sortKey = QStringLiteral("rationID");
+    // An allotted row has less to show open than one still waiting for its take-up.
+    m.longHeight = [](const Record& row) { return issueSaleFieldText(row, "turnType") == QLatin1String("1") ? 250 : 300; };
+    m.allots = true;
+    m.requeryNotifications = {QStringLiteral("ReissueSuccess")};
+    m.takeUpStoryboard = takeUpStoryboard;
+    m.takeUpIdentifier = takeUpIdentifier;
+    return m;
+}
+
+IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::ratioDeals()
+{
+    Member m;
+    m.requestRole = QStringLiteral("IssueRadtotradeQueryRequestVO");
+    m.cellIdentifier = QStringLiteral("IssueM6_IssueRatioassignQueryCell");
+    m.fields = {QStringLiteral("tradeID"), QStringLiteral("rationID"), QStringLiteral("rationPlanID"),
+                QStringLiteral("commodityID"), QStringLiteral("commodityName"), QStringLiteral("registDate"),
+                QStringLiteral("rationStartID"), QStringLiteral("rationStopID"), QStringLiteral("tradePrcie"),
+                QStringLiteral("tradeQuatity"), QStringLiteral("tradeFand"), QStringLiteral("tradeHandFand"),
+                QStringLiteral("tradeDate"), QStringLiteral("tradeDateTime")};
+    m.sortKey = QStringLiteral("tradeID");
+    m.longHeight = [](const Record&) { return 230; };
+    return m;
+}
+
+IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::targetedAllotments()
+{
+    Member m;
+    m.requestRole = QStringLiteral("IssuepecassignOrderQueryRequestVO");
+    m.cellIdentifier = QStringLiteral("IssueM6_IssuepecassignOrderCell");
+    m.fields = {QStringLiteral("radtionID"), QStringLiteral("radtionPlanID"), QStringLiteral("commodityID"),
+                QStringLiteral("commodityName"), QStringLiteral("radtionStartDate"), QStringLiteral("raditionEndDate"),
+                QStringLiteral("raditionPrice"), QStringLiteral("raditionQuatity"), QStringLiteral("creatTime"),
+                QStringLiteral("freezeFand"), QStringLiteral("freezeHandFand")};
+    m.sortKey = QStringLiteral("radtionID");
+    m.longHeight = [](const Record&) { return 180; };
+    return m;
+}
+
+IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::targetedDeals()
+{
+    Member m;
+    m.requestRole = QStringLiteral("IssueSpecassignTradeQueryRequestVO");
+    m.cellIdentifier = QStringLiteral("IssueM6_IssuepecassignOrderQueryCell");
+    m.fields = {QStringLiteral("tradeID"), QStringLiteral("rationID"), QStringLiteral("commodityID"),
+                QStringLiteral("commodityName"), QStringLiteral("rationStartID"), QStringLiteral("rationStopID"),
+                QStringLiteral("tradePrcie"), QStringLiteral("tradeQuatity"), QStringLiteral("tradeFand"),
+                QStringLiteral("tradeHandFand"), QStringLiteral("tradeDate"), QStringLiteral("rationPlanID")};
+    m.sortKey = QStringLiteral("tradeID");
+    m.longHeight = [](const Record&) { return 200; };
+    return m;
+}
+
+// ---------------------------------------------------------------- the list role
+
+IssueSale_AllotmentListVC::IssueSale_AllotmentListVC(IssueSaleProfile profile, Member member, QWidget* parent)
+    : IssueSale_FeatureListVC(std::move(profile), parent), member_(std::move(member))
+{
+    ExpandableCardList::Spec spec;
+    spec.shortIdentifier = member_.cellIdentifier;
+    spec.longIdentifier = member_.cellIdentifier + QStringLiteral("_long");
+    spec.shortHeight = member_.shortHeight;
+    spec.longHeight = member_.shortHeight;
+    spec.longHeightOf = [this](const CardRow& row) {
+        const qsizetype index = row.text(kRecordKey).toLongLong();
+        if (!member_.longHeight || index < 0 || index >= dataArray_.size()) return member_.shortHeight;
+        return member_.longHeight(*dataArray_.at(index));
+    };
+    const Bundle bundle = issueProfile().module.bundle();
+    const QString shortId = spec.shortIdentifier, longId = spec.longIdentifier;
+    spec.makeCard = [this, bundle, shortId, longId](bool longCard) -> ListCard* {
+        ListCard::Layout layout;
+        const bool ratio = member_.fields.contains(QStringLiteral("CommodityName"));
+        layout.nameKey = ratio ? QStringLiteral("CommodityName") : QStringLiteral("commodityName");
+        for (const QString& f : member_.fields) {
+            if (f == layout.nameKey || f == layout.idKey) continue;
+            layout.fields.append(ListCard::Field(f, QStringLiteral("issueCol_") + f));
+        }
+        // The short card shows the first lines only.
+        if (!longCard) layout.fields = layout.fields.mid(0, 6);
+        auto* card = new IssueSale_AllotmentCard(bundle, longCard ? longId : shortId, layout, longCard, member_.allots);
+        if (Button* allot = card->allotButton())
+            connect(allot, &QAbstractButton::clicked, this, [this, card] { peishouButtonCilck(card->tag()); });
+        return card;
+    };
+    list_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
+}
+
+IssueSale_AllotmentListVC::~IssueSale_AllotmentListVC()
+{
+    tableView()->setDataSource(nullptr);
+}
+
+void IssueSale_AllotmentListVC::viewDidLoad()
+{
+    IssueSale_FeatureListVC::viewDidLoad();
+    for (const QString& name : member_.requeryNotifications) requeryOn(name);
+}
+
+void IssueSale_AllotmentListVC::dataArrayChangeOrder(QList<std::shared_ptr<Record>>& rows, const char* key)
+{
+    std::stable_sort(rows.begin(), rows.end(), [key](const auto& a, const auto& b) {
+        return IssueSaleNumber::toInt64(issueSaleFieldText(*a, key)) > IssueSaleNumber::toInt64(issueSaleFieldText(*b, key));
+    });
+}
+
+QString IssueSale_AllotmentListVC::cardText(const Record& row, const QString& field) const
+{
+    const QByteArray property = field.toUtf8();
+    const QString value = issueSaleFieldText(row, property.constData());
+    if (field == QLatin1String("turnType"))
+        return text(value == QLatin1String("1") ? QStringLiteral("issueRatioAllotted") : QStringLiteral("issueRatioNotAllotted"));
+    return value;
+}
+
+void IssueSale_AllotmentListVC::query()
+{
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = member_.requestRole;
+    call.screen = this;
+    IssueSale_FeatureSender::send(
+        issueProfile(), std::move(call),
+        [this](const std::shared_ptr<ResponseVO>& reply) {
+            dataArray_ = reply ? allotmentRowsOf(reply) : QList<std::shared_ptr<Record>>();
+            const QByteArray key = member_.sortKey.toUtf8();
+            dataArrayChangeOrder(dataArray_, key.constData());
+            QStringList keys = member_.fields;
+            keys.append(kRecordKey);
+            const auto shared = std::make_shared<const QStringList>(keys);
+            QList<CardRow> rows;
+            for (qsizetype i = 0; i < dataArray_.size(); ++i) {
+                CardRow row(shared);
+                for (qsizetype f = 0; f < member_.fields.size(); ++f) row.set(f, cardText(*dataArray_.at(i), member_.fields.at(f)));
+                row.set(member_.fields.size(), QString::number(i));
+                rows.append(row);
+            }
+            list_->setRows(std::move(rows));
+            finishQuery(dataArray_.size());
+        },
+        [this] { finishQuery(dataArray_.size()); });
+}
+
+void IssueSale_AllotmentListVC::peishouButtonCilck(int section)
+{
+    if (section < 0 || section >= dataArray_.size()) return;
+    auto* sure = qobject_cast<IssueSale_ReissueCommoditySureVC*>(
+        Storyboard::instantiate(member_.takeUpStoryboard, member_.takeUpIdentifier));
+    if (!sure) return;
+    const Record& row = *dataArray_.at(section);
+    sure->billID = issueSaleFieldText(row, "rationID");
+    sure->commodityID = issueSaleFieldText(row, "commodityID");
+    sure->commodityName = issueSaleFieldText(row, "CommodityName");
+    sure->startTime = issueSaleFieldText(row, "rationStartID");
+    sure->endTime = issueSaleFieldText(row, "rationEndID");
+    sure->reissueQuantity = issueSaleFieldText(row, "advanceRationQuantity");
+    if (NavigationController* nav = navigationController()) nav->pushViewController(sure, true);
+    else delete sure;
+}
+
+// ---------------------------------------------------------------- take-up
+
+IssueSale_ReissueCommoditySureVC::IssueSale_ReissueCommoditySureVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_ReissueCommoditySureVC(std::move(profile), Hooks(), parent)
+{
+}
+
+IssueSale_ReissueCommoditySureVC::IssueSale_ReissueCommoditySureVC(IssueSaleProfile profile, Hooks hooks,
+                                                                   QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent), hooks_(std::move(hooks))
+{
+    const auto label = [this](Label*& out, const char* name) {
+        out = new Label(this);
+        out->setObjectName(QLatin1String(name));
+    };
+    label(billIDlab, "billIDlab");
+    label(commodityIDlab, "commodityIDlab");
+    label(commodityNamelab, "commodityNamelab");
+    label(startTimelab, "startTimelab");
+    label(endTimelab, "endTimelab");
+    label(reissueQuantitylab, "reissueQuantitylab");
+    label(maxreissueQuantitylab, "maxreissueQuantitylab");
+    quantityTF = new TextField(this);
+    quantityTF->setObjectName(QStringLiteral("quantityTF"));
+    submitBtn = new Button(this);
+    submitBtn->setObjectName(QStringLiteral("submitBtn"));
+    connect(submitBtn, &QAbstractButton::clicked, this, [this] { btnSubReissueMakeSureClick(); });
+    connect(quantityTF, &QLineEdit::textChanged, this, [this](const QString& q) {
+        if (hooks_.quantityChanged) hooks_.quantityChanged(*this, q);
+    });
+    lock_.setOnChange([this](bool locked) { submitBtn->setEnabled(!locked); });
+}
+
+QString IssueSale_ReissueCommoditySureVC::failedCheck(const QString& quantity, const QString& offered)
+{
+    if (quantity.isEmpty() || IssueSaleNumber::toDouble(quantity) == 0) return QStringLiteral("txReissueQuantityIsNil");
+    if (IssueSaleNumber::toInt64(quantity) > IssueSaleNumber::toInt64(offered)) return QStringLiteral("txReissueQuantityIsUpMax");
+    return QString();
+}
+
+void IssueSale_ReissueCommoditySureVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("reissueQueryTitle")));
+    billIDlab->setText(billID);
+    commodityIDlab->setText(commodityID);
+    commodityNamelab->setText(commodityName);
+    startTimelab->setText(startTime);
+    endTimelab->setText(endTime);
+    reissueQuantitylab->setText(reissueQuantity);
+    submitBtn->setTitle(text(QStringLiteral("issueSubmit")));
+    submitBtn->setTitleColor(Qt::white);
+    submitBtn->setBackgroundColor(QColor(70, 145, 238));
+    const QList<QPair<Label*, const char*>> captions = {
+        {billIDlab, "issueCol_rationID"},         {commodityIDlab, "issueCol_commodityID"},
+        {commodityNamelab, "issueCol_commodityName"}, {startTimelab, "issueCol_rationStartID"},
+        {endTimelab, "issueCol_rationEndID"},     {reissueQuantitylab, "issueCol_advanceRationQuantity"},
+        {maxreissueQuantitylab, "issueCol_maxReissueQuantity"},
+    };
+    for (const auto& [value, key] : captions) {
+        auto* caption = new Label(text(QLatin1String(key)), this);
+        caption->setObjectName(value->objectName() + QStringLiteral("Caption"));
+        caption->setTextColor(QColor(120, 120, 120));
+    }
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("IssueRatioassignMaxqtyQueryRequestVO");
+    call.arguments = {billID};
+    call.screen = this;
+    IssueSale_FeatureSender::send<IssueSale_IssueRatioassignMaxqtyQueryResponseVO>(
+        issueProfile(), std::move(call),
+        [this](const std::shared_ptr<IssueSale_IssueRatioassignMaxqtyQueryResponseVO>& reply) {
+            const QString max = reply && reply->result ? reply->result->maxQuatity : QString();
+            maxreissueQuantitylab->setText(max);
+            quantityTF->setText(max);
+            addToolbarToKeyboard();
+        },
+        [] {});
+}
+
+void IssueSale_ReissueCommoditySureVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    int y = 16;
+    for (Label* value : {billIDlab, commodityIDlab, commodityNamelab, startTimelab, endTimelab, reissueQuantitylab,
+                         maxreissueQuantitylab}) {
+        if (auto* caption = findChild<Label*>(value->objectName() + QStringLiteral("Caption")))
+            caption->setGeometry(16, y, 120, 28);
+        value->setGeometry(140, y, width() - 156, 28);
+        y += 32;
+    }
+    quantityTF->setGeometry(16, y + 8, width() - 32, 36);
+    submitBtn->setGeometry(16, y + 60, width() - 32, 44);
+}
+
+void IssueSale_ReissueCommoditySureVC::btnSubReissueMakeSureClick()
+{
+    if (lock_.isLocked()) return;
+    quantityTF->clearFocus();
+    const IssueSale_ProcessErrorTool tool(issueProfile());
+    const QString failed = failedCheck(quantityTF->text(), reissueQuantity);
+    if (!failed.isEmpty()) {
+        tool.processMessage(text(failed));
+        return;
+    }
+    const QPointer<IssueSale_ReissueCommoditySureVC> self(this);
+    tool.processMessage(text(hooks_.confirmKey), [self] {
+        if (self) self->ReissueMakeSure_ok();
+    });
+}
+
+void IssueSale_ReissueCommoditySureVC::ReissueMakeSure_ok()
+{
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    const QString role = QStringLiteral("IssueRatioassignSureRequestVO");
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), role, {QStringLiteral("rationID"), QStringLiteral("rationQuatity")},
+                                                        {billID, quantityTF->text()});
+    if (!request) {
+        lock_.release(*ticket);
+        return;
+    }
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = role;
+    call.request = request;
+    call.screen = this;
+    call.settled = [this, t = *ticket] { lock_.release(t); };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
+        quantityTF->clear();
+        ModuleNotifications::post(issueProfile().module, QStringLiteral("ReissueSuccess"), static_cast<QObject*>(this));
+        const QPointer<IssueSale_ReissueCommoditySureVC> self(this);
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                                 text(QStringLiteral("issuebudayuzuidaSuccess")),
+                                 text(QStringLiteral("confirmButtonTitile")), QString(), [self] {
+                                     if (self && self->navigationController())
+                                         self->navigationController()->popViewController(true);
+                                 }, {});
+    }, [] {});
+}
+
+} // namespace qorv

@@ -1,0 +1,106 @@
+#pragma once
+// Allotments: the four lists (ratio allotments, their deals, targeted allotments, their
+// deals) as one role on the expandable card list, told apart by a member table row; and
+// the take-up screen of a ratio allotment.
+//
+// A take-up is bounded by the quantity offered in the list (not by the maximum the server
+// reports) and sent as typed. From a confirmed tap until that take-up's own outcome the
+// screen is locked. An accepted take-up posts the module's "ReissueSuccess", on which the
+// ratio list queries again.
+#include "IssueSaleTemplate/IssueSale_FeatureList.h"
+#include "IssueSaleTemplate/Records/IssueSaleSubscribeRecords.h"
+#include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/InFlightLock.h"
+
+namespace qorv {
+
+class TextField;
+
+class IssueSale_AllotmentListVC : public IssueSale_FeatureListVC {
+    Q_OBJECT
+public:
+    struct Member {
+        QString requestRole;
+        QString cellIdentifier;
+        QStringList fields;          // properties shown, in the card's order
+        QString sortKey;             // property; larger numbers first
+        qreal shortHeight = 150;
+        std::function<qreal(const Record& row)> longHeight;
+        bool allots = false;         // an allot button per row (ratio allotments)
+        QStringList requeryNotifications;   // full names
+        // Where the take-up screen is made from.
+        QString takeUpStoryboard, takeUpIdentifier;
+    };
+    // The four members: ratio allotments, ratio deals, targeted allotments, targeted deals.
+    static Member ratioAllotments(const QString& takeUpStoryboard, const QString& takeUpIdentifier);
+    static Member ratioDeals();
+    static Member targetedAllotments();
+    static Member targetedDeals();
+
+    IssueSale_AllotmentListVC(IssueSaleProfile profile, Member member, QWidget* parent = nullptr);
+    ~IssueSale_AllotmentListVC() override;
+
+    const Member& member() const { return member_; }
+    const QList<std::shared_ptr<Record>>& dataArray() const { return dataArray_; }
+    ExpandableCardList* cardList() const { return list_.get(); }
+    // Sorts in place by the member's key read as 64-bit numbers, larger first.
+    static void dataArrayChangeOrder(QList<std::shared_ptr<Record>>& rows, const char* key);
+    // The card's text of a field ("turnType" reads allotted or not).
+    QString cardText(const Record& row, const QString& field) const;
+
+    void query() override;
+    // The allot button: the take-up screen for the section's allotment, pushed.
+    void peishouButtonCilck(int section);
+
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    QWidget* cellForRowAtIndexPath(TableView*, const IndexPath&) override { return nullptr; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    const Member member_;
+    QList<std::shared_ptr<Record>> dataArray_;
+    std::unique_ptr<ExpandableCardList> list_;
+};
+
+class IssueSale_ReissueCommoditySureVC : public IssueSale_BaseViewController {
+    Q_OBJECT
+public:
+    struct Hooks {
+        QString confirmKey = QStringLiteral("reIssueM6_IssueM6_isOK");
+        // The amount a generation recomputes as the quantity changes (placement); unset: none.
+        std::function<void(IssueSale_ReissueCommoditySureVC&, const QString& quantity)> quantityChanged;
+    };
+    explicit IssueSale_ReissueCommoditySureVC(IssueSaleProfile profile, QWidget* parent = nullptr);
+    IssueSale_ReissueCommoditySureVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
+
+    // Inputs set before the screen shows.
+    QString billID, commodityID, commodityName, startTime, endTime, reissueQuantity;
+
+    Label* billIDlab = nullptr;
+    Label* commodityIDlab = nullptr;
+    Label* commodityNamelab = nullptr;
+    Label* startTimelab = nullptr;
+    Label* endTimelab = nullptr;
+    Label* reissueQuantitylab = nullptr;
+    Label* maxreissueQuantitylab = nullptr;
+    TextField* quantityTF = nullptr;
+    Button* submitBtn = nullptr;
+
+    // The key of the first failing take-up check; empty when the quantity passes.
+    static QString failedCheck(const QString& quantity, const QString& offered);
+    void btnSubReissueMakeSureClick();
+    void ReissueMakeSure_ok();
+    bool isTakingUp() const { return lock_.isLocked(); }
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const Hooks hooks_;
+    InFlightLock lock_;
+};
+
+} // namespace qorv

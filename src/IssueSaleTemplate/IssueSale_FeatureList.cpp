@@ -1,0 +1,135 @@
+#include "IssueSaleTemplate/IssueSale_FeatureList.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "HttpTrade/RecordCore.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+QString issueSaleFieldText(const Record& record, const char* property)
+{
+    const Field* f = record.fieldTable().findProperty(QLatin1String(property));
+    return f && f->kind == FieldKind::String ? f->stringOf(record) : QString();
+}
+
+IssueSale_FieldCell::IssueSale_FieldCell(const Bundle& bundle, const QString& reuseIdentifier,
+                                         const QList<Field>& fields, const QStringList& buttonKeys, QWidget* parent)
+    : TableViewCell(reuseIdentifier, parent), fields_(fields), buttonOrder_(buttonKeys)
+{
+    setSelectionStyle(SelectionStyle::None);
+    QFont small;
+    small.setPixelSize(13);
+    for (const Field& f : fields_) {
+        auto* caption = new Label(bundle.localizedString(f.captionKey), this);
+        caption->setFont(small);
+        caption->setTextColor(QColor(120, 120, 120));
+        auto* value = new Label(this);
+        value->setObjectName(f.key);
+        value->setFont(small);
+        captions_.insert(f.key, caption);
+        labels_.insert(f.key, value);
+    }
+    for (const QString& key : buttonKeys) {
+        auto* b = new Button(bundle.localizedString(key), this);
+        b->setObjectName(key);
+        b->setTitleColor(Qt::white);
+        b->setBackgroundColor(QColor(233, 48, 56));
+        connect(b, &QAbstractButton::clicked, this, [this, key] { emit buttonTapped(key, tag_); });
+        buttons_.insert(key, b);
+    }
+}
+
+void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const int w = width();
+    const int column = (w - 20) / 2;
+    const int line = 22;
+    for (int i = 0; i < fields_.size(); ++i) {
+        const int x = 10 + (i % 2) * column;
+        const int y = 8 + (i / 2) * line;
+        captions_.value(fields_.at(i).key)->setGeometry(x, y, 78, line);
+        labels_.value(fields_.at(i).key)->setGeometry(x + 80, y, column - 82, line);
+    }
+    const int rows = static_cast<int>((fields_.size() + 1) / 2);
+    int x = w - 10;
+    for (qsizetype i = buttonOrder_.size() - 1; i >= 0; --i) {
+        x -= 80;
+        buttons_.value(buttonOrder_.at(i))->setGeometry(x, 12 + rows * line, 76, 30);
+    }
+}
+
+IssueSale_FeatureListVC::IssueSale_FeatureListVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent), table_(new TableView(this))
+{
+    table_->setObjectName(QStringLiteral("tableView"));
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+}
+
+IssueSale_FeatureListVC::~IssueSale_FeatureListVC()
+{
+    table_->setDataSource(nullptr);
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void IssueSale_FeatureListVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setBackgroundColor(QColor(248, 247, 247));
+    if (!table_->dataSource()) table_->setDataSource(this);
+    table_->setBackgroundColor(QColor(248, 247, 247));
+    table_->setRefreshHeader([this] {
+        QorvLog::writeToConsole(QStringLiteral("调用下拉刷新\n").toUtf8());
+        query();
+    });
+    table_->setGeometry(rect());
+    noData_ = NoDataView::over(this, issueProfile().module.bundle());
+}
+
+void IssueSale_FeatureListVC::viewWillAppear(bool animated)
+{
+    IssueSale_BaseViewController::viewWillAppear(animated);
+    if (isFirst_) return;
+    isFirst_ = true;
+    query();
+}
+
+void IssueSale_FeatureListVC::viewDidAppear(bool animated)
+{
+    IssueSale_BaseViewController::viewDidAppear(animated);
+    if (refreshRule_ && refreshRule_->viewDidAppear()) query();
+}
+
+void IssueSale_FeatureListVC::viewDidDisappear(bool animated)
+{
+    IssueSale_BaseViewController::viewDidDisappear(animated);
+    if (refreshRule_) refreshRule_->viewDidDisappear();
+}
+
+void IssueSale_FeatureListVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void IssueSale_FeatureListVC::finishQuery(qsizetype rows)
+{
+    if (noData_) noData_->showForRowCount(rows);
+    if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+}
+
+void IssueSale_FeatureListVC::requeryOn(const QString& name)
+{
+    ModuleNotifications::observe(issueProfile().module, name, this, [this](const Notification&) {
+        MainQueue::post(this, [this] { query(); });
+    });
+}
+
+} // namespace qorv

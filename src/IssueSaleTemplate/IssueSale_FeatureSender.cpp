@@ -1,0 +1,137 @@
+#include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/InFlightLock.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Bundle.h"
+
+namespace qorv {
+
+namespace {
+
+void featureSetText(Record& record, const char* property, const QString& value)
+{
+    if (const Field* f = record.fieldTable().findProperty(QLatin1String(property))) *f->string(record) = value;
+}
+
+const ResponseResultVO* featureResultOf(const ResponseVO& reply)
+{
+    const Field* f = reply.fieldTable().find(QStringLiteral("RESULT"));
+    if (!f || f->kind != FieldKind::Record) return nullptr;
+    return dynamic_cast<const ResponseResultVO*>(f->record(const_cast<ResponseVO&>(reply), false));
+}
+
+// What one call holds from the sender's return to its main-queue step.
+struct FeatureCall {
+    IssueSaleProfile profile;
+    IssueSaleServiceClass serviceClass;
+    IssueSaleSender row;
+    IssueSale_FeatureSender::Call call;
+    QPointer<const QObject> screen;
+    bool hadScreen = false;
+    IssueSale_FeatureSender::Success success;
+    IssueSale_FeatureSender::Failure failure;
+
+    bool screenAlive() const { return !hadScreen || !screen.isNull(); }
+    void logLine(const QString& text) const
+    {
+        const QByteArray file = serviceClass.sourceFile.toUtf8();
+        QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, row.logFormat,
+                      serviceClass.className, text);
+    }
+    void runFailure() const
+    {
+        if (profile.senderHooks.runsFailureBlocks && failure && screenAlive()) failure();
+    }
+};
+
+void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<ResponseVO>& outcome)
+{
+    if (c->call.settled && c->screenAlive()) c->call.settled();
+    const IssueSale_ProcessErrorTool tool(c->profile);
+    if (outcome.error) {
+        const QorvError& error = *outcome.error;
+        c->runFailure();
+        if (!c->row.requeryNotification.isEmpty() && InFlightLock::outcomeUnknown(error)) {
+            // The server may have taken it: no invitation to send again.
+            const QString text = InFlightLock::failureText(error, c->profile.module.bundle());
+            c->logLine(text);
+            tool.processMessage(text);
+            ModuleNotifications::post(c->profile.module, c->row.requeryNotification);
+            return;
+        }
+        const QString text = HttpTrade::errorTextForCode(error.code);
+        c->logLine(text);
+        tool.processNSError(&error, text);
+        return;
+    }
+    const ResponseResultVO* result = featureResultOf(*outcome.reply);
+    const qint64 code = result ? result->retCode() : 0;
+    const QString protocol = c->call.request ? c->call.request->getProtocolName() : QString();
+    const auto& hooks = c->profile.senderHooks;
+    const bool ok = hooks.isSuccess ? hooks.isSuccess(protocol, code) : code >= 0;
+    if (ok) {
+        if (c->success && c->screenAlive()) c->success(outcome.reply);
+        return;
+    }
+    QString message = result ? result->retMessage : QString();
+    if (hooks.fixedMessageCode && *hooks.fixedMessageCode == code)
+        message = c->profile.module.bundle().localizedString(hooks.fixedMessageKey);
+    c->logLine(message);
+    tool.processErrorResponse(outcome.reply.get(), code, message);
+    c->runFailure();
+}
+
+} // namespace
+
+std::shared_ptr<RequestVO> IssueSale_FeatureSender::makeRequest(const IssueSaleProfile& profile,
+                                                                const QString& requestRole, const QStringList& fields,
+                                                                const QStringList& arguments)
+{
+    const FieldTable* table = profile.recordClass(requestRole);
+    auto request = table ? std::dynamic_pointer_cast<RequestVO>(table->make()) : nullptr;
+    if (!request) return nullptr;
+    if (const auto memory = IssueSale_MemoryData::existingFor(profile)) {
+        const auto session = memory->session();
+        featureSetText(*request, "userID", session->traderID);
+        featureSetText(*request, "sessionID", session->sessionText());
+    }
+    for (qsizetype i = 0; i < fields.size() && i < arguments.size(); ++i)
+        if (!arguments.at(i).isNull()) featureSetText(*request, fields.at(i).toUtf8().constData(), arguments.at(i));
+    return request;
+}
+
+bool IssueSale_FeatureSender::send(const IssueSaleProfile& profile, Call call, Success success, Failure failure)
+{
+    const IssueSaleServiceClass* serviceClass = profile.serviceClassFor(call.requestRole);
+    if (!serviceClass) return false;
+    auto c = std::make_shared<FeatureCall>();
+    c->profile = profile;
+    c->serviceClass = *serviceClass;
+    c->row = *serviceClass->sender(call.requestRole);
+    c->hadScreen = call.screen != nullptr;
+    c->screen = call.screen;
+    c->call = std::move(call);
+    c->success = std::move(success);
+    c->failure = std::move(failure);
+
+    DispatchQueue::global().async([c] {
+        if (c->row.kind != IssueSaleSender::Kind::PassThrough || !c->call.request)
+            c->call.request = makeRequest(c->profile, c->row.requestRole, c->row.argumentFields, c->call.arguments);
+        std::shared_ptr<HttpTrade> transport = c->call.dispatcher;
+        if (!transport)
+            if (const auto memory = IssueSale_MemoryData::existingFor(c->profile)) transport = memory->session()->httpTrade;
+        TypedReply<ResponseVO> outcome;
+        if (transport && c->call.request) outcome = transport->sendSync<ResponseVO>(c->call.request.get());
+        else outcome.error = HttpTrade::errorWithCode(transport ? HttpTrade::ErrorNoProtocol : HttpTrade::ErrorNetworkUnavailable);
+        MainQueue::post([c, outcome = std::move(outcome)] { featureHandle(c, outcome); });
+    });
+    return true;
+}
+
+} // namespace qorv

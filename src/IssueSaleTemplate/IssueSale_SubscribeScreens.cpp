@@ -1,0 +1,326 @@
+#include "IssueSaleTemplate/IssueSale_SubscribeScreens.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+// ---------------------------------------------------------------- the quantity checks
+
+QList<IssueSaleQuantityCheck> issueSaleSubscriptionChecks()
+{
+    using In = IssueSaleQuantityCheck::Input;
+    return {
+        {[](const In& in) { return in.q > in.max; }, QStringLiteral("txIssueOrderQuantitybudayuzuida")},
+        {[](const In& in) { return in.text.isEmpty(); }, QStringLiteral("txIssueOrderQuantityIsdayu0")},
+        {[](const In& in) { return in.q == 0; }, QStringLiteral("txIssueOrderQuantityIs0")},
+        {[](const In& in) { return in.q < in.min; }, QStringLiteral("txIssueOrderQuantitybuxiaoyuzuixiao")},
+        {[](const In& in) { return in.step == 0 || in.q % in.step != 0; }, QStringLiteral("txIssueOrderQuantityIszhengshubei")},
+    };
+}
+
+QString issueSaleFailedCheck(const QList<IssueSaleQuantityCheck>& checks, const QString& quantity,
+                             const QString& maxLabel, const QString& minLabel, const QString& stepLabel)
+{
+    const IssueSaleQuantityCheck::Input in{IssueSaleNumber::toInt32(quantity), quantity,
+                                           IssueSaleNumber::toInt32(maxLabel), IssueSaleNumber::toInt32(minLabel),
+                                           IssueSaleNumber::toInt32(stepLabel)};
+    for (const IssueSaleQuantityCheck& check : checks)
+        if (check.fails && check.fails(in)) return check.messageKey;
+    return QString();
+}
+
+// ---------------------------------------------------------------- the form
+
+IssueSale_IssueOrderVC::IssueSale_IssueOrderVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent), hooks_(std::move(hooks))
+{
+    form_ = new QWidget(this);
+    const auto label = [this](Label*& out, const char* name) {
+        out = new Label(form_);
+        out->setObjectName(QLatin1String(name));
+    };
+    label(commodityLabel, "commodityLabel");
+    label(commodityNameLabel, "commodityNameLabel");
+    label(issuePriceLabel, "issuePriceLabel");
+    label(issueQuantityLabel, "issueQuantityLabel");
+    label(minQuantityLabel, "minQuantityLabel");
+    label(maxQuantityLabel, "maxQuantityLabel");
+    label(minChangeQuantityLabel, "minChangeQuantityLabel");
+    label(issueStartDate, "issueStartDate");
+    label(issueEndDate, "issueEndDate");
+    label(maxAbleQuantityLabel, "maxAbleQuantityLabel");
+    issueQuantityTF = new TextField(form_);
+    issueQuantityTF->setObjectName(QStringLiteral("issueQuantityTF"));
+    issueQuantityTF->setKeyboardType(TextField::KeyboardType::NumberPad);
+    allOrderButton = new Button(form_);
+    allOrderButton->setObjectName(QStringLiteral("allOrderButton"));
+    submitBtn = new Button(form_);
+    submitBtn->setObjectName(QStringLiteral("submitBtn"));
+    connect(allOrderButton, &QAbstractButton::clicked, this, [this] { btnAllQuantityClick(); });
+    connect(submitBtn, &QAbstractButton::clicked, this, [this] { btnSubmitClick(); });
+    lock_.setOnChange([this](bool locked) { submitBtn->setEnabled(!locked); });
+}
+
+IssueSale_IssueOrderVC::Terms IssueSale_IssueOrderVC::termsOfIssueRow(const IssueSale_IssueCommodityInfo& row)
+{
+    Terms t;
+    t.commodityID = row.commodityID;
+    t.commodityName = row.commodityName;
+    t.issuePrice = QString::asprintf("%.2f", row.issuePriceValue());
+    t.issueQuantity = QString::number(row.issueQuantityValue());
+    t.minQuantity = QString::number(row.issueMinQuantityValue());
+    t.maxQuantity = QString::number(row.issueMaxQuantityValue());
+    t.minChangeQuantity = QString::number(row.issueMinChangeQuantityValue());
+    t.startDate = row.startDate;
+    t.endDate = row.endDate;
+    t.maxQueryRole = QStringLiteral("IssueCommodityDetailRequestVO");
+    t.maxQueryArgument = row.planID;
+    t.maxAbleText = [](const ResponseVO& reply) {
+        const auto* detail = dynamic_cast<const IssueSale_IssueCommodityDetailResponseVO*>(&reply);
+        return detail && detail->result ? QString::number(detail->result->maxAbleQuantityValue()) : QString();
+    };
+    t.applyRole = QStringLiteral("IssueOrderRequestVO");
+    t.fillApplication = [planID = row.planID](RequestVO& request, const QString& quantity) {
+        if (auto* apply = dynamic_cast<IssueSale_IssueOrderRequestVO*>(&request)) {
+            apply->planID = planID;
+            apply->quantityID = quantity;
+        }
+    };
+    return t;
+}
+
+void IssueSale_IssueOrderVC::setIssueInfo(std::shared_ptr<const IssueSale_IssueCommodityInfo> row)
+{
+    issueInfo_ = std::move(row);
+    if (issueInfo_) setTerms(termsOfIssueRow(*issueInfo_));
+}
+
+void IssueSale_IssueOrderVC::setTerms(const Terms& terms)
+{
+    terms_ = terms;
+    hasTerms_ = true;
+    if (isViewLoaded()) showTerms();
+}
+
+void IssueSale_IssueOrderVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(issueInfo_ ? QStringLiteral("issueTitle") : QStringLiteral("issueOrderTitle")));
+    allOrderButton->setBackgroundColor(QColor(233, 48, 56));
+    allOrderButton->setTitleColor(Qt::white);
+    allOrderButton->setTitle(text(QStringLiteral("allOrderQuantity")));
+    submitBtn->setBackgroundColor(QColor(70, 145, 238));
+    submitBtn->setTitleColor(Qt::white);
+    submitBtn->setTitle(text(QStringLiteral("issueSubmit")));
+    issueQuantityTF->setPlaceholderText(text(QStringLiteral("issueQuantityPlaceholder")));
+    connect(issueQuantityTF, &QLineEdit::editingFinished, this, [this] { recoverViewFrame(); });
+    // Captions beside the labels.
+    const QList<QPair<Label*, const char*>> captions = {
+        {commodityLabel, "issueCol_commodityID"},          {commodityNameLabel, "issueCol_commodityName"},
+        {issuePriceLabel, "issueCol_issuePrice"},          {issueQuantityLabel, "issueCol_issueQuantity"},
+        {minQuantityLabel, "issueCol_issueMinQuantity"},   {maxQuantityLabel, "issueCol_issueMaxQuantity"},
+        {minChangeQuantityLabel, "issueCol_issueMinChangeQuantity"}, {issueStartDate, "issueCol_startDate"},
+        {issueEndDate, "issueCol_endDate"},                {maxAbleQuantityLabel, "issueCol_maxAbleQuantity"},
+    };
+    for (const auto& [value, key] : captions) {
+        auto* caption = new Label(text(QLatin1String(key)), form_);
+        caption->setObjectName(value->objectName() + QStringLiteral("Caption"));
+        caption->setTextColor(QColor(120, 120, 120));
+    }
+    addToolbarToKeyboard();
+    if (hooks_.loadTerms) hooks_.loadTerms(*this);
+    else if (hasTerms_) showTerms();
+}
+
+void IssueSale_IssueOrderVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    form_->setGeometry(rect());
+    const Label* values[] = {commodityLabel,    commodityNameLabel,     issuePriceLabel, issueQuantityLabel,
+                             minQuantityLabel,  maxQuantityLabel,       minChangeQuantityLabel,
+                             issueStartDate,    issueEndDate,           maxAbleQuantityLabel};
+    int y = 16;
+    for (const Label* value : values) {
+        if (auto* caption = form_->findChild<Label*>(value->objectName() + QStringLiteral("Caption")))
+            caption->setGeometry(16, y, 120, 28);
+        const_cast<Label*>(value)->setGeometry(140, y, width() - 156, 28);
+        y += 32;
+    }
+    issueQuantityTF->setGeometry(16, y + 8, width() - 120, 36);
+    allOrderButton->setGeometry(width() - 96, y + 8, 80, 36);
+    submitBtn->setGeometry(16, y + 60, width() - 32, 44);
+}
+
+void IssueSale_IssueOrderVC::showTerms()
+{
+    for (Label* l : {commodityLabel, commodityNameLabel, issuePriceLabel, issueQuantityLabel, minQuantityLabel,
+                     maxQuantityLabel, minChangeQuantityLabel, issueStartDate, issueEndDate, maxAbleQuantityLabel})
+        l->setText(QString());
+    commodityLabel->setText(terms_.commodityID);
+    commodityNameLabel->setText(terms_.commodityName);
+    issuePriceLabel->setText(terms_.issuePrice);
+    issueQuantityLabel->setText(terms_.issueQuantity);
+    minQuantityLabel->setText(terms_.minQuantity);
+    maxQuantityLabel->setText(terms_.maxQuantity);
+    minChangeQuantityLabel->setText(terms_.minChangeQuantity);
+    issueStartDate->setText(terms_.startDate);
+    issueEndDate->setText(terms_.endDate);
+    queryMaxAbleQuantity();
+}
+
+void IssueSale_IssueOrderVC::queryMaxAbleQuantity()
+{
+    if (terms_.maxQueryRole.isEmpty()) return;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = terms_.maxQueryRole;
+    call.arguments = {terms_.maxQueryArgument};
+    call.screen = this;
+    // A failed query leaves the label empty.
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>& reply) {
+        if (reply && terms_.maxAbleText) maxAbleQuantityLabel->setText(terms_.maxAbleText(*reply));
+    });
+}
+
+void IssueSale_IssueOrderVC::btnAllQuantityClick()
+{
+    issueQuantityTF->setText(maxAbleQuantityLabel->text());
+}
+
+void IssueSale_IssueOrderVC::btnSubmitClick()
+{
+    if (lock_.isLocked()) return;
+    issueQuantityTF->clearFocus();
+    recoverViewFrame();
+    const IssueSale_ProcessErrorTool tool(issueProfile());
+    const QString failed = issueSaleFailedCheck(hooks_.checks, issueQuantityTF->text(), maxQuantityLabel->text(),
+                                                minQuantityLabel->text(), minChangeQuantityLabel->text());
+    if (!failed.isEmpty()) {
+        tool.processMessage(text(failed));
+        return;
+    }
+    const QPointer<IssueSale_IssueOrderVC> self(this);
+    auto confirm = [self, tool] {
+        if (!self) return;
+        tool.processMessage(self->text(self->issueProfile().module.classPrefix + QStringLiteral("order_isOK")), [self] {
+            if (self) self->submit();
+        });
+    };
+    if (hooks_.beforeConfirm) hooks_.beforeConfirm(*this, confirm);
+    else confirm();
+}
+
+void IssueSale_IssueOrderVC::submit()
+{
+    if (terms_.applyRole.isEmpty()) return;
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), terms_.applyRole);
+    if (!request) {
+        lock_.release(*ticket);
+        return;
+    }
+    if (terms_.fillApplication) terms_.fillApplication(*request, issueQuantityTF->text());
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = terms_.applyRole;
+    call.request = request;
+    call.screen = this;
+    call.settled = [this, t = *ticket] { lock_.release(t); };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
+        if (!hooks_.successNotification.isEmpty())
+            ModuleNotifications::post(issueProfile().module, hooks_.successNotification, static_cast<QObject*>(this));
+        const QPointer<IssueSale_IssueOrderVC> self(this);
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                                 text(QStringLiteral("issueOrderQuantitySuccess")),
+                                 text(QStringLiteral("confirmButtonTitile")), QString(), [self] {
+                                     if (!self) return;
+                                     self->issueQuantityTF->clear();
+                                     if (NavigationController* nav = self->navigationController())
+                                         nav->popViewController(true);
+                                 }, {});
+    }, [] {});
+}
+
+// ---------------------------------------------------------------- the commodity list
+
+IssueSale_IssueCommodityVC::IssueSale_IssueCommodityVC(IssueSaleProfile profile, Spec spec, QWidget* parent)
+    : IssueSale_FeatureListVC(std::move(profile), parent), spec_(std::move(spec))
+{
+}
+
+void IssueSale_IssueCommodityVC::viewDidLoad()
+{
+    IssueSale_FeatureListVC::viewDidLoad();
+    if (!spec_.changeNotification.isEmpty())
+        ModuleNotifications::observe(issueProfile().module, spec_.changeNotification, this, [](const Notification& n) {
+            QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+        });
+}
+
+void IssueSale_IssueCommodityVC::query()
+{
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("IssueCommodityRequestVO");
+    call.screen = this;
+    IssueSale_FeatureSender::send<IssueSale_IssueCommodityResponseVO>(
+        issueProfile(), std::move(call),
+        [this](const std::shared_ptr<IssueSale_IssueCommodityResponseVO>& reply) {
+            dataArray_.clear();
+            if (reply && reply->resultList) dataArray_ = reply->resultList->issueCommodityArray;
+            tableView()->reloadData();
+            finishQuery(dataArray_.size());
+        },
+        [this] { finishQuery(dataArray_.size()); });
+}
+
+QWidget* IssueSale_IssueCommodityVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    static const QString identifier = QStringLiteral("IssueM6_IssueCommodityVCCell");
+    auto* cell = qobject_cast<IssueSale_FieldCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        QList<IssueSale_FieldCell::Field> fields;
+        for (const char* key : {"commodityName", "planID", "commodityID", "issuePrice", "issueQuantity",
+                                "issueMaxQuantity", "issueMinQuantity", "issueMinChangeQuantity", "startDate", "endDate"})
+            fields.append({QLatin1String(key), QStringLiteral("issueCol_") + QLatin1String(key)});
+        cell = new IssueSale_FieldCell(issueProfile().module.bundle(), identifier, fields, {QStringLiteral("issueButton")});
+        connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString&, int tag) { btnClickHandle(tag); });
+    }
+    cell->setTag(indexPath.section);
+    const IssueSale_IssueCommodityInfo& row = *dataArray_.at(indexPath.section);
+    const IssueSale_FormatColItemInfoTool format(issueProfile());
+    cell->label(QStringLiteral("commodityName"))->setText(row.commodityName);
+    cell->label(QStringLiteral("planID"))->setText(row.planID);
+    cell->label(QStringLiteral("commodityID"))->setText(row.commodityID);
+    cell->label(QStringLiteral("startDate"))->setText(row.startDate);
+    cell->label(QStringLiteral("endDate"))->setText(row.endDate);
+    cell->label(QStringLiteral("issuePrice"))->setText(format.getFormatResult(row.issuePriceValue(), 8));
+    cell->label(QStringLiteral("issueQuantity"))->setText(format.getFormatResult(row.issueQuantityValue(), 6));
+    cell->label(QStringLiteral("issueMaxQuantity"))->setText(format.getFormatResult(row.issueMaxQuantityValue(), 6));
+    cell->label(QStringLiteral("issueMinQuantity"))->setText(format.getFormatResult(row.issueMinQuantityValue(), 6));
+    cell->label(QStringLiteral("issueMinChangeQuantity"))
+        ->setText(format.getFormatResult(row.issueMinChangeQuantityValue(), 6));
+    return cell;
+}
+
+void IssueSale_IssueCommodityVC::btnClickHandle(int section)
+{
+    if (section < 0 || section >= dataArray_.size()) return;
+    auto* form = qobject_cast<IssueSale_IssueOrderVC*>(Storyboard::instantiate(spec_.formStoryboard, spec_.formIdentifier));
+    if (!form) return;
+    form->setIssueInfo(dataArray_.at(section));
+    if (NavigationController* nav = navigationController()) nav->pushViewController(form, true);
+    else delete form;
+}
+
+} // namespace qorv

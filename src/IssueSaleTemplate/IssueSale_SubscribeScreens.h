@@ -1,0 +1,143 @@
+#pragma once
+// Subscribing to a new issue: the list of issue commodities open for subscription, and the
+// one form that serves a subscription or a custody purchase by the row it is handed.
+//
+// The form keeps the issue's limits only in its labels and checks the typed quantity
+// against them in a fixed order (the checks table), reading each label and the quantity by
+// its leading integer; the quantity is sent as typed. The per-application maximum is
+// checked, not the remaining quantity the server reports (that one is shown and offered
+// by the all-quantity button). From a confirmed tap until that application's own outcome
+// the form is locked: a second tap files nothing twice.
+#include "IssueSaleTemplate/IssueSale_FeatureList.h"
+#include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "IssueSaleTemplate/Records/IssueSaleSubscribeRecords.h"
+#include "TradeKit/InFlightLock.h"
+
+namespace qorv {
+
+class TextField;
+
+// ---------------------------------------------------------------- the quantity checks
+
+struct IssueSaleQuantityCheck {
+    // The failing condition on q (the quantity's leading integer), its text, and the limits
+    // read from the labels.
+    struct Input {
+        qint32 q;
+        QString text;
+        qint32 max, min, step;
+    };
+    std::function<bool(const Input&)> fails;
+    QString messageKey;
+};
+
+// The subscription form's checks in their order: above the per-application maximum, empty,
+// zero, below the minimum, not a whole multiple of the step (a step of 0 counts as not).
+QList<IssueSaleQuantityCheck> issueSaleSubscriptionChecks();
+// The key of the first failing check; empty when all pass.
+QString issueSaleFailedCheck(const QList<IssueSaleQuantityCheck>& checks, const QString& quantity,
+                             const QString& maxLabel, const QString& minLabel, const QString& stepLabel);
+
+// ---------------------------------------------------------------- the form
+
+class IssueSale_IssueOrderVC : public IssueSale_BaseViewController {
+    Q_OBJECT
+public:
+    // What the form shows and how it asks and applies.
+    struct Terms {
+        QString commodityID, commodityName, issuePrice, issueQuantity, minQuantity, maxQuantity, minChangeQuantity,
+            startDate, endDate;
+        // The maximum query: its request role and plan argument, and how its reply reads.
+        QString maxQueryRole, maxQueryArgument;
+        std::function<QString(const ResponseVO&)> maxAbleText;
+        // The application: its request role and how the typed quantity fills it.
+        QString applyRole;
+        std::function<void(RequestVO&, const QString& quantity)> fillApplication;
+    };
+    struct Hooks {
+        // Where the terms come from: by default the row handed over (and the maximum
+        // query); a generation that asks a detail first fills them later with setTerms.
+        std::function<void(IssueSale_IssueOrderVC&)> loadTerms;
+        QList<IssueSaleQuantityCheck> checks = issueSaleSubscriptionChecks();
+        // A lookup run after the checks and before the confirmation; it calls proceed to
+        // go on (unset: straight on).
+        std::function<void(IssueSale_IssueOrderVC&, std::function<void()> proceed)> beforeConfirm;
+        QString successNotification;   // full name, posted after an accepted application
+    };
+
+    IssueSale_IssueOrderVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
+
+    // A subscription of an issue commodity row.
+    void setIssueInfo(std::shared_ptr<const IssueSale_IssueCommodityInfo> row);
+    std::shared_ptr<const IssueSale_IssueCommodityInfo> issueInfo() const { return issueInfo_; }
+    // Any other row (a custody issue): terms made by its feature.
+    void setTerms(const Terms& terms);
+    const Terms& terms() const { return terms_; }
+    static Terms termsOfIssueRow(const IssueSale_IssueCommodityInfo& row);
+
+    Label* commodityLabel = nullptr;
+    Label* commodityNameLabel = nullptr;
+    Label* issuePriceLabel = nullptr;
+    Label* issueQuantityLabel = nullptr;
+    Label* minQuantityLabel = nullptr;
+    Label* maxQuantityLabel = nullptr;
+    Label* minChangeQuantityLabel = nullptr;
+    Label* issueStartDate = nullptr;
+    Label* issueEndDate = nullptr;
+    Label* maxAbleQuantityLabel = nullptr;
+    Button* submitBtn = nullptr;
+    Button* allOrderButton = nullptr;
+    TextField* issueQuantityTF = nullptr;
+
+    void btnAllQuantityClick();
+    void btnSubmitClick();
+    bool isApplying() const { return lock_.isLocked(); }
+    // Sends the maximum query of the terms.
+    void queryMaxAbleQuantity();
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showTerms();
+    void submit();
+
+    Hooks hooks_;
+    std::shared_ptr<const IssueSale_IssueCommodityInfo> issueInfo_;
+    Terms terms_;
+    bool hasTerms_ = false;
+    InFlightLock lock_;
+    QWidget* form_ = nullptr;
+};
+
+// ---------------------------------------------------------------- the commodity list
+
+class IssueSale_IssueCommodityVC : public IssueSale_FeatureListVC {
+    Q_OBJECT
+public:
+    struct Spec {
+        // Where the form is made from, and the notification the list only logs.
+        QString formStoryboard, formIdentifier;
+        QString changeNotification;
+    };
+    IssueSale_IssueCommodityVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
+
+    const QList<std::shared_ptr<IssueSale_IssueCommodityInfo>>& dataArray() const { return dataArray_; }
+    void query() override;
+    // The subscribe button of a row: the form for that row, pushed.
+    void btnClickHandle(int section);
+
+    int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(dataArray_.size()); }
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 160; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    const Spec spec_;
+    QList<std::shared_ptr<IssueSale_IssueCommodityInfo>> dataArray_;
+};
+
+} // namespace qorv

@@ -1,0 +1,511 @@
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "IssueM6/IssueM6_Classes.h"
+#include "IssueM6/IssueM6_SubscribeScreens.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "TradeKit/NoDataView.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const char* const kSubscribe = "/issue-frontend-subscribe/mobileHttpServlet";
+
+QByteArray listReply(const char* protocol, const QString& rows)
+{
+    return protocolReply(QLatin1String(protocol),
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
+                             .arg(rows));
+}
+
+class IssueM6SubscriptionTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        IssueM6_Trade::registerScreens();
+        IssueSaleSession s;
+        s.marketID = QStringLiteral("11");
+        s.marketName = QStringLiteral("示范市场");
+        s.traderID = QStringLiteral("demo001");
+        s.sessionID = 88;
+        s.tradeManagerCommunicate = &host;
+        s.httpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kSubscribe)));
+        IssueM6_MemoryData::GetInstance()->refill(s);
+        window = std::make_unique<MainWindow>();
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->resize(390, 844);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+        SessionStore::disposeProfile(issueM6Profile().module);
+        RetiredThreads::reapAll();
+        Clock::setCurrent(nullptr);
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    template <typename Screen>
+    Screen* show(Screen* screen)
+    {
+        nav->pushViewController(screen, false);
+        settle();
+        return screen;
+    }
+    static QString alertText()
+    {
+        AlertController* top = AlertController::topAlert();
+        return top ? top->message() : QString();
+    }
+    static bool waitAlert() { return pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000); }
+    static void pressAlert(int index)
+    {
+        ASSERT_TRUE(AlertController::topAlert());
+        AlertController::topAlert()->pressAction(index);
+        settle();
+    }
+    QString text(const char* key) const { return issueM6Profile().module.bundle().localizedString(QLatin1String(key)); }
+    static std::shared_ptr<IssueM6_IssueCommodityInfo> issueRow()
+    {
+        auto row = std::make_shared<IssueM6_IssueCommodityInfo>();
+        row->planID = QStringLiteral("IP7");
+        row->commodityID = QStringLiteral("9001");
+        row->commodityName = QStringLiteral("新茶");
+        row->issuePrice = QStringLiteral("12.5");
+        row->issueQuantity = QStringLiteral("100000");
+        row->issueMaxQuantity = QStringLiteral("500");
+        row->issueMinQuantity = QStringLiteral("10");
+        row->issueMinChangeQuantity = QStringLiteral("10");
+        return row;
+    }
+
+    ProtocolServlet servlet;
+    RecordingHost host;
+    std::unique_ptr<MainWindow> window;
+    NavigationController* nav = nullptr;
+};
+
+} // namespace
+
+// The three containers the subscription door opens (keys 6, 7 and 8) show the module's
+// own screens in place of their placeholders; the bill container's are still to come.
+TEST_F(IssueM6SubscriptionTest, ContainersShowTheFeatureScreens)
+{
+    struct Case {
+        ViewController* container;
+        QStringList pages;
+    } cases[] = {
+        {new IssueM6_QueryMainViewController,
+         {"IssueM6_IssueCommodityVC", "IssueM6_IssueOrderQueryVC", "IssueM6_IssueTradeQueryVC"}},
+        {new IssueM6_IssueRadtoViewController, {"IssueM6_IssueRatioassignVC", "IssueM6_IssueRatioassignQueryVC"}},
+        {new IssueM6_IssueSpecassignMainViewController,
+         {"IssueM6_IssuepecassignOrderVC", "IssueM6_IssuepecassignOrderQueryVC"}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<ViewController> owned(c.container);
+        auto* frame = qobject_cast<IssueSale_MainViewController*>(c.container);
+        frame->loadViewIfNeeded();
+        for (int i = 0; i < c.pages.size(); ++i)
+            EXPECT_EQ(QLatin1String(frame->pageController(i)->metaObject()->className()), "qorv::" + c.pages.at(i));
+    }
+    IssueM6_BillMainViewController bill;
+    bill.loadViewIfNeeded();
+    EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(bill.pageController(0)));
+}
+
+// The subscription form's checks in their order; the first failing one names the message.
+TEST_F(IssueM6SubscriptionTest, SubscriptionChecksInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        const char* quantity;
+        const char* max;
+        const char* min;
+        const char* step;
+        const char* key;   // "" passes
+    } cases[] = {
+        {"passes", "50", "500", "10", "10", ""},
+        {"above the maximum comes first", "600", "500", "10", "7", "txIssueOrderQuantitybudayuzuida"},
+        {"empty passes the maximum and stops at the second", "", "500", "10", "10", "txIssueOrderQuantityIsdayu0"},
+        {"zero", "0", "500", "10", "10", "txIssueOrderQuantityIs0"},
+        {"below the minimum", "5", "500", "10", "5", "txIssueOrderQuantitybuxiaoyuzuixiao"},
+        {"not a multiple of the step", "25", "500", "10", "10", "txIssueOrderQuantityIszhengshubei"},
+        {"a step of zero rejects every quantity", "20", "500", "10", "0", "txIssueOrderQuantityIszhengshubei"},
+        {"an unreadable step reads as zero", "20", "500", "10", "abc", "txIssueOrderQuantityIszhengshubei"},
+        {"a maximum label without a number is 0", "1", "", "0", "1", "txIssueOrderQuantitybudayuzuida"},
+        {"1a2 checks as 1", "1a2", "500", "1", "1", ""},
+        {"010 checks as 10", "010", "500", "10", "10", ""},
+        {"a decimal minimum counts by its integer part", "10", "500", "10.5", "1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(issueSaleFailedCheck(issueSaleSubscriptionChecks(), QString::fromUtf8(c.quantity),
+                                       QString::fromUtf8(c.max), QString::fromUtf8(c.min), QString::fromUtf8(c.step)),
+                  QLatin1String(c.key));
+    }
+}
+
+// The form from the list: the maximum query fills the remaining quantity (the all button
+// copies it, empty before the reply), a failed check alerts without sending, a confirmed
+// application goes out as typed; while it is in flight a second tap sends nothing; the
+// accepted one posts the module's notification, alerts, clears the field and pops.
+TEST_F(IssueM6SubscriptionTest, FormAppliesOnceAndPopsOnSuccess)
+{
+    servlet.script(QStringLiteral("issue_commodity_query"),
+                   {listReply("issue_commodity_query",
+                              QStringLiteral("<REC><IPI>IP7</IPI><COI>9001</COI><CON>新茶</CON><IP>12.5</IP><IQ>100000</IQ>"
+                                             "<MAPQ>500</MAPQ><MIPQ>10</MIPQ><MIPCQ>10</MIPCQ></REC>"))});
+    servlet.script(QStringLiteral("issue_purchase_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_purchase_maxqty_query"), 0, QString(),
+                                   QStringLiteral("<MAQ>300</MAQ>"))});
+    auto* list = show(new IssueM6_IssueCommodityVC);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    EXPECT_FALSE(list->headerView()->isVisible());
+    list->btnClickHandle(0);
+    settle();
+    auto* form = qobject_cast<IssueM6_IssueOrderVC*>(nav->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->maxQuantityLabel->text(), QStringLiteral("500"));
+    EXPECT_EQ(form->issuePriceLabel->text(), QStringLiteral("12.50"));
+    ASSERT_TRUE(pumpUntil([&] { return form->maxAbleQuantityLabel->text() == QLatin1String("300"); }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_purchase_maxqty_query"), QStringLiteral("IPI")), QStringLiteral("IP7"));
+    form->btnAllQuantityClick();
+    EXPECT_EQ(form->issueQuantityTF->text(), QStringLiteral("300"));
+
+    // A failed check: the alert only.
+    form->issueQuantityTF->setText(QStringLiteral("15"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("txIssueOrderQuantityIszhengshubei"));
+    pressAlert(0);
+
+    // The application answers late, so the second tap comes while it is in flight.
+    int served = 0;
+    servlet.server.setHandler([&](const RecordedRequest&) {
+        ++served;
+        FakeReply r;
+        r.delayMs = 300;
+        r.body = protocolResult(QStringLiteral("issue_apply"), 0);
+        return r;
+    });
+    int posts = 0;
+    QString poster;
+    ModuleNotifications::observe(issueM6Profile().module, kIssueM6FrimStatus, window.get(), [&](const Notification& n) {
+        ++posts;
+        poster = ModuleNotifications::poster(n);
+    });
+    form->issueQuantityTF->setText(QStringLiteral("010"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("IssueM6_order_isOK"));
+    pressAlert(0);
+    EXPECT_TRUE(form->isApplying());
+    form->btnSubmitClick();
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "a tap while applying asks nothing";
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(alertText(), text("issueOrderQuantitySuccess"));
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(poster, issueM6Profile().module.moduleKey());
+    EXPECT_FALSE(form->isApplying());
+    const QPointer<IssueM6_IssueOrderVC> alive(form);
+    pressAlert(0);
+    EXPECT_TRUE(alive.isNull() || nav->topViewController() != form) << "popped";
+    EXPECT_EQ(nav->topViewController(), list);
+}
+
+// A refused application keeps the typed quantity, posts nothing and stays; a failed maximum
+// query leaves the label (and so the all button's copy) empty.
+TEST_F(IssueM6SubscriptionTest, RefusedApplicationKeepsTheField)
+{
+    servlet.script(QStringLiteral("issue_purchase_maxqty_query"), {QByteArray()});
+    servlet.script(QStringLiteral("issue_apply"),
+                   {protocolResult(QStringLiteral("issue_apply"), -1, QStringLiteral("资金不足"))});
+    auto* form = new IssueM6_IssueOrderVC;
+    form->setIssueInfo(issueRow());
+    show(form);
+    ASSERT_TRUE(waitAlert()) << "the failed maximum query is presented";
+    EXPECT_EQ(form->maxAbleQuantityLabel->text(), QString());
+    AlertController::dismissPresentedAlerts();
+    settle();
+    form->issueQuantityTF->setText(QStringLiteral("20"));
+    form->btnAllQuantityClick();
+    EXPECT_EQ(form->issueQuantityTF->text(), QString()) << "nothing to copy";
+    form->issueQuantityTF->setText(QStringLiteral("20"));
+    int posts = 0;
+    ModuleNotifications::observe(issueM6Profile().module, kIssueM6FrimStatus, window.get(),
+                                 [&](const Notification&) { ++posts; });
+    form->btnSubmitClick();
+    ASSERT_TRUE(waitAlert());
+    pressAlert(0);
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(alertText(), QStringLiteral("资金不足"));
+    EXPECT_EQ(form->issueQuantityTF->text(), QStringLiteral("20"));
+    EXPECT_EQ(nav->topViewController(), form);
+    EXPECT_EQ(posts, 0);
+    EXPECT_FALSE(form->isApplying()) << "the refusal gives the form back";
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("AQ")), QStringLiteral("20"));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("U")), QStringLiteral("demo001"));
+}
+
+// The deletion window ends with the end date's day in local time; state "4" and an
+// unreadable date offer none.
+TEST(IssueM6SubscriptionRules, DeletionWindow)
+{
+    const QDate end(2026, 12, 14);
+    struct Case {
+        const char* name;
+        const char* endDate;
+        const char* state;
+        QDateTime now;
+        bool offers;
+    } cases[] = {
+        {"earlier", "2026-12-14", "1", QDateTime(end.addDays(-3), QTime(10, 0)), true},
+        {"the last minute of the end date", "2026-12-14", "1", QDateTime(end, QTime(23, 59, 59)), true},
+        {"exactly a day after its midnight", "2026-12-14", "2", QDateTime(end.addDays(1), QTime(0, 0)), true},
+        {"a second later", "2026-12-14", "2", QDateTime(end.addDays(1), QTime(0, 0, 1)), false},
+        {"state 4 never", "2026-12-14", "4", QDateTime(end.addDays(-3), QTime(10, 0)), false},
+        {"an unreadable end date never", "14/12/2026", "1", QDateTime(end.addDays(-3), QTime(10, 0)), false},
+        {"a state outside the table keeps the date rule", "2026-12-14", "9", QDateTime(end, QTime(8, 0)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IssueM6_IssueOrderQueryInfo row;
+        row.endDate = QLatin1String(c.endDate);
+        row.orderState = QLatin1String(c.state);
+        EXPECT_EQ(IssueSale_IssueOrderQueryVC::offersDeletion(row, c.now), c.offers);
+    }
+}
+
+// Applications newest number first as numbers; the delete button by the window (the clock
+// is the client's); a deletion deletes the application tapped, then the list asks again;
+// the module's subscription notification has it ask again too.
+TEST_F(IssueM6SubscriptionTest, ApplicationsSortDeleteAndRequery)
+{
+    auto clock = std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    Clock::setCurrent(clock);
+    servlet.script(QStringLiteral("issue_apply_query"),
+                   {listReply("issue_apply_query",
+                              QStringLiteral("<REC><AI>9</AI><ED>2026-12-20</ED><STA>1</STA></REC>"
+                                             "<REC><AI>10</AI><ED>2026-12-14</ED><STA>1</STA></REC>"
+                                             "<REC><AI>2</AI><ED>2026-12-20</ED><STA>4</STA></REC>"))});
+    servlet.script(QStringLiteral("issue_deletepurchase"), {protocolResult(QStringLiteral("issue_deletepurchase"), 0)});
+    auto* list = show(new IssueM6_IssueOrderQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000));
+    QStringList numbers;
+    for (const auto& row : list->dataArray()) numbers.append(row->issueNO);
+    EXPECT_EQ(numbers, (QStringList{"10", "9", "2"}));
+    const auto deletable = [&](int section) {
+        auto* cell = qobject_cast<IssueSale_FieldCell*>(list->tableView()->cellForRowAtIndexPath({section, 0}));
+        return cell && !cell->button(QStringLiteral("cancelButton"))->isHidden();
+    };
+    EXPECT_FALSE(deletable(0)) << "ended yesterday";
+    EXPECT_TRUE(deletable(1));
+    EXPECT_FALSE(deletable(2)) << "state 4";
+
+    list->cancelClick(1);
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("cancel_purchase_isOK"));
+    pressAlert(0);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply_query")) == 2; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_deletepurchase"), QStringLiteral("PI")), QStringLiteral("9"));
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("cancel_purchase_success"));
+    AlertController::dismissPresentedAlerts();
+
+    ModuleNotifications::post(issueM6Profile().module, kIssueM6FrimStatus);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply_query")) == 3; }, 10000));
+    // Another module's post of the same name asks nothing.
+    IssueSaleProfile other = issueM6Profile();
+    other.module.classPrefix = QStringLiteral("SaleM6_");
+    ModuleNotifications::post(other.module, kIssueM6FrimStatus);
+    pumpFor(100);
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_apply_query")), 3);
+}
+
+// Subscription deals keep the reply order; one card opens at a time, opening another moves
+// it, tapping the open one closes it; an empty reply shows the no-data view.
+TEST_F(IssueM6SubscriptionTest, DealsExpandOneAtATime)
+{
+    servlet.script(QStringLiteral("issue_trade_query"),
+                   {listReply("issue_trade_query",
+                              QStringLiteral("<REC><TN>3</TN><P>12.5</P><Q>0</Q></REC><REC><TN>7</TN><P>0</P><Q>80</Q></REC>")),
+                    listReply("issue_trade_query", QString())});
+    auto* deals = show(new IssueM6_IssueTradeQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return deals->dataArray().size() == 2; }, 10000));
+    ExpandableCardList* cards = deals->cardList();
+    EXPECT_EQ(cards->rows().at(0).text(QStringLiteral("tradeNO")), QStringLiteral("3"));
+    EXPECT_EQ(cards->rows().at(0).text(QStringLiteral("price")), QStringLiteral("12.50"));
+    EXPECT_EQ(cards->rows().at(0).text(QStringLiteral("quantity")), QStringLiteral("--"));
+    EXPECT_EQ(cards->rows().at(1).text(QStringLiteral("price")), QStringLiteral("--"));
+    const auto height = [&](int s) { return cards->heightForRowAtIndexPath(deals->tableView(), {s, 0}); };
+    EXPECT_EQ(height(0), 150);
+    cards->buttonShowLongCellClick(1);
+    EXPECT_EQ(height(1), 200);
+    EXPECT_EQ(height(0), 150);
+    cards->buttonShowLongCellClick(0);
+    EXPECT_EQ(height(0), 200);
+    EXPECT_EQ(height(1), 150);
+    cards->buttonHideLongCellClick(0);
+    EXPECT_EQ(height(0), 150);
+
+    deals->tableView()->refreshHeader()->trigger();
+    ASSERT_TRUE(pumpUntil([&] { return deals->dataArray().isEmpty(); }, 10000));
+    EXPECT_FALSE(deals->headerView()->isHidden());
+    EXPECT_EQ(deals->tableView()->numberOfSections(), 0);
+}
+
+// Each allotment list by its member row: rows by their key as numbers, largest first, and
+// the open card's height (a ratio allotment's by whether it is allotted).
+TEST_F(IssueM6SubscriptionTest, AllotmentListsOrderAndHeights)
+{
+    servlet.script(QStringLiteral("issue_ratioassign_query"),
+                   {listReply("issue_ratioassign_query", QStringLiteral("<REC><AI>9</AI><IS>1</IS></REC><REC><AI>10</AI>"
+                                                                        "<IS>0</IS></REC><REC><AI>2</AI></REC>"))});
+    servlet.script(QStringLiteral("issue_radiotrade_query"),
+                   {listReply("issue_radiotrade_query", QStringLiteral("<REC><TN>9</TN></REC><REC><TN>10</TN></REC><REC><TN>2</TN></REC>"))});
+    servlet.script(QStringLiteral("issue_specassign_order_query"),
+                   {listReply("issue_specassign_order_query", QStringLiteral("<REC><AI>9</AI></REC><REC><AI>10</AI></REC><REC><AI>2</AI></REC>"))});
+    servlet.script(QStringLiteral("issue_specassign_trade_query"),
+                   {listReply("issue_specassign_trade_query", QStringLiteral("<REC><TN>9</TN></REC><REC><TN>10</TN></REC><REC><TN>2</TN></REC>"))});
+    struct Case {
+        IssueSale_AllotmentListVC* screen;
+        const char* key;
+        QList<qreal> openHeights;   // of sections 0..2 when opened
+    } cases[] = {
+        {new IssueM6_IssueRatioassignVC, "rationID", {300, 250, 300}},
+        {new IssueM6_IssueRatioassignQueryVC, "tradeID", {230, 230, 230}},
+        {new IssueM6_IssuepecassignOrderVC, "radtionID", {180, 180, 180}},
+        {new IssueM6_IssuepecassignOrderQueryVC, "tradeID", {200, 200, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen->metaObject()->className());
+        show(c.screen);
+        ASSERT_TRUE(pumpUntil([&] { return c.screen->dataArray().size() == 3; }, 10000));
+        QStringList keys;
+        for (const auto& row : c.screen->dataArray()) keys.append(issueSaleFieldText(*row, c.key));
+        EXPECT_EQ(keys, (QStringList{"10", "9", "2"}));
+        ExpandableCardList* cards = c.screen->cardList();
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(cards->heightForRowAtIndexPath(c.screen->tableView(), {s, 0}), 150);
+            cards->buttonShowLongCellClick(s);
+            EXPECT_EQ(cards->heightForRowAtIndexPath(c.screen->tableView(), {s, 0}), c.openHeights.at(s)) << s;
+        }
+    }
+    auto* ratio = cases[0].screen;
+    EXPECT_EQ(ratio->cardList()->rows().at(1).text(QStringLiteral("turnType")), text("issueRatioAllotted"));
+    EXPECT_EQ(ratio->cardList()->rows().at(0).text(QStringLiteral("turnType")), text("issueRatioNotAllotted"));
+}
+
+// The take-up checks: empty, zero and no number say nil; above the offered quantity (not the
+// server's maximum) says so; a decimal within the offer passes.
+TEST(IssueM6SubscriptionRules, TakeUpChecks)
+{
+    struct Case {
+        const char* quantity;
+        const char* key;
+    } cases[] = {
+        {"", "txReissueQuantityIsNil"},   {"0", "txReissueQuantityIsNil"},  {"abc", "txReissueQuantityIsNil"},
+        {"0.0", "txReissueQuantityIsNil"}, {"101", "txReissueQuantityIsUpMax"}, {"100", ""},
+        {"99.9", ""},                     {"1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        EXPECT_EQ(IssueSale_ReissueCommoditySureVC::failedCheck(QLatin1String(c.quantity), QStringLiteral("100")),
+                  QLatin1String(c.key));
+    }
+}
+
+// Taking up from the ratio list: the screen opens with the row's allotment and offer, asks
+// the maximum (proposed in the field), sends the take-up as typed with the quantity before
+// the allotment, posts "ReissueSuccess" (the list asks again), alerts and pops.
+TEST_F(IssueM6SubscriptionTest, TakeUpFromTheRatioList)
+{
+    servlet.script(QStringLiteral("issue_ratioassign_query"),
+                   {listReply("issue_ratioassign_query",
+                              QStringLiteral("<REC><AI>880</AI><COI>9001</COI><CON>新茶</CON><SD>2026-12-10</SD>"
+                                             "<ED>2026-12-18</ED><PAQ>100</PAQ><IS>0</IS></REC>"))});
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(), QStringLiteral("<AQ>60</AQ>"))});
+    servlet.script(QStringLiteral("issue_ratioassign_sure"), {protocolResult(QStringLiteral("issue_ratioassign_sure"), 0)});
+    auto* list = show(new IssueM6_IssueRatioassignVC);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    list->peishouButtonCilck(0);
+    settle();
+    auto* sure = qobject_cast<IssueM6_ReissueCommoditySureVC*>(nav->topViewController());
+    ASSERT_TRUE(sure);
+    EXPECT_EQ(sure->billIDlab->text(), QStringLiteral("880"));
+    EXPECT_EQ(sure->reissueQuantitylab->text(), QStringLiteral("100"));
+    ASSERT_TRUE(pumpUntil([&] { return sure->quantityTF->text() == QLatin1String("60"); }, 10000));
+    EXPECT_EQ(sure->maxreissueQuantitylab->text(), QStringLiteral("60"));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_ratioassign_maxqty_query"), QStringLiteral("AI")), QStringLiteral("880"));
+
+    sure->quantityTF->setText(QStringLiteral("99.9"));
+    sure->btnSubReissueMakeSureClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("reIssueM6_IssueM6_isOK"));
+    pressAlert(0);
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(alertText(), text("issuebudayuzuidaSuccess"));
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_ratioassign_sure")), 1);
+    QByteArray sent;
+    for (const auto& r : servlet.server.requests())
+        if (r.body.contains("issue_ratioassign_sure")) sent = r.body;
+    EXPECT_TRUE(sent.contains("<U>demo001</U><SI>88</SI><AQ>99.9</AQ><AI>880</AI>")) << sent.constData();
+    EXPECT_EQ(sure->quantityTF->text(), QString());
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_ratioassign_query")) == 2; }, 10000))
+        << "ReissueSuccess has the list ask again";
+    pressAlert(0);
+    EXPECT_EQ(nav->topViewController(), list);
+}
+
+// A failed maximum query leaves the field and label empty; the trader may still type and
+// send; a failed take-up keeps the typed quantity and posts nothing.
+TEST_F(IssueM6SubscriptionTest, FailedMaximumAndRefusedTakeUp)
+{
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), -1, QStringLiteral("无配售"))});
+    servlet.script(QStringLiteral("issue_ratioassign_sure"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_sure"), -1, QStringLiteral("已过期"))});
+    auto* sure = new IssueM6_ReissueCommoditySureVC;
+    sure->billID = QStringLiteral("880");
+    sure->reissueQuantity = QStringLiteral("100");
+    show(sure);
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), QStringLiteral("无配售"));
+    EXPECT_EQ(sure->quantityTF->text(), QString());
+    EXPECT_EQ(sure->maxreissueQuantitylab->text(), QString());
+    AlertController::dismissPresentedAlerts();
+    int posts = 0;
+    ModuleNotifications::observe(issueM6Profile().module, QStringLiteral("ReissueSuccess"), window.get(),
+                                 [&](const Notification&) { ++posts; });
+    sure->quantityTF->setText(QStringLiteral("12"));
+    sure->btnSubReissueMakeSureClick();
+    ASSERT_TRUE(waitAlert());
+    pressAlert(0);
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(alertText(), QStringLiteral("已过期"));
+    EXPECT_EQ(sure->quantityTF->text(), QStringLiteral("12"));
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(nav->topViewController(), sure);
+}

@@ -1,0 +1,137 @@
+// The demo exchange's issue subscription servlet: what the subscription, application,
+// deal and allotment screens read from it, and the checks an application and a take-up meet.
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "IssueSubscribeServlet.h"
+#include "ReplyText.h"
+
+namespace {
+
+class IssueSubscribeServletTest : public ::testing::Test {
+protected:
+    IssueSubscribeServletTest() : exchange(demo::test::freePorts()) {}
+
+    demo::test::ReplyText ask(const QString& protocol, QMap<QString, QString> fields, bool signedIn = true)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        if (signedIn) {
+            fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+            fields.insert(QStringLiteral("SI"), session);
+        }
+        req.fields = std::move(fields);
+        req.wellFormed = true;
+        req.path = demo::IssueSubscribeServlet::pathBeside(exchange.data().mode(QStringLiteral("1"))->servletPath);
+        return demo::test::ReplyText{exchange.protocols().answer(req).text()};
+    }
+    void SetUp() override
+    {
+        const auto logon = demo::test::ask(exchange, QStringLiteral("user_login"),
+                                           {{QStringLiteral("U"), QStringLiteral("demo001")},
+                                            {QStringLiteral("PASSWORD"), QStringLiteral("111111")}});
+        ASSERT_GT(logon.code(), 0);
+        session = QString::number(logon.code());
+    }
+
+    demo::DemoExchange exchange;
+    QString session;
+};
+
+} // namespace
+
+TEST_F(IssueSubscribeServletTest, EveryProtocolWantsTheTradersLiveSessionOnTheSubscribeServlet)
+{
+    EXPECT_TRUE(demo::IssueSubscribeServlet::pathBeside(exchange.data().mode(QStringLiteral("1"))->servletPath)
+                    .endsWith(QStringLiteral("/issue-frontend-subscribe/mobileHttpServlet")));
+    for (const char* protocol : {"issue_commodity_query", "issue_apply_query", "issue_trade_query", "issue_ratioassign_query",
+                                 "issue_radiotrade_query", "issue_specassign_order_query", "issue_specassign_trade_query"}) {
+        SCOPED_TRACE(protocol);
+        EXPECT_EQ(ask(QLatin1String(protocol), {}).code(), 0);
+        EXPECT_EQ(ask(QLatin1String(protocol), {{QStringLiteral("U"), QStringLiteral("demo001")}}, false).code(),
+                  demo::IssueSubscribeServlet::kSessionLost);
+    }
+}
+
+// An application is checked against the plan's limits, step and the trader's funds; an
+// accepted one is listed, freezes its funds and lowers the maximum; deletion is refused in
+// state "4" and after the window, and gives the funds back.
+TEST_F(IssueSubscribeServletTest, ApplicationsAreCheckedListedAndDeleted)
+{
+    const auto plans = ask(QStringLiteral("issue_commodity_query"), {});
+    ASSERT_EQ(plans.all(QStringLiteral("IPI")), (QStringList{"IP2026A", "IP2026B"}));
+    EXPECT_EQ(plans.all(QStringLiteral("MIPCQ")), (QStringList{"10", "100"}));
+    const auto maxOf = [&] {
+        return ask(QStringLiteral("issue_purchase_maxqty_query"), {{QStringLiteral("IPI"), QStringLiteral("IP2026A")}})
+            .element(QStringLiteral("MAQ"))
+            .toLongLong();
+    };
+    const qint64 maxBefore = maxOf();
+    EXPECT_GT(maxBefore, 0);
+    struct Case {
+        const char* quantity;
+        qint64 code;
+    } cases[] = {
+        {"5", -4},     // below the minimum
+        {"2000", -4},  // above the maximum
+        {"15", -5},    // not a step
+        {"1a2", -3},   // not a whole number
+        {"", -3},
+        {"40", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        EXPECT_EQ(ask(QStringLiteral("issue_apply"), {{QStringLiteral("IPI"), QStringLiteral("IP2026A")},
+                                                      {QStringLiteral("AQ"), QLatin1String(c.quantity)}})
+                      .code(),
+                  c.code);
+    }
+    EXPECT_EQ(ask(QStringLiteral("issue_apply"), {{QStringLiteral("IPI"), QStringLiteral("nope")}, {QStringLiteral("AQ"), QStringLiteral("40")}}).code(), -1);
+    EXPECT_EQ(maxOf(), maxBefore - 40);
+    const double funds = exchange.issueSubscribe().availableFunds(QStringLiteral("demo001"));
+
+    const auto apps = ask(QStringLiteral("issue_apply_query"), {});
+    const QStringList numbers = apps.all(QStringLiteral("AI"));
+    ASSERT_EQ(numbers.size(), 6);
+    EXPECT_EQ(apps.all(QStringLiteral("STA")).mid(0, 5), (QStringList{"1", "2", "3", "4", "5"})) << "every state";
+    const QString mine = numbers.last();
+    EXPECT_EQ(apps.all(QStringLiteral("AQ")).last(), QStringLiteral("40"));
+
+    const auto del = [&](const QString& number) {
+        return ask(QStringLiteral("issue_deletepurchase"), {{QStringLiteral("PI"), number}}).code();
+    };
+    EXPECT_EQ(del(QStringLiteral("904")), -2) << "state 4";
+    EXPECT_EQ(del(QStringLiteral("902")), -3) << "ended three days ago";
+    EXPECT_EQ(del(QStringLiteral("999999")), -1);
+    EXPECT_EQ(del(mine), 0);
+    EXPECT_GT(exchange.issueSubscribe().availableFunds(QStringLiteral("demo001")), funds);
+    EXPECT_FALSE(ask(QStringLiteral("issue_apply_query"), {}).all(QStringLiteral("AI")).contains(mine));
+    EXPECT_EQ(ask(QStringLiteral("issue_trade_query"), {}).all(QStringLiteral("AI")), QStringList{"903"});
+}
+
+// A ratio allotment offers a quantity that its take-up may not exceed; the take-up makes it
+// allotted, adds a ratio deal and cannot be repeated.
+TEST_F(IssueSubscribeServletTest, RatioTakeUpWithinTheOffer)
+{
+    const auto ratios = ask(QStringLiteral("issue_ratioassign_query"), {});
+    ASSERT_EQ(ratios.all(QStringLiteral("AI")), (QStringList{"880", "870"}));
+    EXPECT_EQ(ratios.all(QStringLiteral("IS")), (QStringList{"0", "1"}));
+    EXPECT_EQ(ask(QStringLiteral("issue_ratioassign_maxqty_query"), {{QStringLiteral("AI"), QStringLiteral("880")}})
+                  .element(QStringLiteral("AQ")),
+              QStringLiteral("100"));
+    const auto takeUp = [&](const char* quantity) {
+        return ask(QStringLiteral("issue_ratioassign_sure"),
+                   {{QStringLiteral("AI"), QStringLiteral("880")}, {QStringLiteral("AQ"), QLatin1String(quantity)}})
+            .code();
+    };
+    EXPECT_EQ(takeUp("101"), -4);
+    EXPECT_EQ(takeUp("0"), -4);
+    EXPECT_EQ(takeUp("60"), 0);
+    EXPECT_EQ(takeUp("10"), -2) << "taken up already";
+    EXPECT_EQ(ask(QStringLiteral("issue_ratioassign_query"), {}).all(QStringLiteral("IS")), (QStringList{"1", "1"}));
+    const auto deals = ask(QStringLiteral("issue_radiotrade_query"), {});
+    EXPECT_EQ(deals.all(QStringLiteral("AID")), (QStringList{"870", "880"}));
+    EXPECT_EQ(deals.all(QStringLiteral("TQ")).last(), QStringLiteral("60"));
+    EXPECT_EQ(ask(QStringLiteral("issue_specassign_order_query"), {}).all(QStringLiteral("AI")), (QStringList{"61", "62"}));
+    EXPECT_EQ(ask(QStringLiteral("issue_specassign_trade_query"), {}).element(QStringLiteral("PM")), QStringLiteral("600.00"));
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The subscription servlet of the issue market, beside its trade servlet: issue commodities
+// open for subscription with their limits, steps and periods; the largest quantity a trader
+// may still subscribe; applications checked against limits, step and funds, listed in
+// every state and deletable until a day after their end date; the deals subscriptions
+// produced; ratio allotments with their offers, maximum and take-up, and their deals;
+// targeted allotments and their deals.
+//
+// Applications and take-ups freeze the trader's issue funds (the available funds the issue
+// trade servlet starts every trader with); a deletion gives them back. Every request must
+// name a live session of its trader.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include "XmlProtocol.h"
+
+namespace demo {
+
+class ProtocolRegistry;
+class TraderSessions;
+
+class IssueSubscribeServlet {
+public:
+    IssueSubscribeServlet(const TraderSessions& sessions, QDate today);
+
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+    // The subscription servlet's path beside an issue trade servlet's.
+    static QString pathBeside(const QString& tradePath);
+
+    static constexpr qint64 kSessionLost = -301100000101;
+    static constexpr double kStartingFunds = 487150.00;
+    // What the trader may still spend on applications and take-ups.
+    double availableFunds(const QString& trader) const;
+
+    XmlReply issueCommodities(const XmlRequest& req) const;
+    XmlReply maxQuantity(const XmlRequest& req) const;
+    XmlReply apply(const XmlRequest& req);
+    XmlReply applications(const XmlRequest& req) const;
+    XmlReply deleteApplication(const XmlRequest& req);
+    XmlReply subscriptionDeals(const XmlRequest& req) const;
+    XmlReply ratioAllotments(const XmlRequest& req) const;
+    XmlReply ratioMaximum(const XmlRequest& req) const;
+    XmlReply takeUp(const XmlRequest& req);
+    XmlReply ratioDeals(const XmlRequest& req) const;
+    XmlReply targetedAllotments(const XmlRequest& req) const;
+    XmlReply targetedDeals(const XmlRequest& req) const;
+
+private:
+    struct Plan {
+        QString planID, commodityID, name;
+        double price = 0;
+        qint64 issued = 0, maxPer = 0, minPer = 0, step = 0;
+        QDate start, end;
+    };
+    struct Application {
+        qint64 number = 0;
+        QString planID;
+        qint64 quantity = 0;
+        QString state;   // "1" to "5"; "4" cannot be deleted
+        QDate end;
+        QString time;
+    };
+    struct Ratio {
+        QString id, planID, commodityID, name;
+        double price = 0;
+        qint64 offered = 0, taken = 0;
+        QDate start, end;
+    };
+    struct Book {
+        double frozen = 0;
+        QList<Application> applications;
+        QList<Ratio> ratios;
+        QList<XmlFields> subscriptionDeals, ratioDeals;
+        qint64 nextDeal = 500;
+    };
+
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+    Book& book(const QString& trader) const;   // mutex_ held
+    const Plan* plan(const QString& planID) const;
+    double costOf(const Plan& plan, qint64 quantity) const { return plan.price * quantity * 1.003; }
+
+    const TraderSessions& sessions_;
+    const QDate today_;
+    QList<Plan> plans_;
+    mutable QMutex mutex_;
+    mutable QHash<QString, Book> books_;
+    qint64 nextApplication_ = 1001;
+};
+
+} // namespace demo
