@@ -246,7 +246,9 @@ function(qorv_test name)
   # The environment (offscreen platform, sanitizer options, resources) is set by the
   # shared main, so an executable started by hand runs as under ctest.
   add_test(NAME ${exe} COMMAND ${exe} --gtest_color=no --gtest_brief=1)
-  set_tests_properties(${exe} PROPERTIES TIMEOUT 300)
+  # The largest executables take minutes under the sanitizers on a loaded or two-core
+  # machine; the limit only catches a hang.
+  set_tests_properties(${exe} PROPERTIES TIMEOUT 1200)
 endfunction()
 
 # Writes <build>/qorv-link-graph.tsv: one line per target that owns sources, with its
