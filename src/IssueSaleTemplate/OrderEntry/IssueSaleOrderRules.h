@@ -74,9 +74,6 @@ struct IssueSaleOrderHooks {
     std::function<void(const IssueSaleOrderTicket& ticket, std::function<void()> proceed)> beforeConfirm;
     // Confirmation and success texts by order type (the key as the issue module names it).
     std::function<QString(const QString& key)> textKey;
-    // Whether "order" goes out from a worker that waits for it (the M3 generation) or
-    // asynchronously under the form's lock.
-    bool synchronousOrder = false;
     // Whether a holding row's buttons are hidden for this commodity status.
     std::function<bool(const QString& status)> hidesHoldingButtons;
     // Whether a holding's commodity may be offered in the sell list.
