@@ -67,7 +67,9 @@ void YR_BankFundM6Interface::registerScreens()
     for (const Page& page : mainPages()) {
         const QString identifier = QString::fromLatin1(page.identifier);
         Storyboard::registerScreen(QString::fromLatin1(page.storyboard), identifier, [identifier] {
-            return new PlaceholderViewController(identifier, QString::fromLatin1(kEntryClass));
+            auto* placeholder = new PlaceholderViewController(identifier, QString::fromLatin1(kEntryClass));
+            placeholder->setObjectName(identifier);
+            return placeholder;
         });
     }
     const Page change = changeFundPasswordPage();
