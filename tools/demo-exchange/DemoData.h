@@ -31,6 +31,8 @@ struct Trader {
     // The logon demands a new trade password, a new fund password (until changed).
     bool mustChangeTradePassword = false;
     bool mustChangeFundPassword = false;
+    // The password of the trader's money movements, kept by the bank servlet.
+    QString fundPassword;
 };
 
 // A platform account of the user centre; one without a phone activates devices with a

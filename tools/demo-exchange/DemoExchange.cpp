@@ -9,6 +9,7 @@
 #include "M6TradeServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
+#include "BankM6Servlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -66,6 +67,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
               return quote_ ? quote_->commoditiesOf(QLatin1String(QuoteTradeServlet::marketID())) : QList<QuoteCommodity>();
           },
           QDate::currentDate())),
+      bankM6_(std::make_unique<BankM6Servlet>(data_, *sessions_)),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -87,6 +89,9 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         quoteM6Path_ = quote->servletPath;
         quoteM6_->registerWith(registry_, quoteM6Path_);
     }
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
+        bankM6_->registerWith(registry_, bank->servletPath);
+    tradeManager_->setNamesWebBank(options_.webBank);
     if (data_.market.isM6) {
         // One account per trader: the report server states the time-bargain book's account.
         funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {

@@ -45,6 +45,7 @@ class M6TradeServlet;
 class M6DeliveryServlet;
 class IssueTradeServlet;
 class QuoteTradeServlet;
+class BankM6Servlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -57,6 +58,9 @@ struct Options {
     int quoteTickMinMs = 1000;      // prices step every min..max milliseconds
     int quoteTickMaxMs = 2000;
     QString settlementStatus = QStringLiteral("1");   // the delivery servlet's SS ("4": neutral bunker)
+    // The bank mode's "tradeserverinfo" also names the web bank (the card then opens the
+    // web page instead of the bank module).
+    bool webBank = false;
 };
 
 class DemoExchange {
@@ -84,6 +88,7 @@ public:
     M6DeliveryServlet& timebargainM6Delivery() { return *timebargainM6Delivery_; }
     IssueTradeServlet& issueTrade() { return *issueTrade_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
+    BankM6Servlet& bankM6() { return *bankM6_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
+    std::unique_ptr<BankM6Servlet> bankM6_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
