@@ -16,31 +16,32 @@ namespace qorv {
 namespace {
 const char* const kEntryClass = "YR_BankFundM6Interface";
 
-// A catalogue query of the set-up: rows only from a reply with code 0; anything else is
-// logged and alerted, and the list stays as the new session left it (empty).
-template <typename Reply, typename Request>
-std::optional<decltype(std::declval<Reply&>().resultList->RECs)> queryCatalogue(HttpTrade& transport, const BankKitSession& session)
+// A catalogue query of the set-up, on the caller's thread: rows only from a reply with
+// code 0, published into the session it was asked for; anything else is logged and
+// alerted, and the list stays as the new session left it (empty).
+template <typename Reply, typename Request, typename Row>
+void loadCatalogue(const StoreKey<RowTable<Row>>& table)
 {
+    const auto memory = BankM6_MemoryData::existing();
+    const auto transport = memory ? memory->transport() : nullptr;
+    if (!transport) return;
+    const auto epoch = memory->epoch();
     Request request;
-    request.userID = session.traderID;
-    request.sessionID = session.sessionText();
-    const TypedReply<Reply> reply = transport.sendSync<Reply>(&request);
+    request.userID = memory->session()->traderID;
+    request.sessionID = memory->session()->sessionText();
+    const TypedReply<Reply> reply = transport->template sendSync<Reply>(&request);
     const BankKit_Tools tools(bankM6Profile());
+    QString failure;
     if (!reply.ok()) {
-        const QString text = HttpTrade::errorTextForCode(reply.error->code);
-        QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), text);
-        tools.processNSError(text);
-        return std::nullopt;
+        failure = HttpTrade::errorTextForCode(reply.error->code);
+    } else if (reply->result && reply->result->retCode() != 0) {
+        failure = reply->result->retMessage;
+    } else {
+        memory->publish(table, reply->resultList ? freezeRows(reply->resultList->RECs) : RowTable<Row>(), epoch);
+        return;
     }
-    const qint64 code = reply->result ? reply->result->retCode() : 0;
-    if (code != 0) {
-        const QString message = reply->result ? reply->result->retMessage : QString();
-        QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), message);
-        tools.processNSError(message);
-        return std::nullopt;
-    }
-    if (!reply->resultList) return decltype(reply->resultList->RECs)();
-    return reply->resultList->RECs;
+    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
+    tools.processNSError(failure);
 }
 } // namespace
 
@@ -105,24 +106,13 @@ void YR_BankFundM6Interface::setMemoryDataByTraderVO(const TraderVO& trader, con
 
 void YR_BankFundM6Interface::queryBankInfo()
 {
-    const auto memory = BankM6_MemoryData::existing();
-    const auto transport = memory ? memory->transport() : nullptr;
-    if (!transport) return;
-    const auto epoch = memory->epoch();
-    const auto rows = queryCatalogue<BankM6_BanksInfoQueryResponseVO, BankM6_BanksInfoQueryRequestVO>(
-        *transport, *memory->session());
-    if (rows) memory->publish(BankM6_MemoryData::kBankInfoArray, freezeRows(*rows), epoch);
+    loadCatalogue<BankM6_BanksInfoQueryResponseVO, BankM6_BanksInfoQueryRequestVO>(BankM6_MemoryData::kBankInfoArray);
 }
 
 void YR_BankFundM6Interface::queryFundsPool()
 {
-    const auto memory = BankM6_MemoryData::existing();
-    const auto transport = memory ? memory->transport() : nullptr;
-    if (!transport) return;
-    const auto epoch = memory->epoch();
-    const auto rows = queryCatalogue<BankM6_FundspoolInfoQueryResponseVO, BankM6_FundspoolInfoQueryRequestVO>(
-        *transport, *memory->session());
-    if (rows) memory->publish(BankM6_MemoryData::kFundsPoolArray, freezeRows(*rows), epoch);
+    loadCatalogue<BankM6_FundspoolInfoQueryResponseVO, BankM6_FundspoolInfoQueryRequestVO>(
+        BankM6_MemoryData::kFundsPoolArray);
 }
 
 void YR_BankFundM6Interface::initDataException(const QString& reason)

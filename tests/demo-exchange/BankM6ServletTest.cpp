@@ -24,12 +24,7 @@ protected:
     QString path(const char* mode) const { return exchange.data().mode(QLatin1String(mode))->servletPath; }
     ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields, const QString& at)
     {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = at;
-        return ReplyText{exchange.protocols().answer(req).text()};
+        return demo::test::ask(exchange, protocol, fields, at);
     }
     ReplyText bank(const QString& protocol, const QMap<QString, QString>& fields) { return ask(protocol, fields, path("6")); }
     QString logon(const char* trader, const char* password)
