@@ -56,7 +56,11 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
 }
 
 DemoExchange::DemoExchange(Options options, DemoData data)
-    : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
+    : options_(std::move(options)), data_([&] {
+          data.webBank = options_.webBank;
+          return std::move(data);
+      }()),
+      sessions_(std::make_unique<TraderSessions>(data_)),
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
@@ -91,7 +95,6 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     }
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6_->registerWith(registry_, bank->servletPath);
-    tradeManager_->setNamesWebBank(options_.webBank);
     if (data_.market.isM6) {
         // One account per trader: the report server states the time-bargain book's account.
         funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {

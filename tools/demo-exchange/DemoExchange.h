@@ -58,8 +58,7 @@ struct Options {
     int quoteTickMinMs = 1000;      // prices step every min..max milliseconds
     int quoteTickMaxMs = 2000;
     QString settlementStatus = QStringLiteral("1");   // the delivery servlet's SS ("4": neutral bunker)
-    // The bank mode's "tradeserverinfo" also names the web bank (the card then opens the
-    // web page instead of the bank module).
+    // The bank mode names a web bank (DemoData::webBank).
     bool webBank = false;
 };
 

@@ -107,7 +107,7 @@ public:
             reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("银行资金登录服务器")},
                        {QStringLiteral("TRADEURL"), base + mode->servletPath},
                        {QStringLiteral("TRADETYPE"), QStringLiteral("1")}});
-            if (!namesWebBank_) return reply;
+            if (!data_.webBank) return reply;
             reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("网银服务器")},
                        {QStringLiteral("TRADEURL"), base + QStringLiteral("/webbank/index.html")},
                        {QStringLiteral("TRADETYPE"), QStringLiteral("2")}});
@@ -167,11 +167,7 @@ public:
         return reply;
     }
 
-    // Whether the bank mode's servers include the web bank (off: the bank module opens).
-    void setNamesWebBank(bool names) { namesWebBank_ = names; }
-
 private:
-    bool namesWebBank_ = false;
     const DemoData& data_;
     TraderSessions& sessions_;
     std::function<Addresses()> where_;
