@@ -245,6 +245,19 @@ QString DES::encryptUseDESCbc(const QString& plainText, const QString& key)
     return QString::fromLatin1(cipher->toBase64());
 }
 
+QString DES::decryptUseDESCbc(const QString& cipherText, const QString& key)
+{
+    if (cipherText.isNull()) return QString();
+    // Strict Base64: a text with line breaks or other characters is no cipher.
+    const auto cipher = crypto::fromBase64(cipherText.toLatin1());
+    if (!cipher || cipher->isEmpty() || cipher->size() > crypto::kDesLimit) return QString();
+    const QByteArray keyBytes = encodeGB18030(key).left(8);
+    const auto plain = crypto::desCbc(false, keyBytes, keyBytes, *cipher);
+    if (!plain) return QString();
+    // Bytes that are not GB18030 text are no value either (decodeGB18030 answers nil).
+    return decodeGB18030(*plain);
+}
+
 QString DES::frameworkencryptUseDES(const QString& plainText, const QString&)
 {
     const QString out = desEncrypt(plainText, crypto::fixedDesKey());

@@ -64,6 +64,10 @@ public:
     // Base64 of the DES-CBC encipherment of the GB18030 form; the first 8 GB18030 bytes
     // of the key are both key and vector. Nil when the cipher would pass 1024 bytes.
     static QString encryptUseDESCbc(const QString& plainText, const QString& key);
+    // The inverse: the GB18030 text of a strict Base64 DES-CBC cipher under the same key and
+    // vector; nil for nil, for text that is not Base64, for a cipher that does not
+    // decipher (wrong key, bad padding, over 1024 bytes) and for bytes that are not GB18030.
+    static QString decryptUseDESCbc(const QString& cipherText, const QString& key);
 };
 
 class MD5Tool {

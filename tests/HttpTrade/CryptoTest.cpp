@@ -166,6 +166,49 @@ TEST(DesText, CbcFormMatchesTheOpensslCommandLine)
     EXPECT_EQ(*plain, QByteArray("abc12345"));
 }
 
+// Deciphering the CBC form. Vectors from `openssl enc -des-cbc -K 3468326337643578 -iv
+// 3468326337643578` ("4h2c7d5x"), the Chinese one over the GB18030 bytes (`iconv -t GB18030`).
+TEST(DesText, CbcFormDeciphersIndependentVectors)
+{
+    const QString key = QStringLiteral("4h2c7d5x");
+    const struct {
+        const char* cipher;
+        const char* plain;
+    } cases[] = {{"/xzeYCwz4ig=", ""},                      // one block of padding
+                 {"hdrDC7eCqsQ=", "000000"},
+                 {"Ch6U6iUC8GzI+oJCaZh9ow==", "12345678"},   // a whole block of padding after the text
+                 {"zSIx4HYbLsysUK4wjxDupg==", "资金密码"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cipher);
+        const QString plain = DES::decryptUseDESCbc(QString::fromLatin1(c.cipher), key);
+        ASSERT_FALSE(plain.isNull());
+        EXPECT_EQ(plain, QString::fromUtf8(c.plain));
+        EXPECT_EQ(DES::encryptUseDESCbc(QString::fromUtf8(c.plain), key), QString::fromLatin1(c.cipher));
+    }
+    // Round trip through the largest text the cipher takes.
+    const QString longest(508, u'币');
+    EXPECT_EQ(DES::decryptUseDESCbc(DES::encryptUseDESCbc(longest, key), key), longest);
+
+    const struct {
+        const char* name;
+        QString cipher;
+    } refused[] = {
+        {"nil", QString()},
+        {"empty", QStringLiteral("")},
+        {"not Base64", QStringLiteral("hdrDC7e*qsQ=")},
+        {"line break inside", QStringLiteral("hdrDC7eC\nqsQ=")},
+        {"not a whole block", QStringLiteral("hdrDCw==")},
+        {"another key's cipher (bad padding)", QStringLiteral("gdjeFlsYTnU=")},
+        // Deciphers to 0x81 0x30, half of a four-byte GB18030 character.
+        {"bytes that are no GB18030 text", QStringLiteral("NvjNtUiCoug=")},
+        {"over 1024 bytes", QString::fromLatin1(QByteArray(1032, 'A').toBase64())},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(DES::decryptUseDESCbc(r.cipher, key).isNull());
+    }
+}
+
 TEST(DesText, RoundTripsAndTheSizeLimit)
 {
     const QString key = QStringLiteral("k3y!密钥");

@@ -104,7 +104,8 @@ TEST_F(DemoExchangeTest, ConfigurationDocumentIsGb18030JsonNamingItselfEverywher
     EXPECT_TRUE(results.value(QStringLiteral("FILESERVER")).toString().startsWith(self));
     EXPECT_TRUE(results.value(QStringLiteral("IS")).toString().startsWith(self));
 
-    // Every trade mode but the M6 bank has at least one server, and every server is this exchange.
+    // Every trade mode has at least one server (the M6 bank its logon server, since this
+    // exchange names no web bank), and every server is this exchange.
     QSet<QString> modes;
     for (const QJsonValue& m : doc.value(QStringLiteral("MRESULTLIST")).toArray())
         modes.insert(m.toObject().value(QStringLiteral("TRADEMODELID")).toString());
@@ -116,9 +117,15 @@ TEST_F(DemoExchangeTest, ConfigurationDocumentIsGb18030JsonNamingItselfEverywher
         EXPECT_TRUE(o.value(QStringLiteral("TRADEURL")).toString().startsWith(self + QLatin1Char('/')));
     }
     EXPECT_TRUE(modes.contains(QStringLiteral("6")));
-    EXPECT_FALSE(served.contains(QStringLiteral("6"))) << "the M6 bank learns its servers through tradeserverinfo";
-    modes.remove(QStringLiteral("6"));
     EXPECT_EQ(served, modes);
+    // With a web bank the M6 bank learns its servers through "tradeserverinfo" alone.
+    demo::DemoData webBank = exchange->data();
+    webBank.webBank = true;
+    QSet<QString> servedWithWebBank;
+    for (const QJsonValue& s : demo::configDocument(webBank, exchange->addresses()).value(QStringLiteral("SRESULTLIST")).toArray())
+        servedWithWebBank.insert(s.toObject().value(QStringLiteral("TRADEMODELID")).toString());
+    modes.remove(QStringLiteral("6"));
+    EXPECT_EQ(servedWithWebBank, modes);
     const QString timebargain = self + QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
     bool found = false;
     for (const QJsonValue& s : doc.value(QStringLiteral("SRESULTLIST")).toArray())

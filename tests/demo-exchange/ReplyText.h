@@ -42,14 +42,16 @@ struct ReplyText {
     }
 };
 
-// Asks the exchange's protocol registry as the platform servlet would.
-inline ReplyText ask(DemoExchange& exchange, const QString& protocol, const QMap<QString, QString>& fields)
+// Asks the exchange's protocol registry as the servlet at path would (the platform
+// servlet when none is given).
+inline ReplyText ask(DemoExchange& exchange, const QString& protocol, const QMap<QString, QString>& fields,
+                     const QString& path = QString())
 {
     XmlRequest req;
     req.protocol = protocol;
     req.fields = fields;
     req.wellFormed = true;
-    req.path = exchange.data().platformPath;
+    req.path = path.isNull() ? exchange.data().platformPath : path;
     return ReplyText{exchange.protocols().answer(req).text()};
 }
 

@@ -97,10 +97,24 @@ TEST_F(TradeManagerProtocolsTest, ServersOfAModeAndTheBankSplit)
         fields.insert(QStringLiteral("TRADEMODELID"), QLatin1String(mode));
         return ask(QStringLiteral("tradeserverinfo"), fields, exchange.data().platformPath);
     };
+    // The bank module's server alone, so the bank card opens the module.
     const Reply bank = servers("6");
     ASSERT_EQ(bank.code(), 0);
-    EXPECT_EQ(bank.all(QStringLiteral("TRADETYPE")), (QStringList{"1", "2"}));
+    EXPECT_EQ(bank.all(QStringLiteral("TRADETYPE")), (QStringList{"1"}));
     EXPECT_TRUE(bank.all(QStringLiteral("TRADEURL")).first().endsWith(servlet("6")));
+    // Under the option the web bank is named too, and the card opens the web page.
+    demo::Options withWebBank;
+    withWebBank.webBank = true;
+    demo::DemoExchange webBankExchange(withWebBank);
+    demo::XmlRequest req;
+    req.protocol = QStringLiteral("tradeserverinfo");
+    req.fields = base;
+    req.fields.insert(QStringLiteral("TRADEMODELID"), QStringLiteral("6"));
+    req.wellFormed = true;
+    req.path = webBankExchange.data().platformPath;
+    const Reply web{webBankExchange.protocols().answer(req).text()};
+    EXPECT_EQ(web.all(QStringLiteral("TRADETYPE")), (QStringList{"1", "2"}));
+    EXPECT_TRUE(web.all(QStringLiteral("TRADEURL")).last().endsWith(QStringLiteral("/webbank/index.html")));
     const Reply order = servers("4");
     ASSERT_EQ(order.all(QStringLiteral("TRADEURL")).size(), 1);
     EXPECT_TRUE(order.all(QStringLiteral("TRADEURL")).first().endsWith(servlet("4")));

@@ -46,9 +46,9 @@ QJsonObject configDocument(const DemoData& data, const Addresses& at)
             {QStringLiteral("ICOURL"), QStringLiteral("images/mode_%1.png").arg(m.id)},
             {QStringLiteral("MODULEID"), m.moduleId},
         });
-        // An M6 centre's bank mode has no servers in the document: the bank card learns its logon
-        // server and web bank through "tradeserverinfo".
-        if (data.market.isM6 && m.id == QLatin1String("6")) continue;
+        // An M6 centre with a web bank names no bank servers in the document: the bank card
+        // learns its logon server and web bank through "tradeserverinfo".
+        if (data.market.isM6 && data.webBank && m.id == QLatin1String("6")) continue;
         for (int i = 1; i <= data.serversPerMode; ++i) {
             servers.append(QJsonObject{
                 {QStringLiteral("TRADEMODELID"), m.id},

@@ -54,14 +54,16 @@ DemoData DemoData::standard()
                QStringLiteral("中国银行")};
     d.traders = {
         {QStringLiteral("demo001"), QStringLiteral("111111"), QStringLiteral("演示交易员甲"), QStringLiteral("3086"),
-         QStringLiteral("1"), QStringLiteral("101,102"), {}},
+         QStringLiteral("1"), QStringLiteral("101,102"), {}, false, false, QStringLiteral("111111")},
         {QStringLiteral("demo002"), QStringLiteral("222222"), QStringLiteral("演示交易员乙"), QStringLiteral("3086"),
-         QStringLiteral("1"), QStringLiteral("101,102"), {QStringLiteral("4"), QStringLiteral("6")}},
+         QStringLiteral("1"), QStringLiteral("101,102"), {QStringLiteral("4"), QStringLiteral("6")}, false, false,
+         QStringLiteral("222222")},
         // Their first logon on an M6 market asks for new passwords.
         {QStringLiteral("demo003"), QStringLiteral("demo3003"), QStringLiteral("演示交易员丙"), QStringLiteral("3086"),
-         QStringLiteral("1"), QStringLiteral("101,102"), {}, true, false},
+         QStringLiteral("1"), QStringLiteral("101,102"), {}, true, false, QStringLiteral("333333")},
         {QStringLiteral("demo004"), QStringLiteral("demo4004"), QStringLiteral("演示交易员丁"), QStringLiteral("3086"),
-         QStringLiteral("1"), QStringLiteral("101,102,103"), {QStringLiteral("4"), QStringLiteral("6")}, true, true},
+         QStringLiteral("1"), QStringLiteral("101,102,103"), {QStringLiteral("4"), QStringLiteral("6")}, true, true,
+         QStringLiteral("444444")},
     };
     d.platformAccounts = {
         {QStringLiteral("demo01"), QStringLiteral("demo1234"), QStringLiteral("演示用户"), QStringLiteral("13800000001"),

@@ -31,6 +31,8 @@ struct Trader {
     // The logon demands a new trade password, a new fund password (until changed).
     bool mustChangeTradePassword = false;
     bool mustChangeFundPassword = false;
+    // The password of the trader's money movements, kept by the bank servlet.
+    QString fundPassword;
 };
 
 // A platform account of the user centre; one without a phone activates devices with a
@@ -67,6 +69,11 @@ struct DemoData {
     // Servers per trade mode: how many trade servers each mode announces (all are this
     // exchange, told apart by name).
     int serversPerMode = 1;
+    // The M6 bank mode names a web bank: its servers come only through "tradeserverinfo"
+    // (logon server and web bank), and the bank card opens the web page. Off, the
+    // document names the bank's logon server like any mode's, so the bank card opens the
+    // bank module and a logon's forced fund change finds its server.
+    bool webBank = false;
     QList<QuotationMarket> quotationMarkets;
     QList<QString> banks;
     QList<Trader> traders;

@@ -10,6 +10,7 @@
 #include "IssueSubscribeServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
+#include "BankM6Servlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -56,7 +57,11 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
 }
 
 DemoExchange::DemoExchange(Options options, DemoData data)
-    : options_(std::move(options)), data_(std::move(data)), sessions_(std::make_unique<TraderSessions>(data_)),
+    : options_(std::move(options)), data_([&] {
+          data.webBank = options_.webBank;
+          return std::move(data);
+      }()),
+      sessions_(std::make_unique<TraderSessions>(data_)),
       accounts_(std::make_unique<PlatformAccounts>(data_)),
       timebargainM6_(std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate())),
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
@@ -68,6 +73,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
               return quote_ ? quote_->commoditiesOf(QLatin1String(QuoteTradeServlet::marketID())) : QList<QuoteCommodity>();
           },
           QDate::currentDate())),
+      bankM6_(std::make_unique<BankM6Servlet>(data_, *sessions_)),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -92,6 +98,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         quoteM6Path_ = quote->servletPath;
         quoteM6_->registerWith(registry_, quoteM6Path_);
     }
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
+        bankM6_->registerWith(registry_, bank->servletPath);
     if (data_.market.isM6) {
         // One account per trader: the report server states the time-bargain book's account.
         funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {

@@ -46,6 +46,7 @@ class M6DeliveryServlet;
 class IssueTradeServlet;
 class IssueSubscribeServlet;
 class QuoteTradeServlet;
+class BankM6Servlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -58,6 +59,8 @@ struct Options {
     int quoteTickMinMs = 1000;      // prices step every min..max milliseconds
     int quoteTickMaxMs = 2000;
     QString settlementStatus = QStringLiteral("1");   // the delivery servlet's SS ("4": neutral bunker)
+    // The bank mode names a web bank (DemoData::webBank).
+    bool webBank = false;
 };
 
 class DemoExchange {
@@ -86,6 +89,7 @@ public:
     IssueTradeServlet& issueTrade() { return *issueTrade_; }
     IssueSubscribeServlet& issueSubscribe() { return *issueSubscribe_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
+    BankM6Servlet& bankM6() { return *bankM6_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
+    std::unique_ptr<BankM6Servlet> bankM6_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;

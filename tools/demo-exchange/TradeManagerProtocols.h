@@ -107,6 +107,7 @@ public:
             reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("银行资金登录服务器")},
                        {QStringLiteral("TRADEURL"), base + mode->servletPath},
                        {QStringLiteral("TRADETYPE"), QStringLiteral("1")}});
+            if (!data_.webBank) return reply;
             reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("网银服务器")},
                        {QStringLiteral("TRADEURL"), base + QStringLiteral("/webbank/index.html")},
                        {QStringLiteral("TRADETYPE"), QStringLiteral("2")}});

@@ -133,6 +133,13 @@ XmlReply TraderSessions::checkUserLoginBroke(const XmlRequest& req)
     return reply;
 }
 
+void TraderSessions::fundPasswordChanged(const QString& traderId)
+{
+    QMutexLocker lock(&mutex_);
+    auto it = accounts_.find(traderId);
+    if (it != accounts_.end()) it->trader.mustChangeFundPassword = false;
+}
+
 QString TraderSessions::traderOfSession(const QString& sessionId) const
 {
     QMutexLocker lock(&mutex_);

@@ -28,6 +28,9 @@ public:
     XmlReply changePassword(const XmlRequest& req);
     XmlReply checkUserLoginBroke(const XmlRequest& req);
 
+    // The bank servlet changed the trader's fund password: a logon no longer demands it.
+    void fundPasswordChanged(const QString& traderId);
+
     // The trader of a live session, or an empty text (for later protocols that need one).
     QString traderOfSession(const QString& sessionId) const;
 

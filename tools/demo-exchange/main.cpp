@@ -40,7 +40,10 @@ int main(int argc, char* argv[])
     QCommandLineOption settlementStatus(QStringLiteral("settlement-status"),
                                         QStringLiteral("Settlement status of the delivery servlet (4: neutral bunker)."),
                                         QStringLiteral("code"), QStringLiteral("1"));
-    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus});
+    QCommandLineOption webBank(QStringLiteral("web-bank"),
+                               QStringLiteral("Name the web bank among the bank mode's servers (the bank card then "
+                                              "opens the web page instead of the bank module)."));
+    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -59,6 +62,7 @@ int main(int argc, char* argv[])
     options.quotePort = portValue(quotePort);
     options.quoteSeed = parser.value(quoteSeed).toUInt();
     options.settlementStatus = parser.value(settlementStatus);
+    options.webBank = parser.isSet(webBank);
     if (parser.isSet(quoteTick)) {
         const int ms = parser.value(quoteTick).toInt();
         if (ms <= 0) {

@@ -1,6 +1,7 @@
 // Renders every screen of the gallery offscreen to PNG files, one per screen, named
 // "<group>-<name>.png", so what a trader sees can be reviewed without the client.
 // Usage: qorv-screenshots <output folder> [name filter]
+#include "BankM6/BankM6_Gallery.h"
 #include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     qorv::registerTimebargainM6Gallery();
     qorv::registerIssueM6Gallery();
     qorv::registerQuoteM6Gallery();
+    qorv::registerBankM6Gallery();
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();

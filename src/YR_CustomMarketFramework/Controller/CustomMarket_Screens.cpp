@@ -1,5 +1,6 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 
+#include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "QuoteM6/QuoteM6_Classes.h"
@@ -114,6 +115,7 @@ void registerCustomMarketScreens()
     TimebargainM6_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
+    YR_BankFundM6Interface::registerScreens();
 }
 
 } // namespace qorv

@@ -1,0 +1,58 @@
+#pragma once
+// What one bank module is called and how it differs from the other: a plain runtime value
+// that every BankKit_<Role> takes. Nothing in a role branches on the module; whatever
+// differs (names, the entry class and with it the re-logon codes, which reply codes count
+// as success, the password cipher, blank elements, how a form check shows its failure,
+// the alert keys, how far the edited field stays above the keyboard) is a field here.
+#include "TradeKit/ModuleProfile.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace qorv {
+
+struct BankKitProfile {
+    ModuleProfile module;
+    // The entry class trade management knows the module by; its re-logon codes are the
+    // entry class's (entryClassInfo).
+    QString entryClassName;
+    // Whether a reply's return code is a success for the screens (the session set-up's
+    // catalogues take 0 alone, whatever this says).
+    std::function<bool(qint64 retCode)> isSuccess;
+    // The module's cipher for passwords and particulars, both ways; empty when the module
+    // sends them plain.
+    std::function<QString(const QString&)> encipher;
+    std::function<QString(const QString&)> decipher;
+    // Whether the module's transport writes unset request elements as empty elements.
+    bool allowBlankLabel = true;
+
+    // How a screen's form check shows the first failing message.
+    enum class FormCheck { InfoFrame, Alert };
+    FormCheck formCheck = FormCheck::InfoFrame;
+
+    // String keys of the module bundle.
+    struct AlertKeys {
+        QString title = QStringLiteral("promptInfo");
+        QString confirm = QStringLiteral("confirmButtonTitile");
+        QString cancel = QStringLiteral("cancelButtonTitile");
+        // The set-up refusal's alert.
+        QString setUpTitle = QStringLiteral("promptInfo");
+        QString setUpConfirm = QStringLiteral("confirmButtonTitile");
+        QString setUpCancel = QStringLiteral("cancelButtonTitile");
+        // A send without a channel (after logout or a re-logon code).
+        QString noChannel = QStringLiteral("bankSessionClosed");
+    };
+    AlertKeys alertKeys;
+    // How far the edited field stays above the keyboard.
+    int liftMargin = 60;
+
+    QList<qint64> reLogonCodes() const;
+    bool isReLogonCode(qint64 retCode) const { return reLogonCodes().contains(retCode); }
+    bool succeeded(qint64 retCode) const { return isSuccess ? isSuccess(retCode) : retCode >= 0; }
+    QString encrypt(const QString& plain) const { return encipher ? encipher(plain) : plain; }
+    QString decrypt(const QString& cipher) const { return decipher ? decipher(cipher) : cipher; }
+    QString text(const QString& key) const;
+};
+
+} // namespace qorv

@@ -1,0 +1,29 @@
+#include "BankKit/BankKit_BaseVC.h"
+
+namespace qorv {
+
+namespace {
+ModuleBaseVC::Hooks bankTitleHooks(const BankKitProfile& profile)
+{
+    ModuleBaseVC::Hooks hooks;
+    hooks.titleNames = [profile]() -> ModuleBaseVC::TitleNames {
+        const auto memory = BankKit_MemoryData::existingFor(profile);
+        if (!memory) return {};
+        const auto session = memory->session();
+        return {session->marketName, session->traderID};
+    };
+    return hooks;
+}
+} // namespace
+
+BankKit_BaseVC::BankKit_BaseVC(BankKitProfile profile, QWidget* parent)
+    : ModuleBaseVC(profile.module, bankTitleHooks(profile), parent), bankProfile_(std::move(profile))
+{
+    setKeyboardMargin(bankProfile_.liftMargin);
+    lock_.setOnChange([this](bool locked) {
+        if (locked) showActivityIndicatorView();
+        else hideActivityIndicatorView();
+    });
+}
+
+} // namespace qorv

@@ -1,0 +1,59 @@
+#pragma once
+// Base of every bank screen, on the trade kit's module base screen: the title names the
+// session's market and trader, the indicator shows while the screen's own request is out
+// (its InFlightLock), the edited field stays the profile's margin above the keyboard, and
+// replies are read the one way every bank screen reads them.
+#include "BankKit/BankKit_Channel.h"
+#include "BankKit/BankKit_Tools.h"
+#include "HttpTrade/QorvLog.h"
+#include "TradeKit/ModuleBaseVC.h"
+
+namespace qorv {
+
+class BankKit_BaseVC : public ModuleBaseVC {
+    Q_OBJECT
+public:
+    explicit BankKit_BaseVC(BankKitProfile profile, QWidget* parent = nullptr);
+
+    const BankKitProfile& bankProfile() const { return bankProfile_; }
+    BankKit_Tools tools() const { return BankKit_Tools(bankProfile_); }
+    InFlightLock& requestLock() { return lock_; }
+
+    // Sends through the module's channel under the screen's lock; false when nothing went
+    // out (no channel, or a request of this screen is still out).
+    template <typename ReplyT, typename Request>
+    bool sendRequest(std::shared_ptr<Request> request, std::function<void(TypedReply<ReplyT>)> done)
+    {
+        return BankKit_Channel::send<ReplyT>(bankProfile_, std::move(request), lock_, LifetimeGuard(this),
+                                             std::move(done));
+    }
+
+    // Whether a reply succeeded by the profile's rule. A transport failure is logged as
+    // "<Class> occur error=<text>" and shown in the transport alert; a refused reply is
+    // logged with failureLog ("%@" the message) and goes to the error presenter, which
+    // knows the re-logon codes.
+    template <typename ReplyT>
+    bool acceptReply(const TypedReply<ReplyT>& reply, const char* failureLog) const
+    {
+        if (!reply.ok()) {
+            const QString text = HttpTrade::errorTextForCode(reply.error->code);
+            QORV_LOG_ERROR("%@ occur error=%@", metaObject()->className(), text);
+            tools().processNSError(text);
+            return false;
+        }
+        const auto& result = reply->result;
+        const qint64 code = result ? result->retCode() : 0;
+        if (bankProfile_.succeeded(code)) return true;
+        const QString message = result ? result->retMessage : QString();
+        QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__,
+                      QString::fromUtf8(failureLog), message);
+        tools().processErrorResponse(code, message);
+        return false;
+    }
+
+private:
+    const BankKitProfile bankProfile_;
+    InFlightLock lock_;
+};
+
+} // namespace qorv

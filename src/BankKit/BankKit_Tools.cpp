@@ -1,0 +1,118 @@
+#include "BankKit/BankKit_Tools.h"
+
+#include "BankKit/BankKit_MemoryData.h"
+#include "FrameworkInterface/FrameworkProtocols.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QTimer>
+
+namespace qorv {
+
+BankKit_Tools::BankKit_Tools(BankKitProfile profile) : profile_(std::move(profile)) {}
+
+void BankKit_Tools::processErrorResponse(qint64 code, const QString& message) const
+{
+    if (!profile_.isReLogonCode(code)) {
+        ModuleAlerts::showMessage(profile_.module.moduleKey(), text(profile_.alertKeys.title), message,
+                                  text(profile_.alertKeys.confirm), AlertAction::Style::Default);
+        return;
+    }
+    // A session already ended (logout, an earlier re-logon code) has nobody to tell.
+    const auto memory = BankKit_MemoryData::existingFor(profile_);
+    if (!memory) return;
+    ProtocolTradeManagerCommunicate* host = memory->session()->tradeManagerCommunicate;
+    ModuleAlerts::reportReLogon(
+        &memory->reLogonLatch(), message,
+        [host](const QString& m) {
+            if (host) host->exitTradeManagerwithTradeError(m);
+        },
+        [memory] { memory->dispose(); });
+}
+
+void BankKit_Tools::processNSError(const QString& message) const
+{
+    showAlertControlWithMessageString(message);
+}
+
+void BankKit_Tools::showAlertControlWithMessageString(const QString& message) const
+{
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(profile_.alertKeys.title), message,
+                              text(profile_.alertKeys.confirm), AlertAction::Style::Cancel);
+}
+
+void BankKit_Tools::showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+                                                      const QString& negativeName,
+                                                      std::function<void()> positiveHandler,
+                                                      std::function<void()> negativeHandler) const
+{
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), text(profile_.alertKeys.title), message, positiveName,
+                             negativeName, std::move(positiveHandler), std::move(negativeHandler));
+}
+
+QWidget* BankKit_Tools::showInfoFrameWithContentString(const QString& text, QWidget* view)
+{
+    if (!view) return nullptr;
+    QWidget* window = view->window();
+    const int width = window->width();
+    const QPoint centre = view->mapFrom(window, QPoint(width / 2, window->height() / 2));
+    auto* panel = new QWidget(view);
+    panel->setObjectName(QStringLiteral("bankInfoFrame"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#bankInfoFrame { background: #d3d3d3; border-radius: 25px; }"));
+    panel->setGeometry(centre.x() - (width - 80) / 2, centre.y() - 25, width - 80, 50);
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QStringLiteral("bankInfoFrameText"));
+    label->setGeometry(10, 0, width - 100, 50);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);   // two lines at most in 50 points at this size
+    label->setStyleSheet(QStringLiteral("color: white; font-size: 10pt;"));
+    auto* fade = new QGraphicsOpacityEffect(panel);
+    panel->setGraphicsEffect(fade);
+    panel->show();
+    panel->raise();
+    // The fade follows the clock, so a test moves time instead of waiting three seconds.
+    const std::shared_ptr<Clock> clock = Clock::current();
+    const QDateTime shown = clock->now();
+    auto* tick = new QTimer(panel);
+    tick->setInterval(40);
+    QObject::connect(tick, &QTimer::timeout, panel, [panel, fade, clock, shown] {
+        const qint64 elapsed = shown.msecsTo(clock->now());
+        if (elapsed >= kInfoFrameMs) {
+            panel->hide();
+            panel->deleteLater();
+            return;
+        }
+        fade->setOpacity(1.0 - double(elapsed) / double(kInfoFrameMs));
+    });
+    tick->start();
+    return panel;
+}
+
+void BankKit_Tools::showFormCheckFailure(const QString& message, QWidget* view) const
+{
+    if (profile_.formCheck == BankKitProfile::FormCheck::InfoFrame && view)
+        showInfoFrameWithContentString(message, view);
+    else
+        showAlertControlWithMessageString(message);
+}
+
+void BankKit_Tools::initDataException(const QString& reason) const
+{
+    const BankKitProfile::AlertKeys keys = profile_.alertKeys;
+    const QString module = profile_.module.moduleKey();
+    const QString title = text(keys.setUpTitle), confirm = text(keys.setUpConfirm), cancel = text(keys.setUpCancel);
+    MainQueue::sync([&] {
+        ModuleAlerts::present(module, [&] {
+            auto* alert = new AlertController(title, reason);
+            alert->addAction(confirm, AlertAction::Style::Default);
+            alert->addAction(cancel, AlertAction::Style::Default);
+            return alert;
+        });
+    });
+}
+
+} // namespace qorv

@@ -1,0 +1,49 @@
+#pragma once
+// A bank module's tools: the error presenter with the re-logon step, the alert forms, the
+// short info frame for form checks, and the set-up refusal's alert. One alert of the
+// module at a time (ModuleAlerts). Any thread: what shows, shows on the GUI thread.
+#include "BankKit/BankKitProfile.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace qorv {
+
+class BankKit_Tools {
+public:
+    // How long the info frame stays before it has faded out, on the injectable clock.
+    static constexpr qint64 kInfoFrameMs = 3000;
+
+    explicit BankKit_Tools(BankKitProfile profile);
+
+    // A failed reply: a re-logon code of the module ends the session once (trade
+    // management's exitTradeManagerwithTradeError: on the GUI thread, then the memory's
+    // dispose; no alert, and every later report of the session does nothing); any other
+    // code shows the message with one confirm button.
+    void processErrorResponse(qint64 code, const QString& message) const;
+    // A transport failure: the message with one confirm button (cancel style).
+    void processNSError(const QString& message) const;
+    void showAlertControlWithMessageString(const QString& message) const;
+    // Nothing for a missing or empty message; otherwise a button for each given title, the
+    // positive one first, each running its action after the alert has closed.
+    void showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+                                           const QString& negativeName, std::function<void()> positiveHandler,
+                                           std::function<void()> negativeHandler) const;
+    // GUI thread: a light grey panel 50 points high and 80 narrower than the window,
+    // centred on the window, that fades out over three seconds of the clock and goes.
+    static QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view);
+    // A form check's first failing message, as the profile shows form checks.
+    void showFormCheckFailure(const QString& message, QWidget* view) const;
+    // The set-up refusal: its reason under the set-up title, confirm and cancel buttons
+    // that only close it. Returns once it is presented (GUI thread or not).
+    void initDataException(const QString& reason) const;
+
+    const BankKitProfile& profile() const { return profile_; }
+    QString text(const QString& key) const { return profile_.text(key); }
+
+private:
+    const BankKitProfile profile_;
+};
+
+} // namespace qorv

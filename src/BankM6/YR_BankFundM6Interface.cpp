@@ -1,0 +1,186 @@
+#include "BankM6/YR_BankFundM6Interface.h"
+
+#include "BankKit/BankKit_Tools.h"
+#include "BankM6/BankM6_ChangeFundPasswordVC.h"
+#include "BankM6/BankM6_MemoryData.h"
+#include "BankM6/BankM6_Profile.h"
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "HttpTrade/QorvLog.h"
+#include "platform/Errors.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Storyboard.h"
+
+namespace qorv {
+
+namespace {
+const char* const kEntryClass = "YR_BankFundM6Interface";
+
+// A catalogue query of the set-up, on the caller's thread: rows only from a reply with
+// code 0, published into the session it was asked for; anything else is logged and
+// alerted, and the list stays as the new session left it (empty).
+template <typename Reply, typename Request, typename Row>
+void loadCatalogue(const StoreKey<RowTable<Row>>& table)
+{
+    const auto memory = BankM6_MemoryData::existing();
+    const auto transport = memory ? memory->transport() : nullptr;
+    if (!transport) return;
+    const auto epoch = memory->epoch();
+    Request request;
+    request.userID = memory->session()->traderID;
+    request.sessionID = memory->session()->sessionText();
+    const TypedReply<Reply> reply = transport->template sendSync<Reply>(&request);
+    const BankKit_Tools tools(bankM6Profile());
+    QString failure;
+    if (!reply.ok()) {
+        failure = HttpTrade::errorTextForCode(reply.error->code);
+    } else if (reply->result && reply->result->retCode() != 0) {
+        failure = reply->result->retMessage;
+    } else {
+        memory->publish(table, reply->resultList ? freezeRows(reply->resultList->RECs) : RowTable<Row>(), epoch);
+        return;
+    }
+    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
+    tools.processNSError(failure);
+}
+} // namespace
+
+const QList<YR_BankFundM6Interface::Page>& YR_BankFundM6Interface::mainPages()
+{
+    static const QList<Page> pages = {
+        {"BankM6_InOutFundPage", "BankM6_InOutFundMainTraderVC"},
+        {"BankM6_ContractPage", "BankM6_ContractMainVC"},
+        {"BankM6_FundTransferPage", "BankM6_FundTransferMainTraderVC"},
+        {"BankM6_FundFlowPage", "BankM6_FundsSystemFlowQueryVC"},
+        {"BankM6_FundQueryPage", "BankM6_FundQueryVC"},
+    };
+    return pages;
+}
+
+YR_BankFundM6Interface::Page YR_BankFundM6Interface::changeFundPasswordPage()
+{
+    return {"BankM6_SubPages", "BankM6_ChangeFundPasswordVC"};
+}
+
+void YR_BankFundM6Interface::registerScreens()
+{
+    // The five pages are placeholders until their screens are built.
+    for (const Page& page : mainPages()) {
+        const QString identifier = QString::fromLatin1(page.identifier);
+        Storyboard::registerScreen(QString::fromLatin1(page.storyboard), identifier, [identifier] {
+            auto* placeholder = new PlaceholderViewController(identifier, QString::fromLatin1(kEntryClass));
+            placeholder->setObjectName(identifier);
+            return placeholder;
+        });
+    }
+    const Page change = changeFundPasswordPage();
+    Storyboard::registerScreen(QString::fromLatin1(change.storyboard), QString::fromLatin1(change.identifier),
+                               [] { return new BankM6_ChangeFundPasswordVC; });
+    ModuleRegistry::registerEntry(std::make_shared<YR_BankFundM6Interface>());
+}
+
+QString YR_BankFundM6Interface::entryClassName() const
+{
+    return QString::fromLatin1(kEntryClass);
+}
+
+void YR_BankFundM6Interface::logout()
+{
+    if (const auto memory = BankM6_MemoryData::existing()) memory->dispose();
+}
+
+bool YR_BankFundM6Interface::isLogonAgainWithRetCode(qint64 retCode) const
+{
+    return bankM6Profile().isReLogonCode(retCode);
+}
+
+void YR_BankFundM6Interface::setMemoryDataByTraderVO(const TraderVO& trader, const QString& url,
+                                                     ProtocolTradeManagerCommunicate* host)
+{
+    // The checks run before the store is touched, so a refusal leaves any session as it was.
+    checkBankEntryArguments(bankM6Profile(), trader, url);
+    BankM6_MemoryData::getInstance()->setUp(trader, url, host);
+    queryBankInfo();
+    queryFundsPool();
+}
+
+void YR_BankFundM6Interface::queryBankInfo()
+{
+    loadCatalogue<BankM6_BanksInfoQueryResponseVO, BankM6_BanksInfoQueryRequestVO>(BankM6_MemoryData::kBankInfoArray);
+}
+
+void YR_BankFundM6Interface::queryFundsPool()
+{
+    loadCatalogue<BankM6_FundspoolInfoQueryResponseVO, BankM6_FundspoolInfoQueryRequestVO>(
+        BankM6_MemoryData::kFundsPoolArray);
+}
+
+void YR_BankFundM6Interface::initDataException(const QString& reason)
+{
+    BankKit_Tools(bankM6Profile()).initDataException(reason);
+}
+
+bool YR_BankFundM6Interface::setUpOrAlert(const TraderVO& trader, const QString& url,
+                                          ProtocolTradeManagerCommunicate* host)
+{
+    try {
+        setMemoryDataByTraderVO(trader, url, host);
+        return true;
+    } catch (const QorvException& e) {
+        initDataException(e.reason());
+    }
+    return false;
+}
+
+ViewController* YR_BankFundM6Interface::makePage(const Page& page)
+{
+    ViewController* screen = nullptr;
+    MainQueue::sync([&] {
+        screen = Storyboard::instantiate(QString::fromLatin1(page.storyboard), QString::fromLatin1(page.identifier));
+    });
+    return screen;
+}
+
+ViewController* YR_BankFundM6Interface::gotoMainViewByTraderVO(const TraderVO& trader, const QString& url,
+                                                               quint64 functionKey,
+                                                               ProtocolTradeManagerCommunicate* facade)
+{
+    if (!setUpOrAlert(trader, url, facade)) return nullptr;
+    if (functionKey >= quint64(mainPages().size())) return nullptr;
+    return makePage(mainPages().at(int(functionKey)));
+}
+
+ViewController* YR_BankFundM6Interface::gotoChangeFundPasswordPageByTraderVO(const TraderVO& trader, const QString& url,
+                                                                             ProtocolTradeManagerCommunicate* facade)
+{
+    if (!setUpOrAlert(trader, url, facade)) return nullptr;
+    return makePage(changeFundPasswordPage());
+}
+
+ViewController* YR_BankFundM6Interface::gotoFundsSafePasswordViewTraderVO(const TraderVO&, const QString&)
+{
+    return nullptr;
+}
+
+QString YR_BankFundM6Interface::changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
+                                                             const QString& url, const TraderVO& trader)
+{
+    BankM6_ChangeFundsPasswordRequestVO request;
+    request.userID = trader.traderID;
+    request.oPassword = oldPassword;
+    request.nPassword = newPassword;
+    request.sessionID = trader.sessionID;
+    HttpTrade transport(url);
+    transport.setAllowBlankLabel(bankM6Profile().allowBlankLabel);
+    const auto reply = transport.sendSync<BankM6_ChangeFundsPasswordResponseVO>(&request);
+    if (!reply.ok()) return HttpTrade::errorTextForCode(reply.error->code);
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    if (code >= 0) return QString();
+    QString message = reply->result->retMessage;
+    QORV_LOG_ERROR("###修改资金密码出错:%@", message);
+    // A refusal is never a success, even when the server gave no text.
+    if (message.isNull()) message = QString::number(code);
+    return message;
+}
+
+} // namespace qorv

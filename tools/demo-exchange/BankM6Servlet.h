@@ -1,0 +1,45 @@
+#pragma once
+// The bank servlet of an M6 market (trade mode "6"): its bank catalogue, the funds pools
+// of the market's trade modes, and the fund-password change. Each demo trader has a fund
+// password (DemoData); a change arrives enciphered as the client sends changed passwords,
+// is checked against the old one and, for a trader whose logon demands a new fund
+// password, ends that demand.
+//
+// Every request must name a live session of its trader; any other gets a re-logon code.
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+#include "DemoData.h"
+#include "XmlProtocol.h"
+
+namespace demo {
+
+class ProtocolRegistry;
+class TraderSessions;
+
+class BankM6Servlet {
+public:
+    BankM6Servlet(const DemoData& data, TraderSessions& sessions);
+
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+
+    static constexpr qint64 kSessionLost = -301100000101;
+
+    XmlReply banks(const XmlRequest& req) const;
+    XmlReply fundsPools(const XmlRequest& req) const;
+    XmlReply changeFundsPassword(const XmlRequest& req);
+
+    // The trader's fund password now (tests, the README's table).
+    QString fundPassword(const QString& traderId) const;
+
+private:
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+
+    const DemoData& data_;
+    TraderSessions& sessions_;
+    mutable QMutex mutex_;
+    QHash<QString, QString> fundPasswords_;
+};
+
+} // namespace demo
