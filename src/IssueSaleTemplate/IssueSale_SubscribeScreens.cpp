@@ -111,7 +111,7 @@ void IssueSale_IssueOrderVC::setTerms(const Terms& terms)
 {
     terms_ = terms;
     hasTerms_ = true;
-    if (isViewLoaded()) showTerms();
+    if (viewReady_) showTerms();
 }
 
 void IssueSale_IssueOrderVC::viewDidLoad()
@@ -140,6 +140,7 @@ void IssueSale_IssueOrderVC::viewDidLoad()
         caption->setTextColor(QColor(120, 120, 120));
     }
     addToolbarToKeyboard();
+    viewReady_ = true;
     if (hooks_.loadTerms) hooks_.loadTerms(*this);
     else if (hasTerms_) showTerms();
 }

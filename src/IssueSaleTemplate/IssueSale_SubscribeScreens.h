@@ -107,6 +107,7 @@ private:
     std::shared_ptr<const IssueSale_IssueCommodityInfo> issueInfo_;
     Terms terms_;
     bool hasTerms_ = false;
+    bool viewReady_ = false;   // the labels exist: terms show as they come
     InFlightLock lock_;
     QWidget* form_ = nullptr;
 };

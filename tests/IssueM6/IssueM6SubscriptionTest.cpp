@@ -509,3 +509,88 @@ TEST_F(IssueM6SubscriptionTest, FailedMaximumAndRefusedTakeUp)
     EXPECT_EQ(posts, 0);
     EXPECT_EQ(nav->topViewController(), sure);
 }
+
+// The form's hooks for the twins: terms from the module's own source, its own checks table,
+// and a lookup between the checks and the confirmation that decides whether to go on.
+TEST_F(IssueM6SubscriptionTest, FormHooksOfTheTwins)
+{
+    servlet.script(QStringLiteral("issue_apply"), {protocolResult(QStringLiteral("issue_apply"), 0)});
+    IssueSale_IssueOrderVC::Hooks hooks;
+    hooks.loadTerms = [](IssueSale_IssueOrderVC& form) {
+        IssueSale_IssueOrderVC::Terms t;
+        t.commodityID = QStringLiteral("C3");
+        t.maxQuantity = QStringLiteral("30");
+        t.applyRole = QStringLiteral("IssueOrderRequestVO");
+        t.fillApplication = [](RequestVO& r, const QString& q) {
+            auto& apply = dynamic_cast<IssueSale_IssueOrderRequestVO&>(r);
+            apply.planID = QStringLiteral("DETAIL9");
+            apply.quantityID = q;
+        };
+        form.setTerms(t);
+    };
+    hooks.checks = {{[](const IssueSaleQuantityCheck::Input& in) { return in.q > 20; }, QStringLiteral("tooMany")}};
+    int lookups = 0;
+    std::function<void()> pending;
+    hooks.beforeConfirm = [&](IssueSale_IssueOrderVC&, std::function<void()> proceed) {
+        ++lookups;
+        pending = std::move(proceed);
+    };
+    auto* form = show(new IssueSale_IssueOrderVC(issueM6Profile(), hooks));
+    EXPECT_EQ(form->commodityLabel->text(), QStringLiteral("C3"));
+    EXPECT_EQ(form->maxQuantityLabel->text(), QStringLiteral("30"));
+    form->issueQuantityTF->setText(QStringLiteral("25"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), QStringLiteral("tooMany"));
+    pressAlert(0);
+    EXPECT_EQ(lookups, 0) << "no lookup after a failed check";
+
+    form->issueQuantityTF->setText(QStringLiteral("15"));
+    form->btnSubmitClick();
+    settle();
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "no confirmation until the lookup goes on";
+    pending();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("IssueM6_order_isOK"));
+    pressAlert(0);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply")) == 1; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("IPI")), QStringLiteral("DETAIL9"));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("AQ")), QStringLiteral("15"));
+}
+
+// A list of a generation that keeps the 21-second rule also asks again when it comes back
+// after that long away; the first-showing rule alone does not.
+TEST_F(IssueM6SubscriptionTest, RefreshRuleOfTheTwins)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setCurrent(clock);
+    servlet.script(QStringLiteral("issue_apply_query"), {listReply("issue_apply_query", QString())});
+    auto* plain = show(new IssueM6_IssueOrderQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply_query")) == 1; }, 10000));
+    nav->pushViewController(new ViewController, false);
+    settle();
+    clock->advance(30000);
+    nav->popViewController(false);
+    settle();
+    pumpFor(100);
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_apply_query")), 1) << "first showing only";
+    EXPECT_EQ(nav->topViewController(), plain);
+
+    auto* ruled = new IssueM6_IssueOrderQueryVC;
+    ruled->setRefreshRule(std::make_unique<RefreshRule>(clock));
+    show(ruled);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply_query")) == 2; }, 10000));
+    nav->pushViewController(new ViewController, false);
+    settle();
+    clock->advance(10000);
+    nav->popViewController(false);
+    settle();
+    pumpFor(100);
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_apply_query")), 2) << "ten seconds away";
+    nav->pushViewController(new ViewController, false);
+    settle();
+    clock->advance(22000);
+    nav->popViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply_query")) == 3; }, 10000));
+}
