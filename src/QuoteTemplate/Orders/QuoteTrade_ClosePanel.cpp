@@ -122,23 +122,26 @@ QString QuoteTrade_ClosePanel::text(const QString& key) const
 void QuoteTrade_ClosePanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int w = width();
+    // Three rows (quantity, deviation, reverse), the close button to their right.
+    const int w = width(), rowHeight = 30, label = 70, range = 62, button = 80;
+    const int field = qMax(40, w - 10 - label - 30 - 30 - range - 10 - button - 10);
+    const int rangeX = 10 + label + 30 + field + 30 + 2;
     sanjiaoImage_->setGeometry(w - 40, 0, 14, 8);
-    const int label = 70, field = qMax(60, w - label - 150);
-    handsTitle_->setGeometry(10, 10, label, 30);
-    btnSub_->setGeometry(10 + label, 10, 30, 30);
-    txHands_->setGeometry(40 + label, 10, field - 60, 30);
-    btnAdd_->setGeometry(label + field - 20, 10, 30, 30);
-    labelHandsRange_->setGeometry(label + field + 14, 10, w - label - field - 20, 30);
-    differTitle_->setGeometry(10, 46, label, 30);
-    btnAllow_->setGeometry(10 + label, 50, 22, 22);
-    txMaxDiffer_->setGeometry(40 + label, 46, field - 60, 30);
-    labelDifferRange_->setGeometry(label + field + 14, 46, w - label - field - 20, 30);
-    fanTitle_->setGeometry(10, 82, label, 30);
-    btnDirect_->setGeometry(10 + label, 86, 22, 22);
-    txFanHand_->setGeometry(40 + label, 82, field - 60, 30);
-    labelFanDifferRange_->setGeometry(label + field + 14, 82, w - label - field - 20, 30);
-    btnPingCang_->setGeometry(10, qMin(height() - 34, 118), w - 20, 30);
+    const int y[] = {6, 44, 82};
+    handsTitle_->setGeometry(10, y[0], label, rowHeight);
+    btnSub_->setGeometry(10 + label, y[0], 30, rowHeight);
+    txHands_->setGeometry(40 + label, y[0], field, rowHeight);
+    btnAdd_->setGeometry(40 + label + field, y[0], 30, rowHeight);
+    labelHandsRange_->setGeometry(rangeX, y[0], range, rowHeight);
+    differTitle_->setGeometry(10, y[1], label, rowHeight);
+    btnAllow_->setGeometry(14 + label, y[1] + 4, 22, 22);
+    txMaxDiffer_->setGeometry(40 + label, y[1], field + 30, rowHeight);
+    labelDifferRange_->setGeometry(rangeX, y[1], range, rowHeight);
+    fanTitle_->setGeometry(10, y[2], label, rowHeight);
+    btnDirect_->setGeometry(14 + label, y[2] + 4, 22, 22);
+    txFanHand_->setGeometry(40 + label, y[2], field + 30, rowHeight);
+    labelFanDifferRange_->setGeometry(rangeX, y[2], range, rowHeight);
+    btnPingCang_->setGeometry(w - 10 - button, y[1], button, y[2] + rowHeight - y[1]);
 }
 
 void QuoteTrade_ClosePanel::btnSubClick()

@@ -72,25 +72,28 @@ QString QuoteTrade_HoldingCell::text(const QString& key) const
 void QuoteTrade_HoldingCell::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
-    const int w = width();
-    const int third = (w - 20) / 3;
+    // Three figures in columns, the row's buttons in a column of their own on the right.
+    const int w = width(), buttons = 84;
+    const int column = (w - 20 - buttons) / 3;
     buySellImage_->setGeometry(10, 8, 16, 16);
     commodityName_->setGeometry(32, 4, w / 2, 24);
-    goQuotation_->setGeometry(w - 170, 4, 80, 24);
-    panelButton_->setGeometry(w - 40, 4, 30, 24);
-    quantityTitle_->setGeometry(10, 30, third, 18);
-    averageTitle_->setGeometry(10 + third, 30, third, 18);
-    openAverageTitle_->setGeometry(10 + 2 * third, 30, third, 18);
-    quantity_->setGeometry(10, 48, third, 18);
-    averagePrice_->setGeometry(10 + third, 48, third, 18);
-    openAveragePrice_->setGeometry(10 + 2 * third, 48, third, 18);
-    closeTitle_->setGeometry(10, 72, 60, 24);
-    pingCangjia_->setGeometry(70, 72, third - 40, 24);
-    profitTitle_->setGeometry(10 + third + 20, 72, 60, 24);
-    floatingLP_->setGeometry(70 + third + 20, 72, third + 20, 24);
-    quickClose_->setGeometry(w - 80, 30, 70, 30);
-    extra_->setGeometry(w - 80, 64, 70, 0);
-    if (extra_->isVisible()) extra_->setGeometry(w - 170, 64, 80, 30);
+    goQuotation_->setGeometry(w - 130, 4, 70, 24);
+    panelButton_->setGeometry(w - 44, 4, 34, 24);
+    quantityTitle_->setGeometry(10, 30, column, 18);
+    averageTitle_->setGeometry(10 + column, 30, column, 18);
+    openAverageTitle_->setGeometry(10 + 2 * column, 30, column, 18);
+    quantity_->setGeometry(10, 48, column, 18);
+    averagePrice_->setGeometry(10 + column, 48, column, 18);
+    openAveragePrice_->setGeometry(10 + 2 * column, 48, column, 18);
+    const int half = 10 + (w - 20 - buttons) / 2;
+    closeTitle_->setGeometry(10, 72, 58, 24);
+    pingCangjia_->setGeometry(68, 72, half - 68, 24);
+    profitTitle_->setGeometry(half, 72, 76, 24);
+    // The figure may run under the button column unless a second button stands there.
+    const int profitEnd = extra_->isVisible() ? w - buttons : w - 10;
+    floatingLP_->setGeometry(half + 76, 72, qMax(0, profitEnd - half - 76), 24);
+    quickClose_->setGeometry(w - buttons + 4, 32, buttons - 14, 30);
+    extra_->setGeometry(w - buttons + 4, 66, buttons - 14, 30);
     if (panel_) panel_->setGeometry(0, kHeight, w, kOpenHeight - kHeight - 2);
 }
 

@@ -163,6 +163,7 @@ void QuoteTrade_OneOrderViewController::initView()
     labelDifferRange_->setText(QStringLiteral("(%1-%2)").arg(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMin, 0),
                                                               QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMax, 0)));
     userLine_->setText(QStringLiteral("%1  %2").arg(oneOrder_.marketName, oneOrder_.traderID));
+    userLine_->setAdjustsFontSizeToFitWidth(true);
     btnSubmit_->setTitle(text(isBuy() ? QStringLiteral("buyFlag") : QStringLiteral("sellFlag")));
     btnSubmit_->setTitleColor(Qt::white);
     btnCancel_->setTitle(text(QStringLiteral("cancelButtonTitile")));

@@ -64,8 +64,8 @@ void QuoteTrade_OrderCancelCell::resizeEvent(QResizeEvent* event)
     const QList<Label*> values = {quantity_, price_, stopLoss_, stopProfit_, orderType_, frozenFee_, frozenMargin_};
     for (int i = 0; i < values.size(); ++i) {
         const int x = 10 + (i % 2) * half, y = 38 + (i / 2) * 28;
-        titles_[i]->setGeometry(x, y, 70, 24);
-        values[i]->setGeometry(x + 70, y, half - 74, 24);
+        titles_[i]->setGeometry(x, y, 86, 24);
+        values[i]->setGeometry(x + 86, y, half - 90, 24);
     }
 }
 
