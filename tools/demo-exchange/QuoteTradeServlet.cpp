@@ -222,6 +222,23 @@ QString quoteNumber(double value)
     return QString::number(value, 'f', 2);
 }
 
+// The stamp a query sends back: -1 for none (the whole list).
+qint64 quoteSince(const XmlRequest& req)
+{
+    const QString mark = req.value(QStringLiteral("UT"));
+    return mark.isEmpty() ? -1 : mark.toLongLong();
+}
+
+// A listed reply's count and the stamp to send next time; a whole holdings list with no
+// line is the server's "no holdings".
+XmlReply quoteListed(const XmlRequest& req, XmlReply reply, int rows, qint64 since, qint64 stamp, bool holdings)
+{
+    if (holdings && since < 0 && rows == 0) return XmlReply::failure(req.protocol, -202, QStringLiteral("没有持仓信息"));
+    reply.result(QStringLiteral("TTLREC"), QString::number(rows));
+    reply.result(QStringLiteral("UT"), QString::number(stamp));
+    return reply;
+}
+
 } // namespace
 
 XmlReply QuoteTradeServlet::holdings(const XmlRequest& req) const
@@ -230,8 +247,7 @@ XmlReply QuoteTradeServlet::holdings(const XmlRequest& req) const
     if (sessionLost(req, &failure)) return failure;
     QMutexLocker lock(&mutex_);
     const Book& book = bookOf(req.value(QStringLiteral("U")));
-    const QString mark = req.value(QStringLiteral("UT"));
-    const qint64 since = mark.isEmpty() ? -1 : mark.toLongLong();
+    const qint64 since = quoteSince(req);
     XmlReply reply = XmlReply::success(req.protocol);
     int rows = 0;
     for (auto it = book.lineChanged.cbegin(); it != book.lineChanged.cend(); ++it) {
@@ -260,10 +276,7 @@ XmlReply QuoteTradeServlet::holdings(const XmlRequest& req) const
                    {QStringLiteral("COMM"), QStringLiteral("0.00")}});
         ++rows;
     }
-    if (since < 0 && rows == 0) return XmlReply::failure(req.protocol, -202, QStringLiteral("没有持仓信息"));
-    reply.result(QStringLiteral("TTLREC"), QString::number(rows));
-    reply.result(QStringLiteral("UT"), QString::number(stamp_));
-    return reply;
+    return quoteListed(req, reply, rows, since, stamp_, true);
 }
 
 XmlReply QuoteTradeServlet::holdingDetails(const XmlRequest& req) const
@@ -272,8 +285,7 @@ XmlReply QuoteTradeServlet::holdingDetails(const XmlRequest& req) const
     if (sessionLost(req, &failure)) return failure;
     QMutexLocker lock(&mutex_);
     const Book& book = bookOf(req.value(QStringLiteral("U")));
-    const QString mark = req.value(QStringLiteral("UT"));
-    const qint64 since = mark.isEmpty() ? -1 : mark.toLongLong();
+    const qint64 since = quoteSince(req);
     XmlReply reply = XmlReply::success(req.protocol);
     int rows = 0;
     for (const Position& p : book.positions) {
@@ -294,10 +306,7 @@ XmlReply QuoteTradeServlet::holdingDetails(const XmlRequest& req) const
                    {QStringLiteral("OI"), QStringLiteral("M3086001")}});
         ++rows;
     }
-    if (since < 0 && rows == 0) return XmlReply::failure(req.protocol, -202, QStringLiteral("没有持仓信息"));
-    reply.result(QStringLiteral("TTLREC"), QString::number(rows));
-    reply.result(QStringLiteral("UT"), QString::number(stamp_));
-    return reply;
+    return quoteListed(req, reply, rows, since, stamp_, true);
 }
 
 XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
@@ -384,8 +393,7 @@ XmlReply QuoteTradeServlet::orderQuery(const XmlRequest& req) const
     if (sessionLost(req, &failure)) return failure;
     QMutexLocker lock(&mutex_);
     const Book& book = bookOf(req.value(QStringLiteral("U")));
-    const QString mark = req.value(QStringLiteral("UT"));
-    const qint64 since = mark.isEmpty() ? -1 : mark.toLongLong();
+    const qint64 since = quoteSince(req);
     XmlReply reply = XmlReply::success(req.protocol);
     int rows = 0;
     for (const Order& o : book.orders) {
@@ -410,9 +418,7 @@ XmlReply QuoteTradeServlet::orderQuery(const XmlRequest& req) const
                    {QStringLiteral("OBD"), QStringLiteral("1")}});
         ++rows;
     }
-    reply.result(QStringLiteral("TTLREC"), QString::number(rows));
-    reply.result(QStringLiteral("UT"), QString::number(stamp_));
-    return reply;
+    return quoteListed(req, reply, rows, since, stamp_, false);
 }
 
 XmlReply QuoteTradeServlet::withdraw(const XmlRequest& req)

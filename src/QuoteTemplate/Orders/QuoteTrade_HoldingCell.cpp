@@ -180,7 +180,6 @@ void QuoteTrade_HoldingCell::senderOrder()
 {
     if (!holding_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
-    const auto session = memory->session();
     Order order;
     order.buy = !holding_->isBuy();
     order.commodityID = holding_->commodityID;
@@ -194,37 +193,11 @@ void QuoteTrade_HoldingCell::senderOrder()
     order.dotDiff = QStringLiteral("1000");
     order.closeMode = QStringLiteral("1");
     const QuoteTradeProfile profile = profile_;
-    const QString trader = session->traderID, sessionText = session->sessionText();
-    std::weak_ptr<QuoteTrade_MemoryData> weak = memory;
-    QPointer<QuoteTrade_HoldingCell> self(this);
-    QuoteOrderSupport::sendOrder(
-        lock_, this, session->httpTrade,
-        [profile, order, trader, sessionText, weak]() mutable {
-            if (const auto m = weak.lock()) order.otherID = QuoteOrderSupport::otherID(*m);
-            auto r = profile.makeRecord<QuoteTrade_OrderSSubmitRequestVO>(QStringLiteral("OrderSSubmitRequestVO"));
-            fill(*r, order, profile, trader, sessionText);
-            return r;
-        },
-        [self, profile](QuoteOrderSupport::OrderReply reply) {
-            if (!self) return;
-            const QString name = profile.module.className(QStringLiteral("SJJC_HoldingCell"));
-            if (!reply.ok()) {
-                const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
-                QORV_LOG_ERROR("%@ occur error=%@", name, message);
-                QuoteTrade_ProcessErrorTool(profile).processNSError(message);
-                if (HttpTrade::requestWasSent(*reply.error))
-                    ModuleNotifications::post(profile.module, profile.orderStatusNotification, static_cast<QObject*>(self));
-                return;
-            }
-            const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (code < 0) {
-                QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply->result->retMessage);
-                return;
-            }
-            ModuleNotifications::post(profile.module, profile.orderStatusNotification, static_cast<QObject*>(self));
-            QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(
-                                                      QStringLiteral("closeOrdersubmit_success")));
-        });
+    QuoteOrderSupport::sendSessionOrder(profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")),
+                                        order, [profile] {
+                                            QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(
+                                                                                      QStringLiteral("closeOrdersubmit_success")));
+                                        });
 }
 
 QuoteTrade_ClosePanel* QuoteTrade_HoldingCell::initShiJiaPingCangView()

@@ -1,6 +1,9 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 
+#include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "platform/DispatchQueue.h"
@@ -107,6 +110,42 @@ bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade>
         });
     });
     return true;
+}
+
+bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
+                      QuoteMarketOrder::Order order, std::function<void()> accepted)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile);
+    const auto session = memory->session();
+    const QString trader = session->traderID, sessionText = session->sessionText();
+    std::weak_ptr<QuoteTrade_MemoryData> weak = memory;
+    QPointer<QObject> poster(form);
+    return sendOrder(
+        lock, form, session->httpTrade,
+        [profile, order, trader, sessionText, weak]() mutable {
+            if (const auto m = weak.lock()) order.otherID = otherID(*m);
+            auto r = profile.makeRecord<QuoteTrade_OrderSSubmitRequestVO>(QStringLiteral("OrderSSubmitRequestVO"));
+            QuoteMarketOrder::fill(*r, order, profile, trader, sessionText);
+            return r;
+        },
+        [profile, sender, poster, accepted = std::move(accepted)](OrderReply reply) {
+            const QuoteTrade_ProcessErrorTool tool(profile);
+            if (!reply.ok()) {
+                const QString message = orderFailureText(profile, *reply.error);
+                QORV_LOG_ERROR("%@ occur error=%@", sender, message);
+                tool.processNSError(message);
+                if (HttpTrade::requestWasSent(*reply.error))
+                    ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster.data());
+                return;
+            }
+            const qint64 code = reply->result ? reply->result->retCode() : 0;
+            if (code < 0) {
+                tool.processErrorResponse(code, reply->result->retMessage);
+                return;
+            }
+            ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster.data());
+            if (accepted) accepted();
+        });
 }
 
 } // namespace qorv::QuoteOrderSupport

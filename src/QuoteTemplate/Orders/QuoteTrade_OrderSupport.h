@@ -3,6 +3,7 @@
 // filters of their fields, the check-box look, where a confirmation card and a result
 // alert show, and the counterpart member an order names.
 #include "HttpTrade/HttpTrade.h"
+#include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 
@@ -49,6 +50,14 @@ using OrderReply = TypedReply<QuoteTrade_OrderSSubmitResponseVO>;
 bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
                std::function<void(OrderReply)> done);
+
+// One order of the module's session from a form (the counterpart member asked on the
+// worker), answered as every such form answers: a transport failure logged for sender and
+// shown (the order lists asked again once the order had gone out whole), a refusal to the
+// module's error presenter (re-logon codes end the session), an acceptance posted with the
+// order-status notification (form as its object) before accepted runs.
+bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
+                      QuoteMarketOrder::Order order, std::function<void()> accepted);
 
 } // namespace QuoteOrderSupport
 

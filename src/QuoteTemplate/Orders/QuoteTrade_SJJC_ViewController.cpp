@@ -243,39 +243,12 @@ void QuoteTrade_SJJC_OrderCell::submitOrder()
     order.open = true;
     order.dotDiff = dotDiff(btnAllow_->isSelected(), txMaxDiffer_->text());
     order.closeMode = QStringLiteral("1");
-    const auto session = memory->session();
     const QuoteTradeProfile profile = profile_;
-    const QString trader = session->traderID, sessionText = session->sessionText();
-    std::weak_ptr<QuoteTrade_MemoryData> weak = memory;
     QPointer<QuoteTrade_SJJC_OrderCell> self(this);
-    QuoteOrderSupport::sendOrder(
-        lock_, this, session->httpTrade,
-        [profile, order, trader, sessionText, weak]() mutable {
-            if (const auto m = weak.lock()) order.otherID = QuoteOrderSupport::otherID(*m);
-            auto r = profile.makeRecord<QuoteTrade_OrderSSubmitRequestVO>(QStringLiteral("OrderSSubmitRequestVO"));
-            fill(*r, order, profile, trader, sessionText);
-            return r;
-        },
-        [self, profile](QuoteOrderSupport::OrderReply reply) {
-            if (!self) return;
-            if (!reply.ok()) {
-                const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
-                QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), message);
-                QuoteTrade_ProcessErrorTool(profile).processNSError(message);
-                if (HttpTrade::requestWasSent(*reply.error))
-                    ModuleNotifications::post(profile.module, profile.orderStatusNotification, static_cast<QObject*>(self));
-                return;
-            }
-            const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (code < 0) {
-                // The form keeps its input.
-                QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply->result->retMessage);
-                return;
-            }
-            ModuleNotifications::post(profile.module, profile.orderStatusNotification, static_cast<QObject*>(self));
-            self->txHands_->setText(QString(QLatin1String("")));
-            QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(profile.orderSuccessKey));
-        });
+    QuoteOrderSupport::sendSessionOrder(profile_, lock_, this, objectName(), order, [self, profile] {
+        if (self) self->txHands_->setText(QString(QLatin1String("")));
+        QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(profile.orderSuccessKey));
+    });
 }
 
 // ------------------------------------------------------------------------------ the tab
@@ -462,7 +435,7 @@ QWidget* QuoteTrade_SJJC_ViewController::cellForRowAtIndexPath(TableView* table,
     if (!cell) {
         cell = new QuoteTrade_HoldingCell(profile(), id);
         connect(cell, &QuoteTrade_HoldingCell::panelToggled, this, &QuoteTrade_SJJC_ViewController::shiJiaPingCangBtnClick);
-        connect(cell, &QuoteTrade_HoldingCell::quotationAsked, this, &QuoteTrade_SJJC_ViewController::goQuotation);
+        connect(cell, &QuoteTrade_HoldingCell::quotationAsked, this, [this](const QString& id) { goQuotation(id); });
     }
     cell->setHost(this);
     cell->removePanel();
@@ -501,24 +474,6 @@ void QuoteTrade_SJJC_ViewController::togglePanel(int section)
     // Only one panel is ever open.
     openSection_ = openSection_ == section ? -1 : section;
     table_->reloadData();
-}
-
-void QuoteTrade_SJJC_ViewController::goQuotation(const QString& commodityID)
-{
-    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-    const auto s = memory->session();
-    if (!s->tradeManagerCommunicate) return;
-    TradeVO trade;
-    trade.tradeModeID = profile().module.tradeModeID;
-    trade.marketID = s->marketID;
-    trade.commodityID = commodityID;
-    ViewController* quotation = s->tradeManagerCommunicate->gotoQuotation(trade);
-    if (!quotation) return;
-    quotation->setHidesBottomBarWhenPushed(true);
-    NavigationController* nav = navigationController();
-    if (!nav && parentViewController()) nav = parentViewController()->navigationController();
-    if (nav) nav->pushViewController(quotation, true);
-    else delete quotation;
 }
 
 } // namespace qorv

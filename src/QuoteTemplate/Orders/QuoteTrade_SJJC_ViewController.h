@@ -97,7 +97,6 @@ public:
     int openSection() const { return openSection_; }
     void shiJiaPingCangBtnClick(QuoteTrade_HoldingCell* cell);
     void togglePanel(int section);
-    void goQuotation(const QString& commodityID);
     void cancelGuidePage();
     QWidget* guideOverlay() const { return guide_; }
 
