@@ -2,6 +2,11 @@
 // The quote M6 module's classes: each is the quote template's role under the module's
 // profile, named as the module names it.
 #include "QuoteM6/QuoteM6_Profile.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
+#include "QuoteTemplate/Orders/QuoteTrade_HoldingCell.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
+#include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_Fund.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
@@ -106,6 +111,72 @@ class QuoteM6_MainViewController : public QuoteTrade_MainViewController {
 public:
     explicit QuoteM6_MainViewController(QWidget* parent = nullptr)
         : QuoteTrade_MainViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+// ---- order entry
+class QuoteM6_SJJC_ViewController : public QuoteTrade_SJJC_ViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_SJJC_ViewController(QWidget* parent = nullptr)
+        : QuoteTrade_SJJC_ViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_SJJC_OrderCell : public QuoteTrade_SJJC_OrderCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_SJJC_OrderCell(QWidget* parent = nullptr) : QuoteTrade_SJJC_OrderCell(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_SJJC_HoldingCell : public QuoteTrade_HoldingCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_SJJC_HoldingCell(QWidget* parent = nullptr)
+        : QuoteTrade_HoldingCell(quoteM6Profile(), QStringLiteral("QuoteM6_SJJC_HoldingCell"), parent)
+    {
+    }
+};
+
+// The close panel of a holding detail (by its holding number).
+class QuoteM6_SJPC_OrderView : public QuoteTrade_ClosePanel {
+    Q_OBJECT
+public:
+    explicit QuoteM6_SJPC_OrderView(const QuoteTrade_HoldingDetailsInfo& detail, QWidget* parent = nullptr)
+        : QuoteTrade_ClosePanel(quoteM6Profile(), Strategy::detail(quoteM6Profile(), detail), parent)
+    {
+    }
+};
+
+// The close panel of a holdings-summary row (by commodity and side).
+class QuoteM6_SJPC_HoldingOrderView : public QuoteTrade_ClosePanel {
+    Q_OBJECT
+public:
+    explicit QuoteM6_SJPC_HoldingOrderView(const QuoteTrade_HoldingInfo& row, QWidget* parent = nullptr)
+        : QuoteTrade_ClosePanel(quoteM6Profile(), Strategy::summary(quoteM6Profile(), row), parent)
+    {
+    }
+};
+
+class QuoteM6_OrderCancelVC : public QuoteTrade_OrderCancelVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_OrderCancelVC(QWidget* parent = nullptr) : QuoteTrade_OrderCancelVC(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_OrderCancelCell : public QuoteTrade_OrderCancelCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_OrderCancelCell(QWidget* parent = nullptr) : QuoteTrade_OrderCancelCell(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_OneOrderViewController : public QuoteTrade_OneOrderViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_OneOrderViewController(QWidget* parent = nullptr)
+        : QuoteTrade_OneOrderViewController(quoteM6Profile(), parent)
     {
     }
 };

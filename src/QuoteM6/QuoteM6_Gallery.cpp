@@ -1,9 +1,12 @@
 #include "QuoteM6/QuoteM6_Gallery.h"
 
 #include "QuoteM6/QuoteM6_Classes.h"
+#include "QuoteM6/QuoteM6_Records.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+
+#include <QCoreApplication>
 
 namespace qorv {
 
@@ -27,6 +30,12 @@ void quoteM6DemoSession(double buy, double sell)
         row->commodityID = QString::fromLatin1(n[0]);
         row->commodityName = QString::fromUtf8(n[1]);
         row->spread = QString::fromLatin1(n[2]);
+        row->ctrtSize = QStringLiteral("10");
+        row->pMinOrder = QStringLiteral("1");
+        row->pMaxOrder = QStringLiteral("100");
+        row->userQuoteDotDiffMIN = QStringLiteral("0");
+        row->userQuoteDotDiffMAX = QStringLiteral("10");
+        row->userQuoteDotDiffDefault = QStringLiteral("5");
         rows.append(row);
     }
     memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
@@ -36,7 +45,102 @@ void quoteM6DemoSession(double buy, double sell)
     item->sellPrice = sell;
     item->highPrice = 392.5;
     item->lowPrice = 381.25;
-    memory->storeQuotations({item}, memory->epoch());
+    auto silver = std::make_shared<QuoteTrade_QuotationItem>();
+    silver->commodtityID = QStringLiteral("AG100");
+    silver->buyPrice = 5321;
+    silver->sellPrice = 5319;
+    memory->storeQuotations({item, silver}, memory->epoch());
+    memory->setCommodityInfo(memory->getCommodityInfoWith(QStringLiteral("XAU300")));
+}
+
+template <typename Reply, typename Request>
+Reply quoteM6GalleryReply(const QString& protocol, const QString& body)
+{
+    Reply reply;
+    const Request request;
+    reply.setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='%1'>%2"
+                                            "</REP></DWIK_MOBILE>")
+                                 .arg(protocol, body),
+                             &request);
+    return reply;
+}
+
+QWidget* quoteM6InWindow(ViewController* screen)
+{
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    screen->loadViewIfNeeded();
+    return window;
+}
+
+// The market-open tab with two holdings, the first one's close panel open when asked.
+QWidget* quoteM6OpenTab(bool panel)
+{
+    quoteM6DemoSession(386.10, 386.60);
+    QuoteM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
+    auto* screen = new QuoteM6_SJJC_ViewController;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->holdingsAnswered(
+        quoteM6GalleryReply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
+            QStringLiteral("hold_query"),
+            QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
+                           "<REC><COI>AG100</COI><BS>1</BS><HQ>3</HQ><OA>5300.00</OA><AH>5300.00</AH></REC>"
+                           "<REC><COI>XAU300</COI><BS>2</BS><HQ>2</HQ><OA>390.20</OA><AH>390.20</AH></REC>"
+                           "</RESULTLIST>")),
+        true);
+    QCoreApplication::sendPostedEvents();
+    if (panel) screen->togglePanel(1);
+    return window;
+}
+
+QWidget* quoteM6CancelTab()
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_OrderCancelVC;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->ordersAnswered(quoteM6GalleryReply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
+        QStringLiteral("my_order_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                       "<REC><ON>70002</ON><OS>1</OS><BS>2</BS><OC>1</OC><OTY>2</OTY><COI>XAU300</COI><OP>392.00</OP>"
+                       "<FM>78.40</FM><FF>0.24</FF><OQ>2</OQ><SL>396.00</SL><SP>0</SP></REC>"
+                       "<REC><ON>70001</ON><OS>1</OS><BS>1</BS><OC>1</OC><OTY>2</OTY><COI>AG100</COI><OP>5280.00</OP>"
+                       "<FM>528.00</FM><FF>1.58</FF><OQ>1</OQ><SL>0</SL><SP>0</SP></REC></RESULTLIST>")));
+    return window;
+}
+
+// The quick order screen over a detail's lower part, its commodity and first price in.
+QWidget* quoteM6QuickScreen(quint64 side, bool closing)
+{
+    auto* host = new ViewController;
+    auto* window = new MainWindow;
+    window->setRootViewController(host);
+    OneOrderVO order;
+    order.traderID = QStringLiteral("880000000001");
+    order.sessionID = QStringLiteral("1");
+    order.marketName = QStringLiteral("示范报价市场");
+    order.commodityID = QStringLiteral("XAU300");
+    order.buyOrSell = side;
+    auto* screen = new QuoteM6_OneOrderViewController;
+    screen->setOneOrder(order);
+    // No server: the start tasks fail quietly and the record and price are handed in.
+    screen->setCommunicateURL(QStringLiteral("http://127.0.0.1:9/gallery"));
+    host->addChildViewController(screen);
+    screen->setParent(host);
+    screen->setGeometry(0, 520, 390, 230);
+    screen->loadViewIfNeeded();
+    auto info = std::make_shared<QuoteTrade_CommodityQueryInfo>();
+    info->commodityID = QStringLiteral("XAU300");
+    info->commodityName = QStringLiteral("黄金");
+    info->pMinOrder = QStringLiteral("1");
+    info->pMaxOrder = QStringLiteral("100");
+    info->userQuoteDotDiffMIN = QStringLiteral("0");
+    info->userQuoteDotDiffMAX = QStringLiteral("10");
+    info->userQuoteDotDiffDefault = QStringLiteral("5");
+    screen->commodityArrived(info);
+    screen->priceArrived(386.60, 386.10);
+    if (closing) screen->ZJJCButtonClick();
+    screen->show();
+    return window;
 }
 
 QWidget* quoteM6MainScreen(double firstBuy, double buy, double sell)
@@ -65,6 +169,13 @@ void registerQuoteM6Gallery()
                   [] { return quoteM6MainScreen(385.00, 386.10, 386.60); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_MainViewController-falling"),
                   [] { return quoteM6MainScreen(387.00, 386.10, 386.60); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_SJJC_ViewController"), [] { return quoteM6OpenTab(false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_SJPC_HoldingOrderView"), [] { return quoteM6OpenTab(true); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OrderCancelVC"), [] { return quoteM6CancelTab(); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OneOrderViewController"),
+                  [] { return quoteM6QuickScreen(0, false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OneOrderViewController-sellClose"),
+                  [] { return quoteM6QuickScreen(1, true); }});
 }
 
 } // namespace qorv

@@ -14,6 +14,13 @@
 namespace qorv {
 
 class QuoteTrade_MemoryData;
+class QuoteTrade_HoldingInfo;
+class QuoteTrade_OrderSSubmitRequestVO;
+class ViewController;
+
+// How a market-order form writes the price it sends: "%f" (six decimals), the number's
+// shortest text (3421, 3421.5), or the text its price label shows.
+enum class QuotePriceText { SixDecimals, Shortest, Label };
 
 // One field of a quotation item on the wire, in the order a module's server writes them.
 enum class QuoteItemField {
@@ -106,6 +113,41 @@ struct QuoteTradeProfile {
     // The quote header shows an arrow beside each side's price (else one beside the
     // latest price).
     bool perSideArrows = false;
+
+    // ---- market orders
+    // Each form's price text.
+    struct PriceTexts {
+        QuotePriceText openForm = QuotePriceText::SixDecimals;
+        QuotePriceText quickClose = QuotePriceText::SixDecimals;
+        QuotePriceText closePanel = QuotePriceText::Shortest;
+        QuotePriceText quickScreen = QuotePriceText::Label;
+    };
+    PriceTexts priceTexts;
+    // The message key of an accepted opening.
+    QString orderSuccessKey = QStringLiteral("tradeSuccess");
+    // Whether the open form's deviation box starts ticked.
+    bool deviationStartsOn = false;
+    // A pause of the cancel tab before it queries after a notification (ms; 0: none).
+    int cancelTabPauseMs = 0;
+    // Adds the module's own elements to an "orders" document (react's part-trade choice);
+    // closing tells a close from an opening.
+    std::function<void(QuoteTrade_OrderSSubmitRequestVO&, bool closing)> completeOrder;
+    // Notifications the order screens post and observe.
+    QString orderStatusNotification = QStringLiteral("broadcast_order_status");
+    QString holdStatusNotification = QStringLiteral("broadcast_hold_status");
+    // What has the holdings under the open form queried again (react: trade management's
+    // new-trade notification).
+    QString holdingsRefreshNotification = QStringLiteral("broadcast_trade");
+    // Holding rows: whether the system's state lets a row close (empty: always), and one
+    // more row action (a title key and what it does for the row's holding).
+    std::function<bool()> holdingRowsTradable;
+    struct RowAction {
+        QString titleKey;
+        std::function<void(const QuoteTrade_HoldingInfo&, ViewController* host)> run;
+    };
+    RowAction extraHoldingAction;
+    // Whether holdings replies are whole lists without an update mark (each reply replaces).
+    bool holdingsWithoutUpdateMark = false;
 
     // Records are made as the module's twins ("QuoteM6_" + role) when the module declares
     // them, else as the template's ("QuoteTrade_" + role).

@@ -1,8 +1,11 @@
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 
+#include "FrameworkInterface/FrameworkProtocols.h"
+#include "FrameworkInterface/HandOffRecords.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/NavigationController.h"
 
 namespace qorv {
 
@@ -31,6 +34,24 @@ ModuleBaseVC::Hooks QuoteTrade_BaseVC::sessionHooks(const QuoteTradeProfile& pro
 QString QuoteTrade_BaseVC::getCommodityNameWith(const QString& commodityID) const
 {
     return sessionHooks(profile_).commodityName(commodityID);
+}
+
+void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
+    const auto s = memory->session();
+    if (!s->tradeManagerCommunicate) return;
+    TradeVO trade;
+    trade.tradeModeID = profile_.module.tradeModeID;
+    trade.marketID = s->marketID;
+    trade.commodityID = commodityID;
+    ViewController* quotation = s->tradeManagerCommunicate->gotoQuotation(trade);
+    if (!quotation) return;
+    quotation->setHidesBottomBarWhenPushed(true);
+    NavigationController* nav = navigationController();
+    if (!nav && parentViewController()) nav = parentViewController()->navigationController();
+    if (nav) nav->pushViewController(quotation, true);
+    else delete quotation;
 }
 
 void QuoteTrade_BaseVC::viewDidLoad()

@@ -19,6 +19,9 @@ public:
     static Hooks sessionHooks(const QuoteTradeProfile& profile);
     // The commodity's name from the module's list, or null when the list lacks it.
     QString getCommodityNameWith(const QString& commodityID) const;
+    // Asks trade management for the commodity's quotation screen of the module's market and
+    // pushes it, its bottom bar hidden, on this screen's (or its container's) navigation.
+    void goQuotation(const QString& commodityID);
     // The empty-data band, hidden until a list screen shows it.
     NoDataView* headerView() const { return headerView_; }
 

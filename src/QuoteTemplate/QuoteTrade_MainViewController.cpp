@@ -311,19 +311,8 @@ void QuoteTrade_MainViewController::segmentDidChange(int index)
 
 void QuoteTrade_MainViewController::buttonGoQuotation()
 {
-    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-    const auto s = memory->session();
-    if (!s->tradeManagerCommunicate) return;
-    TradeVO trade;
-    trade.tradeModeID = profile().module.tradeModeID;
-    trade.marketID = s->marketID;
-    const auto chosen = memory->commodityInfo();
-    trade.commodityID = chosen ? chosen->commodityID : QString();
-    ViewController* quotation = s->tradeManagerCommunicate->gotoQuotation(trade);
-    if (!quotation) return;
-    quotation->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController()) nav->pushViewController(quotation, true);
-    else delete quotation;
+    const auto chosen = QuoteTrade_MemoryData::forProfile(profile())->commodityInfo();
+    goQuotation(chosen ? chosen->commodityID : QString());
 }
 
 int QuoteTrade_MainViewController::numberOfRowsInComponent(PickerView*, int)

@@ -3,6 +3,7 @@
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
 #include "QuoteTemplate/QuoteTrade_Fund.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
@@ -121,6 +122,10 @@ ViewController* QuoteTrade_TradeInterface::getQuickTradeViewByTradeVO(const OneO
     MainQueue::sync([&] {
         const auto& s = profile_.quickOrder;
         if (Storyboard::contains(s.storyboard, s.identifier)) screen = Storyboard::instantiate(s.storyboard, s.identifier);
+        if (auto* quick = qobject_cast<QuoteTrade_OneOrderViewController*>(screen)) {
+            quick->setOneOrder(order);
+            quick->setCommunicateURL(url);
+        }
         if (!screen)
             screen = new PlaceholderViewController(s.identifier, QStringLiteral("%1 %2").arg(order.commodityID, url));
     });

@@ -75,7 +75,8 @@ std::optional<QString> QuickPanelBase::tappedPriceText(const Notification& n)
 void QuickPanelBase::open(const QString& url)
 {
     httpTrade_ = std::make_shared<HttpTrade>(url);
-    if (priceObserver_) return;
+    // A panel that takes its price elsewhere (its own quotation loop) hears no taps.
+    if (priceObserver_ || !hooks_.tappedPrice) return;
     QPointer<ViewController> panel = panel_;
     priceObserver_ = NotificationCenter::defaultCenter().addObserver(
         QStringLiteral("quotationSenderPrice"), panel_, [this, panel](const Notification& n) {

@@ -35,7 +35,8 @@ public:
         // The module's re-logon road for a refusal with one of its re-logon codes; false
         // when the module has no session to end (the message is shown instead).
         std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
-        // A tapped price, GUI thread, as the text of the number received.
+        // A tapped price, GUI thread, as the text of the number received. Empty: the panel
+        // does not observe tapped prices at all.
         std::function<void(const QString& price)> tappedPrice;
     };
 

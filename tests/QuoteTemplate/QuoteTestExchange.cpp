@@ -149,6 +149,12 @@ QuoteTradeServer::QuoteTradeServer()
     server.setHandler([this](const RecordedRequest& request) {
         const QString protocol = quoteProtocolOf(request);
         FakeReply reply;
+        bool wait = false;
+        {
+            QMutexLocker lock(&mutex_);
+            wait = !held_.isEmpty() && protocol == held_;
+        }
+        if (wait) gate_.tryAcquire(1, 10000);
         QMutexLocker lock(&mutex_);
         const QList<QByteArray> script = scripts_.value(protocol);
         const int n = served_[protocol]++;
@@ -162,6 +168,21 @@ QuoteTradeServer::QuoteTradeServer()
         if (protocol.startsWith(QLatin1String("bin"))) reply.contentType = QStringLiteral("application/octet-stream");
         return reply;
     });
+}
+
+void QuoteTradeServer::hold(const QString& protocol)
+{
+    QMutexLocker lock(&mutex_);
+    held_ = protocol;
+}
+
+void QuoteTradeServer::release()
+{
+    {
+        QMutexLocker lock(&mutex_);
+        held_.clear();
+    }
+    gate_.release(100);
 }
 
 void QuoteTradeServer::script(const QString& protocol, const QList<QByteArray>& replies)

@@ -10,6 +10,7 @@
 #include "support/RecordingHost.h"
 
 #include <QMutex>
+#include <QSemaphore>
 #include <QStringList>
 #include <QThread>
 
@@ -59,6 +60,9 @@ public:
     // none, unless scripted already).
     void scriptStart(const QString& tradeDay, const QString& rows);
     int count(const QString& protocol) const;
+    // Holds the replies of one protocol until release() (bounded: ten seconds).
+    void hold(const QString& protocol);
+    void release();
     // The protocols asked, in order ("bin11" for a quotation request).
     QStringList protocols() const;
     // The XML documents (or byte bodies, as Latin-1) of one protocol, in order.
@@ -68,6 +72,8 @@ private:
     mutable QMutex mutex_;
     QMap<QString, QList<QByteArray>> scripts_;
     QMap<QString, int> served_;
+    QString held_;
+    QSemaphore gate_;
 
 public:
     FakeHttpServer server;

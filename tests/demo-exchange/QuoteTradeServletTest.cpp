@@ -188,3 +188,80 @@ TEST_F(QuoteTradeServletTest, TradeDayFollowsTheControlProtocol)
     EXPECT_LE(nextDay.dayOfWeek(), 5);
     EXPECT_EQ(next.element(QStringLiteral("TD")), after.tradeDay);
 }
+
+namespace {
+
+// The buy and sell prices of a commodity now, from the servlet's own quotation.
+QPair<double, double> quoteNow(const BinaryReply& r, const QString& id)
+{
+    for (const QuoteItem& i : r.items)
+        if (i.id == id) return {i.buy, i.sell};
+    return {0, 0};
+}
+
+} // namespace
+
+// Market orders: an opening at the quote within the deviation makes a holding; a price
+// outside it is refused; closes take holdings by commodity and side or by number, never
+// more than held; the holdings queries answer by stamp, a closed line with HQ 0.
+TEST_F(QuoteTradeServletTest, MarketOrdersAndHoldingsByStamp)
+{
+    const QString id = QStringLiteral("310002");
+    const auto order = [&](const QString& bs, const QString& price, const QString& quantity, const QString& os,
+                           const QString& d, const QString& cm = QStringLiteral("1"), const QString& hn = QString()) {
+        return signedIn(QStringLiteral("orders"), {{"BS", bs}, {"COI", id}, {"OP", price}, {"OQ", quantity},
+                                                   {"OS", os}, {"D", d}, {"CM", cm}, {"HN", hn}});
+    };
+    // Far from any quote, even with a deviation: refused.
+    EXPECT_EQ(order("1", "1", "2", "1", "5").code(), -12);
+    // A deviation of a thousand steps takes whatever the walk did meanwhile.
+    const BinaryReply now = post(quoteRequest(1, QStringLiteral("demo001"), session, id));
+    const auto [buy, sell] = quoteNow(now, id);
+    ASSERT_GT(sell, 0);
+    EXPECT_EQ(order("1", QString::number(buy), "3", "1", "1000").code(), 0);
+    EXPECT_EQ(order("1", QString::number(buy), "2", "1", "1000").code(), 0);
+    EXPECT_EQ(signedIn(QStringLiteral("orders"), {{"BS", "1"}, {"COI", "999"}, {"OP", "1"}, {"OQ", "1"}, {"OS", "1"},
+                                                  {"D", "1000"}}).code(), -11);
+
+    const auto whole = signedIn(QStringLiteral("hold_query"), {{"UT", QString()}});
+    EXPECT_EQ(whole.all(QStringLiteral("HQ")), QStringList{QStringLiteral("5")});
+    const QString mark = whole.element(QStringLiteral("UT"));
+    const auto details = signedIn(QStringLiteral("holddetail_query"), {{"UT", QString()}});
+    ASSERT_EQ(details.all(QStringLiteral("HN")).size(), 2);
+    const QString second = details.all(QStringLiteral("HN")).at(1);
+
+    // Closing more than held is refused; by number, at most that holding.
+    EXPECT_EQ(order("2", QString::number(sell), "6", "2", "1000").code(), -13);
+    EXPECT_EQ(order("2", QString::number(sell), "3", "2", "1000", "2", second).code(), -13);
+    EXPECT_EQ(order("2", QString::number(sell), "2", "2", "1000", "2", second).code(), 0);
+    const auto changedDetail = signedIn(QStringLiteral("holddetail_query"), {{"UT", mark}});
+    EXPECT_EQ(changedDetail.all(QStringLiteral("HN")), QStringList{second});
+    EXPECT_EQ(changedDetail.all(QStringLiteral("HQ")), QStringList{QStringLiteral("0")});
+    const auto changed = signedIn(QStringLiteral("hold_query"), {{"UT", mark}});
+    EXPECT_EQ(changed.all(QStringLiteral("HQ")), QStringList{QStringLiteral("3")});
+    const QString mark2 = changed.element(QStringLiteral("UT"));
+    EXPECT_TRUE(signedIn(QStringLiteral("hold_query"), {{"UT", mark2}}).all(QStringLiteral("HQ")).isEmpty());
+
+    // The rest by commodity and side: the line reports HQ 0, the whole list is empty.
+    EXPECT_EQ(order("2", QString::number(sell), "3", "2", "1000").code(), 0);
+    EXPECT_EQ(signedIn(QStringLiteral("hold_query"), {{"UT", mark2}}).all(QStringLiteral("HQ")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(signedIn(QStringLiteral("hold_query"), {{"UT", QString()}}).code(), -202);
+}
+
+// Each trader starts with one resting order; "order_wd" withdraws it once; the orders
+// query answers by stamp.
+TEST_F(QuoteTradeServletTest, RestingOrderAndWithdrawal)
+{
+    const auto all = signedIn(QStringLiteral("my_order_query"), {{"UT", QString()}});
+    ASSERT_EQ(all.all(QStringLiteral("ON")).size(), 1);
+    EXPECT_EQ(all.all(QStringLiteral("OS")), QStringList{QStringLiteral("1")});
+    const QString number = all.element(QStringLiteral("ON"));
+    const QString mark = all.element(QStringLiteral("UT"));
+    EXPECT_TRUE(signedIn(QStringLiteral("my_order_query"), {{"UT", mark}}).all(QStringLiteral("ON")).isEmpty());
+    EXPECT_EQ(signedIn(QStringLiteral("order_wd"), {{"ON", number}}).code(), 0);
+    EXPECT_EQ(signedIn(QStringLiteral("order_wd"), {{"ON", number}}).code(), -21);
+    EXPECT_EQ(signedIn(QStringLiteral("order_wd"), {{"ON", QStringLiteral("1")}}).code(), -22);
+    const auto changed = signedIn(QStringLiteral("my_order_query"), {{"UT", mark}});
+    EXPECT_EQ(changed.all(QStringLiteral("ON")), QStringList{number});
+    EXPECT_EQ(changed.all(QStringLiteral("OS")), QStringList{QStringLiteral("3")});
+}

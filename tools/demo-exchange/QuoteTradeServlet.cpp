@@ -79,6 +79,10 @@ void QuoteTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
     registry.add(path, QStringLiteral("hold_query"), [this](const XmlRequest& r) { return holdings(r); });
     registry.add(path, QStringLiteral("otherfirm_query"), [this](const XmlRequest& r) { return otherFirm(r); });
+    registry.add(path, QStringLiteral("holddetail_query"), [this](const XmlRequest& r) { return holdingDetails(r); });
+    registry.add(path, QStringLiteral("orders"), [this](const XmlRequest& r) { return marketOrder(r); });
+    registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orderQuery(r); });
+    registry.add(path, QStringLiteral("order_wd"), [this](const XmlRequest& r) { return withdraw(r); });
     registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) {
         XmlReply reply = XmlReply::success(r.protocol);
         reply.result(QStringLiteral("TD"), advanceTradeDay());
@@ -170,12 +174,267 @@ XmlReply QuoteTradeServlet::firmInfo(const XmlRequest& req) const
     return reply;
 }
 
+QuoteTradeServlet::Book& QuoteTradeServlet::bookOf(const QString& trader) const
+{
+    auto it = books_.find(trader);
+    if (it != books_.end()) return *it;
+    // A new trader starts with one resting limit order, so the cancel tab has a row.
+    Book book;
+    Order resting;
+    resting.number = QString::number(nextOrder_++);
+    resting.commodity = QString::fromLatin1(kQuoteTerms[0].code);
+    resting.buy = true;
+    resting.settle = 1;
+    resting.type = 2;
+    resting.state = 1;
+    resting.quantity = 1;
+    double buy = 0, sell = 0, step = 0;
+    resting.price = quoteOf(resting.commodity, &buy, &sell, &step) ? onStep(sell - 20 * step, step) : 1000;
+    resting.time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    resting.changed = ++stamp_;
+    book.orders.append(resting);
+    return *books_.insert(trader, book);
+}
+
+bool QuoteTradeServlet::quoteOf(const QString& code, double* buy, double* sell, double* step) const
+{
+    const QuoteTerms* terms = quoteTermsOf(code);
+    if (!terms) return false;
+    for (const QuoteCommodity& c : market_()) {
+        if (c.code != code || !(c.price > 0)) continue;
+        *step = QString::fromLatin1(terms->spread).toDouble();
+        *buy = onStep(c.price + *step, *step);
+        *sell = onStep(c.price - *step, *step);
+        return *sell > 0;
+    }
+    return false;
+}
+
+namespace {
+
+QString quoteLineKey(const QString& commodity, bool buy)
+{
+    return commodity + (buy ? QStringLiteral("|1") : QStringLiteral("|2"));
+}
+
+QString quoteNumber(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// The stamp a query sends back: -1 for none (the whole list).
+qint64 quoteSince(const XmlRequest& req)
+{
+    const QString mark = req.value(QStringLiteral("UT"));
+    return mark.isEmpty() ? -1 : mark.toLongLong();
+}
+
+// A listed reply's count and the stamp to send next time; a whole holdings list with no
+// line is the server's "no holdings".
+XmlReply quoteListed(const XmlRequest& req, XmlReply reply, int rows, qint64 since, qint64 stamp, bool holdings)
+{
+    if (holdings && since < 0 && rows == 0) return XmlReply::failure(req.protocol, -202, QStringLiteral("没有持仓信息"));
+    reply.result(QStringLiteral("TTLREC"), QString::number(rows));
+    reply.result(QStringLiteral("UT"), QString::number(stamp));
+    return reply;
+}
+
+} // namespace
+
 XmlReply QuoteTradeServlet::holdings(const XmlRequest& req) const
 {
     XmlReply failure(req.protocol);
     if (sessionLost(req, &failure)) return failure;
-    // No quote orders are taken yet, so nobody holds anything: the server's "no holdings".
-    return XmlReply::failure(req.protocol, -202, QStringLiteral("没有持仓信息"));
+    QMutexLocker lock(&mutex_);
+    const Book& book = bookOf(req.value(QStringLiteral("U")));
+    const qint64 since = quoteSince(req);
+    XmlReply reply = XmlReply::success(req.protocol);
+    int rows = 0;
+    for (auto it = book.lineChanged.cbegin(); it != book.lineChanged.cend(); ++it) {
+        if (since >= 0 && it.value() <= since) continue;
+        const QString commodity = it.key().section(QLatin1Char('|'), 0, 0);
+        const bool buy = it.key().endsWith(QLatin1String("|1"));
+        qint64 held = 0;
+        double cost = 0, opened = 0;
+        for (const Position& p : book.positions)
+            if (p.commodity == commodity && p.buy == buy && p.held > 0) {
+                held += p.held;
+                cost += p.price * p.held;
+                opened += p.price * p.held;
+            }
+        // The whole list leaves closed lines out; a stamp reports them with HQ 0.
+        if (since < 0 && held == 0) continue;
+        const double average = held > 0 ? cost / held : 0;
+        reply.row({{QStringLiteral("COI"), commodity},
+                   {QStringLiteral("U"), req.value(QStringLiteral("U"))},
+                   {QStringLiteral("MAR"), quoteNumber(average * held * 10 * 0.1)},
+                   {QStringLiteral("BS"), buy ? QStringLiteral("1") : QStringLiteral("2")},
+                   {QStringLiteral("HQ"), QString::number(held)},
+                   {QStringLiteral("OA"), quoteNumber(held > 0 ? opened / held : 0)},
+                   {QStringLiteral("AH"), quoteNumber(average)},
+                   {QStringLiteral("FQ"), QStringLiteral("0")},
+                   {QStringLiteral("COMM"), QStringLiteral("0.00")}});
+        ++rows;
+    }
+    return quoteListed(req, reply, rows, since, stamp_, true);
+}
+
+XmlReply QuoteTradeServlet::holdingDetails(const XmlRequest& req) const
+{
+    XmlReply failure(req.protocol);
+    if (sessionLost(req, &failure)) return failure;
+    QMutexLocker lock(&mutex_);
+    const Book& book = bookOf(req.value(QStringLiteral("U")));
+    const qint64 since = quoteSince(req);
+    XmlReply reply = XmlReply::success(req.protocol);
+    int rows = 0;
+    for (const Position& p : book.positions) {
+        if (since >= 0 ? p.changed <= since : p.held == 0) continue;
+        reply.row({{QStringLiteral("HN"), p.number},
+                   {QStringLiteral("TN"), p.number},
+                   {QStringLiteral("COI"), p.commodity},
+                   {QStringLiteral("BS"), p.buy ? QStringLiteral("1") : QStringLiteral("2")},
+                   {QStringLiteral("OQ"), QString::number(p.opened)},
+                   {QStringLiteral("HQ"), QString::number(p.held)},
+                   {QStringLiteral("OP"), quoteNumber(p.price)},
+                   {QStringLiteral("HP"), quoteNumber(p.price)},
+                   {QStringLiteral("OT"), p.time},
+                   {QStringLiteral("FLP"), QStringLiteral("0.00")},
+                   {QStringLiteral("MAR"), quoteNumber(p.price * p.held)},
+                   {QStringLiteral("SL"), QStringLiteral("0")},
+                   {QStringLiteral("SP"), QStringLiteral("0")},
+                   {QStringLiteral("OI"), QStringLiteral("M3086001")}});
+        ++rows;
+    }
+    return quoteListed(req, reply, rows, since, stamp_, true);
+}
+
+XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
+{
+    XmlReply failure(req.protocol);
+    if (sessionLost(req, &failure)) return failure;
+    const QString commodity = req.value(QStringLiteral("COI"));
+    const bool buy = req.value(QStringLiteral("BS")) == QLatin1String("1");
+    const bool open = req.value(QStringLiteral("OS")) == QLatin1String("1");
+    bool ok = false;
+    const qint64 quantity = req.value(QStringLiteral("OQ")).toLongLong(&ok);
+    if (!ok || quantity < 1 || quantity > 100) return XmlReply::failure(req.protocol, -1, QStringLiteral("委托数量不正确"));
+    if (req.value(QStringLiteral("BS")) != QLatin1String("1") && req.value(QStringLiteral("BS")) != QLatin1String("2"))
+        return XmlReply::failure(req.protocol, -1, QStringLiteral("买卖方向不正确"));
+    double bid = 0, ask = 0, step = 0;
+    if (!quoteOf(commodity, &ask, &bid, &step)) return XmlReply::failure(req.protocol, -11, QStringLiteral("该商品暂无行情"));
+    // A buyer trades at the buy price, a seller at the sell price.
+    const double market = buy ? ask : bid;
+    bool priced = false;
+    const double sent = req.value(QStringLiteral("OP")).toDouble(&priced);
+    const double deviation = req.value(QStringLiteral("D")).toDouble();
+    if (!priced || !(deviation >= 0) || std::fabs(sent - market) > deviation * step + 1e-9)
+        return XmlReply::failure(req.protocol, -12, QStringLiteral("行情已变化，超出允许点差"));
+
+    QMutexLocker lock(&mutex_);
+    Book& book = bookOf(req.value(QStringLiteral("U")));
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const qint64 stamp = ++stamp_;
+    if (open) {
+        Position p;
+        p.number = QString::number(nextHolding_++);
+        p.commodity = commodity;
+        p.buy = buy;
+        p.opened = p.held = quantity;
+        p.price = market;
+        p.time = now;
+        p.changed = stamp;
+        book.positions.append(p);
+        book.lineChanged[quoteLineKey(commodity, buy)] = stamp;
+    } else {
+        // A sell closes buy holdings and a buy sell holdings.
+        const bool closesBuy = !buy;
+        const QString holding = req.value(QStringLiteral("HN"));
+        const bool byNumber = req.value(QStringLiteral("CM")) == QLatin1String("2");
+        qint64 available = 0;
+        for (const Position& p : book.positions)
+            if (p.commodity == commodity && p.buy == closesBuy && p.held > 0 && (!byNumber || p.number == holding))
+                available += p.held;
+        if (available < quantity) {
+            --stamp_;
+            return XmlReply::failure(req.protocol, -13, QStringLiteral("可平仓数量不足"));
+        }
+        qint64 left = quantity;
+        for (Position& p : book.positions) {
+            if (left == 0) break;
+            if (p.commodity != commodity || p.buy != closesBuy || p.held == 0 || (byNumber && p.number != holding)) continue;
+            const qint64 take = qMin(left, p.held);
+            p.held -= take;
+            p.changed = stamp;
+            left -= take;
+        }
+        book.lineChanged[quoteLineKey(commodity, closesBuy)] = stamp;
+    }
+    Order o;
+    o.number = QString::number(nextOrder_++);
+    o.commodity = commodity;
+    o.buy = buy;
+    o.settle = open ? 1 : 2;
+    o.type = 1;
+    o.state = 2;
+    o.quantity = quantity;
+    o.price = market;
+    o.time = now;
+    o.changed = stamp;
+    book.orders.append(o);
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("TR"), o.number);
+    return reply;
+}
+
+XmlReply QuoteTradeServlet::orderQuery(const XmlRequest& req) const
+{
+    XmlReply failure(req.protocol);
+    if (sessionLost(req, &failure)) return failure;
+    QMutexLocker lock(&mutex_);
+    const Book& book = bookOf(req.value(QStringLiteral("U")));
+    const qint64 since = quoteSince(req);
+    XmlReply reply = XmlReply::success(req.protocol);
+    int rows = 0;
+    for (const Order& o : book.orders) {
+        if (since >= 0 && o.changed <= since) continue;
+        reply.row({{QStringLiteral("ON"), o.number},
+                   {QStringLiteral("OT"), o.time},
+                   {QStringLiteral("OS"), QString::number(o.state)},
+                   {QStringLiteral("BS"), o.buy ? QStringLiteral("1") : QStringLiteral("2")},
+                   {QStringLiteral("OC"), QString::number(o.settle)},
+                   {QStringLiteral("OTY"), QString::number(o.type)},
+                   {QStringLiteral("COI"), o.commodity},
+                   {QStringLiteral("OP"), quoteNumber(o.price)},
+                   {QStringLiteral("FM"), quoteNumber(o.state == 1 ? o.price * o.quantity * 0.1 : 0)},
+                   {QStringLiteral("FF"), quoteNumber(o.state == 1 ? o.price * o.quantity * 0.0003 : 0)},
+                   {QStringLiteral("FAF"), QStringLiteral("0.00")},
+                   {QStringLiteral("OQ"), QString::number(o.quantity)},
+                   {QStringLiteral("WDT"), o.state == 3 ? o.time : QString()},
+                   {QStringLiteral("SL"), QStringLiteral("0")},
+                   {QStringLiteral("SP"), QStringLiteral("0")},
+                   {QStringLiteral("OF"), QStringLiteral("M3086001")},
+                   {QStringLiteral("HN"), QString()},
+                   {QStringLiteral("OBD"), QStringLiteral("1")}});
+        ++rows;
+    }
+    return quoteListed(req, reply, rows, since, stamp_, false);
+}
+
+XmlReply QuoteTradeServlet::withdraw(const XmlRequest& req)
+{
+    XmlReply failure(req.protocol);
+    if (sessionLost(req, &failure)) return failure;
+    QMutexLocker lock(&mutex_);
+    Book& book = bookOf(req.value(QStringLiteral("U")));
+    for (Order& o : book.orders) {
+        if (o.number != req.value(QStringLiteral("ON"))) continue;
+        if (o.state != 1) return XmlReply::failure(req.protocol, -21, QStringLiteral("该委托已成交或已撤销，不能撤单"));
+        o.state = 3;
+        o.changed = ++stamp_;
+        return XmlReply::success(req.protocol);
+    }
+    return XmlReply::failure(req.protocol, -22, QStringLiteral("委托不存在"));
 }
 
 XmlReply QuoteTradeServlet::otherFirm(const XmlRequest& req) const

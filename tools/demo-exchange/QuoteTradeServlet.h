@@ -6,6 +6,15 @@
 // the server's date, time and trade day. The trade day moves only when told:
 // "demo_next_trade_day" posted to this servlet advances it to the next weekday.
 //
+// Market orders ("orders") fill at once at the current quote when the price sent lies
+// within the allowed deviation (in price steps) of it, and are refused otherwise or
+// without a quote: an opening makes a holding detail, a close takes holdings of a
+// commodity and side (oldest first) or one holding by its number, never more than held.
+// Holdings ("hold_query" by commodity and side, "holddetail_query" by holding number) and
+// orders ("my_order_query") answer by update stamp: an empty UT the whole list, a stamp
+// the lines changed since it, a closed line with HQ 0. Each trader starts the day with
+// one resting limit order, which "order_wd" withdraws.
+//
 // Every request must name a live session of its trader; any other gets a re-logon code.
 #include <QByteArray>
 #include <QDate>
@@ -41,8 +50,38 @@ public:
     XmlReply firmInfo(const XmlRequest& req) const;
     XmlReply holdings(const XmlRequest& req) const;
     XmlReply otherFirm(const XmlRequest& req) const;
+    XmlReply holdingDetails(const XmlRequest& req) const;
+    XmlReply marketOrder(const XmlRequest& req);
+    XmlReply orderQuery(const XmlRequest& req) const;
+    XmlReply withdraw(const XmlRequest& req);
 
 private:
+    // One trader's book. Every change takes the next stamp.
+    struct Position {
+        QString number, commodity;
+        bool buy = true;
+        qint64 opened = 0, held = 0;
+        double price = 0;
+        QString time;
+        qint64 changed = 0;
+    };
+    struct Order {
+        QString number, commodity;
+        bool buy = true;
+        int settle = 1, type = 1, state = 1;   // state 1 resting, 2 filled, 3 withdrawn
+        qint64 quantity = 0;
+        double price = 0;
+        QString time;
+        qint64 changed = 0;
+    };
+    struct Book {
+        QList<Position> positions;
+        QList<Order> orders;
+        QMap<QString, qint64> lineChanged;   // commodity|side -> stamp
+    };
+    Book& bookOf(const QString& trader) const;   // mutex_ held
+    bool quoteOf(const QString& code, double* buy, double* sell, double* step) const;
+
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
     bool sessionLive(const QString& trader, qint64 session) const;
 
@@ -50,6 +89,10 @@ private:
     const std::function<QList<QuoteCommodity>()> market_;
     mutable QMutex mutex_;
     QDate tradeDay_;
+    mutable QMap<QString, Book> books_;
+    mutable qint64 stamp_ = 0;
+    mutable qint64 nextOrder_ = 70001;
+    mutable qint64 nextHolding_ = 50001;
 };
 
 } // namespace demo

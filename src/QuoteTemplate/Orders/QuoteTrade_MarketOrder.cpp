@@ -1,0 +1,143 @@
+#include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
+
+#include <QVariant>
+#include <cmath>
+
+namespace qorv::QuoteMarketOrder {
+
+namespace {
+
+// A typed whole number: digits alone (a sign or anything else is no quantity).
+bool quoteWholeNumber(const QString& text, qint64* value)
+{
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (!c.isDigit() || c.unicode() > 127) return false;
+    bool ok = false;
+    *value = text.toLongLong(&ok);
+    return ok;
+}
+
+bool quoteDeviationFails(const Limits& limits, bool checkMin, bool deviationOn, const QString& deviation)
+{
+    if (!deviationOn) return false;
+    if (deviation.isEmpty()) return true;
+    bool ok = false;
+    const double d = deviation.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return true;
+    return d < 0 || d > limits.differMax || (checkMin && d < limits.differMin);
+}
+
+} // namespace
+
+Limits Limits::of(const QuoteTrade_CommodityQueryInfo& c)
+{
+    Limits l;
+    l.minOrder = c.smallestOrder();
+    l.maxOrder = c.largestOrder();
+    l.differMin = QuoteTradeRead::asDouble(c.userQuoteDotDiffMIN);
+    l.differMax = QuoteTradeRead::asDouble(c.userQuoteDotDiffMAX);
+    l.differDefault = QuoteTradeRead::asDouble(c.userQuoteDotDiffDefault);
+    return l;
+}
+
+QString openFormFailure(const Limits& limits, const QString& quantity, bool deviationOn, const QString& deviation)
+{
+    qint64 q = 0;
+    if (!quoteWholeNumber(quantity, &q) || q < limits.minOrder || q > limits.maxOrder || q < 1) return kHandsError;
+    if (quoteDeviationFails(limits, true, deviationOn, deviation)) return kDifferError;
+    return QString();
+}
+
+QString closePanelFailure(const Limits& limits, qint64 held, const QString& quantity, bool deviationOn,
+                          const QString& deviation, bool reverseOn, const QString& reverse)
+{
+    qint64 q = 0;
+    if (!quoteWholeNumber(quantity, &q) || q < 1 || q > held) return kHandsError;
+    if (quoteDeviationFails(limits, true, deviationOn, deviation)) return kDifferError;
+    if (reverseOn) {
+        qint64 r = 0;
+        if (!quoteWholeNumber(reverse, &r) || r < limits.minOrder || r > limits.maxOrder || r < 1)
+            return kBackHandsError;
+    }
+    return QString();
+}
+
+QString quickScreenFailure(const Limits& limits, qint64 limit, const QString& quantity, bool deviationOn,
+                           const QString& deviation)
+{
+    qint64 q = 0;
+    if (!quoteWholeNumber(quantity, &q) || q < 1 || q > limit) return kHandsError;
+    if (quoteDeviationFails(limits, false, deviationOn, deviation)) return kDifferError;
+    return QString();
+}
+
+QString dotDiff(bool deviationOn, const QString& deviation)
+{
+    return deviationOn && !deviation.isEmpty() ? deviation : QStringLiteral("0");
+}
+
+double openPrice(const QuoteTrade_QuotationItem* quote, bool buy)
+{
+    if (!quote) return 0;
+    return buy ? quote->buyPrice : quote->sellPrice;
+}
+
+double closePrice(const QuoteTrade_QuotationItem* quote, bool longHolding)
+{
+    if (!quote) return 0;
+    return longHolding ? quote->sellPrice : quote->buyPrice;
+}
+
+QString priceText(QuotePriceText rule, double price, const QString& labelText)
+{
+    switch (rule) {
+    case QuotePriceText::SixDecimals: return QuoteTrade_FormatColItemInfo_Tools::fixed(price, 6);
+    case QuotePriceText::Shortest: return QVariant(price).toString();
+    case QuotePriceText::Label: return labelText;
+    }
+    return QString();
+}
+
+void fill(QuoteTrade_OrderSSubmitRequestVO& r, const Order& o, const QuoteTradeProfile& profile,
+          const QString& traderID, const QString& sessionID)
+{
+    r.userID = traderID;
+    r.buySell = o.buy ? QStringLiteral("1") : QStringLiteral("2");
+    r.commodityID = o.commodityID;
+    r.price = o.price;
+    r.quantity = o.quantity;
+    r.settleBasis = o.open ? QStringLiteral("1") : QStringLiteral("2");
+    r.dotDiff = o.dotDiff;
+    r.closeMode = o.closeMode;
+    r.holdingID = o.holdingID;
+    r.otherID = o.otherID;
+    r.sessionID = sessionID;
+    if (profile.completeOrder) profile.completeOrder(r, !o.open);
+}
+
+HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& h, const QuoteTrade_QuotationItem* quote,
+                              const QuoteTrade_CommodityQueryInfo* commodity)
+{
+    HoldingFigures f;
+    const bool isLong = h.isBuy();
+    const double unit = commodity ? commodity->tradingUnit() : 0;
+    const double average = QuoteTradeRead::asDouble(h.averagePrice);
+    const double quantity = static_cast<double>(h.heldQuantity());
+    f.closingPrice = closePrice(quote, isLong);
+    f.profit = isLong ? QuoteTrade_CalHoldingFloatPAndLTool::calBuyingFloatPAndL(f.closingPrice, average, unit, quantity)
+                      : QuoteTrade_CalHoldingFloatPAndLTool::calSellingFloatPAndL(average, f.closingPrice, unit, quantity);
+    f.closingText = QuoteTrade_FormatColItemInfo_Tools::fixed(f.closingPrice, 2);
+    const double base = unit * average * quantity;
+    const QString amount = QuoteTrade_FormatColItemInfo_Tools::fixed(f.profit, 2);
+    const QString rate = base == 0 ? QStringLiteral("0.00")
+                                   : QuoteTrade_FormatColItemInfo_Tools::fixed(f.profit / base * 100, 2);
+    f.profitText = QStringLiteral("%1   %2%").arg(amount, rate);
+    f.profitColour = f.profit < 0 ? kLossColour : f.profit > 0 ? kProfitColour : kEvenColour;
+    return f;
+}
+
+} // namespace qorv::QuoteMarketOrder

@@ -1,0 +1,97 @@
+#pragma once
+// What the market-order screens of a quote module compute without a window: the checks of
+// each form, the price text each form sends, the "orders" document of an opening, a close
+// by commodity and side or by holding number, and a reverse opening, and the figures of a
+// holding row. Screens keep only their views and their sending.
+//
+// No market order leaves without a positive quote of its commodity: a form that has none
+// refuses with "sjclose_holding_cannotTrade" (the quick screen waits for its first price).
+#include "QuoteTemplate/QuoteTradeProfile.h"
+#include "QuoteTemplate/Records/QuoteTradeBinaryRecords.h"
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
+
+#include <QColor>
+#include <QString>
+
+namespace qorv {
+
+namespace QuoteMarketOrder {
+
+// Side colours of the order screens.
+inline const QColor kBuyColour{231, 47, 46};
+inline const QColor kSellColour{70, 145, 241};
+inline const QColor kFieldRed{233, 48, 56};
+
+// The failure keys.
+inline const QString kHandsError = QStringLiteral("sjorder_hands_error");
+inline const QString kDifferError = QStringLiteral("sjorder_differRange_error");
+inline const QString kBackHandsError = QStringLiteral("sjclose_back_hands_error");
+inline const QString kCannotTrade = QStringLiteral("sjclose_holding_cannotTrade");
+
+// The limits a form checks against, read from the commodity record.
+struct Limits {
+    qint64 minOrder = 0, maxOrder = 0;
+    double differMin = 0, differMax = 0, differDefault = 0;
+    static Limits of(const QuoteTrade_CommodityQueryInfo& commodity);
+};
+
+// The open form: quantity within the commodity's order limits, the deviation (when its box
+// is ticked) within its own; bounds inclusive. Empty: valid; else the failing key.
+QString openFormFailure(const Limits& limits, const QString& quantity, bool deviationOn, const QString& deviation);
+
+// A close panel: 1 up to the held quantity; the deviation as above; the reverse quantity
+// (when its box is ticked) within the commodity's order limits.
+QString closePanelFailure(const Limits& limits, qint64 held, const QString& quantity, bool deviationOn,
+                          const QString& deviation, bool reverseOn, const QString& reverse);
+
+// The quick screen: 1 up to the mode's limit (closable quantity or the largest order); the
+// deviation from 0 up to its maximum.
+QString quickScreenFailure(const Limits& limits, qint64 limit, const QString& quantity, bool deviationOn,
+                           const QString& deviation);
+
+// The deviation an order carries: the field's text when the box is ticked and it is not
+// empty, else "0".
+QString dotDiff(bool deviationOn, const QString& deviation);
+
+// The price a holding of the side closes at, or a side opens at: a buy opens at the buy
+// price and a long holding closes at the sell price.
+double openPrice(const QuoteTrade_QuotationItem* quote, bool buy);
+double closePrice(const QuoteTrade_QuotationItem* quote, bool longHolding);
+
+// The price text of an order by the form's rule: "%f", the number's shortest text (3421,
+// 3421.5), or the label's text as shown.
+QString priceText(QuotePriceText rule, double price, const QString& labelText = QString());
+
+// One "orders" document's values (the trader's and the session's come from the sender).
+struct Order {
+    bool buy = true;               // BS "1", else "2"
+    QString commodityID;
+    QString price;
+    QString quantity;
+    bool open = true;              // OS "1", else "2"
+    QString dotDiff = QStringLiteral("0");
+    QString closeMode = QStringLiteral("1");
+    QString holdingID;             // null: not set
+    QString otherID;
+};
+// Fills the request's order elements, then lets the module add its own (profile hook).
+void fill(QuoteTrade_OrderSSubmitRequestVO& request, const Order& order, const QuoteTradeProfile& profile,
+          const QString& traderID, const QString& sessionID);
+
+// What a holding row shows for its quote.
+struct HoldingFigures {
+    double closingPrice = 0;
+    double profit = 0;
+    QString closingText;     // two decimals
+    QString profitText;      // "%.2f   %.2f%%", the rate "0.00%" on a zero base
+    QColor profitColour;
+};
+HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& holding, const QuoteTrade_QuotationItem* quote,
+                              const QuoteTrade_CommodityQueryInfo* commodity);
+inline const QColor kLossColour{9, 132, 6};
+inline const QColor kProfitColour{233, 47, 48};
+inline const QColor kEvenColour{51, 51, 51};
+
+} // namespace QuoteMarketOrder
+
+} // namespace qorv

@@ -1,0 +1,257 @@
+#include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
+#include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace qorv {
+
+namespace {
+
+QString quoteCancelAmount(const QString& value, bool dashForZero)
+{
+    const double v = QuoteTradeRead::asDouble(value);
+    if (dashForZero && v == 0) return QStringLiteral("--");
+    return QuoteTrade_FormatColItemInfo_Tools::fixed(v, 2);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------ the card
+
+QuoteTrade_OrderCancelCell::QuoteTrade_OrderCancelCell(QuoteTradeProfile profile, QWidget* parent)
+    : TableViewCell(profile.module.className(QStringLiteral("OrderCancelCell")), parent), profile_(std::move(profile)),
+      buySellImageVIew_(new ImageView(this)), commodityName_(new Label(this)), settleBasis_(new Label(this)),
+      quantity_(new Label(this)), price_(new Label(this)), stopLoss_(new Label(this)), stopProfit_(new Label(this)),
+      orderType_(new Label(this)), frozenFee_(new Label(this)), frozenMargin_(new Label(this)), withdraw_(new Button(this))
+{
+    setSelectionStyle(SelectionStyle::None);
+    for (const char* key : {"cancel_quantity", "cancel_price", "cancel_stopLoss", "cancel_stopProfit", "cancel_orderType",
+                            "cancel_frozenFee", "cancel_frozenMargin"})
+        titles_.append(new Label(text(QString::fromLatin1(key)), this));
+    withdraw_->setTitle(text(QStringLiteral("withdrawOrder")));
+    withdraw_->setBackgroundColor(QColor(231, 47, 46));
+    withdraw_->setTitleColor(Qt::white);
+    connect(withdraw_, &Button::clicked, this, &QuoteTrade_OrderCancelCell::orderCancelClick);
+    lock_.setOnChange([this](bool locked) { withdraw_->setEnabled(!locked); });
+}
+
+QuoteTrade_OrderCancelCell::~QuoteTrade_OrderCancelCell() = default;
+
+QString QuoteTrade_OrderCancelCell::text(const QString& key) const
+{
+    return profile_.module.bundle().localizedString(key);
+}
+
+void QuoteTrade_OrderCancelCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const int w = width(), half = (w - 20) / 2;
+    buySellImageVIew_->setGeometry(10, 10, 16, 16);
+    commodityName_->setGeometry(32, 6, half, 24);
+    settleBasis_->setGeometry(32 + half, 6, half - 90, 24);
+    withdraw_->setGeometry(w - 80, 6, 70, 28);
+    const QList<Label*> values = {quantity_, price_, stopLoss_, stopProfit_, orderType_, frozenFee_, frozenMargin_};
+    for (int i = 0; i < values.size(); ++i) {
+        const int x = 10 + (i % 2) * half, y = 38 + (i / 2) * 28;
+        titles_[i]->setGeometry(x, y, 86, 24);
+        values[i]->setGeometry(x + 86, y, half - 90, 24);
+    }
+}
+
+void QuoteTrade_OrderCancelCell::matchaData(std::shared_ptr<const QuoteTrade_OrderInfo> order)
+{
+    order_ = std::move(order);
+    if (!order_) return;
+    const Bundle bundle = profile_.module.bundle();
+    buySellImageVIew_->setImage(bundle.image(order_->isBuy() ? QStringLiteral("redcircle.png")
+                                                             : QStringLiteral("bluecircle.png")));
+    commodityName_->setText(QuoteTrade_MemoryData::forProfile(profile_)->getCommodityNameWith(order_->commodityID));
+    settleBasis_->setText(text(QuoteTradeRead::asLong(order_->settleBasis) == 1 ? QStringLiteral("settleBasis1")
+                                                                               : QStringLiteral("settleBasis2")));
+    quantity_->setText(QString::number(QuoteTradeRead::asLong(order_->quantity)));
+    price_->setText(quoteCancelAmount(order_->price, false));
+    frozenFee_->setText(quoteCancelAmount(order_->frozenFee, false));
+    frozenMargin_->setText(quoteCancelAmount(order_->frozenMargin, false));
+    stopLoss_->setText(quoteCancelAmount(order_->stopLoss, true));
+    stopProfit_->setText(quoteCancelAmount(order_->stopProfit, true));
+    orderType_->setText(text(QuoteTradeRead::asLong(order_->orderType) == 1 ? QStringLiteral("orderType1")
+                                                                           : QStringLiteral("orderType2")));
+}
+
+void QuoteTrade_OrderCancelCell::orderCancelClick()
+{
+    if (!order_ || lock_.isLocked()) return;
+    // The order is the one shown at the tap, whatever the list does before the confirmation.
+    const QString orderNO = order_->orderNO;
+    QPointer<QuoteTrade_OrderCancelCell> self(this);
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderCancelSure")));
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self, orderNO](AlertAction*) {
+                         if (self) self->submitOrderCancel(orderNO);
+                     });
+    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
+    const auto session = memory->session();
+    if (!session->httpTrade) return;
+    auto request = profile_.makeRecord<QuoteTrade_OrderCancelRequestVO>(QStringLiteral("OrderCancelRequestVO"));
+    request->userID = session->traderID;
+    request->orderNO = orderNO;
+    request->sessionID = session->sessionText();
+    const QuoteTradeProfile profile = profile_;
+    QPointer<QuoteTrade_OrderCancelCell> self(this);
+    lock_.send<QuoteTrade_OrderCancelResponseVO>(
+        *session->httpTrade, std::shared_ptr<const QuoteTrade_OrderCancelRequestVO>(std::move(request)), LifetimeGuard(this),
+        [self, profile](TypedReply<QuoteTrade_OrderCancelResponseVO> reply) {
+            if (!self) return;
+            const QuoteTrade_ProcessErrorTool tool(profile);
+            if (!reply.ok()) {
+                const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
+                QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("OrderCancelCell")), message);
+                tool.processNSError(message);
+                if (HttpTrade::requestWasSent(*reply.error))
+                    ModuleNotifications::post(profile.module, profile.holdStatusNotification, static_cast<QObject*>(self));
+                return;
+            }
+            const qint64 code = reply->result ? reply->result->retCode() : 0;
+            if (code < 0) {
+                tool.processErrorResponse(code, reply->result->retMessage);
+                return;
+            }
+            ModuleNotifications::post(profile.module, profile.holdStatusNotification, static_cast<QObject*>(self));
+            QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("cancelOrderSuccess")));
+        });
+}
+
+// ------------------------------------------------------------------------------ the tab
+
+QuoteTrade_OrderCancelVC::QuoteTrade_OrderCancelVC(QuoteTradeProfile profile, QWidget* parent)
+    : QuoteTrade_BaseVC(std::move(profile), parent)
+{
+    setObjectName(this->profile().module.className(QStringLiteral("OrderCancelVC")));
+}
+
+QuoteTrade_OrderCancelVC::~QuoteTrade_OrderCancelVC()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void QuoteTrade_OrderCancelVC::viewDidLoad()
+{
+    QuoteTrade_BaseVC::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("orderCancelTitle")));
+    table_ = new TableView(this);
+    table_->setDataSource(this);
+    table_->setRefreshHeader([this] { queryOrderData(); });
+    dataArray_.clear();
+    queryOrderData();
+    const auto requery = [this](const Notification&) {
+        const int pause = profile().cancelTabPauseMs;
+        if (pause > 0) MainQueue::after(pause, this, [this] { queryOrderData(); });
+        else MainQueue::post(this, [this] { queryOrderData(); });
+    };
+    ModuleNotifications::observe(profile().module, profile().holdStatusNotification, this, requery);
+    ModuleNotifications::observe(profile().module, profile().orderStatusNotification, this, requery);
+}
+
+void QuoteTrade_OrderCancelVC::resizeEvent(QResizeEvent* event)
+{
+    QuoteTrade_BaseVC::resizeEvent(event);
+    if (table_) table_->setGeometry(rect());
+}
+
+void QuoteTrade_OrderCancelVC::queryOrderData()
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    const auto session = memory->session();
+    if (!session->httpTrade) return;
+    auto request = profile().makeRecord<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
+    request->userID = session->traderID;
+    request->sessionID = session->sessionText();
+    request->updateTime = memory->orderLastUpdateTime();
+    showActivityIndicatorView();
+    const quint64 query = ++query_;
+    QPointer<QuoteTrade_OrderCancelVC> self(this);
+    session->httpTrade->sendAsync<QuoteTrade_OrderQueryResponseVO>(
+        std::shared_ptr<const QuoteTrade_OrderQueryRequestVO>(std::move(request)), LifetimeGuard(this),
+        [self, query](TypedReply<QuoteTrade_OrderQueryResponseVO> reply) {
+            if (!self || query != self->query_) return;
+            if (!reply.ok()) {
+                self->hideActivityIndicatorView();
+                const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), message);
+                QuoteTrade_ProcessErrorTool(self->profile()).processNSError(message);
+                self->finishQuery();
+                return;
+            }
+            self->ordersAnswered(*reply.reply);
+        });
+}
+
+void QuoteTrade_OrderCancelVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
+{
+    const qint64 code = reply.result ? reply.result->retCode() : 0;
+    if (code < 0) {
+        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
+    } else {
+        const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+        if (reply.resultList && !reply.resultList->recs.isEmpty()) {
+            QuoteTrade_MemoryData::OrderRows rows;
+            for (const auto& r : reply.resultList->recs)
+                if (r) rows.append(r);
+            memory->cacheOrderArray(rows);
+            if (reply.result) memory->setOrderLastUpdateTime(reply.result->updateTime);
+        }
+        // Rebuilt from the cache even when the reply brought nothing.
+        rebuild();
+    }
+    finishQuery();
+}
+
+void QuoteTrade_OrderCancelVC::rebuild()
+{
+    dataArray_.clear();
+    const auto orders = QuoteTrade_MemoryData::forProfile(profile())->snapshot(QuoteTrade_MemoryData::kOrderArray);
+    for (const auto& o : *orders)
+        if (o && QuoteTradeRead::asLong(o->orderState) == 1) dataArray_.append(o);
+    qDebug("dataArray.count == %ld", static_cast<long>(dataArray_.size()));
+    table_->reloadData();
+}
+
+void QuoteTrade_OrderCancelVC::finishQuery()
+{
+    hideActivityIndicatorView();
+    if (table_->refreshHeader()) table_->refreshHeader()->endRefreshing();
+    if (headerView()) headerView()->setVisible(dataArray_.isEmpty());
+}
+
+QuoteTrade_OrderCancelCell* QuoteTrade_OrderCancelVC::cell(int index) const
+{
+    return qobject_cast<QuoteTrade_OrderCancelCell*>(table_->cellForRowAtIndexPath({index, 0}));
+}
+
+QWidget* QuoteTrade_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    auto* cell = qobject_cast<QuoteTrade_OrderCancelCell*>(
+        table->dequeueReusableCell(profile().module.className(QStringLiteral("OrderCancelCell"))));
+    if (!cell) cell = new QuoteTrade_OrderCancelCell(profile());
+    cell->matchaData(dataArray_.at(indexPath.section));
+    return cell;
+}
+
+} // namespace qorv

@@ -1,0 +1,97 @@
+#pragma once
+// The cancel tab: every order of the trader still in state 1, from the module memory's
+// order cache (merged from incremental replies under its update mark), one card each with
+// a withdraw button. The card captures the order's number when the trader taps, so a
+// refresh that reorders the list before the confirmation cannot cancel another order. An
+// accepted cancel posts the hold-status notification; the row goes when the next query
+// brings the order's new state. The limit-open tab lists its pending orders with the same
+// card.
+#include "QuoteTemplate/QuoteTrade_BaseVC.h"
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "TradeKit/InFlightLock.h"
+#include "platform/ui/TableView.h"
+
+namespace qorv {
+
+class Button;
+class ImageView;
+class Label;
+
+class QuoteTrade_OrderCancelCell : public TableViewCell {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 158;
+
+    QuoteTrade_OrderCancelCell(QuoteTradeProfile profile, QWidget* parent = nullptr);
+    ~QuoteTrade_OrderCancelCell() override;
+
+    void matchaData(std::shared_ptr<const QuoteTrade_OrderInfo> order);
+    std::shared_ptr<const QuoteTrade_OrderInfo> orderInfo() const { return order_; }
+    // The withdraw button: the confirmation, for the order shown now.
+    void orderCancelClick();
+    // Cancels the order numbered orderNO.
+    void submitOrderCancel(const QString& orderNO);
+    bool isCancelInFlight() const { return lock_.isLocked(); }
+
+    Label* commodityName() const { return commodityName_; }
+    Label* settleBasis() const { return settleBasis_; }
+    Label* quantity() const { return quantity_; }
+    Label* price() const { return price_; }
+    Label* stopLoss() const { return stopLoss_; }
+    Label* stopProfit() const { return stopProfit_; }
+    Label* orderType() const { return orderType_; }
+    Label* frozenFee() const { return frozenFee_; }
+    Label* frozenMargin() const { return frozenMargin_; }
+    Button* withdrawOrder() const { return withdraw_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString text(const QString& key) const;
+
+    const QuoteTradeProfile profile_;
+    std::shared_ptr<const QuoteTrade_OrderInfo> order_;
+    InFlightLock lock_;
+    ImageView* buySellImageVIew_;
+    Label *commodityName_, *settleBasis_, *quantity_, *price_, *stopLoss_, *stopProfit_, *orderType_, *frozenFee_,
+        *frozenMargin_;
+    QList<Label*> titles_;
+    Button* withdraw_;
+};
+
+class QuoteTrade_OrderCancelVC : public QuoteTrade_BaseVC, public TableViewDataSource {
+    Q_OBJECT
+public:
+    using Order = std::shared_ptr<const QuoteTrade_OrderInfo>;
+
+    explicit QuoteTrade_OrderCancelVC(QuoteTradeProfile profile, QWidget* parent = nullptr);
+    ~QuoteTrade_OrderCancelVC() override;
+
+    void queryOrderData();
+    // An orders reply (also what the tests hand in).
+    void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply);
+    const QList<Order>& dataArray() const { return dataArray_; }
+    TableView* orderQueryTableView() const { return table_; }
+    QuoteTrade_OrderCancelCell* cell(int index) const;
+
+    int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(dataArray_.size()); }
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return QuoteTrade_OrderCancelCell::kHeight; }
+    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+    void finishQuery();
+
+    QList<Order> dataArray_;
+    TableView* table_ = nullptr;
+    quint64 query_ = 0;
+};
+
+} // namespace qorv

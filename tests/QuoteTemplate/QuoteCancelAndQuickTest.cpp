@@ -1,0 +1,366 @@
+#include "QuoteOrderScreensFixture.h"
+#include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
+#include "TradeKit/NoDataView.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+using namespace qorv::QuoteMarketOrder;
+
+namespace {
+
+QString orderRow(const QString& number, const QString& state, const QString& stopLoss = QStringLiteral("0"))
+{
+    return QStringLiteral("<REC><ON>%1</ON><OS>%2</OS><BS>1</BS><OC>1</OC><OTY>1</OTY><COI>C1</COI><OP>10.5</OP>"
+                          "<FM>100</FM><FF>1.5</FF><OQ>2</OQ><SL>%3</SL><SP>0</SP></REC>")
+        .arg(number, state, stopLoss);
+}
+
+QByteArray ordersQueryReply(qint64 code, const QString& stamp, const QString& rows)
+{
+    return quoteReply("my_order_query", QStringLiteral("<RESULT><RETCODE>%1</RETCODE><MESSAGE>拒绝</MESSAGE><UT>%2</UT>"
+                                                       "</RESULT><RESULTLIST>%3</RESULTLIST>")
+                                            .arg(code)
+                                            .arg(stamp, rows));
+}
+
+class QuoteCancelTabTest : public QuoteOrderScreensTest {
+protected:
+    QuoteTrade_OrderCancelVC* open(const QList<QByteArray>& replies)
+    {
+        server.script(QStringLiteral("my_order_query"), replies);
+        auto* screen = new QuoteTrade_OrderCancelVC(profile);
+        window->setRootViewController(new NavigationController(screen));
+        settle();
+        EXPECT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }));
+        return screen;
+    }
+    static QStringList numbers(const QuoteTrade_OrderCancelVC* screen)
+    {
+        QStringList out;
+        for (const auto& o : screen->dataArray()) out << o->orderNO;
+        return out;
+    }
+    void requery(QuoteTrade_OrderCancelVC* screen)
+    {
+        screen->queryOrderData();
+        ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }));
+    }
+};
+
+} // namespace
+
+// Only orders in state 1 show, from the memory's cache; an empty reply still rebuilds from
+// the cache; a refusal keeps the list; the stamp goes back to the server.
+TEST_F(QuoteCancelTabTest, ListsStateOneFromTheCache)
+{
+    auto* screen = open({ordersQueryReply(0, "U1", orderRow("7", "1", "3.5") + orderRow("8", "2") + orderRow("9", "1"))});
+    EXPECT_EQ(numbers(screen), (QStringList{"9", "7"}));
+    auto* card = screen->cell(1);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->stopLoss()->text(), QStringLiteral("3.50"));
+    EXPECT_EQ(card->stopProfit()->text(), QStringLiteral("--"));
+    EXPECT_EQ(card->price()->text(), QStringLiteral("10.50"));
+    EXPECT_EQ(card->frozenFee()->text(), QStringLiteral("1.50"));
+    EXPECT_TRUE(screen->headerView()->isHidden());
+
+    // The cache changes under the screen (another screen's merge); an empty reply rebuilds.
+    QuoteTrade_MemoryData::OrderRows more;
+    auto extra = std::make_shared<QuoteTrade_OrderInfo>();
+    extra->orderNO = QStringLiteral("12");
+    extra->orderState = QStringLiteral("1");
+    more.append(extra);
+    memory->cacheOrderArray(more);
+    server.script(QStringLiteral("my_order_query"), {ordersQueryReply(0, "U2", {})});
+    requery(screen);
+    EXPECT_EQ(element(server.bodies(QStringLiteral("my_order_query")).last(), "UT"), QStringLiteral("U1"));
+    EXPECT_EQ(numbers(screen), (QStringList{"12", "9", "7"}));
+    EXPECT_EQ(memory->orderLastUpdateTime(), QStringLiteral("U1"));
+
+    server.script(QStringLiteral("my_order_query"), {ordersQueryReply(0, "U3", orderRow("9", "3") + orderRow("12", "2") +
+                                                                               orderRow("7", "2"))});
+    requery(screen);
+    EXPECT_TRUE(numbers(screen).isEmpty());
+    EXPECT_FALSE(screen->headerView()->isHidden());
+    EXPECT_EQ(screen->numberOfSectionsInTableView(nullptr), 0);
+
+    server.script(QStringLiteral("my_order_query"), {ordersQueryReply(-5, "U4", orderRow("20", "1"))});
+    requery(screen);
+    EXPECT_TRUE(numbers(screen).isEmpty());
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("拒绝")});
+}
+
+// The number is the one shown at the tap, even when a refresh reorders the rows before
+// the confirmation; an accepted cancel posts the hold-status notification, which queries
+// the list again.
+TEST_F(QuoteCancelTabTest, CancelsTheOrderTapped)
+{
+    auto* screen = open({ordersQueryReply(0, "U1", orderRow("7", "1") + orderRow("9", "1"))});
+    EXPECT_EQ(numbers(screen), (QStringList{"9", "7"}));
+    screen->cell(1)->orderCancelClick();
+    ASSERT_TRUE(AlertController::topAlert());
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("orderCancelSure"));
+    // A newer order arrives first: row 1 now shows order 9.
+    server.script(QStringLiteral("my_order_query"), {ordersQueryReply(0, "U2", orderRow("11", "1"))});
+    auto* confirmation = AlertController::topAlert();
+    screen->queryOrderData();
+    ASSERT_TRUE(pumpUntil([&] { return numbers(screen).size() == 3; }));
+    EXPECT_EQ(screen->cell(1)->orderInfo()->orderNO, QStringLiteral("9"));
+    server.script(QStringLiteral("order_wd"), {quoteResult("order_wd", 0, {})});
+    const int queries = server.count(QStringLiteral("my_order_query"));
+    ASSERT_TRUE(confirmation->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order_wd")) == 1; }));
+    EXPECT_EQ(element(server.bodies(QStringLiteral("order_wd")).first(), "ON"), QStringLiteral("7"));
+    ASSERT_TRUE(pumpUntil([&] { return holdStatusPosts == 1; }));
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("cancelOrderSuccess")); }));
+    EXPECT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("my_order_query")) == queries + 1; }));
+}
+
+// Choosing cancel on the confirmation sends nothing; a refused cancel shows its message.
+TEST_F(QuoteCancelTabTest, CancelledConfirmationAndRefusal)
+{
+    auto* screen = open({ordersQueryReply(0, "U1", orderRow("7", "1"))});
+    screen->cell(0)->orderCancelClick();
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("cancelButtonTitile")));
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("order_wd")), 0);
+
+    server.script(QStringLiteral("order_wd"), {quoteResult("order_wd", -8, QStringLiteral("已成交，不能撤单"))});
+    screen->cell(0)->orderCancelClick();
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("已成交，不能撤单")); }));
+    EXPECT_EQ(holdStatusPosts, 0);
+    EXPECT_FALSE(screen->cell(0)->isCancelInFlight());
+}
+
+// ------------------------------------------------------------------------------ quick screen
+
+namespace {
+
+class QuoteQuickScreenTest : public QuoteOrderScreensTest {
+protected:
+    void TearDown() override
+    {
+        RetiredThreads::reapAll();
+        QuoteOrderScreensTest::TearDown();
+    }
+    // The screen for a buy (0) or sell (1) of C1, shown over the window's root screen.
+    QuoteTrade_OneOrderViewController* open(quint64 side, bool withPrice = true)
+    {
+        server.script(QStringLiteral("commodity_query"),
+                      {commodityReply(QStringLiteral("<REC><COI>C1</COI><CON>白银</CON><CTS>10</CTS><PMINH>2</PMINH>"
+                                                     "<PMH>10</PMH><UODDMIN>1</UODDMIN><UODDMAX>8</UODDMAX>"
+                                                     "<UODDDF>5</UODDDF></REC>"))});
+        server.script(QStringLiteral("hold_query"),
+                      {quoteReply("hold_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                               "<RESULTLIST><REC><COI>C1</COI><BS>1</BS><HQ>3</HQ></REC>"
+                                                               "<REC><COI>C1</COI><BS>2</BS><HQ>4</HQ></REC>"
+                                                               "<REC><COI>C2</COI><BS>1</BS><HQ>9</HQ></REC></RESULTLIST>"))});
+        if (withPrice)
+            server.script(QStringLiteral("bin11"), {alphaQuotations({QuoteBytes().alphaItem(QStringLiteral("C1"), 10.5, 10.0)})});
+        OneOrderVO order;
+        order.traderID = QStringLiteral("t1");
+        order.sessionID = QStringLiteral("5001");
+        order.marketName = QStringLiteral("市场一");
+        order.commodityID = QStringLiteral("C1");
+        order.buyOrSell = side;
+        auto* screen = new QuoteTrade_OneOrderViewController(profile);
+        screen->setOneOrder(order);
+        screen->setCommunicateURL(server.url());
+        window->rootViewController()->addChildViewController(screen);
+        screen->setParent(window->rootViewController());
+        screen->setGeometry(0, 500, 390, 230);
+        screen->show();
+        screen->loadViewIfNeeded();
+        QPointer<QuoteTrade_OneOrderViewController> guard(screen);
+        EXPECT_TRUE(pumpUntil([&] {
+            return guard->info() && server.count(QStringLiteral("hold_query")) >= 1 &&
+                   server.count(QStringLiteral("otherfirm_query")) >= 1 && (!withPrice || guard->hasPrice());
+        }));
+        settle();
+        return screen;
+    }
+};
+
+} // namespace
+
+// The four start requests, the commodity line and the price of the screen's side.
+TEST_F(QuoteQuickScreenTest, StartsFourTasksAndShowsItsSidesPrice)
+{
+    for (quint64 side : {quint64(0), quint64(1)}) {
+        SCOPED_TRACE(side);
+        const int before = static_cast<int>(server.protocols().size());
+        QPointer<QuoteTrade_OneOrderViewController> screen = open(side);
+        QStringList asked = server.protocols().mid(before);
+        asked.sort();
+        asked.removeDuplicates();
+        EXPECT_EQ(asked, (QStringList{"bin11", "commodity_query", "hold_query", "otherfirm_query"}));
+        EXPECT_TRUE(server.bodies(QStringLiteral("commodity_query")).last().contains(
+            QStringLiteral("<U>t1</U><COI>C1</COI><SI>5001</SI>")));
+        EXPECT_EQ(screen->labCommodityinfo()->text(), QStringLiteral("白银   C1"));
+        EXPECT_EQ(screen->labPrice()->text(), side == 0 ? QStringLiteral("10.50") : QStringLiteral("10.00"));
+        EXPECT_EQ(screen->UserCommondID()->text(), QStringLiteral("市场一  t1"));
+        // The deviation box starts on with the default deviation.
+        EXPECT_TRUE(screen->btnAllowMassageBox()->isSelected());
+        EXPECT_EQ(screen->txMaxDiffer()->text(), QStringLiteral("5"));
+        screen->btnCancelButtonCilck();
+        settle();
+        EXPECT_FALSE(screen);
+    }
+}
+
+// The allowed quantity and the limit per mode: open mode the order limits, close mode the
+// closable quantity of the screen's side, of its commodity alone.
+TEST_F(QuoteQuickScreenTest, LimitsPerMode)
+{
+    struct Case {
+        const char* name;
+        quint64 side;
+        bool closing;
+        QString range;
+        QString top;   // the stepper's stop
+    } cases[] = {
+        {"buy open", 0, false, "(2-10)", "10"},
+        {"buy close: the sell holding", 0, true, "(1-4)", "4"},
+        {"sell close: the buy holding", 1, true, "(1-3)", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* screen = open(c.side);
+        if (c.closing) screen->ZJJCButtonClick();
+        EXPECT_EQ(screen->labelHandsRange()->text(), c.range);
+        screen->txHands()->setText(QString());
+        for (int i = 0; i < 12; ++i) screen->addButtonClick();
+        EXPECT_EQ(screen->txHands()->text(), c.top);
+        screen->txHands()->setText(QString::number(c.top.toInt() + 1));
+        EXPECT_EQ(screen->formFailure(), kHandsError);
+        screen->txHands()->setText(QStringLiteral("1"));
+        EXPECT_EQ(screen->formFailure(), QString());
+        screen->btnCancelButtonCilck();
+        settle();
+    }
+}
+
+// The price loop: a request, then two seconds of the clock; stopped once the screen is
+// hidden.
+TEST_F(QuoteQuickScreenTest, PriceLoopCadence)
+{
+    auto* screen = open(0);
+    ASSERT_TRUE(clock->waitForSleeps(1));
+    const int first = server.count(QStringLiteral("bin11"));
+    EXPECT_EQ(first, 1);
+    ASSERT_TRUE(clock->step(1000, 1));
+    EXPECT_EQ(server.count(QStringLiteral("bin11")), 1);
+    ASSERT_TRUE(clock->step(1000, 1));
+    EXPECT_EQ(server.count(QStringLiteral("bin11")), 2);
+    server.script(QStringLiteral("bin11"), {alphaQuotations({QuoteBytes().alphaItem(QStringLiteral("C1"), 11.25, 11.0)})});
+    ASSERT_TRUE(clock->step(1000, 1));
+    ASSERT_TRUE(clock->step(1000, 1));
+    EXPECT_TRUE(pumpUntil([&] { return screen->labPrice()->text() == QStringLiteral("11.25"); }));
+    screen->hide();
+    RetiredThreads::reapAll();
+    const int stopped = server.count(QStringLiteral("bin11"));
+    clock->advance(10000);
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("bin11")), stopped);
+}
+
+// Nothing goes out before the first price; the confirmation shows and the order carries
+// the price label's text.
+TEST_F(QuoteQuickScreenTest, NothingBeforeThePriceAndTheDocument)
+{
+    server.script(QStringLiteral("orders"), {ordersReply(0)});
+    auto* screen = open(1, false);
+    screen->txHands()->setText(QStringLiteral("2"));
+    screen->btnSJJCorSJPCClick();
+    settle();
+    EXPECT_FALSE(card());
+    EXPECT_EQ(alertMessages(), QStringList{kCannotTrade});
+    AlertController::dismissPresentedAlerts();
+
+    screen->priceArrived(10.5, 10.0);
+    screen->ZJJCButtonClick();
+    screen->btnSJJCorSJPCClick();
+    ASSERT_TRUE(card());
+    EXPECT_EQ(cardValues(), (QStringList{"白银", "C1", "2", "10.00"}));
+    EXPECT_EQ(card()->confirmButton()->title(), QStringLiteral("sellFlagPingCang"));
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return orders().size() == 1 && !screen->isOrderInFlight(); }));
+    EXPECT_EQ(elements(orders().first()),
+              QStringLiteral("<U>t1</U><BS>2</BS><COI>C1</COI><OP>10.00</OP><OQ>2</OQ><OS>2</OS><D>5</D><CM>1</CM>"
+                             "<HN></HN><OI>M9</OI><SI>5001</SI><TI></TI>"));
+}
+
+// Accepted: the screen closes when the alert's button is pressed. A re-logon code closes
+// it (trade management told once); any other refusal keeps it for another try.
+TEST_F(QuoteQuickScreenTest, OutcomesCloseOrKeepTheScreen)
+{
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        QString alert;
+        bool closesAtOnce;
+        bool closesOnButton;
+        int reLogons;
+    } cases[] = {
+        {"refused", ordersReply(-5, QStringLiteral("资金不足")), QStringLiteral("资金不足"), false, false, 0},
+        {"accepted", ordersReply(0), QStringLiteral("tradeSuccess"), false, true, 0},
+        {"re-logon code", ordersReply(-7001, QStringLiteral("会话失效")), QString(), true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("orders"), {c.reply});
+        QPointer<QuoteTrade_OneOrderViewController> screen = open(0);
+        const int posts = orderStatusPosts;
+        screen->txHands()->setText(QStringLiteral("3"));
+        screen->btnSJJCorSJPCClick();
+        ASSERT_TRUE(card());
+        card()->okbuttonCilck();
+        ASSERT_TRUE(pumpUntil([&] { return !screen || !screen->isOrderInFlight(); }));
+        settle();
+        EXPECT_EQ(!screen, c.closesAtOnce);
+        EXPECT_EQ(facade.reLogonMessages().size(), c.reLogons);
+        if (!c.alert.isEmpty()) {
+            ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(c.alert); }));
+            AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile"));
+            settle();
+            EXPECT_EQ(!screen, c.closesOnButton);
+        }
+        EXPECT_EQ(orderStatusPosts - posts, c.closesOnButton ? 1 : 0);
+        if (screen) screen->btnCancelButtonCilck();
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+// A task's reply arriving after the screen has gone is dropped.
+TEST_F(QuoteQuickScreenTest, RepliesAfterClosingAreDropped)
+{
+    server.hold(QStringLiteral("commodity_query"));
+    server.script(QStringLiteral("commodity_query"),
+                  {commodityReply(QStringLiteral("<REC><COI>C1</COI><CON>白银</CON><PMH>10</PMH></REC>"))});
+    OneOrderVO order;
+    order.traderID = QStringLiteral("t1");
+    order.sessionID = QStringLiteral("5001");
+    order.commodityID = QStringLiteral("C1");
+    QPointer<QuoteTrade_OneOrderViewController> screen = new QuoteTrade_OneOrderViewController(profile);
+    screen->setOneOrder(order);
+    screen->setCommunicateURL(server.url());
+    screen->loadViewIfNeeded();
+    EXPECT_EQ(screen->labCommodityinfo()->text(), QStringLiteral("--"));
+    screen->btnCancelButtonCilck();
+    settle();
+    EXPECT_FALSE(screen);
+    server.release();
+    EXPECT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("commodity_query")) == 1; }));
+    settle();
+    pumpFor(100);
+}

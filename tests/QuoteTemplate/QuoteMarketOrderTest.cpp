@@ -1,0 +1,198 @@
+#include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "QuoteTestExchange.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+using namespace qorv::QuoteMarketOrder;
+
+namespace {
+
+// Orders of 2 to 10, deviations of 1 to 8 points.
+Limits quoteLimits()
+{
+    Limits l;
+    l.minOrder = 2;
+    l.maxOrder = 10;
+    l.differMin = 1;
+    l.differMax = 8;
+    l.differDefault = 5;
+    return l;
+}
+
+const QString kOk;
+
+} // namespace
+
+// The open form: bounds inclusive; the deviation is checked only with its box ticked.
+TEST(QuoteMarketOrder, OpenFormRules)
+{
+    struct Case {
+        const char* name;
+        QString quantity;
+        bool deviationOn;
+        QString deviation;
+        QString failure;
+    } cases[] = {
+        {"empty quantity", "", false, "", kHandsError},
+        {"below the smallest order", "1", false, "", kHandsError},
+        {"the smallest order", "2", false, "", kOk},
+        {"the largest order", "10", false, "", kOk},
+        {"above the largest order", "11", false, "", kHandsError},
+        {"a text that is no number", "3a", false, "", kHandsError},
+        {"box off: the deviation is not read", "3", false, "99", kOk},
+        {"box on, empty deviation", "3", true, "", kDifferError},
+        {"box on, the smallest deviation", "3", true, "1", kOk},
+        {"box on, the largest deviation", "3", true, "8", kOk},
+        {"box on, below the smallest", "3", true, "0", kDifferError},
+        {"box on, above the largest", "3", true, "8.5", kDifferError},
+        {"the quantity is checked first", "", true, "", kHandsError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(openFormFailure(quoteLimits(), c.quantity, c.deviationOn, c.deviation), c.failure);
+    }
+}
+
+// A close panel: 1 up to the held quantity, then the deviation, then the reverse quantity
+// within the order limits.
+TEST(QuoteMarketOrder, ClosePanelRules)
+{
+    struct Case {
+        const char* name;
+        QString quantity;
+        bool deviationOn;
+        QString deviation;
+        bool reverseOn;
+        QString reverse;
+        QString failure;
+    } cases[] = {
+        {"nothing to close", "0", false, "", false, "", kHandsError},
+        {"one", "1", false, "", false, "", kOk},
+        {"the whole holding", "5", false, "", false, "", kOk},
+        {"more than held", "6", false, "", false, "", kHandsError},
+        {"below the smallest order is fine for a close", "1", false, "", false, "", kOk},
+        {"deviation box on and emptied", "1", true, "", false, "", kDifferError},
+        {"reverse ticked and empty", "1", false, "", true, "", kBackHandsError},
+        {"reverse below the smallest order", "1", false, "", true, "1", kBackHandsError},
+        {"reverse at the smallest order", "1", false, "", true, "2", kOk},
+        {"reverse at the largest order", "1", false, "", true, "10", kOk},
+        {"reverse above the largest order", "1", false, "", true, "11", kBackHandsError},
+        {"reverse unticked is not read", "1", false, "", false, "999", kOk},
+        {"deviation before reverse", "1", true, "9", true, "1", kDifferError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(closePanelFailure(quoteLimits(), 5, c.quantity, c.deviationOn, c.deviation, c.reverseOn, c.reverse),
+                  c.failure);
+    }
+}
+
+// The quick screen tests only 1 and the mode's limit, and the deviation against 0 and its
+// maximum.
+TEST(QuoteMarketOrder, QuickScreenRules)
+{
+    struct Case {
+        const char* name;
+        qint64 limit;
+        QString quantity;
+        QString deviation;
+        QString failure;
+    } cases[] = {
+        {"one, below the smallest order", 10, "1", "5", kOk},
+        {"the mode's limit", 3, "3", "5", kOk},
+        {"above the mode's limit", 3, "4", "5", kHandsError},
+        {"nothing to close", 0, "1", "5", kHandsError},
+        {"a deviation below the smallest", 10, "1", "0", kOk},
+        {"the largest deviation", 10, "1", "8", kOk},
+        {"above the largest deviation", 10, "1", "8.01", kDifferError},
+        {"an empty deviation with the box on", 10, "1", "", kDifferError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quickScreenFailure(quoteLimits(), c.limit, c.quantity, true, c.deviation), c.failure);
+    }
+    EXPECT_EQ(quickScreenFailure(quoteLimits(), 10, "1", false, ""), kOk);
+}
+
+// Each form's price text.
+TEST(QuoteMarketOrder, PriceTexts)
+{
+    EXPECT_EQ(priceText(QuotePriceText::SixDecimals, 3421.5), QStringLiteral("3421.500000"));
+    EXPECT_EQ(priceText(QuotePriceText::Shortest, 3421), QStringLiteral("3421"));
+    EXPECT_EQ(priceText(QuotePriceText::Shortest, 3421.5), QStringLiteral("3421.5"));
+    EXPECT_EQ(priceText(QuotePriceText::Shortest, 0.1 + 0.2), QStringLiteral("0.30000000000000004"));
+    EXPECT_EQ(priceText(QuotePriceText::Label, 3421.5, QStringLiteral("3421.50")), QStringLiteral("3421.50"));
+    EXPECT_EQ(dotDiff(true, QStringLiteral("5")), QStringLiteral("5"));
+    EXPECT_EQ(dotDiff(true, QString()), QStringLiteral("0"));
+    EXPECT_EQ(dotDiff(false, QStringLiteral("5")), QStringLiteral("0"));
+}
+
+// A long holding closes at the sell price and a short one at the buy price; profit and
+// rate on the base of unit x average x quantity, coloured by sign; a zero base shows 0.00%.
+TEST(QuoteMarketOrder, HoldingFigures)
+{
+    QuoteTrade_CommodityQueryInfo commodity;
+    commodity.ctrtSize = QStringLiteral("10");
+    QuoteTrade_QuotationItem quote;
+    quote.buyPrice = 103;
+    quote.sellPrice = 105;
+    struct Case {
+        const char* name;
+        const char* side;
+        const char* average;
+        const char* quantity;
+        bool withQuote;
+        double closing;
+        QString text;
+        QColor colour;
+    } cases[] = {
+        {"long in profit", "1", "100", "2", true, 105, "100.00   5.00%", kProfitColour},
+        {"short at a loss", "2", "100", "2", true, 103, "-60.00   -3.00%", kLossColour},
+        {"short in profit", "2", "104", "1", true, 103, "10.00   0.96%", kProfitColour},
+        {"zero average: zero base", "1", "0", "2", true, 105, "0.00   0.00%", kEvenColour},
+        {"no quotation: computed from 0", "1", "100", "2", false, 0, "0.00   0.00%", kEvenColour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuoteTrade_HoldingInfo h;
+        h.commodityID = QStringLiteral("C1");
+        h.isBuySell = QLatin1String(c.side);
+        h.averagePrice = QLatin1String(c.average);
+        h.quantity = QLatin1String(c.quantity);
+        const HoldingFigures f = holdingFigures(h, c.withQuote ? &quote : nullptr, &commodity);
+        EXPECT_DOUBLE_EQ(f.closingPrice, c.closing);
+        EXPECT_EQ(f.profitText, c.text);
+        EXPECT_EQ(f.profitColour, c.colour);
+    }
+}
+
+// The document's elements in order, the module's hook last; unset elements stay nil.
+TEST(QuoteMarketOrder, FillsTheOrdersDocument)
+{
+    QuoteTradeProfile profile = alphaQuoteProfile();
+    QList<bool> hooked;
+    profile.completeOrder = [&hooked](QuoteTrade_OrderSSubmitRequestVO& r, bool closing) {
+        hooked.append(closing);
+        r.agencyNo = QStringLiteral("hook");
+    };
+    Order o;
+    o.buy = false;
+    o.commodityID = QStringLiteral("C1");
+    o.price = QStringLiteral("10.5");
+    o.quantity = QStringLiteral("3");
+    o.open = false;
+    o.dotDiff = QStringLiteral("1000");
+    o.closeMode = QStringLiteral("2");
+    o.holdingID = QStringLiteral("H7");
+    o.otherID = QStringLiteral("M9");
+    QuoteTrade_OrderSSubmitRequestVO r;
+    fill(r, o, profile, QStringLiteral("t1"), QStringLiteral("5001"));
+    const QString xml = r.getXmlString(true);
+    EXPECT_EQ(xml.mid(xml.indexOf(QStringLiteral("<DWIK_MOBILE>"))),
+              QStringLiteral("<DWIK_MOBILE><REQ name='orders'><U>t1</U><BS>2</BS>"
+                             "<COI>C1</COI><OP>10.5</OP><OQ>3</OQ><OS>2</OS><D>1000</D><CM>2</CM><HN>H7</HN>"
+                             "<OI>M9</OI><SI>5001</SI><TI>hook</TI></REQ></DWIK_MOBILE>"));
+    EXPECT_EQ(hooked, QList<bool>{true});
+}
