@@ -14,14 +14,11 @@
 //   tool, which knows its re-logon codes); a transport failure is logged and goes to its
 //   transport-failure handler. Polling goes on either way.
 // - setCommodityID() with a different commodity polls at the next tick.
-#include "HttpTrade/HttpTrade.h"
 #include "ListingKit/Listing_BoardProfile.h"
-#include "TradeKit/SessionStore.h"
+#include "ListingKit/Listing_Session.h"
 #include "TradeKit/TickPoller.h"
 
 #include <QMutex>
-#include <functional>
-#include <memory>
 
 namespace qorv {
 
@@ -30,14 +27,7 @@ class Listing_BoardPoller : public TickPoller {
 public:
     static constexpr int kTicksPerRequest = 3;
 
-    // What the poller uses of its module's session.
-    struct Session {
-        std::weak_ptr<SessionStore> store;
-        // The module's trade transport at the time of each request (null: no request).
-        std::function<std::shared_ptr<HttpTrade>()> transport;
-        std::function<void(const ResponseVO* reply, qint64 code, const QString& message)> refusal;
-        std::function<void(const QorvError& error, const QString& text)> transportFailure;
-    };
+    using Session = Listing_Session;
 
     Listing_BoardPoller(Listing_BoardProfile profile, Session session, std::shared_ptr<Clock> clock = Clock::current());
     ~Listing_BoardPoller() override;
