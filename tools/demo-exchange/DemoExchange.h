@@ -42,6 +42,7 @@ class TraderSessions;
 class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
+class ListingBook;
 class M6DeliveryServlet;
 class IssueTradeServlet;
 class QuoteTradeServlet;
@@ -98,6 +99,9 @@ private:
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
+    // The direct-sell market (trade mode "12"): its own commodities and its listing board.
+    std::unique_ptr<M6TradeServlet> directSellM6_;
+    std::unique_ptr<ListingBook> listingBook_;
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
