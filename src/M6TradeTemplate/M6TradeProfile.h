@@ -3,6 +3,7 @@
 // trade roles (entry, memory, threads, tools, code tables, base screen, title-tab frame)
 // are written once and read every module-specific name, path, code and key from here;
 // a module is its profile plus thin classes carrying its names.
+#include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleRecordClass.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qorv {
 
@@ -56,8 +58,33 @@ struct M6TradeProfile {
     Screen commoditySearch;
     // Trade management's news of new trade messages (not under the module's prefix).
     QString tradeMessageNotification;
-    // The first page of the main frame for a function key; empty: the key itself.
-    std::function<qint64(quint64 functionKey)> firstPageForKey;
+
+    // Hooks of the modules whose main frame follows the market (the listing modules: its
+    // listing mode decides the pages). Each reads the memory after the set-up; empty:
+    // mainPages, and the function key itself as first page.
+    std::function<QList<Page>(const M6Trade_MemoryData&)> mainPagesFor;
+    std::function<std::optional<qint64>(const M6Trade_MemoryData&, quint64 functionKey)> firstPageForKey;
+    QList<Page> mainPagesOf(const M6Trade_MemoryData* memory) const;
+    // Whether the main frame makes all its pages when it loads (pages that must listen
+    // from the start, such as a page that hands over to another).
+    bool mainPagesMadeAtLoad = false;
+    // The listing board frame a pick opens, and its first page for a function key (nothing
+    // for a key outside it). An empty identifier: the module has no board.
+    Screen boardFrame;
+    std::function<std::optional<qint64>(quint64 functionKey)> boardFirstPage;
+    // The delivery frame's first page for a function key; empty: the key itself, within
+    // settlementPages.
+    std::function<std::optional<qint64>(quint64 functionKey)> settlementFirstPage;
+    // Opening the trade view from a quotation: the page and the side handed to the order
+    // form ("Trade_Buy", "Trade_Sell" or nil). Empty: buy (0) the first page, sell (1) the
+    // second, with their sides.
+    struct TradeViewOpening {
+        qint64 page = 0;
+        QString handOff;
+    };
+    std::function<TradeViewOpening(const M6Trade_MemoryData&, qint64 buyOrSell)> tradeViewOpening;
+    // Trade management's question for the market's listing mode (blocking). Empty: "0".
+    std::function<PendingOrderMode(const QString& url)> pendingOrderMode;
 
     // The return codes after which the trader must log on again.
     QList<qint64> reLogonCodes;
@@ -71,6 +98,14 @@ struct M6TradeProfile {
     // client configuration) adds it after the commodities; it may raise
     // IllegalArgumentException like the start's own requests.
     std::function<void(M6Trade_MemoryData&)> afterCommodityQuery;
+    // The commodity start: whether suspended commodities (CS "1") stay out of the listed
+    // commodities (they stay in the lookup by ID either way), and whether a reply without
+    // commodities empties the list (else the lists keep what they held).
+    bool listsSuspendedCommodities = true;
+    bool emptyCommodityReplyEmptiesList = false;
+    // A notification on which the memory reads the commodities again (posted by the
+    // module's board pollers); empty: none.
+    QString commodityReloadNotification;
 
     // Default trade-servlet URL of the placeholder transport a set-up starts with (a site
     // setting; the entry replaces it at once).

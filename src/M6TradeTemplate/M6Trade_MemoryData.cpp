@@ -67,6 +67,7 @@ M6Trade_MemoryData::M6Trade_MemoryData(M6TradeProfile profile)
 M6Trade_MemoryData::~M6Trade_MemoryData()
 {
     if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
+    if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
     stopSystemTimeThread();
 }
 
@@ -96,6 +97,16 @@ void M6Trade_MemoryData::initializeData()
                 [weak = weak_from_this()](const Notification& n) {
                     QORV_LOG_INFO("%@切换交易日通知状态变化通知%@", n.name, n.name);
                     if (const auto memory = weak.lock()) memory->recvBcast();
+                });
+        }
+        if (!commodityReloadObserver_ && !m6Profile_.commodityReloadNotification.isEmpty()) {
+            // The name is shared with the other generation's twin: only this module's own
+            // pollers make this memory read its commodities again.
+            commodityReloadObserver_ = NotificationCenter::defaultCenter().addObserver(
+                m6Profile_.commodityReloadNotification, nullptr,
+                [weak = weak_from_this(), module = m6Profile_.module.moduleKey()](const Notification& n) {
+                    if (ModuleNotifications::poster(n) != module) return;
+                    if (const auto memory = weak.lock()) memory->reloadCommodities();
                 });
         }
         bufferDirectory_ = Paths::safeJoin(Paths::temporary(), QStringLiteral("buffer"));
@@ -177,16 +188,32 @@ void M6Trade_MemoryData::queryCommodityInfo(Epoch epoch)
     }
     const CommodityRows rows = reply->resultList ? freezeRows(reply->resultList->recs) : CommodityRows();
     if (rows.isEmpty()) {
-        // Both lists keep what they held.
+        // The lookup and the delivery list keep what they held; the list too, unless the
+        // module's start empties it.
+        if (m6Profile_.emptyCommodityReplyEmptiesList) publish(kCommodityInfoArray, CommodityRows(), epoch);
         tools.showAlertControllerWithMessageString(tools.text(QStringLiteral("commodityNilError")));
         return;
     }
-    const CommodityRows sorted = sortedByCommodityID(rows);
+    CommodityLookup lookup;
+    CommodityRows listed;
+    for (const auto& row : rows) {
+        lookup.insert(row->commodityID, row);
+        // A suspended commodity stays known by ID (names, parameters) but is not offered.
+        if (m6Profile_.listsSuspendedCommodities || row->commodityStatus != QLatin1String("1")) listed.append(row);
+    }
+    const CommodityRows sorted = sortedByCommodityID(listed);
     CommodityRows settleable;
     for (const auto& row : sorted)
         if (row->settleMethod == QLatin1String("2")) settleable.append(row);
+    publish(kCommodityInfoDic, lookup, epoch);
     publish(kCommodityInfoArray, sorted, epoch);
     publish(kCanSettlementcommodityArray, settleable, epoch);
+}
+
+void M6Trade_MemoryData::reloadCommodities()
+{
+    if (isDisposed()) return;
+    queryCommodityInfo(epoch());
 }
 
 void M6Trade_MemoryData::queryDirectFirmCommodities(Epoch epoch)
@@ -401,6 +428,7 @@ void M6Trade_MemoryData::recvBcast()
     const auto carriedDay = snapshot(kTradeDay);
     const auto commodities = snapshot(kCommodityInfoArray);
     const auto settleable = snapshot(kCanSettlementcommodityArray);
+    const auto lookup = snapshot(kCommodityInfoDic);
     const auto directFirm = snapshot(kDirectFirmBreedArray);
     const auto history = snapshot(kCommodityHistoryArray);
     const Epoch epoch = beginSession();
@@ -409,6 +437,7 @@ void M6Trade_MemoryData::recvBcast()
     publish(kTradeDay, *carriedDay, epoch);
     publish(kCommodityInfoArray, *commodities, epoch);
     publish(kCanSettlementcommodityArray, *settleable, epoch);
+    publish(kCommodityInfoDic, *lookup, epoch);
     publish(kDirectFirmBreedArray, *directFirm, epoch);
     publish(kCommodityHistoryArray, *history, epoch);
     orderLastUpdateTime_.store(0);
@@ -444,6 +473,8 @@ void M6Trade_MemoryData::dispose()
         QMutexLocker lock(&mutex_);
         if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
         tradeDayObserver_ = 0;
+        if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
+        commodityReloadObserver_ = 0;
     }
     stopSystemTimeThread();
     SessionStore::dispose();

@@ -26,6 +26,7 @@
 #include "platform/NotificationCenter.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QMutex>
 #include <QWaitCondition>
 #include <QStringList>
@@ -56,6 +57,7 @@ struct M6TradeDay {
 class M6Trade_MemoryData : public SessionStore, public std::enable_shared_from_this<M6Trade_MemoryData> {
 public:
     using CommodityRows = RowTable<M6Trade_CommodityInfoResponseRecVO>;
+    using CommodityLookup = QHash<QString, std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>>;
     // Deals and orders are kept as the module's own row classes, read by element name.
     using Rows = RowTable<Record>;
 
@@ -63,6 +65,8 @@ public:
     inline static const StoreKey<M6TradeDay> kTradeDay{"tradeDay"};
     inline static const StoreKey<CommodityRows> kCommodityInfoArray{"commodityInfoArray"};
     inline static const StoreKey<CommodityRows> kCanSettlementcommodityArray{"canSettlementcommodityArray"};
+    // Every commodity of the last commodity reply by ID, the ones the list leaves out too.
+    inline static const StoreKey<CommodityLookup> kCommodityInfoDic{"commodityInfoDic"};
     inline static const StoreKey<QStringList> kDirectFirmBreedArray{"directFirmBreedArray"};
     inline static const StoreKey<Rows> kDealDetailsArray{"dealDetailsArray"};
     inline static const StoreKey<Rows> kOrderArray{"orderArray"};
@@ -99,6 +103,8 @@ public:
     void recvBcast();
     // The system-time thread's poll: runs the reload again when the last one failed.
     bool retryReloadIfPending();
+    // The commodity start alone (the profile's reload notification, on the posting thread).
+    void reloadCommodities();
 
     // ---- caches (any thread)
     void cacheDealDetailsArray(const Rows& deals, int queryFlag);
@@ -198,6 +204,7 @@ private:
     std::shared_ptr<M6Trade_SystemTimeThread> systemTimeThread_;
     std::shared_ptr<RestoreJob> restoreJob_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
+    NotificationCenter::ObserverId commodityReloadObserver_ = 0;
 };
 
 } // namespace qorv

@@ -57,7 +57,13 @@ void M6Trade_SystemTools::showAlertControllerWithMessageString(const QString& me
 
 QWidget* M6Trade_SystemTools::showInfoFrameWithContentString(const QString& text, QWidget* view) const
 {
-    return ModuleAlerts::showInfoFrame(text, view, kInfoFrameBottomDistance);
+    return showInfoFrameWithContentString(text, view, kInfoFrameBottomDistance);
+}
+
+QWidget* M6Trade_SystemTools::showInfoFrameWithContentString(const QString& text, QWidget* view,
+                                                             int bottomDistance) const
+{
+    return ModuleAlerts::showInfoFrame(text, view, bottomDistance);
 }
 
 bool M6Trade_SystemTools::canFirstNumberTimesSecondNumber(double first, double second)

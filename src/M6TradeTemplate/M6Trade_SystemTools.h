@@ -37,6 +37,8 @@ public:
     // GUI thread: a banner near the bottom of view that fades out over 3 s and goes.
     static constexpr int kInfoFrameBottomDistance = 120;
     QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view) const;
+    // The same, its centre bottomDistance points above the bottom of the screen.
+    QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view, int bottomDistance) const;
     static bool canFirstNumberTimesSecondNumber(double first, double second);
     static void exitApplication();
 

@@ -9,7 +9,8 @@ class M6Trade_TitleTabFrameVC : public TitleTabFrameVC {
     Q_OBJECT
 public:
     M6Trade_TitleTabFrameVC(M6TradeProfile profile, const QList<M6TradeProfile::Page>& pages,
-                            QString changePageNotification, QWidget* parent = nullptr);
+                            QString changePageNotification, QWidget* parent = nullptr,
+                            PageMaking making = PageMaking::AtFirstShowing);
 
     const M6TradeProfile& profile() const { return profile_; }
     static QList<Page> pagesOf(const QList<M6TradeProfile::Page>& pages);
@@ -18,7 +19,9 @@ private:
     const M6TradeProfile profile_;
 };
 
-// The main trade frame of an M6 trade module: buy, sell, withdraw, holdings and query.
+// The main trade frame of an M6 trade module: buy, sell, withdraw, holdings and query, or
+// the pages the module's session allows (made when the session is set up, so a frame
+// shows the market it was opened on).
 class M6Trade_MainFrameVC : public M6Trade_TitleTabFrameVC {
     Q_OBJECT
 public:

@@ -98,45 +98,75 @@ M6Trade_TitleTabFrameVC* M6Trade_TradeInterface::makeFrame(const M6TradeProfile:
     return frame;
 }
 
+ViewController* M6Trade_TradeInterface::makeBoardFrame(qint64 firstPage) const
+{
+    ViewController* board = nullptr;
+    MainQueue::sync([&] {
+        const M6TradeProfile::Screen& screen = profile_.boardFrame;
+        if (Storyboard::contains(screen.storyboard, screen.identifier))
+            board = Storyboard::instantiate(screen.storyboard, screen.identifier);
+        if (auto* frame = qobject_cast<TitleTabFrameVC*>(board)) frame->setFirstPageIndex(firstPage);
+        if (!board) board = new PlaceholderViewController(screen.identifier, QStringLiteral("page %1").arg(firstPage));
+    });
+    return board;
+}
+
 ViewController* M6Trade_TradeInterface::gotoMainViewByTraderVO(const TraderVO& trader, const QString& url,
                                                                quint64 functionKey, ProtocolTradeManagerCommunicate* facade)
 {
-    const qint64 page = profile_.firstPageForKey ? profile_.firstPageForKey(functionKey) : static_cast<qint64>(functionKey);
-    // A key that names no page opens nothing (and starts no session).
-    if (page < 0 || page >= profile_.mainPages.size()) return nullptr;
+    const bool followsSession = profile_.mainPagesFor || profile_.firstPageForKey;
+    // A key that names no page opens nothing; with fixed pages it starts no session either.
+    if (!followsSession && functionKey >= static_cast<quint64>(profile_.mainPages.size())) return nullptr;
     if (!setMemoryDataByTraderVO(trader, url, facade)) return nullptr;
-    return makeFrame(profile_.mainFrame, false, page);
+    const auto memory = M6Trade_MemoryData::existingFor(profile_);
+    const qsizetype pages = profile_.mainPagesOf(memory.get()).size();
+    const std::optional<qint64> page = profile_.firstPageForKey && memory
+                                           ? profile_.firstPageForKey(*memory, functionKey)
+                                           : std::optional<qint64>(static_cast<qint64>(functionKey));
+    if (!page || *page < 0 || *page >= pages) return nullptr;
+    return makeFrame(profile_.mainFrame, false, *page);
 }
 
-ViewController* M6Trade_TradeInterface::gotoPickBillViewByTraderVO(const TraderVO&, const QString&, quint64,
-                                                                   ProtocolTradeManagerCommunicate*)
+ViewController* M6Trade_TradeInterface::gotoPickBillViewByTraderVO(const TraderVO& trader, const QString& url,
+                                                                   quint64 functionKey,
+                                                                   ProtocolTradeManagerCommunicate* facade)
 {
-    return nullptr;
+    if (profile_.boardFrame.identifier.isEmpty()) return nullptr;
+    const std::optional<qint64> page = profile_.boardFirstPage ? profile_.boardFirstPage(functionKey)
+                                                               : std::optional<qint64>(static_cast<qint64>(functionKey));
+    if (!page) return nullptr;
+    if (!setMemoryDataByTraderVO(trader, url, facade)) return nullptr;
+    return makeBoardFrame(*page);
 }
 
 ViewController* M6Trade_TradeInterface::gotoSettlementViewByTraderVO(const TraderVO& trader, const QString& url,
                                                                      quint64 functionKey,
                                                                      ProtocolTradeManagerCommunicate* facade)
 {
-    if (functionKey >= static_cast<quint64>(profile_.settlementPages.size())) return nullptr;
+    std::optional<qint64> page;
+    if (profile_.settlementFirstPage) page = profile_.settlementFirstPage(functionKey);
+    else if (functionKey < static_cast<quint64>(profile_.settlementPages.size())) page = static_cast<qint64>(functionKey);
+    if (!page || *page < 0 || *page >= profile_.settlementPages.size()) return nullptr;
     if (!setMemoryDataByTraderVO(trader, url, facade)) return nullptr;
-    return makeFrame(profile_.settlementFrame, true, static_cast<qint64>(functionKey));
+    return makeFrame(profile_.settlementFrame, true, *page);
 }
 
 ViewController* M6Trade_TradeInterface::gotoTradeViewByTraderVO(const OneOrderVO& order, const QString& url,
                                                                 ProtocolTradeManagerCommunicate* facade)
 {
     if (!setMemoryDataByTraderVO(order, url, facade)) return nullptr;
-    qint64 page = 0;
-    const M6Trade_NSUserDefaultsTools settings(profile_);
-    if (order.buyOrSell == 0) {
-        settings.setIsFromQuotation(QStringLiteral("Trade_Buy"));
+    const auto memory = M6Trade_MemoryData::forProfile(profile_);
+    M6TradeProfile::TradeViewOpening opening;
+    if (profile_.tradeViewOpening) {
+        opening = profile_.tradeViewOpening(*memory, order.buyOrSell);
+    } else if (order.buyOrSell == 0) {
+        opening.handOff = QStringLiteral("Trade_Buy");
     } else if (order.buyOrSell == 1) {
-        settings.setIsFromQuotation(QStringLiteral("Trade_Sell"));
-        page = 1;
+        opening = {1, QStringLiteral("Trade_Sell")};
     }
-    M6Trade_MemoryData::forProfile(profile_)->setCommodityID(order.commodityID);
-    return makeFrame(profile_.mainFrame, false, page);
+    if (!opening.handOff.isNull()) M6Trade_NSUserDefaultsTools(profile_).setIsFromQuotation(opening.handOff);
+    memory->setCommodityID(order.commodityID);
+    return makeFrame(profile_.mainFrame, false, opening.page);
 }
 
 ViewController* M6Trade_TradeInterface::getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url)
@@ -160,7 +190,7 @@ ViewController* M6Trade_TradeInterface::getQuickTradeViewByTraderVO(const OneOrd
 
 PendingOrderMode M6Trade_TradeInterface::queryPendingOrderModeWithUrl(const QString& url)
 {
-    Q_UNUSED(url);
+    if (profile_.pendingOrderMode) return profile_.pendingOrderMode(url);
     return {QStringLiteral("0"), QString()};
 }
 

@@ -33,7 +33,8 @@ public:
 
     ViewController* gotoMainViewByTraderVO(const TraderVO& trader, const QString& url, quint64 functionKey,
                                            ProtocolTradeManagerCommunicate* facade) override;
-    // The M6 trade modules have no bill page: nothing.
+    // The profile's listing board at its first page for the key; nothing for a module
+    // without a board or a key outside it.
     ViewController* gotoPickBillViewByTraderVO(const TraderVO& trader, const QString& url, quint64 functionKey,
                                                ProtocolTradeManagerCommunicate* facade) override;
     ViewController* gotoSettlementViewByTraderVO(const TraderVO& trader, const QString& url, quint64 functionKey,
@@ -42,13 +43,15 @@ public:
                                             ProtocolTradeManagerCommunicate* facade) override;
     // No set-up: the panel prepares what it needs.
     ViewController* getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url) override;
-    // Time-bargain markets list both sides: "0".
+    // The profile's question to the market; a market without listings answers "0".
     PendingOrderMode queryPendingOrderModeWithUrl(const QString& url) override;
 
 private:
     // The frame of screen, made on the GUI thread (the profile's registered screen, or the
     // template's role), showing firstPage first.
     M6Trade_TitleTabFrameVC* makeFrame(const M6TradeProfile::Screen& screen, bool settlement, qint64 firstPage) const;
+    // The board frame (a placeholder naming it while the client has none), on the GUI thread.
+    ViewController* makeBoardFrame(qint64 firstPage) const;
 
     const M6TradeProfile profile_;
 };

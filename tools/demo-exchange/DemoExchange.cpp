@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "M6DeliveryServlet.h"
+#include "ListingBook.h"
 #include "M6TradeServlet.h"
 #include "IssueSubscribeServlet.h"
 #include "IssueTradeServlet.h"
@@ -89,6 +90,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         QString delivery = timebargain->servletPath;
         delivery.replace(QStringLiteral("/timebargain-frontend-trade/"), QStringLiteral("/timebargain-frontend-delivery/"));
         timebargainM6Delivery_->registerWith(registry_, delivery);
+    }
+    if (const TradeMode* directSell = data_.mode(QStringLiteral("12")); directSell && data_.market.isM6) {
+        directSellM6_ = std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate(), M6TradeServlet::directSellCommodities());
+        listingBook_ = std::make_unique<ListingBook>(*directSellM6_);
+        directSellM6_->registerWith(registry_, directSell->servletPath);
+        listingBook_->registerWith(registry_, directSell->servletPath);
     }
     if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) {
         issueTrade_->registerWith(registry_, issue->servletPath);

@@ -42,6 +42,7 @@ class TraderSessions;
 class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
+class ListingBook;
 class M6DeliveryServlet;
 class IssueTradeServlet;
 class IssueSubscribeServlet;
@@ -104,6 +105,9 @@ private:
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
+    // The direct-sell market (trade mode "12"): its own commodities and its listing board.
+    std::unique_ptr<M6TradeServlet> directSellM6_;
+    std::unique_ptr<ListingBook> listingBook_;
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;

@@ -1,5 +1,7 @@
 #include "M6DeliveryServlet.h"
 
+#include <optional>
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -181,9 +183,9 @@ XmlReply M6DeliveryServlet::declare(const XmlRequest& req)
     XmlReply reply(req.protocol);
     if (trade_.sessionLost(req, &reply)) return reply;
     const QString commodityID = req.value(QStringLiteral("COI"));
-    const M6Commodity* commodity = nullptr;
+    std::optional<M6Commodity> commodity;
     for (const M6Commodity& c : trade_.commodities())
-        if (c.id == commodityID) commodity = &c;
+        if (c.id == commodityID) commodity = c;
     if (!commodity || !commodity->settleable)
         return XmlReply::failure(req.protocol, -30010, QStringLiteral("该商品不可交收"));
     // The demo market delivers from 1 in units of 1 (MDQ, MDU of its commodities).

@@ -21,12 +21,11 @@ QDate weekdayFrom(QDate day)
 
 } // namespace
 
-M6TradeServlet::M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, quint32 seed)
-    : sessions_(sessions), tradeDay_(weekdayFrom(firstTradeDay)), random_(seed)
+QList<M6Commodity> M6TradeServlet::timebargainCommodities()
 {
     // One commodity per trade mode 0 to 4 and a long-priced one; the quotation socket's market 41
     // shows the first three.
-    commodities_ = {
+    return {
         {QStringLiteral("410001"), QStringLiteral("黄金延期"), QStringLiteral("0"), true, false, 452.30, 0.05, 2, 1000},
         {QStringLiteral("410002"), QStringLiteral("白银延期"), QStringLiteral("1"), false, true, 5630, 1, 0, 15},
         {QStringLiteral("410003"), QStringLiteral("铂金延期"), QStringLiteral("2"), true, false, 218.40, 0.05, 2, 1000},
@@ -36,12 +35,56 @@ M6TradeServlet::M6TradeServlet(const TraderSessions& sessions, QDate firstTradeD
         // float is 1234567.875): a screen that passes it through a float shows it wrongly.
         {QStringLiteral("410006"), QStringLiteral("金条延期"), QStringLiteral("0"), false, false, 1234567.85, 0.05, 2, 1},
     };
+}
+
+QList<M6Commodity> M6TradeServlet::directSellCommodities()
+{
+    QList<M6Commodity> list = {
+        {QStringLiteral("120001"), QStringLiteral("大红袍茶饼"), QStringLiteral("0"), true, false, 268.00, 0.01, 2, 1},
+        {QStringLiteral("120002"), QStringLiteral("普洱熟茶"), QStringLiteral("1"), false, true, 158.50, 0.01, 2, 1},
+        {QStringLiteral("120003"), QStringLiteral("东北大米"), QStringLiteral("2"), true, false, 5.20, 0.01, 2, 100},
+        {QStringLiteral("120004"), QStringLiteral("五常香米"), QStringLiteral("3"), false, false, 7.80, 0.01, 2, 100},
+        {QStringLiteral("120005"), QStringLiteral("新疆棉花"), QStringLiteral("4"), true, false, 15200, 5, 0, 5},
+        {QStringLiteral("120006"), QStringLiteral("云南咖啡豆"), QStringLiteral("0"), false, false, 42.30, 0.01, 2, 10},
+        {QStringLiteral("120007"), QStringLiteral("武夷岩茶"), QStringLiteral("0"), true, false, 320.00, 0.01, 2, 1},
+    };
+    list[5].suspended = true;
+    list[6].unlisted = true;
+    return list;
+}
+
+M6TradeServlet::M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, quint32 seed)
+    : M6TradeServlet(sessions, firstTradeDay, timebargainCommodities(), seed)
+{
+}
+
+M6TradeServlet::M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, QList<M6Commodity> commodities,
+                               quint32 seed)
+    : sessions_(sessions), commodities_(std::move(commodities)), tradeDay_(weekdayFrom(firstTradeDay)), random_(seed)
+{
     for (const M6Commodity& c : commodities_) {
         last_.insert(c.id, c.settlePrice);
         high_.insert(c.id, c.settlePrice);
         low_.insert(c.id, c.settlePrice);
         volume_.insert(c.id, 0);
     }
+}
+
+QList<M6Commodity> M6TradeServlet::commodities() const
+{
+    QMutexLocker lock(&mutex_);
+    return commodities_;
+}
+
+bool M6TradeServlet::listCommodity(const QString& id)
+{
+    QMutexLocker lock(&mutex_);
+    for (M6Commodity& c : commodities_) {
+        if (c.id != id || !c.unlisted) continue;
+        c.unlisted = false;
+        return true;
+    }
+    return false;
 }
 
 void M6TradeServlet::registerWith(ProtocolRegistry& registry, const QString& path)
@@ -120,13 +163,13 @@ XmlReply M6TradeServlet::commodityInfo(const XmlRequest& req) const
     const QString lastTradeDay = tradeDay_.addMonths(3).toString(kDayFormat) + QStringLiteral(" 15:00:00");
     int count = 0;
     for (const M6Commodity& c : commodities_) {
-        if (!wanted.isEmpty() && c.id != wanted) continue;
+        if (c.unlisted || (!wanted.isEmpty() && c.id != wanted)) continue;
         ++count;
         const auto [down, up] = priceLimits(c);
         reply.row({{QStringLiteral("COI"), c.id},
                    {QStringLiteral("CON"), c.name},
                    {QStringLiteral("LTD"), lastTradeDay},
-                   {QStringLiteral("CS"), QStringLiteral("0")},
+                   {QStringLiteral("CS"), c.suspended ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("CTS"), QString::number(c.tradeUnit)},
                    {QStringLiteral("MPM"), QString::number(c.tick, 'f', c.decimals)},
                    {QStringLiteral("MQM"), QStringLiteral("1")},
@@ -173,8 +216,9 @@ XmlReply M6TradeServlet::directFirmCommodities(const XmlRequest& req) const
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
     int count = 0;
+    QMutexLocker lock(&mutex_);
     for (const M6Commodity& c : commodities_) {
-        if (!c.directFirm) continue;
+        if (!c.directFirm || c.unlisted) continue;
         ++count;
         reply.row({{QStringLiteral("COI"), c.id}});
     }

@@ -36,18 +36,31 @@ struct M6Commodity {
     double tick = 0.01;
     int decimals = 2;
     int tradeUnit = 1;
+    bool suspended = false;  // listed with status "1": known, not tradable
+    bool unlisted = false;   // not yet in the commodity list: listCommodity() adds it
 };
 
 class M6TradeServlet {
 public:
     M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, quint32 seed = 20260105);
+    // A servlet of another market's trade mode with its own commodities.
+    M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, QList<M6Commodity> commodities,
+                   quint32 seed = 20260105);
+    // The time-bargain market's commodities.
+    static QList<M6Commodity> timebargainCommodities();
+    // The direct-sell market's: trade modes 0 to 4, one suspended, some open to delivery,
+    // one traded by the demo firm itself, and one kept back for the listing control request.
+    static QList<M6Commodity> directSellCommodities();
 
     // Answers the servlet's protocols posted to path (other servlets may reuse the names).
     void registerWith(ProtocolRegistry& registry, const QString& path);
 
     QString tradeDay() const;
     QString advanceTradeDay();   // the new trade day
-    const QList<M6Commodity>& commodities() const { return commodities_; }
+    // Every commodity, the unlisted ones too.
+    QList<M6Commodity> commodities() const;
+    // Lists a commodity kept back so far; false when there is none of that ID left to list.
+    bool listCommodity(const QString& id);
     // Orders, deals, holdings and funds of every trader of this market.
     M6TradeBook& book() { return book_; }
     const M6TradeBook& book() const { return book_; }

@@ -2,6 +2,7 @@
 // "<group>-<name>.png", so what a trader sees can be reviewed without the client.
 // Usage: qorv-screenshots <output folder> [name filter]
 #include "BankM6/BankM6_Gallery.h"
+#include "DirectSellM6/DirectSellM6_Gallery.h"
 #include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
+    qorv::registerDirectSellM6Gallery();
     qorv::registerIssueM6Gallery();
     qorv::registerQuoteM6Gallery();
     qorv::registerBankM6Gallery();

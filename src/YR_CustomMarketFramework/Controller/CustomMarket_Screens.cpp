@@ -1,6 +1,7 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 
 #include "BankM6/YR_BankFundM6Interface.h"
+#include "DirectSellM6/DirectSellM6_Classes.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "QuoteM6/QuoteM6_Classes.h"
@@ -113,6 +114,7 @@ void registerCustomMarketScreens()
     TradeManagerCommunicate::registerScreens();
     QuotationCommunicate::registerScreens();
     TimebargainM6_TradeInterface::registerScreens();
+    DirectSellM6_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
     YR_BankFundM6Interface::registerScreens();

@@ -1,0 +1,65 @@
+#include "DirectSellM6/DirectSellM6_Gallery.h"
+
+#include "DirectSellM6/DirectSellM6_Classes.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QLabel>
+
+namespace qorv {
+
+namespace {
+
+// A demo session of a market in the given listing mode: no server is asked.
+void directSellDemoSession(const char* mode, bool batch)
+{
+    const auto memory = DirectSellM6_MemoryData::getInstance();
+    M6TradeSession session;
+    session.marketID = QStringLiteral("m12");
+    session.marketName = QStringLiteral("示范购销市场");
+    session.traderID = QStringLiteral("880000000012");
+    session.sessionID = QStringLiteral("1");
+    memory->setSession(session);
+    memory->publish(Listing_ClientConfigQuery::key(), Listing_ClientConfig{QString::fromLatin1(mode), batch});
+}
+
+QWidget* directSellWindow(ViewController* screen)
+{
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    return window;
+}
+
+} // namespace
+
+void registerDirectSellM6Gallery()
+{
+    const struct {
+        const char* state;
+        const char* mode;
+        bool batch;
+    } sets[] = {{"both", "0", false}, {"buying", "1", false}, {"selling", "2", false}, {"selling-batch", "2", true}};
+    for (const auto& set : sets) {
+        const QString name = QStringLiteral("DirectSellM6_MainFrameVC-") + QLatin1String(set.state);
+        Gallery::add({QStringLiteral("DirectSellM6"), name, [set] {
+                          directSellDemoSession(set.mode, set.batch);
+                          auto* frame = new DirectSellM6_MainFrameVC;
+                          frame->setFirstPageIndex(0);
+                          return directSellWindow(frame);
+                      }});
+    }
+    Gallery::add({QStringLiteral("DirectSellM6"), QStringLiteral("DirectSellM6_CustomAlertVC"), [] {
+        directSellDemoSession("0", false);
+        auto* sheet = new DirectSellM6_CustomAlertVC;
+        QWidget* window = directSellWindow(sheet);
+        sheet->loadViewIfNeeded();
+        auto* content = new QLabel(QStringLiteral("确认摘牌此挂牌？"));
+        content->setAlignment(Qt::AlignCenter);
+        sheet->initBaseViewWithTitle(QStringLiteral("摘牌确认"), QStringLiteral("确定"), QColor(0xe6, 0x3c, 0x3c),
+                                     QStringLiteral("取消"), content, 60);
+        return window;
+    }});
+}
+
+} // namespace qorv

@@ -1,0 +1,154 @@
+#include "DirectSellM6/DirectSellM6_Profile.h"
+
+#include "DirectSellM6/DirectSellM6_Classes.h"
+#include "ListingKit/Listing_ClientConfig.h"
+#include "ListingKit/Listing_ModeRules.h"
+
+namespace qorv {
+
+namespace {
+
+const QString kTradePath = QStringLiteral("/directsell-frontend-trade/mobileHttpServlet");
+const QString kDeliveryPath = QStringLiteral("/directsell-frontend-delivery/mobileHttpServlet");
+
+ModuleProfile directSellM6Module()
+{
+    ModuleProfile m;
+    m.classPrefix = QStringLiteral("DirectSellM6_");
+    m.tradeModeID = QStringLiteral("12");
+    // Named by the word "DirectSell", shared with the M3 twin: posts name their module.
+    m.notificationPrefix = QStringLiteral("DirectSell_");
+    m.bundleName = QStringLiteral("DirectSellM6Bundle");
+    // Trade mode "12" is the M3 twin's too: files and settings carry the module's name.
+    m.filePrefix = QStringLiteral("DirectSellM6");
+    m.settingPrefix = QStringLiteral("DirectSellM6");
+    return m;
+}
+
+// The listing mode and batch support the module's session learnt at its start.
+std::shared_ptr<const Listing_ClientConfig> configOf(const M6Trade_MemoryData& memory)
+{
+    return Listing_ClientConfigQuery::snapshot(memory);
+}
+
+} // namespace
+
+const Listing_BoardProfile& directSellM6BoardProfile()
+{
+    static const Listing_BoardProfile profile = [] {
+        Listing_BoardProfile p;
+        p.module = directSellM6Module();
+        p.quoteNotification = p.module.notificationName(QStringLiteral("broadcast_commodity_hq"));
+        p.reloadCommoditiesNotification = p.module.notificationName(QStringLiteral("requery_commodity_info"));
+        p.customListKey = QStringLiteral("DirectSellM6_CustomCommodityID");
+        p.boardFrame = {QStringLiteral("DirectSellM6_CommodityPage"), QStringLiteral("DirectSellM6_AllOrCustomCommodityFrameVC")};
+        // Keys 5 and 6 open the all-commodities and the custom-commodities page.
+        p.firstBoardKey = 5;
+        p.boardPageCount = 2;
+        return p;
+    }();
+    return profile;
+}
+
+const M6TradeProfile& directSellM6Profile()
+{
+    static const M6TradeProfile profile = [] {
+        M6TradeProfile p;
+        p.module = directSellM6Module();
+        p.entryClassName = QStringLiteral("DirectSellM6_TradeInterface");
+        p.tradeServletPath = kTradePath;
+        p.deliveryServletPath = kDeliveryPath;
+        // Trade management hands over either servlet's URL: each is derived from the other.
+        p.urlRule = [](const M6TradeProfile& self, const QString& url) -> QPair<QString, QString> {
+            if (url.contains(self.tradeServletPath)) {
+                QString delivery = url;
+                return {url, delivery.replace(self.tradeServletPath, self.deliveryServletPath)};
+            }
+            QString trade = url;
+            return {trade.replace(self.deliveryServletPath, self.tradeServletPath), url};
+        };
+        p.defaultTradeURL = QStringLiteral("http://127.0.0.1") + kTradePath;
+        p.mainFrame = {QStringLiteral("DirectSellM6_MainPage"), QStringLiteral("DirectSellM6_MainFrameVC")};
+        p.settlementFrame = {QStringLiteral("DirectSellM6_SettlementDeclarationPage"),
+                             QStringLiteral("DirectSellM6_SettlementDeclarationFrameVC")};
+        p.quickPanel = {QStringLiteral("DirectSellM6_BuyAndSellInterfaceForQuotationVC"),
+                        QStringLiteral("DirectSellM6_BuySellInterfaceForQuotationVC")};
+        const QString buySell = QStringLiteral("DirectSellM6_BuySellPage");
+        // The full set, in the order of Listing_ModeRules::MainPage.
+        p.mainPages = {
+            {QStringLiteral("buyFlag"), {buySell, QStringLiteral("DirectSellM6_BuyOrderVC")}},
+            {QStringLiteral("sellFlag"), {buySell, QStringLiteral("DirectSellM6_SellOrderVC")}},
+            {QStringLiteral("withdrawOrder"),
+             {QStringLiteral("DirectSellM6_WithdrawOrderPage"), QStringLiteral("DirectSellM6_WithdrawOrderVC")}},
+            {QStringLiteral("inventory"), {QStringLiteral("DirectSellM6_InventoryPage"), QStringLiteral("DirectSellM6_InventoryVC")}},
+            {QStringLiteral("query"), {QStringLiteral("DirectSellM6_QueryListPage"), QStringLiteral("DirectSellM6_QueryListVC")}},
+        };
+        const QString declaration = QStringLiteral("DirectSellM6_SettlementDeclarationPage");
+        p.settlementPages = {
+            {QStringLiteral("settlementInfo"), {declaration, QStringLiteral("DirectSellM6_SettlementInfoVC")}},
+            {QStringLiteral("settlementDeclaration"), {declaration, QStringLiteral("DirectSellM6_SettlementDeclarationVC")}},
+            {QStringLiteral("withdrawDeclaration"), {declaration, QStringLiteral("DirectSellM6_WithDrawDeclarationVC")}},
+            {QStringLiteral("declarationQuery"), {declaration, QStringLiteral("DirectSellM6_DeclarationQueryVC")}},
+        };
+        p.changePageNotification = QStringLiteral("DirectSellTradeMainVC_changeChildVC");
+        p.commoditySearch = {QStringLiteral("DirectSellM6_MainPage"), QStringLiteral("DirectSellM6_SearchVC")};
+        p.tradeMessageNotification = QStringLiteral("receiveTradeBackM6");
+
+        // The market's listing mode decides the main frame; the board and delivery frames
+        // start at their card keys.
+        const QList<M6TradeProfile::Page> fullSet = p.mainPages;
+        p.mainPagesFor = [fullSet](const M6Trade_MemoryData& memory) {
+            const auto config = configOf(memory);
+            QList<M6TradeProfile::Page> pages;
+            for (const auto page : Listing_ModeRules::mainPages(config->pendingOrderMode, config->supportBatch))
+                pages.append(fullSet.at(static_cast<int>(page)));
+            return pages;
+        };
+        p.firstPageForKey = [](const M6Trade_MemoryData& memory, quint64 key) -> std::optional<qint64> {
+            const auto config = configOf(memory);
+            return Listing_ModeRules::mainFirstPage(config->pendingOrderMode, config->supportBatch, key);
+        };
+        p.mainPagesMadeAtLoad = true;
+        const Listing_BoardProfile& board = directSellM6BoardProfile();
+        p.boardFrame = {board.boardFrame.storyboard, board.boardFrame.identifier};
+        p.boardFirstPage = [](quint64 key) -> std::optional<qint64> {
+            const Listing_BoardProfile& b = directSellM6BoardProfile();
+            return Listing_ModeRules::shiftedFirstPage(key, b.firstBoardKey, b.boardPageCount);
+        };
+        // Keys 7 to 10: settlement information, declaration, withdrawal, declaration query.
+        p.settlementFirstPage = [](quint64 key) -> std::optional<qint64> {
+            return Listing_ModeRules::shiftedFirstPage(key, 7, 4);
+        };
+        p.tradeViewOpening = [](const M6Trade_MemoryData& memory, qint64 buyOrSell) {
+            const auto config = configOf(memory);
+            const auto opening = Listing_ModeRules::tradeViewOpening(config->pendingOrderMode, config->supportBatch, buyOrSell);
+            return M6TradeProfile::TradeViewOpening{opening.page, opening.handOff};
+        };
+        p.pendingOrderMode = [](const QString& url) {
+            return Listing_ModeRules::queryPendingOrderMode(directSellM6BoardProfile(), url);
+        };
+
+        // The session start: suspended commodities are known but not offered, an empty
+        // reply empties the list, and the market's configuration follows the commodities.
+        p.listsSuspendedCommodities = false;
+        p.emptyCommodityReplyEmptiesList = true;
+        p.commodityReloadNotification = board.reloadCommoditiesNotification;
+        p.afterCommodityQuery = [](M6Trade_MemoryData& memory) {
+            Listing_ClientConfigQuery::load(directSellM6BoardProfile(), DirectSellM6_MemoryData::listingSession(memory),
+                                            memory.epoch());
+        };
+
+        p.reLogonCodes = {-102130040002, -102130040004, -102130040005, -301100010001, -301100000101,
+                          -998100000001, -998310000001, -303100000002, -310300085000};
+        p.orderUpdateTimeKey = QStringLiteral("DirectSellM6OrderLastUpdateTimeKey");
+        p.randomKeyService = QStringLiteral("DirectSellM6");
+        p.makeMemory = [] { return std::make_shared<DirectSellM6_MemoryData>(); };
+        p.makeSystemTimeThread = [](std::weak_ptr<M6Trade_MemoryData> memory) -> std::shared_ptr<M6Trade_SystemTimeThread> {
+            return std::make_shared<DirectSellM6_SystemTimeThread>(std::move(memory));
+        };
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace qorv

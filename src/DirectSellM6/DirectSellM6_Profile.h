@@ -1,0 +1,11 @@
+#pragma once
+// The direct-sell M6 module as the M6 trade template and the listing kit read it.
+#include "ListingKit/Listing_BoardProfile.h"
+#include "M6TradeTemplate/M6TradeProfile.h"
+
+namespace qorv {
+
+const M6TradeProfile& directSellM6Profile();
+const Listing_BoardProfile& directSellM6BoardProfile();
+
+} // namespace qorv

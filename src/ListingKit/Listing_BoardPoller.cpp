@@ -1,0 +1,74 @@
+#include "ListingKit/Listing_BoardPoller.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "ListingKit/Listing_BoardRecords.h"
+#include "ListingKit/Listing_QuoteTable.h"
+#include "TradeKit/ModuleNotifications.h"
+
+#include <QMutexLocker>
+
+namespace qorv {
+
+Listing_BoardPoller::Listing_BoardPoller(Listing_BoardProfile profile, Session session, std::shared_ptr<Clock> clock)
+    : TickPoller(kTicksPerRequest, {}, std::move(clock)), profile_(std::move(profile)), session_(std::move(session))
+{
+    setObjectName(profile_.module.className(QStringLiteral("CommodityQuotationThread")));
+}
+
+Listing_BoardPoller::~Listing_BoardPoller()
+{
+    stopAndWait();
+}
+
+QString Listing_BoardPoller::counter() const
+{
+    QMutexLocker lock(&mutex_);
+    return counter_;
+}
+
+void Listing_BoardPoller::setCounter(const QString& counter)
+{
+    QMutexLocker lock(&mutex_);
+    counter_ = counter;
+}
+
+void Listing_BoardPoller::queryBoard()
+{
+    const auto store = session_.store.lock();
+    if (!store || store->isDisposed()) return;
+    const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
+    if (!transport) return;
+    // The session the reply belongs to: a merge after it ended is dropped.
+    const SessionStore::Epoch epoch = store->epoch();
+    const QString sent = counter();
+    auto request =
+        profile_.makeRecord<Listing_CommodityQuoteQueryRequestVO>(QStringLiteral("CommodityQuoteQueryRequestVO"));
+    request->counter = sent;
+    const auto reply = transport->sendSync<Listing_CommodityQuoteQueryResponseVO>(request.get());
+    if (!reply.ok()) {
+        // A transfer cut because the poller is being stopped is no failure to show.
+        if (isCancelled()) return;
+        const QString text = HttpTrade::errorTextForCode(reply.error->code);
+        QORV_LOG_ERROR("%@ occur error=%@", objectName(), text);
+        if (session_.transportFailure) session_.transportFailure(*reply.error, text);
+        return;
+    }
+    const auto& result = reply->result;
+    const qint64 code = result ? result->retCode() : 0;
+    if (code < 0) {
+        if (session_.refusal) session_.refusal(reply.reply.get(), code, result->retMessage);
+    } else {
+        const bool wholeBoard = sent == QLatin1String("0");
+        if (!wholeBoard && result && !result->reload.isNull() && epoch == store->epoch())
+            ModuleNotifications::post(profile_.module, profile_.reloadCommoditiesNotification);
+        const QList<std::shared_ptr<Listing_QuoteTable::Row>> rows =
+            reply->resultList ? reply->resultList->recs : QList<std::shared_ptr<Listing_QuoteTable::Row>>();
+        if (Listing_QuoteTable::merge(*store, epoch, wholeBoard, rows))
+            ModuleNotifications::post(profile_.module, profile_.quoteNotification, reply.reply);
+    }
+    // A reply without a counter leaves nothing to continue from: the whole board next.
+    const QString next = result ? result->counter : QString();
+    setCounter(next.isEmpty() ? QStringLiteral("0") : next);
+}
+
+} // namespace qorv

@@ -1,0 +1,51 @@
+#pragma once
+// What makes one listing market (a sale or direct-sell module's board) what it is, as a
+// plain runtime value: the module, the names of its board notifications, the stored key
+// of the trader's custom commodities, its board screens and the first function key of
+// the board frame. The board roles read every module-specific name from here.
+//
+// Records: the board families are declared once under "Listing_"; a module names its
+// classes a line each (QORV_TWIN), and makeRecord() makes the module's class of a role
+// when it declares one, so descriptions, logs and archives carry the module's names.
+#include "HttpTrade/RecordCore.h"
+#include "TradeKit/ModuleProfile.h"
+#include "TradeKit/ModuleRecordClass.h"
+
+#include <QString>
+#include <memory>
+
+namespace qorv {
+
+struct Listing_BoardProfile {
+    struct Screen {
+        QString storyboard;
+        QString identifier;
+    };
+
+    ModuleProfile module;
+    // Posted by a board poller after each reply it merged, with the reply as object.
+    QString quoteNotification;
+    // Posted by a board poller when a changes-only reply asks the commodities again; the
+    // module's memory reloads them on its own module's posts.
+    QString reloadCommoditiesNotification;
+    // The stored setting of the trader's custom commodities.
+    QString customListKey;
+    // The board frame (all and custom commodities) and its first function key: the card's
+    // key minus this is the frame's first page.
+    Screen boardFrame;
+    int firstBoardKey = 0;
+    int boardPageCount = 2;
+
+    static constexpr const char* kTemplatePrefix = "Listing_";
+    const FieldTable* recordClass(const QString& role) const
+    {
+        return moduleRecordClass(module, QLatin1String(kTemplatePrefix), role);
+    }
+    template <typename T>
+    std::shared_ptr<T> makeRecord(const QString& role) const
+    {
+        return makeModuleRecord<T>(recordClass(role));
+    }
+};
+
+} // namespace qorv

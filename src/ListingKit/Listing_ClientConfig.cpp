@@ -1,0 +1,48 @@
+#include "ListingKit/Listing_ClientConfig.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "ListingKit/Listing_BoardRecords.h"
+#include "ListingKit/Listing_ModeRules.h"
+
+namespace qorv::Listing_ClientConfigQuery {
+
+const StoreKey<Listing_ClientConfig>& key()
+{
+    static const StoreKey<Listing_ClientConfig> config("pendingOrderMode");
+    return config;
+}
+
+std::shared_ptr<const Listing_ClientConfig> snapshot(const SessionStore& store)
+{
+    return store.snapshot(key());
+}
+
+bool load(const Listing_BoardProfile& profile, const Listing_Session& session, SessionStore::Epoch epoch)
+{
+    const auto store = session.store.lock();
+    const auto transport = session.transport ? session.transport() : nullptr;
+    if (!store || !transport) return false;
+    const auto request =
+        profile.makeRecord<Listing_ClientconfigQueryRequestVO>(QStringLiteral("ClientconfigQueryRequestVO"));
+    const auto reply = transport->sendSync<Listing_ClientconfigQueryResponseVO>(request.get());
+    if (!reply.ok()) {
+        const QString text = HttpTrade::errorTextForCode(reply.error->code);
+        if (session.transportFailure) session.transportFailure(*reply.error, text);
+        QORV_LOG_ERROR("###获取商品信息请求出错:%@", text);
+        return false;
+    }
+    const auto& result = reply->result;
+    const qint64 code = result ? result->retCode() : 0;
+    if (code < 0) {
+        if (session.refusal) session.refusal(reply.reply.get(), code, result->retMessage);
+        return false;
+    }
+    Listing_ClientConfig config;
+    if (result) {
+        config.pendingOrderMode = result->pengdingOrderMode;
+        config.supportBatch = Listing_ModeRules::supportBatchFlag(result->supportBatch);
+    }
+    return store->publish(key(), config, epoch);
+}
+
+} // namespace qorv::Listing_ClientConfigQuery

@@ -1,0 +1,108 @@
+#include "ListingKit/Listing_ModeRules.h"
+
+#include "HttpTrade/HttpTrade.h"
+#include "ListingKit/Listing_BoardProfile.h"
+#include "ListingKit/Listing_BoardRecords.h"
+
+namespace qorv::Listing_ModeRules {
+
+namespace {
+
+qint64 integerValue(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+QString normalisedMode(const QString& mode)
+{
+    switch (integerValue(mode)) {
+    case 1: return QStringLiteral("1");
+    case 2: return QStringLiteral("2");
+    default: return QStringLiteral("0");
+    }
+}
+
+QString effectiveMode(const QString& mode, bool supportBatch)
+{
+    return supportBatch ? QStringLiteral("0") : normalisedMode(mode);
+}
+
+bool offersBuy(const QString& mode, bool supportBatch)
+{
+    return effectiveMode(mode, supportBatch) != QLatin1String("2");
+}
+
+bool offersSell(const QString& mode, bool supportBatch)
+{
+    return effectiveMode(mode, supportBatch) != QLatin1String("1");
+}
+
+bool supportBatchFlag(const QString& bd)
+{
+    return integerValue(bd) != 0;
+}
+
+QList<MainPage> mainPages(const QString& mode, bool supportBatch)
+{
+    const QString effective = effectiveMode(mode, supportBatch);
+    if (effective == QLatin1String("1")) return {MainPage::Buy, MainPage::Withdraw, MainPage::Inventory, MainPage::Query};
+    if (effective == QLatin1String("2")) return {MainPage::Sell, MainPage::Withdraw, MainPage::Inventory, MainPage::Query};
+    return {MainPage::Buy, MainPage::Sell, MainPage::Withdraw, MainPage::Inventory, MainPage::Query};
+}
+
+std::optional<int> mainFirstPage(const QString& mode, bool supportBatch, quint64 functionKey)
+{
+    const int pages = static_cast<int>(mainPages(mode, supportBatch).size());
+    if (functionKey >= 5) return std::nullopt;
+    const int key = static_cast<int>(functionKey);
+    const int page = pages == 5 ? key : qMax(0, key - 1);
+    if (page >= pages) return std::nullopt;
+    return page;
+}
+
+std::optional<int> shiftedFirstPage(quint64 functionKey, int firstKey, int pageCount)
+{
+    if (functionKey < static_cast<quint64>(firstKey)) return std::nullopt;
+    const quint64 page = functionKey - static_cast<quint64>(firstKey);
+    if (page >= static_cast<quint64>(pageCount)) return std::nullopt;
+    return static_cast<int>(page);
+}
+
+TradeViewOpening tradeViewOpening(const QString& mode, bool supportBatch, qint64 buyOrSell)
+{
+    const QString effective = effectiveMode(mode, supportBatch);
+    if (effective == QLatin1String("1")) return {0, QStringLiteral("Trade_Buy")};
+    if (effective == QLatin1String("2")) return {0, QStringLiteral("Trade_Sell")};
+    if (buyOrSell == 0) return {0, QStringLiteral("Trade_Buy")};
+    if (buyOrSell == 1) return {1, QStringLiteral("Trade_Sell")};
+    return {0, QString()};
+}
+
+QString pendingOrderAnswer(const QString& ps, const QString& bd)
+{
+    if (integerValue(ps) != 0 && integerValue(bd) == 1) return QStringLiteral("0");
+    return normalisedMode(ps);
+}
+
+PendingOrderMode queryPendingOrderMode(const Listing_BoardProfile& profile, const QString& url)
+{
+    HttpTrade transport(url);
+    transport.setAllowBlankLabel(false);
+    const auto request =
+        profile.makeRecord<Listing_ClientconfigQueryRequestVO>(QStringLiteral("ClientconfigQueryRequestVO"));
+    const auto reply = transport.sendSync<Listing_ClientconfigQueryResponseVO>(request.get());
+    if (!reply.ok()) return {QString(), HttpTrade::errorTextForCode(reply.error->code)};
+    const auto& result = reply->result;
+    if (result && result->retCode() < 0) {
+        // A refusal without a message still reads as a failure, never as a mode.
+        return {QString(), result->retMessage.isNull() ? QStringLiteral("") : result->retMessage};
+    }
+    return {result ? pendingOrderAnswer(result->pengdingOrderMode, result->supportBatch) : QStringLiteral("0"),
+            QString()};
+}
+
+} // namespace qorv::Listing_ModeRules

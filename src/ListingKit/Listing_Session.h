@@ -1,0 +1,23 @@
+#pragma once
+// What the listing roles use of their module's session: its store, its trade transport
+// and its error tool. The module fills it from its memory; the kit never names a template.
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/ResponseVO.h"
+#include "TradeKit/SessionStore.h"
+
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+struct Listing_Session {
+    std::weak_ptr<SessionStore> store;
+    // The module's trade transport at the time of each request (null: no request).
+    std::function<std::shared_ptr<HttpTrade>()> transport;
+    // A refusal (negative code): the module's error tool, which knows its re-logon codes.
+    std::function<void(const ResponseVO* reply, qint64 code, const QString& message)> refusal;
+    // A transport failure and its text.
+    std::function<void(const QorvError& error, const QString& text)> transportFailure;
+};
+
+} // namespace qorv

@@ -1,0 +1,160 @@
+#include "KioskBoard.h"
+#include "ListingKit/Listing_ModeRules.h"
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+using namespace qorv::Listing_ModeRules;
+
+namespace {
+
+constexpr int kNone = -1;
+
+struct ModeCase {
+    const char* name;
+    const char* mode;   // nullptr: none (a failed configuration query)
+    bool batch;
+    int pageCount;      // of the main frame
+    int mainPage[6];    // the page each function key 0..5 opens, kNone for nothing
+};
+
+class ListingMainFrameRulesTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ListingMainFrameRulesTest, PagesAndFirstPageFollowModeBatchAndKey)
+{
+    const ModeCase& c = GetParam();
+    const QString mode = c.mode ? QString::fromLatin1(c.mode) : QString();
+    EXPECT_EQ(mainPages(mode, c.batch).size(), c.pageCount);
+    for (quint64 key = 0; key < 6; ++key) {
+        const auto page = mainFirstPage(mode, c.batch, key);
+        EXPECT_EQ(page.value_or(kNone), c.mainPage[key]) << "key " << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ListingMainFrameRulesTest,
+    ::testing::Values(
+        ModeCase{"both_sides", "0", false, 5, {0, 1, 2, 3, 4, kNone}},
+        // Buying only: the sell page leaves the key sequence; keys 0 and 1 open the buy page.
+        ModeCase{"buy_only", "1", false, 4, {0, 0, 1, 2, 3, kNone}},
+        ModeCase{"sell_only", "2", false, 4, {0, 0, 1, 2, 3, kNone}},
+        // Batch support offers both sides whatever the mode.
+        ModeCase{"sell_only_with_batch", "2", true, 5, {0, 1, 2, 3, 4, kNone}},
+        // Modes the market does not define, and none at all, count as both sides: no frame
+        // is left without pages.
+        ModeCase{"unknown_mode", "7", false, 5, {0, 1, 2, 3, 4, kNone}},
+        ModeCase{"no_mode", nullptr, false, 5, {0, 1, 2, 3, 4, kNone}},
+        ModeCase{"mode_read_as_number", "01", false, 4, {0, 0, 1, 2, 3, kNone}}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+TEST(ListingModeRulesTest, TheOneSidedPageSetsNameTheirOrderPage)
+{
+    using P = MainPage;
+    EXPECT_EQ(mainPages(QStringLiteral("1"), false), QList<P>({P::Buy, P::Withdraw, P::Inventory, P::Query}));
+    EXPECT_EQ(mainPages(QStringLiteral("2"), false), QList<P>({P::Sell, P::Withdraw, P::Inventory, P::Query}));
+    EXPECT_TRUE(offersBuy(QStringLiteral("1"), false));
+    EXPECT_FALSE(offersSell(QStringLiteral("1"), false));
+    EXPECT_FALSE(offersBuy(QStringLiteral("2"), false));
+    EXPECT_TRUE(offersBuy(QStringLiteral("2"), true));
+}
+
+TEST(ListingModeRulesTest, BoardAndDeliveryFramesShiftTheKeyAndRefuseKeysOutsideTheirPages)
+{
+    struct Row {
+        quint64 key;
+        int firstKey, pageCount, page;
+    } rows[] = {
+        {5, 5, 2, 0}, {6, 5, 2, 1}, {7, 5, 2, kNone}, {4, 5, 2, kNone},     // board: all, custom
+        {7, 7, 4, 0}, {10, 7, 4, 3}, {11, 7, 4, kNone}, {0, 7, 4, kNone},  // delivery frame
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(shiftedFirstPage(r.key, r.firstKey, r.pageCount).value_or(kNone), r.page)
+            << "key " << r.key << " from " << r.firstKey;
+}
+
+TEST(ListingModeRulesTest, TheTradeViewHandsOffByModeBeforeSide)
+{
+    struct Row {
+        const char* mode;
+        bool batch;
+        qint64 side;
+        int page;
+        const char* handOff;   // nullptr: none
+    } rows[] = {
+        {"0", false, 0, 0, "Trade_Buy"},   {"0", false, 1, 1, "Trade_Sell"}, {"0", false, 5, 0, nullptr},
+        {"1", false, 1, 0, "Trade_Buy"},   // buying only: a sell intent still opens the buy page
+        {"2", false, 0, 0, "Trade_Sell"},  {"2", true, 0, 0, "Trade_Buy"},   {"9", false, 1, 1, "Trade_Sell"},
+    };
+    for (const Row& r : rows) {
+        const TradeViewOpening opening = tradeViewOpening(QString::fromLatin1(r.mode), r.batch, r.side);
+        EXPECT_EQ(opening.page, r.page) << r.mode << "/" << r.side;
+        if (r.handOff) EXPECT_EQ(opening.handOff, QLatin1String(r.handOff)) << r.mode << "/" << r.side;
+        else EXPECT_TRUE(opening.handOff.isNull()) << r.mode << "/" << r.side;
+    }
+}
+
+class ListingPendingOrderQueryTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+    }
+    void TearDown() override
+    {
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    PendingOrderMode ask() { return queryPendingOrderMode(kioskBoardProfile(), servlet.url(QStringLiteral("/kiosk"))); }
+
+    ProtocolServlet servlet;
+};
+
+TEST_F(ListingPendingOrderQueryTest, AnswersTheModeBatchAwareOnAnEmptyRequest)
+{
+    struct Row {
+        const char* fields;
+        const char* mode;
+    } rows[] = {
+        {"<PS>2</PS><BD>1</BD>", "0"},   // one side, but batches offer both
+        {"<PS>2</PS><BD>0</BD>", "2"},
+        {"<PS>1</PS><BD></BD>", "1"},
+        {"<PS>0</PS><BD>1</BD>", "0"},
+        {"<PS>5</PS><BD>0</BD>", "0"},   // a mode the market does not define
+        {"", "0"},                        // no mode at all
+    };
+    for (const Row& r : rows) {
+        servlet.script(QStringLiteral("clientconfig_query"),
+                       {protocolResult(QStringLiteral("clientconfig_query"), 0, {}, QString::fromLatin1(r.fields))});
+        const PendingOrderMode answer = ask();
+        EXPECT_TRUE(answer.ok()) << r.fields;
+        EXPECT_EQ(answer.mode, QLatin1String(r.mode)) << r.fields;
+    }
+    // Blank elements off: nothing but the protocol's empty REQ, under the module's name.
+    const QString body = QString::fromUtf8(servlet.server.requests().last().body);
+    EXPECT_TRUE(body.contains(QStringLiteral("<REQ name='clientconfig_query'></REQ>"))) << body.toStdString();
+}
+
+TEST_F(ListingPendingOrderQueryTest, ARefusalAnswersTheServersMessageAndATransportFailureItsText)
+{
+    servlet.script(QStringLiteral("clientconfig_query"),
+                   {protocolResult(QStringLiteral("clientconfig_query"), -30, QStringLiteral("市场未开放"))});
+    PendingOrderMode answer = ask();
+    EXPECT_FALSE(answer.ok());
+    EXPECT_EQ(answer.failure, QStringLiteral("市场未开放"));
+    EXPECT_TRUE(answer.mode.isNull());
+
+    servlet.script(QStringLiteral("clientconfig_query"), {QByteArray()});
+    answer = ask();
+    EXPECT_FALSE(answer.ok());
+    // The network answers, so a dropped connection is the server's failure.
+    EXPECT_EQ(answer.failure, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "ListingBook.h"
+
+#include "DemoExchange.h"
+
+#include <QMutexLocker>
+#include <cmath>
+
+namespace demo {
+
+namespace {
+
+QString money(const M6Commodity& c, double value)
+{
+    return QString::number(value, 'f', c.decimals);
+}
+
+} // namespace
+
+ListingBook::ListingBook(M6TradeServlet& trade) : trade_(trade) {}
+
+void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
+{
+    registry.add(path, QStringLiteral("clientconfig_query"), [this](const XmlRequest& r) { return clientConfig(r); });
+    registry.add(path, QStringLiteral("commodity_bid_query"), [this](const XmlRequest& r) { return board(r); });
+    registry.add(path, QLatin1String(modeProtocol()), [this](const XmlRequest& r) { return setMode(r); });
+    registry.add(path, QLatin1String(addCommodityProtocol()), [this](const XmlRequest& r) { return addCommodity(r); });
+}
+
+XmlReply ListingBook::clientConfig(const XmlRequest& req) const
+{
+    QMutexLocker lock(&mutex_);
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("PS"), mode_);
+    reply.result(QStringLiteral("BD"), batch_);
+    reply.result(QStringLiteral("BPD"), QStringLiteral("0"));
+    return reply;
+}
+
+XmlReply ListingBook::setMode(const XmlRequest& req)
+{
+    QMutexLocker lock(&mutex_);
+    if (req.fields.contains(QStringLiteral("PS"))) mode_ = req.value(QStringLiteral("PS"));
+    if (req.fields.contains(QStringLiteral("BD"))) batch_ = req.value(QStringLiteral("BD"));
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("PS"), mode_);
+    reply.result(QStringLiteral("BD"), batch_);
+    return reply;
+}
+
+XmlReply ListingBook::addCommodity(const XmlRequest& req)
+{
+    const QString id = req.value(QStringLiteral("COI"));
+    if (!trade_.listCommodity(id))
+        return XmlReply::failure(req.protocol, -1, QStringLiteral("没有可上架的商品%1").arg(id));
+    QMutexLocker lock(&mutex_);
+    reloadAt_ = ++counter_;
+    return XmlReply::success(req.protocol);
+}
+
+QList<M6Commodity> ListingBook::boardCommoditiesLocked() const
+{
+    QList<M6Commodity> out;
+    for (const M6Commodity& c : trade_.commodities())
+        if (!c.unlisted && !c.suspended) out.append(c);
+    return out;
+}
+
+ListingBook::Listing& ListingBook::listingLocked(const M6Commodity& c)
+{
+    auto it = listings_.find(c.id);
+    if (it != listings_.end()) return *it;
+    Listing l;
+    const double p = c.settlePrice;
+    l.sellLowest = p + 2 * c.tick;
+    l.sellHighest = p + 10 * c.tick;
+    l.buyHighest = p - 2 * c.tick;
+    l.buyLowest = p - 10 * c.tick;
+    l.sellQuantity = 40;
+    l.buyQuantity = 25;
+    l.sellLowestCount = 5;
+    l.buyHighestCount = 3;
+    l.changedAt = counter_;
+    return *listings_.insert(c.id, l);
+}
+
+void ListingBook::stepLocked()
+{
+    const QList<M6Commodity> board = boardCommoditiesLocked();
+    if (board.isEmpty()) return;
+    const M6Commodity& c = board.at(turn_++ % board.size());
+    Listing& l = listingLocked(c);
+    // Up two ticks, down one, so the price wanders without running away.
+    l.sellLowest += (counter_ % 3 == 0 ? -1 : 1) * c.tick;
+    l.sellLowest = std::max(l.sellLowest, l.buyHighest + c.tick);
+    l.changedAt = ++counter_;
+    l.sellMovedOnly = true;
+}
+
+XmlFields ListingBook::rowLocked(const M6Commodity& c, const Listing& l, bool whole) const
+{
+    XmlFields row{{QStringLiteral("COI"), c.id}};
+    if (whole) row.append({QStringLiteral("CON"), c.name});
+    if (whole) row.append({QStringLiteral("MQ"), QStringLiteral("1")});
+    row.append({QStringLiteral("SLP"), money(c, l.sellLowest)});
+    // A changes-only row that moved the lowest sell price alone sends the rest empty.
+    const bool all = whole || !l.sellMovedOnly;
+    row.append({QStringLiteral("SHP"), all ? money(c, l.sellHighest) : QString()});
+    row.append({QStringLiteral("SLPC"), all ? QString::number(l.sellLowestCount) : QString()});
+    row.append({QStringLiteral("SQ"), all ? QString::number(l.sellQuantity) : QString()});
+    row.append({QStringLiteral("BLP"), all ? money(c, l.buyLowest) : QString()});
+    row.append({QStringLiteral("BHP"), all ? money(c, l.buyHighest) : QString()});
+    row.append({QStringLiteral("BHPC"), all ? QString::number(l.buyHighestCount) : QString()});
+    row.append({QStringLiteral("BQ"), all ? QString::number(l.buyQuantity) : QString()});
+    return row;
+}
+
+XmlReply ListingBook::board(const XmlRequest& req)
+{
+    QMutexLocker lock(&mutex_);
+    const QString sent = req.value(QStringLiteral("C"));
+    bool ok = false;
+    const qint64 since = sent.toLongLong(&ok);
+    // "0", an empty counter and one this book never gave: the whole board.
+    const bool whole = !ok || since <= 0 || since > counter_;
+    const bool reload = !whole && reloadAt_ > since;
+    XmlReply reply = XmlReply::success(req.protocol);
+    const QList<M6Commodity> board = boardCommoditiesLocked();
+    for (const M6Commodity& c : board) {
+        Listing& l = listingLocked(c);
+        // A commodity listed since the counter comes whole.
+        const bool fresh = !whole && l.changedAt > since && !l.sellMovedOnly;
+        if (whole || l.changedAt > since) reply.row(rowLocked(c, l, whole || fresh));
+    }
+    // The counter answered covers what this reply sent; the step after it is news.
+    const qint64 answered = counter_;
+    stepLocked();
+    reply.result(QStringLiteral("C"), QString::number(answered));
+    if (reload) reply.result(QStringLiteral("RP"), QStringLiteral("1"));
+    return reply;
+}
+
+} // namespace demo

@@ -1,0 +1,62 @@
+#pragma once
+// The listing side of a direct-sell market: its client configuration and the board of best
+// listing prices.
+// - "clientconfig_query": the listing mode (PS) and batch support (BD), as the control
+//   request "demo_listing_mode" last set them (PS and BD elements; no session), so a client
+//   can be watched laying out one-sided and two-sided markets.
+// - "commodity_bid_query": counter "0" (or one the book never gave) answers the whole
+//   board and the book's counter; a counter it gave answers the rows changed since, each
+//   with only the values that changed. Every answer moves one listing price, in turn, so
+//   a polling client sees changes merge. After "demo_listing_add_commodity" (COI) lists a
+//   commodity of the trade servlet kept back so far, the next changes-only answer to each
+//   counter from before it carries RP once: the client reads its commodities again.
+#include "M6TradeServlet.h"
+#include "XmlProtocol.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+namespace demo {
+
+class ProtocolRegistry;
+
+class ListingBook {
+public:
+    explicit ListingBook(M6TradeServlet& trade);
+
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+
+    static const char* modeProtocol() { return "demo_listing_mode"; }
+    static const char* addCommodityProtocol() { return "demo_listing_add_commodity"; }
+
+    XmlReply clientConfig(const XmlRequest& req) const;
+    XmlReply board(const XmlRequest& req);
+    XmlReply setMode(const XmlRequest& req);
+    XmlReply addCommodity(const XmlRequest& req);
+
+private:
+    struct Listing {
+        double sellLowest = 0, sellHighest = 0, buyLowest = 0, buyHighest = 0;
+        int sellQuantity = 0, buyQuantity = 0, sellLowestCount = 0, buyHighestCount = 0;
+        qint64 changedAt = 0;      // the counter of the last change
+        bool sellMovedOnly = false; // the last change moved the lowest sell price alone
+    };
+    // The board's rows of the listed, tradable commodities (mutex_ held).
+    QList<M6Commodity> boardCommoditiesLocked() const;
+    Listing& listingLocked(const M6Commodity& c);
+    // Moves the next commodity's lowest sell price (mutex_ held).
+    void stepLocked();
+    XmlFields rowLocked(const M6Commodity& c, const Listing& l, bool whole) const;
+
+    M6TradeServlet& trade_;
+    mutable QMutex mutex_;
+    QString mode_ = QStringLiteral("0");
+    QString batch_ = QStringLiteral("0");
+    qint64 counter_ = 1;
+    qint64 reloadAt_ = 0;   // the counter at which a commodity was last listed
+    int turn_ = 0;
+    QHash<QString, Listing> listings_;
+};
+
+} // namespace demo
