@@ -594,3 +594,39 @@ TEST_F(IssueM6SubscriptionTest, RefreshRuleOfTheTwins)
     nav->popViewController(false);
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply_query")) == 3; }, 10000));
 }
+
+// A take-up in flight keeps the screen locked: a second tap asks nothing and sends nothing
+// until the take-up's own reply gives the screen back.
+TEST_F(IssueM6SubscriptionTest, TakeUpInFlightFilesNothingTwice)
+{
+    int takeUps = 0;
+    servlet.server.setHandler([&](const RecordedRequest& request) {
+        FakeReply r;
+        if (request.body.contains("issue_ratioassign_sure")) {
+            ++takeUps;
+            r.delayMs = 300;
+            r.body = protocolResult(QStringLiteral("issue_ratioassign_sure"), -1, QStringLiteral("稍后再试"));
+        } else {
+            r.body = protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(), QStringLiteral("<AQ>60</AQ>"));
+        }
+        return r;
+    });
+    auto* sure = new IssueM6_ReissueCommoditySureVC;
+    sure->billID = QStringLiteral("880");
+    sure->reissueQuantity = QStringLiteral("100");
+    show(sure);
+    ASSERT_TRUE(pumpUntil([&] { return sure->quantityTF->text() == QLatin1String("60"); }, 10000));
+    sure->btnSubReissueMakeSureClick();
+    ASSERT_TRUE(waitAlert());
+    pressAlert(0);
+    EXPECT_TRUE(sure->isTakingUp());
+    EXPECT_FALSE(sure->submitBtn->isEnabled());
+    sure->btnSubReissueMakeSureClick();
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "a tap while taking up asks nothing";
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(alertText(), QStringLiteral("稍后再试"));
+    EXPECT_EQ(takeUps, 1);
+    EXPECT_FALSE(sure->isTakingUp()) << "its own reply gives the screen back";
+    EXPECT_TRUE(sure->submitBtn->isEnabled());
+}
