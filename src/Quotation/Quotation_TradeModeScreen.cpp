@@ -136,9 +136,10 @@ void Quotation_TradeModeScreen::threadStart()
     // The refresh thread only asks the screen, on the GUI thread, to queue its request,
     // so the request always names the market shown then.
     QPointer<Quotation_TradeModeScreen> self(this);
+    const QPointer<QObject> guard(this);   // read on the refresh thread: no cast to this class
     refresh_ = std::make_unique<Quotation_PageRefreshThread>(
-        [self] {
-            MainQueue::post(self.data(), [self] {
+        [self, guard] {
+            MainQueue::post(guard, [self] {
                 if (self) self->askForDataOnTimer();
             });
         },

@@ -55,7 +55,8 @@ void SearchEngine::build(QStringList sources, KeyFunction key)
         keys_ = keys;
     }
     QPointer<SearchEngine> self(this);
-    builder_ = std::thread([self, keys, sources = std::move(sources), key = std::move(key)] {
+    const QPointer<QObject> guard(this);   // read on the builder thread: no cast to this class
+    builder_ = std::thread([self, guard, keys, sources = std::move(sources), key = std::move(key)] {
         for (int i = 0; i < sources.size(); ++i) {
             if (keys->stop.load()) return;
             keys->keys[static_cast<size_t>(i)] = key(sources.at(i));
@@ -63,7 +64,7 @@ void SearchEngine::build(QStringList sources, KeyFunction key)
         }
         // The engine is alive here (its destructor joins this thread); the signal is
         // dropped with it, or when a newer build has replaced this table meanwhile.
-        MainQueue::post(self.data(), [self, keys] {
+        MainQueue::post(guard, [self, keys] {
             if (self && self->currentKeys() == keys) emit self->keysReady();
         });
     });

@@ -67,7 +67,7 @@ void KeypadDeleteButton::press()
 {
     stopRepeat();
     MainQueue::post(this, [this] { deleteLast(); });
-    QPointer<KeypadDeleteButton> self(this);
+    const QPointer<QObject> self(this);   // read on the repeat thread: no cast to this class
     auto* repeat = new DeleteRepeat(
         clock_, repeatMs_, [this] { longing_.store(true); },
         [self, this] {

@@ -120,18 +120,21 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
     });
 
     QPointer<IssueSale_OrderFormCell> self(this);
+    // Notifications arrive on workers, which post through the untyped guard: reading the
+    // typed pointer there casts to this class, undefined while its destructor runs here.
+    const QPointer<QObject> guard(this);
     observers_.append(ModuleNotifications::observe(
-        profile_.module, profile_.commodityQuotationNotification(), this, [self](const Notification& n) {
+        profile_.module, profile_.commodityQuotationNotification(), this, [self, guard](const Notification& n) {
             const auto* reply = n.objectAs<std::shared_ptr<IssueSale_CommodityDataQueryResponseVO>>();
             if (!reply || !*reply) return;
             QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
             const std::shared_ptr<const IssueSale_CommodityDataQueryResponseVO> quote = *reply;
-            MainQueue::post(self, [self, quote] { self->updataCommodityData(quote); });
+            MainQueue::post(guard, [self, quote] { self->updataCommodityData(quote); });
         }));
     observers_.append(ModuleNotifications::observe(profile_.module, profile_.tradeDayChangedNotification(), this,
-                                                   [self](const Notification& n) {
+                                                   [self, guard](const Notification& n) {
                                                        QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
-                                                       MainQueue::post(self, [self] { self->tradeDayChanged(); });
+                                                       MainQueue::post(guard, [self] { self->tradeDayChanged(); });
                                                    }));
     // Three rows a side from the start.
     rows_ = 3;

@@ -115,19 +115,20 @@ void IssueSale_OrderPage::viewDidLoad()
     queryHoldingCommodityData();
     const qint64 delay = IssueSaleOrderHooks::of(issueProfile()).holdingRequeryDelayMs;
     QPointer<IssueSale_OrderPage> self(this);
-    const auto requery = [self, delay](const Notification&) {
+    const QPointer<QObject> guard(this);   // posts from workers without the typed cast
+    const auto requery = [self, guard, delay](const Notification&) {
         const auto run = [self] {
             if (self) self->queryHoldingCommodityData();
         };
-        if (delay > 0) MainQueue::after(int(delay), self, run);
-        else MainQueue::post(self, run);
+        if (delay > 0) MainQueue::after(int(delay), guard, run);
+        else MainQueue::post(guard, run);
     };
     ModuleNotifications::observe(issueProfile().module, issueProfile().tradeNotification(), this, requery);
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("broadcast_order_status"), this,
                                  requery);
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("Commodity_Change"), this,
-                                 [self](const Notification&) {
-                                     MainQueue::post(self, [self] { self->table_->reloadData(); });
+                                 [self, guard](const Notification&) {
+                                     MainQueue::post(guard, [self] { self->table_->reloadData(); });
                                  });
     table_->reloadData();
 }

@@ -238,18 +238,21 @@ void M6Trade_OrderCell::buildViews()
 void M6Trade_OrderCell::observe()
 {
     QPointer<M6Trade_OrderCell> self(this);
-    observers_.append(ModuleNotifications::observe(profile_.module, profile_.commodityQuotationNotification(), this, [self](const Notification& n) {
+    // Notifications arrive on workers, which post through the untyped guard: reading the
+    // typed pointer there casts to this class, undefined while its destructor runs here.
+    const QPointer<QObject> guard(this);
+    observers_.append(ModuleNotifications::observe(profile_.module, profile_.commodityQuotationNotification(), this, [self, guard](const Notification& n) {
         QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
         const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>();
         if (!reply || !*reply) return;
         std::shared_ptr<const ResponseVO> held = *reply;
-        MainQueue::post(self, [self, held] {
+        MainQueue::post(guard, [self, held] {
             if (self) self->updataCommodityData(held);
         });
     }));
-    observers_.append(ModuleNotifications::observe(profile_.module, profile_.tradeDayChangedNotification(), this, [self](const Notification& n) {
+    observers_.append(ModuleNotifications::observe(profile_.module, profile_.tradeDayChangedNotification(), this, [self, guard](const Notification& n) {
         QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
-        MainQueue::post(self, [self] {
+        MainQueue::post(guard, [self] {
             if (!self) return;
             const QList<Info> table = self->commodities();
             if (table.isEmpty()) return;
@@ -261,12 +264,12 @@ void M6Trade_OrderCell::observe()
         });
     }));
     observers_.append(ModuleNotifications::observe(profile_.module, profile_.module.notificationName(QStringLiteral("broadcast_commodity_change")),
-                                         this, [self](const Notification& n) {
+                                         this, [self, guard](const Notification& n) {
                                              const auto* map = n.objectAs<QVariantMap>();
                                              if (!map) return;
                                              const QString id = map->value(QStringLiteral("buy_commodityID")).toString();
                                              if (!MainQueue::isMainThread()) {
-                                                 MainQueue::post(self, [self, id] {
+                                                 MainQueue::post(guard, [self, id] {
                                                      if (self) self->changeCommodity(&id);
                                                  });
                                              } else if (self) {

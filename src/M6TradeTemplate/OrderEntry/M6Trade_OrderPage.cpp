@@ -207,7 +207,8 @@ void M6Trade_OrderPage::viewDidLoad()
           m.notificationName(QStringLiteral("broadcast_delayOrder")), QStringLiteral("receiveTradeBackM6"),
           profile().tradeDayChangedNotification()}) {
         QPointer<M6Trade_OrderPage> self(this);
-        observers_.append(ModuleNotifications::observe(m, name, this, [self](const Notification& n) {
+        const QPointer<QObject> guard(this);   // posts from workers without the typed cast
+        observers_.append(ModuleNotifications::observe(m, name, this, [self, guard](const Notification& n) {
             QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
             const QString name = n.name;
             // The trade day changes on the system-time thread; screens change on this one.
@@ -215,21 +216,22 @@ void M6Trade_OrderPage::viewDidLoad()
             if (MainQueue::isMainThread()) {
                 if (self) self->recvBcast(name);
             } else {
-                MainQueue::post(self, [self, name] {
+                MainQueue::post(guard, [self, name] {
                     if (self) self->recvBcast(name);
                 });
             }
         }));
     }
     QPointer<M6Trade_OrderPage> self(this);
-    observers_.append(ModuleNotifications::observe(m, profile().commodityQuotationNotification(), this, [self](const Notification& n) {
+    const QPointer<QObject> guard(this);
+    observers_.append(ModuleNotifications::observe(m, profile().commodityQuotationNotification(), this, [self, guard](const Notification& n) {
         const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>();
         if (!reply || !*reply || !(*reply)->resultList || (*reply)->resultList->recs.isEmpty()) return;
         const auto rec = (*reply)->resultList->recs.first();
         if (!rec) return;
         const QString id = rec->commodityID, last = rec->currentPrice;
         // Quotations come from the forms' polling threads.
-        MainQueue::post(self, [self, id, last] {
+        MainQueue::post(guard, [self, id, last] {
             if (self) self->quotationArrived(id, last);
         });
     }));

@@ -197,6 +197,7 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
     auto memory = Quotation_MemoryData::getInstance();
     const QString fileServer = memory->fileServer;
     QPointer<Quotation_SelectDisplayMarketVC> self(this);
+    const QPointer<QObject> guard(this);   // read on the download thread: no cast to this class
     for (Quotation_MarketTile& tile : current_) {
         if (!tile.marketLogoImage.isNull()) continue;
         const QString url = logoUrl(fileServer, tile.marketLogo);
@@ -210,9 +211,9 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
         loadingLogos_.insert(tile.marketID);
         ++pendingLogos_;
         const QString marketID = tile.marketID;
-        logos_.start([self, url, marketID] {
+        logos_.start([self, guard, url, marketID] {
             const QImage logo = NetWorkFile::getImageWithUrl(url);
-            MainQueue::post(self.data(), [self, marketID, logo] {
+            MainQueue::post(guard, [self, marketID, logo] {
                 if (!self) return;
                 --self->pendingLogos_;
                 self->loadingLogos_.remove(marketID);
