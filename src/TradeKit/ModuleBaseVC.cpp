@@ -73,7 +73,9 @@ int ModuleBaseVC::keyboardWasShown(qreal keyboardTop)
     }
     const int shift = Keyboard::coveringLift(View::rectInWindow(input).top(), keyboardTop, keyboardMargin_);
     if (shift >= 1) {
-        setGeometry(0, -shift, width(), height());
+        // Lifted from where the screen stands: under a navigation bar that is not the
+        // window's top.
+        setGeometry(originFrame_.translated(0, -shift));
         needNotToChangeFrame_ = false;
     } else {
         needNotToChangeFrame_ = true;
@@ -85,8 +87,9 @@ void ModuleBaseVC::recoverViewFrame()
 {
     if (!needNotToChangeFrame_) {
         InputViews::endEditing(window());
-        if (originFrame_.width() == 0 || originFrame_.height() == 0) setGeometry(0, 0, window()->width(), window()->height());
-        else setGeometry(originFrame_);
+        // A screen never lifted stays where its container laid it out: moving it to the
+        // window's top would slide it under the navigation bar.
+        if (originFrameGotten_ && originFrame_.width() > 0 && originFrame_.height() > 0) setGeometry(originFrame_);
     }
     if (editTextField_) InputViews::resignFirstResponder(editTextField_);
     if (editTextView_) InputViews::resignFirstResponder(editTextView_);

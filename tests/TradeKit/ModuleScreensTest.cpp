@@ -90,6 +90,35 @@ TEST_F(ModuleScreensTest, TheKeyboardShiftKeepsTheFieldSixtyPointsAboveTheKeyboa
     EXPECT_EQ(screen->geometry(), origin.translated(0, 5));
 }
 
+// Under a navigation bar the screen does not start at the window's top: a lift moves it up
+// from where it stands, and ending an edit that never lifted it leaves it there.
+TEST_F(ModuleScreensTest, TheKeyboardShiftStartsFromWhereTheScreenStands)
+{
+    auto* holder = new QWidget(window.get());
+    holder->setGeometry(window->rect());
+    holder->show();
+    auto* screen = new ModuleBaseVC(kModule, {});
+    screen->setParent(holder);
+    screen->setGeometry(0, 44, 390, 600);
+    screen->show();
+    settle();
+    auto* field = new QLineEdit(screen);
+    field->setGeometry(10, 500, 200, 30);
+    field->show();
+    const QRect origin = screen->geometry();
+
+    screen->adaptKeyboardHeightByTextField(field);
+    screen->recoverViewFrame();
+    EXPECT_EQ(screen->geometry(), origin) << "ending an edit that never lifted the screen";
+
+    screen->adaptKeyboardHeightByTextField(field);
+    const qreal fieldTop = View::rectInWindow(field).top();
+    EXPECT_EQ(screen->keyboardWasShown(fieldTop + 50), 10);
+    EXPECT_EQ(screen->geometry(), origin.translated(0, -10));
+    screen->recoverViewFrame();
+    EXPECT_EQ(screen->geometry(), origin);
+}
+
 TEST_F(ModuleScreensTest, TitleAndCommodityNamesComeFromTheModulesHooks)
 {
     ModuleBaseVC::Hooks hooks;
