@@ -9,6 +9,7 @@
 // A page is made from its storyboard name and identifier; a page whose screen is not in
 // the client yet shows a PlaceholderViewController naming it.
 #include "TradeKit/ModuleBaseVC.h"
+#include "TradeKit/ModuleScreen.h"
 
 #include <QList>
 #include <QStringList>
@@ -68,6 +69,8 @@ public:
         QString identifier;
     };
     enum class PageMaking { AtFirstShowing, AllAtLoad };
+    // A profile's page table as the frame's pages.
+    static QList<Page> pagesOf(const QList<ModulePage>& pages);
 
     // changePageNotification: a notification (observed as the module's own, see
     // ModuleNotifications) whose object (a QVariantMap) names the page to show under
