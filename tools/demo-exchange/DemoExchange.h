@@ -43,6 +43,7 @@ class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
 class M6DeliveryServlet;
+class M3TradeServlet;
 class IssueTradeServlet;
 class QuoteTradeServlet;
 class UserCentreServices;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<PlatformAccounts> accounts_;
     std::unique_ptr<M6TradeServlet> timebargainM6_;
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
+    std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
