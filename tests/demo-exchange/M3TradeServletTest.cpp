@@ -88,6 +88,8 @@ TEST_F(M3TradeServletTest, TheDayMovesOnlyWhenToldAndBroadcastsComeAfterTheClien
     ASSERT_EQ(ask(QStringLiteral("demo_broadcast"), {{"BC", "休市通知"}}).code(), 0);
     const auto poll = askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "0"}, {"LAST_ID", "1"}});
     EXPECT_EQ(poll.all(QStringLiteral("BC")), QStringList{QStringLiteral("休市通知")});
+    EXPECT_TRUE(poll.element(QStringLiteral("RESULT")).contains(QStringLiteral("<BCRS><BCS><BC>休市通知</BC></BCS></BCRS>")))
+        << "the list is the result's own element";
     EXPECT_EQ(poll.element(QStringLiteral("L_ID")), QStringLiteral("2"));
     EXPECT_TRUE(askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "0"}, {"LAST_ID", "2"}}).all(QStringLiteral("BC")).isEmpty());
     EXPECT_NE(ask(QStringLiteral("demo_broadcast"), {}).code(), 0) << "a broadcast needs a text";
@@ -101,6 +103,7 @@ TEST_F(M3TradeServletTest, FillsTheClientHasNotCountedComeAsTradeMessages)
     EXPECT_EQ(poll.element(QStringLiteral("TD_TTL")), QStringLiteral("2"));
     EXPECT_EQ(poll.all(QStringLiteral("TDQTY")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(poll.all(QStringLiteral("CO_I")), QStringList{QStringLiteral("410002")});
+    EXPECT_TRUE(poll.element(QStringLiteral("RESULT")).contains(QStringLiteral("<TDRP><TDS>")));
     const auto holdings = askSignedIn(QStringLiteral("holding_query"));
     EXPECT_EQ(holdings.all(QStringLiteral("CO_I")), (QStringList{QStringLiteral("410001"), QStringLiteral("410002")}));
     EXPECT_EQ(holdings.all(QStringLiteral("BU_H")), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));

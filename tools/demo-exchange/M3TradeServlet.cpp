@@ -64,20 +64,25 @@ XmlReply M3TradeServlet::systemTime(const XmlRequest& req) const
         // The log-on asks for the newest ID only; polls get what came after theirs.
         bool known = false;
         const qint64 last = req.value(QStringLiteral("LAST_ID")).toLongLong(&known);
+        // The lists are RESULT's own elements, as the heartbeat's result reads them.
+        QString broadcasts;
         if (req.value(QStringLiteral("CU_LG")) != QLatin1String("1") && known)
             for (const auto& [id, text] : broadcasts_)
-                if (id > last) reply.row({{QStringLiteral("BC"), text}}, QStringLiteral("BCRS"), QStringLiteral("BCS"));
+                if (id > last) broadcasts += QStringLiteral("<BCS><BC>%1</BC></BCS>").arg(xmlEscape(text));
+        if (!broadcasts.isEmpty()) reply.markup(QStringLiteral("BCRS")).result(QStringLiteral("BCRS"), broadcasts);
     }
     reply.result(QStringLiteral("TD_TTL"), QString::number(deals.size()));
     // Fills the client has not counted yet, as trade messages.
     bool counted = false;
     const qint64 known = req.value(QStringLiteral("TD_CNT")).toLongLong(&counted);
+    QString messages;
     if (counted && req.value(QStringLiteral("CU_LG")) != QLatin1String("1"))
         for (qsizetype i = qMax<qint64>(known, 0); i < deals.size(); ++i)
-            reply.row({{QStringLiteral("OR_N"), QString::number(deals.at(i).orderNumber)},
-                       {QStringLiteral("CO_I"), deals.at(i).commodityID},
-                       {QStringLiteral("TDQTY"), QString::number(deals.at(i).quantity)}},
-                      QStringLiteral("TDRP"), QStringLiteral("TDS"));
+            messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>%2</CO_I><TDQTY>%3</TDQTY></TDS>")
+                            .arg(deals.at(i).orderNumber)
+                            .arg(xmlEscape(deals.at(i).commodityID))
+                            .arg(deals.at(i).quantity);
+    if (!messages.isEmpty()) reply.markup(QStringLiteral("TDRP")).result(QStringLiteral("TDRP"), messages);
     reply.result(QStringLiteral("DAY"), market_.tradeDay());
     return reply;
 }
