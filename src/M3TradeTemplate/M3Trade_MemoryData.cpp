@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <algorithm>
+#include <vector>
 
 namespace qorv {
 
@@ -52,6 +53,20 @@ const DayBufferKeys& m3BroadcastKeys()
 QString m3TransportText(const std::optional<QorvError>& error)
 {
     return HttpTrade::errorTextForCode(error ? error->code : 0);
+}
+
+// Rows sorted by their number read as a number, largest first, rows of equal numbers in
+// list order.
+M3Trade_MemoryData::Rows m3NewestNumberFirst(const M3Trade_MemoryData::Rows& rows, const CacheMerge::ElementKey& number)
+{
+    std::vector<std::pair<qint64, std::shared_ptr<const Record>>> keyed;
+    keyed.reserve(static_cast<size_t>(rows.size()));
+    for (const auto& row : rows) keyed.emplace_back(CacheMerge::identifyingNumber(number(*row)), row);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    M3Trade_MemoryData::Rows out;
+    out.reserve(rows.size());
+    for (auto& k : keyed) out.append(std::move(k.second));
+    return out;
 }
 
 // The failure of a start request that the server answered: its code and message, or, for
@@ -319,8 +334,9 @@ void M3Trade_MemoryData::restoreBuffers(Epoch epoch)
         const bool published = update(tableOf(buffer), epoch, [&](const Rows& cache) {
             if (cache.isEmpty()) {
                 // Buffers hold what a merge left; one written by hand or by an older client
-                // is put in number order like any reply.
-                return buffer == Buffer::Trade ? restored : CacheMerge::mergeOrders(Rows(), restored, number);
+                // is put in number order like any reply (a sort: merging a whole day into
+                // an empty cache would compare each row with every row before it).
+                return buffer == Buffer::Trade ? restored : m3NewestNumberFirst(restored, number);
             }
             return buffer == Buffer::Trade ? CacheMerge::mergeDealPage(restored, cache, 1, number)
                                            : CacheMerge::mergeOrders(restored, cache, number);

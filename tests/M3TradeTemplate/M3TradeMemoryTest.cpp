@@ -269,6 +269,20 @@ TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirStampsToTheNextSession
     EXPECT_EQ(memory->delayOrderLastUpdateTime.load(), 0);
 }
 
+// A buffer not in number order (written by another client) is read back in number order,
+// numbers compared as numbers.
+TEST_F(M3TradeMemoryTest, ARestoredBufferIsInNumberOrder)
+{
+    const QString path = QDir(bufferDir()).filePath(fileOf(profile.module, {"m1", "t1", "orderBuffer", "20260105"}));
+    Rows rows;
+    for (const char* n : {"9", "100", "10", "11", "2", "30"}) rows.append(m3Order(QString::fromLatin1(n), QStringLiteral("s")));
+    ASSERT_TRUE(DayBuffer::write(path, DayBufferKeys{QStringLiteral("orderCount"), QStringLiteral("orderInfo%d")}, rows));
+    const auto memory = startSession();
+    EXPECT_EQ(shown(*memory->snapshot(M3Trade_MemoryData::kOrderArray), "OR_N", "STA"),
+              (QStringList{QStringLiteral("100/s"), QStringLiteral("30/s"), QStringLiteral("11/s"), QStringLiteral("10/s"),
+                           QStringLiteral("9/s"), QStringLiteral("2/s")}));
+}
+
 TEST_F(M3TradeMemoryTest, ADelayBufferIsRestoredWithoutAnOrderBufferOfTheDay)
 {
     auto memory = startSession();
