@@ -19,9 +19,13 @@ bool M3TradeProfile::isSuccess(const ResponseResultVO* result) const
 
 QStringList M3TradeProfile::itemKeys(const QString& table) const
 {
+    QStringList keys;
     for (const auto& entry : itemTables)
-        if (entry.first == table) return entry.second;
-    return {};
+        if (entry.name == table) {
+            for (const auto& item : entry.items) keys.append(item.displayText);
+            break;
+        }
+    return keys;
 }
 
 const FieldTable* M3TradeProfile::recordClass(const QString& role) const

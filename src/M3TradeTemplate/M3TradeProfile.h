@@ -5,6 +5,8 @@
 // classes carrying its names.
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
+#include "TradeKit/ModuleScreen.h"
+#include "TradeKit/SelectItem.h"
 
 #include <QList>
 #include <QString>
@@ -17,16 +19,9 @@ namespace qorv {
 class ResponseResultVO;
 
 struct M3TradeProfile {
-    // Storyboard name and identifier of one screen.
-    struct Screen {
-        QString storyboard;
-        QString identifier;
-    };
-    // One page of a frame: its title's string key and the screen shown.
-    struct Page {
-        QString titleKey;
-        Screen screen;
-    };
+    // Storyboard name and identifier of one screen; a frame's page.
+    using Screen = ModuleScreen;
+    using Page = ModulePage;
 
     // What a failed session set-up does: hand a re-logon code to the host and show the
     // alert for anything else, or show the alert for every failure.
@@ -79,8 +74,14 @@ struct M3TradeProfile {
     QString lastBroadcastIDKey() const { return module.settingKey(QStringLiteral("LastBroadcastIDKey")); }
     QString randomKeyService;    // SecureStore service of the per-user random keys
 
-    // Item tables: for each picker, its string keys in item order, by table name.
-    QList<QPair<QString, QStringList>> itemTables;
+    // Item tables: for each picker, its items in order, by table name: the code as the
+    // server sends it and the string key of its text (a text the bundle does not know, an
+    // operator sign, shows as it stands).
+    struct ItemTable {
+        QString name;
+        SelectItems items;   // key: the code; displayText: the string key
+    };
+    QList<ItemTable> itemTables;
     QStringList itemKeys(const QString& table) const;
 
     // Hooks. Each is optional; empty means the template's own behaviour.
@@ -89,10 +90,12 @@ struct M3TradeProfile {
     // Which commodities the module lists, and in which order (by commodity ID).
     std::function<bool(const QString& commodityID)> commodityFilter;
     std::function<bool(const QString& left, const QString& right)> commodityOrder;
-    // String keys of the heartbeat's notification titles and trade-back format.
-    QString broadcastTitleKey = QStringLiteral("broadcast_message");
-    QString tradeBackTitleKey = QStringLiteral("tradeBack_message");
-    QString tradeBackFormatKey = QStringLiteral("trade_back_message");
+    // The heartbeat's text of one trade-back message (order number, quantity, commodity ID
+    // and name). Empty: the module bundle's "trade_back_message" format; the notification
+    // titles are its "broadcast_message" and "tradeBack_message".
+    std::function<QString(const QString& orderNO, qint64 quantity, const QString& commodityID,
+                          const QString& commodityName)>
+        tradeBackText;
 
     // Records are made as the module's own classes when it declares them (by the class
     // names of recordPrefixes, in order: requests and replies, then results and rows),

@@ -6,6 +6,7 @@
 #include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
+#include "TradeKit/ModuleScreen.h"
 #include "TradeKit/ModuleRecordClass.h"
 
 #include <QList>
@@ -21,16 +22,9 @@ class M6Trade_MemoryData;
 class M6Trade_SystemTimeThread;
 
 struct M6TradeProfile {
-    // Storyboard name and identifier of one screen.
-    struct Screen {
-        QString storyboard;
-        QString identifier;
-    };
-    // One page of a title-tab frame: the title's string key and the screen shown.
-    struct Page {
-        QString titleKey;
-        Screen screen;
-    };
+    // Storyboard name and identifier of one screen; a frame's page.
+    using Screen = ModuleScreen;
+    using Page = ModulePage;
 
     ModuleProfile module;        // class prefix, trade mode, notification prefix, bundle, file prefix
     QString entryClassName;      // "TimebargainM6_TradeInterface": the registry's name of the entry

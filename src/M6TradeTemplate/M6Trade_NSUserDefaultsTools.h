@@ -1,57 +1,17 @@
 #pragma once
-// The module's small stored settings: guide flags and the hand-over values between screens
-// (which order page a quotation or a holding opened, the commodity ordered last per
-// trader), each under the module's own key (ModuleSettings). The per-user random keys are
-// secrets and live in the SecureStore under the profile's service, never in user defaults.
+// The M6 trade module's stored settings: the trade kit's, under the module's keys and its
+// random-key service.
 #include "M6TradeTemplate/M6TradeProfile.h"
-#include "TradeKit/ModuleSettings.h"
-
-#include <QVariantList>
-#include <QVariantMap>
+#include "TradeKit/TradeSettingsTools.h"
 
 namespace qorv {
 
-class M6Trade_NSUserDefaultsTools {
+class M6Trade_NSUserDefaultsTools : public TradeSettingsTools {
 public:
-    explicit M6Trade_NSUserDefaultsTools(M6TradeProfile profile);
-
-    // "Trade_Buy" or "Trade_Sell" when a frame was opened from a quotation. Kept without
-    // flushing: the order form reads it moments later.
-    void setIsFromQuotation(const QString& value) const;
-    QString isFromQuotation() const;
-    void removeIsFromQuotation() const;
-
-    void setFromHoilding(const QVariantMap& value) const;
-    QVariantMap isFromHoilding() const;
-    QVariantList lastOrderArr() const;
-    void setLastOrderArr(const QVariantList& value) const;
-    QVariantList commodityInfoDicForCommodityInfoQuery() const;
-    void setCommodityInfoDicForCommodityInfoQuery(const QVariantList& value) const;
-    bool isFirstGotoBuyOrSellOrder() const;
-    void setIsFirstGotoBuyOrSellOrder(bool value) const;
-    bool isFirstGotoCommodityInfoQuery() const;
-    void setIsFirstGotoCommodityInfoQuery(bool value) const;
-    bool isGuidePageTapped() const;
-    void setIsGuidePageTapped(bool value) const;
-    bool isFirstGotoHolding() const;
-    void setIsFirstGotoHolding(bool value) const;
-    QVariantList lastConditionOrderArr() const;
-    void setLastConditionOrderArr(const QVariantList& value) const;
-
-    // Nil when none is stored for the user.
-    QString getRandomKeyWithUserID(const QString& userID) const;
-    void setRandomKey(const QString& key, const QString& userID) const;
-
-    // Removes every stored setting of the table; random keys stay.
-    void cleanUp() const;
-    // The setting names cleanUp removes.
-    static const QStringList& settingKeys();
-
-private:
-    void store(const QString& key, const QVariant& value) const;
-
-    const M6TradeProfile profile_;
-    const ModuleSettings settings_;
+    explicit M6Trade_NSUserDefaultsTools(const M6TradeProfile& profile)
+        : TradeSettingsTools(profile.module, profile.randomKeyService)
+    {
+    }
 };
 
 } // namespace qorv

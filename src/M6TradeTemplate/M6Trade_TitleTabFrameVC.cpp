@@ -14,9 +14,7 @@ M6Trade_TitleTabFrameVC::M6Trade_TitleTabFrameVC(M6TradeProfile profile, const Q
 
 QList<TitleTabFrameVC::Page> M6Trade_TitleTabFrameVC::pagesOf(const QList<M6TradeProfile::Page>& pages)
 {
-    QList<Page> out;
-    for (const auto& page : pages) out.append({page.titleKey, page.screen.storyboard, page.screen.identifier});
-    return out;
+    return TitleTabFrameVC::pagesOf(pages);
 }
 
 M6Trade_MainFrameVC::M6Trade_MainFrameVC(M6TradeProfile profile, QWidget* parent)

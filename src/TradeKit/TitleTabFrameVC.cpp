@@ -87,6 +87,13 @@ Label* TitleTabBar::label(int index) const
 
 // ---------------------------------------------------------------- the frame
 
+QList<TitleTabFrameVC::Page> TitleTabFrameVC::pagesOf(const QList<ModulePage>& pages)
+{
+    QList<Page> out;
+    for (const auto& page : pages) out.append({page.titleKey, page.screen.storyboard, page.screen.identifier});
+    return out;
+}
+
 TitleTabFrameVC::TitleTabFrameVC(ModuleProfile module, Hooks hooks, QList<Page> pages, QString changePageNotification,
                                  PageMaking making, QWidget* parent)
     : ModuleBaseVC(std::move(module), std::move(hooks), parent),

@@ -13,6 +13,7 @@
 // page by what it is (pageIndexOf), and carry a commodity to the first page shown that
 // takes one (setHandOver); frames that use none of these behave as without them.
 #include "TradeKit/ModuleBaseVC.h"
+#include "TradeKit/ModuleScreen.h"
 
 #include <QList>
 #include <QStringList>
@@ -79,6 +80,8 @@ public:
         QString identifier;
     };
     enum class PageMaking { AtFirstShowing, AllAtLoad };
+    // A profile's page table as the frame's pages.
+    static QList<Page> pagesOf(const QList<ModulePage>& pages);
 
     // changePageNotification: a notification (observed as the module's own, see
     // ModuleNotifications) whose object (a QVariantMap) names the page to show under

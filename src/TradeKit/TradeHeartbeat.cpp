@@ -6,8 +6,11 @@
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/RetiredThreads.h"
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
+
+#include <QThread>
 
 namespace qorv {
 
@@ -27,21 +30,47 @@ std::shared_ptr<T> makeAs(const TradeHeartbeat::Profile& profile, const char* ro
 }
 } // namespace
 
+struct TradeHeartbeat::Beat {
+    Beat(Profile p, std::weak_ptr<HeartbeatHost> h) : profile(std::move(p)), host(std::move(h)) {}
+
+    QString text(const QString& key) const { return profile.module.bundle().localizedString(key); }
+    QString tradeText(const TradeMessage& message) const;
+    QString tradeDayChangedNotification() const
+    {
+        return profile.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
+    }
+    QString tradeNotification() const { return profile.module.notificationName(QStringLiteral("broadcast_trade")); }
+    void run(TickPoller* poller);
+
+    const Profile profile;
+    const std::weak_ptr<HeartbeatHost> host;
+    std::atomic<bool> reLogonStop{false};
+};
+
 TradeHeartbeat::TradeHeartbeat(Profile profile, std::weak_ptr<HeartbeatHost> host, std::shared_ptr<Clock> clock)
-    : profile_(std::move(profile)), host_(std::move(host))
+    : beat_(std::make_shared<Beat>(std::move(profile), std::move(host)))
 {
-    poller_ = std::make_unique<TickPoller>(profile_.ticksPerPoll, [this](const QString&) { beat(); }, std::move(clock));
-    poller_->setObjectName(profile_.module.className(QStringLiteral("SysTimeThread")));
+    // The loop shares the beat's state; the poller it runs on is alive while it runs
+    // (RetiredThreads keeps a dropped one until its loop has ended).
+    auto poller = std::make_shared<TickPoller>(
+        beat_->profile.ticksPerPoll,
+        [beat = beat_](const QString&) { beat->run(qobject_cast<TickPoller*>(QThread::currentThread())); },
+        std::move(clock));
+    poller->setObjectName(beat_->profile.module.className(QStringLiteral("SysTimeThread")));
+    poller_ = std::move(poller);
 }
 
 TradeHeartbeat::~TradeHeartbeat()
 {
-    poller_->stopAndWait();
+    // Joined off the GUI thread, and never by itself when dropped from its own tick.
+    RetiredThreads::retire(std::move(poller_));
 }
 
-void TradeHeartbeat::start()
+void TradeHeartbeat::start(bool delayFirstPoll)
 {
-    if (!reLogonStop_.load() && !poller_->isRunning() && !poller_->isFinished() && !poller_->isCancelled()) poller_->start();
+    if (beat_->reLogonStop.load() || poller_->isRunning() || poller_->isFinished() || poller_->isCancelled()) return;
+    if (delayFirstPoll) poller_->delayFirstPoll();
+    poller_->start();
 }
 
 void TradeHeartbeat::pleaseStop()
@@ -59,67 +88,72 @@ bool TradeHeartbeat::isRunning() const
     return poller_->isRunning() && !poller_->isCancelled();
 }
 
+bool TradeHeartbeat::stoppedForReLogon() const
+{
+    return beat_->reLogonStop.load();
+}
+
 QString TradeHeartbeat::tradeDayChangedNotification() const
 {
-    return profile_.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
+    return beat_->tradeDayChangedNotification();
 }
 
 QString TradeHeartbeat::tradeNotification() const
 {
-    return profile_.module.notificationName(QStringLiteral("broadcast_trade"));
+    return beat_->tradeNotification();
 }
 
-QString TradeHeartbeat::text(const QString& key) const
+QString TradeHeartbeat::Beat::tradeText(const TradeMessage& message) const
 {
-    return profile_.module.bundle().localizedString(key);
-}
-
-QString TradeHeartbeat::tradeText(const TradeMessage& message) const
-{
-    if (profile_.tradeText) return profile_.tradeText(message);
+    if (profile.tradeText) return profile.tradeText(message);
     return format(text(QStringLiteral("trade_back_message")), message.orderNO, static_cast<long long>(message.quantity),
                   message.commodityID, message.commodityName);
 }
 
 void TradeHeartbeat::beat()
 {
-    if (reLogonStop_.load()) return;
-    const auto host = host_.lock();
-    if (!host) return;
-    const HeartbeatHost::Session session = host->heartbeatSession();
+    beat_->run(poller_.get());
+}
+
+void TradeHeartbeat::Beat::run(TickPoller* poller)
+{
+    if (reLogonStop.load()) return;
+    const auto h = host.lock();
+    if (!h) return;
+    if (h->retryPendingReload()) return;
+    const HeartbeatHost::Session session = h->heartbeatSession();
     if (!session.httpTrade) return;
-    auto request = makeAs<Heartbeat_SysTimeQueryRequsetVO>(profile_, "SysTimeQueryRequsetVO");
+    auto request = makeAs<Heartbeat_SysTimeQueryRequsetVO>(profile, "SysTimeQueryRequsetVO");
     request->userID = session.traderID;
     request->sessionID = session.sessionID;
-    request->lastID = host->lastBroadcastID();
-    request->tradeCount = QString::number(host->tradeCount());
+    request->lastID = h->lastBroadcastID();
+    request->tradeCount = QString::number(h->tradeCount());
     request->currentLogin = QStringLiteral("0");
     const auto reply = session.httpTrade->sendSync<Heartbeat_SysTimeQueryResponseVO>(request.get());
+    const QString name = profile.module.className(QStringLiteral("SysTimeThread"));
     if (!reply.ok()) {
-        QORV_LOG_ERROR("%@ occur error=%@", poller_->objectName(), HttpTrade::errorTextForCode(reply.error->code));
+        QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(reply.error->code));
         return;
     }
     const auto& result = reply->result;
     if (!result) return;
     const qint64 code = result->retCode();
     if (code != 0) {
-        if (profile_.reLogonCodes.contains(code)) {
+        if (profile.reLogonCodes.contains(code)) {
             // Reported once; polling on would only meet the same code every tick.
-            reLogonStop_.store(true);
-            poller_->pleaseStop();
-            std::weak_ptr<HeartbeatHost> weakHost = host_;
+            reLogonStop.store(true);
+            if (poller) poller->pleaseStop();
+            // The call back runs on the GUI thread after the session has ended here: it
+            // holds the host, which nothing else may hold by then.
             ModuleAlerts::reportReLogon(
-                host->reLogonLatch(), result->retMessage,
-                [weakHost](const QString& message) {
-                    if (const auto h = weakHost.lock()) h->exitForReLogon(message);
-                },
-                [&host] { host->endSession(); });
+                h->reLogonLatch(), result->retMessage, [h](const QString& message) { h->exitForReLogon(message); },
+                [&h] { h->endSession(); });
         }
         return;
     }
 
-    host->setNowDateStr(result->currentDate);
-    host->setLastBroadcastID(result->lastID);
+    h->setNowDateStr(result->currentDate);
+    h->setLastBroadcastID(result->lastID);
 
     QString broadcasts;
     if (result->broadcastList)
@@ -127,24 +161,24 @@ void TradeHeartbeat::beat()
     if (result->broadcastList && !result->broadcastList->broadcastArray.isEmpty())
         QORVUtilLocalNotification::sendNotificationWithTitle(text(QStringLiteral("broadcast_message")), broadcasts);
 
-    const QString oldDay = host->curTradeDay();
+    const QString oldDay = h->curTradeDay();
     if (oldDay.isNull() || oldDay != result->tradeDay) {
         QORV_LOG_INFO("切换交易日%@->%@", oldDay, result->tradeDay);
-        host->setCurTradeDay(result->tradeDay);
-        ModuleNotifications::post(profile_.module, tradeDayChangedNotification());
+        h->setCurTradeDay(result->tradeDay);
+        ModuleNotifications::post(profile.module, tradeDayChangedNotification());
     }
 
     const qint64 total = parseLenientInt64(result->tradeTotal);
-    if (host->tradeCount() < total)
-        ModuleNotifications::post(profile_.module, tradeNotification(), static_cast<const TradeHeartbeat*>(this));
-    host->setTradeCount(total);
+    if (h->tradeCount() < total) ModuleNotifications::post(profile.module, tradeNotification(), static_cast<const TickPoller*>(poller));
+    h->setTradeCount(total);
 
     if (result->tradeMessageList) {
         QString trades;
         for (const auto& m : result->tradeMessageList->tradeMessageArray) {
-            QString name;
-            if (!host->commodityName(m->commodityID, &name)) continue;
-            trades += tradeText({m->orderNO, parseLenientInt64(m->quantity), m->commodityID, name}) + QStringLiteral("\n\n");
+            QString commodityName;
+            if (!h->commodityName(m->commodityID, &commodityName)) continue;
+            trades += tradeText({m->orderNO, parseLenientInt64(m->quantity), m->commodityID, commodityName}) +
+                      QStringLiteral("\n\n");
         }
         QORVUtilLocalNotification::sendNotificationWithTitle(text(QStringLiteral("tradeBack_message")), trades);
     }

@@ -8,13 +8,18 @@
 // - a trade day other than the memory's: logged, the memory's day set, and the module's
 //   "broadcast_change_tradeday" posted on this thread (the memory restarts its session in
 //   its handler);
-// - a trade total above the memory's count: the module's "broadcast_trade" posted (its
+// - a trade total above the memory's count: the module's "broadcast_trade" posted, the poller thread as object (its
 //   observers still read the old count); the count then follows the total, down too;
 // - trade-back messages of listed commodities as one local notification titled by
 //   "tradeBack_message" (the text of each from the profile's format hook); messages of
 //   commodities the memory does not list are skipped.
 // Posts name the module (ModuleNotifications). A transport failure is logged and the
-// next poll comes at its tick. A re-logon code is reported once, through the module's
+// next poll comes at its tick. A host whose trade-day reload failed retries it first
+// (retryPendingReload), in place of that poll.
+//
+// A heartbeat may be dropped from its own poller (the trade-day restart runs there and
+// replaces it): the poller is retired, not joined, and what the tick in progress reads
+// lives as long as the poller does, so that tick still ends normally. A re-logon code is reported once, through the module's
 // re-logon step (ModuleAlerts::reportReLogon), and the heartbeat stops until the next
 // logon makes a new one; any other error code ends the tick silently.
 #include "HttpTrade/HttpTrade.h"
@@ -53,10 +58,13 @@ public:
     virtual bool commodityName(const QString& commodityID, QString* name) const = 0;
     // The module's re-logon step (ModuleAlerts::reportReLogon): its once-per-session
     // latch, the call of trade management (made on the GUI thread) and the end of the
-    // module's session (made on the poller's thread, after).
+    // module's session (made on the poller's thread, before that call runs: a host keeps
+    // from its ended session what the call needs).
     virtual ReLogonLatch* reLogonLatch() = 0;
     virtual void exitForReLogon(const QString& message) = 0;
     virtual void endSession() = 0;
+    // Runs a trade-day reload that failed, in place of a poll; false when none is pending.
+    virtual bool retryPendingReload() { return false; }
 };
 
 class TradeHeartbeat {
@@ -86,13 +94,15 @@ public:
     TradeHeartbeat(const TradeHeartbeat&) = delete;
     TradeHeartbeat& operator=(const TradeHeartbeat&) = delete;
 
-    void start();
+    // Starts polling; with delayFirstPoll the first poll comes ticksPerPoll ticks from now
+    // (a heartbeat taking over from one that has just polled).
+    void start(bool delayFirstPoll = false);
     // Asks the poller to stop; does not wait (safe from the poller itself).
     void pleaseStop();
     void stopAndWait();
     bool isRunning() const;
     // Whether a re-logon code has stopped it.
-    bool stoppedForReLogon() const { return reLogonStop_.load(); }
+    bool stoppedForReLogon() const;
 
     // One poll, on the calling thread (the poller's own steps call it).
     void beat();
@@ -101,13 +111,12 @@ public:
     QString tradeNotification() const;
 
 private:
-    QString tradeText(const TradeMessage& message) const;
-    QString text(const QString& key) const;
+    // What a poll reads: shared with the poller's loop, so it outlives a heartbeat
+    // dropped in the middle of a tick.
+    struct Beat;
 
-    const Profile profile_;
-    const std::weak_ptr<HeartbeatHost> host_;
-    std::atomic<bool> reLogonStop_{false};
-    std::unique_ptr<TickPoller> poller_;
+    std::shared_ptr<Beat> beat_;
+    std::shared_ptr<TickPoller> poller_;
 };
 
 } // namespace qorv

@@ -1,4 +1,5 @@
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/SessionRestart.h"
 #include "platform/NotificationCenter.h"
 #include "support/TestSupport.h"
 
@@ -130,6 +131,26 @@ TEST_F(SessionStoreTest, WritesOfAnEndedSessionAreDropped)
         EXPECT_EQ(merged, c.accepted) << c.name;
         EXPECT_EQ(*store.snapshot(kCodes), c.accepted ? late + late : QStringList()) << c.name;
     }
+}
+
+// A restart that keeps some tables: they read as before under the new session, the others
+// are dropped, and writers of the old session are refused all the same.
+TEST_F(SessionStoreTest, ARestartKeepsTheTablesItNamesOnly)
+{
+    SessionStore store(profileNamed("StoreA"));
+    const SessionStore::Epoch old = store.epoch();
+    store.publish(kCodes, QStringList{QStringLiteral("kept")});
+    store.publish(kCodesStamp, qint64(7));
+    const SessionStore::Epoch epoch = beginSessionKeeping(store, kCodes);
+    ASSERT_NE(epoch, 0u);
+    EXPECT_NE(epoch, old);
+    EXPECT_EQ(*store.snapshot(kCodes), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(*store.snapshot(kCodesStamp), 0);
+    EXPECT_FALSE(store.publish(kCodes, QStringList{QStringLiteral("late")}, old));
+    EXPECT_EQ(*store.snapshot(kCodes), QStringList{QStringLiteral("kept")});
+    store.dispose();
+    EXPECT_EQ(beginSessionKeeping(store, kCodes), 0u);
+    EXPECT_TRUE(store.snapshot(kCodes)->isEmpty());
 }
 
 TEST_F(SessionStoreTest, ADisposedStoreStaysEndedAndANewSessionStartsEmpty)

@@ -9,6 +9,7 @@
 #include "ListingBook.h"
 #include "M6TradeServlet.h"
 #include "IssueSubscribeServlet.h"
+#include "M3TradeServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "BankM6Servlet.h"
@@ -84,7 +85,11 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     });
     sessions_->registerWith(registry_);
     accounts_->registerWith(registry_);
-    if (const TradeMode* timebargain = data_.mode(QStringLiteral("4"))) {
+    if (const TradeMode* timebargain = data_.mode(QStringLiteral("4")); timebargain && !data_.market.isM6) {
+        // An M3 market's time-bargain mode speaks the M3 protocols over the same book.
+        timebargainM3_ = std::make_unique<M3TradeServlet>(*sessions_, *timebargainM6_);
+        timebargainM3_->registerWith(registry_, timebargain->servletPath);
+    } else if (timebargain) {
         timebargainM6_->registerWith(registry_, timebargain->servletPath);
         // The delivery servlet sits beside the trade servlet of the same market.
         QString delivery = timebargain->servletPath;

@@ -44,6 +44,7 @@ class PlatformAccounts;
 class M6TradeServlet;
 class ListingBook;
 class M6DeliveryServlet;
+class M3TradeServlet;
 class IssueTradeServlet;
 class IssueSubscribeServlet;
 class QuoteTradeServlet;
@@ -108,6 +109,7 @@ private:
     // The direct-sell market (trade mode "12"): its own commodities and its listing board.
     std::unique_ptr<M6TradeServlet> directSellM6_;
     std::unique_ptr<ListingBook> listingBook_;
+    std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;

@@ -6,6 +6,7 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "QuoteM6/QuoteM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
+#include "TimebargainM3/TimebargainM3_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
@@ -115,6 +116,7 @@ void registerCustomMarketScreens()
     QuotationCommunicate::registerScreens();
     TimebargainM6_TradeInterface::registerScreens();
     DirectSellM6_TradeInterface::registerScreens();
+    Timebargain_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
     YR_BankFundM6Interface::registerScreens();

@@ -1,0 +1,32 @@
+#pragma once
+// The time-bargain M3 module's classes: the M3 trade template's roles under the module's
+// names and profile.
+#include "M3TradeTemplate/M3Trade_MainVC.h"
+#include "M3TradeTemplate/M3Trade_TradeInterface.h"
+#include "TimebargainM3/TimebargainM3_Profile.h"
+
+namespace qorv {
+
+// The main trade frame: "买入", "卖出", "撤单", "条件单", "查询".
+class YR_TimeBargainMainTradeVC : public M3Trade_MainTradeVC {
+    Q_OBJECT
+public:
+    explicit YR_TimeBargainMainTradeVC(QWidget* parent = nullptr) : M3Trade_MainTradeVC(timebargainM3Profile(), parent) {}
+};
+
+// The delivery-declaration frame: "交收申报", "撤销申报", "申报查询".
+class YR_TimeBargainMainQueryVC : public M3Trade_MainQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimeBargainMainQueryVC(QWidget* parent = nullptr) : M3Trade_MainQueryVC(timebargainM3Profile(), parent) {}
+};
+
+class Timebargain_TradeInterface : public M3Trade_TradeInterface {
+public:
+    Timebargain_TradeInterface() : M3Trade_TradeInterface(timebargainM3Profile()) {}
+    // Registers the module's storyboard screens and its entry with the module registry
+    // (in place of its placeholder). The shell calls it once at start-up.
+    static void registerScreens();
+};
+
+} // namespace qorv

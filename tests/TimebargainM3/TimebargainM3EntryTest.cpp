@@ -1,0 +1,102 @@
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "TimebargainM3/TimebargainM3_Classes.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/TradeSettingsTools.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Storyboard.h"
+#include "support/UiTestSupport.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class TimebargainM3EntryTest : public QorvTest {
+protected:
+    void TearDown() override
+    {
+        ModuleRegistry::reset();
+        QorvTest::TearDown();
+    }
+};
+
+} // namespace
+
+// The shell's registration puts the module's entry in place of its placeholder, and its
+// frames on the module's storyboard.
+TEST_F(TimebargainM3EntryTest, RegistrationReplacesThePlaceholder)
+{
+    ModuleRegistry::reset();
+    EXPECT_FALSE(ModuleRegistry::isRegistered(QStringLiteral("Timebargain_TradeInterface")));
+    Timebargain_TradeInterface::registerScreens();
+    ASSERT_TRUE(ModuleRegistry::isRegistered(QStringLiteral("Timebargain_TradeInterface")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Timebargain_TradeInterface>(ModuleRegistry::m3Trade(QStringLiteral("Timebargain_TradeInterface"))));
+
+    std::unique_ptr<ViewController> main(
+        Storyboard::instantiate(QStringLiteral("Timebargain_mainVC"), QStringLiteral("YR_TimeBargainMainTradeVC")));
+    auto* frame = dynamic_cast<YR_TimeBargainMainTradeVC*>(main.get());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->pageCount(), 5);
+    std::unique_ptr<ViewController> delay(
+        Storyboard::instantiate(QStringLiteral("Timebargain_mainVC"), QStringLiteral("YR_TimeBargainMainQueryVC")));
+    auto* delivery = dynamic_cast<YR_TimeBargainMainQueryVC*>(delay.get());
+    ASSERT_TRUE(delivery);
+    EXPECT_EQ(delivery->pageCount(), 3);
+}
+
+TEST_F(TimebargainM3EntryTest, ReLogonCodesAndKeys)
+{
+    const Timebargain_TradeInterface entry;
+    struct Case {
+        qint64 code;
+        bool reLogon;
+    } codes[] = {{-1008, true}, {-103, true}, {-101, true}, {-102, false}, {-100, false}, {-1009, false}, {0, false}};
+    for (const Case& c : codes) EXPECT_EQ(entry.isLogonAgainWithRetCode(c.code), c.reLogon) << c.code;
+    const M3TradeProfile& p = timebargainM3Profile();
+    EXPECT_EQ(p.deliveryPageForKey(6), 1);
+    EXPECT_EQ(p.mainPageForKey(3), 3);
+}
+
+// The module's texts: page titles, the heartbeat's notification titles and its trade-back
+// format, which takes the order number, quantity, commodity ID and name in that order.
+TEST_F(TimebargainM3EntryTest, BundleTexts)
+{
+    const Bundle bundle = timebargainM3Profile().module.bundle();
+    for (const auto& page : timebargainM3Profile().mainPages)
+        EXPECT_NE(bundle.localizedString(page.titleKey), page.titleKey) << page.titleKey.toStdString();
+    for (const auto& page : timebargainM3Profile().deliveryPages)
+        EXPECT_NE(bundle.localizedString(page.titleKey), page.titleKey) << page.titleKey.toStdString();
+    for (const char* key : {"broadcast_message", "tradeBack_message", "promptInfo", "confirmButtonTitile",
+                            "cancelButtonTitile", "allItem"})
+        EXPECT_NE(bundle.localizedString(QLatin1String(key)), QLatin1String(key)) << key;
+    const QString tradeBack = bundle.localizedString(QStringLiteral("trade_back_message"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^%]*%@[^%]*%lld[^%]*%@[^%]*%@[^%]*$")).match(tradeBack).hasMatch())
+        << tradeBack.toStdString();
+}
+
+// Time-bargain M6 shares this module's notification prefix and setting names; neither
+// module acts on the other's posts or reads the other's settings.
+TEST_F(TimebargainM3EntryTest, TheM6TwinsPostsAndSettingsAreNotThisModules)
+{
+    const ModuleProfile m3 = timebargainM3Profile().module;
+    const ModuleProfile m6{QStringLiteral("TimebargainM6_"), QStringLiteral("4"), QStringLiteral("Timebargain_"),
+                           QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("TimebargainM6"),
+                           QStringLiteral("TimebargainM6"), {}};
+    int heard = 0;
+    const auto id = ModuleNotifications::observe(m3, QStringLiteral("Timebargain_broadcast_change_tradeday"), nullptr,
+                                                 [&](const Notification&) { ++heard; });
+    ModuleNotifications::post(m6, QStringLiteral("Timebargain_broadcast_change_tradeday"));
+    EXPECT_EQ(heard, 0);
+    ModuleNotifications::post(m3, QStringLiteral("Timebargain_broadcast_change_tradeday"));
+    EXPECT_EQ(heard, 1);
+    NotificationCenter::defaultCenter().removeObserver(id);
+
+    TradeSettingsTools(m6, QStringLiteral("TimebargainM6")).setIsFromQuotation(QStringLiteral("Trade_Buy"));
+    TradeSettingsTools(m3, timebargainM3Profile().randomKeyService).setLastOrderArr({QStringLiteral("C1")});
+    EXPECT_TRUE(TradeSettingsTools(m3, timebargainM3Profile().randomKeyService).isFromQuotation().isNull());
+    EXPECT_TRUE(TradeSettingsTools(m6, QStringLiteral("TimebargainM6")).lastOrderArr().isEmpty());
+}

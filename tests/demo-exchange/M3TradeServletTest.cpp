@@ -1,0 +1,128 @@
+// The demo exchange's time-bargain servlet of an M3 market, over the market's book: every
+// protocol wants the trader's live session; the heartbeat's reply follows the trade day,
+// the broadcasts and the trader's fills.
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "M3TradeServlet.h"
+#include "M6TradeServlet.h"
+#include "ReplyText.h"
+#include "TraderSessions.h"
+
+namespace {
+
+const QString kM3TimebargainPath = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+
+class M3TradeServletTest : public ::testing::Test {
+protected:
+    M3TradeServletTest()
+        : data(demo::DemoData::standardM3()), sessions(data), market(sessions, QDate(2026, 1, 5)), servlet(sessions, market)
+    {
+        sessions.registerWith(registry);
+        servlet.registerWith(registry, kM3TimebargainPath);
+    }
+    void SetUp() override
+    {
+        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
+        ASSERT_GT(logon.code(), 0);
+        session = QString::number(logon.code());
+    }
+    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = fields;
+        req.wellFormed = true;
+        req.path = kM3TimebargainPath;
+        return demo::test::ReplyText{registry.answer(req).text()};
+    }
+    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("S_I"), session);
+        return ask(protocol, fields);
+    }
+    // An opening of the trader filled at once.
+    void fill(const char* commodity, qint64 quantity)
+    {
+        demo::M6Order order;
+        order.commodityID = QString::fromLatin1(commodity);
+        order.side = QStringLiteral("1");
+        order.openClose = QStringLiteral("1");
+        order.price = 100;
+        order.quantity = quantity;
+        const demo::M6Order placed = market.book().addOrder(QStringLiteral("demo001"), order, {}, market.tradeDay());
+        ASSERT_TRUE(market.book().fill(QStringLiteral("demo001"), placed.number, quantity, 100, {}, market.tradeDay()));
+    }
+
+    demo::DemoData data;
+    demo::TraderSessions sessions;
+    demo::M6TradeServlet market;
+    demo::M3TradeServlet servlet;
+    demo::ProtocolRegistry registry;
+    QString session;
+};
+
+} // namespace
+
+TEST_F(M3TradeServletTest, EveryProtocolWantsTheTradersLiveSession)
+{
+    for (const char* protocol : {"sys_time_query", "query_commodity", "directfirmbreed_query", "firm_info", "holding_query"}) {
+        SCOPED_TRACE(protocol);
+        EXPECT_EQ(askSignedIn(QLatin1String(protocol)).code(), 0);
+        EXPECT_EQ(ask(QLatin1String(protocol), {{"U", "demo002"}, {"S_I", session}}).code(),
+                  demo::M3TradeServlet::kSessionLost);
+        EXPECT_EQ(ask(QLatin1String(protocol), {{"U", "demo001"}, {"S_I", "17"}}).code(), demo::M3TradeServlet::kSessionLost);
+    }
+}
+
+TEST_F(M3TradeServletTest, TheDayMovesOnlyWhenToldAndBroadcastsComeAfterTheClientsLastID)
+{
+    const auto first = askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "1"}});
+    EXPECT_EQ(first.element(QStringLiteral("DAY")), QStringLiteral("2026-01-05"));
+    EXPECT_EQ(first.element(QStringLiteral("L_ID")), QStringLiteral("0"));
+    ASSERT_EQ(ask(QStringLiteral("demo_next_trade_day"), {}).code(), 0);
+    EXPECT_EQ(askSignedIn(QStringLiteral("sys_time_query")).element(QStringLiteral("DAY")), QStringLiteral("2026-01-06"));
+
+    ASSERT_EQ(ask(QStringLiteral("demo_broadcast"), {{"BC", "交割提示"}}).code(), 0);
+    ASSERT_EQ(ask(QStringLiteral("demo_broadcast"), {{"BC", "休市通知"}}).code(), 0);
+    const auto poll = askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "0"}, {"LAST_ID", "1"}});
+    EXPECT_EQ(poll.all(QStringLiteral("BC")), QStringList{QStringLiteral("休市通知")});
+    EXPECT_TRUE(poll.element(QStringLiteral("RESULT")).contains(QStringLiteral("<BCRS><BCS><BC>休市通知</BC></BCS></BCRS>")))
+        << "the list is the result's own element";
+    EXPECT_EQ(poll.element(QStringLiteral("L_ID")), QStringLiteral("2"));
+    EXPECT_TRUE(askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "0"}, {"LAST_ID", "2"}}).all(QStringLiteral("BC")).isEmpty());
+    EXPECT_NE(ask(QStringLiteral("demo_broadcast"), {}).code(), 0) << "a broadcast needs a text";
+}
+
+TEST_F(M3TradeServletTest, FillsTheClientHasNotCountedComeAsTradeMessages)
+{
+    fill("410001", 2);
+    fill("410002", 3);
+    const auto poll = askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "0"}, {"TD_CNT", "1"}});
+    EXPECT_EQ(poll.element(QStringLiteral("TD_TTL")), QStringLiteral("2"));
+    EXPECT_EQ(poll.all(QStringLiteral("TDQTY")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(poll.all(QStringLiteral("CO_I")), QStringList{QStringLiteral("410002")});
+    EXPECT_TRUE(poll.element(QStringLiteral("RESULT")).contains(QStringLiteral("<TDRP><TDS>")));
+    const auto holdings = askSignedIn(QStringLiteral("holding_query"));
+    EXPECT_EQ(holdings.all(QStringLiteral("CO_I")), (QStringList{QStringLiteral("410001"), QStringLiteral("410002")}));
+    EXPECT_EQ(holdings.all(QStringLiteral("BU_H")), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(holdings.all(QStringLiteral("BU_A")).value(0), QStringLiteral("100.00"));
+}
+
+TEST_F(M3TradeServletTest, CommoditiesOfEveryModeInTwoBreeds)
+{
+    const auto commodities = askSignedIn(QStringLiteral("query_commodity"));
+    QStringList modes = commodities.all(QStringLiteral("B_T_M"));
+    modes.removeDuplicates();
+    modes.sort();
+    EXPECT_EQ(modes, (QStringList{"0", "1", "2", "3", "4"}));
+    QStringList breeds = commodities.all(QStringLiteral("B_I"));
+    breeds.removeDuplicates();
+    EXPECT_EQ(breeds.size(), 2);
+    EXPECT_EQ(commodities.all(QStringLiteral("CO_I")).value(0), QStringLiteral("410001")) << "the quotation's IDs";
+    EXPECT_EQ(askSignedIn(QStringLiteral("directfirmbreed_query")).all(QStringLiteral("BRDID")).size(), 2);
+    const auto firm = askSignedIn(QStringLiteral("firm_info"));
+    EXPECT_GT(firm.element(QStringLiteral("UF")).toDouble(), 0);
+    EXPECT_EQ(firm.element(QStringLiteral("UF")), firm.element(QStringLiteral("EQT"))) << "a fresh account holds nothing";
+}

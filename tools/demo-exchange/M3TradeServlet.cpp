@@ -1,0 +1,203 @@
+#include "M3TradeServlet.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+#include "DemoExchange.h"
+#include "M6TradeServlet.h"
+#include "TraderSessions.h"
+
+namespace demo {
+
+M3TradeServlet::M3TradeServlet(const TraderSessions& sessions, M6TradeServlet& market)
+    : sessions_(sessions), market_(market)
+{
+}
+
+void M3TradeServlet::registerWith(ProtocolRegistry& registry, const QString& path)
+{
+    registry.add(path, QStringLiteral("sys_time_query"), [this](const XmlRequest& r) { return systemTime(r); });
+    registry.add(path, QStringLiteral("query_commodity"), [this](const XmlRequest& r) { return commodities(r); });
+    registry.add(path, QStringLiteral("directfirmbreed_query"), [this](const XmlRequest& r) { return directFirmBreeds(r); });
+    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
+    registry.add(path, QStringLiteral("holding_query"), [this](const XmlRequest& r) { return holdings(r); });
+    registry.add(path, QLatin1String(broadcastProtocol()), [this](const XmlRequest& r) { return broadcast(r); });
+    registry.add(path, QLatin1String(M6TradeServlet::nextTradeDayProtocol()),
+                 [this](const XmlRequest& r) { return nextTradeDay(r); });
+}
+
+bool M3TradeServlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
+{
+    const QString trader = req.value(QStringLiteral("U"));
+    if (!trader.isEmpty() && sessions_.traderOfSession(req.value(QStringLiteral("S_I"))) == trader) return false;
+    *failure = XmlReply::failure(req.protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
+    return true;
+}
+
+QString M3TradeServlet::breedOf(const QString& commodityID) const
+{
+    const QList<M6Commodity>& all = market_.commodities();
+    for (int i = 0; i < all.size(); ++i)
+        if (all.at(i).id == commodityID) return i < 3 ? QStringLiteral("41") : QStringLiteral("42");
+    return {};
+}
+
+XmlReply M3TradeServlet::systemTime(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QString trader = req.value(QStringLiteral("U"));
+    const QDateTime now = QDateTime::currentDateTime();
+    // Oldest first: the client counts the trader's deals, so the ones past its count are new.
+    QList<M6Deal> deals = market_.book().deals(trader);
+    std::sort(deals.begin(), deals.end(), [](const M6Deal& a, const M6Deal& b) { return a.number < b.number; });
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("CU_T"), now.toString(QStringLiteral("HH:mm:ss")))
+        .result(QStringLiteral("CU_D"), now.toString(QStringLiteral("yyyy-MM-dd")))
+        .result(QStringLiteral("TV_U"), QString::number(now.time().msec()));
+    {
+        QMutexLocker lock(&mutex_);
+        const qint64 newest = broadcasts_.isEmpty() ? 0 : broadcasts_.last().first;
+        reply.result(QStringLiteral("L_ID"), QString::number(newest));
+        // The log-on asks for the newest ID only; polls get what came after theirs.
+        bool known = false;
+        const qint64 last = req.value(QStringLiteral("LAST_ID")).toLongLong(&known);
+        // The lists are RESULT's own elements, as the heartbeat's result reads them.
+        QString broadcasts;
+        if (req.value(QStringLiteral("CU_LG")) != QLatin1String("1") && known)
+            for (const auto& [id, text] : broadcasts_)
+                if (id > last) broadcasts += QStringLiteral("<BCS><BC>%1</BC></BCS>").arg(xmlEscape(text));
+        if (!broadcasts.isEmpty()) reply.markup(QStringLiteral("BCRS")).result(QStringLiteral("BCRS"), broadcasts);
+    }
+    reply.result(QStringLiteral("TD_TTL"), QString::number(deals.size()));
+    // Fills the client has not counted yet, as trade messages.
+    bool counted = false;
+    const qint64 known = req.value(QStringLiteral("TD_CNT")).toLongLong(&counted);
+    QString messages;
+    if (counted && req.value(QStringLiteral("CU_LG")) != QLatin1String("1"))
+        for (qsizetype i = qMax<qint64>(known, 0); i < deals.size(); ++i)
+            messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>%2</CO_I><TDQTY>%3</TDQTY></TDS>")
+                            .arg(deals.at(i).orderNumber)
+                            .arg(xmlEscape(deals.at(i).commodityID))
+                            .arg(deals.at(i).quantity);
+    if (!messages.isEmpty()) reply.markup(QStringLiteral("TDRP")).result(QStringLiteral("TDRP"), messages);
+    reply.result(QStringLiteral("DAY"), market_.tradeDay());
+    return reply;
+}
+
+XmlReply M3TradeServlet::commodities(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QString wanted = req.value(QStringLiteral("C_I"));
+    reply = XmlReply::success(req.protocol);
+    for (const M6Commodity& c : market_.commodities()) {
+        if (!wanted.isEmpty() && c.id != wanted) continue;
+        const auto [down, up] = market_.priceLimits(c);
+        reply.row({{QStringLiteral("CO_I"), c.id},
+                   {QStringLiteral("CO_N"), c.name},
+                   {QStringLiteral("L_SET"), market_.tradeDay()},
+                   {QStringLiteral("STA"), QStringLiteral("0")},
+                   {QStringLiteral("CT_S"), QString::number(c.tradeUnit)},
+                   {QStringLiteral("SPREAD"), QString::number(c.tick, 'f', c.decimals)},
+                   {QStringLiteral("MQ"), QStringLiteral("1")},
+                   {QStringLiteral("SP_U"), QString::number(up, 'f', c.decimals)},
+                   {QStringLiteral("SP_D"), QString::number(down, 'f', c.decimals)},
+                   {QStringLiteral("PR_C"), QString::number(c.settlePrice, 'f', c.decimals)},
+                   {QStringLiteral("B_T_M"), c.tradeMode},
+                   {QStringLiteral("B_I"), breedOf(c.id)}});
+    }
+    return reply;
+}
+
+XmlReply M3TradeServlet::directFirmBreeds(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = XmlReply::success(req.protocol);
+    QSet<QString> seen;
+    for (const M6Commodity& c : market_.commodities()) {
+        const QString breed = breedOf(c.id);
+        if (!c.directFirm || seen.contains(breed)) continue;
+        seen.insert(breed);
+        reply.row({{QStringLiteral("BRDID"), breed}});
+    }
+    return reply;
+}
+
+XmlReply M3TradeServlet::firmInfo(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QString trader = req.value(QStringLiteral("U"));
+    const M6TradeServlet::Account account = market_.account(trader);
+    const M6Funds funds = market_.book().funds(trader);
+    const auto money = [](double v) { return QString::number(v, 'f', 2); };
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("FI"), trader)
+        .result(QStringLiteral("IF"), money(funds.initial))
+        .result(QStringLiteral("RM"), money(funds.margin))
+        .result(QStringLiteral("OR_F"), money(funds.frozen))
+        .result(QStringLiteral("UF"), money(account.available))
+        .result(QStringLiteral("FEE"), money(funds.fees))
+        .result(QStringLiteral("PL"), money(funds.closeProfit))
+        .result(QStringLiteral("EQT"), money(account.equity))
+        .result(QStringLiteral("HPF"), money(account.floating));
+    return reply;
+}
+
+XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QString wanted = req.value(QStringLiteral("C_I"));
+    struct Line {
+        qint64 buy = 0, sell = 0, buyFree = 0, sellFree = 0;
+        double buyMoney = 0, sellMoney = 0;
+    };
+    QList<QString> order;
+    QHash<QString, Line> lines;
+    for (const M6HoldingBill& bill : market_.book().holdingBills(req.value(QStringLiteral("U")))) {
+        if (bill.holding <= 0 || (!wanted.isEmpty() && bill.commodityID != wanted)) continue;
+        if (!lines.contains(bill.commodityID)) order.append(bill.commodityID);
+        Line& line = lines[bill.commodityID];
+        const bool buy = bill.side == QLatin1String("1");
+        (buy ? line.buy : line.sell) += bill.holding;
+        (buy ? line.buyFree : line.sellFree) += bill.holding - bill.frozen;
+        (buy ? line.buyMoney : line.sellMoney) += bill.price * static_cast<double>(bill.holding);
+    }
+    reply = XmlReply::success(req.protocol);
+    for (const QString& id : order) {
+        const Line& l = lines.value(id);
+        const auto average = [](double money, qint64 n) { return n ? QString::number(money / n, 'f', 2) : QStringLiteral("0"); };
+        // A buy holding is closed by selling, so its free part is what may be sold.
+        reply.row({{QStringLiteral("CO_I"), id},
+                   {QStringLiteral("BU_H"), QString::number(l.buy)},
+                   {QStringLiteral("SE_H"), QString::number(l.sell)},
+                   {QStringLiteral("B_V_H"), QString::number(l.sellFree)},
+                   {QStringLiteral("S_V_H"), QString::number(l.buyFree)},
+                   {QStringLiteral("BU_A"), average(l.buyMoney, l.buy)},
+                   {QStringLiteral("SE_A"), average(l.sellMoney, l.sell)}});
+    }
+    reply.result(QStringLiteral("TTLREC"), QString::number(order.size()));
+    return reply;
+}
+
+XmlReply M3TradeServlet::broadcast(const XmlRequest& req)
+{
+    const QString text = req.value(QStringLiteral("BC"));
+    if (text.isEmpty()) return XmlReply::failure(req.protocol, -1, QStringLiteral("BC为空"));
+    QMutexLocker lock(&mutex_);
+    const qint64 id = broadcasts_.isEmpty() ? 1 : broadcasts_.last().first + 1;
+    broadcasts_.append({id, text});
+    return XmlReply::success(req.protocol).result(QStringLiteral("L_ID"), QString::number(id));
+}
+
+XmlReply M3TradeServlet::nextTradeDay(const XmlRequest& req)
+{
+    return market_.nextTradeDay(req);
+}
+
+} // namespace demo

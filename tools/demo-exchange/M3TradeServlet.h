@@ -1,0 +1,54 @@
+#pragma once
+// The communicate servlet of an M3 market's time-bargain mode: the same market as the M6
+// servlet (its trade day, commodities and book of orders, deals and holdings) spoken in the
+// M3 protocols: "sys_time_query" (server time, trade day, the trader's trade total, the
+// trade messages of fills the client has not counted yet, broadcasts after the client's
+// last ID), "query_commodity", "directfirmbreed_query", "firm_info" and "holding_query".
+// Every request must name a live session of its trader (S_I of U); any other gets the
+// module's re-logon code.
+//
+// Control requests, posted without a session: "demo_next_trade_day" moves the trade day
+// (as on the M6 servlet), "demo_broadcast" with BC adds a broadcast the next poll brings.
+#include <QList>
+#include <QMutex>
+#include <QPair>
+#include <QString>
+
+#include "XmlProtocol.h"
+
+namespace demo {
+
+class M6TradeServlet;
+class ProtocolRegistry;
+class TraderSessions;
+
+class M3TradeServlet {
+public:
+    M3TradeServlet(const TraderSessions& sessions, M6TradeServlet& market);
+
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+
+    static constexpr qint64 kSessionLost = -103;
+    static const char* broadcastProtocol() { return "demo_broadcast"; }
+
+    XmlReply systemTime(const XmlRequest& req) const;
+    XmlReply commodities(const XmlRequest& req) const;
+    XmlReply directFirmBreeds(const XmlRequest& req) const;
+    XmlReply firmInfo(const XmlRequest& req) const;
+    XmlReply holdings(const XmlRequest& req) const;
+    XmlReply broadcast(const XmlRequest& req);
+    XmlReply nextTradeDay(const XmlRequest& req);
+
+    // The breed a commodity belongs to: the first three commodities one, the others another.
+    QString breedOf(const QString& commodityID) const;
+
+private:
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+
+    const TraderSessions& sessions_;
+    M6TradeServlet& market_;
+    mutable QMutex mutex_;   // the broadcasts
+    QList<QPair<qint64, QString>> broadcasts_;
+};
+
+} // namespace demo
