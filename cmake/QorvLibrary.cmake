@@ -81,8 +81,9 @@ endfunction()
 # A batch's generated source names its members by absolute path, so a clone in another
 # folder misses ccache's direct mode for it and is served after preprocessing instead.
 #
-# Off by default until a whole-tree build and suite have run batched: the name scan is
-# approximate, and a batch can also change which overload a call picks.
+# Off by default, so a plain configure builds one source at a time; scripts/test turns it
+# on. The name scan is approximate, and a batch can also change which overload a call
+# picks and the order in which tests run (static registration follows the objects).
 option(QORV_UNITY "Compile libraries and tests in unity batches" OFF)
 find_program(QORV_UNITY_PYTHON3 python3)
 function(qorv_unity target)

@@ -58,8 +58,10 @@ TraderManager_LogonRootNAV* TraderManager_LogonRootNAV::initRootNav()
     if (!root) {
         root = qobject_cast<TraderManager_LogonRootNAV*>(Storyboard::instantiate(
             TradeManagerCommunicate::storyboardName(), TradeManagerCommunicate::rootIdentifier()));
-        TradeManager_MemoryData::getInstance()->logonRootNav = root.data();
     }
+    // The memory data may have been made afresh while the root lived on (a logoff disposes
+    // it): the logon screens push onto the store's root, so it is handed over every time.
+    TradeManager_MemoryData::getInstance()->logonRootNav = root.data();
     return root;
 }
 

@@ -92,6 +92,19 @@ TEST_F(TradeManagerFacadeTest, OneSharedRootController)
     delete second;
 }
 
+TEST_F(TradeManagerFacadeTest, AFreshMemoryDataFindsTheLivingRoot)
+{
+    TradeManagerCommunicate facade;
+    NavigationController* root = facade.gotoTradeManagerVC();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(TradeManager_MemoryData::getInstance()->logonRootNav.data(), root);
+    TradeManager_MemoryData::dispose();
+    EXPECT_EQ(facade.gotoTradeManagerVC(), root);
+    EXPECT_EQ(TradeManager_MemoryData::getInstance()->logonRootNav.data(), root);
+    delete root;
+    EXPECT_FALSE(TradeManager_MemoryData::getInstance()->logonRootNav);
+}
+
 namespace platformUsers {
 
 QStringList historyIDs()
