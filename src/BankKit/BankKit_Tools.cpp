@@ -22,15 +22,7 @@ void BankKit_Tools::processErrorResponse(qint64 code, const QString& message) co
         return;
     }
     // A session already ended (logout, an earlier re-logon code) has nobody to tell.
-    const auto memory = BankKit_MemoryData::existingFor(profile_);
-    if (!memory) return;
-    ProtocolTradeManagerCommunicate* host = memory->session()->tradeManagerCommunicate;
-    ModuleAlerts::reportReLogon(
-        &memory->reLogonLatch(), message,
-        [host](const QString& m) {
-            if (host) host->exitTradeManagerwithTradeError(m);
-        },
-        [memory] { memory->dispose(); });
+    ModuleAlerts::reportReLogonOf(BankKit_MemoryData::existingFor(profile_), message);
 }
 
 void BankKit_Tools::processNSError(const QString& message) const

@@ -23,15 +23,7 @@ void QuoteTrade_ProcessErrorTool::processErrorResponse(qint64 code, const QStrin
         processMessage(message);
         return;
     }
-    const auto memory = QuoteTrade_MemoryData::existingFor(profile_);
-    if (!memory) return;
-    ProtocolTradeManagerCommunicate* host = memory->session()->tradeManagerCommunicate;
-    ModuleAlerts::reportReLogon(
-        &memory->reLogonLatch(), message,
-        [host](const QString& m) {
-            if (host) host->exitTradeManagerwithTradeError(m);
-        },
-        [memory] { memory->dispose(); });
+    ModuleAlerts::reportReLogonOf(QuoteTrade_MemoryData::existingFor(profile_), message);
 }
 
 void QuoteTrade_ProcessErrorTool::processNSError(const QString& message) const

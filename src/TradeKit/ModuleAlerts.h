@@ -15,6 +15,7 @@ class QWidget;
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace qorv {
 
@@ -71,5 +72,23 @@ public:
 private:
     std::atomic<bool> raised_{false};
 };
+
+namespace ModuleAlerts {
+// The re-logon road of a module whose store keeps its latch and its session's trade
+// management (memory->reLogonLatch(), memory->session()->tradeManagerCommunicate): trade
+// management is told once, then the store's session ends.
+template <typename Memory>
+bool reportReLogonOf(const std::shared_ptr<Memory>& memory, const QString& message)
+{
+    if (!memory) return false;
+    auto* host = memory->session()->tradeManagerCommunicate;
+    return reportReLogon(
+        &memory->reLogonLatch(), message,
+        [host](const QString& m) {
+            if (host) host->exitTradeManagerwithTradeError(m);
+        },
+        [memory] { memory->dispose(); });
+}
+} // namespace ModuleAlerts
 
 } // namespace qorv
