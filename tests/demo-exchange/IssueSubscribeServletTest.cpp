@@ -128,6 +128,11 @@ TEST_F(IssueSubscribeServletTest, RatioTakeUpWithinTheOffer)
     EXPECT_EQ(takeUp("0"), -4);
     EXPECT_EQ(takeUp("60"), 0);
     EXPECT_EQ(takeUp("10"), -2) << "taken up already";
+    for (const char* id : {"880", "870"})
+        EXPECT_EQ(ask(QStringLiteral("issue_ratioassign_maxqty_query"), {{QStringLiteral("AI"), QLatin1String(id)}})
+                      .element(QStringLiteral("AQ")),
+                  QStringLiteral("0"))
+            << "allotment " << id << " is taken up; the maximum may not offer what a take-up would be refused";
     EXPECT_EQ(ask(QStringLiteral("issue_ratioassign_query"), {}).all(QStringLiteral("IS")), (QStringList{"1", "1"}));
     const auto deals = ask(QStringLiteral("issue_radiotrade_query"), {});
     EXPECT_EQ(deals.all(QStringLiteral("AID")), (QStringList{"870", "880"}));

@@ -264,7 +264,9 @@ XmlReply IssueSubscribeServlet::ratioMaximum(const XmlRequest& req) const
     for (const Ratio& r : book(req.value(QStringLiteral("U"))).ratios) {
         if (r.id != req.value(QStringLiteral("AI"))) continue;
         reply = XmlReply::success(req.protocol);
-        reply.result(QStringLiteral("AQ"), QString::number(r.offered - r.taken)).result(QStringLiteral("ARGS"), QString());
+        // An allotment is taken up once (a second take-up is refused), so after it nothing
+        // more may be taken: the offer's remainder is not available.
+        reply.result(QStringLiteral("AQ"), QString::number(r.taken > 0 ? 0 : r.offered)).result(QStringLiteral("ARGS"), QString());
         return reply;
     }
     return XmlReply::failure(req.protocol, -1, QStringLiteral("配售不存在"));
