@@ -285,3 +285,36 @@ TEST_F(IssueSaleOrderPageTest, AnAcceptedOrderMakesBothPagesQueryHoldingsAndTheT
     EXPECT_EQ(buy->buyCell()->info()->commodityID, t("C1"));
     EXPECT_EQ(thread->commodityID(), t("C1"));
 }
+
+TEST_F(IssueSaleOrderPageTest, ADelayedHoldingsQueryWaitsOnTheInjectedClock)
+{
+    // A profile that waits a second before asking the holdings again.
+    auto hooks = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
+    hooks->holdingRequeryDelayMs = 1000;
+    IssueSaleProfile delayed = profile;
+    delayed.orderHooks = hooks;
+    auto* page = new IssueSale_OrderPage(delayed, IssueSaleSide::Buy);
+    window->setRootViewController(new NavigationController(page));
+    ASSERT_TRUE(holdingsIn(page));
+    const int before = page->holdingQueries();
+
+    ModuleNotifications::post(profile.module, profile.notificationName("broadcast_order_status"));
+    pumpFor(60);
+    clock->advance(600);
+    // A second notification while the first waits: each gets its own query, a second after it.
+    ModuleNotifications::post(profile.module, profile.notificationName("broadcast_order_status"));
+    pumpFor(60);
+    clock->advance(399);
+    pumpFor(60);
+    EXPECT_EQ(page->holdingQueries(), before) << "real time passing does not end the delay";
+    clock->advance(1);
+    // Well within the second of real time a timer of the wall clock would still wait.
+    ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 1; }, 500));
+    clock->advance(599);
+    pumpFor(60);
+    EXPECT_EQ(page->holdingQueries(), before + 1);
+    clock->advance(1);
+    ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 2; }, 500));
+    pumpFor(60);
+    EXPECT_EQ(page->holdingQueries(), before + 2);
+}

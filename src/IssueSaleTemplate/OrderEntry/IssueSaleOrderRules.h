@@ -79,6 +79,7 @@ struct IssueSaleOrderHooks {
     // Whether a holding's commodity may be offered in the sell list.
     std::function<bool(const IssueSale_CommodityQueryInfo& commodity)> sellListKeeps;
     // The pause before the pages query the holdings after an order's notification.
+    // Kept on the page's injected clock (a sale module waits 1000).
     qint64 holdingRequeryDelayMs = 0;
     // Decimals of the prices the form, summary and quick order show.
     int priceDecimals = 2;
