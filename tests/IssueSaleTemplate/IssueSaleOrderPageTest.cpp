@@ -318,3 +318,24 @@ TEST_F(IssueSaleOrderPageTest, ADelayedHoldingsQueryWaitsOnTheInjectedClock)
     pumpFor(60);
     EXPECT_EQ(page->holdingQueries(), before + 2);
 }
+
+TEST_F(IssueSaleOrderPageTest, TheQuotationFlagRuleHidesTheQuotationButton)
+{
+    // An invented rule: C2 may not jump to its quotation. C3 hides both buttons by status.
+    auto hooks = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
+    hooks->showsQuotation = [](const IssueSale_CommodityQueryInfo& c) { return c.commodityID != QLatin1String("C2"); };
+    IssueSaleProfile flagged = profile;
+    flagged.orderHooks = hooks;
+    auto* page = new IssueSale_OrderPage(flagged, IssueSaleSide::Buy);
+    window->setRootViewController(new NavigationController(page));
+    ASSERT_TRUE(holdingsIn(page));
+    ASSERT_EQ(page->holdingArray().size(), 2);
+    for (int row = 0; row < 2; ++row) {
+        auto* cell = qobject_cast<IssueSale_BuyMainHoldenCell*>(page->cellForRowAtIndexPath(page->tableView(), {2, row}));
+        ASSERT_TRUE(cell);
+        const QString id = page->holdingArray().at(row)->commodityID;
+        EXPECT_EQ(cell->holerButtonCommodity->isVisibleTo(cell), id == t("C2")) << row;
+        EXPECT_FALSE(cell->btnGoQuotation->isVisibleTo(cell)) << row;
+        delete cell;
+    }
+}

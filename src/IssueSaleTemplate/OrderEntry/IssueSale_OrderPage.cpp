@@ -420,7 +420,8 @@ void IssueSale_OrderPage::goQuotation(int row)
 {
     if (row < 0 || row >= holdings_.size()) return;
     const auto m = memory();
-    if (!m || !storeCommodity(holdings_.at(row)->commodityID)) return;
+    const Info commodity = m ? storeCommodity(holdings_.at(row)->commodityID) : nullptr;
+    if (!commodity || !IssueSaleOrderRules::showsQuotation(IssueSaleOrderHooks::of(issueProfile()), *commodity)) return;
     const auto s = m->session();
     if (!s->tradeManagerCommunicate) return;
     TradeVO trade;
@@ -506,7 +507,7 @@ QWidget* IssueSale_OrderPage::cellForRowAtIndexPath(TableView* table, const Inde
     const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
     const bool hide = commodity && hooks.hidesHoldingButtons && hooks.hidesHoldingButtons(commodity->status);
     cell->holerButtonCommodity->setVisible(!hide);
-    cell->btnGoQuotation->setVisible(!hide);
+    cell->btnGoQuotation->setVisible(!hide && (!commodity || IssueSaleOrderRules::showsQuotation(hooks, *commodity)));
     cell->resize(table->width(), 55);
     return cell;
 }
