@@ -79,9 +79,10 @@ protected:
         IssueSaleSessionTest::TearDown();
     }
 
-    IssueSale_OrderFormCell* makeForm(IssueSaleSide side, const char* commodity = "C1")
+    IssueSale_OrderFormCell* makeForm(IssueSaleSide side, const char* commodity = "C1",
+                                      const IssueSaleProfile* shaped = nullptr)
     {
-        auto* form = new IssueSale_OrderFormCell(profile, side);
+        auto* form = new IssueSale_OrderFormCell(shaped ? *shaped : profile, side);
         form->resize(390, 218);
         form->setReloadHeight([this](qreal h) { told.append(h); });
         form->setInfo(memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(t(commodity)));
@@ -387,4 +388,39 @@ TEST_F(IssueSaleOrderFormTest, AQuantityReplyDuringAnOrderLeavesTheFormLocked)
     ASSERT_TRUE(waitFor([&] { return !form->isOrderInFlight(); }));
     EXPECT_FALSE(form->isBusy());
     EXPECT_EQ(servlet.count(QStringLiteral("order")), 1);
+}
+
+TEST_F(IssueSaleOrderFormTest, OrderTypeButtonAndItsExtraElements)
+{
+    // An invented twin whose form button places listings: its title, and the ticket's type
+    // handed to the profile's extra elements of "order".
+    auto hooks = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
+    hooks->orderTypes = {{t("1"), t("listOrder")}};
+    auto tickets = std::make_shared<QList<IssueSaleOrderTicket>>();
+    hooks->orderElements = [tickets](IssueSale_OrderSubmitRequestVO& request, const IssueSaleOrderTicket& ticket) {
+        tickets->append(ticket);
+        request.randomString = ticket.orderType;
+    };
+    IssueSaleProfile shaped = profile;
+    shaped.orderHooks = hooks;
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy, "C1", &shaped);
+    EXPECT_EQ(form->orderButton()->title(), t("listOrder"));
+    form->priceTF()->setText(QStringLiteral("10.5"));
+    form->quantityTF()->setText(QStringLiteral("3"));
+    form->orderSubmitClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return servlet.count(QStringLiteral("order")) == 1; }));
+    ASSERT_EQ(tickets->size(), 1);
+    EXPECT_EQ(tickets->first().orderType, t("1"));
+    EXPECT_EQ(tickets->first().commodityText, t("C1"));
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("TI")), t("1"));
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OQ")), t("3"));
+
+    // Without order types the button reads "order" and no extra elements are written.
+    IssueSale_OrderFormCell* plain = makeForm(IssueSaleSide::Buy);
+    EXPECT_EQ(plain->orderButton()->title(), t("order"));
+    ASSERT_TRUE(waitFor([&] { return AlertController::topAlert() != nullptr; }));
+    AlertController::dismissPresentedAlerts();
+    settle();
 }

@@ -285,3 +285,57 @@ TEST_F(IssueSaleOrderPageTest, AnAcceptedOrderMakesBothPagesQueryHoldingsAndTheT
     EXPECT_EQ(buy->buyCell()->info()->commodityID, t("C1"));
     EXPECT_EQ(thread->commodityID(), t("C1"));
 }
+
+TEST_F(IssueSaleOrderPageTest, ADelayedHoldingsQueryWaitsOnTheInjectedClock)
+{
+    // A profile that waits a second before asking the holdings again.
+    auto hooks = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
+    hooks->holdingRequeryDelayMs = 1000;
+    IssueSaleProfile delayed = profile;
+    delayed.orderHooks = hooks;
+    auto* page = new IssueSale_OrderPage(delayed, IssueSaleSide::Buy);
+    window->setRootViewController(new NavigationController(page));
+    ASSERT_TRUE(holdingsIn(page));
+    const int before = page->holdingQueries();
+
+    ModuleNotifications::post(profile.module, profile.notificationName("broadcast_order_status"));
+    pumpFor(60);
+    clock->advance(600);
+    // A second notification while the first waits: each gets its own query, a second after it.
+    ModuleNotifications::post(profile.module, profile.notificationName("broadcast_order_status"));
+    pumpFor(60);
+    clock->advance(399);
+    pumpFor(60);
+    EXPECT_EQ(page->holdingQueries(), before) << "real time passing does not end the delay";
+    clock->advance(1);
+    // Well within the second of real time a timer of the wall clock would still wait.
+    ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 1; }, 500));
+    clock->advance(599);
+    pumpFor(60);
+    EXPECT_EQ(page->holdingQueries(), before + 1);
+    clock->advance(1);
+    ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 2; }, 500));
+    pumpFor(60);
+    EXPECT_EQ(page->holdingQueries(), before + 2);
+}
+
+TEST_F(IssueSaleOrderPageTest, TheQuotationFlagRuleHidesTheQuotationButton)
+{
+    // An invented rule: C2 may not jump to its quotation. C3 hides both buttons by status.
+    auto hooks = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
+    hooks->showsQuotation = [](const IssueSale_CommodityQueryInfo& c) { return c.commodityID != QLatin1String("C2"); };
+    IssueSaleProfile flagged = profile;
+    flagged.orderHooks = hooks;
+    auto* page = new IssueSale_OrderPage(flagged, IssueSaleSide::Buy);
+    window->setRootViewController(new NavigationController(page));
+    ASSERT_TRUE(holdingsIn(page));
+    ASSERT_EQ(page->holdingArray().size(), 2);
+    for (int row = 0; row < 2; ++row) {
+        auto* cell = qobject_cast<IssueSale_BuyMainHoldenCell*>(page->cellForRowAtIndexPath(page->tableView(), {2, row}));
+        ASSERT_TRUE(cell);
+        const QString id = page->holdingArray().at(row)->commodityID;
+        EXPECT_EQ(cell->holerButtonCommodity->isVisibleTo(cell), id == t("C2")) << row;
+        EXPECT_FALSE(cell->btnGoQuotation->isVisibleTo(cell)) << row;
+        delete cell;
+    }
+}

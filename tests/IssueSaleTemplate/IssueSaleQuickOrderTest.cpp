@@ -60,9 +60,9 @@ protected:
         memory.reset();
         IssueSaleSessionTest::TearDown();
     }
-    IssueSale_QuickOrderVC* embed(quint64 buyOrSell)
+    IssueSale_QuickOrderVC* embed(quint64 buyOrSell, const IssueSaleProfile* shaped = nullptr)
     {
-        auto* panel = new IssueSale_QuickOrderVC(profile);
+        auto* panel = new IssueSale_QuickOrderVC(shaped ? *shaped : profile);
         OneOrderVO order;
         order.traderID = t("q1");
         order.sessionID = t("77");
@@ -271,4 +271,77 @@ TEST_F(IssueSaleQuickOrderTest, AScreenClosedBeforeItsRepliesDropsThem)
     settle();
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_TRUE(host->childViewControllers().isEmpty());
+}
+
+TEST_F(IssueSaleQuickOrderTest, AProfileShapesTheStartTitlesAndOrderTypeButtons)
+{
+    // An invented twin: the quote before the commodity and no quantity query, its own title
+    // keys, and on the buy side a listing button and a pick button in place of close.
+    auto hooks = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
+    hooks->quickStartQueries = {IssueSaleQuickQuery::Quote, IssueSaleQuickQuery::Commodity};
+    hooks->quickTitleKey = [](IssueSaleSide side, const QString& key) {
+        return (side == IssueSaleSide::Buy ? QStringLiteral("b.") : QStringLiteral("s.")) + key;
+    };
+    hooks->quickOrderTypes = [](const OneOrderVO& order) {
+        return order.buyOrSell == 0 ? QList<IssueSaleOrderType>{{t("1"), t("listOrder")}, {t("2"), t("pickOrder")}}
+                                    : QList<IssueSaleOrderType>{};
+    };
+    auto typesSent = std::make_shared<QStringList>();
+    hooks->orderElements = [typesSent](IssueSale_OrderSubmitRequestVO& request, const IssueSaleOrderTicket& ticket) {
+        typesSent->append(ticket.orderType);
+        request.randomString = QStringLiteral("typed-") + ticket.orderType;
+    };
+    IssueSaleProfile shaped = profile;
+    shaped.orderHooks = hooks;
+
+    const int before = int(protocolsSent().size());
+    IssueSale_QuickOrderVC* buy = embed(0, &shaped);
+    ASSERT_TRUE(pumpUntil([&] { return buy->info() && buy->priceTF()->text() == t("10.15"); }, 30000));
+    settle();
+    EXPECT_EQ(protocolsSent().mid(before), (QStringList{t("commodity_data_query"), t("commodity_query")}));
+    EXPECT_EQ(buy->bsQuantityLabel()->text(), QString()) << "no maximum was asked";
+    EXPECT_EQ(buy->buttonBuy()->title(), t("listOrder"));
+    EXPECT_EQ(buy->buttonCancel()->title(), t("pickOrder"));
+    EXPECT_EQ(buy->priceTF()->placeholderText(), t("b.buyPrice"));
+    EXPECT_EQ(buy->quantityTF()->placeholderText(), t("b.buyQuerty"));
+    EXPECT_EQ(buy->cankaoKemai()->text(), t("b.buyQuantity"));
+
+    // The second button places the pick order instead of closing.
+    buy->quantityTF()->setText(t("2"));
+    buy->secondButtonClick();
+    ASSERT_TRUE(confirmation());
+    EXPECT_FALSE(buy->isClosed());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 1; }));
+    EXPECT_EQ(*typesSent, QStringList{t("2")});
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("TI")), t("typed-2"));
+    EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OQ")), t("2"));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+    settle();
+
+    // The sell side has no typed buttons: its titles follow the key hook, its order names no
+    // type, and the second button closes.
+    IssueSale_QuickOrderVC* sell = embed(1, &shaped);
+    ASSERT_TRUE(pumpUntil([&] { return sell->info() && sell->priceTF()->text() == t("9.95"); }, 30000));
+    EXPECT_EQ(sell->buttonBuy()->title(), t("s.sell"));
+    EXPECT_EQ(sell->buttonCancel()->title(), t("cancelButtonTitile"));
+    sell->quantityTF()->setText(t("1"));
+    sell->bsQuantityLabel()->setText(t("5"));
+    sell->buttonBuyOrderClick();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 2; }));
+    EXPECT_EQ(*typesSent, (QStringList{t("2"), QString()}));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+    settle();
+    IssueSale_QuickOrderVC* again = embed(1, &shaped);
+    ASSERT_TRUE(pumpUntil([&] { return again->info() != nullptr; }, 30000));
+    QPointer<IssueSale_QuickOrderVC> watched(again);
+    again->secondButtonClick();
+    settle();
+    EXPECT_TRUE(watched.isNull() || watched->isClosed());
+    EXPECT_TRUE(host->childViewControllers().isEmpty()) << "closed, it left its host";
+    EXPECT_EQ(servlet.count(QStringLiteral("order")), 2);
 }

@@ -75,6 +75,11 @@ const IssueSaleOrderHooks& IssueSaleOrderHooks::of(const IssueSaleProfile& profi
     return profile.orderHooks ? *profile.orderHooks : *standard();
 }
 
+bool IssueSaleOrderRules::showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity)
+{
+    return !hooks.showsQuotation || hooks.showsQuotation(commodity);
+}
+
 qint64 IssueSaleOrderRules::leadingInteger(const QString& text)
 {
     static const QRegularExpression leading(QStringLiteral("\\A\\s*([+-]?\\d+)"));
@@ -109,8 +114,8 @@ QString IssueSaleOrderRules::firstFailure(Screen screen, IssueSaleSide side, con
     return QString();
 }
 
-void IssueSaleOrderRules::fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, IssueSaleSide side,
-                                           const QString& traderID, const QString& sessionID,
+void IssueSaleOrderRules::fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, const IssueSaleOrderHooks& hooks,
+                                           IssueSaleSide side, const QString& traderID, const QString& sessionID,
                                            const QString& commodityID, const IssueSaleOrderTicket& ticket)
 {
     request.userID = traderID;
@@ -119,6 +124,7 @@ void IssueSaleOrderRules::fillOrderRequest(IssueSale_OrderSubmitRequestVO& reque
     request.buySell = IssueSaleSideTable::of(side).sign;
     request.price = ticket.price;
     request.quantity = ticket.quantity;
+    if (hooks.orderElements) hooks.orderElements(request, ticket);
 }
 
 UtilTradeOrderAlertViewController* IssueSaleOrderRules::confirmation(const Bundle& bundle,

@@ -20,6 +20,7 @@ class IssueSale_CommodityQueryInfo;
 class IssueSale_FormatColItemInfoTool;
 class IssueSale_HoldingInfo;
 class IssueSale_OrderSubmitRequestVO;
+class OneOrderVO;
 class UtilTradeOrderAlertViewController;
 
 enum class IssueSaleSide { Buy, Sell };
@@ -62,6 +63,18 @@ struct IssueSaleOrderTicket {
     QString price;
     QString quantity;
     QString available;       // the maximum-quantity label's text
+    QString orderType;       // the pressed order-type button's OPT value; empty: none pressed
+    QString pickNumbers;     // PN: the picked listings' numbers, each followed by ","; empty: none
+};
+
+// The quick order screen's start queries: the commodity's parameters, its quote (which
+// fills the price) and the maximum quantity.
+enum class IssueSaleQuickQuery { Commodity, Quote, Quantity };
+
+// An order-type button: the OPT value its order carries and its title key.
+struct IssueSaleOrderType {
+    QString type;
+    QString titleKey;
 };
 
 // How the module twins differ in their order entry; the defaults are the issue module's.
@@ -79,9 +92,34 @@ struct IssueSaleOrderHooks {
     // Whether a holding's commodity may be offered in the sell list.
     std::function<bool(const IssueSale_CommodityQueryInfo& commodity)> sellListKeeps;
     // The pause before the pages query the holdings after an order's notification.
+    // Kept on the page's injected clock (a sale module waits 1000).
     qint64 holdingRequeryDelayMs = 0;
     // Decimals of the prices the form, summary and quick order show.
     int priceDecimals = 2;
+
+    // ---- "order" and its buttons
+    // The order-type buttons; the form's order button is the first. Empty: the form's
+    // button reads "order" and its order names no type.
+    QList<IssueSaleOrderType> orderTypes;
+    // Writes the extra elements of "order" (OPT from the ticket's order type, PN from its
+    // picked listings) into the request, which such a module makes as its own record class
+    // carrying them. Unset: the request carries neither, as in the issue module.
+    std::function<void(IssueSale_OrderSubmitRequestVO& request, const IssueSaleOrderTicket& ticket)> orderElements;
+    // Whether a commodity may jump to its quotation (a holding row's quotation button shows
+    // and works). Unset: every commodity may.
+    std::function<bool(const IssueSale_CommodityQueryInfo& commodity)> showsQuotation;
+
+    // ---- the quick order screen
+    // Its start queries, asked in this order on one worker, each waiting for the one before.
+    QList<IssueSaleQuickQuery> quickStartQueries{IssueSaleQuickQuery::Commodity, IssueSaleQuickQuery::Quote,
+                                                 IssueSaleQuickQuery::Quantity};
+    // Its titles: the side's key in (order button, price and quantity placeholders, the
+    // maximum's caption), the key shown out. Unset: the side's keys.
+    std::function<QString(IssueSaleSide side, const QString& key)> quickTitleKey;
+    // Its order-type buttons for the handed-over order: the first is the order button, a
+    // second takes the place of the close button. Unset or empty: the order button names no
+    // type and the second button closes the screen.
+    std::function<QList<IssueSaleOrderType>(const OneOrderVO& order)> quickOrderTypes;
 
     // The issue module's hooks.
     static std::shared_ptr<const IssueSaleOrderHooks> standard();
@@ -106,9 +144,13 @@ public:
     // The leading integer of a quantity text ("12abc" is 12; no digits, 0), capped to 32 bits.
     static qint64 leadingInteger(const QString& text);
 
-    // The "order" request: price and quantity as typed, TI left empty.
-    static void fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, IssueSaleSide side, const QString& traderID,
-                                 const QString& sessionID, const QString& commodityID, const IssueSaleOrderTicket& ticket);
+    // The "order" request: price and quantity as typed, TI left empty; the extra elements
+    // only through the hooks.
+    static void fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, const IssueSaleOrderHooks& hooks,
+                                 IssueSaleSide side, const QString& traderID, const QString& sessionID,
+                                 const QString& commodityID, const IssueSaleOrderTicket& ticket);
+    // Whether the commodity may jump to its quotation under the hooks.
+    static bool showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity);
 
     // The confirmation card: name, code, quantity as typed and the price as it goes out.
     static UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, const IssueSaleOrderHooks& hooks,

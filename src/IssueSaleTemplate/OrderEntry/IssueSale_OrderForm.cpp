@@ -80,7 +80,8 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
     }
     bsQuantityLabel_ = new Label(this);
     bsQuantityLabel_->setTextColor(kLevelGrey);
-    submitBtn_ = new Button(text(QStringLiteral("order")), this);
+    const QList<IssueSaleOrderType>& types = IssueSaleOrderHooks::of(profile_).orderTypes;
+    submitBtn_ = new Button(text(types.isEmpty() ? QStringLiteral("order") : types.first().titleKey), this);
     submitBtn_->setBackgroundColor(side_.confirmColour);
     submitBtn_->setTitleColor(Qt::white);
     clearBtn_ = new Button(text(QStringLiteral("clear")), this);
@@ -246,7 +247,9 @@ void IssueSale_OrderFormCell::hideKeyBoard()
 
 IssueSaleOrderTicket IssueSale_OrderFormCell::ticket() const
 {
-    return {commodityTF_->text(), priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text()};
+    const QList<IssueSaleOrderType>& types = IssueSaleOrderHooks::of(profile_).orderTypes;
+    return {commodityTF_->text(), priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text(),
+            types.isEmpty() ? QString() : types.first().type, QString()};
 }
 
 void IssueSale_OrderFormCell::searchBSQuanrity()
@@ -354,7 +357,7 @@ void IssueSale_OrderFormCell::submitOrder()
     const auto s = m->session();
     if (!s->httpTrade) return;
     auto r = profile_.makeRecord<IssueSale_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
-    IssueSaleOrderRules::fillOrderRequest(*r, side_.side, s->traderID, s->sessionText(), commodityTF_->text(), ticket());
+    IssueSaleOrderRules::fillOrderRequest(*r, IssueSaleOrderHooks::of(profile_), side_.side, s->traderID, s->sessionText(), commodityTF_->text(), ticket());
     QPointer<IssueSale_OrderFormCell> self(this);
     orderLock_.send<IssueSale_OrderSubmitResponseVO>(
         *s->httpTrade, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), LifetimeGuard(this),

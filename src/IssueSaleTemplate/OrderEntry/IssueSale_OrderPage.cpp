@@ -9,6 +9,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -20,6 +21,7 @@
 
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <utility>
 
 namespace qorv {
@@ -60,8 +62,11 @@ private:
 
 IssueSale_OrderPage::IssueSale_OrderPage(IssueSaleProfile profile, IssueSaleSide side, QWidget* parent)
     : IssueSale_BaseViewController(std::move(profile), parent), side_(IssueSaleSideTable::of(side)),
-      form_(new IssueSale_OrderFormCell(issueProfile(), side, this)), table_(new TableView(this))
+      form_(new IssueSale_OrderFormCell(issueProfile(), side, this)), table_(new TableView(this)),
+      clock_(Clock::current()), holdingQueryLook_(new QTimer(this))
 {
+    holdingQueryLook_->setInterval(20);
+    connect(holdingQueryLook_, &QTimer::timeout, this, &IssueSale_OrderPage::lookAtHoldingQueries);
     setObjectName(issueProfile().module.className(side_.pageRole));
     table_->setDataSource(this);
     form_->setReloadHeight([this](qreal h) { VCreloadTableView(h); });
@@ -117,11 +122,11 @@ void IssueSale_OrderPage::viewDidLoad()
     QPointer<IssueSale_OrderPage> self(this);
     const QPointer<QObject> guard(this);   // posts from workers without the typed cast
     const auto requery = [self, guard, delay](const Notification&) {
-        const auto run = [self] {
-            if (self) self->queryHoldingCommodityData();
-        };
-        if (delay > 0) MainQueue::after(int(delay), guard, run);
-        else MainQueue::post(guard, run);
+        MainQueue::post(guard, [self, delay] {
+            if (!self) return;
+            if (delay > 0) self->scheduleHoldingQuery(delay);
+            else self->queryHoldingCommodityData();
+        });
     };
     ModuleNotifications::observe(issueProfile().module, issueProfile().tradeNotification(), this, requery);
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("broadcast_order_status"), this,
@@ -131,6 +136,23 @@ void IssueSale_OrderPage::viewDidLoad()
                                      MainQueue::post(guard, [self] { self->table_->reloadData(); });
                                  });
     table_->reloadData();
+}
+
+void IssueSale_OrderPage::scheduleHoldingQuery(qint64 delayMs)
+{
+    holdingQueriesDue_.append(clock_->now().toMSecsSinceEpoch() + delayMs);
+    if (!holdingQueryLook_->isActive()) holdingQueryLook_->start();
+}
+
+void IssueSale_OrderPage::lookAtHoldingQueries()
+{
+    const qint64 now = clock_->now().toMSecsSinceEpoch();
+    // Due times are appended in clock order, so the due ones lead the list.
+    int due = 0;
+    while (due < holdingQueriesDue_.size() && holdingQueriesDue_.at(due) <= now) ++due;
+    holdingQueriesDue_.remove(0, due);
+    if (holdingQueriesDue_.isEmpty()) holdingQueryLook_->stop();
+    for (int i = 0; i < due; ++i) queryHoldingCommodityData();
 }
 
 void IssueSale_OrderPage::takeCommodity(const QString& commodityID, const QString& sellVHolding)
@@ -398,7 +420,8 @@ void IssueSale_OrderPage::goQuotation(int row)
 {
     if (row < 0 || row >= holdings_.size()) return;
     const auto m = memory();
-    if (!m || !storeCommodity(holdings_.at(row)->commodityID)) return;
+    const Info commodity = m ? storeCommodity(holdings_.at(row)->commodityID) : nullptr;
+    if (!commodity || !IssueSaleOrderRules::showsQuotation(IssueSaleOrderHooks::of(issueProfile()), *commodity)) return;
     const auto s = m->session();
     if (!s->tradeManagerCommunicate) return;
     TradeVO trade;
@@ -484,7 +507,7 @@ QWidget* IssueSale_OrderPage::cellForRowAtIndexPath(TableView* table, const Inde
     const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
     const bool hide = commodity && hooks.hidesHoldingButtons && hooks.hidesHoldingButtons(commodity->status);
     cell->holerButtonCommodity->setVisible(!hide);
-    cell->btnGoQuotation->setVisible(!hide);
+    cell->btnGoQuotation->setVisible(!hide && (!commodity || IssueSaleOrderRules::showsQuotation(hooks, *commodity)));
     cell->resize(table->width(), 55);
     return cell;
 }

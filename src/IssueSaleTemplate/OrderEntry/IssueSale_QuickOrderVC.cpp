@@ -86,15 +86,20 @@ void IssueSale_QuickOrderVC::viewDidLoad()
     IssueSale_BaseViewController::viewDidLoad();
     setBackgroundColor(Qt::transparent);
     const IssueSaleSideTable& s = IssueSaleSideTable::of(side());
-    buttonBuy_->setTitle(text(s.quickOrderKey));
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
+    const auto title = [this, &hooks](const QString& key) {
+        return text(hooks.quickTitleKey ? hooks.quickTitleKey(side(), key) : key);
+    };
+    orderTypes_ = hooks.quickOrderTypes ? hooks.quickOrderTypes(order_) : QList<IssueSaleOrderType>();
+    buttonBuy_->setTitle(orderTypes_.isEmpty() ? title(s.quickOrderKey) : text(orderTypes_.first().titleKey));
     buttonBuy_->setTitleColor(Qt::white);
     for (Button* b : {subBtn_, addBtn_}) {
         b->setBackgroundColor(s.stepperColour);
         b->setTitleColor(Qt::white);
     }
-    priceTF_->setPlaceholderText(text(s.quickPriceKey));
-    quantityTF_->setPlaceholderText(text(s.quickQuantityKey));
-    caption_->setText(text(s.quickCaptionKey));
+    priceTF_->setPlaceholderText(title(s.quickPriceKey));
+    quantityTF_->setPlaceholderText(title(s.quickQuantityKey));
+    caption_->setText(title(s.quickCaptionKey));
     for (TextField* f : {priceTF_, quantityTF_}) {
         f->setAlignment(Qt::AlignCenter);
         f->setKeyboardType(TextField::KeyboardType::DecimalPad);
@@ -106,7 +111,9 @@ void IssueSale_QuickOrderVC::viewDidLoad()
         return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
     });
     connect(priceTF_, &TextField::didEndEditing, this, &IssueSale_QuickOrderVC::queryQuantity);
-    buttonCancel_->setTitle(text(QStringLiteral("cancelButtonTitile")));
+    // A second order type takes the close button's place.
+    buttonCancel_->setTitle(text(orderTypes_.size() > 1 ? orderTypes_.at(1).titleKey
+                                                        : QStringLiteral("cancelButtonTitile")));
     buttonCancel_->setTitleColor(kLevelGrey);
     Layer::of(buttonCancel_)->setBorderWidth(1);
     Layer::of(buttonCancel_)->setBorderColor(kBorderGrey);
@@ -120,7 +127,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
     addToolbarToKeyboard();
 
     connect(buttonBuy_, &Button::clicked, this, &IssueSale_QuickOrderVC::buttonBuyOrderClick);
-    connect(buttonCancel_, &Button::clicked, this, &IssueSale_QuickOrderVC::buttonCancelClick);
+    connect(buttonCancel_, &Button::clicked, this, &IssueSale_QuickOrderVC::secondButtonClick);
     connect(subBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::subtractsButtonClick);
     connect(addBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::addButtonClick);
     connect(lowBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::lowButtonCilck);
@@ -130,80 +137,97 @@ void IssueSale_QuickOrderVC::viewDidLoad()
 
     base_.open(url_);
     if (order_.commodityID.isEmpty()) return;
-    // The three start queries in order on one worker, each waiting for the one before.
+    // The start queries in the profile's order on one worker, each waiting for the one before.
     const IssueSaleProfile p = issueProfile();
     const OneOrderVO o = order_;
     const QString name = objectName();
+    const QList<IssueSaleQuickQuery> queries = IssueSaleOrderHooks::of(p).quickStartQueries;
     QPointer<IssueSale_QuickOrderVC> self(this);
-    base_.startOnWorker([p, o, name, self](HttpTrade& http) {
+    base_.startOnWorker([p, o, name, self, queries](HttpTrade& http) {
         IssueQuickStart start;
-        auto c = p.makeRecord<IssueSale_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
-        c->userID = o.traderID;
-        c->sessionID = o.sessionID;
-        c->commodityID = o.commodityID;
-        const auto commodity = http.sendSync<IssueSale_CommodityQueryResponseVO>(c.get());
-        if (!commodity.ok()) {
-            QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(commodity.error->code));
-        } else if (!commodity->result || commodity->result->retCode() != 0) {
-            QORV_LOG_ERROR("%@ occur error=%@", name, commodity->result ? commodity->result->retMessage : QString());
-        } else if (commodity->resultList && !commodity->resultList->commodityQueryArray.isEmpty()) {
-            start.info = commodity->resultList->commodityQueryArray.first();
-            MainQueue::post([self, info = start.info] {
-                if (!self || self->isClosed()) return;
-                self->info_ = info;
-                self->showCommodity();
-            });
-        }
-
-        auto q = p.makeRecord<IssueSale_CommodityDataQueryRequestVO>(QStringLiteral("CommodityDataQueryRequestVO"));
-        q->userID = o.traderID;
-        q->sessionID = o.sessionID;
-        q->commodityID = o.commodityID;
-        const auto quote = http.sendSync<IssueSale_CommodityDataQueryResponseVO>(q.get());
-        if (!quote.ok()) {
-            QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(quote.error->code));
-        } else if (!quote->result || quote->result->retCode() != 0) {
-            QORV_LOG_ERROR("%@ occur error=%@", name, quote->result ? quote->result->retMessage : QString());
-        } else if (quote->resultList) {
-            start.quoted = true;
-            const auto rows = quote->resultList->commodityDataArray;
-            if (!rows.isEmpty() && rows.first() && rows.first()->bslInfoList
-                && !rows.first()->bslInfoList->bslInfoArray.isEmpty()) {
-                const auto level = rows.first()->bslInfoList->bslInfoArray.first();
-                // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
-                start.priceText = o.buyOrSell == 1 ? level->buyPrice : level->sellPrice;
-                if (AmountFormat::readNumber(start.priceText) == 0) start.priceText = rows.first()->last;
-                start.price = AmountFormat::readNumber(start.priceText);
+        for (const IssueSaleQuickQuery query : queries) {
+            switch (query) {
+            case IssueSaleQuickQuery::Commodity: {
+                auto c = p.makeRecord<IssueSale_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
+                c->userID = o.traderID;
+                c->sessionID = o.sessionID;
+                c->commodityID = o.commodityID;
+                const auto commodity = http.sendSync<IssueSale_CommodityQueryResponseVO>(c.get());
+                if (!commodity.ok()) {
+                    QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(commodity.error->code));
+                } else if (!commodity->result || commodity->result->retCode() != 0) {
+                    QORV_LOG_ERROR("%@ occur error=%@", name, commodity->result ? commodity->result->retMessage : QString());
+                } else if (commodity->resultList && !commodity->resultList->commodityQueryArray.isEmpty()) {
+                    start.info = commodity->resultList->commodityQueryArray.first();
+                    MainQueue::post([self, info = start.info] {
+                        if (!self || self->isClosed()) return;
+                        self->info_ = info;
+                        self->showCommodity();
+                    });
+                }
+                break;
+            }
+            case IssueSaleQuickQuery::Quote: {
+                auto q = p.makeRecord<IssueSale_CommodityDataQueryRequestVO>(QStringLiteral("CommodityDataQueryRequestVO"));
+                q->userID = o.traderID;
+                q->sessionID = o.sessionID;
+                q->commodityID = o.commodityID;
+                const auto quote = http.sendSync<IssueSale_CommodityDataQueryResponseVO>(q.get());
+                if (!quote.ok()) {
+                    QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(quote.error->code));
+                } else if (!quote->result || quote->result->retCode() != 0) {
+                    QORV_LOG_ERROR("%@ occur error=%@", name, quote->result ? quote->result->retMessage : QString());
+                } else if (quote->resultList) {
+                    start.quoted = true;
+                    const auto rows = quote->resultList->commodityDataArray;
+                    if (!rows.isEmpty() && rows.first() && rows.first()->bslInfoList
+                        && !rows.first()->bslInfoList->bslInfoArray.isEmpty()) {
+                        const auto level = rows.first()->bslInfoList->bslInfoArray.first();
+                        // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
+                        start.priceText = o.buyOrSell == 1 ? level->buyPrice : level->sellPrice;
+                        if (AmountFormat::readNumber(start.priceText) == 0) start.priceText = rows.first()->last;
+                        start.price = AmountFormat::readNumber(start.priceText);
+                    }
+                }
+                MainQueue::sync([&] {
+                    if (!self || self->isClosed()) return;
+                    self->price_ = start.price;
+                    if (start.quoted && start.price != 0) self->priceTF_->setText(QString::number(start.price, 'f', 2));
+                });
+                break;
+            }
+            case IssueSaleQuickQuery::Quantity: {
+                // Asked at the price in the field (the quote's, when the quote came first).
+                QString typed;
+                bool gone = true;
+                MainQueue::sync([&] {
+                    if (!self || self->isClosed()) return;
+                    gone = false;
+                    typed = self->priceTF_->text();
+                });
+                if (gone) return;
+                if (o.buyOrSell != 1 && typed.isEmpty()) break;
+                auto b = p.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
+                b->userID = o.traderID;
+                b->sessionID = o.sessionID;
+                b->commodityID = o.commodityID;
+                b->price = typed;
+                b->direction = o.buyOrSell == 1 ? QStringLiteral("2") : QStringLiteral("1");
+                const auto available = http.sendSync<IssueSale_QueryBSQuantityResponseVO>(b.get());
+                if (!available.ok() || !available->result || available->result->retCode() != 0) {
+                    QORV_LOG_ERROR("%@ occur error=%@", name,
+                                   available.ok() ? (available->result ? available->result->retMessage : QString())
+                                                  : HttpTrade::errorTextForCode(available.error->code));
+                    break;
+                }
+                const qint64 quantity = parseLenientInt64(available->result->quantity);
+                MainQueue::post([self, quantity] {
+                    if (self && !self->isClosed()) self->showQuantity(quantity);
+                });
+                break;
+            }
             }
         }
-        // The price is in the field before the quantity is asked at it.
-        QString typed;
-        bool gone = true;
-        MainQueue::sync([&] {
-            if (!self || self->isClosed()) return;
-            gone = false;
-            self->price_ = start.price;
-            if (start.quoted && start.price != 0) self->priceTF_->setText(QString::number(start.price, 'f', 2));
-            typed = self->priceTF_->text();
-        });
-        if (gone || (o.buyOrSell != 1 && typed.isEmpty())) return;
-        auto b = p.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
-        b->userID = o.traderID;
-        b->sessionID = o.sessionID;
-        b->commodityID = o.commodityID;
-        b->price = typed;
-        b->direction = o.buyOrSell == 1 ? QStringLiteral("2") : QStringLiteral("1");
-        const auto available = http.sendSync<IssueSale_QueryBSQuantityResponseVO>(b.get());
-        if (!available.ok() || !available->result || available->result->retCode() != 0) {
-            QORV_LOG_ERROR("%@ occur error=%@", name,
-                           available.ok() ? (available->result ? available->result->retMessage : QString())
-                                          : HttpTrade::errorTextForCode(available.error->code));
-            return;
-        }
-        const qint64 quantity = parseLenientInt64(available->result->quantity);
-        MainQueue::post([self, quantity] {
-            if (self && !self->isClosed()) self->showQuantity(quantity);
-        });
     });
 }
 
@@ -309,9 +333,21 @@ void IssueSale_QuickOrderVC::changeBuyOrSellButtonColor()
 
 void IssueSale_QuickOrderVC::buttonBuyOrderClick()
 {
+    placeOrder(orderTypes_.isEmpty() ? QString() : orderTypes_.first().type);
+}
+
+void IssueSale_QuickOrderVC::secondButtonClick()
+{
+    if (orderTypes_.size() > 1) placeOrder(orderTypes_.at(1).type);
+    else buttonCancelClick();
+}
+
+void IssueSale_QuickOrderVC::placeOrder(const QString& orderType)
+{
     if (base_.orderLock().isLocked()) return;   // one order at a time
     InputViews::endEditing(this);
-    const IssueSaleOrderTicket ticket{order_.commodityID, priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text()};
+    const IssueSaleOrderTicket ticket{order_.commodityID, priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text(),
+                                      orderType, QString()};
     const QString failure =
         IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::QuickOrder, side(), ticket, info_.get());
     if (!failure.isEmpty()) {
@@ -321,6 +357,7 @@ void IssueSale_QuickOrderVC::buttonBuyOrderClick()
     QPointer<IssueSale_QuickOrderVC> self(this);
     const auto confirm = [self, ticket] {
         if (!self || self->isClosed()) return;
+        self->orderType_ = ticket.orderType;
         auto* card = IssueSaleOrderRules::confirmation(
             self->issueProfile().module.bundle(), IssueSaleOrderHooks::of(self->issueProfile()), self->side(),
             self->info_ ? self->info_->commodityName : QString(), self->order_.commodityID, ticket, [self] {
@@ -340,8 +377,9 @@ void IssueSale_QuickOrderVC::submitOrder()
     const std::shared_ptr<HttpTrade> http = base_.httpTrade();
     if (!http || isClosed()) return;
     auto r = issueProfile().makeRecord<IssueSale_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
-    IssueSaleOrderRules::fillOrderRequest(*r, side(), order_.traderID, order_.sessionID, order_.commodityID,
-                                          {order_.commodityID, priceTF_->text(), quantityTF_->text(), QString()});
+    IssueSaleOrderRules::fillOrderRequest(
+        *r, IssueSaleOrderHooks::of(issueProfile()), side(), order_.traderID, order_.sessionID, order_.commodityID,
+        {order_.commodityID, priceTF_->text(), quantityTF_->text(), QString(), orderType_, QString()});
     // The GUI thread never waits for the exchange: the screen stays locked until the
     // order's own outcome instead.
     QPointer<IssueSale_QuickOrderVC> self(this);

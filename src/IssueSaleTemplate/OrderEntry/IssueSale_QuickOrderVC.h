@@ -5,7 +5,9 @@
 //
 // On load one worker asks, in order and each waiting for the last, the commodity's
 // parameters, its quote (the best opposite price, or the last price when that is 0, fills
-// the price) and the maximum quantity; a screen closed before their replies drops them.
+// the price) and the maximum quantity (the profile's hooks may drop or reorder them); a
+// screen closed before their replies drops them. Titles and order-type buttons follow the
+// hooks too: a second order type turns the close button into its order button.
 // Prices tapped on the quotation fill the price field as received. The order button is
 // enabled only while price and quantity could pass; the order's checks are the form's
 // (IssueSaleOrderRules). "order" goes out under the screen's lock without the GUI thread
@@ -45,6 +47,8 @@ public:
 
     // ---- actions
     void buttonBuyOrderClick();
+    // The second button: the second order type's order when the profile gives one, else close.
+    void secondButtonClick();
     void buttonCancelClick();
     void subtractsButtonClick();
     void addButtonClick();
@@ -84,11 +88,15 @@ private:
     void showQuantity(qint64 quantity);
     void orderAnswered(const IssueSale_OrderSubmitResponseVO& reply);
     void orderFailed(const QorvError& error);
+    // Checks and confirms an order of the type (empty: none named).
+    void placeOrder(const QString& orderType);
 
     OneOrderVO order_;
     QString url_;
     Info info_;
     double price_ = 0;
+    QList<IssueSaleOrderType> orderTypes_;
+    QString orderType_;   // the confirmed order's type
     Label *commodityLabel_, *userLabel_, *bsQuantityLabel_, *caption_;
     TextField *priceTF_, *quantityTF_;
     Button *lowBtn_, *highBtn_, *buttonBuy_, *buttonCancel_, *subBtn_, *addBtn_;
