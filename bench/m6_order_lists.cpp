@@ -172,6 +172,18 @@ void BM_MergeReplyIntoCache(benchmark::State& state)
 }
 BENCHMARK(BM_MergeReplyIntoCache)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// A whole day in one reply (the first query of a day, a restore) into an empty cache:
+// each new order is looked up among those already added.
+void BM_MergeWholeDayIntoEmptyCache(benchmark::State& state)
+{
+    const auto day = dayOfOrders(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto merged = CacheMerge::mergeOrders(M6Trade_QueryRows::Rows{}, day, CacheMerge::ElementKey(QStringLiteral("ON")));
+        benchmark::DoNotOptimize(merged);
+    }
+}
+BENCHMARK(BM_MergeWholeDayIntoEmptyCache)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -106,29 +106,40 @@ RowTable<Row> mergeOrders(const RowTable<Row>& cache, const RowTable<Row>& order
     }
     const auto cachedEnd = static_cast<std::ptrdiff_t>(merged.size());
     const bool sorted = std::is_sorted(merged.begin(), merged.end(), newerFirst);
+    // Where each order number first stands among the orders this reply adds, and, for a
+    // large reply, in an unsorted cache: looking them up one by one would cost the square
+    // of a large reply. A small reply scans an unsorted cache instead of indexing it.
+    QHash<QString, size_t> firstAt;
+    const bool indexCache = !sorted && orders.size() > 16;
+    if (indexCache)
+        for (size_t i = merged.size(); i-- > 0;) firstAt.insert(merged[i].num, i);
 
     for (const auto& order : orders) {
         QString num = rowKey<Row>(orderNum, order);
         const Keyed probe{identifyingNumber(num), QString(), nullptr};
         auto match = merged.end();
-        // Equal text means an equal number: in a sorted cache the match lies among the
-        // orders of that number.
-        auto from = merged.begin();
-        auto to = merged.begin() + cachedEnd;
-        if (sorted) std::tie(from, to) = std::equal_range(from, to, probe, newerFirst);
-        for (auto it = from; it != to; ++it)
-            if (it->num == num) {
-                match = it;
-                break;
-            }
-        if (match == merged.end())
-            for (auto it = merged.begin() + cachedEnd; it != merged.end(); ++it)
+        if (!indexCache) {
+            // Equal text means an equal number: in a sorted cache the match lies among
+            // the orders of that number.
+            auto from = merged.begin();
+            auto to = merged.begin() + cachedEnd;
+            if (sorted) std::tie(from, to) = std::equal_range(from, to, probe, newerFirst);
+            for (auto it = from; it != to; ++it)
                 if (it->num == num) {
                     match = it;
                     break;
                 }
-        if (match != merged.end()) match->row = order;
-        else merged.push_back({probe.key, std::move(num), order});
+        }
+        if (match == merged.end()) {
+            const auto found = firstAt.constFind(num);
+            if (found != firstAt.constEnd()) match = merged.begin() + static_cast<std::ptrdiff_t>(*found);
+        }
+        if (match != merged.end()) {
+            match->row = order;
+        } else {
+            firstAt.insert(num, merged.size());
+            merged.push_back({probe.key, std::move(num), order});
+        }
     }
 
     if (sorted) {

@@ -107,6 +107,8 @@ TEST(CacheMergeTest, OrdersReplaceTheirNumberAndStayLargestFirst)
         {"numbers of unequal lengths", "99 98", "100", "100:r 99:c 98:c"},
         {"empty cache", "", "3 7 5", "7:r 5:r 3:r"},
         {"an unsorted cache is sorted whole", "10 90 50", "70", "90:c 70:r 50:c 10:c"},
+        {"an unsorted cache's number is replaced", "10 90 50", "90 20", "90:r 50:c 20:r 10:c"},
+        {"the first of a number an unsorted cache holds twice is replaced", "10 50 10", "10", "50:c 10:r 10:c"},
         {"a number twice in one reply is kept once", "40", "20 20", "40:c 20:r"},
         {"equal numbers of other text keep list order", "7 07", "007", "7:c 07:c 007:r"},
     };
@@ -116,6 +118,20 @@ TEST(CacheMergeTest, OrdersReplaceTheirNumberAndStayLargestFirst)
                                                     orders(split(c.reply), QStringLiteral("r")), &OrderRow::orderNum);
         EXPECT_EQ(shown(merged), split(c.expected));
     }
+}
+
+// A large reply into an unsorted cache finds its numbers through an index rather than a
+// scan per order; which row it replaces must not change with that.
+TEST(CacheMergeTest, ALargeReplyReplacesAsASmallOneDoes)
+{
+    QStringList reply{QStringLiteral("10")};
+    QStringList expected{QStringLiteral("50:c")};
+    for (int n = 100; n < 120; ++n) reply.append(QString::number(n));
+    for (int n = 100; n < 120; ++n) expected.prepend(QString::number(n) + QStringLiteral(":r"));
+    expected << QStringLiteral("10:r") << QStringLiteral("10:c");
+    const auto merged = CacheMerge::mergeOrders(orders(split("10 50 10"), QStringLiteral("c")), orders(reply, QStringLiteral("r")),
+                                                &OrderRow::orderNum);
+    EXPECT_EQ(shown(merged), expected);
 }
 
 TEST(CacheMergeTest, ARepeatedOrderKeepsTheLatestRowObject)
