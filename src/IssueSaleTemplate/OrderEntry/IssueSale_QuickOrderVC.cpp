@@ -207,23 +207,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
                 });
                 if (gone) return;
                 if (o.buyOrSell != 1 && typed.isEmpty()) break;
-                auto b = p.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
-                b->userID = o.traderID;
-                b->sessionID = o.sessionID;
-                b->commodityID = o.commodityID;
-                b->price = typed;
-                b->direction = o.buyOrSell == 1 ? QStringLiteral("2") : QStringLiteral("1");
-                const auto available = http.sendSync<IssueSale_QueryBSQuantityResponseVO>(b.get());
-                if (!available.ok() || !available->result || available->result->retCode() != 0) {
-                    QORV_LOG_ERROR("%@ occur error=%@", name,
-                                   available.ok() ? (available->result ? available->result->retMessage : QString())
-                                                  : HttpTrade::errorTextForCode(available.error->code));
-                    break;
-                }
-                const qint64 quantity = parseLenientInt64(available->result->quantity);
-                MainQueue::post([self, quantity] {
-                    if (self && !self->isClosed()) self->showQuantity(quantity);
-                });
+                askQuantity(http, p, o, name, self, typed);
                 break;
             }
             }
@@ -265,24 +249,31 @@ void IssueSale_QuickOrderVC::queryQuantity()
     const OneOrderVO o = order_;
     const QString name = objectName();
     QPointer<IssueSale_QuickOrderVC> self(this);
-    base_.startOnWorker([p, o, name, self, typed](HttpTrade& http) {
-        auto b = p.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
-        b->userID = o.traderID;
-        b->sessionID = o.sessionID;
-        b->commodityID = o.commodityID;
-        b->price = typed;
-        b->direction = o.buyOrSell == 1 ? QStringLiteral("2") : QStringLiteral("1");
-        const auto available = http.sendSync<IssueSale_QueryBSQuantityResponseVO>(b.get());
-        if (!available.ok() || !available->result || available->result->retCode() != 0) {
-            QORV_LOG_ERROR("%@ occur error=%@", name,
-                           available.ok() ? (available->result ? available->result->retMessage : QString())
-                                          : HttpTrade::errorTextForCode(available.error->code));
-            return;
-        }
-        const qint64 quantity = parseLenientInt64(available->result->quantity);
-        MainQueue::post([self, quantity] {
-            if (self && !self->isClosed()) self->showQuantity(quantity);
-        });
+    base_.startOnWorker([p, o, name, self, typed](HttpTrade& http) { askQuantity(http, p, o, name, self, typed); });
+}
+
+// On the panel's worker: the maximum quantity at the typed price, shown if the panel is
+// still open; a refusal or transport failure is logged only.
+void IssueSale_QuickOrderVC::askQuantity(HttpTrade& http, const IssueSaleProfile& p, const OneOrderVO& o,
+                                         const QString& name, const QPointer<IssueSale_QuickOrderVC>& self,
+                                         const QString& typed)
+{
+    auto b = p.makeRecord<IssueSale_QueryBSQuantityRequestVO>(QStringLiteral("QueryBSQuantityRequestVO"));
+    b->userID = o.traderID;
+    b->sessionID = o.sessionID;
+    b->commodityID = o.commodityID;
+    b->price = typed;
+    b->direction = o.buyOrSell == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    const auto available = http.sendSync<IssueSale_QueryBSQuantityResponseVO>(b.get());
+    if (!available.ok() || !available->result || available->result->retCode() != 0) {
+        QORV_LOG_ERROR("%@ occur error=%@", name,
+                       available.ok() ? (available->result ? available->result->retMessage : QString())
+                                      : HttpTrade::errorTextForCode(available.error->code));
+        return;
+    }
+    const qint64 quantity = parseLenientInt64(available->result->quantity);
+    MainQueue::post([self, quantity] {
+        if (self && !self->isClosed()) self->showQuantity(quantity);
     });
 }
 

@@ -86,6 +86,8 @@ private:
     QString text(const QString& key) const;
     void showCommodity();
     void showQuantity(qint64 quantity);
+    static void askQuantity(HttpTrade& http, const IssueSaleProfile& p, const OneOrderVO& o, const QString& name,
+                            const QPointer<IssueSale_QuickOrderVC>& self, const QString& typed);
     void orderAnswered(const IssueSale_OrderSubmitResponseVO& reply);
     void orderFailed(const QorvError& error);
     // Checks and confirms an order of the type (empty: none named).
