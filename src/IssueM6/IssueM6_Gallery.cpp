@@ -48,28 +48,6 @@ void issueM6DemoSession()
     memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{holding});
 }
 
-template <typename Page>
-void addIssueM6Page(const char* name)
-{
-    Gallery::add({QStringLiteral("IssueM6"), QLatin1String(name), [] {
-                      issueM6DemoSession();
-                      auto* window = new MainWindow;
-                      window->setRootViewController(new NavigationController(new Page));
-                      return static_cast<QWidget*>(window);
-                  }});
-}
-
-template <typename Container>
-void addIssueM6Container(const char* name)
-{
-    Gallery::add({QStringLiteral("IssueM6"), QLatin1String(name), [] {
-                      issueM6DemoSession();
-                      auto* window = new MainWindow;
-                      window->setRootViewController(new NavigationController(new Container));
-                      return static_cast<QWidget*>(window);
-                  }});
-}
-
 // A screen pushed on a navigation stack in a window, made by make.
 void addIssueM6Screen(const char* name, std::function<ViewController*()> make)
 {
@@ -79,6 +57,13 @@ void addIssueM6Screen(const char* name, std::function<ViewController*()> make)
                       window->setRootViewController(new NavigationController(make()));
                       return static_cast<QWidget*>(window);
                   }});
+}
+
+// A screen of the module made with its defaults, at the root of a navigation stack.
+template <typename Screen>
+void addIssueM6Root(const char* name)
+{
+    addIssueM6Screen(name, [] { return new Screen; });
 }
 
 } // namespace
@@ -111,14 +96,21 @@ void registerIssueM6Gallery()
         sure->reissueQuantity = QStringLiteral("100");
         return sure;
     });
-    addIssueM6Container<IssueM6_TradeMainViewController>("IssueM6_TradeMainViewController");
-    addIssueM6Container<IssueM6_TrustPlanViewController>("IssueM6_TrustPlanViewController");
-    addIssueM6Container<IssueM6_QueryMainViewController>("IssueM6_QueryMainViewController");
-    addIssueM6Container<IssueM6_IssueRadtoViewController>("IssueM6_IssueRadtoViewController");
-    addIssueM6Container<IssueM6_IssueSpecassignMainViewController>("IssueM6_IssueSpecassignMainViewController");
-    addIssueM6Container<IssueM6_BillMainViewController>("IssueM6_BillMainViewController");
-    addIssueM6Page<IssueM6_BuyOrderVC>("IssueM6_BuyOrderVC");
-    addIssueM6Page<IssueM6_SellOrderVC>("IssueM6_SellOrderVC");
+    addIssueM6Root<IssueM6_TradeMainViewController>("IssueM6_TradeMainViewController");
+    addIssueM6Root<IssueM6_TrustPlanViewController>("IssueM6_TrustPlanViewController");
+    addIssueM6Root<IssueM6_QueryMainViewController>("IssueM6_QueryMainViewController");
+    addIssueM6Root<IssueM6_IssueRadtoViewController>("IssueM6_IssueRadtoViewController");
+    addIssueM6Root<IssueM6_IssueSpecassignMainViewController>("IssueM6_IssueSpecassignMainViewController");
+    addIssueM6Root<IssueM6_BillMainViewController>("IssueM6_BillMainViewController");
+    addIssueM6Root<IssueM6_BuyOrderVC>("IssueM6_BuyOrderVC");
+    addIssueM6Root<IssueM6_SellOrderVC>("IssueM6_SellOrderVC");
+    addIssueM6Root<IssueM6_IssueCommodityVC>("IssueM6_IssueCommodityVC");
+    addIssueM6Root<IssueM6_IssueOrderQueryVC>("IssueM6_IssueOrderQueryVC");
+    addIssueM6Root<IssueM6_IssueTradeQueryVC>("IssueM6_IssueTradeQueryVC");
+    addIssueM6Root<IssueM6_IssueRatioassignVC>("IssueM6_IssueRatioassignVC");
+    addIssueM6Root<IssueM6_IssueRatioassignQueryVC>("IssueM6_IssueRatioassignQueryVC");
+    addIssueM6Root<IssueM6_IssuepecassignOrderVC>("IssueM6_IssuepecassignOrderVC");
+    addIssueM6Root<IssueM6_IssuepecassignOrderQueryVC>("IssueM6_IssuepecassignOrderQueryVC");
     Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_OneOrderViewController"), [] {
                       issueM6DemoSession();
                       auto* window = new MainWindow;
@@ -129,6 +121,8 @@ void registerIssueM6Gallery()
                       order.marketName = QStringLiteral("示范发售市场");
                       order.traderID = QStringLiteral("880000000001");
                       panel->setOneOrderVO(order);
+                      // No server behind the picture: the panel's requests fail at once.
+                      panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/issue-frontend-trade/mobileHttpServlet"));
                       root->addChildViewController(panel);
                       panel->setParent(root);
                       panel->setGeometry(0, 300, 390, 240);
