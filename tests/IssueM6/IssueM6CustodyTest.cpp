@@ -624,3 +624,42 @@ TEST_F(IssueM6CustodyTest, DealsShowDashesForZeroAndExpand)
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), {1, 0}), 185);
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), {0, 0}), 150);
 }
+
+// The twin's form hooks: a bill list of the same warehouse empties the choice, ending the
+// field's editing on the warehouse already listed sends nothing, and a total of 0 shows
+// empty on the verification page.
+TEST_F(IssueM6CustodyTest, TwinHooksOfTheForm)
+{
+    servlet.script(QStringLiteral("warehouse_query"),
+                   {custodyList("warehouse_query", QStringLiteral("<REC><WI>W1</WI><WN>北仓</WN></REC>"))});
+    servlet.script(QStringLiteral("issue_trust_bill_query"),
+                   {custodyList("issue_trust_bill_query",
+                                QStringLiteral("<REC><BI>B1</BI><CQ>0.5</CQ></REC><REC><BI>B2</BI><CQ>100</CQ></REC>"))});
+    IssueSaleCustodyHooks hooks = issueM6CustodyHooks();
+    hooks.billReplyKeepsChoice = false;
+    hooks.sameWarehouseConfirmQueries = false;
+    hooks.zeroTotalShowsEmpty = true;
+    auto* form = new IssueSale_TrustplanOrderplanVC(issueM6Profile(), hooks);
+    form->setDataInfo(plan());
+    show(form);
+    ASSERT_TRUE(pumpUntil([&] { return form->houseArray().size() == 2; }, 10000));
+    form->pickRow(1);
+    form->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 2; }, 10000));
+    form->textFieldDidEndEditing();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_bill_query")), 1) << "the same warehouse again";
+
+    form->selecButtonClick(0);
+    form->submitAction();
+    settle();
+    auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->querty->text(), QString()) << "0.5 counts 0";
+    verify->cancelButtonClick();
+    settle();
+
+    form->queryOrderData();   // a pull still asks
+    ASSERT_TRUE(waitCount("issue_trust_bill_query", 2));
+    ASSERT_TRUE(pumpUntil([&] { return form->selectArray().isEmpty(); }, 10000));
+}

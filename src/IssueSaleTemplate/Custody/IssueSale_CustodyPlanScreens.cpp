@@ -341,6 +341,10 @@ void IssueSale_TrustplanOrderplanVC::textFieldDidEndEditing()
     if (houseArray_.isEmpty()) return;
     if (!houseinfo_) houseinfo_ = houseArray_.first();
     houseTextField->setText(houseinfo_->warehouseName);
+    // A twin that lists the same warehouse only once leaves a confirm of it unsent.
+    if (!hooks_.sameWarehouseConfirmQueries && !houseinfo_->warehouseID.isEmpty()
+        && houseinfo_->warehouseID == listedHouseID_)
+        return;
     queryOrderData();
 }
 
@@ -363,7 +367,6 @@ void IssueSale_TrustplanOrderplanVC::queryOrderData()
         return;
     }
     const QString houseID = houseinfo_->warehouseID;
-    if (!hooks_.sameWarehouseConfirmQueries && houseID == listedHouseID_) return;
     IssueSale_FeatureSender::Call call;
     call.requestRole = QStringLiteral("TrustBillQueryRequestVO");
     call.arguments = {dataInfo_ ? dataInfo_->commodityID : QString(), houseID};
@@ -440,14 +443,15 @@ void IssueSale_TrustplanOrderplanVC::showVerification()
     page->commodityName->setText(dataInfo_ ? dataInfo_->commodityID : QString());
     page->houseName->setText(houseName());
     page->querty->setText(allCount_ == 0 && hooks_.zeroTotalShowsEmpty ? QString() : QString::number(allCount_));
-    // What the page showed is what is filed: the warehouse and bills as they stood.
-    page->setPromiseBlock([this] { file(); });
+    // What the page showed is what is filed: the warehouse and bills as they stood, even
+    // if a bill list comes back while the page is up.
+    page->setPromiseBlock([this, house = houseinfo_, bills = selectArray_] { file(house, bills); });
     if (page->showOver(this)) verify_ = page;
 }
 
-void IssueSale_TrustplanOrderplanVC::file()
+void IssueSale_TrustplanOrderplanVC::file(const House& house, const QList<Bill>& bills)
 {
-    if (!houseinfo_ || houseinfo_->warehouseID.isEmpty() || selectArray_.isEmpty()) return;
+    if (!house || house->warehouseID.isEmpty() || bills.isEmpty()) return;
     const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
     if (!ticket) return;
     auto request = std::dynamic_pointer_cast<IssueSale_TrustApplyRequestVO>(
@@ -457,9 +461,9 @@ void IssueSale_TrustplanOrderplanVC::file()
         return;
     }
     request->trustID = dataInfo_ ? dataInfo_->trustplanID : QString();
-    request->warehouseID = houseinfo_->warehouseID;
-    request->applyQuantary = QString::number(IssueSaleCustody::applyQuantity(selectArray_));
-    request->billIDQ = IssueSaleCustody::billList(selectArray_);
+    request->warehouseID = house->warehouseID;
+    request->applyQuantary = QString::number(IssueSaleCustody::applyQuantity(bills));
+    request->billIDQ = IssueSaleCustody::billList(bills);
     IssueSale_FeatureSender::Call call;
     call.requestRole = QStringLiteral("TrustApplyRequestVO");
     call.request = request;

@@ -49,7 +49,8 @@ struct IssueSaleCustodyHooks {
     // What a bill list of the same warehouse does to the choice: keep the bills still
     // listed (matched by number), or empty it.
     bool billReplyKeepsChoice = true;
-    // Whether confirming the warehouse already chosen queries its bills again.
+    // Whether ending the warehouse field's editing on the warehouse already listed queries
+    // its bills again (a pull or a filing always does).
     bool sameWarehouseConfirmQueries = true;
     // Whether a verification total of 0 shows as an empty text.
     bool zeroTotalShowsEmpty = false;
@@ -196,7 +197,7 @@ private:
     QString titleForRow(PickerView*, int row, int) override;
     void didSelectRow(PickerView*, int row, int) override { pickRow(row); }
     void showVerification();
-    void file();
+    void file(const House& house, const QList<Bill>& bills);
     QString houseName() const;
 
     const IssueSaleCustodyHooks hooks_;
