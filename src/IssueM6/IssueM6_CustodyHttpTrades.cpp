@@ -6,18 +6,6 @@ namespace {
 
 using CustodyKind = IssueSaleSender::Kind;
 
-template <typename Reply>
-void issueM6CustodySend(const QString& role, QStringList arguments, std::shared_ptr<RequestVO> request,
-                        const QObject* screen, IssueM6_Reply<Reply> ok, IssueM6_Failure error)
-{
-    IssueSale_FeatureSender::Call call;
-    call.requestRole = role;
-    call.arguments = std::move(arguments);
-    call.request = std::move(request);
-    call.screen = screen;
-    IssueSale_FeatureSender::send<Reply>(issueM6Profile(), std::move(call), std::move(ok), std::move(error));
-}
-
 } // namespace
 
 const IssueSaleServiceClass& IssueM6_IssueTrustPlanHttpTrade::serviceClass()
@@ -78,14 +66,14 @@ const IssueSaleServiceClass& IssueM6_IssueTrustPlanIssueHttpTrade::serviceClass(
 void IssueM6_IssueTrustPlanHttpTrade::senderIssueM6_TrustplanQueryRequestVOWithResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_TrustplanQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustplanQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("TrustplanQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueTrustPlanHttpTrade::senderIssueM6_WarehouseQueryRequestVOWithCommodityID(
     const QString& commodityID, const QObject* screen, IssueM6_Reply<IssueSale_WarehouseQueryResponseVO> ok,
     IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("WarehouseQueryRequestVO"), {commodityID}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("WarehouseQueryRequestVO"), {commodityID}, nullptr, screen, std::move(ok),
                        std::move(error));
 }
 
@@ -93,7 +81,7 @@ void IssueM6_IssueTrustPlanHttpTrade::senderIssueM6_TrustBillQueryRequestVOWithC
     const QString& commodityID, const QString& warehouseID, const QObject* screen,
     IssueM6_Reply<IssueSale_TrustBillQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustBillQueryRequestVO"), {commodityID, warehouseID}, nullptr, screen,
+    issueM6FeatureSend(QStringLiteral("TrustBillQueryRequestVO"), {commodityID, warehouseID}, nullptr, screen,
                        std::move(ok), std::move(error));
 }
 
@@ -101,28 +89,28 @@ void IssueM6_IssueTrustPlanHttpTrade::senderIssueM6_TrustApplyRequestVOWithReq(
     std::shared_ptr<IssueSale_TrustApplyRequestVO> request, const QObject* screen,
     IssueM6_Reply<IssueSale_TrustApplyResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustApplyRequestVO"), {}, std::move(request), screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("TrustApplyRequestVO"), {}, std::move(request), screen, std::move(ok),
                        std::move(error));
 }
 
 void IssueM6_IssueTrustPlanHttpTrade::senderIssueM6_TrustApplyQueryRequestVOWithResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_TrustApplyQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustApplyQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("TrustApplyQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueTrustPlanHttpTrade::senderIssueM6_TrustApplyRevokeRequestVOWithTrustID(
     const QString& trustID, const QObject* screen, IssueM6_Reply<IssueSale_TrustApplyRevokeResponseVO> ok,
     IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustApplyRevokeRequestVO"), {trustID}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("TrustApplyRevokeRequestVO"), {trustID}, nullptr, screen, std::move(ok),
                        std::move(error));
 }
 
 void IssueM6_IssueTrustPlanIssueHttpTrade::senderIssueM6_TrustCommodityQueryRequestVOResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_TrustCommodityQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustCommodityQueryRequestVO"), {}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("TrustCommodityQueryRequestVO"), {}, nullptr, screen, std::move(ok),
                        std::move(error));
 }
 
@@ -130,7 +118,7 @@ void IssueM6_IssueTrustPlanIssueHttpTrade::senderIssueM6_TrustPurchaseMaxqtyQuer
     const QString& trustPlanID, const QObject* screen, IssueM6_Reply<IssueSale_TrustPurchaseMaxqtyQueryResponseVO> ok,
     IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustPurchaseMaxqtyQueryRequestVO"), {trustPlanID}, nullptr, screen,
+    issueM6FeatureSend(QStringLiteral("TrustPurchaseMaxqtyQueryRequestVO"), {trustPlanID}, nullptr, screen,
                        std::move(ok), std::move(error));
 }
 
@@ -138,7 +126,7 @@ void IssueM6_IssueTrustPlanIssueHttpTrade::senderIssueM6_TrustPurchaseRequestVOW
     std::shared_ptr<IssueSale_TrustPurchaseRequestVO> request, const QObject* screen,
     IssueM6_Reply<IssueSale_TrustPurchaseResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustPurchaseRequestVO"), {}, std::move(request), screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("TrustPurchaseRequestVO"), {}, std::move(request), screen, std::move(ok),
                        std::move(error));
 }
 
@@ -146,7 +134,7 @@ void IssueM6_IssueTrustPlanIssueHttpTrade::senderIssueM6_TrustDeletepurchaseRequ
     const QString& number, const QObject* screen, IssueM6_Reply<IssueSale_TrustDeletepurchaseResponseVO> ok,
     IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrustDeletepurchaseRequestVO"), {number}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("TrustDeletepurchaseRequestVO"), {number}, nullptr, screen, std::move(ok),
                        std::move(error));
 }
 
@@ -155,14 +143,14 @@ void IssueM6_IssueTrustPlanIssueHttpTrade::senderIssueM6_PurchaseOrderQueryReque
     IssueM6_Failure error)
 {
     Q_UNUSED(number);
-    issueM6CustodySend(QStringLiteral("PurchaseOrderQueryRequestVO"), {}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("PurchaseOrderQueryRequestVO"), {}, nullptr, screen, std::move(ok),
                        std::move(error));
 }
 
 void IssueM6_IssueTrustPlanIssueHttpTrade::senderIssueM6_TrusttradeQueryRequestVOWithResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_TrusttradeQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6CustodySend(QStringLiteral("TrusttradeQueryRequestVO"), {}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("TrusttradeQueryRequestVO"), {}, nullptr, screen, std::move(ok),
                        std::move(error));
 }
 

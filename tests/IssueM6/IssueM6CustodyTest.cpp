@@ -4,6 +4,7 @@
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
+#include "IssueM6FeatureFixture.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Clock.h"
@@ -25,68 +26,8 @@ using namespace qorv::test;
 
 namespace {
 
-const char* const kCustodySubscribe = "/issue-frontend-subscribe/mobileHttpServlet";
-
-QByteArray custodyList(const char* protocol, const QString& rows)
-{
-    return protocolReply(QLatin1String(protocol),
-                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
-                             .arg(rows));
-}
-
-class IssueM6CustodyTest : public QorvTest {
+class IssueM6CustodyTest : public IssueM6FeatureTest {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        IssueM6_Trade::registerScreens();
-        IssueSaleSession s;
-        s.marketID = QStringLiteral("11");
-        s.marketName = QStringLiteral("示范市场");
-        s.traderID = QStringLiteral("demo001");
-        s.sessionID = 88;
-        s.tradeManagerCommunicate = &host;
-        s.httpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kCustodySubscribe)));
-        IssueM6_MemoryData::GetInstance()->refill(s);
-        window = std::make_unique<MainWindow>();
-        nav = new NavigationController(new ViewController);
-        window->setRootViewController(nav);
-        window->resize(390, 844);
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        SessionStore::disposeProfile(issueM6Profile().module);
-        RetiredThreads::reapAll();
-        Clock::setCurrent(nullptr);
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    template <typename Screen>
-    Screen* show(Screen* screen)
-    {
-        nav->pushViewController(screen, false);
-        settle();
-        return screen;
-    }
-    static QString alertText()
-    {
-        AlertController* top = AlertController::topAlert();
-        return top ? top->message() : QString();
-    }
-    static bool waitAlert() { return pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000); }
-    static void pressAlert(int index)
-    {
-        ASSERT_TRUE(AlertController::topAlert());
-        AlertController::topAlert()->pressAction(index);
-        settle();
-    }
-    QString text(const char* key) const { return issueM6Profile().module.bundle().localizedString(QLatin1String(key)); }
     bool waitCount(const char* protocol, int n)
     {
         return pumpUntil([&] { return servlet.count(QLatin1String(protocol)) >= n; }, 10000);
@@ -118,7 +59,7 @@ protected:
     IssueM6_TrustplanOrderplanVC* formWithWarehouses()
     {
         servlet.script(QStringLiteral("warehouse_query"),
-                       {custodyList("warehouse_query",
+                       {listReply("warehouse_query",
                                     QStringLiteral("<REC><WI>W1</WI><WN>北仓</WN></REC><REC><WI>W2</WI><WN>南仓</WN></REC>"))});
         auto* form = new IssueM6_TrustplanOrderplanVC;
         form->setDataInfo(plan());
@@ -126,11 +67,6 @@ protected:
         EXPECT_TRUE(pumpUntil([&] { return form->houseArray().size() == 3; }, 10000));
         return form;
     }
-
-    ProtocolServlet servlet;
-    RecordingHost host;
-    std::unique_ptr<MainWindow> window;
-    NavigationController* nav = nullptr;
 };
 
 } // namespace
@@ -151,7 +87,7 @@ TEST_F(IssueM6CustodyTest, ContainerShowsTheCustodyScreens)
 TEST_F(IssueM6CustodyTest, PlansInNumericOrderWithTheirFormats)
 {
     servlet.script(QStringLiteral("issue_trustplan_query"),
-                   {custodyList("issue_trustplan_query",
+                   {listReply("issue_trustplan_query",
                                 QStringLiteral("<REC><TPI>16777217</TPI></REC><REC><TPI>9</TPI></REC>"
                                                "<REC><TPI>10</TPI><COI>9001</COI><CON>新茶</CON><FR>1234.5</FR>"
                                                "<TP>56789.126</TP><TPR>80</TPR></REC>"
@@ -182,7 +118,7 @@ TEST_F(IssueM6CustodyTest, PlansInNumericOrderWithTheirFormats)
 // An empty plan list shows the no-data view.
 TEST_F(IssueM6CustodyTest, NoPlansShowTheNoDataView)
 {
-    servlet.script(QStringLiteral("issue_trustplan_query"), {custodyList("issue_trustplan_query", QString())});
+    servlet.script(QStringLiteral("issue_trustplan_query"), {listReply("issue_trustplan_query", QString())});
     auto* list = show(new IssueM6_TrustplanVC);
     ASSERT_TRUE(waitCount("issue_trustplan_query", 1));
     ASSERT_TRUE(pumpUntil([&] { return list->headerView()->isVisible(); }, 10000));
@@ -194,9 +130,9 @@ TEST_F(IssueM6CustodyTest, NoPlansShowTheNoDataView)
 TEST_F(IssueM6CustodyTest, AgreementOpensTheFormOnlyWhenTicked)
 {
     servlet.script(QStringLiteral("issue_trustplan_query"),
-                   {custodyList("issue_trustplan_query",
+                   {listReply("issue_trustplan_query",
                                 QStringLiteral("<REC><TPI>9</TPI><COI>9001</COI></REC><REC><TPI>2</TPI><COI>9002</COI></REC>"))});
-    servlet.script(QStringLiteral("warehouse_query"), {custodyList("warehouse_query", QString())});
+    servlet.script(QStringLiteral("warehouse_query"), {listReply("warehouse_query", QString())});
     auto* list = show(new IssueM6_TrustplanVC);
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
     list->trustButtonClick(1);
@@ -230,10 +166,10 @@ TEST_F(IssueM6CustodyTest, AgreementOpensTheFormOnlyWhenTicked)
 TEST_F(IssueM6CustodyTest, WarehousePickerAndBillQueries)
 {
     servlet.script(QStringLiteral("warehouse_query"),
-                   {custodyList("warehouse_query",
+                   {listReply("warehouse_query",
                                 QStringLiteral("<REC><WI>W1</WI><WN>北仓</WN></REC><REC><WI>W2</WI><WN>南仓</WN></REC>"))});
     servlet.script(QStringLiteral("issue_trust_bill_query"),
-                   {custodyList("issue_trust_bill_query", QStringLiteral("<REC><BI>B1</BI><CQ>12.7</CQ></REC>"))});
+                   {listReply("issue_trust_bill_query", QStringLiteral("<REC><BI>B1</BI><CQ>12.7</CQ></REC>"))});
     auto* form = new IssueM6_TrustplanOrderplanVC;
     form->setDataInfo(plan());
     form->loadViewIfNeeded();
@@ -280,12 +216,12 @@ TEST_F(IssueM6CustodyTest, WarehousePickerAndBillQueries)
 TEST_F(IssueM6CustodyTest, BillChoiceAcrossRefreshesAndWarehouses)
 {
     servlet.script(QStringLiteral("issue_trust_bill_query"),
-                   {custodyList("issue_trust_bill_query",
+                   {listReply("issue_trust_bill_query",
                                 QStringLiteral("<REC><BI>B1</BI><CQ>100</CQ></REC><REC><BI>B2</BI><CQ>50.00</CQ></REC>"
                                                "<REC><BI>B3</BI><CQ>5</CQ></REC>")),
-                    custodyList("issue_trust_bill_query",
+                    listReply("issue_trust_bill_query",
                                 QStringLiteral("<REC><BI>B2</BI><CQ>50.00</CQ></REC><REC><BI>B1</BI><CQ>100</CQ></REC>")),
-                    custodyList("issue_trust_bill_query", QStringLiteral("<REC><BI>B9</BI><CQ>7</CQ></REC>"))});
+                    listReply("issue_trust_bill_query", QStringLiteral("<REC><BI>B9</BI><CQ>7</CQ></REC>"))});
     auto* form = formWithWarehouses();
     form->pickRow(1);
     form->textFieldDidEndEditing();
@@ -320,7 +256,7 @@ TEST_F(IssueM6CustodyTest, BillChoiceAcrossRefreshesAndWarehouses)
 TEST_F(IssueM6CustodyTest, VerificationAndFiling)
 {
     servlet.script(QStringLiteral("issue_trust_bill_query"),
-                   {custodyList("issue_trust_bill_query",
+                   {listReply("issue_trust_bill_query",
                                 QStringLiteral("<REC><BI>B1</BI><CQ>12.7</CQ></REC><REC><BI>B2</BI><CQ>100</CQ></REC>"
                                                "<REC><BI></BI><CQ>3</CQ></REC>"))});
     auto* form = formWithWarehouses();
@@ -357,7 +293,7 @@ TEST_F(IssueM6CustodyTest, VerificationAndFiling)
             r.delayMs = 300;
             r.body = protocolResult(QStringLiteral("issue_trust_apply"), 0);
         } else {
-            r.body = custodyList("issue_trust_bill_query",
+            r.body = listReply("issue_trust_bill_query",
                                  QStringLiteral("<REC><BI>B1</BI><CQ>12.7</CQ></REC><REC><BI>B2</BI><CQ>100</CQ></REC>"));
         }
         return r;
@@ -396,7 +332,7 @@ TEST_F(IssueM6CustodyTest, VerificationAndFiling)
 TEST_F(IssueM6CustodyTest, CustodyIssueToTheSubscriptionForm)
 {
     servlet.script(QStringLiteral("trust_commodity_query"),
-                   {custodyList("trust_commodity_query",
+                   {listReply("trust_commodity_query",
                                 QStringLiteral("<REC><TPI>TP7</TPI><COI>9001</COI><CON>新茶</CON><IP>12.5</IP>"
                                                "<IQ>5000.9</IQ><MAPQ>500.9</MAPQ><MIPQ>10.5</MIPQ><MIPCQ>5</MIPCQ>"
                                                "<ISD>2026-12-01</ISD><IED>2026-12-20</IED></REC>"))});
@@ -466,7 +402,7 @@ TEST_F(IssueM6CustodyTest, ApplicationsSortRevokeAndExpand)
     dic.insert(tea->commodityID, tea);
     IssueM6_MemoryData::GetInstance()->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
     servlet.script(QStringLiteral("issue_trustapply_query"),
-                   {custodyList("issue_trustapply_query",
+                   {listReply("issue_trustapply_query",
                                 QStringLiteral("<REC><AI>7</AI><COI>9001</COI><AS>2</AS><BPS>1</BPS><TFPS>0</TFPS>"
                                                "<TF>12.5</TF><AD>2026-12-02</AD><TFPD>2026-12-03</TFPD></REC>"
                                                "<REC><AI>16777216</AI><COI>7777</COI><AS>0</AS><BPS>0</BPS>"
@@ -570,7 +506,7 @@ TEST_F(IssueM6CustodyTest, PurchaseOrdersDeleteAndRequery)
 {
     Clock::setCurrent(std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 15), QTime(9, 0))));
     servlet.script(QStringLiteral("trust_purchaseorder_query"),
-                   {custodyList("trust_purchaseorder_query",
+                   {listReply("trust_purchaseorder_query",
                                 QStringLiteral("<REC><PI>5001</PI><ED>2026-12-20</ED><OS>1</OS><TQ>W1</TQ><FIP>北仓</FIP></REC>"
                                                "<REC><PI>5002</PI><ED>2026-12-14</ED><OS>2</OS></REC>"
                                                "<REC><PI>5003</PI><ED>2026-12-20</ED><OS>3</OS></REC>"))});
@@ -608,7 +544,7 @@ TEST_F(IssueM6CustodyTest, PurchaseOrdersDeleteAndRequery)
 TEST_F(IssueM6CustodyTest, DealsShowDashesForZeroAndExpand)
 {
     servlet.script(QStringLiteral("trusttrade_query"),
-                   {custodyList("trusttrade_query",
+                   {listReply("trusttrade_query",
                                 QStringLiteral("<REC><TN>31</TN><PI>5001</PI><TP>0</TP><TQ>0</TQ><IC>0</IC></REC>"
                                                "<REC><TN>32</TN><PI>5002</PI><TP>12.5</TP><TQ>80</TQ><IC>1000.5</IC></REC>"))});
     auto* list = show(new IssueM6_TrustPlanTradeVC);
@@ -631,9 +567,9 @@ TEST_F(IssueM6CustodyTest, DealsShowDashesForZeroAndExpand)
 TEST_F(IssueM6CustodyTest, TwinHooksOfTheForm)
 {
     servlet.script(QStringLiteral("warehouse_query"),
-                   {custodyList("warehouse_query", QStringLiteral("<REC><WI>W1</WI><WN>北仓</WN></REC>"))});
+                   {listReply("warehouse_query", QStringLiteral("<REC><WI>W1</WI><WN>北仓</WN></REC>"))});
     servlet.script(QStringLiteral("issue_trust_bill_query"),
-                   {custodyList("issue_trust_bill_query",
+                   {listReply("issue_trust_bill_query",
                                 QStringLiteral("<REC><BI>B1</BI><CQ>0.5</CQ></REC><REC><BI>B2</BI><CQ>100</CQ></REC>"))});
     IssueSaleCustodyHooks hooks = issueM6CustodyHooks();
     hooks.billReplyKeepsChoice = false;

@@ -212,33 +212,35 @@ QString custodyOrDash(const QString& text)
     return text.isEmpty() ? QStringLiteral("--") : text;
 }
 
+IssueSale_CardQueryVC::Spec custodyApplicationSpec(const IssueSaleProfile& profile, const IssueSaleCustodyHooks& hooks,
+                                                   IssueSale_TrustPlanQueryVC* screen)
+{
+    IssueSale_CardQueryVC::Spec spec;
+    spec.cards.shortIdentifier = QStringLiteral("IssueM6_TrustPlanQueryCell");
+    spec.cards.longIdentifier = QStringLiteral("IssueM6_TrustPlanQueryCell_long");
+    spec.cards.shortHeight = 150;
+    spec.cards.longHeight = 298;
+    const Bundle bundle = profile.module.bundle();
+    // Cards live in the screen's table, so they never outlast the screen they call.
+    spec.cards.makeCard = [bundle, cards = spec.cards, screen](bool longCard) -> ListCard* {
+        auto* card = new CustodyApplicationCard(bundle, longCard ? cards.longIdentifier : cards.shortIdentifier,
+                                                custodyApplicationLayout(longCard), longCard);
+        QObject::connect(card->cancelButton, &QAbstractButton::clicked, card,
+                         [card, screen] { screen->cancelButtonClick(card->tag()); });
+        return card;
+    };
+    spec.requestRole = QStringLiteral("TrustApplyQueryRequestVO");
+    spec.titleKey = QStringLiteral("trustPlanOrderQueryTitle");
+    spec.requeryNotifications = {hooks.applyRequeryNotification};
+    return spec;
+}
+
 } // namespace
 
 IssueSale_TrustPlanQueryVC::IssueSale_TrustPlanQueryVC(IssueSaleProfile profile, IssueSaleCustodyHooks hooks,
                                                        QWidget* parent)
-    : IssueSale_FeatureListVC(std::move(profile), parent), hooks_(std::move(hooks))
+    : IssueSale_CardQueryVC(profile, custodyApplicationSpec(profile, hooks, this), parent), hooks_(std::move(hooks))
 {
-    ExpandableCardList::Spec spec;
-    spec.shortIdentifier = QStringLiteral("IssueM6_TrustPlanQueryCell");
-    spec.longIdentifier = QStringLiteral("IssueM6_TrustPlanQueryCell_long");
-    spec.shortHeight = 150;
-    spec.longHeight = 298;
-    const Bundle bundle = issueProfile().module.bundle();
-    const QPointer<IssueSale_TrustPlanQueryVC> self(this);
-    spec.makeCard = [bundle, spec, self](bool longCard) -> ListCard* {
-        auto* card = new CustodyApplicationCard(bundle, longCard ? spec.longIdentifier : spec.shortIdentifier,
-                                                custodyApplicationLayout(longCard), longCard);
-        QObject::connect(card->cancelButton, &QAbstractButton::clicked, card, [card, self] {
-            if (self) self->cancelButtonClick(card->tag());
-        });
-        return card;
-    };
-    list_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
-}
-
-IssueSale_TrustPlanQueryVC::~IssueSale_TrustPlanQueryVC()
-{
-    tableView()->setDataSource(nullptr);
 }
 
 QList<IssueSale_TrustPlanQueryVC::Row> IssueSale_TrustPlanQueryVC::sortedApplications(QList<Row> rows, bool descending)
@@ -250,49 +252,34 @@ QList<IssueSale_TrustPlanQueryVC::Row> IssueSale_TrustPlanQueryVC::sortedApplica
     return rows;
 }
 
-void IssueSale_TrustPlanQueryVC::viewDidLoad()
+QList<CardRow> IssueSale_TrustPlanQueryVC::takeReply(const std::shared_ptr<ResponseVO>& response)
 {
-    IssueSale_FeatureListVC::viewDidLoad();
-    setLogoTitle(text(QStringLiteral("trustPlanOrderQueryTitle")));
-    if (!hooks_.applyRequeryNotification.isEmpty()) requeryOn(hooks_.applyRequeryNotification);
-}
-
-void IssueSale_TrustPlanQueryVC::query()
-{
-    IssueSale_FeatureSender::Call call;
-    call.requestRole = QStringLiteral("TrustApplyQueryRequestVO");
-    call.screen = this;
-    IssueSale_FeatureSender::send<IssueSale_TrustApplyQueryResponseVO>(
-        issueProfile(), std::move(call),
-        [this](const std::shared_ptr<IssueSale_TrustApplyQueryResponseVO>& reply) {
-            dataArray_ = sortedApplications(reply && reply->resultList ? reply->resultList->tradeArray : QList<Row>(),
-                                            hooks_.applicationsDescending);
-            const auto memory = IssueSale_MemoryData::existingFor(issueProfile());
-            const auto commodities = memory ? memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic) : nullptr;
-            QList<CardRow> rows;
-            for (const Row& app : dataArray_) {
-                CardRow row(custodyApplicationKeys());
-                const auto commodity = commodities ? commodities->value(app->commodityID) : nullptr;
-                const QString texts[] = {app->trustID, app->commodityID,
-                                         commodity ? commodity->commodityName : QStringLiteral("--"),
-                                         app->trustQuantity, app->startDate, app->stopDate,
-                                         custodyOrDash(app->listingFund), hooks_.applicationStates.value(app->style),
-                                         app->warehouseName, app->creatTime, custodyOrDash(app->auditTime),
-                                         app->trustPrice, app->issueQuantity, hooks_.goodsStates.value(app->goodStyle),
-                                         custodyOrDash(app->paydate), hooks_.payStates.value(app->payStyle), app->style};
-                for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
-                rows.append(row);
-            }
-            list_->setRows(std::move(rows));
-            finishQuery(dataArray_.size());
-        },
-        [this] { finishQuery(dataArray_.size()); });
+    const auto reply = std::dynamic_pointer_cast<IssueSale_TrustApplyQueryResponseVO>(response);
+    dataArray_ = sortedApplications(reply && reply->resultList ? reply->resultList->tradeArray : QList<Row>(),
+                                    hooks_.applicationsDescending);
+    const auto memory = IssueSale_MemoryData::existingFor(issueProfile());
+    const auto commodities = memory ? memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic) : nullptr;
+    QList<CardRow> rows;
+    for (const Row& app : dataArray_) {
+        CardRow row(custodyApplicationKeys());
+        const auto commodity = commodities ? commodities->value(app->commodityID) : nullptr;
+        const QString texts[] = {app->trustID, app->commodityID,
+                                 commodity ? commodity->commodityName : QStringLiteral("--"),
+                                 app->trustQuantity, app->startDate, app->stopDate,
+                                 custodyOrDash(app->listingFund), hooks_.applicationStates.value(app->style),
+                                 app->warehouseName, app->creatTime, custodyOrDash(app->auditTime),
+                                 app->trustPrice, app->issueQuantity, hooks_.goodsStates.value(app->goodStyle),
+                                 custodyOrDash(app->paydate), hooks_.payStates.value(app->payStyle), app->style};
+        for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
+        rows.append(row);
+    }
+    return rows;
 }
 
 void IssueSale_TrustPlanQueryVC::updown(int section)
 {
-    if (list_->selectedCellIndex() == section) list_->buttonHideLongCellClick(section);
-    else list_->buttonShowLongCellClick(section);
+    if (cardList()->selectedCellIndex() == section) cardList()->buttonHideLongCellClick(section);
+    else cardList()->buttonShowLongCellClick(section);
 }
 
 void IssueSale_TrustPlanQueryVC::cancelButtonClick(int section)
@@ -453,64 +440,51 @@ ListCard::Layout custodyDealLayout(bool longCard)
     return layout;
 }
 
+IssueSale_CardQueryVC::Spec custodyDealSpec(const IssueSaleProfile& profile, const IssueSaleCustodyHooks& hooks)
+{
+    IssueSale_CardQueryVC::Spec spec;
+    spec.cards.shortIdentifier = QStringLiteral("IssueM6_TrustPlanTradeCell");
+    spec.cards.longIdentifier = QStringLiteral("IssueM6_TrustPlanTradeCell_long");
+    spec.cards.shortHeight = 150;
+    spec.cards.longHeight = 185;
+    const Bundle bundle = profile.module.bundle();
+    spec.cards.makeCard = [bundle, cards = spec.cards](bool longCard) {
+        return new ListCard(bundle, longCard ? cards.longIdentifier : cards.shortIdentifier, custodyDealLayout(longCard),
+                            longCard);
+    };
+    spec.requestRole = QStringLiteral("TrusttradeQueryRequestVO");
+    spec.titleKey = QStringLiteral("trustPlanReissueQueryTitle");
+    spec.requeryNotifications = {hooks.purchaseRequeryNotification};
+    return spec;
+}
+
 } // namespace
 
 IssueSale_TrustPlanTradeVC::IssueSale_TrustPlanTradeVC(IssueSaleProfile profile, IssueSaleCustodyHooks hooks,
                                                        QWidget* parent)
-    : IssueSale_FeatureListVC(std::move(profile), parent), hooks_(std::move(hooks))
+    : IssueSale_CardQueryVC(profile, custodyDealSpec(profile, hooks), parent), hooks_(std::move(hooks))
 {
-    ExpandableCardList::Spec spec;
-    spec.shortIdentifier = QStringLiteral("IssueM6_TrustPlanTradeCell");
-    spec.longIdentifier = QStringLiteral("IssueM6_TrustPlanTradeCell_long");
-    spec.shortHeight = 150;
-    spec.longHeight = 185;
-    const Bundle bundle = issueProfile().module.bundle();
-    spec.makeCard = [bundle, spec](bool longCard) {
-        return new ListCard(bundle, longCard ? spec.longIdentifier : spec.shortIdentifier, custodyDealLayout(longCard),
-                            longCard);
-    };
-    list_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
 }
 
-IssueSale_TrustPlanTradeVC::~IssueSale_TrustPlanTradeVC()
+QList<CardRow> IssueSale_TrustPlanTradeVC::takeReply(const std::shared_ptr<ResponseVO>& response)
 {
-    tableView()->setDataSource(nullptr);
-}
-
-void IssueSale_TrustPlanTradeVC::viewDidLoad()
-{
-    IssueSale_FeatureListVC::viewDidLoad();
-    setLogoTitle(text(QStringLiteral("trustPlanReissueQueryTitle")));
-    if (!hooks_.purchaseRequeryNotification.isEmpty()) requeryOn(hooks_.purchaseRequeryNotification);
-}
-
-void IssueSale_TrustPlanTradeVC::query()
-{
-    IssueSale_FeatureSender::Call call;
-    call.requestRole = QStringLiteral("TrusttradeQueryRequestVO");
-    call.screen = this;
-    IssueSale_FeatureSender::send<IssueSale_TrusttradeQueryResponseVO>(
-        issueProfile(), std::move(call),
-        [this](const std::shared_ptr<IssueSale_TrusttradeQueryResponseVO>& reply) {
-            dataArray_ = reply && reply->resultList ? reply->resultList->tradeArray
-                                                    : QList<std::shared_ptr<IssueSale_TrusttradeQueryInfo>>();
-            const IssueSale_FormatColItemInfoTool format(issueProfile());
-            QList<CardRow> rows;
-            for (const auto& deal : dataArray_) {
-                CardRow row(custodyDealKeys());
-                const QString texts[] = {
-                    deal->tradeID, deal->issueID, deal->commodityID, deal->commodityName, deal->tradeStartDate,
-                    deal->tradeEndDate,
-                    format.getFormatResult(IssueSaleNumber::toDouble(deal->tradePrice), hooks_.dealPriceFormat),
-                    format.getFormatResult(IssueSaleNumber::toDouble(deal->tradeQuantity), hooks_.dealQuantityFormat),
-                    deal->tradeTime, deal->tradeFand, deal->handFand};
-                for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
-                rows.append(row);
-            }
-            list_->setRows(std::move(rows));
-            finishQuery(dataArray_.size());
-        },
-        [this] { finishQuery(dataArray_.size()); });
+    const auto reply = std::dynamic_pointer_cast<IssueSale_TrusttradeQueryResponseVO>(response);
+    dataArray_ = reply && reply->resultList ? reply->resultList->tradeArray
+                                            : QList<std::shared_ptr<IssueSale_TrusttradeQueryInfo>>();
+    const IssueSale_FormatColItemInfoTool format(issueProfile());
+    QList<CardRow> rows;
+    for (const auto& deal : dataArray_) {
+        CardRow row(custodyDealKeys());
+        const QString texts[] = {
+            deal->tradeID, deal->issueID, deal->commodityID, deal->commodityName, deal->tradeStartDate,
+            deal->tradeEndDate,
+            format.getFormatResult(IssueSaleNumber::toDouble(deal->tradePrice), hooks_.dealPriceFormat),
+            format.getFormatResult(IssueSaleNumber::toDouble(deal->tradeQuantity), hooks_.dealQuantityFormat),
+            deal->tradeTime, deal->tradeFand, deal->handFand};
+        for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
+        rows.append(row);
+    }
+    return rows;
 }
 
 } // namespace qorv

@@ -18,6 +18,7 @@
 // Revocation and deletion act on the row tapped, whatever the list holds by the time the
 // trader confirms; a cancelled alert sends nothing.
 #include "IssueSaleTemplate/Custody/IssueSaleCustodyRecords.h"
+#include "IssueSaleTemplate/IssueSale_CardQueryList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_SubscribeScreens.h"
 #include "TradeKit/ExpandableCardList.h"
@@ -253,34 +254,28 @@ public:
 
 // ---------------------------------------------------------------- applications
 
-class IssueSale_TrustPlanQueryVC : public IssueSale_FeatureListVC {
+class IssueSale_TrustPlanQueryVC : public IssueSale_CardQueryVC {
     Q_OBJECT
 public:
     using Row = std::shared_ptr<IssueSale_TrustApplyQueryInfo>;
     IssueSale_TrustPlanQueryVC(IssueSaleProfile profile, IssueSaleCustodyHooks hooks, QWidget* parent = nullptr);
-    ~IssueSale_TrustPlanQueryVC() override;
 
     static QList<Row> sortedApplications(QList<Row> rows, bool descending);
 
     const QList<Row>& dataArray() const { return dataArray_; }
-    ExpandableCardList* cardList() const { return list_.get(); }
-    void query() override;
     void updown(int section);
     // The revoke button of a section: asks, then revokes that application.
     void cancelButtonClick(int section);
 
-    int numberOfRowsInSection(TableView*, int) override { return 1; }
-    QWidget* cellForRowAtIndexPath(TableView*, const IndexPath&) override { return nullptr; }
-
 protected:
-    void viewDidLoad() override;
+    QList<CardRow> takeReply(const std::shared_ptr<ResponseVO>& reply) override;
+    qsizetype heldRows() const override { return dataArray_.size(); }
 
 private:
     void cancelSenderReq(const QString& trustID);
 
     const IssueSaleCustodyHooks hooks_;
     QList<Row> dataArray_;
-    std::unique_ptr<ExpandableCardList> list_;
 };
 
 // ---------------------------------------------------------------- purchase orders
@@ -317,26 +312,20 @@ private:
 
 // ---------------------------------------------------------------- deals
 
-class IssueSale_TrustPlanTradeVC : public IssueSale_FeatureListVC {
+class IssueSale_TrustPlanTradeVC : public IssueSale_CardQueryVC {
     Q_OBJECT
 public:
     IssueSale_TrustPlanTradeVC(IssueSaleProfile profile, IssueSaleCustodyHooks hooks, QWidget* parent = nullptr);
-    ~IssueSale_TrustPlanTradeVC() override;
 
     const QList<std::shared_ptr<IssueSale_TrusttradeQueryInfo>>& dataArray() const { return dataArray_; }
-    ExpandableCardList* cardList() const { return list_.get(); }
-    void query() override;
-
-    int numberOfRowsInSection(TableView*, int) override { return 1; }
-    QWidget* cellForRowAtIndexPath(TableView*, const IndexPath&) override { return nullptr; }
 
 protected:
-    void viewDidLoad() override;
+    QList<CardRow> takeReply(const std::shared_ptr<ResponseVO>& reply) override;
+    qsizetype heldRows() const override { return dataArray_.size(); }
 
 private:
     const IssueSaleCustodyHooks hooks_;
     QList<std::shared_ptr<IssueSale_TrusttradeQueryInfo>> dataArray_;
-    std::unique_ptr<ExpandableCardList> list_;
 };
 
 } // namespace qorv
