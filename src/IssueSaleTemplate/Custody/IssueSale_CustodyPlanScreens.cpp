@@ -404,8 +404,8 @@ QWidget* IssueSale_TrustplanOrderplanVC::cellForRowAtIndexPath(TableView* table,
     cell->label(QStringLiteral("util"))->setText(bill->ution);
     cell->label(QStringLiteral("creatTime"))->setText(bill->creatTime);
     Button* choose = cell->button(QStringLiteral("selectBUtton"));
-    choose->setTitle(QStringLiteral("☐"));
-    choose->setTitle(QStringLiteral("☑"), Button::Selected);
+    choose->setTitle(text(QStringLiteral("trustBillChoose")));
+    choose->setTitle(text(QStringLiteral("trustBillChosen")), Button::Selected);
     choose->setSelected(selectArray_.contains(bill));
     return cell;
 }

@@ -187,8 +187,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         ListCard::resizeEvent(event);
-        cancelButton->setGeometry(width() - 96, 8, 80, 30);
-        cancellab->setGeometry(width() - 200, 8, 100, 30);
+        // Left of the card's own open/close button, which keeps the top-right corner.
+        cancelButton->setGeometry(width() - 132, 8, 76, 30);
+        cancellab->setGeometry(width() - 250, 8, 114, 30);
     }
 };
 

@@ -186,7 +186,7 @@ public:
 
     int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(dataArray_.size()); }
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 64; }
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 96; }
 
 protected:
     void viewDidLoad() override;
