@@ -5,35 +5,13 @@
 
 #include "DemoExchange.h"
 #include "IssueSubscribeServlet.h"
+#include "IssueSubscribeFixture.h"
 #include "ReplyText.h"
 
 namespace {
 
-class IssueCustodyBookTest : public ::testing::Test {
+class IssueCustodyBookTest : public demo::test::IssueSubscribeFixture {
 protected:
-    IssueCustodyBookTest() : exchange(demo::test::freePorts()) {}
-
-    demo::test::ReplyText ask(const QString& protocol, QMap<QString, QString> fields, bool signedIn = true)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        if (signedIn) {
-            fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-            fields.insert(QStringLiteral("SI"), session);
-        }
-        req.fields = std::move(fields);
-        req.wellFormed = true;
-        req.path = demo::IssueSubscribeServlet::pathBeside(exchange.data().mode(QStringLiteral("1"))->servletPath);
-        return demo::test::ReplyText{exchange.protocols().answer(req).text()};
-    }
-    void SetUp() override
-    {
-        const auto logon = demo::test::ask(exchange, QStringLiteral("user_login"),
-                                           {{QStringLiteral("U"), QStringLiteral("demo001")},
-                                            {QStringLiteral("PASSWORD"), QStringLiteral("111111")}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
     demo::test::ReplyText billsOf(const char* warehouse)
     {
         return ask(QStringLiteral("issue_trust_bill_query"),
@@ -45,9 +23,6 @@ protected:
                    {{QStringLiteral("TPI"), QStringLiteral("16777217")}, {QStringLiteral("WI"), QLatin1String(warehouse)},
                     {QStringLiteral("AQ"), QLatin1String(total)}, {QStringLiteral("BI"), QLatin1String(bills)}});
     }
-
-    demo::DemoExchange exchange;
-    QString session;
 };
 
 } // namespace
