@@ -7,6 +7,9 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 #include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_Fund.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
@@ -158,6 +161,43 @@ public:
         : QuoteTrade_ClosePanel(quoteM6Profile(), Strategy::summary(quoteM6Profile(), row), parent)
     {
     }
+};
+
+class QuoteM6_ZJJC_ViewController : public QuoteTrade_ZJJC_ViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZJJC_ViewController(QWidget* parent = nullptr)
+        : QuoteTrade_ZJJC_ViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_ZJJC_OrderCell : public QuoteTrade_ZJJC_OrderCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZJJC_OrderCell(QWidget* parent = nullptr) : QuoteTrade_ZJJC_OrderCell(quoteM6Profile(), parent) {}
+};
+
+// The stop-loss and take-profit panel of a holding detail.
+class QuoteM6_ZDPC_OrderView : public QuoteTrade_StopPanel {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZDPC_OrderView(QWidget* parent = nullptr) : QuoteTrade_StopPanel(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_ZDPC_ViewController : public QuoteTrade_ZDPC_ViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZDPC_ViewController(QWidget* parent = nullptr)
+        : QuoteTrade_ZDPC_ViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_ZDPC_HoldingCell : public QuoteTrade_ZDPC_HoldingCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZDPC_HoldingCell(QWidget* parent = nullptr) : QuoteTrade_ZDPC_HoldingCell(quoteM6Profile(), parent) {}
 };
 
 class QuoteM6_OrderCancelVC : public QuoteTrade_OrderCancelVC {
