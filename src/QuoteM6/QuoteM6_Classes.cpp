@@ -19,6 +19,11 @@ void QuoteM6Trade::registerScreens()
                                [] { return new QuoteM6_ZDPC_ViewController; });
     Storyboard::registerScreen(p.mainTabs.at(3).screen.storyboard, p.mainTabs.at(3).screen.identifier,
                                [] { return new QuoteM6_OrderCancelVC; });
+    // Screens the query menu and the holding details open by name.
+    Storyboard::registerScreen(QStringLiteral("QuoteM6_HoldingDetailsQueryStoryboard"),
+                               QStringLiteral("QuoteM6_HoldingDetailsQueryVC"), [] { return new QuoteM6_HoldingDetailsQueryVC; });
+    Storyboard::registerScreen(QStringLiteral("QuoteM6_SearchViewController"), QStringLiteral("QuoteM6_SearchViewController"),
+                               [] { return new QuoteM6_SearchViewController; });
     Storyboard::registerScreen(p.quickOrder.storyboard, p.quickOrder.identifier,
                                [] { return new QuoteM6_OneOrderViewController; });
     ModuleRegistry::registerEntry(std::make_shared<QuoteM6Trade>());

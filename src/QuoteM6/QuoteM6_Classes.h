@@ -10,11 +10,13 @@
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
+#include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_Fund.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "QuoteTemplate/QuoteTrade_SearchViewController.h"
 #include "QuoteTemplate/QuoteTrade_Threads.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "QuoteTemplate/QuoteTrade_TradeInterface.h"
@@ -217,6 +219,25 @@ class QuoteM6_OneOrderViewController : public QuoteTrade_OneOrderViewController 
 public:
     explicit QuoteM6_OneOrderViewController(QWidget* parent = nullptr)
         : QuoteTrade_OneOrderViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+// ---- queries
+class QuoteM6_HoldingDetailsQueryVC : public QuoteTrade_HoldingDetailsQueryVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_HoldingDetailsQueryVC(QWidget* parent = nullptr)
+        : QuoteTrade_HoldingDetailsQueryVC(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_SearchViewController : public QuoteTrade_SearchViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_SearchViewController(QWidget* parent = nullptr)
+        : QuoteTrade_SearchViewController(quoteM6Profile(), parent)
     {
     }
 };

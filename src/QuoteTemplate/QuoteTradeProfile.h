@@ -18,6 +18,7 @@ class QuoteTrade_MemoryData;
 class QuoteTrade_HoldingInfo;
 class QuoteTrade_CommodityQueryInfo;
 class QuoteTrade_QuotationItem;
+class QuoteTrade_HoldingDetailQueryRequestVO;
 class QuoteTrade_OrderSSubmitRequestVO;
 class ViewController;
 
@@ -176,9 +177,9 @@ struct QuoteTradeProfile {
     QString stopSetNotification = QStringLiteral("broadcast_trade_zhiyingzhisun");
     // The designated-close tab's pause before each holding-details query (ms; 0: none).
     int designatedQueryPauseMs = 600;
-    // Whether the holding details' commodity filter is sent to the server (else applied
-    // to the reply here).
-    bool detailFilterOnServer = false;
+    // Sends the holding details' commodity filter to the server (empty ID: all). Empty:
+    // the filter is applied to the reply here.
+    std::function<void(QuoteTrade_HoldingDetailQueryRequestVO&, const QString& commodityID)> detailFilterRequest;
     // Whether a holding-details reply closes every open panel (else a panel stays while
     // its holding is still listed).
     bool detailReplyClosesPanels = true;

@@ -120,6 +120,8 @@ public:
     void setTradeArray(const TradeRows& deals);
     // Writes the buffers (more than five rows only) and the history; false on a failed write.
     bool saveData();
+    // Writes the recently chosen commodities alone (the search does on closing).
+    bool saveCommodityHistoryArray();
     void dispose() override;
 
     // ---- reading
