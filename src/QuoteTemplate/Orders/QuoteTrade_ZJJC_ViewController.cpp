@@ -52,8 +52,10 @@ QuoteTrade_ZJJC_OrderCell::QuoteTrade_ZJJC_OrderCell(QuoteTradeProfile profile, 
     btnSubmit_->setTitle(text(QStringLiteral("zjorder_submit")));
     btnClear_->setTitle(text(QStringLiteral("zjorder_clear")));
     btnMax_->setTitle(text(QStringLiteral("zjorder_max")));
-    const QPixmap normal = profile_.module.bundle().image(QStringLiteral("button_normal.png"));
-    for (Button* b : {btnMax_, btnClear_, btnSubmit_}) b->setImage(normal);
+    for (Button* b : {btnMax_, btnClear_}) {
+        b->setBackgroundColor(QColor(245, 245, 245));
+        b->setTitleColor(QColor(51, 51, 51));
+    }
     for (Button* b : {btnSubmit_, btnSub_, btnAdd_}) b->setTitleColor(Qt::white);
     labelBuyPrice_->setTextColor(kZjjcBuyColour);
     labelSellPrice_->setTextColor(kZjjcSellColour);
@@ -120,9 +122,9 @@ void QuoteTrade_ZJJC_OrderCell::resizeEvent(QResizeEvent* event)
     tfPrice_->setGeometry(70, 38, col, 28);
     titles_[1]->setGeometry(w / 2 + 5, 38, 40, 28);
     btnSub_->setGeometry(w / 2 + 45, 38, 24, 28);
-    tfQuantity_->setGeometry(w / 2 + 69, 38, qMax(30, w / 2 - 140), 28);
-    btnAdd_->setGeometry(w - 71, 38, 24, 28);
-    btnMax_->setGeometry(w - 45, 38, 40, 28);
+    tfQuantity_->setGeometry(w / 2 + 69, 38, qMax(30, w / 2 - 150), 28);
+    btnAdd_->setGeometry(w - 81, 38, 24, 28);
+    btnMax_->setGeometry(w - 54, 38, 48, 28);
     // Stops with their references.
     btnStopLoss_->setGeometry(10, 76, 22, 22);
     titles_[2]->setGeometry(34, 72, 56, 28);

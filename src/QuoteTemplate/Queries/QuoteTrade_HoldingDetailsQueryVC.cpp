@@ -100,6 +100,18 @@ void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
     ListCard::resizeEvent(event);
     if (!isLongCard()) return;
     const int w = width(), bw = (w - 20) / 5;
+    // The long card's fields keep to its upper part, above its buttons and the panel that
+    // may open under them, whatever the card's height.
+    const QList<Label*> captions = captionLabels();
+    const ListCard::Layout layout = detailLayout(true);
+    const int top = label(QStringLiteral("commodityID")) ? label(QStringLiteral("commodityID"))->geometry().bottom() + 4 : 50;
+    const int lineHeight = (244 - top) / int((layout.fields.size() + 1) / 2);
+    for (int i = 0; i < captions.size() && i < layout.fields.size(); ++i) {
+        Label* value = label(layout.fields.at(i).key);
+        const int y = top + (i / 2) * lineHeight;
+        captions.at(i)->setGeometry(captions.at(i)->x(), y, captions.at(i)->width(), lineHeight);
+        if (value) value->setGeometry(value->x(), y, value->width(), lineHeight);
+    }
     int x = 10;
     for (Button* b : {hangQing_, zhiSunZhiYing_, shiJiaPingCang_, cheXiaoZhiSun_, cheXiaoZhiYing_}) {
         if (b->isHidden()) continue;
