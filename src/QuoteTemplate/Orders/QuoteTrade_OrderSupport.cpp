@@ -85,6 +85,14 @@ void showAlert(const QuoteTradeProfile& profile, const QString& message, std::fu
     AlertController::presentOnKeyWindow(alert, true);
 }
 
+void followQuotations(const QuoteTradeProfile& profile, QObject* receiver, std::function<void()> update)
+{
+    ModuleNotifications::observe(profile.module, profile.quotationNotification, receiver,
+                                 [receiver, update = std::move(update)](const Notification&) {
+                                     MainQueue::post(receiver, update);
+                                 });
+}
+
 QString otherID(QuoteTrade_MemoryData& memory)
 {
     const auto firm = memory.getOtherFirmInfo();

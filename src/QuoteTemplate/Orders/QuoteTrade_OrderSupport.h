@@ -42,6 +42,11 @@ void presentCard(ViewController* card);
 // runs done when given.
 void showAlert(const QuoteTradeProfile& profile, const QString& message, std::function<void()> done = {});
 
+// Has update run on the GUI thread after each of the module's quotations, while receiver
+// lives. Quotations come on the quotation thread, which only posts the update and never
+// waits for it (a log-out joins that thread).
+void followQuotations(const QuoteTradeProfile& profile, QObject* receiver, std::function<void()> update);
+
 // The counterpart member ID of the module's session (asked once when none is known).
 QString otherID(QuoteTrade_MemoryData& memory);
 

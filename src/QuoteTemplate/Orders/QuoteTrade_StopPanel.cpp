@@ -1,6 +1,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
@@ -74,6 +75,24 @@ void QuoteTrade_StopPanel::resizeEvent(QResizeEvent* event)
     btnSubmit_->setGeometry(10, 94, w - 20, 30);
 }
 
+QWidget* QuoteTrade_StopPanel::embed(const QuoteTradeProfile& profile, int kind, QWidget* host, const QRect& frame,
+                                     std::shared_ptr<const QuoteTrade_HoldingDetailsInfo> detail, int sanjiaoRight)
+{
+    if (!detail || kind == NoPanel) return nullptr;
+    QWidget* made = nullptr;
+    if (kind == StopKind) {
+        auto* panel = new QuoteTrade_StopPanel(profile, host);
+        panel->creatWithFrame(frame, std::move(detail));
+        panel->setSanjiaoRight(sanjiaoRight);
+        made = panel;
+    } else {
+        made = new QuoteTrade_ClosePanel(profile, QuoteTrade_ClosePanel::Strategy::detail(profile, *detail), host);
+        made->setGeometry(frame);
+    }
+    made->show();
+    return made;
+}
+
 void QuoteTrade_StopPanel::setSanjiaoRight(int offset)
 {
     sanjiaoRight_ = offset;
@@ -95,10 +114,7 @@ void QuoteTrade_StopPanel::creatWithFrame(const QRect& frame, std::shared_ptr<co
     btnSubmit_->setBackgroundColor(buy ? QColor(70, 145, 241) : QColor(233, 48, 56));
     changePriceView();
     NotificationCenter::defaultCenter().removeObserver(this);
-    // Posted on the quotation thread, which must not wait for the GUI thread here.
-    ModuleNotifications::observe(profile_.module, profile_.quotationNotification, this, [this](const Notification&) {
-        MainQueue::post(this, [this] { changePriceView(); });
-    });
+    QuoteOrderSupport::followQuotations(profile_, this, [this] { changePriceView(); });
 }
 
 void QuoteTrade_StopPanel::changePriceView()

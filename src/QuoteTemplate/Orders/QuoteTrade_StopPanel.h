@@ -57,6 +57,12 @@ public:
     // The pointer triangle's right offset (a host may set it).
     void setSanjiaoRight(int offset);
 
+    // The panel a holding-detail card opens inside itself: 1 this panel, 2 the
+    // market-close panel by holding number; set up in frame under host.
+    enum Kind { NoPanel = 0, StopKind = 1, CloseKind = 2 };
+    static QWidget* embed(const QuoteTradeProfile& profile, int kind, QWidget* host, const QRect& frame,
+                          std::shared_ptr<const QuoteTrade_HoldingDetailsInfo> detail, int sanjiaoRight = 0);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

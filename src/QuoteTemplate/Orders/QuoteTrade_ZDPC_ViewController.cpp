@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
@@ -122,11 +123,8 @@ QuoteTrade_ZDPC_HoldingCell::QuoteTrade_ZDPC_HoldingCell(QuoteTradeProfile profi
         chexiaozhisun_->setEnabled(!locked);
         chexiaozhiying_->setEnabled(!locked);
     });
-    // Quotations come on the quotation thread; the card recomputes on the GUI thread, for
-    // whatever holding it shows then.
-    ModuleNotifications::observe(profile_.module, profile_.quotationNotification, this, [this](const Notification&) {
-        MainQueue::post(this, [this] { changePriceView(); });
-    });
+    // The card recomputes for whatever holding it shows then.
+    QuoteOrderSupport::followQuotations(profile_, this, [this] { changePriceView(); });
 }
 
 QuoteTrade_ZDPC_HoldingCell::~QuoteTrade_ZDPC_HoldingCell()
@@ -210,18 +208,7 @@ void QuoteTrade_ZDPC_HoldingCell::removePanel()
 void QuoteTrade_ZDPC_HoldingCell::showPanel(Panel kind)
 {
     removePanel();
-    if (!detail_ || kind == NoPanel) return;
-    const QRect frame(0, 164, int(Screen::width()), 130);
-    if (kind == StopPanel) {
-        auto* panel = new QuoteTrade_StopPanel(profile_, this);
-        panel->creatWithFrame(frame, detail_);
-        orderView_ = panel;
-    } else {
-        auto* panel = new QuoteTrade_ClosePanel(profile_, QuoteTrade_ClosePanel::Strategy::detail(profile_, *detail_), this);
-        panel->setGeometry(frame);
-        orderView_ = panel;
-    }
-    orderView_->show();
+    orderView_ = QuoteTrade_StopPanel::embed(profile_, kind, this, QRect(0, 164, int(Screen::width()), 130), detail_);
 }
 
 QuoteTrade_StopPanel* QuoteTrade_ZDPC_HoldingCell::stopPanel() const
@@ -304,25 +291,11 @@ void QuoteTrade_ZDPC_ViewController::sendQuery()
     // The tab's first query asks for the whole list, whatever stamp the session holds.
     const bool full = !haveFullList_;
     request->updateTime = full ? QString(QLatin1String("")) : memory->zdholdingQueryUpdateTime();
-    showActivityIndicatorView();
     ++queriesSent_;
-    // A later query asks from the same stamp or a newer one, so its answer holds every
-    // change of an earlier one still out: only the latest answer counts.
-    const quint64 query = ++query_;
-    QPointer<QuoteTrade_ZDPC_ViewController> self(this);
-    session->httpTrade->sendAsync<QuoteTrade_HoldingDetailQueryResponseVO>(
-        std::shared_ptr<const QuoteTrade_HoldingDetailQueryRequestVO>(std::move(request)), LifetimeGuard(this),
-        [self, query, full](TypedReply<QuoteTrade_HoldingDetailQueryResponseVO> reply) {
-            if (!self || query != self->query_) return;
-            if (!reply.ok()) {
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), message);
-                QuoteTrade_ProcessErrorTool(self->profile()).processNSError(message);
-                self->finishQuery();
-                return;
-            }
-            self->holdingsAnswered(*reply.reply, full);
-        });
+    sendListQuery<QuoteTrade_HoldingDetailQueryResponseVO>(
+        std::move(request),
+        [this, full](const QuoteTrade_HoldingDetailQueryResponseVO& reply) { holdingsAnswered(reply, full); },
+        [this] { finishQuery(); });
 }
 
 void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply, bool full)

@@ -149,7 +149,6 @@ private:
     HoldingList<Detail> holdings_;
     QHash<QString, int> selectDic_;
     bool haveFullList_ = false;
-    quint64 query_ = 0;
     int queriesSent_ = 0;
     TableView* table_ = nullptr;
     ClockDelay* delay_ = nullptr;

@@ -84,14 +84,9 @@ QuoteTrade_ZJJC_OrderCell::QuoteTrade_ZJJC_OrderCell(QuoteTradeProfile profile, 
     // Busy exactly while the form's own order is out.
     lock_.setOnChange([this](bool locked) { btnSubmit_->setEnabled(!locked); });
 
-    // Quotations come on the quotation thread: the form takes the new quote on the GUI
-    // thread, the poster never waiting for it.
-    ModuleNotifications::observe(profile_.module, profile_.quotationNotification, this, [this](const Notification&) {
-        MainQueue::post(this, [this] {
-            if (commodity_)
-                quote_ = QuoteTrade_MemoryData::forProfile(profile_)->quotationOf(commodity_->commodityID);
-            changePriceView();
-        });
+    QuoteOrderSupport::followQuotations(profile_, this, [this] {
+        if (commodity_) quote_ = QuoteTrade_MemoryData::forProfile(profile_)->quotationOf(commodity_->commodityID);
+        changePriceView();
     });
     btnDirect_->setSelected(false);
     btnClick(Buy);
@@ -450,30 +445,9 @@ void QuoteTrade_ZJJC_ViewController::commodityChosen()
 
 void QuoteTrade_ZJJC_ViewController::queryOrderData()
 {
-    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-    const auto session = memory->session();
-    if (!session->httpTrade) return;
-    auto request = profile().makeRecord<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
-    request->userID = session->traderID;
-    request->sessionID = session->sessionText();
-    request->updateTime = memory->orderLastUpdateTime();
-    showActivityIndicatorView();
     QORV_LOG_INFO("wwww执行2");
-    const quint64 query = ++query_;
-    QPointer<QuoteTrade_ZJJC_ViewController> self(this);
-    session->httpTrade->sendAsync<QuoteTrade_OrderQueryResponseVO>(
-        std::shared_ptr<const QuoteTrade_OrderQueryRequestVO>(std::move(request)), LifetimeGuard(this),
-        [self, query](TypedReply<QuoteTrade_OrderQueryResponseVO> reply) {
-            if (!self || query != self->query_) return;
-            if (!reply.ok()) {
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), message);
-                QuoteTrade_ProcessErrorTool(self->profile()).processNSError(message);
-                self->finishQuery();
-                return;
-            }
-            self->ordersAnswered(*reply.reply);
-        });
+    QuoteTrade_OrderCancelVC::sendOrdersQuery(
+        this, [this](const QuoteTrade_OrderQueryResponseVO& reply) { ordersAnswered(reply); }, [this] { finishQuery(); });
 }
 
 QList<QuoteTrade_ZJJC_ViewController::Order> QuoteTrade_ZJJC_ViewController::pendingOpenings(const QList<Order>& cache)
@@ -486,18 +460,8 @@ QList<QuoteTrade_ZJJC_ViewController::Order> QuoteTrade_ZJJC_ViewController::pen
 
 void QuoteTrade_ZJJC_ViewController::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
 {
-    const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0) {
-        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
-    } else {
+    if (QuoteTrade_OrderCancelVC::cacheOrdersReply(profile(), reply)) {
         const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-        if (reply.resultList && !reply.resultList->recs.isEmpty()) {
-            QuoteTrade_MemoryData::OrderRows rows;
-            for (const auto& r : reply.resultList->recs)
-                if (r) rows.append(r);
-            memory->cacheOrderArray(rows);
-            if (reply.result) memory->setOrderLastUpdateTime(reply.result->updateTime);
-        }
         cancelDataArray_ = pendingOpenings(*memory->snapshot(QuoteTrade_MemoryData::kOrderArray));
         table_->reloadData();
         QORV_LOG_INFO("wwww执行3");

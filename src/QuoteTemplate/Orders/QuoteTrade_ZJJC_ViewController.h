@@ -143,7 +143,6 @@ private:
     QList<Order> cancelDataArray_;
     TableView* table_ = nullptr;
     QPointer<QuoteTrade_ZJJC_OrderCell> form_;
-    quint64 query_ = 0;
 };
 
 } // namespace qorv

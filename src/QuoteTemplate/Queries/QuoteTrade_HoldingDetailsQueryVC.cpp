@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
@@ -83,11 +84,8 @@ QuoteTrade_HoldingDetailCard::QuoteTrade_HoldingDetailCard(QuoteTradeProfile pro
             cheXiaoZhiSun_->setEnabled(!locked);
         });
     }
-    // Quotations come on the quotation thread; the card recomputes on the GUI thread, for
-    // whatever holding it shows then.
-    ModuleNotifications::observe(profile_.module, profile_.quotationNotification, this, [this](const Notification&) {
-        MainQueue::post(this, [this] { handleData(); });
-    });
+    // The card recomputes for whatever holding it shows then.
+    QuoteOrderSupport::followQuotations(profile_, this, [this] { handleData(); });
 }
 
 QuoteTrade_HoldingDetailCard::~QuoteTrade_HoldingDetailCard()
@@ -159,21 +157,9 @@ void QuoteTrade_HoldingDetailCard::showPanel(int kind)
     if (orderView_) {
         orderView_->hide();
         orderView_->deleteLater();
-        orderView_ = nullptr;
     }
-    if (!detail_ || kind == NoPanel) return;
-    const QRect frame(0, 290, int(Screen::width()), 150);
-    if (kind == StopPanel) {
-        auto* panel = new QuoteTrade_StopPanel(profile_, this);
-        panel->creatWithFrame(frame, detail_);
-        panel->setSanjiaoRight(75);
-        orderView_ = panel;
-    } else {
-        auto* panel = new QuoteTrade_ClosePanel(profile_, QuoteTrade_ClosePanel::Strategy::detail(profile_, *detail_), this);
-        panel->setGeometry(frame);
-        orderView_ = panel;
-    }
-    orderView_->show();
+    orderView_ = QuoteTrade_StopPanel::embed(profile_, kind, this, QRect(0, 290, int(Screen::width()), 150), detail_,
+                                             kind == StopPanel ? 75 : 125);
 }
 
 QuoteTrade_StopPanel* QuoteTrade_HoldingDetailCard::stopPanel() const
@@ -324,22 +310,9 @@ void QuoteTrade_HoldingDetailsQueryVC::queryHoldingDetailsCommodityData()
     request->userID = session->traderID;
     request->sessionID = session->sessionText();
     if (profile().detailFilterRequest) profile().detailFilterRequest(*request, currentCommodityID_);
-    showActivityIndicatorView();
-    const quint64 query = ++query_;
-    QPointer<QuoteTrade_HoldingDetailsQueryVC> self(this);
-    session->httpTrade->sendAsync<QuoteTrade_HoldingDetailQueryResponseVO>(
-        std::shared_ptr<const QuoteTrade_HoldingDetailQueryRequestVO>(std::move(request)), LifetimeGuard(this),
-        [self, query](TypedReply<QuoteTrade_HoldingDetailQueryResponseVO> reply) {
-            if (!self || query != self->query_) return;
-            if (!reply.ok()) {
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), message);
-                QuoteTrade_ProcessErrorTool(self->profile()).processNSError(message);
-                self->finishQuery();
-                return;
-            }
-            self->holdingsAnswered(*reply.reply);
-        });
+    sendListQuery<QuoteTrade_HoldingDetailQueryResponseVO>(
+        std::move(request), [this](const QuoteTrade_HoldingDetailQueryResponseVO& reply) { holdingsAnswered(reply); },
+        [this] { finishQuery(); });
 }
 
 void QuoteTrade_HoldingDetailsQueryVC::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply)

@@ -125,7 +125,6 @@ private:
     TextField* commodityTF_ = nullptr;
     Button* searchButton_ = nullptr;
     PickerView* picker_ = nullptr;
-    quint64 query_ = 0;
 };
 
 } // namespace qorv
