@@ -105,4 +105,15 @@ PendingOrderMode queryPendingOrderMode(const Listing_BoardProfile& profile, cons
             QString()};
 }
 
+OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm)
+{
+    const QString m = normalisedMode(mode);
+    // The mode named after the other side: only it lists.
+    const QString otherSideOnly = sellForm ? QStringLiteral("1") : QStringLiteral("2");
+    if (!supportBatch) return {true, false};
+    if (m == otherSideOnly) return {false, true};
+    if (m == QLatin1String("0")) return {true, true};
+    return {true, false};
+}
+
 } // namespace qorv::Listing_ModeRules

@@ -48,6 +48,16 @@ struct TradeViewOpening {
 };
 TradeViewOpening tradeViewOpening(const QString& mode, bool supportBatch, qint64 buyOrSell);
 
+// The send buttons of an order form (the submit button lists, the pick button takes other
+// listings): with batch support both where the mode lets the form's side list, the pick
+// button alone where only the other side lists; without it the submit button alone. The
+// sell form reads modes 1 and 2 exchanged.
+struct OrderButtons {
+    bool submit = true;
+    bool pick = false;
+};
+OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm);
+
 // The listing mode trade management keeps for a trader: with a one-sided mode and batch
 // support on, "0"; otherwise the mode (normalised).
 QString pendingOrderAnswer(const QString& ps, const QString& bd);
