@@ -4,6 +4,7 @@
 #include "ListingKit/Listing_BestPriceView.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "ListingKit/Listing_ModeRules.h"
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 
 #include <QPointer>
 
@@ -166,6 +167,15 @@ const M6TradeProfile& directSellM6Profile()
         p.orderForm.openQuantityNeedsPrice = true;
         p.orderForm.holdingQuantityKey = QStringLiteral("commodityQuantityFromHolding");
         p.orderForm.pickSuccessKey = QStringLiteral("pickBillSuccess");
+
+        // The inventory page hands a holding to the page the market's mode offers for it.
+        p.holdingHandOver = [](const M6Trade_MemoryData& memory, const M6Trade_BuySellPositionInfoVO& line) {
+            const auto config = configOf(memory);
+            const auto answer = Listing_ModeRules::holdingHandOver(line.buySellSign, line.commodityID, line.positionQuantity,
+                                                                   line.frozenQuantity, config->pendingOrderMode,
+                                                                   config->supportBatch);
+            return M6TradeProfile::HoldingHandOver{answer.record, answer.refusalKey};
+        };
 
         p.reLogonCodes = {-102130040002, -102130040004, -102130040005, -301100010001, -301100000101,
                           -998100000001, -998310000001, -303100000002, -310300085000};

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ namespace qorv {
 
 class M6Trade_MemoryData;
 class M6Trade_SystemTimeThread;
+struct M6Trade_BuySellPositionInfoVO;
 class TickPoller;
 
 // The send buttons an order form offers: the submit button (an order, or a listing on a
@@ -118,6 +120,15 @@ struct M6TradeProfile {
         // Success texts by order mode: a pick's own text; empty: "orderSuccess" for all.
         QString pickSuccessKey;
     } orderForm;
+
+    // A holdings line handed to the order page that transfers it: the record stored and
+    // posted for the main frame, or the string key of a refusal (no page for it). Empty:
+    // the template's hand-over (the page opposite the line, its commodity).
+    struct HoldingHandOver {
+        QVariantMap record;
+        QString refusalKey;
+    };
+    std::function<HoldingHandOver(const M6Trade_MemoryData&, const M6Trade_BuySellPositionInfoVO&)> holdingHandOver;
 
     // The return codes after which the trader must log on again.
     QList<qint64> reLogonCodes;

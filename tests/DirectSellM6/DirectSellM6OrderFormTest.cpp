@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
@@ -168,7 +169,9 @@ TEST_F(DirectSellM6OrderFormTest, ButtonsAndBestPriceAreasFollowListingModeBatch
         M6Trade_OrderCell* form = makeForm(c.side);
         EXPECT_EQ(form->submitBtn()->isVisibleTo(form), c.submit);
         EXPECT_EQ(form->pickUpBillButton()->isVisibleTo(form), c.pick);
-        if (c.submit) EXPECT_EQ(form->submitBtn()->title(), text("hangOrder"));
+        if (c.submit) {
+            EXPECT_EQ(form->submitBtn()->title(), text("hangOrder"));
+        }
         if (c.submit && c.pick) {
             EXPECT_LE(std::abs(form->submitBtn()->width() - form->pickUpBillButton()->width()), 1) << "the area shared";
             EXPECT_LT(form->submitBtn()->geometry().right(), form->pickUpBillButton()->geometry().left());
@@ -366,4 +369,64 @@ TEST_F(DirectSellM6OrderFormTest, RefusedPickKeepsTheInputs)
     EXPECT_EQ(form->priceTF()->text(), QStringLiteral("10.1"));
     EXPECT_EQ(form->quantityTF()->text(), QStringLiteral("5"));
     EXPECT_FALSE(form->isOrderInFlight());
+}
+
+TEST_F(DirectSellM6OrderFormTest, TheInventoryPageHandsAHoldingToThePageTheMarketOffersOrRefuses)
+{
+    delete frame.data();   // the page's news is read here, not taken by a frame's page
+    // G1: a buy holding of 100 with 30 frozen; G3: a sell holding of 5.
+    servlet.script(QStringLiteral("hold_query"),
+                   {protocolReply(QStringLiteral("hold_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>2</TC><UT>11</UT></RESULT>"
+                                                 "<RESULTLIST><REC><COI>G3</COI><BS>2</BS><HAP>10</HAP><HQ>5</HQ><OFQ>0</OFQ>"
+                                                 "<HPL>0</HPL></REC><REC><COI>G1</COI><BS>1</BS><HAP>10</HAP><HQ>100</HQ>"
+                                                 "<OFQ>30</OFQ><HPL>12</HPL></REC></RESULTLIST>"))});
+    auto* page = new DirectSellM6_InventoryVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return page->orderSummaryDataArray().size() == 2; }));
+    ASSERT_EQ(page->commodityAt(0), QStringLiteral("G1"));
+
+    QList<QVariantMap> posted;
+    QObject context;
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("DirectSellTradeMainVC_changeChildVC"), &context,
+                                                    [&](const Notification& n) {
+                                                        const auto* record = n.objectAs<QVariantMap>();
+                                                        posted.append(record ? *record : QVariantMap());
+                                                    });
+    const M6Trade_NSUserDefaultsTools tools(directSellM6Profile());
+    const struct {
+        const char* name;
+        const char* mode;
+        bool batch;
+        int row;
+        int page;   // -1: refused
+        const char* refusal;
+        const char* quantity;
+    } cases[] = {
+        {"buy holding, both sides list", "0", false, 0, 1, nullptr, "70"},
+        {"buy holding, only buyers list", "1", false, 0, -1, "systemOrderBuy", nullptr},
+        {"sell holding, only sellers list", "2", false, 1, -1, "systemOrderSell", nullptr},
+        {"sell holding, sellers list with batch", "2", true, 1, 0, nullptr, "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        market(c.mode, c.batch);
+        tools.setFromHoilding({});
+        posted.clear();
+        page->buttonTransferClicked(c.row);
+        settle();
+        if (c.page < 0) {
+            EXPECT_TRUE(posted.isEmpty());
+            EXPECT_TRUE(tools.isFromHoilding().isEmpty());
+            EXPECT_TRUE(alertMessages().contains(text(c.refusal)));
+            AlertController::dismissPresentedAlerts();
+            settle();
+            continue;
+        }
+        ASSERT_EQ(posted.size(), 1);
+        EXPECT_EQ(posted.first(), tools.isFromHoilding()) << "stored as posted";
+        EXPECT_EQ(posted.first().value(QStringLiteral("buyOrSellFromHolding")).toInt(), c.page);
+        EXPECT_EQ(posted.first().value(QStringLiteral("commodityQuantityFromHolding")).toString(), QLatin1String(c.quantity));
+    }
 }
