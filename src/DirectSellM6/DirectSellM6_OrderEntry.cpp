@@ -37,6 +37,8 @@ void registerDirectSellM6OrderEntryScreens()
     registerDirectSellPage<DirectSellM6_InventoryVC>(3);
     const auto& search = directSellM6Profile().commoditySearch;
     Storyboard::registerScreen(search.storyboard, search.identifier, [] { return new DirectSellM6_SearchVC; });
+    const auto& panel = directSellM6Profile().quickPanel;
+    Storyboard::registerScreen(panel.storyboard, panel.identifier, [] { return new DirectSellM6_BuySellInterfaceForQuotationVC; });
 }
 
 } // namespace qorv

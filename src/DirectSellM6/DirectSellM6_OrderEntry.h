@@ -6,6 +6,7 @@
 #include "DirectSellM6/DirectSellM6_Profile.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderPage.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
@@ -71,6 +72,17 @@ public:
 };
 
 using DirectSellM6_PositionSummaryCell = M6Trade_PositionSummaryCell;
+
+// The quick order panel of a quotation's commodity detail: the template's panel, placing
+// listings.
+class DirectSellM6_BuySellInterfaceForQuotationVC : public M6Trade_QuickOrderVC {
+    Q_OBJECT
+public:
+    explicit DirectSellM6_BuySellInterfaceForQuotationVC(QWidget* parent = nullptr)
+        : M6Trade_QuickOrderVC(directSellM6Profile(), parent)
+    {
+    }
+};
 
 // Registers the screens above under the module's storyboards.
 void registerDirectSellM6OrderEntryScreens();

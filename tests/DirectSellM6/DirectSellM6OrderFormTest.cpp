@@ -3,6 +3,7 @@
 // batch support give each side, the best prices the board poller brings, when the
 // reference quantity is asked, the holding hand-over, and the "order" each button sends
 // with its confirmation and success texts.
+#include "DirectSellM6ServletStart.h"
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
@@ -10,6 +11,7 @@
 #include "ListingKit/Listing_BestPriceView.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
@@ -52,21 +54,7 @@ protected:
     void SetUp() override
     {
         QorvTest::SetUp();
-        Clock::setCurrent(std::make_shared<ManualClock>());
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        DirectSellM6_TradeInterface::registerScreens();
-        servlet.script(QStringLiteral("systime_query"),
-                       {protocolResult(QStringLiteral("systime_query"), 0, {},
-                                       QStringLiteral("<CUD>2026-12-14</CUD><TD>20261214</TD>"))});
-        servlet.script(QStringLiteral("commodity_query"),
-                       {protocolReply(QStringLiteral("commodity_query"),
-                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>2</TC></RESULT>"
-                                                     "<RESULTLIST>%1</RESULTLIST>")
-                                          .arg(QString::fromUtf8(kCommodities)))});
-        servlet.script(QStringLiteral("directfirm_commodity_query"),
-                       {protocolReply(QStringLiteral("directfirm_commodity_query"),
-                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
-                                                     "<RESULTLIST><REC><COI>G3</COI></REC></RESULTLIST>"))});
+        startDirectSellServlet(servlet, QString::fromUtf8(kCommodities), QStringLiteral("<REC><COI>G3</COI></REC>"));
         servlet.script(QStringLiteral("clientconfig_query"),
                        {protocolResult(QStringLiteral("clientconfig_query"), 0, {}, QStringLiteral("<PS>0</PS><BD>1</BD>"))});
         servlet.script(kQuantity, {protocolResult(kQuantity, 0, {}, QStringLiteral("<Q>40</Q>"))});
@@ -429,4 +417,47 @@ TEST_F(DirectSellM6OrderFormTest, TheInventoryPageHandsAHoldingToThePageTheMarke
         EXPECT_EQ(posted.first().value(QStringLiteral("buyOrSellFromHolding")).toInt(), c.page);
         EXPECT_EQ(posted.first().value(QStringLiteral("commodityQuantityFromHolding")).toString(), QLatin1String(c.quantity));
     }
+}
+
+TEST_F(DirectSellM6OrderFormTest, TheQuickPanelOfACommodityDetailPlacesAListing)
+{
+    servlet.script(QStringLiteral("commodity_data_query"),
+                   {protocolReply(QStringLiteral("commodity_data_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST>"
+                                                 "<REC><COI>G1</COI><LAST>10.02</LAST><BSL><BS><BQ>1</BQ><BP>10.00</BP>"
+                                                 "<SQ>1</SQ><SP>10.05</SP></BS></BSL></REC></RESULTLIST>"))});
+    servlet.script(kOrder, {protocolResult(kOrder, 0, {}, QStringLiteral("<ON>7003</ON>"))});
+    auto* host = new ViewController;
+    window->setRootViewController(host);
+    OneOrderVO order;
+    order.traderID = QStringLiteral("ds01");
+    order.sessionID = QStringLiteral("6601");
+    order.marketName = QStringLiteral("购销市场");
+    order.commodityID = QStringLiteral("G1");
+    order.buyOrSell = 0;
+    auto* panel = qobject_cast<DirectSellM6_BuySellInterfaceForQuotationVC*>(
+        entry.getQuickTradeViewByTraderVO(order, servlet.url(kTradePath)));
+    ASSERT_TRUE(panel) << "the module's panel is registered for the commodity detail";
+    host->addChildViewController(panel);
+    panel->setParent(host);
+    panel->setGeometry(0, 500, 390, M6Trade_QuickOrderVC::kHeight);
+    panel->show();
+    ASSERT_TRUE(waitFor([&] {
+        return panel->rec() && panel->priceTF()->text() == QLatin1String("10.05") && panel->canTradeLabel()->text() == QLatin1String("40");
+    }));
+    panel->quantityTF()->setText(QStringLiteral("4"));
+    panel->submitBtnClicked();
+    auto* card = qobject_cast<UtilTradeOrderAlertViewController*>(panel->presentedViewController());
+    ASSERT_TRUE(card);
+    card->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return servlet.count(kOrder) == 1; }));
+    EXPECT_EQ(servlet.element(kOrder, QStringLiteral("OPT")), QStringLiteral("1"));
+    EXPECT_EQ(servlet.element(kOrder, QStringLiteral("BS")), QStringLiteral("1"));
+    EXPECT_EQ(servlet.element(kOrder, QStringLiteral("OP")), QStringLiteral("10.05"));
+    EXPECT_EQ(servlet.element(kOrder, QStringLiteral("OQ")), QStringLiteral("4"));
+    EXPECT_EQ(servlet.element(kOrder, QStringLiteral("U")), QStringLiteral("ds01"));
+    ASSERT_TRUE(waitFor([&] { return !panel->isOrderInFlight(); }));
+    AlertController::dismissPresentedAlerts();
+    DispatchQueue::global().waitForDone();
+    settle();
 }
