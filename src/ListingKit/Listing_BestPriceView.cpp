@@ -147,9 +147,10 @@ QWidget* Listing_BestPriceView::cellForRowAtIndexPath(TableView* table, const In
     caption->setText(profile_.module.bundle().localizedString(line.captionKey));
     value->setText(line.value);
     value->setTextColor(line.value == QLatin1String("--") ? QColor(Qt::black) : line.colour);
+    // The quantity captions are the longest texts; the values shrink to fit instead.
     const qreal w = table->width();
-    View::setFrame(caption, QRectF(4, 0, w * 0.5 - 4, kRowHeight));
-    View::setFrame(value, QRectF(w * 0.5, 0, w * 0.5 - 4, kRowHeight));
+    View::setFrame(caption, QRectF(4, 0, w * 0.6 - 4, kRowHeight));
+    View::setFrame(value, QRectF(w * 0.6, 0, w * 0.4 - 4, kRowHeight));
     return cell;
 }
 
