@@ -1,0 +1,54 @@
+#pragma once
+// The confirmation page of the bill screens, laid over the whole window: the figures of a
+// planned delivery or transfer (or of the record about to be cancelled, confirmed or
+// revoked), a confirm button that runs the page's promise and closes the page, and a
+// cancel button that only closes it. One class serves the four pages; each is a list of
+// lines (caption key, value), named after the label the value stands in.
+#include "platform/ui/Bundle.h"
+#include "platform/ui/ViewController.h"
+
+#include <QHash>
+#include <functional>
+
+namespace qorv {
+
+class Button;
+class Label;
+
+class IssueSale_BillAlertVC : public ViewController {
+    Q_OBJECT
+public:
+    struct Line {
+        QString name;         // the value label's name ("commodityID", "freezeTreadeFund")
+        QString captionKey;   // bundle text beside it
+        QString value;
+    };
+    IssueSale_BillAlertVC(const Bundle& bundle, QList<Line> lines, QWidget* parent = nullptr);
+
+    Label* label(const QString& name) const { return values_.value(name); }
+    Button* okButton() const { return ok_; }
+    Button* cancelButton() const { return cancel_; }
+    std::function<void()> promiseBlock;
+
+    void quiteButtonClick();
+    void cancelButtonClick();
+
+signals:
+    // The page took itself off its host (either button).
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void removeFromHost();
+    QWidget* panel_;
+    QList<Line> lines_;
+    QHash<QString, Label*> values_;
+    QList<Label*> captions_;
+    Button* ok_;
+    Button* cancel_;
+};
+
+} // namespace qorv
