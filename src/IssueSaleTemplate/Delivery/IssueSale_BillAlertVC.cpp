@@ -3,13 +3,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-#include <QPainter>
-#include <QPointer>
 
 namespace qorv {
 
 IssueSale_BillAlertVC::IssueSale_BillAlertVC(const Bundle& bundle, QList<Line> lines, QWidget* parent)
-    : ViewController(parent), panel_(new QWidget(this)), lines_(std::move(lines))
+    : OverlayPage(parent), panel_(new QWidget(this)), lines_(std::move(lines))
 {
     panel_->setObjectName(QStringLiteral("alertPanel"));
     panel_->setAutoFillBackground(true);
@@ -36,30 +34,9 @@ IssueSale_BillAlertVC::IssueSale_BillAlertVC(const Bundle& bundle, QList<Line> l
     connect(cancel_, &QAbstractButton::clicked, this, [this] { cancelButtonClick(); });
 }
 
-void IssueSale_BillAlertVC::quiteButtonClick()
-{
-    // The page goes first: the promise may lay another page or an alert over the window.
-    const std::function<void()> promise = promiseBlock;
-    removeFromHost();
-    if (promise) promise();
-}
-
-void IssueSale_BillAlertVC::cancelButtonClick()
-{
-    removeFromHost();
-}
-
-void IssueSale_BillAlertVC::removeFromHost()
-{
-    hide();
-    emit closed();
-    setParent(nullptr);
-    deleteLater();
-}
-
 void IssueSale_BillAlertVC::resizeEvent(QResizeEvent* event)
 {
-    ViewController::resizeEvent(event);
+    OverlayPage::resizeEvent(event);
     const int w = qMin(width() - 40, 340);
     const int rowHeight = 30;
     const int h = 24 + rowHeight * int(lines_.size()) + 72;
@@ -72,14 +49,6 @@ void IssueSale_BillAlertVC::resizeEvent(QResizeEvent* event)
     }
     cancel_->setGeometry(16, y + 16, (w - 48) / 2, 40);
     ok_->setGeometry(32 + (w - 48) / 2, y + 16, (w - 48) / 2, 40);
-}
-
-void IssueSale_BillAlertVC::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event);
-    // Black at 0.4 over the screen below.
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
 }
 
 } // namespace qorv

@@ -1,11 +1,12 @@
 #pragma once
-// The confirmation page of the bill screens, laid over the whole window: the figures of a
-// planned delivery or transfer (or of the record about to be cancelled, confirmed or
-// revoked), a confirm button that runs the page's promise and closes the page, and a
-// cancel button that only closes it. One class serves the four pages; each is a list of
-// lines (caption key, value), named after the label the value stands in.
+// The confirmation page of the bill screens, laid over the whole window by the overlay
+// host: the figures of a planned delivery or transfer (or of the record about to be
+// cancelled, confirmed or revoked), a confirm button that runs the page's promise and
+// closes the page, and a cancel button that only closes it. One class serves the four
+// pages; each is a list of lines (caption key, value), named after the label the value
+// stands in.
+#include "TradeKit/OverlayHost.h"
 #include "platform/ui/Bundle.h"
-#include "platform/ui/ViewController.h"
 
 #include <QHash>
 #include <functional>
@@ -15,7 +16,7 @@ namespace qorv {
 class Button;
 class Label;
 
-class IssueSale_BillAlertVC : public ViewController {
+class IssueSale_BillAlertVC : public OverlayPage {
     Q_OBJECT
 public:
     struct Line {
@@ -28,21 +29,14 @@ public:
     Label* label(const QString& name) const { return values_.value(name); }
     Button* okButton() const { return ok_; }
     Button* cancelButton() const { return cancel_; }
-    std::function<void()> promiseBlock;
 
-    void quiteButtonClick();
-    void cancelButtonClick();
-
-signals:
-    // The page took itself off its host (either button).
-    void closed();
+    void quiteButtonClick() { confirm(); }
+    void cancelButtonClick() { cancel(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void removeFromHost();
     QWidget* panel_;
     QList<Line> lines_;
     QHash<QString, Label*> values_;

@@ -1,6 +1,5 @@
 #include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
 
-#include "IssueSaleTemplate/Delivery/IssueSale_BillOverlay.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
@@ -469,10 +468,11 @@ void IssueSale_BillFormVC::showQuote(const std::shared_ptr<ResponseVO>& reply)
     auto* page = new IssueSale_BillAlertVC(issueProfile().module.bundle(), lines);
     page->setObjectName(hooks_.kind == Kind::Delivery ? QStringLiteral("billRegisterAlert")
                                                       : QStringLiteral("changeBillOwnerAlert"));
-    page->promiseBlock = [self] {
+    page->setPromiseBlock([self] {
         if (self) self->getBillLoadingRegister();
-    };
-    issueSaleLayBillOverlay(page);
+    });
+    overlay_ = page;
+    page->showOver(this);
 }
 
 void IssueSale_BillFormVC::getBillLoadingRegister()

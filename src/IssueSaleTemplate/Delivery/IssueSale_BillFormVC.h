@@ -107,6 +107,8 @@ public:
     Util_PickerView* commodityNamePicker() const { return pickView_commdityName; }
     Util_PickerView* warehousePicker() const { return pickView_warehouse; }
     Util_DatePicker* datePicker() const { return deliveryDate_dp; }
+    // The confirmation page over the window, while it shows.
+    IssueSale_BillAlertVC* overlayPage() const { return overlay_; }
     QString commodityNameOf(const QString& commodityID) const;
 
 protected:
@@ -135,6 +137,7 @@ private:
     Util_PickerView* pickView_warehouse = nullptr;
     Util_DatePicker* deliveryDate_dp = nullptr;
     InFlightLock lock_;
+    QPointer<IssueSale_BillAlertVC> overlay_;
     QList<QPair<Label*, QWidget*>> rows_;   // caption and field, top to bottom
 };
 
