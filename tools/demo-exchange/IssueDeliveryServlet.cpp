@@ -160,6 +160,11 @@ qint64 IssueDeliveryServlet::warehouseGoodsLocked(const QString& trader, const Q
 
 XmlReply IssueDeliveryServlet::deliverable(const XmlRequest& req) const
 {
+    return goodsOnHand(req, QStringLiteral("DQ"));
+}
+
+XmlReply IssueDeliveryServlet::goodsOnHand(const XmlRequest& req, const QString& quantityElement) const
+{
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     const QString trader = req.value(QStringLiteral("U"));
@@ -167,7 +172,7 @@ XmlReply IssueDeliveryServlet::deliverable(const XmlRequest& req) const
     reply = XmlReply::success(req.protocol);
     for (const IssueCommodity& c : trade_.commodities()) {
         const qint64 goods = availableLocked(trader, c.id);
-        if (goods > 0) reply.row({{QStringLiteral("COI"), c.id}, {QStringLiteral("DQ"), QString::number(goods)}});
+        if (goods > 0) reply.row({{QStringLiteral("COI"), c.id}, {quantityElement, QString::number(goods)}});
     }
     return reply;
 }
@@ -415,16 +420,7 @@ XmlReply IssueDeliveryServlet::chosenNumbers(const XmlRequest& req) const
 
 XmlReply IssueDeliveryServlet::transferable(const XmlRequest& req) const
 {
-    XmlReply reply(req.protocol);
-    if (sessionLost(req, &reply)) return reply;
-    const QString trader = req.value(QStringLiteral("U"));
-    QMutexLocker lock(&mutex_);
-    reply = XmlReply::success(req.protocol);
-    for (const IssueCommodity& c : trade_.commodities()) {
-        const qint64 goods = availableLocked(trader, c.id);
-        if (goods > 0) reply.row({{QStringLiteral("COI"), c.id}, {QStringLiteral("TQ"), QString::number(goods)}});
-    }
-    return reply;
+    return goodsOnHand(req, QStringLiteral("TQ"));
 }
 
 XmlReply IssueDeliveryServlet::transferFee(const XmlRequest& req) const

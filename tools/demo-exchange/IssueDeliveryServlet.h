@@ -88,6 +88,8 @@ private:
     };
 
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+    // Every commodity of which the trader has goods free, with that quantity.
+    XmlReply goodsOnHand(const XmlRequest& req, const QString& quantityElement) const;
     qint64 availableLocked(const QString& trader, const QString& commodityID) const;
     qint64 warehouseGoodsLocked(const QString& trader, const QString& commodityID, const QString& warehouseID) const;
     const Warehouse* warehouse(const QString& id) const;

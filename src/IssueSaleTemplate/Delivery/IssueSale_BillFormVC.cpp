@@ -1,5 +1,6 @@
 #include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
 
+#include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
@@ -17,12 +18,6 @@ namespace qorv {
 namespace {
 
 const QString kBillDateFormat = QStringLiteral("yyyy-MM-dd");
-
-QString billFormFieldText(const Record& record, const char* property)
-{
-    const Field* f = record.fieldTable().findProperty(QLatin1String(property));
-    return f && f->kind == FieldKind::String ? f->stringOf(record) : QString();
-}
 
 // The unit of a commodity in the session's table; 0 for one it lacks.
 qint64 billFormTableUnit(const IssueSaleProfile& profile, const QString& commodityID)
@@ -243,14 +238,9 @@ void IssueSale_BillFormVC::getFirmHoldingAllCommodity()
     call.screen = this;
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>& reply) {
         QList<Holding> rows;
-        const Field* holderField = reply ? reply->fieldTable().find(QStringLiteral("RESULTLIST")) : nullptr;
-        const Record* holder = holderField ? holderField->record(*reply, false) : nullptr;
-        const Field* list = holder ? holder->fieldTable().firstList() : nullptr;
         const char* goods = hooks_.kind == Kind::Delivery ? "querty" : "applyQuerty";
-        for (qsizetype i = 0; list && i < list->listSize(*holder); ++i) {
-            const Record& row = *list->listAt(*holder, i);
-            rows.append({billFormFieldText(row, "commodityID"), IssueSaleNumber::toInt64(billFormFieldText(row, goods))});
-        }
+        for (const auto& row : issueSaleListRows(reply))
+            rows.append({issueSaleFieldText(*row, "commodityID"), IssueSaleNumber::toInt64(issueSaleFieldText(*row, goods))});
         setHoldings(std::move(rows));
     }, [] {});
 }

@@ -79,8 +79,7 @@ private:
 
 QString billRecordText(const Record& record, const QString& field)
 {
-    const Field* f = record.fieldTable().findProperty(field);
-    return f && f->kind == FieldKind::String ? f->stringOf(record) : QString();
+    return issueSaleFieldText(record, field.toUtf8().constData());
 }
 
 QString billRecordStateText(const QString& value, std::initializer_list<std::pair<const char*, const char*>> table)
@@ -279,12 +278,7 @@ void IssueSale_BillRecordsVC::query()
     IssueSale_FeatureSender::send(
         issueProfile(), std::move(call),
         [this](const std::shared_ptr<ResponseVO>& reply) {
-            dataArray_.clear();
-            const Field* holderField = reply ? reply->fieldTable().find(QStringLiteral("RESULTLIST")) : nullptr;
-            Record* holder = holderField ? holderField->record(*reply, false) : nullptr;
-            const Field* list = holder ? holder->fieldTable().firstList() : nullptr;
-            for (qsizetype i = 0; list && i < list->listSize(*holder); ++i)
-                dataArray_.append(std::shared_ptr<Record>(reply, list->listAt(*holder, i)));
+            dataArray_ = issueSaleListRows(reply);
             if (member_.sort) member_.sort(dataArray_);
             QStringList keys = member_.fields;
             keys.append(kBillRowKey);
