@@ -136,8 +136,8 @@ IssueSale_BillFormVC::IssueSale_BillFormVC(IssueSaleProfile profile, Hooks hooks
 
 IssueSale_BillFormVC::~IssueSale_BillFormVC()
 {
-    for (QWidget* sheet : std::initializer_list<QWidget*>{pickView_commdityID, pickView_commdityName, pickView_warehouse,
-                                                         deliveryDate_dp})
+    for (QWidget* sheet : std::initializer_list<QWidget*>{pickView_commdityID.data(), pickView_commdityName.data(),
+                                                         pickView_warehouse.data(), deliveryDate_dp.data()})
         delete sheet;
 }
 
@@ -190,13 +190,13 @@ void IssueSale_BillFormVC::viewDidLoad()
 
 void IssueSale_BillFormVC::initUI()
 {
-    for (QWidget* sheet : std::initializer_list<QWidget*>{pickView_commdityID, pickView_commdityName, pickView_warehouse,
-                                                         deliveryDate_dp})
+    for (QWidget* sheet : std::initializer_list<QWidget*>{pickView_commdityID.data(), pickView_commdityName.data(),
+                                                         pickView_warehouse.data(), deliveryDate_dp.data()})
         delete sheet;
     pickView_commdityID = new Util_PickerView;
     pickView_commdityName = new Util_PickerView;
     pickView_warehouse = hooks_.kind == Kind::Delivery ? new Util_PickerView : nullptr;
-    for (Util_PickerView* p : {pickView_commdityID, pickView_commdityName, pickView_warehouse})
+    for (Util_PickerView* p : {pickView_commdityID.data(), pickView_commdityName.data(), pickView_warehouse.data()})
         if (p) p->setDelegate(this);
     if (hooks_.kind == Kind::Delivery) {
         deliveryDate_dp = new Util_DatePicker(minimumDate(), 1);
@@ -257,8 +257,8 @@ void IssueSale_BillFormVC::setHoldings(QList<Holding> rows)
     }
     QVariantList items;
     for (const Holding& h : holdings_) items.append(h.commodityID);
-    pickView_commdityID->setDataArray(items);
-    pickView_commdityName->setDataArray(items);
+    for (Util_PickerView* p : {pickView_commdityID.data(), pickView_commdityName.data()})
+        if (p) p->setDataArray(items);
 }
 
 void IssueSale_BillFormVC::lockCommodityFields(bool locked)
@@ -368,17 +368,17 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
 
 std::optional<QString> IssueSale_BillFormVC::util_pickerView_titleForRow(Util_PickerView* picker, int row)
 {
-    if (picker == pickView_commdityName && row >= 0 && row < holdings_.size())
+    if (picker == pickView_commdityName.data() && row >= 0 && row < holdings_.size())
         return commodityNameOf(holdings_.at(row).commodityID);
     return std::nullopt;
 }
 
 void IssueSale_BillFormVC::util_pickerView(Util_PickerView* picker, int selectRow, const QString&)
 {
-    if (picker == pickView_commdityID || picker == pickView_commdityName) {
+    if (picker == pickView_commdityID.data() || picker == pickView_commdityName.data()) {
         chooseCommodity(selectRow);
-        InputViews::resignFirstResponder(picker == pickView_commdityID ? tx_commdityID : tx_commdityName);
-    } else if (picker == pickView_warehouse) {
+        InputViews::resignFirstResponder(picker == pickView_commdityID.data() ? tx_commdityID : tx_commdityName);
+    } else if (picker == pickView_warehouse.data()) {
         chooseWarehouse(selectRow);
         textFieldDidEndEditing(tx_warehouse);
         InputViews::resignFirstResponder(tx_warehouse);

@@ -132,10 +132,11 @@ private:
     std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> warehouse_;
     qint64 unit_ = 0;
     qint64 idName_ = 0;
-    Util_PickerView* pickView_commdityID = nullptr;
-    Util_PickerView* pickView_commdityName = nullptr;
-    Util_PickerView* pickView_warehouse = nullptr;
-    Util_DatePicker* deliveryDate_dp = nullptr;
+    // The sheets join the window while they show: the window may delete them first.
+    QPointer<Util_PickerView> pickView_commdityID;
+    QPointer<Util_PickerView> pickView_commdityName;
+    QPointer<Util_PickerView> pickView_warehouse;
+    QPointer<Util_DatePicker> deliveryDate_dp;
     InFlightLock lock_;
     QPointer<IssueSale_BillAlertVC> overlay_;
     QList<QPair<Label*, QWidget*>> rows_;   // caption and field, top to bottom

@@ -65,7 +65,7 @@ IssueSale_ChooseLabelVC::IssueSale_ChooseLabelVC(IssueSaleProfile profile, Hooks
 
 IssueSale_ChooseLabelVC::~IssueSale_ChooseLabelVC()
 {
-    delete picker_;
+    delete picker_.data();
 }
 
 void IssueSale_ChooseLabelVC::takeDelivery(const QString& billID, const QString& quantity, const QString& warehouse,
@@ -168,10 +168,12 @@ void IssueSale_ChooseLabelVC::getIntervalNumberReq()
     auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("GetIntervalNumberRequestVO"));
     if (auto* r = dynamic_cast<IssueSale_GetIntervalNumberRequestVO*>(request.get())) r->billID = billLoadingID;
     exchange<IssueSale_GetIntervalNumberResponseVO>(request, [this](const IssueSale_GetIntervalNumberResponseVO& reply) {
-        intervals_ = hooks_.intervals(reply.result->maxNumberValue(), reply.result->cutNumberValue());
+        // A reply without its figures reads as a maximum of 0: no intervals.
+        intervals_ = reply.result ? hooks_.intervals(reply.result->maxNumberValue(), reply.result->cutNumberValue())
+                                  : QStringList();
         QVariantList items;
         for (const QString& i : intervals_) items.append(i);
-        picker_->setDataArray(items);
+        if (picker_) picker_->setDataArray(items);
         if (intervals_.isEmpty()) {
             // Nothing to choose from, for as long as the screen lives.
             tx_labelSector->setText(text(QStringLiteral("chooseLabel_no_label")));
@@ -192,7 +194,7 @@ void IssueSale_ChooseLabelVC::getLabelledReq()
         r->endNumber = bounds->second;
     }
     exchange<IssueSale_GetLabelledResponseVO>(request, [this](const IssueSale_GetLabelledResponseVO& reply) {
-        choice_.loadFree(reply.result->labelled);
+        choice_.loadFree(reply.result ? reply.result->labelled : QString());
         reloadLists();
     });
 }
@@ -214,6 +216,7 @@ void IssueSale_ChooseLabelVC::intervalEditingBegan()
 {
     if (intervals_.isEmpty() || !tx_labelSector->isEnabled()) return;
     if (!tx_labelSector->text().contains(QLatin1Char('~'))) chooseInterval(0);
+    if (!picker_) return;
     picker_->selectRow = qMax(0, int(intervals_.indexOf(tx_labelSector->text())));
     picker_->showInView(nullptr);
     adaptKeyboardHeightByTextField(tx_labelSector);

@@ -15,6 +15,8 @@
 #include "SharedUI/Util_PickerView.h"
 #include "TradeKit/InFlightLock.h"
 
+#include <QPointer>
+
 class QListWidget;
 
 namespace qorv {
@@ -96,7 +98,7 @@ private:
     int mode_ = 1;
     QStringList intervals_;
     IssueSaleNumberChoice choice_;
-    Util_PickerView* picker_ = nullptr;
+    QPointer<Util_PickerView> picker_;   // the window may delete it while it shows
     InFlightLock lock_;
 };
 
