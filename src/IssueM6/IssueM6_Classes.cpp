@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "IssueM6/IssueM6_CustodyScreens.h"
+#include "IssueM6/IssueM6_BillScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "platform/ui/Storyboard.h"
 
@@ -38,6 +39,7 @@ void IssueM6_Trade::registerScreens()
                                [] { return new IssueM6_OneOrderViewController; });
     registerIssueM6FeatureScreens();
     registerIssueM6CustodyScreens();
+    registerIssueM6BillScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueM6_Trade>());
 }
 

@@ -1,3 +1,4 @@
+#include "IssueM6/IssueM6_BillScreens.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
@@ -162,6 +163,35 @@ void registerIssueM6Gallery()
                       root->addChildViewController(panel);
                       panel->setParent(root);
                       panel->setGeometry(0, 300, 390, 240);
+                      return static_cast<QWidget*>(window);
+                  }});
+    // The bill pages, number selection for a delivery of two units, and the delivery's
+    // confirmation page over the window.
+    addIssueM6Root<IssueM6_BillRegisterViewController>("IssueM6_BillRegisterViewController");
+    addIssueM6Root<IssueM6_BillQueryViewController>("IssueM6_BillQueryViewController");
+    addIssueM6Root<IssueM6_ChangBillOwnerViewController>("IssueM6_ChangBillOwnerViewController");
+    addIssueM6Root<IssueM6_ChangBillQueryVC>("IssueM6_ChangBillQueryVC");
+    addIssueM6Screen("IssueM6_ChooseLabelViewController", [] {
+        auto* choose = new IssueM6_ChooseLabelViewController;
+        choose->takeDelivery(QStringLiteral("7001"), QStringLiteral("2"), QStringLiteral("WH01"), QStringLiteral("110001"));
+        return choose;
+    });
+    Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_BillRegisterAlertViewController"), [] {
+                      issueM6DemoSession();
+                      auto* window = new MainWindow;
+                      auto* root = new NavigationController(new IssueM6_BaseViewController);
+                      window->setRootViewController(root);
+                      window->resize(390, 844);
+                      const QList<IssueSale_BillAlertVC::Line> lines = {
+                          {QStringLiteral("commodityID"), QStringLiteral("billCol_commodityID"), QStringLiteral("110001")},
+                          {QStringLiteral("WareHouseID"), QStringLiteral("billCol_warehouseID"), QStringLiteral("WH01")},
+                          {QStringLiteral("qurety"), QStringLiteral("billCol_quantity"), QStringLiteral("30")},
+                          {QStringLiteral("freezeTreadeFund"), QStringLiteral("billCol_freezeTreadeFund"), QStringLiteral("60.00")},
+                          {QStringLiteral("freezeHostingFund"), QStringLiteral("billCol_freezeHostingFund"), QStringLiteral("6.00")},
+                          {QStringLiteral("freezeInsuranceFund"), QStringLiteral("billCol_freezeInsuranceFund"), QStringLiteral("15.00")},
+                          {QStringLiteral("freezeWareHouseFund"), QStringLiteral("billCol_freezeWareHouseFund"), QStringLiteral("9.00")},
+                      };
+                      (new IssueSale_BillAlertVC(issueM6Profile().module.bundle(), lines))->showOver(root, window);
                       return static_cast<QWidget*>(window);
                   }});
 }

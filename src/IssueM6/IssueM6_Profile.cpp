@@ -1,6 +1,7 @@
 #include "IssueM6/IssueM6_Profile.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "IssueM6/IssueM6_BillHttpTrade.h"
 #include "IssueM6/IssueM6_CustodyHttpTrades.h"
 #include "IssueM6/IssueM6_HttpTrades.h"
 
@@ -64,7 +65,8 @@ const IssueSaleProfile& issueM6Profile()
         p.columnFormats = standardIssueSaleColumnFormats();
         p.serviceClasses = {IssueM6_IssueIssueHttpTrade::serviceClass(), IssueM6_IssueRatioAssignHttpTrade::serviceClass(),
                             IssueM6_IssueTrustPlanHttpTrade::serviceClass(),
-                            IssueM6_IssueTrustPlanIssueHttpTrade::serviceClass()};
+                            IssueM6_IssueTrustPlanIssueHttpTrade::serviceClass(),
+                            IssueM6_BillHttpTrade::serviceClass()};
         return p;
     }();
     return profile;

@@ -43,7 +43,7 @@ protected:
 } // namespace
 
 // The three containers the subscription door opens (keys 6, 7 and 8) show the module's
-// own screens in place of their placeholders; the bill container's are still to come.
+// own screens in place of their placeholders, as the bill container does.
 TEST_F(IssueM6SubscriptionTest, ContainersShowTheFeatureScreens)
 {
     struct Case {
@@ -65,7 +65,7 @@ TEST_F(IssueM6SubscriptionTest, ContainersShowTheFeatureScreens)
     }
     IssueM6_BillMainViewController bill;
     bill.loadViewIfNeeded();
-    EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(bill.pageController(0)));
+    EXPECT_FALSE(qobject_cast<PlaceholderViewController*>(bill.pageController(0))) << "the bill pages are built";
 }
 
 // The subscription form's checks in their order; the first failing one names the message.

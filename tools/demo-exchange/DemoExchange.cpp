@@ -9,6 +9,7 @@
 #include "ListingBook.h"
 #include "M6TradeServlet.h"
 #include "IssueSubscribeServlet.h"
+#include "IssueDeliveryServlet.h"
 #include "M3TradeServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
@@ -69,6 +70,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
       issueTrade_(std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate())),
       issueSubscribe_(std::make_unique<IssueSubscribeServlet>(*sessions_, QDate::currentDate())),
+      issueDelivery_(std::make_unique<IssueDeliveryServlet>(*sessions_, *issueTrade_, QDate::currentDate())),
       quoteM6_(std::make_unique<QuoteTradeServlet>(
           *sessions_,
           [this] {
@@ -105,6 +107,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) {
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
+        issueDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(issue->servletPath));
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3"))) {
         quoteM6Path_ = quote->servletPath;

@@ -47,6 +47,7 @@ class M6DeliveryServlet;
 class M3TradeServlet;
 class IssueTradeServlet;
 class IssueSubscribeServlet;
+class IssueDeliveryServlet;
 class QuoteTradeServlet;
 class BankM6Servlet;
 class UserCentreServices;
@@ -90,6 +91,7 @@ public:
     M6DeliveryServlet& timebargainM6Delivery() { return *timebargainM6Delivery_; }
     IssueTradeServlet& issueTrade() { return *issueTrade_; }
     IssueSubscribeServlet& issueSubscribe() { return *issueSubscribe_; }
+    IssueDeliveryServlet& issueDelivery() { return *issueDelivery_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     BankM6Servlet& bankM6() { return *bankM6_; }
     UserCentreServices& userCentre() { return *userCentre_; }
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
+    std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     std::unique_ptr<BankM6Servlet> bankM6_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
