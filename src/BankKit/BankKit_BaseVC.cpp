@@ -2,8 +2,7 @@
 
 namespace qorv {
 
-namespace {
-ModuleBaseVC::Hooks bankTitleHooks(const BankKitProfile& profile)
+ModuleBaseVC::Hooks BankKit_BaseVC::titleHooks(const BankKitProfile& profile)
 {
     ModuleBaseVC::Hooks hooks;
     hooks.titleNames = [profile]() -> ModuleBaseVC::TitleNames {
@@ -14,10 +13,9 @@ ModuleBaseVC::Hooks bankTitleHooks(const BankKitProfile& profile)
     };
     return hooks;
 }
-} // namespace
 
 BankKit_BaseVC::BankKit_BaseVC(BankKitProfile profile, QWidget* parent)
-    : ModuleBaseVC(profile.module, bankTitleHooks(profile), parent), bankProfile_(std::move(profile))
+    : ModuleBaseVC(profile.module, titleHooks(profile), parent), bankProfile_(std::move(profile))
 {
     setKeyboardMargin(bankProfile_.liftMargin);
     lock_.setOnChange([this](bool locked) {

@@ -15,6 +15,10 @@ class BankKit_BaseVC : public ModuleBaseVC {
 public:
     explicit BankKit_BaseVC(BankKitProfile profile, QWidget* parent = nullptr);
 
+    // The title bar's names of the profile's running session (for bank screens on other
+    // bases, such as a tab frame).
+    static ModuleBaseVC::Hooks titleHooks(const BankKitProfile& profile);
+
     const BankKitProfile& bankProfile() const { return bankProfile_; }
     BankKit_Tools tools() const { return BankKit_Tools(bankProfile_); }
     InFlightLock& requestLock() { return lock_; }
@@ -26,6 +30,16 @@ public:
     {
         return BankKit_Channel::send<ReplyT>(bankProfile_, std::move(request), lock_, LifetimeGuard(this),
                                              std::move(done));
+    }
+
+    // A query that locks nothing and shows no indicator (an amount shown beside a form):
+    // it never holds back the form's own request, and its reply never unlocks the form.
+    // False when nothing went out (no channel).
+    template <typename ReplyT, typename Request>
+    bool sendQuery(std::shared_ptr<Request> request, std::function<void(TypedReply<ReplyT>)> done)
+    {
+        return BankKit_Channel::sendUnlocked<ReplyT>(bankProfile_, std::move(request), LifetimeGuard(this),
+                                                     std::move(done));
     }
 
     // Whether a reply succeeded by the profile's rule. A transport failure is logged as
