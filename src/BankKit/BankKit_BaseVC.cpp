@@ -20,8 +20,18 @@ BankKit_BaseVC::BankKit_BaseVC(BankKitProfile profile, QWidget* parent)
     setKeyboardMargin(bankProfile_.liftMargin);
     lock_.setOnChange([this](bool locked) {
         if (locked) showActivityIndicatorView();
-        else hideActivityIndicatorView();
+        else if (queriesOut_ == 0) hideActivityIndicatorView();
     });
+}
+
+void BankKit_BaseVC::queryStarted()
+{
+    if (queriesOut_++ == 0) showActivityIndicatorView();
+}
+
+void BankKit_BaseVC::queryEnded()
+{
+    if (--queriesOut_ == 0 && !lock_.isLocked()) hideActivityIndicatorView();
 }
 
 } // namespace qorv

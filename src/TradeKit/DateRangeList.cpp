@@ -24,7 +24,7 @@ bool PagedRows::apply(Generation generation, const QString& sentMarker, const QL
     if (generation != generation_) return false;
     if (isFirst(sentMarker)) rows_.clear();
     rows_.append(page);
-    if (!page.isEmpty()) marker_ = nextMarker;
+    if (!page.isEmpty() && !nextMarker.isNull()) marker_ = nextMarker;
     return true;
 }
 

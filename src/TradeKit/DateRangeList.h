@@ -75,6 +75,7 @@ public:
         PagedRows::Generation generation = 0;
     };
     struct Spec {
+        explicit Spec(Bundle bundle) : bundle(std::move(bundle)) {}
         Bundle bundle;
         // The string key of the empty list's text.
         QString noDataKey = QStringLiteral("noData");
