@@ -169,6 +169,7 @@ void BankKit_PickerForm::resetForm()
     availableTimeLabel->setText(QString());
     availableTimeLabel->hide();
     clearEntries();
+    emit formReset();
     relayout();
 }
 

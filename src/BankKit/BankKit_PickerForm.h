@@ -132,6 +132,7 @@ public:
 signals:
     void bankChosen();
     void poolChosen();
+    void formReset();
 
 protected:
     void viewDidLoad() override;

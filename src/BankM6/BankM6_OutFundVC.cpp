@@ -55,6 +55,7 @@ BankM6_OutFundVC::BankM6_OutFundVC(QWidget* parent) : BankKit_PickerForm(bankM6P
     connect(submitBtn, &Button::clicked, this, [this] { submitBtnClicked(); });
     connect(this, &BankKit_PickerForm::bankChosen, this,
             [this] { shanghaiBankTipView->setVisible(chosenBank().bankID == kTipBankID); });
+    connect(this, &BankKit_PickerForm::formReset, this, [this] { shanghaiBankTipView->hide(); });
     connect(this, &BankKit_PickerForm::poolChosen, this, [this] {
         if (isPoolChosen()) availableOutMoneyQuery();
     });
@@ -62,15 +63,14 @@ BankM6_OutFundVC::BankM6_OutFundVC(QWidget* parent) : BankKit_PickerForm(bankM6P
 
 void BankM6_OutFundVC::viewDidLoad()
 {
-    BankKit_PickerForm::viewDidLoad();
     shanghaiBankTipView->hide();
+    BankKit_PickerForm::viewDidLoad();
 }
 
 void BankM6_OutFundVC::viewWillAppear(bool animated)
 {
     BankKit_PickerForm::viewWillAppear(animated);
     reloadLists();
-    shanghaiBankTipView->hide();
 }
 
 QString BankM6_OutFundVC::extraAmountErrorKey(double amount) const
