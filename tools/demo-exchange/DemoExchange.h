@@ -49,6 +49,7 @@ class IssueTradeServlet;
 class IssueSubscribeServlet;
 class QuoteTradeServlet;
 class BankM6Servlet;
+class BankM6FundsServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -92,6 +93,7 @@ public:
     IssueSubscribeServlet& issueSubscribe() { return *issueSubscribe_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     BankM6Servlet& bankM6() { return *bankM6_; }
+    BankM6FundsServlet& bankM6Funds() { return *bankM6Funds_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     std::unique_ptr<BankM6Servlet> bankM6_;
+    std::unique_ptr<BankM6FundsServlet> bankM6Funds_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
