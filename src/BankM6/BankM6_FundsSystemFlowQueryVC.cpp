@@ -5,6 +5,7 @@
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/View.h"
 
 #include <QFontMetricsF>
@@ -104,8 +105,8 @@ void BankM6_FundsSystemFlowQueryVC::viewDidLoad()
 void BankM6_FundsSystemFlowQueryVC::addTitleButtons()
 {
     const QStringList names = systemFlowPoolNames();
-    const int screenWidth = window() ? window()->width() : width();
-    const TitleWidths widths = titleWidths(names, qMax(screenWidth, width()), stringWidthWithString);
+    // The bar spans the screen, whatever size the window has before it is first laid out.
+    const TitleWidths widths = titleWidths(names, qRound(Screen::width()), stringWidthWithString);
     equalWidths_ = widths.equal;
     int x = 0;
     for (int i = 0; i < names.size(); ++i) {

@@ -111,40 +111,48 @@ void BankM6_OutFundVC::submitBtnClicked()
     if (validateForm()) feeQuery();
 }
 
-QStringList BankM6_OutFundVC::confirmationLines(const QString& fee) const
+BankM6_OutFundVC::Withdrawal BankM6_OutFundVC::withdrawalOfForm() const
 {
-    return {text(QStringLiteral("confirmTransferBank")).arg(chosenBank().bankName),
-            text(QStringLiteral("confirmOutSystem")).arg(chosenPool().poolName),
-            text(QStringLiteral("confirmOutAmount")).arg(QString::number(moneyTF->text().toDouble(), 'f', 2)),
+    // Both passwords go enciphered whether or not the bank asks for them.
+    return {chosenBank().bankID, selectBankTF->text(), chosenPool().poolID, chosenPool().poolName, moneyTF->text(),
+            enciphered(fundPasswordTF), enciphered(bankPasswordTF)};
+}
+
+QStringList BankM6_OutFundVC::confirmationLines(const Withdrawal& w, const QString& fee) const
+{
+    return {text(QStringLiteral("confirmTransferBank")).arg(w.bankName),
+            text(QStringLiteral("confirmOutSystem")).arg(w.poolName),
+            text(QStringLiteral("confirmOutAmount")).arg(QString::number(w.amount.toDouble(), 'f', 2)),
             text(QStringLiteral("confirmFee")).arg(fee)};
 }
 
 bool BankM6_OutFundVC::feeQuery()
 {
+    const Withdrawal withdrawal = withdrawalOfForm();
     auto request = std::make_shared<BankM6_FeeQueryRequestVO>();
-    request->bankID = chosenBank().bankID;
+    request->bankID = withdrawal.bankID;
     request->inOrOutMoneyType = QStringLiteral("1");
-    request->inOrOutMoney = moneyTF->text();
+    request->inOrOutMoney = withdrawal.amount;
     QPointer<BankM6_OutFundVC> self(this);
-    return sendRequest<BankM6_FeeQueryResponseVO>(request, [self](TypedReply<BankM6_FeeQueryResponseVO> reply) {
+    return sendRequest<BankM6_FeeQueryResponseVO>(request, [self, withdrawal](TypedReply<BankM6_FeeQueryResponseVO> reply) {
         if (!self || !self->acceptReply(reply, "###手续费请求出错:%@")) return;
         QORV_LOG_INFO("%@", reply->result ? reply->result->retMessage : QString());
         const QString fee = reply->result ? reply->result->fee : QString();
-        self->confirm(self->confirmationLines(fee), [self] {
-            if (self) self->queryOutMoney();
+        self->confirm(self->confirmationLines(withdrawal, fee), [self, withdrawal] {
+            if (self) self->queryOutMoney(withdrawal);
         });
     });
 }
 
-bool BankM6_OutFundVC::queryOutMoney()
+bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
 {
     auto request = std::make_shared<BankM6_OutFundsRequestVO>();
-    request->bankID = chosenBank().bankID;
-    request->fundsPondID = chosenPool().poolID;
-    request->outMoney = moneyTF->text();
-    request->fundsPassword = enciphered(fundPasswordTF);
-    request->bankPassword = enciphered(bankPasswordTF);
-    const QString bankName = selectBankTF->text();
+    request->bankID = withdrawal.bankID;
+    request->fundsPondID = withdrawal.poolID;
+    request->outMoney = withdrawal.amount;
+    request->fundsPassword = withdrawal.fundPassword;
+    request->bankPassword = withdrawal.bankPassword;
+    const QString bankName = withdrawal.bankName;
     QPointer<BankM6_OutFundVC> self(this);
     return sendRequest<BankM6_OutFundsResponseVO>(
         request, [self, bankName](TypedReply<BankM6_OutFundsResponseVO> reply) {

@@ -22,14 +22,21 @@ public:
 
     explicit BankM6_OutFundVC(QWidget* parent = nullptr);
 
+    // What a withdrawal sends, taken from the form when the fee is asked: the confirmation
+    // shows it and the withdrawal sends it, whatever the form holds by then.
+    struct Withdrawal {
+        QString bankID, bankName, poolID, poolName, amount, fundPassword, bankPassword;
+    };
+
     void submitBtnClicked();
     // Asks the chosen pool's withdrawable amount; false when nothing went out.
     bool availableOutMoneyQuery();
     bool feeQuery();
-    bool queryOutMoney();
+    bool queryOutMoney(const Withdrawal& withdrawal);
 
-    // The confirmation's lines for the chosen bank and pool.
-    QStringList confirmationLines(const QString& fee) const;
+    Withdrawal withdrawalOfForm() const;
+    // The confirmation's lines.
+    QStringList confirmationLines(const Withdrawal& withdrawal, const QString& fee) const;
 
     QWidget* shanghaiBankTipView;
 

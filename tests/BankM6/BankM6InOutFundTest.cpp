@@ -19,8 +19,6 @@ using namespace qorv::test;
 
 namespace {
 
-const QString kOk = QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>");
-
 QString regestRows(const QStringList& accounts)
 {
     QString rows;
@@ -374,7 +372,7 @@ TEST_F(BankM6OutFundTest, FeeConfirmationThenTheBankPage)
 }
 
 // A reply without a bank page shows the server's message; its button clears the form.
-// Cancelling the fee sends nothing.
+// Cancelling the fee sends nothing; confirming sends what the fee was asked for.
 TEST_F(BankM6OutFundTest, MessageThenTheFormIsCleared)
 {
     bank.script(QStringLiteral("out_funds"),
@@ -388,10 +386,16 @@ TEST_F(BankM6OutFundTest, MessageThenTheFormIsCleared)
     EXPECT_EQ(bank.count(QStringLiteral("out_funds")), 0);
     EXPECT_EQ(screen->moneyTF->text(), QStringLiteral("10"));
 
-    submitAndConfirm();
+    // What was confirmed goes, though the amount changes while the confirmation is up.
+    screen->submitBtnClicked();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    screen->moneyTF->setText(QStringLiteral("3"));
+    AlertController::topAlert()->pressAction(0);
     ASSERT_TRUE(pumpUntil([] {
         return AlertController::topAlert() && AlertController::topAlert()->message() == QStringLiteral("出金成功");
     }));
+    EXPECT_EQ(bank.element(QStringLiteral("out_funds"), QStringLiteral("OM")), QStringLiteral("10"));
+    screen->moneyTF->setText(QStringLiteral("10"));
     EXPECT_EQ(screen->moneyTF->text(), QStringLiteral("10"));
     AlertController::topAlert()->pressAction(0);
     ASSERT_TRUE(pumpUntil([&] { return screen->moneyTF->text().isEmpty(); }));

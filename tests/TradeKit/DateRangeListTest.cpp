@@ -15,7 +15,7 @@ using namespace qorv::test;
 
 namespace {
 
-QVariantMap flowRow(const QString& id)
+QVariantMap pageRow(const QString& id)
 {
     return {{QStringLiteral("id"), id}};
 }
@@ -36,9 +36,9 @@ TEST(PagedRows, PagesJoinUnderTheirMarker)
     PagedRows paged;
     EXPECT_EQ(paged.marker(), QStringLiteral("0"));
     const auto first = paged.generation();
-    ASSERT_TRUE(paged.apply(first, QStringLiteral("0"), {flowRow("1"), flowRow("2")}, QStringLiteral("2")));
+    ASSERT_TRUE(paged.apply(first, QStringLiteral("0"), {pageRow("1"), pageRow("2")}, QStringLiteral("2")));
     EXPECT_EQ(paged.marker(), QStringLiteral("2"));
-    ASSERT_TRUE(paged.apply(first, QStringLiteral("2"), {flowRow("3")}, QStringLiteral("3")));
+    ASSERT_TRUE(paged.apply(first, QStringLiteral("2"), {pageRow("3")}, QStringLiteral("3")));
     EXPECT_EQ(ids(paged.rows()), (QStringList{"1", "2", "3"}));
 
     // The page after the last has no rows: the rows and the marker stay.
@@ -51,9 +51,9 @@ TEST(PagedRows, PagesJoinUnderTheirMarker)
     const auto second = paged.restart();
     EXPECT_EQ(paged.marker(), QStringLiteral("0"));
     EXPECT_EQ(paged.rows().size(), 3);
-    EXPECT_FALSE(paged.apply(first, QStringLiteral("3"), {flowRow("4")}, QStringLiteral("4")));
+    EXPECT_FALSE(paged.apply(first, QStringLiteral("3"), {pageRow("4")}, QStringLiteral("4")));
     EXPECT_EQ(paged.marker(), QStringLiteral("0"));
-    ASSERT_TRUE(paged.apply(second, QStringLiteral("0"), {flowRow("9")}, QStringLiteral("9")));
+    ASSERT_TRUE(paged.apply(second, QStringLiteral("0"), {pageRow("9")}, QStringLiteral("9")));
     EXPECT_EQ(ids(paged.rows()), QStringList{"9"});
 
     // A first page without rows empties the list.
@@ -156,7 +156,7 @@ TEST_F(DateRangeListTest, PullUpContinuesTheSearchThatMadeTheList)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].marker, QStringLiteral("0"));
     EXPECT_EQ(sent[0].filter, 2);
-    ASSERT_TRUE(list->applyPage(sent[0], {flowRow("7"), flowRow("12345")}, QStringLiteral("12345")));
+    ASSERT_TRUE(list->applyPage(sent[0], {pageRow("7"), pageRow("12345")}, QStringLiteral("12345")));
 
     // New criteria typed, then a pull-up.
     dates("2024-01-01", "2024-01-31");
@@ -167,7 +167,7 @@ TEST_F(DateRangeListTest, PullUpContinuesTheSearchThatMadeTheList)
     EXPECT_EQ(sent[1].startDate, QStringLiteral("2024-03-01"));
     EXPECT_EQ(sent[1].endDate, QStringLiteral("2024-03-02"));
     EXPECT_EQ(sent[1].filter, 2);
-    ASSERT_TRUE(list->applyPage(sent[1], {flowRow("12346")}, QStringLiteral("12346")));
+    ASSERT_TRUE(list->applyPage(sent[1], {pageRow("12346")}, QStringLiteral("12346")));
     EXPECT_EQ(ids(list->rows()), (QStringList{"7", "12345", "12346"}));
 
     // The search takes the new criteria and replaces the list.
@@ -175,7 +175,7 @@ TEST_F(DateRangeListTest, PullUpContinuesTheSearchThatMadeTheList)
     EXPECT_EQ(sent[2].marker, QStringLiteral("0"));
     EXPECT_EQ(sent[2].startDate, QStringLiteral("2024-01-01"));
     EXPECT_EQ(sent[2].filter, 1);
-    ASSERT_TRUE(list->applyPage(sent[2], {flowRow("3")}, QStringLiteral("3")));
+    ASSERT_TRUE(list->applyPage(sent[2], {pageRow("3")}, QStringLiteral("3")));
     EXPECT_EQ(ids(list->rows()), QStringList{"3"});
 }
 
@@ -184,12 +184,12 @@ TEST_F(DateRangeListTest, PullUpContinuesTheSearchThatMadeTheList)
 TEST_F(DateRangeListTest, PageOfAnEarlierSearchIsDropped)
 {
     ASSERT_TRUE(list->search());
-    ASSERT_TRUE(list->applyPage(sent[0], {flowRow("1")}, QStringLiteral("1")));
+    ASSERT_TRUE(list->applyPage(sent[0], {pageRow("1")}, QStringLiteral("1")));
     ASSERT_TRUE(list->loadMore());   // a pull-up under way
     dates("2024-02-01", "2024-03-01");
     ASSERT_TRUE(list->search());     // and a new search
-    ASSERT_TRUE(list->applyPage(sent[2], {flowRow("50")}, QStringLiteral("50")));
-    EXPECT_FALSE(list->applyPage(sent[1], {flowRow("2")}, QStringLiteral("2")));
+    ASSERT_TRUE(list->applyPage(sent[2], {pageRow("50")}, QStringLiteral("50")));
+    EXPECT_FALSE(list->applyPage(sent[1], {pageRow("2")}, QStringLiteral("2")));
     EXPECT_EQ(ids(list->rows()), QStringList{"50"});
     EXPECT_EQ(list->marker(), QStringLiteral("50"));
 }
@@ -203,7 +203,7 @@ TEST_F(DateRangeListTest, EmptyViewAndRefreshing)
     list->applyPage(sent.last(), {}, QString());
     EXPECT_TRUE(list->noDataView()->isVisible());
     ASSERT_TRUE(list->search());
-    list->applyPage(sent.last(), {flowRow("1")}, QStringLiteral("1"));
+    list->applyPage(sent.last(), {pageRow("1")}, QStringLiteral("1"));
     EXPECT_FALSE(list->noDataView()->isVisible());
 
     RefreshControl* footer = list->tableView()->refreshFooter();
