@@ -14,6 +14,7 @@
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "BankM6Servlet.h"
+#include "BankM6FundsServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -78,6 +79,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
           },
           QDate::currentDate())),
       bankM6_(std::make_unique<BankM6Servlet>(data_, *sessions_)),
+      bankM6Funds_(std::make_unique<BankM6FundsServlet>(*bankM6_, [this] { return addresses().tradeBase(); },
+                                                        QDate::currentDate())),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -115,6 +118,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     }
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6_->registerWith(registry_, bank->servletPath);
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
+        bankM6Funds_->registerWith(registry_, bank->servletPath);
     if (data_.market.isM6) {
         // One account per trader: the report server states the time-bargain book's account.
         funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {

@@ -50,6 +50,7 @@ class IssueSubscribeServlet;
 class IssueDeliveryServlet;
 class QuoteTradeServlet;
 class BankM6Servlet;
+class BankM6FundsServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -94,6 +95,7 @@ public:
     IssueDeliveryServlet& issueDelivery() { return *issueDelivery_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     BankM6Servlet& bankM6() { return *bankM6_; }
+    BankM6FundsServlet& bankM6Funds() { return *bankM6Funds_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     std::unique_ptr<BankM6Servlet> bankM6_;
+    std::unique_ptr<BankM6FundsServlet> bankM6Funds_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
