@@ -1,4 +1,5 @@
 #include "IssueM6/IssueM6_Classes.h"
+#include "IssueM6/IssueM6_QueryScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 
 #include "platform/ui/Gallery.h"
@@ -111,6 +112,16 @@ void registerIssueM6Gallery()
     addIssueM6Root<IssueM6_IssueRatioassignQueryVC>("IssueM6_IssueRatioassignQueryVC");
     addIssueM6Root<IssueM6_IssuepecassignOrderVC>("IssueM6_IssuepecassignOrderVC");
     addIssueM6Root<IssueM6_IssuepecassignOrderQueryVC>("IssueM6_IssuepecassignOrderQueryVC");
+    addIssueM6Root<IssueM6_OrderCancelVC>("IssueM6_OrderCancelVC");
+    addIssueM6Root<IssueM6_HoldingQueryVC>("IssueM6_HoldingQueryVC");
+    addIssueM6Root<IssueM6_EnquiryViewController>("IssueM6_EnquiryViewController");
+    addIssueM6Root<IssueM6_OrderQueryVC>("IssueM6_OrderQueryVC");
+    addIssueM6Root<IssueM6_TradeQueryVC>("IssueM6_TradeQueryVC");
+    addIssueM6Root<IssueM6_HoldingDetailsQueryVC>("IssueM6_HoldingDetailsQueryVC");
+    addIssueM6Root<IssueM6_QueryCommodityVC>("IssueM6_QueryCommodityVC");
+    addIssueM6Root<IssueM6_FirmInfoVC>("IssueM6_FirmInfoVC");
+    addIssueM6Root<IssueM6_TradeSumTradeVC>("IssueM6_TradeSumTradeVC");
+    addIssueM6Root<IssueM6_SearchViewController>("IssueM6_SearchViewController");
     Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_OneOrderViewController"), [] {
                       issueM6DemoSession();
                       auto* window = new MainWindow;
