@@ -73,8 +73,8 @@ void IssueSale_HoldingQueryVC::viewDidLoad()
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("Commodity_Change"), this,
                                  [this](const Notification&) {
                                      MainQueue::post(this, [this] {
-                                         tableView()->reloadData();
                                          counterAllnumber();
+                                         tableView()->reloadData();
                                      });
                                  });
 }
@@ -117,8 +117,9 @@ void IssueSale_HoldingQueryVC::query()
 void IssueSale_HoldingQueryVC::holdingsArrived(const IssueSale_MemoryData::HoldingRows& rows)
 {
     dataArray_ = rows;
-    tableView()->reloadData();
+    // The summary row copies the totals when it is made: they come first.
     counterAllnumber();
+    tableView()->reloadData();
     finish(dataArray_.size());
 }
 
