@@ -108,15 +108,14 @@ TEST_F(IssueM6QueriesTest, MenuRowsOpenTheirScreensEachTimeAnew)
         nav->popViewController(false);
         settle();
     }
-    // The same row twice: two screens, one after the other.
+    // The same row twice: two screens, one over the other.
+    menu->didSelectRowAtIndexPath(menu->mainListTableView(), {1, 0});
     menu->didSelectRowAtIndexPath(menu->mainListTableView(), {1, 0});
     settle();
-    ViewController* first = nav->topViewController();
-    nav->popViewController(false);
-    settle();
-    menu->didSelectRowAtIndexPath(menu->mainListTableView(), {1, 0});
-    settle();
-    EXPECT_NE(nav->topViewController(), first);
+    const auto stack = nav->viewControllers();
+    ASSERT_EQ(stack.size(), 4);
+    EXPECT_NE(stack.at(2), stack.at(3));
+    EXPECT_STREQ(stack.at(3)->metaObject()->className(), "qorv::IssueM6_OrderQueryVC");
 }
 
 TEST_F(IssueM6QueriesTest, TradingContainerTabsAreTheModulesScreens)
