@@ -159,7 +159,8 @@ TEST_F(IssueTradeServletTest, ACrossingBuyFillsAndASellTakesFromTheHolding)
     EXPECT_NEAR(account.funds, funds - ask * 10, 1e-6);
     EXPECT_NEAR(account.frozen, 0, 1e-6) << "a filled buy freezes nothing";
     ASSERT_EQ(account.deals.size(), 1);
-    EXPECT_GT(account.deals.first().stamp, account.orders.first().stamp);
+    // The fill moved the order's stamp with the deal's, so an order query after the placement sees it filled.
+    EXPECT_EQ(account.orders.first().stamp, account.deals.first().stamp);
 
     // A sell far above the book rests and holds its quantity; the sellable quantity says so.
     ASSERT_EQ(askIssue(QStringLiteral("order"), issueOrder(session, "110001", "2", QStringLiteral("141.35"), "30")).code(), 0);
