@@ -5,9 +5,9 @@
 
 namespace qorv {
 
-IssueSale_ListQueryVC::SearchOpener IssueM6_SearchViewController::opener()
+IssueSale_QueryScreen::SearchOpener IssueM6_SearchViewController::opener()
 {
-    return [](ViewController* opener, std::function<void(IssueSale_ListQueryVC::Commodity)> finish) {
+    return [](ViewController* opener, std::function<void(IssueSale_QueryScreen::Commodity)> finish) {
         IssueSale_SearchViewController::presentOver(opener, issueM6Profile(), std::move(finish));
     };
 }

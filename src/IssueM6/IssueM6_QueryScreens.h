@@ -16,7 +16,7 @@ class IssueM6_SearchViewController : public IssueSale_SearchViewController {
     Q_OBJECT
 public:
     explicit IssueM6_SearchViewController(QWidget* parent = nullptr) : IssueSale_SearchViewController(issueM6Profile(), {}, parent) {}
-    static IssueSale_ListQueryVC::SearchOpener opener();
+    static IssueSale_QueryScreen::SearchOpener opener();
 };
 
 class IssueM6_OrderCancelVC : public IssueSale_OrderCancelVC {

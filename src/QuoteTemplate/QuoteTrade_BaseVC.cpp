@@ -3,6 +3,7 @@
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/HandOffRecords.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "TradeKit/QuotationPush.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
@@ -40,18 +41,11 @@ void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     const auto s = memory->session();
-    if (!s->tradeManagerCommunicate) return;
     TradeVO trade;
     trade.tradeModeID = profile_.module.tradeModeID;
     trade.marketID = s->marketID;
     trade.commodityID = commodityID;
-    ViewController* quotation = s->tradeManagerCommunicate->gotoQuotation(trade);
-    if (!quotation) return;
-    quotation->setHidesBottomBarWhenPushed(true);
-    NavigationController* nav = navigationController();
-    if (!nav && parentViewController()) nav = parentViewController()->navigationController();
-    if (nav) nav->pushViewController(quotation, true);
-    else delete quotation;
+    pushQuotation(this, s->tradeManagerCommunicate, trade);
 }
 
 void QuoteTrade_BaseVC::viewDidLoad()

@@ -1,12 +1,12 @@
 #include "IssueSaleTemplate/Queries/IssueSale_HoldingQueryVC.h"
 
+#include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/MainQueue.h"
 
-#include <QMouseEvent>
 
 namespace qorv {
 
@@ -21,32 +21,6 @@ const QStringList& holdingCardOutlets()
         QStringLiteral("sellHoldingQuerty"),     QStringLiteral("limitQuerty"),       QStringLiteral("settlementQuerty")};
     return outlets;
 }
-
-// The guide over the window; a tap anywhere on it tells the page.
-class IssueSaleHoldingGuide : public QWidget {
-public:
-    IssueSaleHoldingGuide(const QString& text, QWidget* window, std::function<void()> tapped)
-        : QWidget(window), tapped_(std::move(tapped))
-    {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
-        auto* label = new Label(text, this);
-        label->setTextColor(Qt::white);
-        label->setAlignment(Qt::AlignHCenter);
-        label->setNumberOfLines(0);
-        label->setGeometry(30, window->height() / 3, window->width() - 60, 80);
-        setGeometry(0, 0, window->width(), window->height());
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        if (tapped_) tapped_();
-    }
-
-private:
-    std::function<void()> tapped_;
-};
 
 } // namespace
 
@@ -86,12 +60,10 @@ void IssueSale_HoldingQueryVC::viewWillAppear(bool animated)
     QWidget* host = window();
     if (!host || host == this) return;
     const QPointer<IssueSale_HoldingQueryVC> page(this);
-    guide_ = new IssueSaleHoldingGuide(text(QStringLiteral("holdingGuideText")), host, [page] {
+    guide_ = new IssueSale_GuideOverlay(text(QStringLiteral("holdingGuideText")), [page] {
         if (page) page->cancelGuidePage();
-    });
+    }, host);
     guide_->setObjectName(issueProfile().module.className(spec_.guideName));
-    guide_->show();
-    guide_->raise();
 }
 
 void IssueSale_HoldingQueryVC::cancelGuidePage()

@@ -1,43 +1,17 @@
 #include "IssueSaleTemplate/Queries/IssueSale_InfoQueryVCs.h"
 
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
+#include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-#include <QMouseEvent>
 #include <QResizeEvent>
 
 namespace qorv {
 
 namespace {
-
-// A full-window picture until tapped once.
-class IssueSaleTapGuide : public QWidget {
-public:
-    IssueSaleTapGuide(const QString& text, QWidget* window, std::function<void()> tapped)
-        : QWidget(window), tapped_(std::move(tapped))
-    {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
-        auto* label = new Label(text, this);
-        label->setTextColor(Qt::white);
-        label->setAlignment(Qt::AlignHCenter);
-        label->setNumberOfLines(0);
-        label->setGeometry(30, window->height() / 3, window->width() - 60, 80);
-        setGeometry(0, 0, window->width(), window->height());
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        if (tapped_) tapped_();
-    }
-
-private:
-    std::function<void()> tapped_;
-};
 
 // Lays value labels under their captions, one per line.
 void issueSaleLayLines(const QList<QPair<Label*, Label*>>& lines, int width, int top)
@@ -110,7 +84,7 @@ IssueSale_QueryCommodityVC::Commodity IssueSale_QueryCommodityVC::startCommodity
 }
 
 IssueSale_QueryCommodityVC::IssueSale_QueryCommodityVC(IssueSaleProfile profile, Spec spec,
-                                                       IssueSale_ListQueryVC::SearchOpener search, QWidget* parent)
+                                                       IssueSale_QueryScreen::SearchOpener search, QWidget* parent)
     : IssueSale_QueryScreen(std::move(profile), SuccessRule::ZeroOnly, parent), spec_(std::move(spec)), search_(std::move(search))
 {
     const Bundle bundle = issueProfile().module.bundle();
@@ -165,12 +139,10 @@ void IssueSale_QueryCommodityVC::viewWillAppear(bool animated)
     QWidget* host = window();
     if (guide_ || !host || host == this) return;
     const QPointer<IssueSale_QueryCommodityVC> self(this);
-    guide_ = new IssueSaleTapGuide(text(QStringLiteral("commodityGuideText")), host, [self] {
+    guide_ = new IssueSale_GuideOverlay(text(QStringLiteral("commodityGuideText")), [self] {
         if (self) self->tapGuideView();
-    });
+    }, host);
     guide_->setObjectName(issueProfile().module.className(spec_.guideName));
-    guide_->show();
-    guide_->raise();
 }
 
 void IssueSale_QueryCommodityVC::tapGuideView()
@@ -235,11 +207,7 @@ void IssueSale_QueryCommodityVC::refreshCommodityInfo()
 
 void IssueSale_QueryCommodityVC::searchCommodity()
 {
-    if (!search_) return;
-    const QPointer<IssueSale_QueryCommodityVC> self(this);
-    search_(this, [self](Commodity chosen) {
-        if (self) self->chooseCommodity(chosen);
-    });
+    openSearch(search_, [this](const Commodity& chosen) { chooseCommodity(chosen); });
 }
 
 void IssueSale_QueryCommodityVC::chooseCommodity(const Commodity& commodity)

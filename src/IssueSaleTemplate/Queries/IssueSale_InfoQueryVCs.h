@@ -41,7 +41,7 @@ public:
     static Commodity startCommodity(const QString& savedID, const IssueSale_MemoryData::CommodityRows& rows,
                                     const IssueSale_MemoryData::CommodityDic& dic);
 
-    IssueSale_QueryCommodityVC(IssueSaleProfile profile, Spec spec, IssueSale_ListQueryVC::SearchOpener search = {},
+    IssueSale_QueryCommodityVC(IssueSaleProfile profile, Spec spec, IssueSale_QueryScreen::SearchOpener search = {},
                                QWidget* parent = nullptr);
     ~IssueSale_QueryCommodityVC() override;
 
@@ -66,7 +66,7 @@ protected:
 
 private:
     const Spec spec_;
-    const IssueSale_ListQueryVC::SearchOpener search_;
+    const IssueSale_QueryScreen::SearchOpener search_;
     QString currentCommodityID_ = QStringLiteral("");
     Commodity commodityInfo_;
     QHash<QString, Label*> labels_;

@@ -209,18 +209,9 @@ void IssueSale_ListQueryVC::query()
 {
     switch (member_.kind) {
     case Kind::Orders: {
-        auto request = sessionRequest<IssueSale_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
-        request->setUpdateTime(memory()->orderLastUpdateTime());
-        send<IssueSale_OrderQueryResponseVO>(
-            request,
-            [this](const std::shared_ptr<IssueSale_OrderQueryResponseVO>& reply) {
-                const auto m = memory();
-                if (reply->resultList && !reply->resultList->orderArray.isEmpty()) {
-                    const auto& rows = reply->resultList->orderArray;
-                    m->cacheOrderArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()));
-                    if (reply->result) m->setOrderLastUpdateTime(reply->result->updateTimeValue());
-                }
-                stationOrders_ = IssueSaleQueryRows::orders(*m->snapshot(IssueSale_MemoryData::kOrderArray), member_.orderFilter);
+        queryOrders(
+            [this] {
+                stationOrders_ = IssueSaleQueryRows::orders(*memory()->snapshot(IssueSale_MemoryData::kOrderArray), member_.orderFilter);
                 filterdata();
             },
             [this] { finish(rowCount()); });
@@ -340,11 +331,7 @@ void IssueSale_ListQueryVC::goQuotation(int section)
 
 void IssueSale_ListQueryVC::searchBtnClick()
 {
-    if (!search_) return;
-    const QPointer<IssueSale_ListQueryVC> self(this);
-    search_(this, [self](Commodity chosen) {
-        if (self) self->chooseCommodity(chosen);
-    });
+    openSearch(search_, [this](const Commodity& chosen) { chooseCommodity(chosen); });
 }
 
 void IssueSale_ListQueryVC::chooseCommodity(const Commodity& commodity)

@@ -28,10 +28,6 @@ class IssueSale_ListQueryVC : public IssueSale_QueryScreen, public TableViewData
 public:
     enum class Kind { Orders, Deals, HoldingDetails };
     using Details = QList<std::shared_ptr<const IssueSale_HoldingDetailsInfo>>;
-    using Commodity = std::shared_ptr<const IssueSale_CommodityQueryInfo>;
-    // Opens the module's commodity search over the screen; the block gets the choice (none
-    // when the trader closed it without one).
-    using SearchOpener = std::function<void(ViewController* opener, std::function<void(Commodity)> finish)>;
 
     struct Member {
         Kind kind = Kind::Orders;

@@ -34,20 +34,7 @@ void IssueSale_OrderCancelVC::viewDidLoad()
 
 void IssueSale_OrderCancelVC::query()
 {
-    auto request = sessionRequest<IssueSale_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
-    request->setUpdateTime(memory()->orderLastUpdateTime());
-    send<IssueSale_OrderQueryResponseVO>(
-        request,
-        [this](const std::shared_ptr<IssueSale_OrderQueryResponseVO>& reply) {
-            const auto m = memory();
-            if (reply->resultList && !reply->resultList->orderArray.isEmpty()) {
-                const auto& rows = reply->resultList->orderArray;
-                m->cacheOrderArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()));
-                if (reply->result) m->setOrderLastUpdateTime(reply->result->updateTimeValue());
-            }
-            reloadRows();
-        },
-        [this] { finish(dataArray_.size()); });
+    queryOrders([this] { reloadRows(); }, [this] { finish(dataArray_.size()); });
 }
 
 void IssueSale_OrderCancelVC::reloadRows()

@@ -1,10 +1,8 @@
 #include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
 
-#include "FrameworkInterface/FrameworkProtocols.h"
-#include "FrameworkInterface/HandOffTypes.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/NoDataView.h"
-#include "platform/ui/NavigationController.h"
+#include "TradeKit/QuotationPush.h"
 
 #include <QResizeEvent>
 
@@ -86,16 +84,38 @@ void IssueSale_QueryScreen::finish(qsizetype rows)
 void IssueSale_QueryScreen::goToQuotation(const QString& commodityID)
 {
     const auto s = memory()->session();
-    if (!s->tradeManagerCommunicate) return;
     TradeVO trade;
     trade.tradeModeID = profile_.module.tradeModeID;
     trade.marketID = s->marketID;
     trade.commodityID = commodityID;
-    ViewController* quotation = s->tradeManagerCommunicate->gotoQuotation(trade);
-    if (!quotation) return;
-    quotation->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController()) nav->pushViewController(quotation, true);
-    else quotation->deleteLater();
+    pushQuotation(this, s->tradeManagerCommunicate, trade);
+}
+
+void IssueSale_QueryScreen::queryOrders(std::function<void()> merged, std::function<void()> done)
+{
+    auto request = sessionRequest<IssueSale_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
+    request->setUpdateTime(memory()->orderLastUpdateTime());
+    send<IssueSale_OrderQueryResponseVO>(
+        request,
+        [this, merged = std::move(merged)](const std::shared_ptr<IssueSale_OrderQueryResponseVO>& reply) {
+            const auto m = memory();
+            if (reply->resultList && !reply->resultList->orderArray.isEmpty()) {
+                const auto& rows = reply->resultList->orderArray;
+                m->cacheOrderArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()));
+                if (reply->result) m->setOrderLastUpdateTime(reply->result->updateTimeValue());
+            }
+            if (merged) merged();
+        },
+        std::move(done));
+}
+
+void IssueSale_QueryScreen::openSearch(const SearchOpener& opener, std::function<void(const Commodity&)> chosen)
+{
+    if (!opener) return;
+    const QPointer<IssueSale_QueryScreen> self(this);
+    opener(this, [self, chosen = std::move(chosen)](Commodity c) {
+        if (self && chosen) chosen(c);
+    });
 }
 
 std::shared_ptr<const IssueSale_CommodityQueryInfo> IssueSale_QueryScreen::storeCommodity(const QString& commodityID) const

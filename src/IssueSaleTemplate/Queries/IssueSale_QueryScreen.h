@@ -21,6 +21,10 @@ class IssueSale_QueryScreen : public QueryScreen {
     Q_OBJECT
 public:
     using SuccessRule = IssueSaleProfile::SuccessRule;
+    using Commodity = std::shared_ptr<const IssueSale_CommodityQueryInfo>;
+    // Opens the module's commodity search over the screen; the block gets the choice (none
+    // when the trader closed it without one).
+    using SearchOpener = std::function<void(ViewController* opener, std::function<void(Commodity)> finish)>;
 
     IssueSale_QueryScreen(IssueSaleProfile profile, SuccessRule rule, QWidget* parent = nullptr);
     ~IssueSale_QueryScreen() override;
@@ -54,6 +58,11 @@ protected:
     // Trade management's quotation of the commodity, pushed over this screen with the
     // bottom bar hidden; nothing is pushed when no screen comes back.
     void goToQuotation(const QString& commodityID);
+    // The day's orders changed since the store's stamp, merged into its cache (a reply with
+    // orders also moves the stamp); merged runs after a taken reply, done after any outcome.
+    void queryOrders(std::function<void()> merged, std::function<void()> done);
+    // The search through opener; chosen runs while the screen lives.
+    void openSearch(const SearchOpener& opener, std::function<void(const Commodity&)> chosen);
     // The commodity's record of the day, or none.
     std::shared_ptr<const IssueSale_CommodityQueryInfo> storeCommodity(const QString& commodityID) const;
 
