@@ -8,7 +8,6 @@
 namespace qorv {
 
 class IssueSale_GuideOverlay : public QWidget {
-    Q_OBJECT
 public:
     // Over window, framed to it, shown and raised.
     IssueSale_GuideOverlay(const QString& text, std::function<void()> onTap, QWidget* window);

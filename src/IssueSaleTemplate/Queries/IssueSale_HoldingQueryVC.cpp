@@ -40,9 +40,7 @@ void IssueSale_HoldingQueryVC::viewDidLoad()
     setLogoTitle(text(QStringLiteral("holdingQueryTitle")));
     addList(this);
     query();
-    QStringList names;
-    for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
-    useRefreshRule(names);
+    refreshOnModule(spec_.notifications);
     // A commodity renamed by the commodity query shows here at once.
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("Commodity_Change"), this,
                                  [this](const Notification&) {

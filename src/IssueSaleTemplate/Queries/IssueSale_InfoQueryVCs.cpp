@@ -262,9 +262,7 @@ void IssueSale_FirmInfoVC::viewDidLoad()
     IssueSale_QueryScreen::viewDidLoad();
     setLogoTitle(text(QStringLiteral("firmInfoTitle")));
     queryFirmInfo();
-    QStringList names;
-    for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
-    useRefreshRule(names, spec_.queriesAtOnce);
+    refreshOnModule(spec_.notifications, spec_.queriesAtOnce);
 }
 
 void IssueSale_FirmInfoVC::resizeEvent(QResizeEvent* event)
@@ -368,9 +366,7 @@ void IssueSale_TradeSumTradeVC::viewDidLoad()
     cards_ = std::make_unique<ExpandableCardList>(tableView(), std::move(list));
     query();
     if (!spec_.notifications.isEmpty()) {
-        QStringList names;
-        for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
-        useRefreshRule(names);
+        refreshOnModule(spec_.notifications);
     }
 }
 

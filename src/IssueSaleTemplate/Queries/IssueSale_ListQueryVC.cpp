@@ -152,9 +152,7 @@ void IssueSale_ListQueryVC::viewDidLoad()
     }
 
     query();
-    QStringList names;
-    for (const QString& n : member_.notifications) names.append(issueProfile().module.notificationName(n));
-    useRefreshRule(names);
+    refreshOnModule(member_.notifications);
 }
 
 void IssueSale_ListQueryVC::viewWillAppear(bool animated)

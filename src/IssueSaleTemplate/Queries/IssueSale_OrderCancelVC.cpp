@@ -27,9 +27,7 @@ void IssueSale_OrderCancelVC::viewDidLoad()
     setLogoTitle(text(QStringLiteral("orderCancelTitle")));
     addList(this);
     query();
-    QStringList names;
-    for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
-    useRefreshRule(names, spec_.queriesWhileHidden);
+    refreshOnModule(spec_.notifications, spec_.queriesWhileHidden);
 }
 
 void IssueSale_OrderCancelVC::query()

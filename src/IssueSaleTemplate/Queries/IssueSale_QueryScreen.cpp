@@ -109,6 +109,13 @@ void IssueSale_QueryScreen::queryOrders(std::function<void()> merged, std::funct
         std::move(done));
 }
 
+void IssueSale_QueryScreen::refreshOnModule(const QStringList& names, bool atOnce)
+{
+    QStringList full;
+    for (const QString& n : names) full.append(profile_.module.notificationName(n));
+    useRefreshRule(full, atOnce);
+}
+
 void IssueSale_QueryScreen::openSearch(const SearchOpener& opener, std::function<void(const Commodity&)> chosen)
 {
     if (!opener) return;

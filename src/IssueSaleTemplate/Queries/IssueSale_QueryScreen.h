@@ -61,6 +61,9 @@ protected:
     // The day's orders changed since the store's stamp, merged into its cache (a reply with
     // orders also moves the stamp); merged runs after a taken reply, done after any outcome.
     void queryOrders(std::function<void()> merged, std::function<void()> done);
+    // The refresh rule over the module's notifications of these names ("broadcast_trade"):
+    // at once on each (and on coming back), or only on coming back.
+    void refreshOnModule(const QStringList& names, bool atOnce = true);
     // The search through opener; chosen runs while the screen lives.
     void openSearch(const SearchOpener& opener, std::function<void(const Commodity&)> chosen);
     // The commodity's record of the day, or none.
