@@ -110,6 +110,14 @@ protected:
     {
         return pumpUntil([&] { return servlet.count(QLatin1String(protocol)) >= n; });
     }
+    // The protocol's request count once it has reached expected (or the wait ran out) and a
+    // moment more has passed: a request that should not go out has had its chance.
+    int settledCount(const char* protocol, int expected)
+    {
+        pumpUntil([&] { return servlet.count(QLatin1String(protocol)) >= expected; }, 3000);
+        pumpFor(50);
+        return servlet.count(QLatin1String(protocol));
+    }
     // Leaves the screen for ms of the session's clock and comes back.
     void awayFor(qint64 ms)
     {
@@ -156,21 +164,17 @@ TEST_F(IssueSaleQueryScreensTest, RefreshByScreenAtOnceOrByFlag)
         IssueSaleProfile twin = profile;
         twin.module.classPrefix = QStringLiteral("OtherSale_");
         ModuleNotifications::post(twin.module, notification(c.notification));
-        settle();
-        pumpFor(50);
-        EXPECT_EQ(servlet.count(protocol), before + 1) << c.name << ": another module's post";
+        EXPECT_EQ(settledCount(c.protocol, before + 1), before + 1) << c.name << ": another module's post";
 
         ModuleNotifications::post(profile.module, notification(c.notification));
-        settle();
-        pumpFor(50);
-        EXPECT_EQ(servlet.count(protocol), before + 1 + (c.atOnce ? 1 : 0)) << c.name << ": the module's post";
+        const int afterPost = before + 1 + (c.atOnce ? 1 : 0);
+        EXPECT_EQ(settledCount(c.protocol, afterPost), afterPost) << c.name << ": the module's post";
         awayFor(1000);
-        EXPECT_EQ(servlet.count(protocol), before + 2 + (c.atOnce ? 1 : 0)) << c.name << ": the flag asks on coming back";
-        const int settled = servlet.count(protocol);
+        EXPECT_EQ(settledCount(c.protocol, afterPost + 1), afterPost + 1) << c.name << ": the flag asks on coming back";
         awayFor(20'900);
-        EXPECT_EQ(servlet.count(protocol), settled) << c.name << ": 20.9 s away";
+        EXPECT_EQ(settledCount(c.protocol, afterPost + 1), afterPost + 1) << c.name << ": 20.9 s away";
         awayFor(21'000);
-        EXPECT_EQ(servlet.count(protocol), settled + 1) << c.name << ": 21 s away";
+        EXPECT_EQ(settledCount(c.protocol, afterPost + 2), afterPost + 2) << c.name << ": 21 s away";
     }
 }
 

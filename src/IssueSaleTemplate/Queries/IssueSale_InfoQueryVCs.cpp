@@ -175,7 +175,8 @@ void IssueSale_QueryCommodityVC::sendRequet()
             refreshCommodityInfo();
         },
         [this] { hideActivityIndicatorView(); });
-    showActivityIndicatorView();
+    // Without a transport nothing goes out, and nothing would end the indicator.
+    if (transport()) showActivityIndicatorView();
 }
 
 void IssueSale_QueryCommodityVC::upDateCommodityInfo(const Commodity& row)
@@ -282,7 +283,8 @@ void IssueSale_FirmInfoVC::queryFirmInfo()
             if (reply->result) reloadFirmInfoWith(*reply->result);
         },
         [this] { hideActivityIndicatorView(); });
-    showActivityIndicatorView();
+    // Without a transport nothing goes out, and nothing would end the indicator.
+    if (transport()) showActivityIndicatorView();
 }
 
 void IssueSale_FirmInfoVC::reloadFirmInfoWith(const IssueSale_FirmInfoResponseResultVO& result)

@@ -236,7 +236,8 @@ void IssueSale_ListQueryVC::query()
         break;
     }
     }
-    showActivityIndicatorView();
+    // Without a transport nothing goes out, and nothing would end the indicator.
+    if (transport()) showActivityIndicatorView();
 }
 
 void IssueSale_ListQueryVC::moreTradeData()
