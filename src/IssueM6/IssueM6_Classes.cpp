@@ -3,6 +3,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_BillScreens.h"
+#include "IssueM6/IssueM6_QueryScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "platform/ui/Storyboard.h"
 
@@ -40,6 +41,7 @@ void IssueM6_Trade::registerScreens()
     registerIssueM6FeatureScreens();
     registerIssueM6CustodyScreens();
     registerIssueM6BillScreens();
+    registerIssueM6QueryScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueM6_Trade>());
 }
 

@@ -1,6 +1,7 @@
 #include "IssueM6/IssueM6_BillScreens.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM6/IssueM6_CustodyScreens.h"
+#include "IssueM6/IssueM6_QueryScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 
 #include "platform/ui/Gallery.h"
@@ -148,6 +149,16 @@ void registerIssueM6Gallery()
         page->querty->setText(QStringLiteral("150"));
         return page;
     });
+    addIssueM6Root<IssueM6_OrderCancelVC>("IssueM6_OrderCancelVC");
+    addIssueM6Root<IssueM6_HoldingQueryVC>("IssueM6_HoldingQueryVC");
+    addIssueM6Root<IssueM6_EnquiryViewController>("IssueM6_EnquiryViewController");
+    addIssueM6Root<IssueM6_OrderQueryVC>("IssueM6_OrderQueryVC");
+    addIssueM6Root<IssueM6_TradeQueryVC>("IssueM6_TradeQueryVC");
+    addIssueM6Root<IssueM6_HoldingDetailsQueryVC>("IssueM6_HoldingDetailsQueryVC");
+    addIssueM6Root<IssueM6_QueryCommodityVC>("IssueM6_QueryCommodityVC");
+    addIssueM6Root<IssueM6_FirmInfoVC>("IssueM6_FirmInfoVC");
+    addIssueM6Root<IssueM6_TradeSumTradeVC>("IssueM6_TradeSumTradeVC");
+    addIssueM6Root<IssueM6_SearchViewController>("IssueM6_SearchViewController");
     Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_OneOrderViewController"), [] {
                       issueM6DemoSession();
                       auto* window = new MainWindow;

@@ -4,6 +4,7 @@
 #include "FrameworkInterface/HandOffRecords.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "TradeKit/QuotationPush.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
@@ -53,18 +54,11 @@ void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     const auto s = memory->session();
-    if (!s->tradeManagerCommunicate) return;
     TradeVO trade;
     trade.tradeModeID = profile_.module.tradeModeID;
     trade.marketID = s->marketID;
     trade.commodityID = commodityID;
-    ViewController* quotation = s->tradeManagerCommunicate->gotoQuotation(trade);
-    if (!quotation) return;
-    quotation->setHidesBottomBarWhenPushed(true);
-    NavigationController* nav = navigationController();
-    if (!nav && parentViewController()) nav = parentViewController()->navigationController();
-    if (nav) nav->pushViewController(quotation, true);
-    else delete quotation;
+    pushQuotation(this, s->tradeManagerCommunicate, trade);
 }
 
 void QuoteTrade_BaseVC::viewDidLoad()

@@ -1,6 +1,6 @@
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
 #include "IssueM6/IssueM6_Classes.h"
+#include "IssueM6/IssueM6_QueryScreens.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
 #include "support/RecordingHost.h"
@@ -112,13 +112,16 @@ TEST_F(IssueM6EntryTest, KeysAndTabsOfTheSixContainers)
         QStringList titles;
         for (int i = 0; i < frame->pageCount(); ++i) titles.append(frame->titleLabel(i)->text());
         EXPECT_EQ(titles, c.titles) << frame->objectName().toStdString();
-        // Every page is made at load: the trading container's buy and sell pages are the
-        // order pages, the other pages are those of their own containers.
+        // Every page is made at load: the trading container's pages are the order pages, the
+        // cancel and holdings pages and the query menu; the other pages are those of their
+        // own containers.
         ASSERT_TRUE(frame->pageController(0)) << "made at load";
         if (qobject_cast<IssueM6_TradeMainViewController*>(frame)) {
             EXPECT_TRUE(qobject_cast<IssueM6_BuyOrderVC*>(frame->pageController(0)));
             EXPECT_TRUE(qobject_cast<IssueM6_SellOrderVC*>(frame->pageController(1)));
-            EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(frame->pageController(2)));
+            EXPECT_TRUE(qobject_cast<IssueM6_OrderCancelVC*>(frame->pageController(2)));
+            EXPECT_TRUE(qobject_cast<IssueM6_HoldingQueryVC*>(frame->pageController(3)));
+            EXPECT_TRUE(qobject_cast<IssueM6_EnquiryViewController*>(frame->pageController(4)));
         }
     }
 }

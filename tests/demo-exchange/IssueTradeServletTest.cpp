@@ -1,5 +1,7 @@
 // The demo exchange's issue trade servlet (trade mode "1"): what a client's session load,
-// poller, funds summary and web probe read from it.
+// poller, funds summary, web probe and query screens read from it: the day's orders after
+// a stamp, withdrawal of a resting order (funds released; a refusal naming a message-table
+// key), deals paged both ways, holding details narrowed to a commodity and trade sums.
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
@@ -23,6 +25,28 @@ protected:
         req.wellFormed = true;
         req.path = exchange.data().mode(QStringLiteral("1"))->servletPath;
         return demo::test::ReplyText{exchange.protocols().answer(req).text()};
+    }
+    // As the signed-in trader, with the fields given.
+    demo::test::ReplyText askTrader(const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("SI"), session);
+        return askIssue(protocol, std::move(fields));
+    }
+    // A buy or sell of the first commodity; its order number.
+    QString place(const char* side, double price, const char* quantity)
+    {
+        const auto reply = askTrader(QStringLiteral("order"), {{QStringLiteral("COI"), QStringLiteral("110001")},
+                                                               {QStringLiteral("BS"), QLatin1String(side)},
+                                                               {QStringLiteral("OP"), QString::number(price, 'f', 2)},
+                                                               {QStringLiteral("OQ"), QLatin1String(quantity)}});
+        EXPECT_EQ(reply.code(), 0) << reply.message().toStdString();
+        return reply.element(QStringLiteral("ON"));
+    }
+    // The first commodity's best ask now: a buy there fills.
+    double ask1()
+    {
+        return exchange.issueTrade().levels(exchange.issueTrade().commodities().first()).first().sellPrice;
     }
     demo::test::ReplyText askSignedIn(const QString& protocol)
     {
@@ -159,7 +183,8 @@ TEST_F(IssueTradeServletTest, ACrossingBuyFillsAndASellTakesFromTheHolding)
     EXPECT_NEAR(account.funds, funds - ask * 10, 1e-6);
     EXPECT_NEAR(account.frozen, 0, 1e-6) << "a filled buy freezes nothing";
     ASSERT_EQ(account.deals.size(), 1);
-    EXPECT_GT(account.deals.first().stamp, account.orders.first().stamp);
+    // The fill moved the order's stamp with the deal's, so an order query after the placement sees it filled.
+    EXPECT_EQ(account.orders.first().stamp, account.deals.first().stamp);
 
     // A sell far above the book rests and holds its quantity; the sellable quantity says so.
     ASSERT_EQ(askIssue(QStringLiteral("order"), issueOrder(session, "110001", "2", QStringLiteral("141.35"), "30")).code(), 0);
@@ -181,4 +206,78 @@ TEST_F(IssueTradeServletTest, ACrossingBuyFillsAndASellTakesFromTheHolding)
                                    {QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("BS"), QStringLiteral("1")},
                                    {QStringLiteral("P"), QStringLiteral("100.00")}});
     EXPECT_EQ(buyable.element(QStringLiteral("Q")).toLongLong(), qint64((account.funds - account.frozen) / 100.0));
+}
+
+TEST_F(IssueTradeServletTest, OrdersAfterTheStampAndAWithdrawalThatReleasesTheFunds)
+{
+    const auto before = askTrader(QStringLiteral("firm_info"));
+    const QString number = place("1", 116.00, "10");   // far below the book: it rests
+    auto orders = askTrader(QStringLiteral("my_order_query"), {{QStringLiteral("UT"), QStringLiteral("0")}});
+    ASSERT_EQ(orders.all(QStringLiteral("ON")), QStringList{number});
+    EXPECT_EQ(orders.all(QStringLiteral("OS")), QStringList{"1"});
+    EXPECT_EQ(orders.all(QStringLiteral("BAL")), QStringList{"10"});
+    const QString stamp = orders.element(QStringLiteral("UT"));
+    EXPECT_EQ(askTrader(QStringLiteral("firm_info")).element(QStringLiteral("OFF")), QStringLiteral("1160.00"));
+    EXPECT_TRUE(askTrader(QStringLiteral("my_order_query"), {{QStringLiteral("UT"), stamp}}).all(QStringLiteral("ON")).isEmpty())
+        << "nothing changed since";
+
+    ASSERT_EQ(askTrader(QStringLiteral("order_wd"), {{QStringLiteral("ON"), number}}).code(), 0);
+    orders = askTrader(QStringLiteral("my_order_query"), {{QStringLiteral("UT"), stamp}});
+    ASSERT_EQ(orders.all(QStringLiteral("ON")), QStringList{number}) << "the withdrawal moved its stamp";
+    EXPECT_EQ(orders.all(QStringLiteral("OS")), QStringList{"4"});
+    EXPECT_EQ(orders.all(QStringLiteral("BAL")), QStringList{"0"});
+    EXPECT_FALSE(orders.all(QStringLiteral("WDT")).first().isEmpty());
+    const auto after = askTrader(QStringLiteral("firm_info"));
+    EXPECT_EQ(after.element(QStringLiteral("OFF")), QStringLiteral("0.00"));
+    EXPECT_EQ(after.element(QStringLiteral("VF")), before.element(QStringLiteral("VF")));
+
+    // Again, an order that filled, one unknown: refused, the EON naming the message table's
+    // general failure ("-1", in tools/message-table/retcode_common.json).
+    const QString filled = place("1", ask1(), "1");
+    for (const QString& n : {number, filled, QStringLiteral("999")}) {
+        const auto refused = askTrader(QStringLiteral("order_wd"), {{QStringLiteral("ON"), n}});
+        EXPECT_LT(refused.code(), 0) << n.toStdString();
+        const QString eon = refused.element(QStringLiteral("EON"));
+        const QString key = eon.section(QLatin1Char(','), 0, 0).section(QLatin1Char(':'), -1);
+        EXPECT_EQ(key, QStringLiteral("-1")) << eon.toStdString();
+        EXPECT_TRUE(eon.endsWith(QLatin1Char(',') + n)) << eon.toStdString();
+    }
+}
+
+TEST_F(IssueTradeServletTest, DealsPageForwardFromNoneAndBackFromTheOldest)
+{
+    QStringList made;
+    for (int i = 0; i < 3; ++i) place("1", ask1(), "1");
+    for (const auto& d : exchange.issueTrade().account(QStringLiteral("demo001")).deals) made.append(QString::number(d.number));
+    ASSERT_EQ(made.size(), 3);
+
+    auto page = askTrader(QStringLiteral("trade_query"), {{QStringLiteral("LTI"), QString()}, {QStringLiteral("RECCNT"), QStringLiteral("2")}});
+    EXPECT_EQ(page.all(QStringLiteral("TN")), (QStringList{made.at(1), made.at(0)})) << "the day's first, newest first";
+    EXPECT_EQ(page.element(QStringLiteral("REW")), QStringLiteral("1"));
+    page = askTrader(QStringLiteral("trade_query"), {{QStringLiteral("LTI"), made.at(1)}, {QStringLiteral("RECCNT"), QStringLiteral("20")}});
+    EXPECT_EQ(page.all(QStringLiteral("TN")), QStringList{made.at(2)});
+    page = askTrader(QStringLiteral("trade_query"), {{QStringLiteral("LTI"), made.at(2)}, {QStringLiteral("RECCNT"), QStringLiteral("-20")}});
+    EXPECT_EQ(page.all(QStringLiteral("TN")), (QStringList{made.at(1), made.at(0)}));
+    EXPECT_EQ(page.element(QStringLiteral("REW")), QStringLiteral("0"));
+    page = askTrader(QStringLiteral("trade_query"), {{QStringLiteral("LTI"), made.at(0)}, {QStringLiteral("RECCNT"), QStringLiteral("-20")}});
+    EXPECT_TRUE(page.all(QStringLiteral("TN")).isEmpty()) << "nothing older";
+    EXPECT_EQ(page.all(QStringLiteral("TY")), QStringList{});
+}
+
+TEST_F(IssueTradeServletTest, HoldingDetailsNarrowToACommodityAndSumsFollowTheDeals)
+{
+    EXPECT_EQ(askTrader(QStringLiteral("holddetail_query"), {{QStringLiteral("COMMODITY_ID"), QString()}}).all(QStringLiteral("COI")),
+              QStringList{"110001"}) << "the sold-out one is left out";
+    EXPECT_TRUE(askTrader(QStringLiteral("holddetail_query"), {{QStringLiteral("COMMODITY_ID"), QStringLiteral("110002")}})
+                    .all(QStringLiteral("COI"))
+                    .isEmpty());
+    EXPECT_TRUE(askTrader(QStringLiteral("trade_sum_query")).all(QStringLiteral("COI")).isEmpty()) << "no deal yet";
+    place("1", ask1(), "4");
+    const auto sums = askTrader(QStringLiteral("trade_sum_query"));
+    EXPECT_EQ(sums.all(QStringLiteral("COI")), QStringList{"110001"});
+    EXPECT_EQ(sums.all(QStringLiteral("BQ")), QStringList{"4"});
+    EXPECT_EQ(sums.all(QStringLiteral("SQ")), QStringList{"0"});
+    EXPECT_EQ(askTrader(QStringLiteral("holddetail_query"), {{QStringLiteral("COMMODITY_ID"), QStringLiteral("110001")}}).all(QStringLiteral("OQ")),
+              QStringList{"104"});
+    EXPECT_NE(askTrader(QStringLiteral("firm_info")).element(QStringLiteral("TPMB")), QStringLiteral("0.00"));
 }

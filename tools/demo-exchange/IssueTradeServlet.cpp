@@ -44,6 +44,11 @@ void IssueTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("commodity_data_query"), [this](const XmlRequest& r) { return quote(r); });
     registry.add(path, QStringLiteral("query_buyorsell_quantity"), [this](const XmlRequest& r) { return orderQuantity(r); });
     registry.add(path, QStringLiteral("order"), [this](const XmlRequest& r) { return order(r); });
+    registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orderQuery(r); });
+    registry.add(path, QStringLiteral("order_wd"), [this](const XmlRequest& r) { return withdrawOrder(r); });
+    registry.add(path, QStringLiteral("trade_query"), [this](const XmlRequest& r) { return dealQuery(r); });
+    registry.add(path, QStringLiteral("holddetail_query"), [this](const XmlRequest& r) { return holdingDetail(r); });
+    registry.add(path, QStringLiteral("trade_sum_query"), [this](const XmlRequest& r) { return tradeSum(r); });
 }
 
 QString IssueTradeServlet::tradeDay() const
@@ -124,14 +129,20 @@ XmlReply IssueTradeServlet::firmInfo(const XmlRequest& req) const
         QMutexLocker lock(&mutex_);
         a = accountLocked(req.value(QStringLiteral("U")));
     }
+    double bought = 0, sold = 0, held = 0;
+    for (const IssueDeal& d : a.deals) (d.side == QLatin1String("1") ? bought : sold) += d.price * double(d.quantity);
+    for (const IssueHolding& h : a.holdings) held += h.cost;
+    const auto money = [](double v) { return QString::number(v, 'f', 2); };
     reply.result(QStringLiteral("IF"), QStringLiteral("500000.00"))
         .result(QStringLiteral("EF"), QStringLiteral("0.00"))
-        .result(QStringLiteral("VF"), QString::number(a.funds - a.frozen, 'f', 2))
-        .result(QStringLiteral("OFF"), QString::number(a.frozen, 'f', 2))
+        .result(QStringLiteral("VF"), money(a.funds - a.frozen))
+        .result(QStringLiteral("OFF"), money(a.frozen))
         .result(QStringLiteral("DFPM"), QStringLiteral("0.00"))
         .result(QStringLiteral("PFF"), QStringLiteral("0.00"))
+        .result(QStringLiteral("TPMS"), money(sold))
+        .result(QStringLiteral("TPMB"), money(bought))
         .result(QStringLiteral("TF"), QStringLiteral("0.00"))
-        .result(QStringLiteral("HF"), QStringLiteral("12850.00"));
+        .result(QStringLiteral("HF"), money(held));
     return reply;
 }
 
@@ -251,7 +262,7 @@ XmlReply IssueTradeServlet::quote(const XmlRequest& req)
     // The book moved: resting orders it crosses fill now.
     for (IssueAccount& a : accounts_)
         for (IssueOrder& o : a.orders)
-            if (o.commodityID == c->id && o.filled < o.quantity) matchLocked(a, o, book);
+            if (o.commodityID == c->id && o.filled < o.quantity && !o.withdrawn) matchLocked(a, o, book);
     QString levelsMarkup;
     for (const IssueLevel& l : book)
         levelsMarkup += QStringLiteral("<BS><BQ>%1</BQ><BP>%2</BP><SQ>%3</SQ><SP>%4</SP></BS>")
@@ -352,6 +363,7 @@ void IssueTradeServlet::fillLocked(IssueAccount& account, IssueOrder& order, qin
 {
     IssueHolding& h = account.holdings[order.commodityID];
     const double amount = price * double(quantity);
+    double income = 0;
     if (order.side == QLatin1String("1")) {
         // The order froze its own price; the deal pays the book's.
         account.frozen -= order.price * double(quantity);
@@ -360,6 +372,7 @@ void IssueTradeServlet::fillLocked(IssueAccount& account, IssueOrder& order, qin
         h.cost += amount;
     } else {
         const double average = h.quantity > 0 ? h.cost / double(h.quantity) : 0.0;
+        income = amount - average * double(quantity);
         h.frozen -= quantity;
         h.cost -= average * double(quantity);
         h.quantity -= quantity;
@@ -376,6 +389,8 @@ void IssueTradeServlet::fillLocked(IssueAccount& account, IssueOrder& order, qin
     d.quantity = quantity;
     d.time = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     d.stamp = ++stamp_;
+    d.income = income;
+    order.stamp = d.stamp;
     account.deals.append(d);
 }
 

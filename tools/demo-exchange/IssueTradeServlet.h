@@ -13,6 +13,10 @@
 // holding and takes the funds, a sell takes from the holding and adds to the funds; orders
 // and deals carry a number, a time and the book's stamp.
 //
+// Queries (IssueTradeQueries.cpp): the day's orders after a stamp, withdrawal of a resting
+// order, deals paged by LTI and RECCNT, holding details and per-commodity trade sums; the
+// firm's funds follow every order, fill and withdrawal.
+//
 // The trade day moves only when told: "demo_next_trade_day", posted to this servlet
 // without a session, advances it to the next weekday.
 #include <QDate>
@@ -51,7 +55,16 @@ struct IssueOrder {
     qint64 quantity = 0;
     qint64 filled = 0;
     QString time;
-    qint64 stamp = 0;
+    qint64 stamp = 0;   // moves with every change: placed, filled, withdrawn
+    bool withdrawn = false;
+    QString withdrawTime;
+    // 1 resting, 2 part filled, 3 filled, 4 withdrawn, 5 withdrawn after a part fill.
+    int state() const
+    {
+        if (withdrawn) return filled > 0 ? 5 : 4;
+        if (filled >= quantity) return 3;
+        return filled > 0 ? 2 : 1;
+    }
 };
 struct IssueDeal {
     qint64 number = 0;
@@ -60,6 +73,7 @@ struct IssueDeal {
     double price = 0;
     qint64 quantity = 0;
     qint64 stamp = 0;
+    double income = 0;   // a sell's amount over the cost of what it sold
 };
 struct IssueAccount {
     double funds = 500000.00;
@@ -97,6 +111,16 @@ public:
     XmlReply quote(const XmlRequest& req);
     XmlReply orderQuantity(const XmlRequest& req) const;
     XmlReply order(const XmlRequest& req);
+    // The day's orders changed after the client's stamp UT, and the stamp now.
+    XmlReply orderQuery(const XmlRequest& req) const;
+    // Withdraws a resting order and releases what it froze; a refusal's EON names a
+    // return-code message table key ("ORDER_WD:<code>,<order>").
+    XmlReply withdrawOrder(const XmlRequest& req);
+    // Deals paged around LTI: RECCNT newer ones (oldest first from none) or, negative, older.
+    XmlReply dealQuery(const XmlRequest& req) const;
+    // One row per commodity held, narrowed to COMMODITY_ID when given.
+    XmlReply holdingDetail(const XmlRequest& req) const;
+    XmlReply tradeSum(const XmlRequest& req) const;
 
     // The book of a commodity now: the moving price and its levels (best first).
     double lastPrice(const IssueCommodity& c) const;

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/HandOffTypes.h"
+#include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
@@ -27,38 +28,6 @@
 namespace qorv {
 
 using namespace IssueSaleColours;
-
-namespace {
-
-// A full-window overlay that runs onTap once when touched.
-class IssueGuideOverlay : public QWidget {
-public:
-    IssueGuideOverlay(const QString& text, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent), onTap_(std::move(onTap))
-    {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
-        auto* label = new Label(text, this);
-        label->setTextColor(Qt::white);
-        label->setAlignment(Qt::AlignHCenter);
-        label->setNumberOfLines(0);
-        label_ = label;
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        if (auto tap = std::move(onTap_)) tap();
-    }
-    void resizeEvent(QResizeEvent*) override { View::setFrame(label_, QRectF(20, height() / 3.0, width() - 40, 80)); }
-
-private:
-    std::function<void()> onTap_;
-    QWidget* label_;
-};
-
-} // namespace
 
 IssueSale_OrderPage::IssueSale_OrderPage(IssueSaleProfile profile, IssueSaleSide side, QWidget* parent)
     : IssueSale_BaseViewController(std::move(profile), parent), side_(IssueSaleSideTable::of(side)),
@@ -217,7 +186,7 @@ void IssueSale_OrderPage::showGuide(int step)
     QWidget* root = window();
     if (!root || guide_) return;
     QPointer<IssueSale_OrderPage> self(this);
-    auto* overlay = new IssueGuideOverlay(text(step == 1 ? QStringLiteral("guideSetPrice") : QStringLiteral("guideTrade")),
+    auto* overlay = new IssueSale_GuideOverlay(text(step == 1 ? QStringLiteral("guideSetPrice") : QStringLiteral("guideTrade")),
                                           [self, step] {
                                               if (!self || !self->guide_) return;
                                               self->guide_->hide();
@@ -227,9 +196,6 @@ void IssueSale_OrderPage::showGuide(int step)
                                               else IssueSale_NSUserDefaultsTools(self->issueProfile()).setIsGuidePageTappedTrade(true);
                                           },
                                           root);
-    overlay->setGeometry(root->rect());
-    overlay->show();
-    overlay->raise();
     guide_ = overlay;
 }
 

@@ -1,8 +1,6 @@
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
 
-#include "FrameworkInterface/FrameworkProtocols.h"
-#include "platform/ui/NavigationController.h"
-#include "FrameworkInterface/HandOffTypes.h"
+#include "TradeKit/QuotationPush.h"
 
 namespace qorv {
 
@@ -31,16 +29,11 @@ M6Trade_QueryScreen::M6Trade_QueryScreen(M6TradeProfile profile, QWidget* parent
 void M6Trade_QueryScreen::goToQuotation(const QString& commodityID)
 {
     const auto s = memory()->session();
-    if (!s->tradeManagerCommunicate) return;
     TradeVO trade;
     trade.tradeModeID = profile().module.tradeModeID;
     trade.marketID = s->marketID;
     trade.commodityID = commodityID;
-    ViewController* quotation = s->tradeManagerCommunicate->gotoQuotation(trade);
-    if (!quotation) return;
-    quotation->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController()) nav->pushViewController(quotation, true);
-    else quotation->deleteLater();
+    pushQuotation(this, s->tradeManagerCommunicate, trade);
 }
 
 } // namespace qorv

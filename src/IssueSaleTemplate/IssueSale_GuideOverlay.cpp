@@ -1,0 +1,36 @@
+#include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <QMouseEvent>
+
+namespace qorv {
+
+IssueSale_GuideOverlay::IssueSale_GuideOverlay(const QString& text, std::function<void()> onTap, QWidget* window)
+    : QWidget(window), onTap_(std::move(onTap))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
+    auto* label = new Label(text, this);
+    label->setTextColor(Qt::white);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setNumberOfLines(0);
+    label_ = label;
+    if (window) setGeometry(window->rect());
+    show();
+    raise();
+}
+
+void IssueSale_GuideOverlay::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (auto tap = std::move(onTap_)) tap();
+}
+
+void IssueSale_GuideOverlay::resizeEvent(QResizeEvent*)
+{
+    View::setFrame(label_, QRectF(20, height() / 3.0, width() - 40, 80));
+}
+
+} // namespace qorv

@@ -1,0 +1,174 @@
+#include "IssueSaleTemplate/Queries/IssueSale_HoldingQueryVC.h"
+
+#include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
+#include "IssueSaleTemplate/IssueSale_Threads.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/MainQueue.h"
+
+
+namespace qorv {
+
+namespace {
+
+const QStringList& holdingCardOutlets()
+{
+    static const QStringList outlets{
+        QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),    QStringLiteral("sellHoldingLab"),
+        QStringLiteral("sellVHoldingLab"),       QStringLiteral("buyAverageLab"),     QStringLiteral("mvLab"),
+        QStringLiteral("labnewPriceFund"),       QStringLiteral("labnewPricelLP"),    QStringLiteral("BailProportion"),
+        QStringLiteral("sellHoldingQuerty"),     QStringLiteral("limitQuerty"),       QStringLiteral("settlementQuerty")};
+    return outlets;
+}
+
+} // namespace
+
+IssueSale_HoldingQueryVC::IssueSale_HoldingQueryVC(IssueSaleProfile profile, Spec spec, QWidget* parent)
+    : IssueSale_QueryScreen(std::move(profile), SuccessRule::NotNegative, parent),
+      spec_(std::move(spec)),
+      allNumberValue_(new Label(this)),
+      allNumberLab_(new Label(this)),
+      allNumberPricel_(new Label(this))
+{
+    for (Label* l : {allNumberValue_, allNumberLab_, allNumberPricel_}) l->hide();
+}
+
+void IssueSale_HoldingQueryVC::viewDidLoad()
+{
+    IssueSale_QueryScreen::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("holdingQueryTitle")));
+    addList(this);
+    query();
+    refreshOnModule(spec_.notifications);
+    // A commodity renamed by the commodity query shows here at once.
+    ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("Commodity_Change"), this,
+                                 [this](const Notification&) {
+                                     MainQueue::post(this, [this] {
+                                         counterAllnumber();
+                                         tableView()->reloadData();
+                                     });
+                                 });
+}
+
+void IssueSale_HoldingQueryVC::viewWillAppear(bool animated)
+{
+    IssueSale_QueryScreen::viewWillAppear(animated);
+    if (IssueSale_NSUserDefaultsTools(issueProfile()).isGuidePageTapped() || guide_) return;
+    QWidget* host = window();
+    if (!host || host == this) return;
+    const QPointer<IssueSale_HoldingQueryVC> page(this);
+    guide_ = new IssueSale_GuideOverlay(text(QStringLiteral("holdingGuideText")), [page] {
+        if (page) page->cancelGuidePage();
+    }, host);
+    guide_->setObjectName(issueProfile().module.className(spec_.guideName));
+}
+
+void IssueSale_HoldingQueryVC::cancelGuidePage()
+{
+    if (guide_) {
+        guide_->hide();
+        guide_->deleteLater();
+        guide_ = nullptr;
+    }
+    IssueSale_NSUserDefaultsTools(issueProfile()).setIsGuidePageTapped(true);
+}
+
+void IssueSale_HoldingQueryVC::query()
+{
+    showActivityIndicatorView();
+    const QPointer<IssueSale_HoldingQueryVC> page(this);
+    IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(
+        issueProfile(), [page](const IssueSale_MemoryData::HoldingRows& rows) {
+            if (page) page->holdingsArrived(rows);
+        });
+}
+
+void IssueSale_HoldingQueryVC::holdingsArrived(const IssueSale_MemoryData::HoldingRows& rows)
+{
+    dataArray_ = rows;
+    // The summary row copies the totals when it is made: they come first.
+    counterAllnumber();
+    tableView()->reloadData();
+    finish(dataArray_.size());
+}
+
+void IssueSale_HoldingQueryVC::counterAllnumber()
+{
+    const auto totals = IssueSaleQueryCells::holdingTotals(dataArray_, format());
+    // With no holdings the market value keeps its last text.
+    if (totals.any) allNumberValue_->setText(totals.value);
+    allNumberLab_->setText(totals.profit);
+    allNumberPricel_->setText(totals.ratio);
+    allNumberLab_->setTextColor(totals.colour);
+    allNumberPricel_->setTextColor(totals.colour);
+}
+
+int IssueSale_HoldingQueryVC::numberOfSectionsInTableView(TableView*)
+{
+    return dataArray_.isEmpty() ? 0 : static_cast<int>(dataArray_.size()) + 1;
+}
+
+QWidget* IssueSale_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const Bundle bundle = issueProfile().module.bundle();
+    if (indexPath.section == 0) {
+        const QString identifier = issueProfile().module.className(QStringLiteral("HoldingAlwaysCell"));
+        auto* cell = qobject_cast<IssueSale_QueryCell*>(table->dequeueReusableCell(identifier));
+        if (!cell)
+            cell = new IssueSale_QueryCell(bundle, identifier, {QStringLiteral("allNumberValue"), QStringLiteral("allNumberSummary")}, {});
+        Label* value = cell->label(QStringLiteral("allNumberValue"));
+        value->setText(allNumberValue_->text());
+        value->setTextColor(allNumberValue_->textColor());
+        Label* summary = cell->label(QStringLiteral("allNumberSummary"));
+        summary->setText(QStringLiteral("%1   %2").arg(allNumberLab_->text(), allNumberPricel_->text()));
+        summary->setTextColor(allNumberPricel_->textColor());
+        return cell;
+    }
+    const QString identifier = issueProfile().module.className(QStringLiteral("HoldingQueryVCCell"));
+    auto* cell = qobject_cast<IssueSale_QueryCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new IssueSale_QueryCell(bundle, identifier, holdingCardOutlets(),
+                                       {QStringLiteral("appleBtn"), QStringLiteral("sellbtn")});
+        cell->setStyleSheet(QStringLiteral("qorv--IssueSale_QueryCell { border: 1px solid rgb(203, 204, 204); }"));
+        connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString& key, int tag) {
+            if (key == QLatin1String("sellbtn")) btnClickHandle(tag);
+            else goQuotation(tag);
+        });
+    }
+    const int row = indexPath.section - 1;
+    cell->setTag(row);
+    const auto& holding = *dataArray_.at(row);
+    cell->apply(IssueSaleQueryCells::holding(holding, format(), IssueSaleQueryCells::namesOf(*memory())));
+    const auto record = storeCommodity(holding.commodityID);
+    const bool hide = spec_.hidesButtons && spec_.hidesButtons(record.get());
+    cell->button(QStringLiteral("appleBtn"))->setVisible(!hide);
+    cell->button(QStringLiteral("sellbtn"))->setVisible(!hide);
+    return cell;
+}
+
+void IssueSale_HoldingQueryVC::btnClickHandle(int row)
+{
+    if (row < 0 || row >= dataArray_.size()) return;
+    const auto& holding = *dataArray_.at(row);
+    if (!storeCommodity(holding.commodityID)) return;
+    const QString free = format().getFormatResult(IssueSaleQueryCells::sellableQuantity(holding), 12);
+    QVariantMap info{{QStringLiteral("CommodityID"), holding.commodityID},
+                     {QStringLiteral("sell"), spec_.sellKey},
+                     {QStringLiteral("sellVHolding"), free}};
+    ModuleNotifications::post(issueProfile().module, issueProfile().changeChildNotification, {}, info);
+}
+
+void IssueSale_HoldingQueryVC::goQuotation(int row)
+{
+    if (row < 0 || row >= dataArray_.size()) return;
+    const QString id = dataArray_.at(row)->commodityID;
+    if (storeCommodity(id)) goToQuotation(id);
+}
+
+void IssueSale_HoldingQueryVC::qiehuanjiaoyiri()
+{
+    ModuleNotifications::post(issueProfile().module, issueProfile().tradeDayChangedNotification());
+}
+
+} // namespace qorv

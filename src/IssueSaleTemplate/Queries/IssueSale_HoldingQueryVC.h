@@ -1,0 +1,73 @@
+#pragma once
+// The holdings page of the trading container: a summary row with the totals of the
+// trader's holdings (market value, profit and loss and its ratio to the cost) over one
+// card per holding. A card opens its commodity's quotation, or asks the container for its
+// sell page with the commodity and its sellable quantity (the module's change-child
+// notification). With no holdings the list has no rows at all and the no-data view shows.
+// Until the trader has tapped it away once, a guide lies over the window on every
+// appearance.
+#include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
+#include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+class Label;
+
+class IssueSale_HoldingQueryVC : public IssueSale_QueryScreen, public TableViewDataSource {
+    Q_OBJECT
+public:
+    struct Spec {
+        // Whether a card shows no buttons for the commodity's record (none: the day does
+        // not list it).
+        std::function<bool(const IssueSale_CommodityQueryInfo* record)> hidesButtons = [](const IssueSale_CommodityQueryInfo* r) {
+            return r && r->statusValue() == 1;
+        };
+        // The key the change-child request carries for the sell page.
+        qint64 sellKey = 1;
+        QStringList notifications{QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_order_status")};
+        QString guideName = QStringLiteral("FirstLoadView");
+    };
+
+    IssueSale_HoldingQueryVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
+
+    const IssueSale_MemoryData::HoldingRows& dataArray() const { return dataArray_; }
+    void query() override;
+    void queryHoldingCommodityData() { query(); }
+    // The sell button of card row (0 the first holding).
+    void btnClickHandle(int row);
+    void goQuotation(int row);
+    // Announces a trade-day change, as the system-time poller would.
+    void qiehuanjiaoyiri();
+    void cancelGuidePage();
+    // The summary as last computed.
+    Label* allNumberValue() const { return allNumberValue_; }
+    Label* allNumberLab() const { return allNumberLab_; }
+    Label* allNumberPricel() const { return allNumberPricel_; }
+    QWidget* guideView() const { return guide_; }
+    void counterAllnumber();
+
+    int numberOfSectionsInTableView(TableView*) override;
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath& indexPath) override { return indexPath.section == 0 ? 72 : 180; }
+    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void holdingsArrived(const IssueSale_MemoryData::HoldingRows& rows);
+
+    const Spec spec_;
+    IssueSale_MemoryData::HoldingRows dataArray_;
+    // Outlets of the summary (not shown themselves: the summary row copies them).
+    Label* allNumberValue_;
+    Label* allNumberLab_;
+    Label* allNumberPricel_;
+    QPointer<QWidget> guide_;
+};
+
+} // namespace qorv

@@ -1,0 +1,344 @@
+#include "IssueSaleTemplate/Queries/IssueSale_ListQueryVC.h"
+
+#include "TradeKit/CacheMerge.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+
+int issueSaleScreenWidth(const QWidget* w)
+{
+    return w->window() && w->window() != w ? w->window()->width() : 390;
+}
+
+ListCard::Layout issueSaleDealLayout(bool longCard)
+{
+    using F = ListCard::Field;
+    ListCard::Layout layout;
+    layout.nameKey = QStringLiteral("titleCommodityName");
+    layout.idKey = QStringLiteral("commodityID");
+    layout.fields = {
+        F{QStringLiteral("transferPrice"), QStringLiteral("cell_tradePrice")},
+        F{QStringLiteral("price"), QStringLiteral("cell_price")},
+        F{QStringLiteral("quantity"), QStringLiteral("cell_quantity")},
+        F{QStringLiteral("comm"), QStringLiteral("cell_comm")},
+        F{QStringLiteral("sellIncomeFund"), QStringLiteral("cell_sellIncomeFund"), QString(), true},
+        F{QStringLiteral("tradeTime"), QStringLiteral("cell_tradeTime")},
+    };
+    if (longCard)
+        layout.fields.append({F{QStringLiteral("sellIncomeAddFund"), QStringLiteral("cell_sellIncomeAddFund")},
+                              F{QStringLiteral("addHandFund"), QStringLiteral("cell_addHandFund")},
+                              F{QStringLiteral("storageFund"), QStringLiteral("cell_storageFund")},
+                              F{QStringLiteral("insuranceFund"), QStringLiteral("cell_insuranceFund")},
+                              F{QStringLiteral("collocationFund"), QStringLiteral("cell_collocationFund")},
+                              F{QStringLiteral("orderNO"), QStringLiteral("cell_orderNO"), QString(), false, true},
+                              F{QStringLiteral("tradeNO"), QStringLiteral("cell_tradeNO"), QString(), false, true}});
+    return layout;
+}
+
+} // namespace
+
+IssueSale_ListQueryVC::Member IssueSale_ListQueryVC::orderMember()
+{
+    Member m;
+    m.kind = Kind::Orders;
+    m.titleKey = QStringLiteral("orderQueryTitle");
+    m.notifications = {QStringLiteral("broadcast_order_status"), QStringLiteral("broadcast_trade"),
+                       QStringLiteral("broadcast_change_tradeday")};
+    m.cellRole = QStringLiteral("OrderQueryVCCell");
+    return m;
+}
+
+IssueSale_ListQueryVC::Member IssueSale_ListQueryVC::dealMember()
+{
+    Member m;
+    m.kind = Kind::Deals;
+    m.titleKey = QStringLiteral("tradeQueryTitle");
+    m.notifications = {QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_change_tradeday")};
+    m.cellRole = QStringLiteral("TradeQueryVCInfoCell");
+    return m;
+}
+
+IssueSale_ListQueryVC::Member IssueSale_ListQueryVC::holdingDetailsMember()
+{
+    Member m;
+    m.kind = Kind::HoldingDetails;
+    m.titleKey = QStringLiteral("holdingDetailsQueryTitle");
+    m.notifications = {QStringLiteral("broadcast_trade")};
+    m.cellRole = QStringLiteral("HoldingDetailsQueryVCCell");
+    return m;
+}
+
+IssueSale_ListQueryVC::IssueSale_ListQueryVC(IssueSaleProfile profile, Member member, SearchOpener search, QWidget* parent)
+    : IssueSale_QueryScreen(std::move(profile), member.success, parent), member_(std::move(member)), search_(std::move(search))
+{
+}
+
+IssueSale_ListQueryVC::~IssueSale_ListQueryVC()
+{
+    if (tableView()) tableView()->setDataSource(nullptr);
+}
+
+qsizetype IssueSale_ListQueryVC::rowCount() const
+{
+    switch (member_.kind) {
+    case Kind::Orders: return orders_.size();
+    case Kind::Deals: return deals_.size();
+    case Kind::HoldingDetails: return details_.size();
+    }
+    return 0;
+}
+
+SelectItems IssueSale_ListQueryVC::filterItems() const
+{
+    const IssueSale_SelectItemsUtil util(issueProfile());
+    return util.addAllItemWithSelctItems(util.getBSFlagSelectItems());
+}
+
+void IssueSale_ListQueryVC::viewDidLoad()
+{
+    IssueSale_QueryScreen::viewDidLoad();
+    setLogoTitle(text(member_.titleKey));
+    addList(this);
+    const Bundle bundle = issueProfile().module.bundle();
+    if (member_.kind == Kind::Deals) {
+        ExpandableCardList::Spec spec;
+        spec.shortIdentifier = issueProfile().module.className(member_.cellRole);
+        spec.longIdentifier = spec.shortIdentifier + QStringLiteral("Long");
+        spec.shortHeight = 103;
+        spec.longHeight = 260;
+        spec.makeCard = [bundle, spec](bool longCard) {
+            return new IssueSale_QueryCard(bundle, longCard ? spec.longIdentifier : spec.shortIdentifier,
+                                           issueSaleDealLayout(longCard), longCard, false);
+        };
+        cards_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
+        tableView()->setRefreshFooter([this] { moreTradeData(); });
+    }
+
+    if (member_.kind == Kind::HoldingDetails) {
+        auto* searchButton = new Button;
+        searchButton->setObjectName(QStringLiteral("searchButton"));
+        searchButton->setImage(bundle.image(QStringLiteral("search_button.png")));
+        if (searchButton->image().isNull()) searchButton->setTitle(text(QStringLiteral("searchTitle")));
+        searchButton->setTitleColor(Qt::white);
+        searchButton->setFixedSize(30, 30);
+        connect(searchButton, &QAbstractButton::clicked, this, [this] { searchBtnClick(); });
+        navigationItem()->setRightBarButtonItem(BarButtonItem::custom(searchButton, navigationItem()));
+    } else if (!member_.offersSideFilter || member_.offersSideFilter(*memory())) {
+        const SelectItems items = filterItems();
+        current_ = items.value(0);
+        popup_ = new FilterPopup(QRect(issueSaleScreenWidth(this) - 85, 64, 80, 300), items, bundle, this);
+        popup_->hide();
+        popup_->delegate = this;
+        popup_->listView()->setScrollEnabled(false);
+        filterButton_ = new Button;
+        filterButton_->setObjectName(QStringLiteral("filterButton"));
+        filterButton_->setImage(bundle.image(QStringLiteral("funnel.png")));
+        QFont font;
+        font.setPixelSize(12);
+        filterButton_->setTitleFont(font);
+        filterButton_->setTitleColor(Qt::white);
+        filterButton_->setFixedSize(50, 30);
+        connect(filterButton_, &QAbstractButton::clicked, this, [this] { favoriteBtnItem(); });
+        setButtonTitle();
+        navigationItem()->setRightBarButtonItem(BarButtonItem::custom(filterButton_, navigationItem()));
+    } else {
+        current_ = filterItems().value(0);
+    }
+
+    query();
+    refreshOnModule(member_.notifications);
+}
+
+void IssueSale_ListQueryVC::viewWillAppear(bool animated)
+{
+    IssueSale_QueryScreen::viewWillAppear(animated);
+    if (popup_) popup_->hide();
+}
+
+void IssueSale_ListQueryVC::setButtonTitle()
+{
+    if (!filterButton_) return;
+    QString title = current_.displayText;
+    title.remove(QLatin1Char(' '));
+    filterButton_->setTitle(title);
+}
+
+void IssueSale_ListQueryVC::favoriteBtnItem()
+{
+    if (!popup_) return;
+    // The popup lies over the window the screen is in by now.
+    if (window() != this && popup_->parentWidget() != window()) popup_->attachTo(this);
+    popup_->toggle();
+}
+
+void IssueSale_ListQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath)
+{
+    if (popup_) popup_->hide();
+    const SelectItems items = filterItems();
+    if (indexPath.row < 0 || indexPath.row >= items.size()) return;
+    current_ = items.at(indexPath.row);
+    setButtonTitle();
+    filterdata();
+    finish(rowCount());
+}
+
+void IssueSale_ListQueryVC::filterdata()
+{
+    if (member_.kind == Kind::Orders) {
+        orders_ = IssueSaleQueryRows::bySide(stationOrders_, current_.key);
+        tableView()->reloadData();
+    } else if (member_.kind == Kind::Deals) {
+        deals_ = IssueSaleQueryRows::bySide(stationDeals_, current_.key);
+        const auto keys = IssueSaleQueryCells::cardKeys(issueSaleDealLayout(true));
+        const auto names = IssueSaleQueryCells::namesOf(*memory());
+        const IssueSale_FormatColItemInfoTool fmt = format();
+        cards_->setRows(IssueSaleQueryCells::cardRows<IssueSale_TradeInfo>(
+            deals_, keys, [fmt, names](const IssueSale_TradeInfo& d) { return IssueSaleQueryCells::tradeInfo(d, fmt, names); }));
+    }
+}
+
+void IssueSale_ListQueryVC::query()
+{
+    switch (member_.kind) {
+    case Kind::Orders: {
+        queryOrders(
+            [this] {
+                stationOrders_ = IssueSaleQueryRows::orders(*memory()->snapshot(IssueSale_MemoryData::kOrderArray), member_.orderFilter);
+                filterdata();
+            },
+            [this] { finish(rowCount()); });
+        break;
+    }
+    case Kind::Deals: sendDealPage(getFirstTradeID(), member_.pageSize); break;
+    case Kind::HoldingDetails: {
+        auto request = sessionRequest<IssueSale_HoldingDetailsQueryRequestVO>(QStringLiteral("HoldingDetailsQueryRequestVO"));
+        // The commodity field's choice; the search narrows the rows on this side.
+        request->commodityID = QStringLiteral("");
+        send<IssueSale_HoldingDetailsQueryResponseVO>(
+            request,
+            [this](const std::shared_ptr<IssueSale_HoldingDetailsQueryResponseVO>& reply) {
+                details_.clear();
+                if (reply->resultList)
+                    for (const auto& row : reply->resultList->holdingDetailsArray)
+                        if (!searched_ || row->commodityID == searched_->commodityID) details_.append(row);
+                std::stable_sort(details_.begin(), details_.end(), [](const auto& a, const auto& b) {
+                    return CacheMerge::identifyingNumber(a->holdID) > CacheMerge::identifyingNumber(b->holdID);
+                });
+                tableView()->reloadData();
+            },
+            [this] { finish(rowCount()); });
+        break;
+    }
+    }
+    // Without a transport nothing goes out, and nothing would end the indicator.
+    if (transport()) showActivityIndicatorView();
+}
+
+void IssueSale_ListQueryVC::moreTradeData()
+{
+    if (member_.kind != Kind::Deals) return;
+    sendDealPage(getLastTradeID(), -member_.pageSize);
+}
+
+void IssueSale_ListQueryVC::sendDealPage(const QString& number, int count)
+{
+    auto request = sessionRequest<IssueSale_TradeQueryRequestVO>(QStringLiteral("TradeQueryRequestVO"));
+    request->setStringValue(member_.pageNumberElement, number.isNull() ? QStringLiteral("") : number);
+    request->setStringValue(member_.pageCountElement, QString::number(count));
+    send<IssueSale_TradeQueryResponseVO>(
+        request,
+        [this](const std::shared_ptr<IssueSale_TradeQueryResponseVO>& reply) {
+            const auto m = memory();
+            if (reply->resultList && !reply->resultList->tradeArray.isEmpty()) {
+                auto rows = reply->resultList->tradeArray;
+                std::reverse(rows.begin(), rows.end());
+                m->cacheTradeArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()),
+                                   reply->result ? reply->result->queryFlagValue() : 0);
+            }
+            dealsFromCache();
+        },
+        [this] { finish(rowCount()); });
+}
+
+void IssueSale_ListQueryVC::dealsFromCache()
+{
+    stationDeals_ = IssueSaleQueryRows::deals(*memory()->snapshot(IssueSale_MemoryData::kTradeArray));
+    filterdata();
+}
+
+QString IssueSale_ListQueryVC::getFirstTradeID() const
+{
+    const auto deals = memory()->snapshot(IssueSale_MemoryData::kTradeArray);
+    return deals && !deals->isEmpty() ? CacheMerge::ElementKey(QStringLiteral("TN"))(*deals->first()) : QString();
+}
+
+QString IssueSale_ListQueryVC::getLastTradeID() const
+{
+    const auto deals = memory()->snapshot(IssueSale_MemoryData::kTradeArray);
+    return deals && !deals->isEmpty() ? CacheMerge::ElementKey(QStringLiteral("TN"))(*deals->last()) : QString();
+}
+
+QWidget* IssueSale_ListQueryVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const QString identifier = issueProfile().module.className(member_.cellRole);
+    const Bundle bundle = issueProfile().module.bundle();
+    auto* cell = qobject_cast<IssueSale_QueryCell*>(table->dequeueReusableCell(identifier));
+    if (member_.kind == Kind::Orders) {
+        if (!cell)
+            cell = new IssueSale_QueryCell(bundle, identifier,
+                                           {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDlab"),
+                                            QStringLiteral("priceLab"), QStringLiteral("quantityLab"),
+                                            QStringLiteral("orderStateLab"), QStringLiteral("orderNOLab"),
+                                            QStringLiteral("orderTimeLab")},
+                                           {});
+        const IssueSale_OrderInfo& row = *orders_.at(indexPath.section);
+        cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
+        cell->apply(IssueSaleQueryCells::orderQuery(row, format(), IssueSale_SelectItemsUtil(issueProfile()).getOrderStateSelectItems()));
+        return cell;
+    }
+    if (!cell) {
+        cell = new IssueSale_QueryCell(bundle, identifier,
+                                       {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),
+                                        QStringLiteral("sellHoldingLab"), QStringLiteral("holdIDLab"),
+                                        QStringLiteral("priceLab"), QStringLiteral("openQuantityLab"),
+                                        QStringLiteral("applyQuertyLab"), QStringLiteral("holdingPriceLab"),
+                                        QStringLiteral("holdingTimeLab")},
+                                       {QStringLiteral("praceButton")});
+        connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString&, int tag) { goQuotation(tag); });
+    }
+    cell->setTag(indexPath.section);
+    const IssueSale_HoldingDetailsInfo& row = *details_.at(indexPath.section);
+    cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
+    cell->apply(IssueSaleQueryCells::holdingDetails(row, format()));
+    const auto record = storeCommodity(row.commodityID);
+    cell->button(QStringLiteral("praceButton"))->setVisible(!(record && record->statusValue() == 1));
+    return cell;
+}
+
+void IssueSale_ListQueryVC::goQuotation(int section)
+{
+    if (section < 0 || section >= details_.size()) return;
+    const QString id = details_.at(section)->commodityID;
+    if (storeCommodity(id)) goToQuotation(id);
+}
+
+void IssueSale_ListQueryVC::searchBtnClick()
+{
+    openSearch(search_, [this](const Commodity& chosen) { chooseCommodity(chosen); });
+}
+
+void IssueSale_ListQueryVC::chooseCommodity(const Commodity& commodity)
+{
+    // Closing the search without a choice keeps the one in force.
+    if (!commodity) return;
+    searched_ = commodity;
+    query();
+}
+
+} // namespace qorv

@@ -1,0 +1,127 @@
+#include "IssueSaleTemplate/Queries/IssueSale_OrderCancelVC.h"
+
+#include "HttpTrade/HttpTradeMemorydata.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace qorv {
+
+IssueSale_OrderCancelVC::IssueSale_OrderCancelVC(IssueSaleProfile profile, Spec spec, QWidget* parent)
+    : IssueSale_QueryScreen(std::move(profile), SuccessRule::NotNegative, parent), spec_(std::move(spec))
+{
+}
+
+QString IssueSale_OrderCancelVC::eonKey(const QString& eon)
+{
+    const QString head = eon.section(QLatin1Char(','), 0, 0);
+    const qsizetype colon = head.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? head : head.mid(colon + 1);
+}
+
+void IssueSale_OrderCancelVC::viewDidLoad()
+{
+    IssueSale_QueryScreen::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("orderCancelTitle")));
+    addList(this);
+    query();
+    refreshOnModule(spec_.notifications, spec_.queriesWhileHidden);
+}
+
+void IssueSale_OrderCancelVC::query()
+{
+    queryOrders([this] { reloadRows(); }, [this] { finish(dataArray_.size()); });
+}
+
+void IssueSale_OrderCancelVC::reloadRows()
+{
+    dataArray_ = IssueSaleQueryRows::ordersInStates(*memory()->snapshot(IssueSale_MemoryData::kOrderArray),
+                                                    spec_.listedStates);
+    tableView()->reloadData();
+}
+
+QWidget* IssueSale_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const QString identifier = issueProfile().module.className(QStringLiteral("OrderCancelCell"));
+    auto* cell = qobject_cast<IssueSale_QueryCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new IssueSale_QueryCell(issueProfile().module.bundle(), identifier,
+                                       {QStringLiteral("titleCommodityNameLab"), QStringLiteral("titleCommodity"),
+                                        QStringLiteral("priceLab"), QStringLiteral("balanceLab"),
+                                        QStringLiteral("orderNOLab"), QStringLiteral("orderTimeLab")},
+                                       {QStringLiteral("quotationButton"), QStringLiteral("cancelButton")});
+        connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString& key, int tag) {
+            if (key == QLatin1String("cancelButton")) btnClickHandle(tag);
+            else goQuotation(tag);
+        });
+    }
+    cell->setTag(indexPath.section);
+    const IssueSale_OrderInfo& row = *dataArray_.at(indexPath.section);
+    cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
+    cell->apply(IssueSaleQueryCells::orderCancel(row, format()));
+    return cell;
+}
+
+void IssueSale_OrderCancelVC::btnClickHandle(int section)
+{
+    if (section < 0 || section >= dataArray_.size()) return;
+    const QString orderNO = dataArray_.at(section)->orderNO;
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("trade_is_cancle_order")));
+    const QPointer<IssueSale_OrderCancelVC> page(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page, orderNO](AlertAction*) {
+        if (page) page->btnClickCancleOrder(orderNO);
+    });
+    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
+        if (page) page->query();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
+{
+    QORV_LOG_INFO("%@ cancels order %@", QString::fromLatin1(metaObject()->className()), orderNO);
+    const FieldTable* table = issueProfile().recordClass(spec_.cancelRole);
+    auto request = table ? std::dynamic_pointer_cast<RequestVO>(table->make()) : nullptr;
+    if (!request) request = std::make_shared<IssueSale_OrderCancelRequestVO>();
+    const auto s = memory()->session();
+    request->setStringValue(QStringLiteral("U"), s->traderID);
+    request->setStringValue(spec_.orderElement, orderNO);
+    request->setStringValue(QStringLiteral("SI"), s->sessionText());
+    const auto transport = this->transport();
+    if (!transport) return;
+    // Refusals are read here: the message table may name the reason better than the reply.
+    transport->sendAsync<IssueSale_OrderCancelResponseVO>(
+        std::shared_ptr<const RequestVO>(std::move(request)), this,
+        [this](TypedReply<IssueSale_OrderCancelResponseVO> r) {
+            if (!r.ok()) {
+                failed(*r.error);
+            } else if (const auto& result = r.reply->result; result && result->retCode() < 0) {
+                QString message = result->message();
+                if (spec_.looksUpEON) {
+                    const QString found = HttpTradeMemorydata::getInstance().messageForCode(eonKey(result->orderID));
+                    if (!found.isNull()) message = found;
+                }
+                refused(r.reply.get(), result->retCode(), message);
+            } else {
+                ModuleNotifications::post(issueProfile().module, issueProfile().notificationName("broadcast_order_status"),
+                                          static_cast<QObject*>(this));
+                auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
+                const QPointer<IssueSale_OrderCancelVC> page(this);
+                alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
+                    if (page) page->query();
+                });
+                AlertController::presentOnKeyWindow(alert, true);
+            }
+            finish(dataArray_.size());
+        });
+}
+
+void IssueSale_OrderCancelVC::goQuotation(int section)
+{
+    if (section < 0 || section >= dataArray_.size()) return;
+    goToQuotation(dataArray_.at(section)->commodityID);
+}
+
+} // namespace qorv

@@ -1,0 +1,536 @@
+// The issue/sale cancel, holdings and query screens on a loopback servlet: when each asks
+// again (at once or by flag, coming back before and after the away time, another module's
+// post ignored), the cancel page's list and its cancel, the holdings page's hand-over and
+// buttons, the side filter and the deal pages, holding details narrowed by a search, the
+// commodity query's start and name write-back, the firm's funds and the trade summary.
+#include "IssueSaleSessionFixture.h"
+#include "HttpTrade/HttpTradeMemorydata.h"
+#include "IssueSaleTemplate/Queries/IssueSale_HoldingQueryVC.h"
+#include "IssueSaleTemplate/Queries/IssueSale_InfoQueryVCs.h"
+#include "IssueSaleTemplate/Queries/IssueSale_ListQueryVC.h"
+#include "IssueSaleTemplate/Queries/IssueSale_OrderCancelVC.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString orderRow(const char* no, const char* state, const char* bs = "1", const char* coi = "C1")
+{
+    return QStringLiteral("<REC><ON>%1</ON><OT>2026-12-14 09:30:00</OT><OS>%2</OS><BS>%3</BS><COI>%4</COI>"
+                          "<OP>10.5</OP><OQ>5</OQ><BAL>5</BAL></REC>")
+        .arg(QLatin1String(no), QLatin1String(state), QLatin1String(bs), QLatin1String(coi));
+}
+
+QByteArray orderReply(const QString& rows, const char* stamp = "100", qint64 code = 0)
+{
+    return omegaReply("my_order_query", QStringLiteral("<RESULT><RETCODE>%1</RETCODE><MESSAGE>m</MESSAGE><TC>1</TC>"
+                                                       "<UT>%2</UT></RESULT><RESULTLIST>%3</RESULTLIST>")
+                                            .arg(code)
+                                            .arg(QLatin1String(stamp), rows));
+}
+
+QString dealRow(const char* no, const char* ty = "1", const char* price = "10")
+{
+    return QStringLiteral("<REC><TN>%1</TN><ON>1</ON><TI>2026-12-14 10:00:00</TI><TY>%2</TY><COI>C1</COI>"
+                          "<TP>%3</TP><TQ>1</TQ><TPM>%3</TPM></REC>")
+        .arg(QLatin1String(no), QLatin1String(ty), QLatin1String(price));
+}
+
+QByteArray dealReply(const QString& rows, const char* flag = "1")
+{
+    return omegaReply("trade_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>9</TTLREC>"
+                                                    "<REW>%1</REW></RESULT><RESULTLIST>%2</RESULTLIST>")
+                                         .arg(QLatin1String(flag), rows));
+}
+
+QByteArray holdings(const QString& rows)
+{
+    return omegaReply("hold_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC><UT>1</UT>"
+                                                   "</RESULT><RESULTLIST>%1</RESULTLIST>")
+                                        .arg(rows));
+}
+
+QString holdingRow(const char* coi, const char* held, const char* inOrders, const char* limited, const char* cost,
+                   const char* profit, const char* value)
+{
+    return QStringLiteral("<REC><COI>%1</COI><CON>x</CON><HQ>%2</HQ><HAP>1</HAP><OFQ>%3</OFQ><LFQ>%4</LFQ><DQ>0</DQ>"
+                          "<HF>%5</HF><HPL>%6</HPL><MV>%7</MV></REC>")
+        .arg(QLatin1String(coi), QLatin1String(held), QLatin1String(inOrders), QLatin1String(limited), QLatin1String(cost),
+             QLatin1String(profit), QLatin1String(value));
+}
+
+QStringList numbersOf(const IssueSaleQueryRows::Orders& rows)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r->orderNO);
+    return out;
+}
+
+class IssueSaleQueryScreensTest : public IssueSaleSessionTest {
+protected:
+    void SetUp() override
+    {
+        IssueSaleSessionTest::SetUp();
+        IssueSale_NSUserDefaultsTools(profile).setIsGuidePageTapped(true);
+        IssueSale_NSUserDefaultsTools(profile).setIsGuidePageTappedInCommodityInfo(true);
+        servlet.script(QStringLiteral("my_order_query"), {orderReply(QString())});
+        servlet.script(QStringLiteral("hold_query"), {holdings(QString())});
+        servlet.script(QStringLiteral("firm_info"), {omegaResult("firm_info", 0)});
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window->setRootViewController(new ViewController);
+        settle();
+        HttpTradeMemorydata::getInstance().reload();
+        memory.reset();
+        IssueSaleSessionTest::TearDown();
+    }
+    template <typename Screen>
+    Screen* show(Screen* screen)
+    {
+        nav = new NavigationController(screen);
+        window->setRootViewController(nav);
+        settle();
+        return screen;
+    }
+    bool waitForRequests(const char* protocol, int n)
+    {
+        return pumpUntil([&] { return servlet.count(QLatin1String(protocol)) >= n; });
+    }
+    // The protocol's request count once it has reached expected (or the wait ran out) and a
+    // moment more has passed: a request that should not go out has had its chance.
+    int settledCount(const char* protocol, int expected)
+    {
+        pumpUntil([&] { return servlet.count(QLatin1String(protocol)) >= expected; }, 3000);
+        pumpFor(50);
+        return servlet.count(QLatin1String(protocol));
+    }
+    // Leaves the screen for ms of the session's clock and comes back.
+    void awayFor(qint64 ms)
+    {
+        nav->pushViewController(new ViewController, false);
+        settle();
+        clock->advance(ms);
+        nav->popViewController(false);
+        settle();
+        pumpFor(50);
+    }
+    QString notification(const char* name) const { return profile.module.notificationName(QLatin1String(name)); }
+
+    std::shared_ptr<IssueSale_MemoryData> memory;
+    NavigationController* nav = nullptr;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- refreshing
+
+TEST_F(IssueSaleQueryScreensTest, RefreshByScreenAtOnceOrByFlag)
+{
+    memory = startSession();
+    struct Case {
+        const char* name;
+        std::function<ViewController*()> make;
+        const char* protocol;
+        const char* notification;
+        bool atOnce;
+    } cases[] = {
+        {"cancel page", [this] { return new IssueSale_OrderCancelVC(profile, {}); }, "my_order_query", "broadcast_trade", true},
+        {"order query", [this] { return new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::orderMember()); },
+         "my_order_query", "broadcast_order_status", true},
+        {"holdings", [this] { return new IssueSale_HoldingQueryVC(profile, {}); }, "hold_query", "broadcast_order_status", true},
+        {"firm funds", [this] { return new IssueSale_FirmInfoVC(profile, {}); }, "firm_info", "broadcast_frim_status", false},
+    };
+    for (const Case& c : cases) {
+        const QString protocol = QLatin1String(c.protocol);
+        const int before = servlet.count(protocol);
+        show(c.make());
+        ASSERT_TRUE(waitForRequests(c.protocol, before + 1)) << c.name << ": the first query at load";
+
+        // A twin's post of the same name is not this module's.
+        IssueSaleProfile twin = profile;
+        twin.module.classPrefix = QStringLiteral("OtherSale_");
+        ModuleNotifications::post(twin.module, notification(c.notification));
+        EXPECT_EQ(settledCount(c.protocol, before + 1), before + 1) << c.name << ": another module's post";
+
+        ModuleNotifications::post(profile.module, notification(c.notification));
+        const int afterPost = before + 1 + (c.atOnce ? 1 : 0);
+        EXPECT_EQ(settledCount(c.protocol, afterPost), afterPost) << c.name << ": the module's post";
+        awayFor(1000);
+        EXPECT_EQ(settledCount(c.protocol, afterPost + 1), afterPost + 1) << c.name << ": the flag asks on coming back";
+        awayFor(20'900);
+        EXPECT_EQ(settledCount(c.protocol, afterPost + 1), afterPost + 1) << c.name << ": 20.9 s away";
+        awayFor(21'000);
+        EXPECT_EQ(settledCount(c.protocol, afterPost + 2), afterPost + 2) << c.name << ": 21 s away";
+    }
+}
+
+// ---------------------------------------------------------------- the cancel page
+
+TEST_F(IssueSaleQueryScreensTest, CancelPageListsStatesOneAndTwoFromTheMergedCacheAndKeepsTheStampOnAnEmptyReply)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("my_order_query"),
+                   {orderReply(orderRow("10", "1") + orderRow("9", "3") + orderRow("12", "2"), "500"),
+                    orderReply(orderRow("10", "4") + orderRow("11", "1"), "600"), orderReply(QString(), "0")});
+    auto* page = show(new IssueSale_OrderCancelVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }));
+    EXPECT_EQ(numbersOf(page->dataArray()), (QStringList{"12", "10"})) << "cache order: highest number first";
+    EXPECT_FALSE(page->headerView()->isVisibleTo(page));
+    EXPECT_EQ(memory->orderLastUpdateTime(), 500);
+    EXPECT_EQ(servlet.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("0"));
+
+    page->query();
+    ASSERT_TRUE(pumpUntil([&] { return numbersOf(page->dataArray()) == QStringList{"12", "11"}; })) << "10 was filled";
+    EXPECT_EQ(servlet.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("500"));
+    page->query();
+    ASSERT_TRUE(waitForRequests("my_order_query", 3));
+    pumpFor(50);
+    EXPECT_EQ(memory->orderLastUpdateTime(), 600) << "an empty reply keeps the stamp";
+    EXPECT_EQ(numbersOf(page->dataArray()), (QStringList{"12", "11"}));
+}
+
+TEST_F(IssueSaleQueryScreensTest, CancellingTheTappedOrderWhileARefreshReordersTheList)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("my_order_query"),
+                   {orderReply(orderRow("5", "1") + orderRow("4", "1")), orderReply(orderRow("7", "1"), "200")});
+    servlet.script(QStringLiteral("order_wd"), {omegaResult("order_wd", 0)});
+    auto* page = show(new IssueSale_OrderCancelVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }));
+    int posts = 0;
+    ModuleNotifications::observe(profile.module, notification("broadcast_order_status"), page, [&](const Notification&) { ++posts; });
+
+    page->btnClickHandle(0);   // order 5
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    page->query();             // order 7 now stands first
+    ASSERT_TRUE(pumpUntil([&] { return numbersOf(page->dataArray()).first() == QStringLiteral("7"); }));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(waitForRequests("order_wd", 1));
+    EXPECT_EQ(servlet.element(QStringLiteral("order_wd"), QStringLiteral("ON")), QStringLiteral("5"));
+    EXPECT_EQ(servlet.element(QStringLiteral("order_wd"), QStringLiteral("SI")), QStringLiteral("5001"));
+
+    // Success: the module hears of it (the page itself queries again), and the alert's button queries too.
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == QStringLiteral("cancelOrderSuccess"); }));
+    EXPECT_EQ(posts, 1);
+    const int queries = servlet.count(QStringLiteral("my_order_query"));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    EXPECT_TRUE(waitForRequests("my_order_query", queries + 1));
+
+    // A cancelled confirmation sends no cancel and queries again.
+    const int before = servlet.count(QStringLiteral("my_order_query"));
+    page->btnClickHandle(1);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("cancelButtonTitile")));
+    EXPECT_TRUE(waitForRequests("my_order_query", before + 1));
+    EXPECT_EQ(servlet.count(QStringLiteral("order_wd")), 1);
+}
+
+TEST_F(IssueSaleQueryScreensTest, ARefusedCancelNamesItsReasonThroughTheMessageTable)
+{
+    memory = startSession();
+    HttpTradeMemorydata::getInstance().setReturnMessageInfoDic(QHash<QString, QString>{{QStringLiteral("-1301"), t("委托已成交，不能撤单")}});
+    servlet.script(QStringLiteral("my_order_query"), {orderReply(orderRow("5", "1"))});
+    struct Case {
+        const char* name;
+        const char* eon;
+        QString shown;
+    } cases[] = {
+        {"a key the table has", "ERR:-1301,5", t("委托已成交，不能撤单")},
+        {"a key the table lacks", "ERR:-1999,5", t("服务器拒绝")},
+        {"no EON", "", t("服务器拒绝")},
+    };
+    auto* page = show(new IssueSale_OrderCancelVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+    for (const Case& c : cases) {
+        AlertController::dismissPresentedAlerts();
+        settle();
+        servlet.script(QStringLiteral("order_wd"),
+                       {omegaResult("order_wd", -5, t("服务器拒绝"), QStringLiteral("<EON>%1</EON>").arg(QLatin1String(c.eon)))});
+        page->btnClickCancleOrder(QStringLiteral("5"));
+        ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(c.shown); })) << c.name << alertMessages().join(';').toStdString();
+    }
+    EXPECT_EQ(IssueSale_OrderCancelVC::eonKey(QStringLiteral("a:b:-7,x,y")), QStringLiteral("-7"));
+}
+
+TEST_F(IssueSaleQueryScreensTest, CancelPageNoDataViewComesAndGoes)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("my_order_query"),
+                   {orderReply(QString()), orderReply(orderRow("3", "1"), "9"), orderReply(orderRow("3", "4"), "10")});
+    auto* page = show(new IssueSale_OrderCancelVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->headerView()->isVisibleTo(page); })) << "nothing to cancel";
+    page->query();
+    ASSERT_TRUE(pumpUntil([&] { return !page->headerView()->isVisibleTo(page); }));
+    EXPECT_EQ(page->tableView()->numberOfSections(), 1);
+    page->query();
+    ASSERT_TRUE(pumpUntil([&] { return page->headerView()->isVisibleTo(page); })) << "the order was cancelled elsewhere";
+    EXPECT_EQ(page->tableView()->numberOfSections(), 0);
+}
+
+// ---------------------------------------------------------------- the holdings page
+
+TEST_F(IssueSaleQueryScreensTest, HoldingsTotalsHandOverAndButtons)
+{
+    memory = startSession(QStringLiteral("20261214"), omegaCommodityRows(3, {{3, QStringLiteral("1")}}));
+    servlet.script(QStringLiteral("hold_query"),
+                   {holdings(holdingRow("C1", "10", "4", "7", "100", "25", "125") + holdingRow("C3", "20", "0", "0", "300", "-5", "295"))});
+    auto* page = show(new IssueSale_HoldingQueryVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }));
+    EXPECT_EQ(page->tableView()->numberOfSections(), 3) << "the summary and two cards";
+    EXPECT_EQ(page->allNumberValue()->text(), QStringLiteral("420.00"));
+    EXPECT_EQ(page->allNumberLab()->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(page->allNumberPricel()->text(), QStringLiteral("5.00%"));
+    EXPECT_EQ(page->allNumberLab()->textColor(), QColor(233, 47, 48));
+
+    const auto* summary = qobject_cast<IssueSale_QueryCell*>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->label(QStringLiteral("allNumberSummary"))->text(), QStringLiteral("20.00   5.00%"));
+    const auto* c1 = qobject_cast<IssueSale_QueryCell*>(page->tableView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(c1, nullptr);
+    EXPECT_FALSE(c1->button(QStringLiteral("sellbtn"))->isHidden());
+    const auto* c3 = qobject_cast<IssueSale_QueryCell*>(page->tableView()->cellForRowAtIndexPath({2, 0}));
+    ASSERT_NE(c3, nullptr);
+    EXPECT_TRUE(c3->button(QStringLiteral("sellbtn"))->isHidden()) << "status 1";
+    EXPECT_TRUE(c3->button(QStringLiteral("appleBtn"))->isHidden());
+
+    QVariantMap handed;
+    int posts = 0;
+    ModuleNotifications::observe(profile.module, profile.changeChildNotification, page, [&](const Notification& n) {
+        handed = n.userInfo;
+        ++posts;
+    });
+    page->btnClickHandle(0);
+    ASSERT_EQ(posts, 1);
+    EXPECT_EQ(handed.value(QStringLiteral("CommodityID")).toString(), QStringLiteral("C1"));
+    EXPECT_EQ(handed.value(QStringLiteral("sell")).toLongLong(), 1);
+    EXPECT_EQ(handed.value(QStringLiteral("sellVHolding")).toString(), QStringLiteral("0")) << "10 held, 4 in orders, 7 limited";
+
+    // No holdings: no summary row, the no-data view, the profit dash.
+    servlet.script(QStringLiteral("hold_query"), {holdings(QString())});
+    page->query();
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().isEmpty(); }));
+    EXPECT_EQ(page->tableView()->numberOfSections(), 0);
+    EXPECT_TRUE(page->headerView()->isVisibleTo(page));
+    EXPECT_EQ(page->allNumberLab()->text(), QStringLiteral("--"));
+    EXPECT_EQ(page->allNumberValue()->text(), QStringLiteral("420.00")) << "the value is left as it was";
+}
+
+// ---------------------------------------------------------------- the list queries
+
+TEST_F(IssueSaleQueryScreensTest, OrderQueryTakesCodeZeroOnlyAndFiltersSidesWithoutARequest)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("my_order_query"),
+                   {orderReply(orderRow("1", "1", "1") + orderRow("2", "3", "2") + orderRow("3", "2", "1")),
+                    orderReply(orderRow("4", "1"), "700", 1)});
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::orderMember()));
+    ASSERT_TRUE(pumpUntil([&] { return screen->orders().size() == 3; }));
+    EXPECT_EQ(numbersOf(screen->orders()), (QStringList{"3", "2", "1"}));
+
+    screen->lcSetViewWithDidSelectRow({0, 2});
+    EXPECT_EQ(numbersOf(screen->orders()), QStringList{"2"}) << "sell";
+    EXPECT_EQ(screen->filterButton()->title(), QStringLiteral("sellFlag"));
+    screen->lcSetViewWithDidSelectRow({0, 0});
+    EXPECT_EQ(screen->orders().size(), 3);
+    EXPECT_EQ(servlet.count(QStringLiteral("my_order_query")), 1);
+
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); })) << "a positive code is refused here";
+    EXPECT_EQ(memory->snapshot(IssueSale_MemoryData::kOrderArray)->size(), 3);
+    EXPECT_EQ(memory->orderLastUpdateTime(), 100);
+}
+
+TEST_F(IssueSaleQueryScreensTest, DealsPageBothWaysListRepeatsOnceAndOpenOneRow)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("trade_query"), {dealReply(QString(), "0")});
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::dealMember()));
+    ASSERT_TRUE(waitForRequests("trade_query", 1));
+    EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral(""));
+    EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("RECCNT")), QStringLiteral("20"));
+    screen->moreTradeData();
+    ASSERT_TRUE(waitForRequests("trade_query", 2));
+    EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("")) << "an empty cache";
+    EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("RECCNT")), QStringLiteral("-20"));
+
+    servlet.script(QStringLiteral("trade_query"), {dealReply(dealRow("10") + dealRow("9", "2")),
+                                                   dealReply(dealRow("8", "2") + dealRow("7"), "0"),
+                                                   dealReply(dealRow("11") + dealRow("10", "1", "99"))});
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 2; }));
+    screen->moreTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 4; }));
+    EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("9")) << "the oldest cached";
+    screen->cardList()->buttonShowLongCellClick(1);
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 5; }));
+    EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("10")) << "the newest cached";
+    QStringList numbers;
+    for (const auto& d : screen->deals()) numbers.append(d->tradeNO);
+    EXPECT_EQ(numbers, (QStringList{"11", "10", "9", "8", "7"}));
+    EXPECT_EQ(screen->deals().at(1)->tradePrice, QStringLiteral("99")) << "the latest content";
+    EXPECT_EQ(screen->cardList()->rows().at(1).text(QStringLiteral("transferPrice")), QStringLiteral("99.00"));
+    EXPECT_EQ(screen->cardList()->selectedCellIndex(), 1) << "a position, kept across the reply";
+
+    screen->cardList()->buttonShowLongCellClick(3);
+    EXPECT_EQ(screen->cardList()->selectedCellIndex(), 3) << "the opened row moves";
+    screen->cardList()->buttonHideLongCellClick(3);
+    EXPECT_LT(screen->cardList()->selectedCellIndex(), 0) << "and closes";
+
+    screen->lcSetViewWithDidSelectRow({0, 2});
+    EXPECT_EQ(screen->deals().size(), 2) << "sells";
+}
+
+TEST_F(IssueSaleQueryScreensTest, HoldingDetailsKeepTheSearchedCommodityAndSortNumbersAsNumbers)
+{
+    memory = startSession();
+    const auto detail = [](const char* hn, const char* coi) {
+        return QStringLiteral("<REC><HN>%1</HN><COI>%2</COI><P>1</P><OQ>1</OQ><HQ>1</HQ><DQ>0</DQ><HF>1</HF><HT>t</HT></REC>")
+            .arg(QLatin1String(hn), QLatin1String(coi));
+    };
+    servlet.script(QStringLiteral("holddetail_query"),
+                   {omegaReply("holddetail_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                                  "<RESULTLIST>%1</RESULTLIST>")
+                                                       .arg(detail("9", "C1") + detail("10", "C2") + detail("100", "C1")))});
+    std::function<void(IssueSale_ListQueryVC::Commodity)> pending;
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::holdingDetailsMember(),
+                                                  [&](ViewController*, std::function<void(IssueSale_ListQueryVC::Commodity)> f) { pending = f; }));
+    const auto holds = [&] {
+        QStringList out;
+        for (const auto& d : screen->details()) out.append(d->holdID);
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return screen->details().size() == 3; }));
+    EXPECT_EQ(holds(), (QStringList{"100", "10", "9"}));
+    EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral(""));
+
+    screen->searchBtnClick();
+    ASSERT_TRUE(pending);
+    pending(memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(QStringLiteral("C1")));
+    ASSERT_TRUE(pumpUntil([&] { return screen->details().size() == 2; }));
+    EXPECT_EQ(holds(), (QStringList{"100", "9"}));
+    screen->searchBtnClick();
+    pending(nullptr);   // closed without a choice
+    screen->query();
+    ASSERT_TRUE(waitForRequests("holddetail_query", 3));
+    pumpFor(50);
+    EXPECT_EQ(holds(), (QStringList{"100", "9"})) << "the choice stays in force";
+}
+
+// ---------------------------------------------------------------- commodity, funds, summary
+
+TEST_F(IssueSaleQueryScreensTest, CommodityQueryStartsWithTheTradersLastCommodity)
+{
+    memory = startSession();
+    const IssueSale_NSUserDefaultsTools settings(profile);
+    servlet.script(QStringLiteral("commodity_query"), {omegaCommodities(QString())});
+    struct Case {
+        const char* name;
+        const char* saved;
+        const char* asked;
+    } cases[] = {{"saved and listed", "C3", "C3"}, {"saved, no longer listed", "C9", "C1"}, {"none saved", "", "C1"}};
+    for (const Case& c : cases) {
+        settings.setLastCommodityID(*memory, QLatin1String(c.saved));
+        const int before = servlet.count(QStringLiteral("commodity_query"));
+        show(new IssueSale_QueryCommodityVC(profile, {}));
+        ASSERT_TRUE(waitForRequests("commodity_query", before + 1)) << c.name;
+        EXPECT_EQ(servlet.element(QStringLiteral("commodity_query"), QStringLiteral("COI")), QLatin1String(c.asked)) << c.name;
+        window->setRootViewController(new ViewController);
+        settle();
+        EXPECT_EQ(settings.lastCommodityID(*memory), QLatin1String(c.asked)) << c.name << ": saved on release";
+    }
+    // Another trader of the market keeps his own.
+    EXPECT_TRUE(IssueSale_QueryCommodityVC::startCommodity(QString(), {}, {}) == nullptr) << "an empty table";
+}
+
+TEST_F(IssueSaleQueryScreensTest, CommodityQueryLabelsAndOneChangePostPerNewName)
+{
+    memory = startSession();
+    const auto reply = [](const char* name, const char* fields) {
+        return omegaCommodities(QStringLiteral("<REC><COI>C1</COI><CON>%1</CON>%2</REC>").arg(t(name), t(fields)));
+    };
+    servlet.script(QStringLiteral("commodity_query"),
+                   {reply("商品1", "<CS>1</CS><OMOQ>-1</OMOQ><IL>1</IL><LTD>2026-12-31 15:00:00</LTD><PRC>1234.5</PRC>"
+                                   "<SPU>11</SPU><SPD>9</SPD><CTS>2</CTS><MPM>0.05</MPM><MQM>3</MQM><CQ>吨</CQ>"),
+                    reply("新名", "<CS>7</CS><OMOQ>0</OMOQ><IL>0</IL><LTD>2026-12-31</LTD>")});
+    int posts = 0;
+    ModuleNotifications::observe(profile.module, notification("Commodity_Change"), window.get(), [&](const Notification&) { ++posts; });
+    auto* screen = show(new IssueSale_QueryCommodityVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return screen->commodityInfo() != nullptr; }));
+    const struct {
+        const char* label;
+        QString text;
+    } first[] = {{"maxCount", t("不限制")},       {"isBill", t("是")},          {"deliveryDate", QStringLiteral("2026-12-31")},
+                 {"prevClear", t("1,234.50")},    {"spreadUpAndDown", t("9.00-11.00")}, {"ctrtSize", t("2.00")},
+                 {"spread", t("0.05")},           {"spreadQuerty", t("3")},     {"commodityStatus", t("downStory")},
+                 {"unit", t("吨")}};
+    for (const auto& row : first) EXPECT_EQ(screen->label(QLatin1String(row.label))->text(), row.text) << row.label;
+    EXPECT_EQ(posts, 0) << "the name is the table's";
+
+    screen->sendRequet();
+    ASSERT_TRUE(pumpUntil([&] { return screen->label(QStringLiteral("commodityName"))->text() == t("新名"); }));
+    EXPECT_EQ(screen->label(QStringLiteral("maxCount"))->text(), QStringLiteral("")) << "0 writes nothing";
+    EXPECT_EQ(screen->label(QStringLiteral("isBill"))->text(), t("否"));
+    EXPECT_EQ(screen->label(QStringLiteral("commodityStatus"))->text(), t("downStory")) << "status 7 leaves the label";
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(memory->getCommodityNameWith(QStringLiteral("C1")), t("新名"));
+    screen->sendRequet();
+    ASSERT_TRUE(waitForRequests("commodity_query", 4));
+    pumpFor(50);
+    EXPECT_EQ(posts, 1) << "the same name again";
+}
+
+TEST_F(IssueSaleQueryScreensTest, FirmFundsReadNonNumbersAsZero)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("firm_info"),
+                   {omegaResult("firm_info", 0, QString(), QStringLiteral("<VF></VF><OFF>abc</OFF><DFPM>1234567.891</DFPM><PFF>-1500</PFF>"))});
+    auto* screen = show(new IssueSale_FirmInfoVC(profile, {{IssueSale_FirmInfoVC::standardAmounts()}, {QStringLiteral("firmOrderFrostFund")}}));
+    ASSERT_TRUE(pumpUntil([&] { return screen->label(QStringLiteral("firmTreadeFrostFund"))->text() == QStringLiteral("1,234,567.89"); }));
+    EXPECT_EQ(screen->label(QStringLiteral("firmVirtualFund"))->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(screen->label(QStringLiteral("firmOrderFrostFund"))->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(screen->label(QStringLiteral("firmOrderFrostFund"))->isHidden()) << "a pair hidden at 0";
+    EXPECT_TRUE(screen->caption(QStringLiteral("firmOrderFrostFund"))->isHidden());
+    EXPECT_EQ(screen->label(QStringLiteral("firmIssueFrostFund"))->text(), QStringLiteral("-1,500.00"));
+    EXPECT_EQ(screen->label(QStringLiteral("tradeIDAndName"))->text(), QStringLiteral("t1"));
+}
+
+TEST_F(IssueSaleQueryScreensTest, TradeSummaryInReplyOrderWithDashNamesAndTheOpenCardByPosition)
+{
+    memory = startSession();
+    const auto sums = [](const QString& rows) {
+        return omegaReply("trade_sum_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                            "<RESULTLIST>%1</RESULTLIST>")
+                                                 .arg(rows));
+    };
+    servlet.script(QStringLiteral("trade_sum_query"),
+                   {sums(QStringLiteral("<REC><COI>C2</COI><BQ>100</BQ></REC><REC><COI>C9</COI></REC><REC><COI>C1</COI></REC>")),
+                    sums(QStringLiteral("<REC><COI>C1</COI></REC><REC><COI>C2</COI></REC>")), sums(QString())});
+    auto* screen = show(new IssueSale_TradeSumTradeVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return screen->dataArray().size() == 3; }));
+    QStringList names;
+    for (const CardRow& r : screen->cardList()->rows()) names.append(r.text(QStringLiteral("titleCommodityName")));
+    EXPECT_EQ(names, (QStringList{t("商品2"), QStringLiteral("--"), t("商品1")}));
+    EXPECT_EQ(screen->cardList()->rows().at(0).text(QStringLiteral("quantity")), QStringLiteral("100"));
+
+    screen->cardList()->buttonShowLongCellClick(1);
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->dataArray().size() == 2; }));
+    EXPECT_EQ(screen->cardList()->selectedCellIndex(), 1) << "the same position, another commodity";
+    EXPECT_EQ(screen->cardList()->heightForRowAtIndexPath(screen->tableView(), {1, 0}), 183);
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->headerView()->isVisibleTo(screen); })) << "no card";
+}
