@@ -80,6 +80,10 @@ void OrderFormCell::setUp()
     // The appearing steps take any waiting hand-over, then the data and the view.
     VCWillAppear();
     directFirmBreedArray_ = formSession().directFirm;
+    for (int i = 0; i < behaviour_.startLevels; ++i) {
+        buyLevels_.append(nullptr);
+        sellLevels_.append(nullptr);
+    }
     if (delegateType_.isEmpty()) delegateType_ = QStringLiteral("1");
     assignType_ = 1;
     assignTypeTF_->setText(text(QStringLiteral("assignToday")));
@@ -377,6 +381,8 @@ void OrderFormCell::changeCommodity(const QString* notifiedCommodityID)
         isClear_ = true;
         clear();
         showQuoteHeader(nullptr);
+        // The levels shown are the old commodity's: they read "--" until its first quotation.
+        depthTable_->reloadData();
         if (Row found = findCommodity(*notifiedCommodityID)) info_ = found;
     }
     if (!info_) return;
@@ -598,7 +604,7 @@ void OrderFormCell::depthRowTapped(const IndexPath& indexPath)
 {
     const bool sell = indexPath.section == 0;
     const QList<Row>& levels = sell ? sellLevels_ : buyLevels_;
-    if (indexPath.row < 0 || indexPath.row >= levels.size()) return;
+    if (indexPath.row < 0 || indexPath.row >= levels.size() || !levels[indexPath.row]) return;
     const Level level = levelOf(*levels[indexPath.row]);
     const QString price = sell ? level.sellPrice : level.buyPrice;
     if (price.isEmpty() || readNumber(price) == 0) return;

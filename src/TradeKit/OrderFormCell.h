@@ -83,6 +83,8 @@ public:
         // Closing the success alert asks the maximum again (and has the page re-query)
         // only after a close, not after an open.
         bool requeryOnlyAfterClose = false;
+        // Empty levels a side before the first quotation ("--" in every column).
+        int startLevels = 0;
         // The reply a quotation notification carries (its poller posts the typed reply);
         // called on the posting thread.
         std::function<std::shared_ptr<const ResponseVO>(const Notification&)> quotationReply;
