@@ -77,6 +77,9 @@ OrderFormCell::OrderFormCell(ModuleProfile module, QString randomKeyService, Ord
 
 void OrderFormCell::setUp()
 {
+    // Observers first: the poller the appearing steps start may post its first quotation
+    // before they return, and a quotation missed there waits three ticks for the next.
+    observe();
     // The appearing steps take any waiting hand-over, then the data and the view.
     VCWillAppear();
     directFirmBreedArray_ = formSession().directFirm;
@@ -89,7 +92,6 @@ void OrderFormCell::setUp()
     assignTypeTF_->setText(text(QStringLiteral("assignToday")));
     applyMode();
     reloadDepth();
-    observe();
 }
 
 OrderFormCell::~OrderFormCell()

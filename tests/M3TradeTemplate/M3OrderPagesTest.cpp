@@ -10,6 +10,7 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
+#include "M3TradeTemplate/Orders/M3WithdrawRows.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Label.h"
@@ -83,6 +84,16 @@ TEST(M3HoldingSummary, RowsOrderRatioAndAmounts)
 
     EXPECT_EQ(M3HoldingSummary::ratio(-30, 0, 0, -500, 3, 2), u("1.00%")) << "a negative average price reads as such";
     EXPECT_EQ(M3HoldingSummary::fromRows({holding("C1", "1", "0", "5", "-12.5")}, {}).first().buyEvenPrice, u("-12.50"));
+}
+
+// A card's quantity and balance: the number the text reads, a whole one without decimals.
+TEST(M3WithdrawRows, NumbersAsCardsShowThem)
+{
+    const struct {
+        const char* wire;
+        const char* shown;
+    } cases[] = {{"3", "3"}, {"3.00", "3"}, {"2.5", "2.5"}, {"05", "5"}, {"", "0"}, {"0", "0"}, {"1200000", "1200000"}};
+    for (const auto& c : cases) EXPECT_EQ(M3WithdrawRows::numberText(u(c.wire)), u(c.shown)) << c.wire;
 }
 
 // ---------------------------------------------------------------- pages on a session
