@@ -1,4 +1,5 @@
 #include "IssueM6/IssueM6_Classes.h"
+#include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 
 #include "platform/ui/Gallery.h"
@@ -111,6 +112,41 @@ void registerIssueM6Gallery()
     addIssueM6Root<IssueM6_IssueRatioassignQueryVC>("IssueM6_IssueRatioassignQueryVC");
     addIssueM6Root<IssueM6_IssuepecassignOrderVC>("IssueM6_IssuepecassignOrderVC");
     addIssueM6Root<IssueM6_IssuepecassignOrderQueryVC>("IssueM6_IssuepecassignOrderQueryVC");
+    addIssueM6Root<IssueM6_TrustplanVC>("IssueM6_TrustplanVC");
+    addIssueM6Root<IssueM6_TrustplanIssueViewController>("IssueM6_TrustplanIssueViewController");
+    addIssueM6Root<IssueM6_QueryEnquiryViewController>("IssueM6_QueryEnquiryViewController");
+    addIssueM6Root<IssueM6_TrustPlanQueryVC>("IssueM6_TrustPlanQueryVC");
+    addIssueM6Root<IssueM6_TrudePlanOrderVC>("IssueM6_TrudePlanOrderVC");
+    addIssueM6Root<IssueM6_TrustPlanTradeVC>("IssueM6_TrustPlanTradeVC");
+    addIssueM6Screen("IssueM6_TrustplanOrderplanVC", [] {
+        auto plan = std::make_shared<IssueM6_TrustplanQueryInfo>();
+        plan->trustplanID = QStringLiteral("9");
+        plan->commodityID = QStringLiteral("110001");
+        plan->commodityName = QStringLiteral("青花瓷瓶");
+        auto* form = new IssueM6_TrustplanOrderplanVC;
+        form->setDataInfo(plan);
+        return form;
+    });
+    // The two pages over the window's root screen, as the plan list and the form lay them.
+    const auto addCustodyOverlay = [](const char* name, std::function<OverlayPage*()> make) {
+        Gallery::add({QStringLiteral("IssueM6"), QLatin1String(name), [make] {
+                          issueM6DemoSession();
+                          auto* window = new MainWindow;
+                          auto* root = new NavigationController(new IssueM6_BaseViewController);
+                          window->setRootViewController(root);
+                          window->resize(390, 844);
+                          make()->showOver(root, window);
+                          return static_cast<QWidget*>(window);
+                      }});
+    };
+    addCustodyOverlay("IssueM6_TrustplanPromiseVC", [] { return new IssueM6_TrustplanPromiseVC; });
+    addCustodyOverlay("IssueM6_TrustplanOrderVerifyVC", [] {
+        auto* page = new IssueM6_TrustplanOrderVerifyVC;
+        page->commodityName->setText(QStringLiteral("110001"));
+        page->houseName->setText(QStringLiteral("北京一号库"));
+        page->querty->setText(QStringLiteral("150"));
+        return page;
+    });
     Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_OneOrderViewController"), [] {
                       issueM6DemoSession();
                       auto* window = new MainWindow;

@@ -3,6 +3,7 @@
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/HandOffRecords.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
@@ -34,6 +35,18 @@ ModuleBaseVC::Hooks QuoteTrade_BaseVC::sessionHooks(const QuoteTradeProfile& pro
 QString QuoteTrade_BaseVC::getCommodityNameWith(const QString& commodityID) const
 {
     return sessionHooks(profile_).commodityName(commodityID);
+}
+
+std::shared_ptr<HttpTrade> QuoteTrade_BaseVC::sessionTransport() const
+{
+    return QuoteTrade_MemoryData::forProfile(profile_)->session()->httpTrade;
+}
+
+void QuoteTrade_BaseVC::listQueryFailed(const QorvError& error)
+{
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
+    QuoteTrade_ProcessErrorTool(profile_).processNSError(message);
 }
 
 void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)

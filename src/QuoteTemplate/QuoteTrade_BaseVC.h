@@ -2,8 +2,12 @@
 // Base of every screen of a quote module: the trade kit's module screen, its title of
 // market name over trader ID and commodity names read from the module's session, and the
 // kit's no-data band with the module bundle's picture and text.
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "TradeKit/ModuleBaseVC.h"
+
+#include <QPointer>
 
 namespace qorv {
 
@@ -25,10 +29,41 @@ public:
     // The empty-data band, hidden until a list screen shows it.
     NoDataView* headerView() const { return headerView_; }
 
+    // Sends a list query of the module's session with the activity indicator showing.
+    // Only the latest list query's answer counts (a later one asks from the same stamp or
+    // a newer one, so it holds every change of an earlier one still out). A transport
+    // failure is logged for this screen and shown before failed runs; answered gets the
+    // reply whatever its code.
+    template <typename Reply, typename Request>
+    void sendListQuery(std::shared_ptr<Request> request, std::function<void(const Reply&)> answered,
+                       std::function<void()> failed)
+    {
+        const auto transport = sessionTransport();
+        if (!transport) return;
+        showActivityIndicatorView();
+        const quint64 query = ++listQuery_;
+        QPointer<QuoteTrade_BaseVC> self(this);
+        transport->sendAsync<Reply>(std::shared_ptr<const Request>(std::move(request)), LifetimeGuard(this),
+                                    [self, query, answered = std::move(answered), failed = std::move(failed)](
+                                        TypedReply<Reply> reply) {
+                                        if (!self || query != self->listQuery_) return;
+                                        if (reply.ok()) {
+                                            answered(*reply.reply);
+                                            return;
+                                        }
+                                        self->listQueryFailed(*reply.error);
+                                        if (failed) failed();
+                                    });
+    }
+
 protected:
     void viewDidLoad() override;
 
 private:
+    std::shared_ptr<HttpTrade> sessionTransport() const;
+    void listQueryFailed(const QorvError& error);
+
+    quint64 listQuery_ = 0;
     const QuoteTradeProfile profile_;
     NoDataView* headerView_ = nullptr;
 };

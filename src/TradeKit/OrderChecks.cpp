@@ -50,13 +50,14 @@ CloseFields closeFields(const OrderTicket& t)
     return f;
 }
 
-UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide side, bool opening,
-                                                const QString& commodityName, const QString& commodityID,
-                                                const QString& quantity, const QString& price,
-                                                std::function<void()> confirm)
+namespace {
+
+UtilTradeOrderAlertViewController* orderCard(const Bundle& bundle, const QString& titleKey, const QString& confirmKey,
+                                             const QColor& colour, const QString& commodityName,
+                                             const QString& commodityID, const QString& quantity, const QString& price,
+                                             std::function<void()> confirm)
 {
     const auto text = [&bundle](const QString& key) { return bundle.localizedString(key); };
-    const OrderSideTable& s = OrderSideTable::of(side);
     const UtilAlertDemoList rows{
         {text(QStringLiteral("commodityName")), commodityName},
         {text(QStringLiteral("commodityID")), commodityID},
@@ -64,8 +65,27 @@ UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide 
         {text(QStringLiteral("commodityPrice")), AmountFormat::confirmedPrice(price)},
     };
     return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
-        text(opening ? s.openTitleKey : s.closeTitleKey), rows, text(QStringLiteral("cancelButtonTitile")), {},
-        text(opening ? s.openConfirmKey : s.closeConfirmKey), s.colour, std::move(confirm));
+        text(titleKey), rows, text(QStringLiteral("cancelButtonTitile")), {}, text(confirmKey), colour, std::move(confirm));
+}
+
+} // namespace
+
+UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide side, bool opening,
+                                                const QString& commodityName, const QString& commodityID,
+                                                const QString& quantity, const QString& price,
+                                                std::function<void()> confirm)
+{
+    const OrderSideTable& s = OrderSideTable::of(side);
+    return orderCard(bundle, opening ? s.openTitleKey : s.closeTitleKey, opening ? s.openConfirmKey : s.closeConfirmKey,
+                     s.colour, commodityName, commodityID, quantity, price, std::move(confirm));
+}
+
+UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle, const QString& commodityName,
+                                                    const QString& commodityID, const QString& quantity,
+                                                    const QString& price, std::function<void()> confirm)
+{
+    return orderCard(bundle, QStringLiteral("confirmPickBill"), QStringLiteral("confirmButtonTitile"), kPickColour,
+                     commodityName, commodityID, quantity, price, std::move(confirm));
 }
 
 } // namespace qorv::OrderChecks

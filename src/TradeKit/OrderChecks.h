@@ -4,6 +4,7 @@
 // their commodity rows into OrderLimits; the rules themselves exist once.
 #include "TradeKit/OrderSideTable.h"
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -45,6 +46,13 @@ UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide 
                                                 const QString& commodityName, const QString& commodityID,
                                                 const QString& quantity, const QString& price,
                                                 std::function<void()> confirm);
+
+// The pick button's confirmation: the same rows on either side and kind, its own title
+// and confirm keys, in the pick colour.
+UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle, const QString& commodityName,
+                                                    const QString& commodityID, const QString& quantity,
+                                                    const QString& price, std::function<void()> confirm);
+inline const QColor kPickColour{255, 128, 0};
 
 } // namespace OrderChecks
 

@@ -77,6 +77,18 @@ OrderFormCell::OrderFormCell(ModuleProfile module, QString randomKeyService, Ord
 
 void OrderFormCell::setUp()
 {
+    // The quote area and the buttons first: the appearing steps point the area at the
+    // commodity and lay the buttons out.
+    QPointer<OrderFormCell> self(this);
+    quoteArea_ = makeQuoteArea([self](const QString& price) {
+        if (!self) return;
+        // A row without a price copies nothing; every tap asks the quantity again.
+        if (!price.isEmpty()) self->priceTF_->setText(price);
+        self->searchBSQuanrity();
+        self->hiddenKeyboard();
+    });
+    if (quoteArea_.view) depthBox_->hide();
+    applyButtons();
     // Observers first: the poller the appearing steps start may post its first quotation
     // before they return, and a quotation missed there waits three ticks for the next.
     observe();
@@ -102,6 +114,22 @@ OrderFormCell::~OrderFormCell()
     for (QObject* field : {static_cast<QObject*>(priceTF_), static_cast<QObject*>(commodityTF_)})
         if (field) field->disconnect(this);
     stopPoller();
+}
+
+OrderFormCell::QuoteArea OrderFormCell::makeQuoteArea(std::function<void(const QString&)>)
+{
+    return {};
+}
+
+void OrderFormCell::applyButtons()
+{
+    const std::optional<OrderFormButtons> offered = sendButtons();
+    ordersCarryMode_ = offered.has_value();
+    buttons_ = offered.value_or(OrderFormButtons{});
+    submitBtn_->setVisible(buttons_.submit);
+    pickBtn_->setVisible(buttons_.pick);
+    if (!buttons_.submitTitleKey.isEmpty()) submitBtn_->setTitle(text(buttons_.submitTitleKey));
+    layoutViews();
 }
 
 OrderFormCell::Row OrderFormCell::findCommodity(const QString& id) const
@@ -181,6 +209,10 @@ void OrderFormCell::buildViews()
                             this);
     submitBtn_->setBackgroundColor(colour);
     submitBtn_->setTitleColor(Qt::white);
+    pickBtn_ = new Button(text(QStringLiteral("pickBill")), this);
+    pickBtn_->setBackgroundColor(kPressed);
+    pickBtn_->setTitleColor(Qt::white);
+    pickBtn_->hide();
 
     depthBox_ = framedBox(this, kDepthGrey);
     for (const char* caption : {"lastPrice", "changePrice", "highPrice", "lowPrice"})
@@ -232,6 +264,7 @@ void OrderFormCell::buildViews()
     connect(modeBtns_[1], &Button::clicked, this, &OrderFormCell::assignTime);
     connect(modeBtns_[2], &Button::clicked, this, &OrderFormCell::assignPrice);
     connect(submitBtn_, &Button::clicked, this, &OrderFormCell::submitOrderClicked);
+    connect(pickBtn_, &Button::clicked, this, &OrderFormCell::buttonPickUpBillClicked);
     // The price asks the maximum quantity when the trader leaves it; leaving the commodity
     // field applies the picker's choice.
     connect(priceTF_, &TextField::didEndEditing, this, [this] { searchBSQuanrity(); });
@@ -264,7 +297,7 @@ void OrderFormCell::observe()
             Row found = self->info_ ? self->findCommodity(self->rowID(self->info_)) : nullptr;
             self->info_ = found ? found : table.first();
             self->commodityTF_->setText(self->commodityFieldText());
-            if (self->thread_) self->thread_->setSubject(self->rowID(self->info_));
+            self->followCommodity();
             self->fitLimitButtons();
         });
     }));
@@ -317,7 +350,9 @@ void OrderFormCell::VCWillAppear()
         if (Row found = findCommodity(holding.value(QStringLiteral("commodityIDFromHolding")).toString()))
             info_ = found;
         searchBSQuanrity();
-        quantityTF_->setText(holding.value(side_.holdingQuantityKey).toString());
+        const QString quantityKey =
+            behaviour_.holdingQuantityKey.isEmpty() ? side_.holdingQuantityKey : behaviour_.holdingQuantityKey;
+        quantityTF_->setText(holding.value(quantityKey).toString());
         changeCommodity();
         tools.setFromHoilding(QVariantMap());
     } else if (!last.isEmpty()) {
@@ -363,8 +398,15 @@ void OrderFormCell::replacePoller()
     if (!formSession().httpTrade || !info_) return;
     thread_ = makePoller(rowID(info_));
     if (!thread_) return;
-    thread_->setSubject(rowID(info_));
+    followCommodity();
     thread_->start();
+}
+
+void OrderFormCell::followCommodity()
+{
+    if (!info_) return;
+    if (thread_) thread_->setSubject(rowID(info_));
+    if (quoteArea_.show) quoteArea_.show(rowID(info_));
 }
 
 void OrderFormCell::stopPoller()
@@ -390,7 +432,7 @@ void OrderFormCell::changeCommodity(const QString* notifiedCommodityID)
     if (!info_) return;
     if (delegateType_ == QLatin1String("2")) searchBSQuanrity();
     commodityTF_->setText(commodityFieldText());
-    if (thread_) thread_->setSubject(rowID(info_));
+    followCommodity();
     fitLimitButtons();
 }
 
@@ -434,7 +476,8 @@ void OrderFormCell::reSetHeight()
 {
     const DepthLayout layout = DepthLayout::forLevels(int(buyLevels_.size()));
     depthRowHeight_ = layout.rowHeight;
-    depthBoxHeight_ = layout.boxHeight;
+    // The quote area in the depth's place keeps the panel's fixed height.
+    depthBoxHeight_ = quoteArea_.view ? kQuoteAreaHeight : layout.boxHeight;
     layoutViews();
     setHeightForCell();
 }
@@ -495,7 +538,14 @@ void OrderFormCell::layoutViews()
     place(assignTypeBox_, left, y + 37, fieldsWidth, kRowHeight);
     place(assignTypeTF_, 0, 0, fieldsWidth - 20, kRowHeight);
     place(assignTypeImage_, fieldsWidth - 18, 9, 12, 12);
-    place(submitBtn_, left, y + submitGap_, fieldsWidth, kSubmitHeight);
+    if (buttons_.submit && buttons_.pick) {
+        place(submitBtn_, left, y + submitGap_, fieldsWidth / 2 - 5, kSubmitHeight);
+        place(pickBtn_, left + fieldsWidth / 2 + 5, y + submitGap_, fieldsWidth / 2 - 5, kSubmitHeight);
+    } else {
+        place(submitBtn_, left, y + submitGap_, fieldsWidth, kSubmitHeight);
+        place(pickBtn_, left, y + submitGap_, fieldsWidth, kSubmitHeight);
+    }
+    if (quoteArea_.view) place(quoteArea_.view, depthX, kFieldTop, depthWidth, kQuoteAreaHeight);
 
     place(depthBox_, depthX, kFieldTop, depthWidth, depthBoxHeight_);
     for (int i = 0; i < quoteCaptions_.size(); ++i) place(quoteCaptions_[i], 4, 2 + i * 20.5, depthWidth / 2 - 4, 20);
@@ -621,6 +671,11 @@ void OrderFormCell::searchBSQuanrity()
 {
     const Session session = formSession();
     if (!session.httpTrade || !info_) return;
+    // Where the server answers an open order's quantity by its price, there is nothing to
+    // ask before a price is typed.
+    if (behaviour_.openQuantityNeedsPrice && delegateType_ != QLatin1String("2")
+        && (priceTF_->text().isEmpty() || readNumber(priceTF_->text()) == 0))
+        return;
     // Sent without waiting; only the latest query's answer is shown, so an earlier one
     // that arrives late never overwrites it.
     const quint64 query = ++quantityQuery_;
@@ -671,6 +726,16 @@ void OrderFormCell::showAlert(const QString& message) const
 
 void OrderFormCell::submitOrderClicked()
 {
+    confirmAndSend(QStringLiteral("1"));
+}
+
+void OrderFormCell::buttonPickUpBillClicked()
+{
+    confirmAndSend(QStringLiteral("2"));
+}
+
+void OrderFormCell::confirmAndSend(const QString& orderMode)
+{
     if (orderLock_.isLocked()) return;   // one order at a time
     InputViews::endEditing(this);
     hiddenKeyboard();
@@ -681,22 +746,33 @@ void OrderFormCell::submitOrderClicked()
     }
     QPointer<OrderFormCell> self(this);
     const Commodity c = commodityOf(*info_);
-    auto* card = OrderChecks::confirmation(module_.bundle(), side_.side, delegateType_ != QLatin1String("2"), c.name,
-                                           c.id, quantityTF_->text(), priceTF_->text(), [self] {
-                                               if (self) self->submitOrder();
-                                           });
+    const auto confirm = [self, orderMode] {
+        if (self) self->submitOrder(orderMode);
+    };
+    auto* card = orderMode == QLatin1String("2")
+                     ? OrderChecks::pickConfirmation(module_.bundle(), c.name, c.id, quantityTF_->text(),
+                                                     priceTF_->text(), confirm)
+                     : OrderChecks::confirmation(module_.bundle(), side_.side, delegateType_ != QLatin1String("2"),
+                                                 c.name, c.id, quantityTF_->text(), priceTF_->text(), confirm);
     MainWindow* window = MainWindow::keyWindow();
     if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
 }
 
-void OrderFormCell::submitOrder()
+void OrderFormCell::submitOrder(const QString& orderMode)
 {
+    // A confirmation left open while another order went out sends nothing, and leaves the
+    // mode of the order out alone.
+    if (orderLock_.isLocked()) return;
     const Session session = formSession();
     if (!session.httpTrade || !info_) return;
+    OrderTicket t = ticket();
+    // Only a market whose order carries a mode says which kind of order it is.
+    if (ordersCarryMode_) t.orderMode = orderMode;
+    submitTypeString_ = orderMode;
     // Out without waiting; the form stays locked (and busy) until this order's own
     // outcome, whatever else replies first. A tap while it is out sends nothing.
     QPointer<OrderFormCell> self(this);
-    orderLock_.send<ResponseVO>(*session.httpTrade, orderRequest(session, *info_, ticket()), LifetimeGuard(this),
+    orderLock_.send<ResponseVO>(*session.httpTrade, orderRequest(session, *info_, t), LifetimeGuard(this),
                                 [self](TypedReply<ResponseVO> reply) {
                                     if (!self) return;
                                     if (reply.ok()) self->orderAnswered(*reply.reply);
@@ -716,7 +792,9 @@ void OrderFormCell::orderAnswered(const ResponseVO& order)
     // dropped, and the quantity is asked again when the trader closes the alert of a close.
     ++quantityQuery_;
     ableLabel_->setText(QString());
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    const bool pick = submitTypeString_ == QLatin1String("2") && !behaviour_.pickSuccessKey.isEmpty();
+    const QString success = text(pick ? behaviour_.pickSuccessKey : QStringLiteral("orderSuccess"));
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), success);
     QPointer<OrderFormCell> self(this);
     const QString refresh = module_.notificationName(side_.refreshName);
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,

@@ -20,6 +20,11 @@
 // inviting a second order. With an empty commodity table the form stays empty: no poller,
 // no quantity query, and submission stops at its first check.
 //
+// On a listing market the hooks change the form: a quote area (the best listed prices)
+// takes the place of the quotation and depth, the market decides between the submit and
+// the pick button, an order carries its order mode ("1" submit, "2" pick), and an open
+// order may ask the maximum quantity only once it has a price.
+//
 // The template's part (records, poller, requests, checks, error road) comes through the
 // hooks below. A subclass calls setUp() at the end of its constructor: the appearing steps
 // call hooks, which a base constructor cannot reach.
@@ -85,6 +90,12 @@ public:
         bool requeryOnlyAfterClose = false;
         // Empty levels a side before the first quotation ("--" in every column).
         int startLevels = 0;
+        // An open asks the maximum only once it has a price (a close asks it always).
+        bool openQuantityNeedsPrice = false;
+        // The quantity key of a holdings page's hand-over; empty: the side table's.
+        QString holdingQuantityKey;
+        // The success text of a pick; empty: "orderSuccess" for every order.
+        QString pickSuccessKey;
         // The reply a quotation notification carries (its poller posts the typed reply);
         // called on the posting thread.
         std::function<std::shared_ptr<const ResponseVO>(const Notification&)> quotationReply;
@@ -94,6 +105,7 @@ public:
     static constexpr qreal kRowHeight = 30;
     static constexpr qreal kRowGap = 8;
     static constexpr qreal kSubmitHeight = 34;
+    static constexpr qreal kQuoteAreaHeight = 200;
     static inline const QColor kPressed{255, 128, 0};
     static inline const QColor kUnpressed{166, 166, 166};
     static inline const QColor kDepthGrey{215, 214, 214};
@@ -119,6 +131,10 @@ public:
     const QList<Row>& buyLevelRows() const { return buyLevels_; }
     const QList<Row>& sellLevelRows() const { return sellLevels_; }
     TickPoller* poller() const { return thread_.get(); }
+    // The template's quote area, or nullptr when the form shows its own depth.
+    QWidget* quoteAreaView() const { return quoteArea_.view; }
+    // The order mode of the last order sent ("1" submit, "2" pick).
+    QString submitTypeString() const { return submitTypeString_; }
 
     // ---- actions
     void lowestBtnClicked();
@@ -131,8 +147,9 @@ public:
     void assignTime();
     void assignPrice();
     void submitOrderClicked();
-    // Builds and sends the order (the confirmation's action).
-    void submitOrder();
+    void buttonPickUpBillClicked();
+    // Builds and sends the order (the confirmation's action) in its order mode.
+    void submitOrder(const QString& orderMode = QStringLiteral("1"));
     void searchBSQuanrity();
     void clear();
     void hiddenKeyboard();
@@ -166,6 +183,7 @@ public:
     Button* highestPrice() const { return highestBtn_; }
     Button* searchBtn() const { return searchBtn_; }
     Button* submitBtn() const { return submitBtn_; }
+    Button* pickUpBillButton() const { return pickBtn_; }
     TableView* priceInfoTableView() const { return depthTable_; }
     PickerView* commodityPickerView() const { return commodityPicker_; }
     PickerView* assignPickerView() const { return assignPicker_; }
@@ -197,6 +215,13 @@ public:
     void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
 
 protected:
+    // What shows the commodity's prices in place of the quotation labels and the depth:
+    // its view (a child of the form) and the call that switches it to a commodity.
+    struct QuoteArea {
+        QWidget* view = nullptr;
+        std::function<void(const QString& commodityID)> show;
+    };
+
     // ---- hooks of the template
     // The module's commodity rows, in list order (empty without a session).
     virtual QList<Row> commodityRows() const = 0;
@@ -222,6 +247,12 @@ protected:
     virtual QString firstFailure(const OrderTicket& ticket, const Record* info) const = 0;
     virtual void processErrorResponse(const ResponseVO& reply) const = 0;
     virtual void processNSError(const QorvError& error, const QString& text) const = 0;
+    // ---- hooks of a listing market (the defaults keep the plain form)
+    // The quote area; priceTapped takes the price a tap on it offers (empty: none).
+    virtual QuoteArea makeQuoteArea(std::function<void(const QString& price)> priceTapped);
+    // The send buttons of the market and side; nullopt: the submit button alone, and
+    // orders carry no order mode.
+    virtual std::optional<OrderFormButtons> sendButtons() const { return std::nullopt; }
 
     // Runs the form's set-up through the hooks; the subclass's constructor calls it last.
     void setUp();
@@ -244,6 +275,10 @@ private:
     void reloadDepth();
     void replacePoller();
     void stopPoller();
+    // Points the poller and the quote area at the form's commodity.
+    void followCommodity();
+    void applyButtons();
+    void confirmAndSend(const QString& orderMode);
     void showBusy();
     void hideBusy();
     void showQuantity(const ResponseVO& reply);
@@ -269,6 +304,10 @@ private:
     qreal tmpHeight_ = 0;
     qreal submitGap_ = 4;
     std::shared_ptr<TickPoller> thread_;
+    QuoteArea quoteArea_;
+    OrderFormButtons buttons_;
+    bool ordersCarryMode_ = false;
+    QString submitTypeString_;
     QList<NotificationCenter::ObserverId> observers_;
 
     TextField *commodityTF_ = nullptr, *priceTF_ = nullptr, *quantityTF_ = nullptr, *assignPriceTF_ = nullptr,
@@ -278,7 +317,7 @@ private:
     Label *ableLabel_, *ableTradeLabel_, *lastPriceLabel_, *highPriceLabel_, *lowPriceLabel_, *chaPriceLabel_,
         *changRatioLabel_;
     QList<Label*> quoteCaptions_;
-    Button *openBtn_, *closeBtn_, *lowestBtn_, *highestBtn_, *searchBtn_, *submitBtn_, *minusBtn_, *plusBtn_;
+    Button *openBtn_, *closeBtn_, *lowestBtn_, *highestBtn_, *searchBtn_, *submitBtn_, *pickBtn_, *minusBtn_, *plusBtn_;
     QList<Button*> modeBtns_;
     QWidget* depthBox_;
     TableView* depthTable_;

@@ -38,6 +38,16 @@ struct OrderTicket {
     bool opening = true;
     QString closeMode = QStringLiteral("1");   // "1" any holding, "2" by holding time, "3" by holding price
     int assignedTime = 1;                      // 1 today's holdings, 2 earlier ones
+    // OPT on a market whose orders carry it ("1" a listing, "2" a pick); empty: not sent.
+    QString orderMode;
+};
+
+// The send buttons an order form offers: the submit button (an order, or a listing on a
+// listing market) and the pick button (takes listed quantity of the other side).
+struct OrderFormButtons {
+    bool submit = true;
+    bool pick = false;
+    QString submitTitleKey;   // empty: the side's own title
 };
 
 } // namespace qorv

@@ -15,6 +15,12 @@
 // the lines changed since it, a closed line with HQ 0. Each trader starts the day with
 // one resting limit order, which "order_wd" withdraws.
 //
+// Limit orders ("orderx") outside the quoted spread rest until the quote crosses their
+// price, then fill at it, their stop-loss and take-profit attached to the new holding
+// detail; one left after its validity (trade days) is withdrawn. Stops ("set_loss_profit",
+// removed by "withdraw_loss_profit") close their holding at the quote once it reaches
+// them. Resting orders and stops are looked at whenever the trader's book is queried.
+//
 // Every request must name a live session of its trader; any other gets a re-logon code.
 #include <QByteArray>
 #include <QDate>
@@ -54,6 +60,11 @@ public:
     XmlReply marketOrder(const XmlRequest& req);
     XmlReply orderQuery(const XmlRequest& req) const;
     XmlReply withdraw(const XmlRequest& req);
+    XmlReply limitOrder(const XmlRequest& req);
+    XmlReply setLossProfit(const XmlRequest& req);
+    XmlReply withdrawLossProfit(const XmlRequest& req);
+    // Fills, withdraws or closes what the quote now reaches in the trader's book.
+    void matchBook(const XmlRequest& req) const;
 
 private:
     // One trader's book. Every change takes the next stamp.
@@ -64,6 +75,7 @@ private:
         double price = 0;
         QString time;
         qint64 changed = 0;
+        double stopLoss = 0, stopProfit = 0;   // 0: none
     };
     struct Order {
         QString number, commodity;
@@ -73,6 +85,9 @@ private:
         double price = 0;
         QString time;
         qint64 changed = 0;
+        double stopLoss = 0, stopProfit = 0;   // carried to the holding a limit order opens
+        int validityDays = 1;
+        QDate lastDay;                         // invalid: no end
     };
     struct Book {
         QList<Position> positions;
@@ -80,6 +95,7 @@ private:
         QMap<QString, qint64> lineChanged;   // commodity|side -> stamp
     };
     Book& bookOf(const QString& trader) const;   // mutex_ held
+    void matchBookLocked(Book& book) const;      // mutex_ held
     bool quoteOf(const QString& code, double* buy, double* sell, double* step) const;
 
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;

@@ -63,6 +63,8 @@ void M6OrderRules::fillOrderRequest(M6Trade_OrderSubmitRequestVO& r, M6OrderSide
     r.orderPrice = t.price;
     r.orderQuantity = t.quantity;
     r.warehouseBillMode = QStringLiteral("0");
+    // The listing markets' order names its mode; a record without the element ignores it.
+    if (!t.orderMode.isEmpty()) r.setStringValue(QStringLiteral("OPT"), t.orderMode);
 }
 
 QString M6OrderRules::confirmedPrice(const QString& price)
@@ -89,6 +91,15 @@ UtilTradeOrderAlertViewController* M6OrderRules::confirmation(const Bundle& bund
 {
     return OrderChecks::confirmation(bundle, side, opening, info.commodityName, info.commodityID, quantity, price,
                                      std::move(confirm));
+}
+
+UtilTradeOrderAlertViewController* M6OrderRules::pickConfirmation(const Bundle& bundle,
+                                                                 const M6Trade_CommodityInfoResponseRecVO& info,
+                                                                 const QString& quantity, const QString& price,
+                                                                 std::function<void()> confirm)
+{
+    return OrderChecks::pickConfirmation(bundle, info.commodityName, info.commodityID, quantity, price,
+                                         std::move(confirm));
 }
 
 } // namespace qorv

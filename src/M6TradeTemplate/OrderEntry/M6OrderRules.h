@@ -57,6 +57,11 @@ public:
                                                            const M6Trade_CommodityInfoResponseRecVO& info,
                                                            const QString& quantity, const QString& price,
                                                            std::function<void()> confirm);
+    // The pick button's confirmation (OrderChecks::pickConfirmation).
+    static UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle,
+                                                               const M6Trade_CommodityInfoResponseRecVO& info,
+                                                               const QString& quantity, const QString& price,
+                                                               std::function<void()> confirm);
 };
 
 // The look of the quotation and depth a form shows.

@@ -13,9 +13,12 @@ namespace qorv {
 
 namespace {
 
-OrderFormCell::Behaviour m6FormBehaviour()
+OrderFormCell::Behaviour m6FormBehaviour(const M6TradeProfile& profile)
 {
     OrderFormCell::Behaviour b;
+    b.openQuantityNeedsPrice = profile.orderForm.openQuantityNeedsPrice;
+    b.holdingQuantityKey = profile.orderForm.holdingQuantityKey;
+    b.pickSuccessKey = profile.orderForm.pickSuccessKey;
     b.quotationReply = [](const Notification& n) -> std::shared_ptr<const ResponseVO> {
         const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>();
         return reply ? *reply : nullptr;
@@ -31,7 +34,7 @@ const M6Trade_CommodityInfoResponseRecVO& m6Info(const Record& row)
 } // namespace
 
 M6Trade_OrderCell::M6Trade_OrderCell(M6TradeProfile profile, M6OrderSide side, QWidget* parent)
-    : OrderFormCell(profile.module, profile.randomKeyService, side, m6FormBehaviour(), parent),
+    : OrderFormCell(profile.module, profile.randomKeyService, side, m6FormBehaviour(profile), parent),
       profile_(std::move(profile))
 {
     setUp();
@@ -46,7 +49,7 @@ std::shared_ptr<M6Trade_MemoryData> M6Trade_OrderCell::memory() const
 
 M6Trade_CommodityQuotationThread* M6Trade_OrderCell::quotationThread() const
 {
-    return static_cast<M6Trade_CommodityQuotationThread*>(poller());
+    return qobject_cast<M6Trade_CommodityQuotationThread*>(poller());
 }
 
 QList<M6Trade_OrderCell::Level> M6Trade_OrderCell::levels(const QList<Row>& rows)
@@ -84,7 +87,10 @@ std::shared_ptr<TickPoller> M6Trade_OrderCell::makePoller(const QString&) const
 {
     const auto m = memory();
     if (!m) return nullptr;
-    auto thread = std::make_shared<M6Trade_CommodityQuotationThread>(profile_, m);
+    std::shared_ptr<TickPoller> thread;
+    if (profile_.orderForm.makeQuotationThread) thread = profile_.orderForm.makeQuotationThread(m);
+    else thread = std::make_shared<M6Trade_CommodityQuotationThread>(profile_, m);
+    if (!thread) return nullptr;
     thread->setObjectName(profile_.module.className(QStringLiteral("CommodityQuotationThread")));
     return thread;
 }
@@ -182,6 +188,23 @@ void M6Trade_OrderCell::processErrorResponse(const ResponseVO& reply) const
 void M6Trade_OrderCell::processNSError(const QorvError& error, const QString& text) const
 {
     M6Trade_SystemTools(profile_).processNSError(&error, text);
+}
+
+OrderFormCell::QuoteArea M6Trade_OrderCell::makeQuoteArea(std::function<void(const QString&)> priceTapped)
+{
+    const auto m = memory();
+    if (!profile_.orderForm.makeQuoteArea || !m) return {};
+    auto area = profile_.orderForm.makeQuoteArea(m, this, std::move(priceTapped));
+    return {area.view, std::move(area.show)};
+}
+
+std::optional<OrderFormButtons> M6Trade_OrderCell::sendButtons() const
+{
+    if (!profile_.orderForm.buttons) return std::nullopt;
+    const auto m = memory();
+    // Without the module's memory the market is unknown: the submit button alone, but an
+    // order still names its mode.
+    return m ? profile_.orderForm.buttons(*m, sideTable().side) : OrderFormButtons{};
 }
 
 } // namespace qorv

@@ -3,6 +3,11 @@
 // records, asking "query_buyorsell_quantity" and sending "order", with the M6 checks (a
 // quantity on the commodity's step) and the M6 error tool. The buy and sell forms are
 // the side table's two rows.
+//
+// On a listing market the profile's order-form hooks are the form's listing hooks: the
+// best listed prices in place of the quotation and depth, the module's poller, the
+// market's submit and pick buttons, the order mode on every order, and an open order's
+// reference quantity only once it has a price.
 #include "M6TradeTemplate/M6TradeProfile.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
@@ -29,7 +34,10 @@ public:
     Info info() const { return std::static_pointer_cast<const M6Trade_CommodityInfoResponseRecVO>(infoRow()); }
     QList<Level> buyInfoArray() const { return levels(buyLevelRows()); }
     QList<Level> sellInfoArray() const { return levels(sellLevelRows()); }
+    // The template's quotation thread; nullptr while the form runs another kind of poller.
     M6Trade_CommodityQuotationThread* quotationThread() const;
+    // The poller the shown form keeps running (the profile's kind on a listing market).
+    TickPoller* commodityPoller() const { return poller(); }
 
 protected:
     QList<Row> commodityRows() const override;
@@ -48,6 +56,8 @@ protected:
     QString firstFailure(const OrderTicket& ticket, const Record* info) const override;
     void processErrorResponse(const ResponseVO& reply) const override;
     void processNSError(const QorvError& error, const QString& text) const override;
+    QuoteArea makeQuoteArea(std::function<void(const QString& price)> priceTapped) override;
+    std::optional<OrderFormButtons> sendButtons() const override;
 
 private:
     static QList<Level> levels(const QList<Row>& rows);
