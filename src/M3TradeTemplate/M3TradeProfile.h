@@ -112,6 +112,9 @@ struct M3TradeProfile {
         return made ? made : std::make_shared<T>();
     }
 
+    // The commodity search the order pages present (empty: the template's own screen).
+    Screen searchScreen;
+
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
 };

@@ -8,6 +8,7 @@
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/ModuleRecordClass.h"
+#include "TradeKit/OrderSideTable.h"
 #include "TradeKit/TradePermission.h"
 
 #include <QList>
@@ -27,13 +28,8 @@ class M6Trade_SystemTimeThread;
 struct M6Trade_BuySellPositionInfoVO;
 class TickPoller;
 
-// The send buttons an order form offers: the submit button (an order, or a listing on a
-// listing market) and the pick button (takes listed quantity of the other side).
-struct M6OrderButtons {
-    bool submit = true;
-    bool pick = false;
-    QString submitTitleKey;   // empty: the side's own title
-};
+// The send buttons an order form offers (the trade kit's form reads them).
+using M6OrderButtons = OrderFormButtons;
 
 struct M6TradeProfile {
     // Storyboard name and identifier of one screen; a frame's page.

@@ -12,6 +12,15 @@ void Timebargain_TradeInterface::registerScreens()
     Storyboard::registerScreen(p.mainFrame.storyboard, p.mainFrame.identifier, [] { return new YR_TimeBargainMainTradeVC; });
     Storyboard::registerScreen(p.deliveryFrame.storyboard, p.deliveryFrame.identifier,
                                [] { return new YR_TimeBargainMainQueryVC; });
+    // The order pages and the withdraw page of the main frame, and the search they present.
+    Storyboard::registerScreen(p.mainPages[0].screen.storyboard, p.mainPages[0].screen.identifier,
+                               [] { return new YR_TimebargainBuyOrderVC; });
+    Storyboard::registerScreen(p.mainPages[1].screen.storyboard, p.mainPages[1].screen.identifier,
+                               [] { return new YR_TimebargainSellOrderVC; });
+    Storyboard::registerScreen(p.mainPages[2].screen.storyboard, p.mainPages[2].screen.identifier,
+                               [] { return new YR_TimebargainOrderCancelVC; });
+    Storyboard::registerScreen(p.searchScreen.storyboard, p.searchScreen.identifier,
+                               [] { return new YR_TimebargainSearchVC; });
     ModuleRegistry::registerEntry(std::make_shared<Timebargain_TradeInterface>());
 }
 

@@ -3,6 +3,10 @@
 // names and profile.
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 #include "M3TradeTemplate/M3Trade_TradeInterface.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
+#include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
 namespace qorv {
@@ -19,6 +23,57 @@ class YR_TimeBargainMainQueryVC : public M3Trade_MainQueryVC {
     Q_OBJECT
 public:
     explicit YR_TimeBargainMainQueryVC(QWidget* parent = nullptr) : M3Trade_MainQueryVC(timebargainM3Profile(), parent) {}
+};
+
+// The order forms at the top of the buy and sell pages.
+class Timebargain_BuyOrderCell : public M3Trade_OrderCell {
+    Q_OBJECT
+public:
+    explicit Timebargain_BuyOrderCell(QWidget* parent = nullptr)
+        : M3Trade_OrderCell(timebargainM3Profile(), OrderSide::Buy, parent)
+    {
+    }
+};
+
+class Timebargain_SellOrderCell : public M3Trade_OrderCell {
+    Q_OBJECT
+public:
+    explicit Timebargain_SellOrderCell(QWidget* parent = nullptr)
+        : M3Trade_OrderCell(timebargainM3Profile(), OrderSide::Sell, parent)
+    {
+    }
+};
+
+class YR_TimebargainBuyOrderVC : public M3Trade_OrderPage {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainBuyOrderVC(QWidget* parent = nullptr)
+        : M3Trade_OrderPage(timebargainM3Profile(), OrderSide::Buy, parent)
+    {
+    }
+};
+
+class YR_TimebargainSellOrderVC : public M3Trade_OrderPage {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainSellOrderVC(QWidget* parent = nullptr)
+        : M3Trade_OrderPage(timebargainM3Profile(), OrderSide::Sell, parent)
+    {
+    }
+};
+
+class YR_TimebargainOrderCancelVC : public M3Trade_OrderCancelVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainOrderCancelVC(QWidget* parent = nullptr) : M3Trade_OrderCancelVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainSearchVC : public M3Trade_SearchVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainSearchVC(QWidget* parent = nullptr) : M3Trade_SearchVC(timebargainM3Profile(), parent) {}
 };
 
 class Timebargain_TradeInterface : public M3Trade_TradeInterface {

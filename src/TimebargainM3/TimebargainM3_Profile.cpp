@@ -25,6 +25,7 @@ const M3TradeProfile& timebargainM3Profile()
             {QStringLiteral("conditionOrder"), {p.storyboard, QStringLiteral("YR_TimebargainConditionOrderVC")}},
             {QStringLiteral("query"), {p.storyboard, QStringLiteral("YR_TimebargainMainListsVC")}},
         };
+        p.searchScreen = {QStringLiteral("YR_TimebargainSearchVC"), QStringLiteral("YR_TimebargainSearchVC")};
         p.deliveryPages = {
             {QStringLiteral("delayDeclaration"), {p.storyboard, QStringLiteral("YR_TimebargainDelayVC")}},
             {QStringLiteral("delayWithdraw"), {p.storyboard, QStringLiteral("YR_TimebargainDelayCancelVC")}},

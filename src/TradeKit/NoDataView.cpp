@@ -18,6 +18,11 @@ NoDataView::Shape NoDataView::sectionShape()
     return {112, QSizeF(50, 60), 10, 60, 44};
 }
 
+NoDataView::Shape NoDataView::compactSectionShape()
+{
+    return {102, QSizeF(50, 60), 0, 50, 44};
+}
+
 NoDataView::NoDataView(const Bundle& bundle, const Shape& shape, QWidget* parent)
     : QWidget(parent), shape_(shape), image_(new ImageView(bundle.image(QStringLiteral("noDataImage.png")), this)),
       label_(new Label(bundle.localizedString(QStringLiteral("noData")), this))

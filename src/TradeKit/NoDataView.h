@@ -28,6 +28,8 @@ public:
     static Shape listShape();
     // The band of a list section under a form: 112 high, a 50 x 60 picture 10 down.
     static Shape sectionShape();
+    // The smaller band under an M3 order form: 102 high, a 50 x 60 picture at its top.
+    static Shape compactSectionShape();
 
     static inline const QColor kTextColour{178, 178, 178};
 

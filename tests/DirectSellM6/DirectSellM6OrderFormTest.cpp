@@ -181,6 +181,7 @@ TEST_F(DirectSellM6OrderFormTest, BestPricesComeFromTheFormsBoardPollerAndATapOf
     EXPECT_EQ(form->info()->commodityID, QStringLiteral("G1"));
     ASSERT_TRUE(qobject_cast<DirectSellM6_CommodityQuotationThread*>(form->commodityPoller()))
         << "the form runs the module's board poller";
+    EXPECT_FALSE(form->quotationThread()) << "the board poller is no quotation thread of the template";
     Listing_BestPriceView* prices = bestPrices(form);
     ASSERT_TRUE(prices);
     ASSERT_TRUE(waitFor([&] { return prices->shownLine(Area::Ask, 0).value == QLatin1String("10.05"); }));

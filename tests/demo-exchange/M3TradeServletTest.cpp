@@ -126,3 +126,78 @@ TEST_F(M3TradeServletTest, CommoditiesOfEveryModeInTwoBreeds)
     EXPECT_GT(firm.element(QStringLiteral("UF")).toDouble(), 0);
     EXPECT_EQ(firm.element(QStringLiteral("UF")), firm.element(QStringLiteral("EQT"))) << "a fresh account holds nothing";
 }
+
+// Orders as the M3 form sends them, on the market's book: refusals a server gives, a buy
+// that meets the best ask fills (trade total, holdings), a resting one is listed by stamp
+// and withdrawn, a close takes only what the holdings allow.
+TEST_F(M3TradeServletTest, OrdersCheckFillRestAndWithdraw)
+{
+    const auto order = [&](const char* bs, const char* sb, const char* price, const char* quantity,
+                           QMap<QString, QString> more = {}) {
+        more.insert(QStringLiteral("C_I"), QStringLiteral("410001"));
+        more.insert(QStringLiteral("B_S"), QLatin1String(bs));
+        more.insert(QStringLiteral("S_B"), QLatin1String(sb));
+        more.insert(QStringLiteral("P"), QLatin1String(price));
+        more.insert(QStringLiteral("Q"), QLatin1String(quantity));
+        if (!more.contains(QStringLiteral("SO"))) more.insert(QStringLiteral("SO"), QStringLiteral("0"));
+        return askSignedIn(QStringLiteral("order_submit"), more);
+    };
+    const struct {
+        const char* name;
+        demo::test::ReplyText reply;
+    } refusals[] = {
+        {"off the tick", order("1", "1", "452.32", "1")},
+        {"beyond the limit", order("1", "1", "600", "1")},
+        {"zero quantity", order("1", "1", "452.30", "0")},
+        {"a close without holdings", order("2", "2", "452.30", "1", {{"C_M", "1"}})},
+        {"a special order", order("1", "1", "452.30", "1", {{"SO", "1"}})},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_LT(r.reply.code(), 0) << r.name;
+        EXPECT_FALSE(r.reply.message().isEmpty()) << r.name;
+    }
+    EXPECT_EQ(ask(QStringLiteral("order_submit"), {{"U", "demo001"}, {"S_I", "17"}}).code(),
+              demo::M3TradeServlet::kSessionLost);
+
+    // A buy far above the market fills at the ask: a trade, a holding, the trade total.
+    EXPECT_EQ(order("1", "1", "497.50", "3").code(), 0);
+    EXPECT_EQ(askSignedIn(QStringLiteral("sys_time_query")).element(QStringLiteral("TD_TTL")), QStringLiteral("1"));
+    EXPECT_EQ(askSignedIn(QStringLiteral("holding_query")).element(QStringLiteral("BU_H")), QStringLiteral("3"));
+    const demo::test::ReplyText closable = askSignedIn(
+        QStringLiteral("query_buy_or_sell_quantity"),
+        {{"C_I", "410001"}, {"B_S", "2"}, {"S_B", "2"}, {"PRICE", ""}});
+    EXPECT_EQ(closable.element(QStringLiteral("QUANTITY")), QStringLiteral("3"));
+    EXPECT_EQ(order("2", "2", "497.50", "4", {{"C_M", "2"}, {"T_F", "1"}}).code() < 0, true)
+        << "more than today's holdings";
+
+    // A buy far below rests: listed after the stamp, then withdrawn.
+    const QString stamp = askSignedIn(QStringLiteral("my_order_query"), {{"UT", "0"}}).element(QStringLiteral("UT"));
+    EXPECT_EQ(order("1", "1", "407.10", "2").code(), 0);
+    const demo::test::ReplyText fresh = askSignedIn(QStringLiteral("my_order_query"), {{"UT", stamp}});
+    ASSERT_EQ(fresh.all(QStringLiteral("OR_N")).size(), 1) << "only the order after the stamp";
+    EXPECT_EQ(fresh.element(QStringLiteral("STA")), QStringLiteral("1"));
+    const QString number = fresh.element(QStringLiteral("OR_N"));
+    EXPECT_EQ(askSignedIn(QStringLiteral("order_cancel"), {{"O_N", number}}).code(), 0);
+    EXPECT_LT(askSignedIn(QStringLiteral("order_cancel"), {{"O_N", number}}).code(), 0) << "withdrawn once";
+    const demo::test::ReplyText after =
+        askSignedIn(QStringLiteral("my_order_query"), {{"UT", fresh.element(QStringLiteral("UT"))}});
+    EXPECT_EQ(after.element(QStringLiteral("OR_N")), number);
+    EXPECT_NE(after.element(QStringLiteral("STA")), QStringLiteral("1"));
+}
+
+TEST_F(M3TradeServletTest, QuotationsMoveWithFiveLevelsExceptTheBooklessCommodity)
+{
+    const demo::test::ReplyText first = askSignedIn(QStringLiteral("commodity_data_query"), {{"C_I", "410001"}});
+    EXPECT_EQ(first.code(), 0);
+    EXPECT_EQ(first.element(QStringLiteral("CO_I")), QStringLiteral("410001"));
+    EXPECT_EQ(first.all(QStringLiteral("BP")).size(), 5);
+    EXPECT_EQ(first.all(QStringLiteral("SP")).size(), 5);
+    EXPECT_FALSE(first.element(QStringLiteral("CHA")).isEmpty());
+    QSet<QString> lasts;
+    for (int i = 0; i < 20; ++i)
+        lasts.insert(askSignedIn(QStringLiteral("commodity_data_query"), {{"C_I", "410001"}}).element(QStringLiteral("LAST")));
+    EXPECT_GT(lasts.size(), 1) << "the price moves";
+    const demo::test::ReplyText bookless = askSignedIn(QStringLiteral("commodity_data_query"), {{"C_I", "410006"}});
+    EXPECT_EQ(bookless.code(), 0);
+    EXPECT_TRUE(bookless.all(QStringLiteral("BP")).isEmpty());
+}

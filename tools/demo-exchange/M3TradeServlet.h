@@ -7,6 +7,13 @@
 // Every request must name a live session of its trader (S_I of U); any other gets the
 // module's re-logon code.
 //
+// Orders (M3TradeServlet_Orders.cpp), on the same book as the M6 servlet: "order_submit"
+// checked as the market checks an order (limits, tick, trade mode and breed, funds, or a
+// close against today's or earlier holdings or those of the named price), resting or
+// filling; "query_buy_or_sell_quantity" from the funds or the closable holdings;
+// "my_order_query" by update stamp; "order_cancel"; "commodity_data_query" with a moving
+// price and five levels a side, none for the market's last commodity.
+//
 // Control requests, posted without a session: "demo_next_trade_day" moves the trade day
 // (as on the M6 servlet), "demo_broadcast" with BC adds a broadcast the next poll brings.
 #include <QList>
@@ -39,10 +46,17 @@ public:
     XmlReply broadcast(const XmlRequest& req);
     XmlReply nextTradeDay(const XmlRequest& req);
 
+    XmlReply submitOrder(const XmlRequest& req);
+    XmlReply buyOrSellQuantity(const XmlRequest& req);
+    XmlReply myOrders(const XmlRequest& req) const;
+    XmlReply cancelOrder(const XmlRequest& req);
+    XmlReply commodityData(const XmlRequest& req);
+
     // The breed a commodity belongs to: the first three commodities one, the others another.
     QString breedOf(const QString& commodityID) const;
 
 private:
+    void registerOrders(ProtocolRegistry& registry, const QString& path);
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
 
     const TraderSessions& sessions_;

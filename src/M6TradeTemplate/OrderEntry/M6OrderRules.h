@@ -4,6 +4,7 @@
 // the confirmation rows, and the look of the quotation and depth it shows.
 #include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
 #include "TradeKit/DepthLayout.h"
+#include "TradeKit/OrderSideTable.h"
 #include "TradeKit/QuoteLook.h"
 
 #include <QColor>
@@ -22,38 +23,9 @@ class M6Trade_OrderSubmitRequestVO;
 class UtilTradeOrderAlertViewController;
 struct M6TradeProfile;
 
-// Everything that differs between the buy and the sell form and page.
-struct M6OrderSideTable {
-    M6OrderSide side;
-    QString sign;                 // BS: "1" buy, "2" sell
-    QString role;                 // "BuyOrderCell": the form's class role and cell identifier
-    QString pageRole;             // "BuyOrderVC"
-    QString quotationHandOver;    // "Trade_Buy": a quotation opened the module for this side
-    QString holdingQuantityKey;   // quantity key of a holdings page's hand-over
-    QString depthCellIdentifier;  // "BuyPriceCell"
-    QString refreshName;          // "buy_refresh", after the module's notification prefix
-    QColor colour;                // field borders and the confirm button
-    QString openTitleKey, openConfirmKey, closeTitleKey, closeConfirmKey;
-    QString openKey, closeKey;    // the open and close buttons' texts
-    QString priceKey, quantityKey;   // placeholders of the quick panel's fields
-    QString holdingCellIdentifier;   // the page's holding rows
-    QString holdingTitleCellIdentifier;
-
-    static const M6OrderSideTable& of(M6OrderSide side);
-};
-
-// The typed order as the form holds it when the trader presses the submit button.
-struct M6OrderTicket {
-    QString commodityText;   // the commodity field
-    QString price;
-    QString quantity;
-    QString assignedPrice;   // the appointed-price field
-    bool opening = true;
-    QString closeMode = QStringLiteral("1");   // "1" normal, "2" appointed time, "3" appointed price
-    int assignedTime = 1;                      // 1 today's holdings, 2 earlier ones
-    // OPT on a market whose orders carry it ("1" a listing, "2" a pick); empty: not sent.
-    QString orderMode;
-};
+// The side table and the typed order of the trade kit, under the template's names.
+using M6OrderSideTable = OrderSideTable;
+using M6OrderTicket = OrderTicket;
 
 class M6OrderRules {
 public:
@@ -85,13 +57,11 @@ public:
                                                            const M6Trade_CommodityInfoResponseRecVO& info,
                                                            const QString& quantity, const QString& price,
                                                            std::function<void()> confirm);
-    // The pick button's confirmation: the same rows on either side and kind, its own
-    // title and confirm keys, in the pick colour.
+    // The pick button's confirmation (OrderChecks::pickConfirmation).
     static UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle,
                                                                const M6Trade_CommodityInfoResponseRecVO& info,
                                                                const QString& quantity, const QString& price,
                                                                std::function<void()> confirm);
-    static inline const QColor kPickColour{255, 128, 0};
 };
 
 // The look of the quotation and depth a form shows.

@@ -11,6 +11,7 @@
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/NoDataView.h"
+#include "TradeKit/OrderPageSupport.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -37,40 +38,7 @@ QHash<QString, QPointer<M6Trade_OrderPage>>& currentPages()
     return pages;
 }
 
-QColor profitColour(double value)
-{
-    if (value > 0) return QColor(255, 0, 0);
-    if (value < 0) return QColor(0, 153, 0);
-    return Qt::black;
-}
-
-// A full-window guide step that goes on a tap.
-class GuideOverlay : public QWidget {
-public:
-    GuideOverlay(QWidget* window, const QString& text, std::function<void()> tapped)
-        : QWidget(window), tapped_(std::move(tapped))
-    {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 160);"));
-        auto* label = new Label(text, this);
-        label->setTextColor(Qt::white);
-        label->setAlignment(Qt::AlignHCenter);
-        label->setNumberOfLines(0);
-        label_ = label;
-        setGeometry(window->rect());
-        show();
-        raise();
-    }
-    void tap() { tapped_(); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { label_->setGeometry(20, height() / 3, width() - 40, 80); }
-    void mouseReleaseEvent(QMouseEvent*) override { tap(); }
-
-private:
-    std::function<void()> tapped_;
-    QWidget* label_;
-};
+using OrderPageSupport::profitColour;
 
 } // namespace
 
@@ -172,15 +140,15 @@ void M6Trade_PositionTitleCell::resizeEvent(QResizeEvent* event)
 
 M6Trade_OrderPage::M6Trade_OrderPage(M6TradeProfile profile, M6OrderSide side, QWidget* parent)
     : M6Trade_BaseVC(std::move(profile), parent), side_(M6OrderSideTable::of(side)), lines_(M6PositionLines::rules()),
-      table_(new TableView(this))
+      table_(new TableView(this)),
+      guide_(this->profile().module, this->profile().randomKeyService, QStringLiteral("guideSetPrice"),
+             QStringLiteral("guideHoldings"))
 {
     setObjectName(this->profile().module.className(side_.pageRole));
 }
 
 M6Trade_OrderPage::~M6Trade_OrderPage()
 {
-    // The guide lies on the window, which outlives the page.
-    if (guide_) guide_->deleteLater();
     for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
 }
 
@@ -412,9 +380,7 @@ void M6Trade_OrderPage::didSelectRowAtIndexPath(TableView*, const IndexPath& ind
 void M6Trade_OrderPage::holdingTapped(int row)
 {
     if (row < 0 || row >= lines_.lines().size()) return;
-    ModuleNotifications::post(
-        profile().module, profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
-        QVariantMap{{QStringLiteral("buy_commodityID"), lines_.lines()[row].commodityID}});
+    OrderPageSupport::announceCommodity(profile().module, lines_.lines()[row].commodityID);
     table_->setContentOffset(QPoint(0, 0));
 }
 
@@ -430,61 +396,29 @@ void M6Trade_OrderPage::searchFinished(const std::shared_ptr<const M6Trade_Commo
 {
     if (!commodity) return;
     const auto m = memory();
-    const M6Trade_NSUserDefaultsTools tools(profile());
-    tools.setLastOrderArr(
-        M6LastOrders::remember(tools.lastOrderArr(), m ? m->traderID() : QString(), commodity->commodityID));
-    ModuleNotifications::post(profile().module,
-                              profile().module.notificationName(QStringLiteral("broadcast_commodity_change")),
-                              QVariantMap{{QStringLiteral("buy_commodityID"), commodity->commodityID}});
+    OrderPageSupport::searchChosen(profile().module, profile().randomKeyService, m ? m->traderID() : QString(),
+                                   commodity->commodityID);
 }
 
 void M6Trade_OrderPage::goQuotationClicked(int row)
 {
     if (row < 0 || row >= lines_.lines().size()) return;
     const auto m = memory();
-    ProtocolTradeManagerCommunicate* manager = m ? m->session()->tradeManagerCommunicate : nullptr;
-    if (!manager) return;
-    TradeVO trade;
-    trade.tradeModeID = QStringLiteral("4");
-    trade.marketID = m->session()->marketID;
-    trade.commodityID = lines_.lines()[row].commodityID;
-    ViewController* quotation = manager->gotoQuotation(trade);
-    if (!quotation) return;
-    quotation->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController()) nav->pushViewController(quotation, true);
+    if (!m) return;
+    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, QStringLiteral("4"),
+                                    m->session()->marketID, lines_.lines()[row].commodityID);
 }
 
 // ---------------------------------------------------------------- guide
 
 void M6Trade_OrderPage::showGuide()
 {
-    if (guide_ || M6Trade_NSUserDefaultsTools(profile()).isFirstGotoBuyOrSellOrder()) return;
-    QWidget* host = window();
-    if (!host) return;
-    guideStep_ = 1;
-    QPointer<M6Trade_OrderPage> self(this);
-    guide_ = new GuideOverlay(host, text(QStringLiteral("guideSetPrice")), [self] {
-        if (self) self->tapGuide();
-    });
+    guide_.showOver(this);
 }
 
 void M6Trade_OrderPage::tapGuide()
 {
-    if (!guide_) return;
-    QWidget* host = guide_->parentWidget();
-    guide_->hide();
-    guide_->deleteLater();
-    guide_.clear();
-    if (guideStep_ == 1) {
-        guideStep_ = 2;
-        QPointer<M6Trade_OrderPage> self(this);
-        guide_ = new GuideOverlay(host, text(QStringLiteral("guideHoldings")), [self] {
-            if (self) self->tapGuide();
-        });
-        return;
-    }
-    guideStep_ = 0;
-    M6Trade_NSUserDefaultsTools(profile()).setIsFirstGotoBuyOrSellOrder(true);
+    guide_.tap();
 }
 
 } // namespace qorv

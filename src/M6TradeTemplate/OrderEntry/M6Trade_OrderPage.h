@@ -13,6 +13,7 @@
 // once dismisses it for both.
 #include "HttpTrade/HttpTrade.h"
 #include "TradeKit/HoldingList.h"
+#include "TradeKit/OrderPageSupport.h"
 #include "M6TradeTemplate/M6PositionLines.h"
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
@@ -91,7 +92,7 @@ public:
     // The no-data header of the holding section while the list is empty.
     QWidget* noDataView() const { return noData_; }
     // The guide step on the window (nullptr when none) and a tap on it.
-    QWidget* guideView() const { return guide_; }
+    QWidget* guideView() const { return guide_.view(); }
     void tapGuide();
 
     // What the trader does.
@@ -142,8 +143,7 @@ private:
     // back on the last commodity, reopening a close as an open.
     bool orderCellFresh_ = false;
     QPointer<QWidget> noData_;
-    QPointer<QWidget> guide_;
-    int guideStep_ = 0;
+    OrderPageGuide guide_;
     bool reloading_ = false;
     bool holdingQueryOut_ = false;
     QHash<QString, QString> lastPrices_;   // commodity ID -> last price that asked

@@ -1,0 +1,54 @@
+#include "M3TradeTemplate/Orders/M3HoldingSummary.h"
+
+#include "HttpTrade/ResponseVO.h"
+#include "TradeKit/AmountFormat.h"
+#include "platform/Format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qorv {
+
+QString M3HoldingSummary::ratio(double floatProfit, double buyEvenPrice, qint64 buyHolding, double sellEvenPrice,
+                                qint64 sellHolding, qint64 tradeUnit)
+{
+    const double cost = sellEvenPrice * double(sellHolding) * double(tradeUnit) +
+                        buyEvenPrice * double(buyHolding) * double(tradeUnit);
+    if (cost == 0 || !std::isfinite(cost)) return QStringLiteral("--");
+    return fixedDecimals(floatProfit / cost * 100, 2) + QStringLiteral("%");
+}
+
+QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Commodities& commodities)
+{
+    using AmountFormat::readNumber;
+    Holdings sorted;
+    for (const auto& r : rows)
+        if (r) sorted.append(r);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
+    QList<M3HoldingEntry> out;
+    for (const auto& r : sorted) {
+        const qint64 buy = parseLenientInt64(r->buyHolding), sell = parseLenientInt64(r->sellHolding);
+        if (buy + sell == 0) continue;
+        const auto listed = std::find_if(commodities.cbegin(), commodities.cend(),
+                                         [&](const auto& c) { return c && c->commodityID == r->commodityID; });
+        const bool known = listed != commodities.cend();
+        M3HoldingEntry e;
+        e.commodityID = r->commodityID;
+        e.commodityName = known ? (*listed)->commodityName : r->commodityID;
+        e.margin = AmountFormat::amount(readNumber(r->margin));
+        e.orderProfit = r->floatProfit;
+        e.profitLossRatio = ratio(readNumber(r->floatProfit), readNumber(r->buyEvenPrice), buy,
+                                  readNumber(r->sellEvenPrice), sell, known ? parseLenientInt64((*listed)->tradeUnit) : 0);
+        e.buyHolding = buy;
+        e.canBuyGoods = parseLenientInt64(r->canBuyGoods);
+        e.sellHolding = sell;
+        e.canSellGoods = parseLenientInt64(r->canSellGoods);
+        e.buyEvenPrice = AmountFormat::amount(readNumber(r->buyEvenPrice));
+        e.sellEvenPrice = AmountFormat::amount(readNumber(r->sellEvenPrice));
+        out.append(e);
+    }
+    return out;
+}
+
+} // namespace qorv

@@ -1,0 +1,40 @@
+#pragma once
+// The holding summary under the M3 order forms: one entry per commodity the trader holds,
+// built from a full "holding_query" reply. Rows are taken in ascending order of their
+// commodity ID as plain text; a row whose buy and sell holdings add up to 0 is left out.
+// The profit-and-loss ratio is the floating profit over what the holdings cost (average
+// price x holding x trade unit, both sides), in percent; with nothing to divide by (no
+// trade unit known, average prices of 0) it shows "--".
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace qorv {
+
+class M3Trade_HoldingQueryRepRecVO;
+
+struct M3HoldingEntry {
+    QString commodityID;
+    QString commodityName;   // the listed name, else the ID
+    QString margin;          // grouped, two decimals
+    QString orderProfit;     // the floating profit as received
+    QString profitLossRatio;
+    qint64 buyHolding = 0, canBuyGoods = 0, sellHolding = 0, canSellGoods = 0;
+    QString buyEvenPrice, sellEvenPrice;   // grouped, two decimals
+};
+
+namespace M3HoldingSummary {
+
+using Holdings = QList<std::shared_ptr<const M3Trade_HoldingQueryRepRecVO>>;
+using Commodities = QList<std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>>;
+
+QList<M3HoldingEntry> fromRows(const Holdings& rows, const Commodities& commodities);
+// "%.2f%%" of the ratio, "--" with a zero divisor.
+QString ratio(double floatProfit, double buyEvenPrice, qint64 buyHolding, double sellEvenPrice, qint64 sellHolding,
+              qint64 tradeUnit);
+
+} // namespace M3HoldingSummary
+
+} // namespace qorv

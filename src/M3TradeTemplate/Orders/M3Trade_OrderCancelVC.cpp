@@ -1,0 +1,286 @@
+#include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
+#include "TradeKit/OrderPageSupport.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+// ---------------------------------------------------------------- card
+
+M3Trade_OrderCancelCell::M3Trade_OrderCancelCell(const M3TradeProfile& profile, QWidget* parent)
+    : TableViewCell(QStringLiteral("commodityCell"), parent), bundle_(profile.module.bundle())
+{
+    setObjectName(profile.module.className(QStringLiteral("OrderCancelCell")));
+    setSelectionStyle(SelectionStyle::None);
+    mark_ = new ImageView(this);
+    for (int i = 0; i < 9; ++i) {
+        auto* l = new Label(this);
+        QFont f = l->labelFont();
+        f.setPixelSize(i == 0 ? 15 : 12);
+        l->setLabelFont(f);
+        labels_.append(l);
+    }
+    commodityNameLabel()->setAdjustsFontSizeToFitWidth(true);
+    for (const char* key : {"commodityPrice", "commodityQuantity", "orderTypeTitle", "noTradeQuantity", "orderStatusTitle",
+                            "orderNumberTitle", "orderTimeTitle"}) {
+        auto* caption = new Label(bundle_.localizedString(QString::fromLatin1(key)), this);
+        caption->setTextColor(QColor(128, 128, 128));
+        captions_.append(caption);
+    }
+    cancel_ = new Button(bundle_.localizedString(QStringLiteral("withdrawOrder")), this);
+    cancel_->setBackgroundColor(QColor(255, 128, 0));
+    cancel_->setTitleColor(Qt::white);
+    quote_ = new Button(bundle_.localizedString(QStringLiteral("goQuotation")), this);
+    quote_->setTitleColor(QColor(70, 145, 241));
+}
+
+void M3Trade_OrderCancelCell::matchaData(const M3WithdrawRow& r)
+{
+    // The mark follows the side's text as the bundle spells it.
+    if (r.bsFlag == QString::fromUtf8("买入")) mark_->setImage(bundle_.image(QStringLiteral("buy_query")));
+    else if (r.bsFlag == QString::fromUtf8("卖出")) mark_->setImage(bundle_.image(QStringLiteral("sell_query")));
+    commodityNameLabel()->setText(r.commodityName);
+    commodityIDLabel()->setText(r.commodityID);
+    priceLabel()->setText(r.price);
+    quantityLabel()->setText(r.quantity);
+    orderTypeLabel()->setText(r.orderType);
+    noTradeLabel()->setText(r.balance);
+    statusLabel()->setText(r.orderStatus);
+    orderNumLabel()->setText(r.orderNumber);
+    timeLabel()->setText(r.orderTime);
+}
+
+void M3Trade_OrderCancelCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const qreal w = width();
+    View::setFrame(mark_, QRectF(8, 8, 24, 24));
+    View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
+    View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
+    // Seven captioned values in two columns under the title line.
+    const QList<int> values{2, 3, 4, 5, 6, 7, 8};
+    for (int i = 0; i < values.size(); ++i) {
+        const qreal x = 8 + (i % 2) * (w - 100) / 2, y = 38 + (i / 2) * 21;
+        View::setFrame(captions_[i], QRectF(x, y, 64, 20));
+        View::setFrame(labels_[values[i]], QRectF(x + 64, y, (w - 100) / 2 - 66, 20));
+    }
+    View::setFrame(cancel_, QRectF(w - 84, 40, 76, 30));
+    View::setFrame(quote_, QRectF(w - 84, 80, 76, 30));
+}
+
+// ---------------------------------------------------------------- page
+
+M3Trade_OrderCancelVC::M3Trade_OrderCancelVC(M3TradeProfile profile, QWidget* parent)
+    : M3Trade_BaseVC(std::move(profile), parent), table_(new TableView(this))
+{
+    setObjectName(this->profile().module.className(QStringLiteral("OrderCancelVC")));
+}
+
+M3Trade_OrderCancelVC::~M3Trade_OrderCancelVC()
+{
+    for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
+}
+
+std::shared_ptr<M3Trade_MemoryData> M3Trade_OrderCancelVC::memory() const
+{
+    return M3Trade_MemoryData::existingFor(profile());
+}
+
+void M3Trade_OrderCancelVC::viewDidLoad()
+{
+    M3Trade_BaseVC::viewDidLoad();
+    table_->setTableFooterView(new QWidget);
+    table_->setDataSource(this);
+    const ModuleProfile& m = profile().module;
+    const QPointer<M3Trade_OrderCancelVC> self(this);
+    const QPointer<QObject> guard(this);   // posts from workers without the typed cast
+    for (const QString& name : {m.notificationName(QStringLiteral("broadcast_order")),
+                                m.notificationName(QStringLiteral("broadcast_trade"))}) {
+        observers_.append(ModuleNotifications::observe(m, name, this, [self, guard](const Notification& n) {
+            QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+            // The trade broadcast comes from the heartbeat's thread: the query goes out from
+            // the GUI thread.
+            MainQueue::post(guard, [self] {
+                if (self) self->queryOrderData();
+            });
+        }));
+    }
+    rebuild();
+}
+
+void M3Trade_OrderCancelVC::viewWillAppear(bool animated)
+{
+    M3Trade_BaseVC::viewWillAppear(animated);
+    queryOrderData();
+}
+
+void M3Trade_OrderCancelVC::resizeEvent(QResizeEvent* event)
+{
+    M3Trade_BaseVC::resizeEvent(event);
+    table_->setGeometry(rect());
+    if (noData_) noData_->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
+}
+
+void M3Trade_OrderCancelVC::scrollViewDidScroll()
+{
+    if (header_) return;
+    const QPointer<M3Trade_OrderCancelVC> self(this);
+    header_ = table_->setRefreshHeader([self] {
+        if (self) self->queryOrderData();
+    });
+}
+
+void M3Trade_OrderCancelVC::queryOrderData()
+{
+    const auto m = memory();
+    if (!m || !m->session() || !m->session()->httpTrade) return;
+    auto request = profile().makeRecord<M3Trade_OrderQueryRequsetVO>(QStringLiteral("OrderQueryRequsetVO"));
+    request->userID = m->traderID();
+    request->sessionID = m->sessionID();
+    request->updateTime = QString::number(m->orderLastUpdateTime.load());
+    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+}
+
+void M3Trade_OrderCancelVC::rebuild()
+{
+    const auto m = memory();
+    M3WithdrawRows::Texts texts;
+    const M3Trade_SelectItemsUtil items(profile());
+    texts.bsFlags = items.items(QStringLiteral("bsFlag"));
+    texts.orderTypes = items.items(QStringLiteral("orderType"));
+    texts.orderStates = items.items(QStringLiteral("orderState"));
+    QList<std::shared_ptr<const Record>> orders;
+    if (m) {
+        for (const auto& c : *m->snapshot(M3Trade_MemoryData::kCommodityInfoArray))
+            if (c) texts.names.insert(c->commodityID, c->commodityName);
+        const auto cache = m->snapshot(M3Trade_MemoryData::kOrderArray);
+        orders = QList<std::shared_ptr<const Record>>(cache->cbegin(), cache->cend());
+    }
+    rows_ = M3WithdrawRows::build(orders, texts);
+    if (!rows_.isEmpty()) {
+        if (noData_) noData_->deleteLater();
+        noData_.clear();
+    } else if (!noData_) {
+        auto* band = new NoDataView(profile().module.bundle(), NoDataView::listShape(), this);
+        band->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
+        band->show();
+        noData_ = band;
+    }
+    table_->reloadData();
+}
+
+void M3Trade_OrderCancelVC::endRefreshing()
+{
+    if (header_) header_->endRefreshing();
+}
+
+void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    endRefreshing();
+    if (const auto reply = std::dynamic_pointer_cast<M3Trade_OrderQueryResponseVO>(responseVO)) {
+        if (!profile().isSuccess(reply->result.get())) {
+            M3Trade_Tools(profile()).processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
+                                                          reply->result ? reply->result->retMessage : QString());
+            return;
+        }
+        const auto m = memory();
+        if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
+            M3Trade_MemoryData::Rows rows;
+            for (const auto& r : reply->resultList->recs) rows.append(r);
+            m->cacheOrderArray(rows);
+            m->orderLastUpdateTime.store(parseLenientInt64(reply->result->updateTime));
+        }
+        rebuild();
+        return;
+    }
+    const auto cancel = std::dynamic_pointer_cast<M3Trade_OrderCancelResppnseVO>(responseVO);
+    if (!cancel) return;
+    if (!profile().isSuccess(cancel->result.get())) {
+        M3Trade_Tools(profile()).processErrorResponse(cancel.get(), cancel->result ? cancel->result->retCode() : 0,
+                                                      cancel->result ? cancel->result->retMessage : QString());
+        return;
+    }
+    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(this));
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
+    const QPointer<M3Trade_OrderCancelVC> self(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->queryOrderData();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M3Trade_OrderCancelVC::didFailWithError(const QorvError& error)
+{
+    // A failure ends the pull to refresh as a reply does: the header never spins on.
+    endRefreshing();
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
+    M3Trade_Tools(profile()).processNSError(&error, message);
+}
+
+QWidget* M3Trade_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    auto* cell = qobject_cast<M3Trade_OrderCancelCell*>(table->dequeueReusableCell(QStringLiteral("commodityCell")));
+    if (!cell) {
+        cell = new M3Trade_OrderCancelCell(profile());
+        connect(cell->cancelBtn(), &Button::clicked, this, [this, cell] { btnClickHandle(View::tag(cell->cancelBtn())); });
+        connect(cell->goQuotationBtn(), &Button::clicked, this,
+                [this, cell] { goQuotationBtnClicked(View::tag(cell->goQuotationBtn())); });
+    }
+    View::setTag(cell->cancelBtn(), indexPath.section);
+    View::setTag(cell->goQuotationBtn(), indexPath.section);
+    cell->matchaData(rows_.value(indexPath.section));
+    return cell;
+}
+
+void M3Trade_OrderCancelVC::btnClickHandle(int section)
+{
+    if (section < 0 || section >= rows_.size()) return;
+    // The order is the one tapped now, whatever a refresh does to the cards before the
+    // trader confirms.
+    tapped_ = rows_[section];
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("trade_is_cancle_order")));
+    const QPointer<M3Trade_OrderCancelVC> self(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->submitOrderCancel();
+    });
+    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M3Trade_OrderCancelVC::submitOrderCancel()
+{
+    const auto m = memory();
+    if (!m || !m->session() || !m->session()->httpTrade || tapped_.orderNumber.isEmpty()) return;
+    auto request = profile().makeRecord<M3Trade_OrderCancelRequsetVO>(QStringLiteral("OrderCancelRequsetVO"));
+    request->userID = m->traderID();
+    request->sessionID = m->sessionID();
+    request->orderNumber = tapped_.orderNumber;
+    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+}
+
+void M3Trade_OrderCancelVC::goQuotationBtnClicked(int section)
+{
+    if (section < 0 || section >= rows_.size()) return;
+    const auto m = memory();
+    if (!m || !m->session()) return;
+    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, QStringLiteral("4"),
+                                    m->session()->marketID, rows_[section].commodityID);
+}
+
+} // namespace qorv

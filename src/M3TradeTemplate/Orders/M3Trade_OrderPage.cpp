@@ -1,0 +1,332 @@
+#include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
+#include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <QHash>
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace m3page {
+
+QHash<QString, QPointer<M3Trade_OrderPage>>& currentPages()
+{
+    static QHash<QString, QPointer<M3Trade_OrderPage>> pages;
+    return pages;
+}
+
+// Column i of four over a summary row (the last pixels hold the quotation button).
+QRectF column(int i, qreal width, qreal top, qreal height)
+{
+    const qreal w = (width - 40) / 4;
+    return QRectF(4 + i * w, top, w - 4, height);
+}
+
+} // namespace m3page
+
+// ---------------------------------------------------------------- summary row
+
+M3Trade_CommodityInfoCell::M3Trade_CommodityInfoCell(const M3TradeProfile& profile, const QString& identifier,
+                                                     QWidget* parent)
+    : TableViewCell(identifier, parent)
+{
+    setObjectName(profile.module.className(QStringLiteral("CommodityInfoCell")));
+    setSelectionStyle(SelectionStyle::None);
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new Label(this);
+        QFont f = l->labelFont();
+        f.setPixelSize(11);
+        l->setLabelFont(f);
+        l->setAdjustsFontSizeToFitWidth(true);
+        labels_.append(l);
+    }
+    const Bundle bundle = profile.module.bundle();
+    buyCaption_ = new Label(bundle.localizedString(QStringLiteral("CommodityBuy")), this);
+    sellCaption_ = new Label(bundle.localizedString(QStringLiteral("CommoditySell")), this);
+    for (Label* caption : {buyCaption_, sellCaption_}) {
+        Layer::of(caption)->setCornerRadius(4);
+        Layer::of(caption)->setMasksToBounds(true);
+        caption->setTextColor(Qt::white);
+    }
+    View::setBackgroundColor(buyCaption_, OrderSideTable::of(OrderSide::Buy).colour);
+    View::setBackgroundColor(sellCaption_, OrderSideTable::of(OrderSide::Sell).colour);
+    quote_ = new Button(this);
+    quote_->setImage(bundle.image(QStringLiteral("goQuotation.png")));
+}
+
+void M3Trade_CommodityInfoCell::matchaData(const M3HoldingEntry& e)
+{
+    commodityName()->setText(e.commodityName);
+    margin()->setText(e.margin);
+    orderProfit()->setText(e.orderProfit);
+    profitLossRatio()->setText(e.profitLossRatio);
+    const QColor colour = OrderPageSupport::profitColour(AmountFormat::readNumber(e.orderProfit));
+    orderProfit()->setTextColor(colour);
+    profitLossRatio()->setTextColor(colour);
+    buy()->setText(QStringLiteral("%1/%2").arg(e.buyHolding).arg(e.canBuyGoods));
+    sell()->setText(QStringLiteral("%1/%2").arg(e.sellHolding).arg(e.canSellGoods));
+    buyEvenPrice()->setText(e.buyEvenPrice);
+    sellEvenPrice()->setText(e.sellEvenPrice);
+}
+
+void M3Trade_CommodityInfoCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const qreal w = width();
+    // Name, margin, profit, ratio on the first line; buy and sell with their averages under.
+    for (int i = 0; i < 4; ++i) View::setFrame(labels_[i], m3page::column(i, w, 2, 18));
+    View::setFrame(buyCaption_, m3page::column(0, w, 21, 16).adjusted(0, 0, -40, 0));
+    View::setFrame(labels_[4], m3page::column(0, w, 21, 16).adjusted(20, 0, 0, 0));
+    View::setFrame(labels_[6], m3page::column(1, w, 21, 16));
+    View::setFrame(sellCaption_, m3page::column(2, w, 21, 16).adjusted(0, 0, -40, 0));
+    View::setFrame(labels_[5], m3page::column(2, w, 21, 16).adjusted(20, 0, 0, 0));
+    View::setFrame(labels_[7], m3page::column(3, w, 21, 16));
+    View::setFrame(quote_, QRectF(w - 34, 6, 28, 28));
+}
+
+// ---------------------------------------------------------------- page
+
+M3Trade_OrderPage::M3Trade_OrderPage(M3TradeProfile profile, OrderSide side, QWidget* parent)
+    : M3Trade_BaseVC(std::move(profile), parent), side_(OrderSideTable::of(side)), table_(new TableView(this)),
+      guide_(this->profile().module, this->profile().randomKeyService, QStringLiteral("guideSetPrice"),
+             QStringLiteral("guideHoldings"))
+{
+    setObjectName(this->profile().module.className(side_.pageRole));
+}
+
+M3Trade_OrderPage::~M3Trade_OrderPage()
+{
+    for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
+}
+
+M3Trade_OrderPage* M3Trade_OrderPage::currentVC(const M3TradeProfile& profile)
+{
+    return m3page::currentPages().value(profile.module.moduleKey());
+}
+
+std::shared_ptr<M3Trade_MemoryData> M3Trade_OrderPage::memory() const
+{
+    return M3Trade_MemoryData::existingFor(profile());
+}
+
+void M3Trade_OrderPage::viewDidLoad()
+{
+    M3Trade_BaseVC::viewDidLoad();
+    setLogoTitle(QString());
+    table_->setDataSource(this);
+    table_->setTableFooterView(new QWidget);
+    reload();
+    const ModuleProfile& m = profile().module;
+    QPointer<M3Trade_OrderPage> self(this);
+    const QPointer<QObject> guard(this);   // posts from workers without the typed cast
+    for (const QString& name : {m.notificationName(side_.refreshName), m.notificationName(QStringLiteral("broadcast_trade")),
+                                m.notificationName(QStringLiteral("broadcast_delayOrder"))}) {
+        observers_.append(ModuleNotifications::observe(m, name, this, [self, guard](const Notification& n) {
+            QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+            // The trade broadcast comes from the heartbeat's thread; the query always goes
+            // out from the GUI thread, after the poster returns.
+            MainQueue::post(guard, [self] {
+                if (self && currentVC(self->profile()) == self) self->queryHoldings();
+            });
+        }));
+    }
+}
+
+void M3Trade_OrderPage::resizeEvent(QResizeEvent* event)
+{
+    M3Trade_BaseVC::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M3Trade_OrderPage::viewWillAppear(bool animated)
+{
+    M3Trade_BaseVC::viewWillAppear(animated);
+    if (!orderCell_) reload();
+    if (orderCell_ && !orderCellFresh_) orderCell_->VCWillAppear();
+    orderCellFresh_ = false;
+    guide_.showOver(this);
+    m3page::currentPages().insert(profile().module.moduleKey(), this);
+    table_->setContentOffset(QPoint(0, 0));
+    MainQueue::post(this, [this] { queryHoldings(); });
+    reload();
+}
+
+void M3Trade_OrderPage::viewDidAppear(bool animated)
+{
+    M3Trade_BaseVC::viewDidAppear(animated);
+    addToolbarToKeyboard();
+}
+
+void M3Trade_OrderPage::viewWillDisappear(bool animated)
+{
+    M3Trade_BaseVC::viewWillDisappear(animated);
+    if (orderCell_) orderCell_->VCWillDisappear();
+}
+
+void M3Trade_OrderPage::reload()
+{
+    if (reloading_) {
+        MainQueue::post(this, [this] { reload(); });
+        return;
+    }
+    reloading_ = true;
+    table_->reloadData();
+    reloading_ = false;
+}
+
+void M3Trade_OrderPage::queryHoldings()
+{
+    const auto m = memory();
+    if (!m || !m->session() || !m->session()->httpTrade) return;
+    auto request = profile().makeRecord<M3Trade_HoldingQueryRequsetVO>(QStringLiteral("HoldingQueryRequsetVO"));
+    request->userID = m->traderID();
+    request->sessionID = m->sessionID();
+    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+}
+
+void M3Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    const auto reply = std::dynamic_pointer_cast<M3Trade_HoldingQueryResponseVO>(responseVO);
+    if (!reply) return;
+    if (!profile().isSuccess(reply->result.get())) {
+        M3Trade_Tools(profile()).processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
+                                                      reply->result ? reply->result->retMessage : QString());
+        return;
+    }
+    M3HoldingSummary::Holdings rows;
+    if (reply->resultList)
+        for (const auto& r : reply->resultList->recs) rows.append(r);
+    M3HoldingSummary::Commodities commodities;
+    if (const auto m = memory()) {
+        const auto table = m->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
+        commodities = M3HoldingSummary::Commodities(table->cbegin(), table->cend());
+    }
+    entries_ = M3HoldingSummary::fromRows(rows, commodities);
+    reload();
+}
+
+void M3Trade_OrderPage::didFailWithError(const QorvError& error)
+{
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), message);
+    M3Trade_Tools(profile()).processNSError(&error, message);
+}
+
+// ---------------------------------------------------------------- table
+
+int M3Trade_OrderPage::numberOfRowsInSection(TableView*, int section)
+{
+    return section == 2 ? int(entries_.size()) : 1;
+}
+
+QWidget* M3Trade_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    if (indexPath.section == 0) {
+        if (!orderCell_) {
+            if (auto* pooled = qobject_cast<M3Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) {
+                orderCell_ = pooled;
+            } else {
+                orderCell_ = new M3Trade_OrderCell(profile(), side_.side);
+                orderCellFresh_ = true;
+            }
+            connect(orderCell_->searchBtn(), &Button::clicked, this, &M3Trade_OrderPage::searchCommodity);
+        } else {
+            table->dequeueReusableCell(side_.role);   // take it back out of the pool
+        }
+        orderCell_->resize(table->width(), int(orderCell_->cellHeight()));
+        return orderCell_;
+    }
+    if (indexPath.section == 1) {
+        auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(side_.holdingTitleCellIdentifier));
+        if (!cell) {
+            cell = new TableViewCell(side_.holdingTitleCellIdentifier);
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+            int i = 0;
+            for (const char* key : {"commodityName", "margin", "orderProfit", "profitLossRatio"}) {
+                auto* l = new Label(text(QString::fromLatin1(key)), cell);
+                View::setFrame(l, m3page::column(i++, table->width(), 5, 20));
+            }
+        }
+        return cell;
+    }
+    auto* cell = qobject_cast<M3Trade_CommodityInfoCell*>(table->dequeueReusableCell(side_.holdingCellIdentifier));
+    if (!cell) {
+        cell = new M3Trade_CommodityInfoCell(profile(), side_.holdingCellIdentifier);
+        connect(cell->goQuotation(), &Button::clicked, this, [this, cell] { goQuotationClicked(View::tag(cell->goQuotation())); });
+    }
+    View::setTag(cell->goQuotation(), indexPath.row);
+    cell->matchaData(entries_.value(indexPath.row));
+    return cell;
+}
+
+qreal M3Trade_OrderPage::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.section == 0) return orderCell_ ? orderCell_->cellHeight() : 260;
+    return indexPath.section == 1 ? 30 : 40;
+}
+
+qreal M3Trade_OrderPage::heightForHeaderInSection(TableView*, int section)
+{
+    return section == 2 && entries_.isEmpty() ? NoDataView::compactSectionShape().height : 0.1;
+}
+
+QWidget* M3Trade_OrderPage::viewForHeaderInSection(TableView*, int section)
+{
+    if (section != 2 || !entries_.isEmpty()) return nullptr;
+    // The table retires header views at each reload: a new band each time.
+    auto* band = new NoDataView(profile().module.bundle(), NoDataView::compactSectionShape());
+    noData_ = band;
+    return band;
+}
+
+void M3Trade_OrderPage::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.section == 2) holdingTapped(indexPath.row);
+}
+
+// ---------------------------------------------------------------- choosing a commodity
+
+void M3Trade_OrderPage::holdingTapped(int row)
+{
+    if (row < 0 || row >= entries_.size()) return;
+    OrderPageSupport::announceCommodity(profile().module, entries_[row].commodityID);
+    table_->setContentOffset(QPoint(0, 0));
+}
+
+void M3Trade_OrderPage::searchCommodity()
+{
+    QPointer<M3Trade_OrderPage> self(this);
+    M3Trade_SearchVC::presentOver(this, profile(), [self](const M3Trade_SearchVC::Commodity& c) {
+        if (self) self->searchFinished(c);
+    });
+}
+
+void M3Trade_OrderPage::searchFinished(const std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>& commodity)
+{
+    if (!commodity) return;
+    const auto m = memory();
+    OrderPageSupport::searchChosen(profile().module, profile().randomKeyService, m ? m->traderID() : QString(),
+                                   commodity->commodityID);
+}
+
+void M3Trade_OrderPage::goQuotationClicked(int row)
+{
+    if (row < 0 || row >= entries_.size()) return;
+    const auto m = memory();
+    if (!m || !m->session()) return;
+    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, QStringLiteral("4"),
+                                    m->session()->marketID, entries_[row].commodityID);
+}
+
+} // namespace qorv

@@ -1,0 +1,121 @@
+#pragma once
+// The buy page and the sell page of the M3 main trade frame: one class for both, driven by
+// the side table. One table of three sections: the side's order form, the column titles
+// of the holding summary, and the summary (M3HoldingSummary, one row per commodity held,
+// from full "holding_query" replies).
+//
+// Of the two pages only the one shown last (the module's current page) answers the
+// module's trade, delay-order and form-height broadcasts, also while another page of the
+// frame is on screen; the other catches up when it is shown again. A holding row's tap
+// hands its commodity to both forms; its quotation button opens the commodity's quotation.
+// The first visit to either page shows a two-step guide; dismissing it once dismisses it
+// for both.
+#include "HttpTrade/HttpTrade.h"
+#include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/Orders/M3HoldingSummary.h"
+#include "TradeKit/OrderPageSupport.h"
+#include "TradeKit/OrderSideTable.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/TableView.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+class Button;
+class Label;
+class M3Trade_MemoryData;
+class M3Trade_OrderCell;
+
+// One holding summary row (the time-bargain module's Timebargain_CommodityInfoCell).
+class M3Trade_CommodityInfoCell : public TableViewCell {
+    Q_OBJECT
+public:
+    M3Trade_CommodityInfoCell(const M3TradeProfile& profile, const QString& identifier, QWidget* parent = nullptr);
+    void matchaData(const M3HoldingEntry& entry);
+
+    Label* commodityName() const { return labels_[0]; }
+    Label* margin() const { return labels_[1]; }
+    Label* orderProfit() const { return labels_[2]; }
+    Label* profitLossRatio() const { return labels_[3]; }
+    Label* buy() const { return labels_[4]; }
+    Label* sell() const { return labels_[5]; }
+    Label* buyEvenPrice() const { return labels_[6]; }
+    Label* sellEvenPrice() const { return labels_[7]; }
+    Label* buyLabel() const { return buyCaption_; }
+    Label* sellLabel() const { return sellCaption_; }
+    Button* goQuotation() const { return quote_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QList<Label*> labels_;
+    Label *buyCaption_, *sellCaption_;
+    Button* quote_;
+};
+
+class M3Trade_OrderPage : public M3Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+    Q_OBJECT
+public:
+    M3Trade_OrderPage(M3TradeProfile profile, OrderSide side, QWidget* parent = nullptr);
+    ~M3Trade_OrderPage() override;
+
+    const OrderSideTable& sideTable() const { return side_; }
+    // The order page shown last, of the module (currentVC).
+    static M3Trade_OrderPage* currentVC(const M3TradeProfile& profile);
+
+    M3Trade_OrderCell* orderCell() const { return orderCell_; }
+    TableView* gridBackgroundView() const { return table_; }
+    const QList<M3HoldingEntry>& dataArray() const { return entries_; }
+    // The empty band under the form while the summary is empty.
+    QWidget* noDataView() const { return noData_; }
+    QWidget* guideView() const { return guide_.view(); }
+    void tapGuide() { guide_.tap(); }
+
+    // What the trader does.
+    void searchCommodity();
+    // The search screen's answer (none: nothing changes).
+    void searchFinished(const std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>& commodity);
+    void holdingTapped(int row);
+    void goQuotationClicked(int row);
+    void queryHoldings();
+
+    int numberOfSectionsInTableView(TableView*) override { return 3; }
+    int numberOfRowsInSection(TableView* table, int section) override;
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForHeaderInSection(TableView* table, int section) override;
+    QWidget* viewForHeaderInSection(TableView* table, int section) override;
+    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+
+    void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
+    void didFailWithError(const QorvError& error) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::shared_ptr<M3Trade_MemoryData> memory() const;
+    // Reloads the table; a reload asked for while one runs (the form announcing its height
+    // as the table builds it) comes after it instead.
+    void reload();
+
+    const OrderSideTable& side_;
+    QList<M3HoldingEntry> entries_;
+    TableView* table_;
+    QPointer<M3Trade_OrderCell> orderCell_;
+    // A form made since the page last appeared has just run its appearing steps in its
+    // set-up (taking any hand-over); a second run would find the hand-over gone.
+    bool orderCellFresh_ = false;
+    QPointer<QWidget> noData_;
+    OrderPageGuide guide_;
+    bool reloading_ = false;
+    QList<NotificationCenter::ObserverId> observers_;
+};
+
+} // namespace qorv

@@ -1,0 +1,91 @@
+#include "TradeKit/OrderChecks.h"
+
+#include "HttpTrade/ResponseVO.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "platform/ui/Bundle.h"
+
+namespace qorv::OrderChecks {
+
+using AmountFormat::readNumber;
+using Rules = TradeValidatorRules;
+
+QString priceFailure(const QString& price, const OrderLimits& limits)
+{
+    static const QString kPriceError = QStringLiteral("tfPriceIsError");
+    if (!Rules::isDoubleValue(price)) return kPriceError;
+    const double p = readNumber(price);
+    if (p < readNumber(limits.downLim)) return kPriceError;
+    if (p > readNumber(limits.upLim)) return kPriceError;
+    if (!Rules::canFirstNumberTimesSecondNumber(p, readNumber(limits.tick)))
+        return QStringLiteral("tfPriceIsErrorWithSpread");
+    return QString();
+}
+
+QString firstFailure(const OrderTicket& t, const OrderLimits* limits)
+{
+    if (t.commodityText.isEmpty() || !limits) return QStringLiteral("tfCommodityIDIsNil");
+    const QString price = priceFailure(t.price, *limits);
+    if (!price.isEmpty()) return price;
+    if (!t.opening && t.closeMode == QLatin1String("3") && !Rules::isDoubleValue(t.assignedPrice))
+        return QStringLiteral("tfAssignPriceIsError");
+    if (t.quantity.isEmpty() || parseLenientInt64(t.quantity) == 0) return QStringLiteral("tfQuantityIsNil");
+    if (limits->quantityStep &&
+        !Rules::canFirstNumberTimesSecondNumber(readNumber(t.quantity), readNumber(*limits->quantityStep)))
+        return QStringLiteral("tfQuantityIsErrorWithSpread");
+    // Ten digits and more are refused before the server sees them, whatever their value.
+    if (t.quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
+    if (!limits->permitted) return QStringLiteral("unAbleTrade");
+    return QString();
+}
+
+CloseFields closeFields(const OrderTicket& t)
+{
+    CloseFields f;
+    if (t.opening) return f;
+    f.mode = t.closeMode;
+    if (t.closeMode == QLatin1String("2")) f.timeFlag = QString::number(t.assignedTime);
+    if (t.closeMode == QLatin1String("3")) f.price = t.assignedPrice;
+    return f;
+}
+
+namespace {
+
+UtilTradeOrderAlertViewController* orderCard(const Bundle& bundle, const QString& titleKey, const QString& confirmKey,
+                                             const QColor& colour, const QString& commodityName,
+                                             const QString& commodityID, const QString& quantity, const QString& price,
+                                             std::function<void()> confirm)
+{
+    const auto text = [&bundle](const QString& key) { return bundle.localizedString(key); };
+    const UtilAlertDemoList rows{
+        {text(QStringLiteral("commodityName")), commodityName},
+        {text(QStringLiteral("commodityID")), commodityID},
+        {text(QStringLiteral("commodityQuantity")), quantity},
+        {text(QStringLiteral("commodityPrice")), AmountFormat::confirmedPrice(price)},
+    };
+    return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
+        text(titleKey), rows, text(QStringLiteral("cancelButtonTitile")), {}, text(confirmKey), colour, std::move(confirm));
+}
+
+} // namespace
+
+UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide side, bool opening,
+                                                const QString& commodityName, const QString& commodityID,
+                                                const QString& quantity, const QString& price,
+                                                std::function<void()> confirm)
+{
+    const OrderSideTable& s = OrderSideTable::of(side);
+    return orderCard(bundle, opening ? s.openTitleKey : s.closeTitleKey, opening ? s.openConfirmKey : s.closeConfirmKey,
+                     s.colour, commodityName, commodityID, quantity, price, std::move(confirm));
+}
+
+UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle, const QString& commodityName,
+                                                    const QString& commodityID, const QString& quantity,
+                                                    const QString& price, std::function<void()> confirm)
+{
+    return orderCard(bundle, QStringLiteral("confirmPickBill"), QStringLiteral("confirmButtonTitile"), kPickColour,
+                     commodityName, commodityID, quantity, price, std::move(confirm));
+}
+
+} // namespace qorv::OrderChecks

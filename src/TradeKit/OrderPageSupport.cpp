@@ -1,0 +1,130 @@
+#include "TradeKit/OrderPageSupport.h"
+
+#include "FrameworkInterface/FrameworkProtocols.h"
+#include "FrameworkInterface/HandOffTypes.h"
+#include "TradeKit/LastOrders.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/TradeSettingsTools.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace orderpage {
+
+// A full-window guide step that goes on a tap.
+class GuideOverlay : public QWidget {
+public:
+    GuideOverlay(QWidget* window, const QString& text, std::function<void()> tapped)
+        : QWidget(window), tapped_(std::move(tapped))
+    {
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 160);"));
+        auto* label = new Label(text, this);
+        label->setTextColor(Qt::white);
+        label->setAlignment(Qt::AlignHCenter);
+        label->setNumberOfLines(0);
+        label_ = label;
+        setGeometry(window->rect());
+        show();
+        raise();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { label_->setGeometry(20, height() / 3, width() - 40, 80); }
+    void mouseReleaseEvent(QMouseEvent*) override { tapped_(); }
+
+private:
+    std::function<void()> tapped_;
+    QWidget* label_;
+};
+
+} // namespace orderpage
+
+void OrderPageSupport::announceCommodity(const ModuleProfile& module, const QString& commodityID)
+{
+    ModuleNotifications::post(module, module.notificationName(QStringLiteral("broadcast_commodity_change")),
+                              QVariantMap{{QStringLiteral("buy_commodityID"), commodityID}});
+}
+
+void OrderPageSupport::searchChosen(const ModuleProfile& module, const QString& randomKeyService,
+                                    const QString& traderID, const QString& commodityID)
+{
+    const TradeSettingsTools tools(module, randomKeyService);
+    tools.setLastOrderArr(LastOrders::remember(tools.lastOrderArr(), traderID, commodityID));
+    announceCommodity(module, commodityID);
+}
+
+void OrderPageSupport::openQuotation(ViewController* page, ProtocolTradeManagerCommunicate* manager,
+                                     const QString& tradeModeID, const QString& marketID, const QString& commodityID)
+{
+    if (!manager || !page) return;
+    TradeVO trade;
+    trade.tradeModeID = tradeModeID;
+    trade.marketID = marketID;
+    trade.commodityID = commodityID;
+    ViewController* quotation = manager->gotoQuotation(trade);
+    if (!quotation) return;
+    quotation->setHidesBottomBarWhenPushed(true);
+    if (NavigationController* nav = page->navigationController()) nav->pushViewController(quotation, true);
+    else delete quotation;
+}
+
+QColor OrderPageSupport::profitColour(double value)
+{
+    if (value > 0) return QColor(255, 0, 0);
+    if (value < 0) return QColor(0, 153, 0);
+    return Qt::black;
+}
+
+OrderPageGuide::OrderPageGuide(ModuleProfile module, QString randomKeyService, QString firstKey, QString secondKey)
+    : module_(std::move(module)), randomKeyService_(std::move(randomKeyService)), firstKey_(std::move(firstKey)),
+      secondKey_(std::move(secondKey))
+{
+}
+
+OrderPageGuide::~OrderPageGuide()
+{
+    // The guide lies on the window, which outlives the page.
+    if (view_) {
+        view_->hide();
+        view_->deleteLater();
+    }
+}
+
+void OrderPageGuide::showOver(QWidget* host)
+{
+    if (view_ || !host || TradeSettingsTools(module_, randomKeyService_).isFirstGotoBuyOrSellOrder()) return;
+    QWidget* window = host->window();
+    if (!window) return;
+    step_ = 1;
+    showStep(window, firstKey_);
+}
+
+void OrderPageGuide::showStep(QWidget* window, const QString& key)
+{
+    view_ = new orderpage::GuideOverlay(window, module_.bundle().localizedString(key), [this] { tap(); });
+}
+
+void OrderPageGuide::tap()
+{
+    if (!view_) return;
+    QWidget* window = view_->parentWidget();
+    view_->hide();
+    view_->deleteLater();
+    view_.clear();
+    if (step_ == 1) {
+        step_ = 2;
+        showStep(window, secondKey_);
+        return;
+    }
+    step_ = 0;
+    TradeSettingsTools(module_, randomKeyService_).setIsFirstGotoBuyOrSellOrder(true);
+}
+
+} // namespace qorv

@@ -1,0 +1,57 @@
+#pragma once
+// What the buy and sell order pages of the trade templates do alike, apart from their
+// holding lists: hand a chosen commodity to both forms, remember a searched one, open a
+// commodity's quotation through trade management, and the two-step first-use guide that
+// both pages show once between them.
+#include "TradeKit/ModuleProfile.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace qorv {
+
+class ProtocolTradeManagerCommunicate;
+class ViewController;
+
+namespace OrderPageSupport {
+
+// Both forms of the module take the commodity (the pages' notification, key "buy_commodityID").
+void announceCommodity(const ModuleProfile& module, const QString& commodityID);
+// A commodity chosen in the search: the trader's last commodity becomes it, then both forms
+// take it.
+void searchChosen(const ModuleProfile& module, const QString& randomKeyService, const QString& traderID,
+                  const QString& commodityID);
+// The commodity's quotation screen of the trade mode, pushed on the page's navigation;
+// nothing is pushed when trade management gives none.
+void openQuotation(ViewController* page, ProtocolTradeManagerCommunicate* manager, const QString& tradeModeID,
+                   const QString& marketID, const QString& commodityID);
+// Profit red, loss green, zero black.
+QColor profitColour(double value);
+
+} // namespace OrderPageSupport
+
+// The first-use guide over the window: two steps, each gone on a tap; the second tap
+// stores the module's flag, so neither order page shows it again.
+class OrderPageGuide {
+public:
+    OrderPageGuide(ModuleProfile module, QString randomKeyService, QString firstKey, QString secondKey);
+    ~OrderPageGuide();
+    // Shows the first step over host's window unless the flag is stored or a step shows.
+    void showOver(QWidget* host);
+    void tap();
+    QWidget* view() const { return view_; }
+
+private:
+    void showStep(QWidget* window, const QString& key);
+
+    const ModuleProfile module_;
+    const QString randomKeyService_, firstKey_, secondKey_;
+    QPointer<QWidget> view_;
+    int step_ = 0;
+};
+
+} // namespace qorv

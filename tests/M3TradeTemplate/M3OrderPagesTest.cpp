@@ -1,0 +1,365 @@
+// The M3 buy and sell pages and the withdraw page on the invented module's session: the
+// holding summary (rows left out, order, ratio, amounts), broadcasts acted on by the
+// current page only, a holding tap and a search choice changing both forms, the guide once
+// for both pages; the withdraw cards (merge and rebuild, a reply without rows, the tapped
+// order withdrawn while a refresh reorders the cards, re-queries, a failure ending the
+// pull to refresh).
+#include "M3SessionFixture.h"
+#include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
+#include "M3TradeTemplate/Orders/M3HoldingSummary.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
+#include "M3TradeTemplate/Orders/M3WithdrawRows.h"
+#include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// ---------------------------------------------------------------- summary, no window
+
+std::shared_ptr<const M3Trade_HoldingQueryRepRecVO> holding(const char* id, const char* buy, const char* sell,
+                                                            const char* profit = "50", const char* buyAverage = "1000",
+                                                            const char* sellAverage = "0", const char* margin = "0")
+{
+    auto h = std::make_shared<M3Trade_HoldingQueryRepRecVO>();
+    h->commodityID = u(id);
+    h->buyHolding = u(buy);
+    h->sellHolding = u(sell);
+    h->canBuyGoods = u("1");
+    h->canSellGoods = u("2");
+    h->floatProfit = u(profit);
+    h->buyEvenPrice = u(buyAverage);
+    h->sellEvenPrice = u(sellAverage);
+    h->margin = u(margin);
+    return h;
+}
+
+M3HoldingSummary::Commodities listed(std::initializer_list<std::pair<const char*, const char*>> idAndUnit)
+{
+    M3HoldingSummary::Commodities out;
+    for (const auto& [id, unit] : idAndUnit) {
+        auto c = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
+        c->commodityID = u(id);
+        c->commodityName = u(id) + u("名");
+        c->tradeUnit = u(unit);
+        out.append(c);
+    }
+    return out;
+}
+
+TEST(M3HoldingSummary, RowsOrderRatioAndAmounts)
+{
+    const auto entries = M3HoldingSummary::fromRows(
+        {holding("B2", "1", "0"), holding("A10", "0", "0"), holding("A9", "0", "2", "-3", "0", "500", "1234567.5"),
+         holding("A10", "2", "0", "50", "1000", "0", "0")},
+        listed({{"A10", "10"}, {"A9", "0"}}));
+    ASSERT_EQ(entries.size(), 3) << "a row whose holdings add up to 0 is left out";
+    EXPECT_EQ(entries[0].commodityID, u("A10")) << "ordered as plain text: A10, A9, B2";
+    EXPECT_EQ(entries[1].commodityID, u("A9"));
+    EXPECT_EQ(entries[2].commodityID, u("B2"));
+    // 50 / (0 + 1000 x 2 x 10) x 100.
+    EXPECT_EQ(entries[0].profitLossRatio, u("0.25%"));
+    EXPECT_EQ(entries[0].commodityName, u("A10名"));
+    EXPECT_EQ(entries[0].margin, u("0.00"));
+    EXPECT_EQ(entries[0].buyEvenPrice, u("1,000.00"));
+    EXPECT_EQ(entries[1].margin, u("1,234,567.50"));
+    EXPECT_EQ(entries[1].profitLossRatio, u("--")) << "a trade unit of 0 leaves nothing to divide by";
+    EXPECT_EQ(entries[1].sellHolding, 2);
+    EXPECT_EQ(entries[2].commodityName, u("B2")) << "not listed: the ID, and no trade unit";
+    EXPECT_EQ(entries[2].profitLossRatio, u("--"));
+
+    EXPECT_EQ(M3HoldingSummary::ratio(-30, 0, 0, -500, 3, 2), u("1.00%")) << "a negative average price reads as such";
+    EXPECT_EQ(M3HoldingSummary::fromRows({holding("C1", "1", "0", "5", "-12.5")}, {}).first().buyEvenPrice, u("-12.50"));
+}
+
+// A card's quantity and balance: the number the text reads, a whole one without decimals.
+TEST(M3WithdrawRows, NumbersAsCardsShowThem)
+{
+    const struct {
+        const char* wire;
+        const char* shown;
+    } cases[] = {{"3", "3"}, {"3.00", "3"}, {"2.5", "2.5"}, {"05", "5"}, {"", "0"}, {"0", "0"}, {"1200000", "1200000"}};
+    for (const auto& c : cases) EXPECT_EQ(M3WithdrawRows::numberText(u(c.wire)), u(c.shown)) << c.wire;
+}
+
+// ---------------------------------------------------------------- pages on a session
+
+QString hold(const char* id, const char* buy, const char* sell)
+{
+    return QStringLiteral("<REC><CO_I>%1</CO_I><BU_H>%2</BU_H><SE_H>%3</SE_H><B_V_H>%2</B_V_H><S_V_H>%3</S_V_H>"
+                          "<BU_A>10</BU_A><SE_A>10</SE_A><FL_P>-4</FL_P><MAR>100</MAR></REC>")
+        .arg(QLatin1String(id), QLatin1String(buy), QLatin1String(sell));
+}
+
+// An order of the day: number, state, commodity, side, time.
+QString order(const char* number, const char* state, const char* commodity = "C1", const char* bs = "1",
+              const char* time = "2026-01-05 10:20:30")
+{
+    return QStringLiteral("<REC><OR_N>%1</OR_N><TIME>%5</TIME><STA>%2</STA><TYPE>%4</TYPE><SE_F>1</SE_F><TR_I>t1</TR_I>"
+                          "<CO_I>%3</CO_I><PRI>10.05</PRI><QTY>3</QTY><BAL>2</BAL></REC>")
+        .arg(QLatin1String(number), QLatin1String(state), QLatin1String(commodity), QLatin1String(bs), QLatin1String(time));
+}
+
+QByteArray orders(const QString& rows, const char* stamp)
+{
+    return protocolReply(u("my_order_query"),
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>0</TTLREC><UT>%1</UT>"
+                                        "</RESULT><RESULTLIST>%2</RESULTLIST>")
+                             .arg(QLatin1String(stamp), rows));
+}
+
+class M3OrderPagesTest : public M3SessionTest {
+protected:
+    void SetUp() override
+    {
+        M3SessionTest::SetUp();
+        M3Trade_NSUserDefaultsTools(profile).setIsFirstGotoBuyOrSellOrder(true);
+        servlet.script(u("query_commodity"),
+                       {betaRows("query_commodity",
+                                 u("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N><CT_S>10</CT_S><SP_U>11</SP_U><SP_D>9</SP_D></REC>"
+                                   "<REC><CO_I>C2</CO_I><CO_N>黄金</CO_N><CT_S>10</CT_S><SP_U>11</SP_U><SP_D>9</SP_D></REC>"
+                                   "<REC><CO_I>C3</CO_I><CO_N>铂金</CO_N><CT_S>10</CT_S><SP_U>11</SP_U><SP_D>9</SP_D></REC>"))});
+        servlet.script(u("directfirmbreed_query"), {betaRows("directfirmbreed_query", QString())});
+        servlet.script(u("sys_time_query"), {betaSysTime(u("20260105"))});
+        servlet.script(u("commodity_data_query"), {betaRows("commodity_data_query", QString())});
+        servlet.script(u("query_buy_or_sell_quantity"), {protocolResult(u("query_buy_or_sell_quantity"), 0)});
+        memory = startSession();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window->setRootViewController(new ViewController);
+        settle();
+        memory.reset();
+        M3SessionTest::TearDown();
+    }
+    template <typename Page, typename... Args>
+    Page* show(Args... args)
+    {
+        auto* page = new Page(profile, args...);
+        window->setRootViewController(new NavigationController(page));
+        settle();
+        return page;
+    }
+    int holdingQueries() const { return servlet.count(u("holding_query")); }
+    QStringList cardNumbers(M3Trade_OrderCancelVC* page) const
+    {
+        QStringList out;
+        for (const auto& r : page->dataArray()) out << r.orderNumber;
+        return out;
+    }
+
+    std::shared_ptr<M3Trade_MemoryData> memory;
+};
+
+TEST_F(M3OrderPagesTest, SummaryFromFullRepliesAndTheEmptyBand)
+{
+    servlet.script(u("holding_query"), {betaRows("holding_query", hold("C2", "0", "3") + hold("C1", "2", "0") + hold("C3", "0", "0")),
+                                        betaRows("holding_query", QString())});
+    auto* page = show<M3Trade_OrderPage>(OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
+    EXPECT_EQ(page->dataArray()[0].commodityName, u("白银"));
+    EXPECT_EQ(servlet.element(u("holding_query"), u("C_I")), QString()) << "every commodity";
+    EXPECT_EQ(servlet.element(u("holding_query"), u("S_I")), u("5001"));
+    auto* row = qobject_cast<M3Trade_CommodityInfoCell*>(page->gridBackgroundView()->cellForRowAtIndexPath({2, 1}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->sell()->text(), u("3/3"));
+    EXPECT_EQ(row->orderProfit()->textColor(), QColor(0, 153, 0));
+    EXPECT_FALSE(page->noDataView());
+
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().isEmpty(); }));
+    ASSERT_TRUE(page->noDataView());
+    EXPECT_EQ(page->noDataView()->height(), 102);
+}
+
+TEST_F(M3OrderPagesTest, BroadcastsReachOnlyTheCurrentPage)
+{
+    servlet.script(u("holding_query"), {betaRows("holding_query", hold("C1", "1", "0"))});
+    auto* buy = new M3Trade_OrderPage(profile, OrderSide::Buy);
+    auto* sell = new M3Trade_OrderPage(profile, OrderSide::Sell);
+    auto* nav = new NavigationController(buy);
+    window->setRootViewController(nav);
+    settle();
+    nav->pushViewController(sell, false);
+    settle();
+    ASSERT_EQ(M3Trade_OrderPage::currentVC(profile), sell);
+    ASSERT_TRUE(waitFor([&] { return buy->dataArray().size() == 1 && sell->dataArray().size() == 1; }));
+
+    for (const char* name : {"Beta_broadcast_trade", "Beta_broadcast_delayOrder", "Beta_sell_refresh"}) {
+        const int before = holdingQueries();
+        ModuleNotifications::post(betaM6Module(), u(name));
+        settle();
+        EXPECT_EQ(holdingQueries(), before) << name << ": the twin module's post";
+        ModuleNotifications::post(profile.module, u(name));
+        ASSERT_TRUE(waitFor([&] { return holdingQueries() == before + 1; })) << name;
+        pumpFor(300);
+        EXPECT_EQ(holdingQueries(), before + 1) << name << ": the current page alone";
+    }
+    const int before = holdingQueries();
+    ModuleNotifications::post(profile.module, u("Beta_buy_refresh"));
+    pumpFor(300);
+    EXPECT_EQ(holdingQueries(), before) << "the buy form's height concerns the buy page, which is not current";
+}
+
+TEST_F(M3OrderPagesTest, HoldingTapAndSearchChoiceChangeBothForms)
+{
+    servlet.script(u("holding_query"), {betaRows("holding_query", hold("C3", "1", "0"))});
+    auto* buy = new M3Trade_OrderPage(profile, OrderSide::Buy);
+    auto* sell = new M3Trade_OrderPage(profile, OrderSide::Sell);
+    auto* nav = new NavigationController(buy);
+    window->setRootViewController(nav);
+    settle();
+    nav->pushViewController(sell, false);
+    settle();
+    ASSERT_TRUE(waitFor([&] { return sell->dataArray().size() == 1; }));
+    ASSERT_TRUE(buy->orderCell() && sell->orderCell());
+    sell->holdingTapped(0);
+    EXPECT_EQ(buy->orderCell()->info()->commodityID, u("C3"));
+    EXPECT_EQ(sell->orderCell()->info()->commodityID, u("C3"));
+    EXPECT_EQ(sell->orderCell()->commodityTF()->text(), u("C3(铂金)"));
+
+    const M3Trade_NSUserDefaultsTools tools(profile);
+    tools.setLastOrderArr(QVariantList{QVariantMap{{u("lastTradeID"), u("t9")}, {u("lastCommodityID"), u("C1")}},
+                                       QVariantMap{{u("lastTradeID"), u("t1")}, {u("lastCommodityID"), u("C1")}}});
+    sell->searchFinished(nullptr);
+    EXPECT_EQ(buy->orderCell()->info()->commodityID, u("C3")) << "a closed search changes nothing";
+    EXPECT_EQ(tools.lastOrderArr().size(), 2);
+    auto c2 = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
+    c2->commodityID = u("C2");
+    sell->searchFinished(c2);
+    EXPECT_EQ(buy->orderCell()->info()->commodityID, u("C2"));
+    EXPECT_EQ(sell->orderCell()->info()->commodityID, u("C2"));
+    const QVariantList stored = tools.lastOrderArr();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].toMap().value(u("lastTradeID")).toString(), u("t9")) << "another trader's entry stays first";
+    EXPECT_EQ(stored[1].toMap().value(u("lastCommodityID")).toString(), u("C2"));
+}
+
+TEST_F(M3OrderPagesTest, TheGuideShowsOnceForBothPages)
+{
+    servlet.script(u("holding_query"), {betaRows("holding_query", QString())});
+    const M3Trade_NSUserDefaultsTools tools(profile);
+    tools.setIsFirstGotoBuyOrSellOrder(false);
+    auto* buy = show<M3Trade_OrderPage>(OrderSide::Buy);
+    ASSERT_TRUE(buy->guideView());
+    buy->tapGuide();
+    ASSERT_TRUE(buy->guideView()) << "the second step";
+    EXPECT_FALSE(tools.isFirstGotoBuyOrSellOrder());
+    buy->tapGuide();
+    EXPECT_FALSE(buy->guideView());
+    EXPECT_TRUE(tools.isFirstGotoBuyOrSellOrder());
+    auto* sell = show<M3Trade_OrderPage>(OrderSide::Sell);
+    EXPECT_FALSE(sell->guideView());
+}
+
+// ---------------------------------------------------------------- withdraw page
+
+TEST_F(M3OrderPagesTest, WithdrawCardsMergeAndRebuildFromTheCache)
+{
+    servlet.script(u("my_order_query"),
+                   {orders(order("7", "1") + order("9", "2", "C9", "2", "10:00") + order("8", "3"), "100"),
+                    orders(order("7", "3"), "200"), orders(QString(), "300")});
+    auto* page = show<M3Trade_OrderCancelVC>();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
+    EXPECT_EQ(cardNumbers(page), QStringList({u("9"), u("7")})) << "the cache's order, newest first; state 3 left out";
+    EXPECT_EQ(servlet.element(u("my_order_query"), u("UT")), u("0"));
+    const M3WithdrawRow& card = page->dataArray()[0];
+    EXPECT_EQ(card.commodityName, u("C9")) << "not listed: the ID";
+    EXPECT_EQ(card.orderTime, QString()) << "a time without a space";
+    EXPECT_EQ(card.bsFlag, u("betaSellText"));
+    EXPECT_EQ(page->dataArray()[1].orderTime, u("10:20:30"));
+    EXPECT_EQ(page->dataArray()[1].quantity, u("3"));
+    EXPECT_EQ(page->dataArray()[1].commodityName, u("白银"));
+    EXPECT_FALSE(page->noDataView());
+
+    page->queryOrderData();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    EXPECT_EQ(servlet.element(u("my_order_query"), u("UT")), u("100")) << "the last reply's stamp";
+    EXPECT_EQ(cardNumbers(page), QStringList{u("9")}) << "order 7 left the open states";
+
+    page->queryOrderData();
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("my_order_query")) == 3; }));
+    settle();
+    EXPECT_EQ(cardNumbers(page), QStringList{u("9")}) << "a reply without rows rebuilds from the cache";
+    EXPECT_EQ(memory->orderLastUpdateTime.load(), 200) << "and keeps the stamp";
+}
+
+TEST_F(M3OrderPagesTest, TheTappedOrderIsWithdrawnWhileARefreshReordersTheCards)
+{
+    servlet.script(u("my_order_query"), {orders(order("7", "1") + order("5", "1"), "100"), orders(order("9", "1"), "200")});
+    servlet.script(u("order_cancel"), {protocolResult(u("order_cancel"), 0)});
+    auto* page = show<M3Trade_OrderCancelVC>();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
+    ASSERT_EQ(cardNumbers(page), QStringList({u("7"), u("5")}));
+
+    page->btnClickHandle(1);   // order 5
+    ASSERT_TRUE(AlertController::topAlert());
+    EXPECT_EQ(AlertController::topAlert()->message(), u("trade_is_cancle_order"));
+    // A broadcast refreshes the cards under the open confirmation: order 9 comes first now.
+    ModuleNotifications::post(profile.module, u("Beta_broadcast_trade"));
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 3; }));
+    EXPECT_EQ(cardNumbers(page).at(1), u("7"));
+
+    const int queries = servlet.count(u("my_order_query"));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile")));
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("order_cancel")) == 1; }));
+    EXPECT_EQ(servlet.element(u("order_cancel"), u("O_N")), u("5"));
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("cancelOrderSuccess")); }));
+    EXPECT_TRUE(waitFor([&] { return servlet.count(u("my_order_query")) == queries + 1; }))
+        << "the page hears its own order broadcast";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile")));
+    EXPECT_TRUE(waitFor([&] { return servlet.count(u("my_order_query")) == queries + 2; })) << "and the alert's close";
+
+    // Cancelling the confirmation sends nothing.
+    page->btnClickHandle(0);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(u("cancelButtonTitile")));
+    pumpFor(200);
+    EXPECT_EQ(servlet.count(u("order_cancel")), 1);
+}
+
+TEST_F(M3OrderPagesTest, RefusalsAndFailuresEndThePullToRefresh)
+{
+    const struct {
+        const char* name;
+        QByteArray reply;
+        const char* alert;
+    } cases[] = {
+        {"a refusal", protocolResult(u("my_order_query"), -4, u("稍后")), "稍后"},
+        {"a transport failure", QByteArray(), nullptr},
+    };
+    servlet.script(u("my_order_query"), {orders(order("7", "1"), "100")});
+    auto* page = show<M3Trade_OrderCancelVC>();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    page->scrollViewDidScroll();
+    ASSERT_TRUE(page->refreshHeader());
+    for (const auto& c : cases) {
+        servlet.script(u("my_order_query"), {c.reply});
+        page->refreshHeader()->trigger();
+        ASSERT_TRUE(page->refreshHeader()->isRefreshing()) << c.name;
+        ASSERT_TRUE(waitFor([&] { return !page->refreshHeader()->isRefreshing(); })) << c.name;
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); })) << c.name;
+        if (c.alert) {
+            EXPECT_EQ(alertMessages().first(), u(c.alert)) << c.name;
+        }
+        EXPECT_EQ(cardNumbers(page), QStringList{u("7")}) << c.name << ": the cards stay";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+} // namespace
