@@ -353,7 +353,8 @@ TEST_F(IssueM6BillTest, DeliveryApplicationThroughThePage)
     EXPECT_TRUE(form->tx_deliveryDate->text().isEmpty());
     EXPECT_EQ(form->tx_deliveryQty->text(), QStringLiteral("0"));
     EXPECT_FALSE(form->chosenHolding());
-    EXPECT_GE(servlet.count(QStringLiteral("issue_enable_delivery_query")), 3) << "load, again, and the reset";
+    EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_enable_delivery_query")) >= 3; }, 10000))
+        << "load, again, and the reset";
 }
 
 // An empty message shows the fallback; a cancellation on the records screen resets the form.

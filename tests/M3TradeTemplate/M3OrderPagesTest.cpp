@@ -168,8 +168,9 @@ protected:
 
 TEST_F(M3OrderPagesTest, SummaryFromFullRepliesAndTheEmptyBand)
 {
-    servlet.script(u("holding_query"), {betaRows("holding_query", hold("C2", "0", "3") + hold("C1", "2", "0") + hold("C3", "0", "0")),
-                                        betaRows("holding_query", QString())});
+    // The empty reply is scripted only once the rows were checked: a page that queries again
+    // meanwhile (a second appearance under load) must not empty the list under the checks.
+    servlet.script(u("holding_query"), {betaRows("holding_query", hold("C2", "0", "3") + hold("C1", "2", "0") + hold("C3", "0", "0"))});
     auto* page = show<M3Trade_OrderPage>(OrderSide::Buy);
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
     EXPECT_EQ(page->dataArray()[0].commodityName, u("白银"));
@@ -181,6 +182,7 @@ TEST_F(M3OrderPagesTest, SummaryFromFullRepliesAndTheEmptyBand)
     EXPECT_EQ(row->orderProfit()->textColor(), QColor(0, 153, 0));
     EXPECT_FALSE(page->noDataView());
 
+    servlet.script(u("holding_query"), {betaRows("holding_query", QString())});
     page->queryHoldings();
     ASSERT_TRUE(waitFor([&] { return page->dataArray().isEmpty(); }));
     ASSERT_TRUE(page->noDataView());

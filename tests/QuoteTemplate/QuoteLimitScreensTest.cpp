@@ -363,6 +363,7 @@ TEST_F(QuoteLimitScreensTest, StopPanelRefusals)
         ASSERT_TRUE(pumpUntil([&] { return !panel->isSending(); }));
         settle();
         EXPECT_EQ(posts, 0);
+        if (c.reLogon) EXPECT_TRUE(pumpUntil([&] { return facade.reLogonMessages().size() > told; }));
         EXPECT_EQ(facade.reLogonMessages().size() - told, c.reLogon ? 1 : 0);
         if (!c.reLogon) EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("不可设置")});
         EXPECT_EQ(panel->tfStopLoss()->text(), QStringLiteral("120"));
@@ -539,7 +540,9 @@ TEST_F(QuoteLimitScreensTest, StopWithdrawal)
                   QStringLiteral("<U>t1</U><HN>9</HN><COI>C1</COI><WT>2</WT><SI>5001</SI>"));
         settle();
         if (!c.message.isEmpty()) EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(c.message); }));
+        if (c.reLogon) EXPECT_TRUE(pumpUntil([&] { return facade.reLogonMessages().size() > told; }));
         EXPECT_EQ(facade.reLogonMessages().size() - told, c.reLogon ? 1 : 0);
+        if (c.holdStatus > 0) EXPECT_TRUE(pumpUntil([&] { return holdStatusPosts - posts >= c.holdStatus; }));
         EXPECT_EQ(holdStatusPosts - posts, c.holdStatus);
         AlertController::dismissPresentedAlerts();
         window->setRootViewController(new ViewController);
