@@ -17,6 +17,18 @@ void QuoteM6Trade::registerScreens()
                                [] { return new QuoteM6_OrderCancelVC; });
     Storyboard::registerScreen(p.quickOrder.storyboard, p.quickOrder.identifier,
                                [] { return new QuoteM6_OneOrderViewController; });
+    // The query tab and the screens of its menu (the holding details are their own).
+    Storyboard::registerScreen(p.mainTabs.at(4).screen.storyboard, p.mainTabs.at(4).screen.identifier,
+                               [] { return new QueryM6_EnquiryViewController; });
+    const auto query = [&p](int entry, Storyboard::Factory factory) {
+        Storyboard::registerScreen(p.queryMenu.at(entry).screen.storyboard, p.queryMenu.at(entry).screen.identifier,
+                                   std::move(factory));
+    };
+    query(0, [] { return new QuoteM6_QueryCommodityVC; });
+    query(1, [] { return new QuoteM6_FirmInfoVC; });
+    query(2, [] { return new QuoteM6_TradeQueryVC; });
+    query(3, [] { return new QuoteM6_OrderQueryVC; });
+    query(4, [] { return new QuoteM6_HoldingQueryVC; });
     ModuleRegistry::registerEntry(std::make_shared<QuoteM6Trade>());
 }
 

@@ -15,6 +15,7 @@ namespace qorv {
 
 class QuoteTrade_MemoryData;
 class QuoteTrade_HoldingInfo;
+class QuoteTrade_FirmInfoResponseResultVO;
 class QuoteTrade_OrderSSubmitRequestVO;
 class ViewController;
 
@@ -64,6 +65,8 @@ struct QuoteTradeProfile {
     Screen quickOrder;          // the quick order screen quotation embeds
     QList<Page> mainTabs;       // the main screen's tabs, in order; the function key picks one
     QList<Page> queryMenu;      // the query tab's entries, in order
+    QList<int> queryMenuSections;   // how many entries each section of the query tab holds
+    Screen searchScreen;        // the module's commodity search screen
 
     // Return codes after which the trader must log on again: those the entry answers to
     // trade management, and those that make the module's error presenter end the session.
@@ -148,6 +151,27 @@ struct QuoteTradeProfile {
     RowAction extraHoldingAction;
     // Whether holdings replies are whole lists without an update mark (each reply replaces).
     bool holdingsWithoutUpdateMark = false;
+
+    // ---- query screens
+    struct Queries {
+        // The funds screen's firm line from the reply's result and the session; empty:
+        // "traderID(tradeName)" of the session.
+        std::function<QString(const QuoteTrade_FirmInfoResponseResultVO&, const QString& traderID,
+                              const QString& tradeName)>
+            firmLine;
+        // The highest risk rate shown; a rate above it shows the cap. No cap when unset.
+        bool capsRiskRate = true;
+        double riskRateCap = 9999.99;
+        // What a holding's ratio shows when its base (unit x average price x quantity) is 0.
+        QString zeroBaseRatioText = QStringLiteral("--");
+        // The deal query's return codes merged as success; empty: -202 and above.
+        std::function<bool(qint64)> dealQuerySucceeded;
+        bool dealQueryMerges(qint64 code) const { return dealQuerySucceeded ? dealQuerySucceeded(code) : code >= -202; }
+        // Where the deal query's pages go: the memory's trade cache merged page by page
+        // (its query flag deciding front or end), instead of the screen's whole list.
+        bool dealPagesToCache = false;
+    };
+    Queries queries;
 
     // Records are made as the module's twins ("QuoteM6_" + role) when the module declares
     // them, else as the template's ("QuoteTrade_" + role).

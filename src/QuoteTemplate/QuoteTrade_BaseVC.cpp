@@ -3,6 +3,7 @@
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/HandOffRecords.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
@@ -10,8 +11,34 @@
 namespace qorv {
 
 QuoteTrade_BaseVC::QuoteTrade_BaseVC(QuoteTradeProfile profile, QWidget* parent)
-    : ModuleBaseVC(profile.module, sessionHooks(profile), parent), profile_(std::move(profile))
+    : QuoteTrade_BaseVC(std::move(profile), {}, parent)
 {
+}
+
+QuoteTrade_BaseVC::QuoteTrade_BaseVC(QuoteTradeProfile profile, std::function<bool(qint64)> succeeded, QWidget* parent)
+    : QueryScreen(profile.module, sessionHooks(profile), errorRoutes(profile, std::move(succeeded)), parent),
+      profile_(std::move(profile))
+{
+}
+
+QueryScreen::Routes QuoteTrade_BaseVC::errorRoutes(const QuoteTradeProfile& profile,
+                                                   std::function<bool(qint64)> succeeded)
+{
+    Routes routes;
+    routes.refused = [profile](const ResponseVO*, qint64 code, const QString& message) {
+        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, message);
+    };
+    routes.failed = [profile](const QorvError&, const QString& text) {
+        QuoteTrade_ProcessErrorTool(profile).processNSError(text);
+    };
+    routes.succeeded = succeeded ? std::move(succeeded) : [profile](qint64 code) { return profile.isSuccess(code); };
+    return routes;
+}
+
+std::shared_ptr<HttpTrade> QuoteTrade_BaseVC::transport() const
+{
+    const auto memory = QuoteTrade_MemoryData::existingFor(profile_);
+    return memory ? memory->session()->httpTrade : nullptr;
 }
 
 ModuleBaseVC::Hooks QuoteTrade_BaseVC::sessionHooks(const QuoteTradeProfile& profile)
@@ -56,7 +83,7 @@ void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)
 
 void QuoteTrade_BaseVC::viewDidLoad()
 {
-    ModuleBaseVC::viewDidLoad();
+    QueryScreen::viewDidLoad();
     headerView_ = NoDataView::over(this, profile_.module.bundle());
     headerView_->hide();
 }

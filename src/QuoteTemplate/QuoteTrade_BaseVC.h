@@ -1,18 +1,22 @@
 #pragma once
-// Base of every screen of a quote module: the trade kit's module screen, its title of
-// market name over trader ID and commodity names read from the module's session, and the
-// kit's no-data band with the module bundle's picture and text.
+// Base of every screen of a quote module: the trade kit's query screen (requests sent
+// through the session's trade transport, refusals and failures taken by the module's
+// error presenter), its title of market name over trader ID and commodity names read from
+// the module's session, and the kit's no-data band with the module bundle's picture and
+// text.
 #include "QuoteTemplate/QuoteTradeProfile.h"
-#include "TradeKit/ModuleBaseVC.h"
+#include "TradeKit/QueryScreen.h"
 
 namespace qorv {
 
 class NoDataView;
 
-class QuoteTrade_BaseVC : public ModuleBaseVC {
+class QuoteTrade_BaseVC : public QueryScreen {
     Q_OBJECT
 public:
     explicit QuoteTrade_BaseVC(QuoteTradeProfile profile, QWidget* parent = nullptr);
+    // succeeded: the screen's own success rule (empty: the module's).
+    QuoteTrade_BaseVC(QuoteTradeProfile profile, std::function<bool(qint64)> succeeded, QWidget* parent = nullptr);
 
     const QuoteTradeProfile& profile() const { return profile_; }
     // The title and commodity names of the module's session.
@@ -25,8 +29,12 @@ public:
     // The empty-data band, hidden until a list screen shows it.
     NoDataView* headerView() const { return headerView_; }
 
+    // The module's error presenter's routes, with a success rule.
+    static Routes errorRoutes(const QuoteTradeProfile& profile, std::function<bool(qint64)> succeeded);
+
 protected:
     void viewDidLoad() override;
+    std::shared_ptr<HttpTrade> transport() const override;
 
 private:
     const QuoteTradeProfile profile_;

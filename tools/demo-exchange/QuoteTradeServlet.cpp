@@ -83,6 +83,7 @@ void QuoteTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("orders"), [this](const XmlRequest& r) { return marketOrder(r); });
     registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orderQuery(r); });
     registry.add(path, QStringLiteral("order_wd"), [this](const XmlRequest& r) { return withdraw(r); });
+    registry.add(path, QStringLiteral("trade_query"), [this](const XmlRequest& r) { return tradeQuery(r); });
     registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) {
         XmlReply reply = XmlReply::success(r.protocol);
         reply.result(QStringLiteral("TD"), advanceTradeDay());
@@ -156,21 +157,6 @@ XmlReply QuoteTradeServlet::commodities(const XmlRequest& req) const
                    {QStringLiteral("UODDDF"), QStringLiteral("5")},
                    {QStringLiteral("CONU"), QStringLiteral("吨")}});
     }
-    return reply;
-}
-
-XmlReply QuoteTradeServlet::firmInfo(const XmlRequest& req) const
-{
-    XmlReply failure(req.protocol);
-    if (sessionLost(req, &failure)) return failure;
-    XmlReply reply = XmlReply::success(req.protocol);
-    const QList<QPair<const char*, const char*>> funds = {
-        {"IF", "100000.00"}, {"IQT", "0"},     {"IOF", "0.00"},       {"CDM", "0.00"},  {"TDM", "0.00"},
-        {"DF", "0.00"},      {"CM", "0.00"},   {"CF", "0.00"},        {"CD", "0.00"},   {"RM", "0.00"},
-        {"RF", "0.00"},      {"ORF", "0.00"},  {"ORFM", "0.00"},      {"ORFF", "0.00"}, {"OTF", "0.00"},
-        {"UF", "100000.00"}, {"FEE", "0.00"},  {"PL", "0.00"},        {"EQT", "100000.00"},
-        {"FR", "0.00"},      {"OC", "0.00"},   {"STA", "1"},          {"US", "N"}};
-    for (const auto& f : funds) reply.result(QLatin1String(f.first), QLatin1String(f.second));
     return reply;
 }
 

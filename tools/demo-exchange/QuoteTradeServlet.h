@@ -15,6 +15,11 @@
 // the lines changed since it, a closed line with HQ 0. Each trader starts the day with
 // one resting limit order, which "order_wd" withdraws.
 //
+// Deals ("trade_query"): each trader's day starts with a few pages of earlier deals, and
+// every filled market order adds one. Without LTI the newest page answers; LTI with a
+// positive RECCNT the deals just after it, a negative one those just before it. The funds
+// ("firm_info") follow the trader's holdings, resting orders and deals.
+//
 // Every request must name a live session of its trader; any other gets a re-logon code.
 #include <QByteArray>
 #include <QDate>
@@ -54,6 +59,9 @@ public:
     XmlReply marketOrder(const XmlRequest& req);
     XmlReply orderQuery(const XmlRequest& req) const;
     XmlReply withdraw(const XmlRequest& req);
+    XmlReply tradeQuery(const XmlRequest& req) const;
+    // The earlier deals each trader's day starts with.
+    static constexpr int kEarlierDeals = 44;
 
 private:
     // One trader's book. Every change takes the next stamp.
@@ -80,6 +88,16 @@ private:
         QMap<QString, qint64> lineChanged;   // commodity|side -> stamp
     };
     Book& bookOf(const QString& trader) const;   // mutex_ held
+    struct Deal {
+        qint64 number = 0;
+        QString order, commodity, time;
+        bool buy = true;
+        int settle = 1;
+        qint64 quantity = 0;
+        double price = 0, profit = 0, fee = 0;
+    };
+    // The trader's deals of the day, the largest number first (mutex_ held).
+    QList<Deal> dealsOf(const QString& trader, const Book& book) const;
     bool quoteOf(const QString& code, double* buy, double* sell, double* step) const;
 
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
