@@ -35,6 +35,16 @@ QueryScreen::Routes QuoteTrade_BaseVC::errorRoutes(const QuoteTradeProfile& prof
     return routes;
 }
 
+bool QuoteTrade_BaseVC::fillSession(QuoteTrade_SessionRequestVO& request) const
+{
+    const auto memory = QuoteTrade_MemoryData::existingFor(profile_);
+    if (!memory || !memory->session()->httpTrade) return false;
+    const auto session = memory->session();
+    request.userID = session->traderID;
+    request.sessionID = session->sessionText();
+    return true;
+}
+
 std::shared_ptr<HttpTrade> QuoteTrade_BaseVC::transport() const
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(profile_);

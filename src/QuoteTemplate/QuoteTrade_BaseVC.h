@@ -5,6 +5,7 @@
 // the module's session, and the kit's no-data band with the module bundle's picture and
 // text.
 #include "QuoteTemplate/QuoteTradeProfile.h"
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/QueryScreen.h"
 
 namespace qorv {
@@ -28,6 +29,16 @@ public:
     void goQuotation(const QString& commodityID);
     // The empty-data band, hidden until a list screen shows it.
     NoDataView* headerView() const { return headerView_; }
+
+    // The module's record of a role carrying the session's trader and session; null
+    // without a session's transport (nothing is then asked, nor waited for).
+    template <typename Request>
+    std::shared_ptr<Request> sessionRequest(const QString& role) const
+    {
+        auto request = profile_.makeRecord<Request>(role);
+        return fillSession(*request) ? request : nullptr;
+    }
+    bool fillSession(QuoteTrade_SessionRequestVO& request) const;
 
     // The module's error presenter's routes, with a success rule.
     static Routes errorRoutes(const QuoteTradeProfile& profile, std::function<bool(qint64)> succeeded);

@@ -321,7 +321,9 @@ TEST_F(QuoteQueryScreensTest, FundsPollWhileShownOnly)
     // Leaving stops the thread; a reply held until then reaches no screen.
     server.script(QStringLiteral("firm_info"), {quoteResult("firm_info", 0, QString(), QStringLiteral("<US>N</US>"))});
     server.hold(QStringLiteral("firm_info"));
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(clock->step(1000, 1));
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(clock->step(1000, 1));
+    // The tenth tick's request sits in the held exchange: no sleep follows it.
+    ASSERT_TRUE(clock->step(1000, 0));
     ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("firm_info")) == 3; }));
     nav->pushViewController(new ViewController, false);
     settle();
@@ -439,8 +441,9 @@ TEST_F(QuoteQueryScreensTest, DealQueryPagesBothWays)
     // 38 to 40 came twice: held once.
     EXPECT_EQ(screen->stationArray().size(), 25);
 
+    // A pull up shows no activity indicator: wait for its page.
     screen->moreTradeData();
-    waitFor(screen, QStringLiteral("trade_query"), 3);
+    ASSERT_TRUE(pumpUntil([&] { return screen->stationArray().size() == 45; }));
     body = lastBody(QStringLiteral("trade_query"));
     EXPECT_EQ(element(body, QStringLiteral("LTI")), QStringLiteral("21"));
     EXPECT_EQ(element(body, QStringLiteral("RECCNT")), QStringLiteral("-20"));
@@ -590,8 +593,13 @@ TEST_F(QuoteCommodityQueryTest, SearchAndGuide)
     settle();
     search = qobject_cast<CommoditySearchVC*>(screen->presentedViewController());
     ASSERT_TRUE(search);
+    search->searchBar()->setText(QStringLiteral("C2"));
     search->searchTextDidChange(QStringLiteral("C2"));
-    ASSERT_TRUE(pumpUntil([&] { return search->shownCommodities().size() == 1; }));
+    // The search runs once typing has paused, on the session's clock.
+    ASSERT_TRUE(pumpUntil([&] {
+        clock->advance(CommoditySearchVC::kDebounceMs);
+        return search->shownCommodities().size() == 1;
+    }));
     search->chooseRow(0);
     waitFor(screen, QStringLiteral("commodity_query"), 2);
     EXPECT_EQ(element(lastBody(QStringLiteral("commodity_query")), QStringLiteral("COI")), QStringLiteral("C2"));

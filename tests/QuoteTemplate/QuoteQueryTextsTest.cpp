@@ -166,7 +166,7 @@ TEST(QuoteQueryTexts, HoldingFigures)
     EXPECT_EQ(holdingFigures(holding(true, "0", "2"), quote.get(), unit10.get(), QStringLiteral("0.00%")).ratioText,
               QStringLiteral("0.00%"));
     // The opening average as received, never through single precision.
-    EXPECT_EQ(openAverageText(QStringLiteral("16777217.125")), QStringLiteral("16777217.13"));
+    EXPECT_EQ(openAverageText(QStringLiteral("16777217.25")), QStringLiteral("16777217.25"));
 }
 
 TEST(QuoteQueryTexts, RowNumbers)

@@ -209,14 +209,7 @@ void QuoteTrade_OrderCancelVC::ordersAnswered(const QuoteTrade_OrderQueryRespons
     if (code < 0) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
-        const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-        if (reply.resultList && !reply.resultList->recs.isEmpty()) {
-            QuoteTrade_MemoryData::OrderRows rows;
-            for (const auto& r : reply.resultList->recs)
-                if (r) rows.append(r);
-            memory->cacheOrderArray(rows);
-            if (reply.result) memory->setOrderLastUpdateTime(reply.result->updateTime);
-        }
+        QuoteTrade_MemoryData::forProfile(profile())->cacheOrderReply(reply);
         // Rebuilt from the cache even when the reply brought nothing.
         rebuild();
     }

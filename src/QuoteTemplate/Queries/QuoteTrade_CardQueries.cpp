@@ -105,14 +105,24 @@ void QuoteTrade_CardQueryVC::reloadWith(const Rows& rows)
                                 .arg(memory ? memory->epoch() : 0)
                                 .arg(quintptr(memory ? memory->commodityInfoArray().get() : nullptr));
     list_->setRows(kept_.rebuild(station_, context, [this](const Rows& shown, QList<qsizetype>* sources) {
-        QList<CardRow> cards;
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            if (!shown.at(i) || !filter_->passes(isBuy(*shown.at(i)))) continue;
-            cards.append(rowOf(shown.at(i)));
-            sources->append(i);
-        }
-        return cards;
+        return buildCards(
+            shown, [this](const Record& r) { return filter_->passes(isBuy(r)); },
+            [this](const std::shared_ptr<const Record>& r) { return rowOf(r); }, sources);
     }));
+}
+
+QList<CardRow> QuoteTrade_CardQueryVC::buildCards(const Rows& rows, const std::function<bool(const Record&)>& passes,
+                                                  const std::function<CardRow(const std::shared_ptr<const Record>&)>& rowOf,
+                                                  QList<qsizetype>* sources)
+{
+    QList<CardRow> cards;
+    cards.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i) || !passes(*rows.at(i))) continue;
+        cards.append(rowOf(rows.at(i)));
+        if (sources) sources->append(i);
+    }
+    return cards;
 }
 
 void QuoteTrade_CardQueryVC::finish()
@@ -126,11 +136,15 @@ void QuoteTrade_CardQueryVC::finish()
 // ---------------------------------------------------------------- orders
 
 QuoteTrade_OrderQueryVC::QuoteTrade_OrderQueryVC(QuoteTradeProfile profile, QWidget* parent)
-    : QuoteTrade_CardQueryVC(profile, spec(profile), {}, parent)
+    : QuoteTrade_CardQueryVC(profile, spec(profile), {}, parent), writer_(writer(this->profile()))
 {
-    const QuoteTrade_SelectItemsTool tool(this->profile());
-    const auto commodityName = QuoteTrade_BaseVC::sessionHooks(this->profile()).commodityName;
-    writer_ = std::make_shared<const std::function<QString(const Record&, qsizetype)>>(
+}
+
+CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile)
+{
+    const QuoteTrade_SelectItemsTool tool(profile);
+    const auto commodityName = QuoteTrade_BaseVC::sessionHooks(profile).commodityName;
+    return std::make_shared<const std::function<QString(const Record&, qsizetype)>>(
         [tool, commodityName](const Record& record, qsizetype index) -> QString {
             const auto& o = static_cast<const QuoteTrade_OrderInfo&>(record);
             using namespace QuoteQueryTexts;
@@ -206,15 +220,11 @@ bool QuoteTrade_OrderQueryVC::isBuy(const Record& record) const
 
 void QuoteTrade_OrderQueryVC::queryOrderData()
 {
-    const auto memory = QuoteTrade_MemoryData::existingFor(profile());
-    if (!memory) return;
-    const auto session = memory->session();
-    auto request = profile().makeRecord<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
-    request->userID = session->traderID;
-    request->sessionID = session->sessionText();
+    auto request = sessionRequest<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
+    if (!request) return;
     // Unset before the first answer of the day; the stamp is the memory's, shared with the
     // cancel and limit tabs.
-    request->updateTime = memory->orderLastUpdateTime();
+    request->updateTime = QuoteTrade_MemoryData::forProfile(profile())->orderLastUpdateTime();
     send<QuoteTrade_OrderQueryResponseVO>(
         request, [this](const std::shared_ptr<QuoteTrade_OrderQueryResponseVO>& reply) { ordersAnswered(*reply); },
         [this] { finish(); });
@@ -225,13 +235,7 @@ void QuoteTrade_OrderQueryVC::ordersAnswered(const QuoteTrade_OrderQueryResponse
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(profile());
     if (!memory) return;
-    if (reply.resultList && !reply.resultList->recs.isEmpty()) {
-        QuoteTrade_MemoryData::OrderRows rows;
-        for (const auto& r : reply.resultList->recs)
-            if (r) rows.append(r);
-        memory->cacheOrderArray(rows);
-        if (reply.result) memory->setOrderLastUpdateTime(reply.result->updateTime);
-    }
+    memory->cacheOrderReply(reply);
     // Rebuilt from the cache even when the reply brought nothing.
     const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);
     reloadWith(Rows(orders->cbegin(), orders->cend()));
@@ -241,11 +245,16 @@ void QuoteTrade_OrderQueryVC::ordersAnswered(const QuoteTrade_OrderQueryResponse
 
 QuoteTrade_TradeQueryVC::QuoteTrade_TradeQueryVC(QuoteTradeProfile profile, QWidget* parent)
     : QuoteTrade_CardQueryVC(profile, spec(profile),
-                             [profile](qint64 code) { return profile.queries.dealQueryMerges(code); }, parent)
+                             [profile](qint64 code) { return profile.queries.dealQueryMerges(code); }, parent),
+      writer_(writer(this->profile()))
 {
-    const QuoteTrade_SelectItemsTool tool(this->profile());
-    const auto commodityName = QuoteTrade_BaseVC::sessionHooks(this->profile()).commodityName;
-    writer_ = std::make_shared<const std::function<QString(const Record&, qsizetype)>>(
+}
+
+CardRow::Writer QuoteTrade_TradeQueryVC::writer(const QuoteTradeProfile& profile)
+{
+    const QuoteTrade_SelectItemsTool tool(profile);
+    const auto commodityName = QuoteTrade_BaseVC::sessionHooks(profile).commodityName;
+    return std::make_shared<const std::function<QString(const Record&, qsizetype)>>(
         [tool, commodityName](const Record& record, qsizetype index) -> QString {
             const auto& d = static_cast<const QuoteTrade_TradeInfo&>(record);
             using namespace QuoteQueryTexts;
@@ -350,12 +359,8 @@ void QuoteTrade_TradeQueryVC::moreTradeData()
 
 void QuoteTrade_TradeQueryVC::send(const QString& lastTradeID, const QString& count, bool indicator)
 {
-    const auto memory = QuoteTrade_MemoryData::existingFor(profile());
-    if (!memory) return;
-    const auto session = memory->session();
-    auto request = profile().makeRecord<QuoteTrade_TradeQueryRequestVO>(QStringLiteral("TradeQueryRequestVO"));
-    request->userID = session->traderID;
-    request->sessionID = session->sessionText();
+    auto request = sessionRequest<QuoteTrade_TradeQueryRequestVO>(QStringLiteral("TradeQueryRequestVO"));
+    if (!request) return;
     request->lastTradeID = lastTradeID;
     request->reccnt = count;
     // A pull down and a pull up may be out together: each reply merges on its own.

@@ -137,12 +137,8 @@ QString QuoteTrade_QueryCommodityVC::titleForRow(PickerView*, int row, int)
 
 void QuoteTrade_QueryCommodityVC::queryHoldingCommodityData()
 {
-    const auto memory = QuoteTrade_MemoryData::existingFor(profile());
-    if (!memory) return;
-    const auto session = memory->session();
-    auto request = profile().makeRecord<QuoteTrade_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
-    request->userID = session->traderID;
-    request->sessionID = session->sessionText();
+    auto request = sessionRequest<QuoteTrade_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
+    if (!request) return;
     request->commodityID = currentCommodityID_;
     send<QuoteTrade_CommodityQueryResponseVO>(
         request, [this](const std::shared_ptr<QuoteTrade_CommodityQueryResponseVO>& reply) { commodityAnswered(*reply); },

@@ -418,12 +418,8 @@ void QuoteTrade_HoldingQueryVC::resizeEvent(QResizeEvent* event)
 
 void QuoteTrade_HoldingQueryVC::queryHoldingCommodityData()
 {
-    const auto memory = QuoteTrade_MemoryData::existingFor(profile());
-    if (!memory) return;
-    const auto session = memory->session();
-    auto request = profile().makeRecord<QuoteTrade_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
-    request->userID = session->traderID;
-    request->sessionID = session->sessionText();
+    auto request = sessionRequest<QuoteTrade_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
+    if (!request) return;
     request->updateTime = profile().holdingsWithoutUpdateMark ? QString() : updateTime_;
     send<QuoteTrade_HoldingQueryResponseVO>(
         request, [this](const std::shared_ptr<QuoteTrade_HoldingQueryResponseVO>& reply) { holdingsAnswered(*reply); },

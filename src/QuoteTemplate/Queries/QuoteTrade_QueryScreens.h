@@ -214,6 +214,11 @@ public:
     const QList<CardRow>& dataArray() const { return list_->rows(); }
     // Keeps rows and shows those that pass the filter.
     void reloadWith(const Rows& rows);
+    // The cards of the rows that pass, in row order, with each card's row index appended
+    // to *sources (when given).
+    static QList<CardRow> buildCards(const Rows& rows, const std::function<bool(const Record&)>& passes,
+                                     const std::function<CardRow(const std::shared_ptr<const Record>&)>& rowOf,
+                                     QList<qsizetype>* sources = nullptr);
 
 protected:
     void viewDidLoad() override;
@@ -241,6 +246,8 @@ public:
     explicit QuoteTrade_OrderQueryVC(QuoteTradeProfile profile, QWidget* parent = nullptr);
     static Spec spec(const QuoteTradeProfile& profile);
     static CardRow::Keys keys();
+    // Writes an order row's texts, by key index, with the module's code texts and names.
+    static CardRow::Writer writer(const QuoteTradeProfile& profile);
     void query() override { queryOrderData(); }
     void queryOrderData();
     void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply);
@@ -262,6 +269,7 @@ public:
     explicit QuoteTrade_TradeQueryVC(QuoteTradeProfile profile, QWidget* parent = nullptr);
     static Spec spec(const QuoteTradeProfile& profile);
     static CardRow::Keys keys();
+    static CardRow::Writer writer(const QuoteTradeProfile& profile);
     void query() override { queryTradeData(); }
     void queryTradeData();
     void moreTradeData();

@@ -162,7 +162,8 @@ QString changeFloat(const QString& text)
 
 QString shortestNumber(const QString& wire)
 {
-    return QString::number(number(wire), 'g', QLocale::FloatingPointShortest);
+    // Fixed notation: 0.0005 reads 0.0005, never 5e-04.
+    return QString::number(number(wire), 'f', QLocale::FloatingPointShortest);
 }
 
 CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
