@@ -143,7 +143,14 @@ TEST_F(QuoteTradeServletTest, FundsHoldingsCounterpartAndSessions)
 {
     const auto funds = signedIn(QStringLiteral("firm_info"));
     EXPECT_EQ(funds.code(), 0);
-    EXPECT_EQ(funds.element(QStringLiteral("UF")), QStringLiteral("100000.00"));
+    // The funds follow the book: the day's earlier deals charged their fees and the resting
+    // order freezes its margin and fee, out of the initial 100000.
+    const auto money = [&funds](const char* name) { return funds.element(QLatin1String(name)).toDouble(); };
+    EXPECT_EQ(funds.element(QStringLiteral("IF")), QStringLiteral("100000.00"));
+    EXPECT_GT(money("FEE"), 0);
+    EXPECT_GT(money("ORFM"), 0);
+    EXPECT_NEAR(money("UF"), money("IF") + money("PL") - money("FEE") - money("RM") - money("ORFM") - money("ORFF"), 0.011);
+    EXPECT_NEAR(money("EQT"), money("IF") + money("PL") + money("RF") - money("FEE"), 0.011);
     EXPECT_EQ(signedIn(QStringLiteral("hold_query")).code(), -202);
     EXPECT_EQ(signedIn(QStringLiteral("otherfirm_query")).all(QStringLiteral("EMID")).size(), 1);
     const demo::test::ReplyText lost{QString::fromUtf8(ask(QStringLiteral("firm_info"), {{"U", "demo002"}, {"SI", QString::number(session)}}))};
