@@ -495,6 +495,53 @@ TEST_F(QuoteQueryScreensTest, DealQueryCodesAndTexts)
     EXPECT_EQ(screen->stationArray().size(), 2);
 }
 
+// A twin's hooks: deal pages merged page by page into the memory's cache by the reply's
+// flag, its own success range; holdings answered as whole lists.
+TEST_F(QuoteQueryScreensTest, TwinHooksForDealsAndHoldings)
+{
+    QuoteTradeProfile twin = profile;
+    twin.queries.dealPagesToCache = true;
+    twin.queries.dealQuerySucceeded = [](qint64 code) { return code >= 0; };
+    twin.holdingsWithoutUpdateMark = true;
+    const auto flagged = [](const char* flag, const QString& rows, qint64 code = 0) {
+        return quoteReply("trade_query", QStringLiteral("<RESULT><RETCODE>%1</RETCODE><MESSAGE>拒绝%1</MESSAGE><REW>%2</REW>"
+                                                        "</RESULT><RESULTLIST>%3</RESULTLIST>")
+                                             .arg(code)
+                                             .arg(QLatin1String(flag), rows));
+    };
+    server.script(QStringLiteral("trade_query"), {flagged("1", deals(10, 8)), flagged("0", deals(7, 6)),
+                                                  flagged("1", deals(12, 11), -202)});
+    auto* dealsScreen = show(new QuoteTrade_TradeQueryVC(twin));
+    dealsScreen->moreTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return dealsScreen->stationArray().size() == 5; }));
+    EXPECT_EQ(element(lastBody(QStringLiteral("trade_query")), QStringLiteral("LTI")), QStringLiteral("8"));
+    QStringList cached;
+    for (const auto& d : *memory->snapshot(QuoteTrade_MemoryData::kTradeArray)) cached << d->tradeNO;
+    EXPECT_EQ(cached, (QStringList{"10", "9", "8", "7", "6"}));
+    EXPECT_EQ(cardTexts(dealsScreen, "tradeNO"), cached);
+    // This twin counts -202 as a refusal.
+    dealsScreen->queryTradeData();
+    waitFor(dealsScreen, QStringLiteral("trade_query"), 3);
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("拒绝-202")});
+    EXPECT_EQ(dealsScreen->stationArray().size(), 5);
+    AlertController::dismissPresentedAlerts();
+
+    server.script(QStringLiteral("hold_query"),
+                  {listReply("hold_query", 0, "S1", holdRow("C1", true, 2) + holdRow("C2", false, 1)),
+                   listReply("hold_query", 0, "S2", holdRow("C2", false, 4)), listReply("hold_query", 0, "S3", QString())});
+    auto* holdings = show(new QuoteTrade_HoldingQueryVC(twin));
+    EXPECT_EQ(holdingKeys(holdings->dataArray()), (QStringList{"C1B2", "C2S1"}));
+    holdings->queryHoldingCommodityData();
+    waitFor(holdings, QStringLiteral("hold_query"), 2);
+    // A whole list replaces: C1 is gone without a closing line, and no stamp goes back.
+    EXPECT_EQ(holdingKeys(holdings->dataArray()), QStringList{"C2S4"});
+    EXPECT_EQ(element(lastBody(QStringLiteral("hold_query")), QStringLiteral("UT")), QString());
+    holdings->queryHoldingCommodityData();
+    waitFor(holdings, QStringLiteral("hold_query"), 3);
+    EXPECT_TRUE(holdings->dataArray().isEmpty());
+    EXPECT_FALSE(holdings->headerView()->isHidden());
+}
+
 // ---------------------------------------------------------------- commodity parameters
 
 class QuoteCommodityQueryTest : public QuoteQueryScreensTest {

@@ -366,7 +366,14 @@ void QuoteTrade_HoldingTableviewCell::removePanel()
 
 QuoteTrade_HoldingQueryVC::QuoteTrade_HoldingQueryVC(QuoteTradeProfile profile, QWidget* parent)
     // -202 answers a holdings query like a success: whatever list it carries is merged.
-    : QuoteTrade_BaseVC(profile, [profile](qint64 code) { return profile.isSuccess(code) || code == -202; }, parent)
+    : QuoteTrade_BaseVC(profile, [profile](qint64 code) { return profile.isSuccess(code) || code == -202; }, parent),
+      stationArray_({[](const Holding& h) { return h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")); },
+                     [](const Holding& h) { return h->heldQuantity() <= 0; },
+                     [](QList<Holding>& lines) {
+                         std::stable_sort(lines.begin(), lines.end(), [](const Holding& a, const Holding& b) {
+                             return a->commodityID < b->commodityID;
+                         });
+                     }})
 {
 }
 
@@ -438,22 +445,15 @@ void QuoteTrade_HoldingQueryVC::holdingsAnswered(const QuoteTrade_HoldingQueryRe
     // An empty incremental answer changes nothing, its stamp included.
     if (received.isEmpty() && !whole) return;
     if (!whole && reply.result) updateTime_ = reply.result->updateTime;
-    if (whole) stationArray_.clear();
-    for (const Holding& r : received) {
-        stationArray_.erase(std::remove_if(stationArray_.begin(), stationArray_.end(),
-                                           [&r](const Holding& h) { return h->sameHolding(*r); }),
-                            stationArray_.end());
-        if (r->heldQuantity() > 0) stationArray_.append(r);
-    }
-    std::stable_sort(stationArray_.begin(), stationArray_.end(),
-                     [](const Holding& a, const Holding& b) { return a->commodityID < b->commodityID; });
+    // A newer line of a commodity and side replaces the older; quantity 0 removes it.
+    stationArray_.apply(received, whole);
     filterRows();
 }
 
 void QuoteTrade_HoldingQueryVC::filterRows()
 {
     dataArray_.clear();
-    for (const Holding& h : stationArray_)
+    for (const Holding& h : stationArray_.lines())
         if (filter_->passes(h->isBuy())) dataArray_.append(h);
 }
 

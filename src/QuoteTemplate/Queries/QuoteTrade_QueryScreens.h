@@ -8,6 +8,7 @@
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/FilterPopup.h"
+#include "TradeKit/HoldingList.h"
 #include "TradeKit/KeptRows.h"
 #include "TradeKit/QueryMenuVC.h"
 #include "TradeKit/SelectItem.h"
@@ -158,7 +159,7 @@ public:
     void goQuotation(int section);
 
     const QList<Holding>& dataArray() const { return dataArray_; }
-    const QList<Holding>& stationArray() const { return stationArray_; }
+    const QList<Holding>& stationArray() const { return stationArray_.lines(); }
     QString hzholdingQueryUpdateTime() const { return updateTime_; }
     QStringList selectDic() const { return selectDic_; }
     QuoteTrade_SideFilter* filter() const { return filter_; }
@@ -180,7 +181,9 @@ private:
     void filterRows();
     void finish();
 
-    QList<Holding> dataArray_, stationArray_;
+    QList<Holding> dataArray_;
+    // Every holding with a quantity, by commodity ID (compared as text).
+    HoldingList<Holding> stationArray_;
     QString updateTime_;
     QStringList selectDic_;   // the section whose panel is open, at most one
     QuoteTrade_SideFilter* filter_ = nullptr;
