@@ -31,9 +31,28 @@ public:
     }
 };
 
-QString quoteSideSign(bool buy)
+// The texts every quote query row starts with (keys 0 to 2): its side ("1" buy, "2"
+// sell), its commodity's name (the ID when the list lacks it) and ID.
+QString quoteRowHead(qsizetype index, bool buy, const QString& commodityID,
+                     const std::function<QString(const QString&)>& commodityName)
 {
-    return buy ? QStringLiteral("1") : QStringLiteral("2");
+    if (index == 0) return buy ? QStringLiteral("1") : QStringLiteral("2");
+    if (index == 2) return commodityID;
+    const QString name = commodityName(commodityID);
+    return name.isNull() ? commodityID : name;
+}
+
+// A card list's title and cells, named after the module ("<prefix><cells>ShortCell").
+QuoteTrade_CardQueryVC::Spec quoteCardSpec(const QuoteTradeProfile& profile, const char* titleKey, const char* cells,
+                                           qreal shortHeight, qreal longHeight)
+{
+    QuoteTrade_CardQueryVC::Spec s;
+    s.titleKey = QLatin1String(titleKey);
+    s.shortIdentifier = profile.module.className(QLatin1String(cells) + QStringLiteral("ShortCell"));
+    s.longIdentifier = profile.module.className(QLatin1String(cells) + QStringLiteral("LongCell"));
+    s.shortHeight = shortHeight;
+    s.longHeight = longHeight;
+    return s;
 }
 
 } // namespace
@@ -148,13 +167,8 @@ CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile
         [tool, commodityName](const Record& record, qsizetype index) -> QString {
             const auto& o = static_cast<const QuoteTrade_OrderInfo&>(record);
             using namespace QuoteQueryTexts;
+            if (index < 3) return quoteRowHead(index, o.isBuy(), o.commodityID, commodityName);
             switch (index) {
-            case 0: return quoteSideSign(o.isBuy());
-            case 1: {
-                const QString name = commodityName(o.commodityID);
-                return name.isNull() ? o.commodityID : name;
-            }
-            case 2: return o.commodityID;
             case 3: return tool.getSelectItemsValue(tool.getSettleBasisSelectItems(), o.settleBasis);
             case 4: return twoDecimals(o.price);
             case 5: return wholeNumber(o.quantity);
@@ -183,12 +197,7 @@ CardRow::Keys QuoteTrade_OrderQueryVC::keys()
 
 QuoteTrade_CardQueryVC::Spec QuoteTrade_OrderQueryVC::spec(const QuoteTradeProfile& profile)
 {
-    Spec s;
-    s.titleKey = QStringLiteral("orderQueryTitle");
-    s.shortIdentifier = profile.module.className(QStringLiteral("OrderQueryShortCell"));
-    s.longIdentifier = profile.module.className(QStringLiteral("OrderQueryLongCell"));
-    s.shortHeight = 151;
-    s.longHeight = 200;
+    Spec s = quoteCardSpec(profile, "orderQueryTitle", "OrderQuery", 151, 200);
     using F = ListCard::Field;
     s.shortLayout.fields = {
         F{QStringLiteral("settleBasis"), QStringLiteral("orderQuery_settleBasis")},
@@ -258,13 +267,8 @@ CardRow::Writer QuoteTrade_TradeQueryVC::writer(const QuoteTradeProfile& profile
         [tool, commodityName](const Record& record, qsizetype index) -> QString {
             const auto& d = static_cast<const QuoteTrade_TradeInfo&>(record);
             using namespace QuoteQueryTexts;
+            if (index < 3) return quoteRowHead(index, d.isBuy(), d.commodityID, commodityName);
             switch (index) {
-            case 0: return quoteSideSign(d.isBuy());
-            case 1: {
-                const QString name = commodityName(d.commodityID);
-                return name.isNull() ? d.commodityID : name;
-            }
-            case 2: return d.commodityID;
             case 3: return twoDecimals(d.price);
             case 4: return wholeNumber(d.quantity);
             case 5: return twoDecimals(d.transferPL);
@@ -293,12 +297,7 @@ CardRow::Keys QuoteTrade_TradeQueryVC::keys()
 
 QuoteTrade_CardQueryVC::Spec QuoteTrade_TradeQueryVC::spec(const QuoteTradeProfile& profile)
 {
-    Spec s;
-    s.titleKey = QStringLiteral("tradeQueryTitle");
-    s.shortIdentifier = profile.module.className(QStringLiteral("TradeQueryShortCell"));
-    s.longIdentifier = profile.module.className(QStringLiteral("TradeQueryLongCell"));
-    s.shortHeight = 155;
-    s.longHeight = 203;
+    Spec s = quoteCardSpec(profile, "tradeQueryTitle", "TradeQuery", 155, 203);
     using F = ListCard::Field;
     const QList<F> head = {
         F{QStringLiteral("price"), QStringLiteral("tradeQuery_price")},
