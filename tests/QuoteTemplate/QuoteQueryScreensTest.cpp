@@ -318,12 +318,16 @@ TEST_F(QuoteQueryScreensTest, FundsPollWhileShownOnly)
     EXPECT_EQ(screen->label(QStringLiteral("cStatus"))->text(), QString());
     EXPECT_EQ(screen->label(QStringLiteral("currentFL"))->textColor(), QColor(51, 51, 51));
 
-    // Leaving stops the thread; a reply held until then reaches no screen.
+    // Leaving stops the thread. Coming back starts a new one, which asks at once; leaving
+    // while that request is under way, its reply reaches no screen.
+    nav->pushViewController(new ViewController, false);
+    settle();
+    EXPECT_FALSE(screen->thread());
     server.script(QStringLiteral("firm_info"), {quoteResult("firm_info", 0, QString(), QStringLiteral("<US>N</US>"))});
     server.hold(QStringLiteral("firm_info"));
-    for (int i = 0; i < 9; ++i) ASSERT_TRUE(clock->step(1000, 1));
-    // The tenth tick's request sits in the held exchange: no sleep follows it.
-    ASSERT_TRUE(clock->step(1000, 0));
+    nav->popViewController(false);
+    settle();
+    ASSERT_TRUE(screen->thread());
     ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("firm_info")) == 3; }));
     nav->pushViewController(new ViewController, false);
     settle();

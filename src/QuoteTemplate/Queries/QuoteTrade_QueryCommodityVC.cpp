@@ -77,6 +77,16 @@ void QuoteTrade_QueryCommodityVC::viewDidLoad()
     }
     table_ = new QWidget(this);
     table_->setObjectName(QStringLiteral("deferralTable"));
+    // The table's column headers, over a separator; its rows go under them.
+    for (const char* header : {"stepValue", "deferAmountTypes", "deferAmountValue"}) {
+        auto* l = new Label(text(QStringLiteral("commodityQuery_") + QLatin1String(header)), table_);
+        l->setObjectName(QLatin1String(header));
+        l->setLabelFont(Fonts::boldSystem(14));
+        headers_.append(l);
+    }
+    line1_ = new QWidget(table_);
+    line1_->setObjectName(QStringLiteral("line1"));
+    View::setBackgroundColor(line1_, QColor(230, 230, 230));
     // The hint lies over the screen until the trader has tapped it once.
     auto* guide = new Button(this);
     guide->setObjectName(QStringLiteral("guideView"));
@@ -116,9 +126,7 @@ void QuoteTrade_QueryCommodityVC::resizeEvent(QResizeEvent* event)
     }
     const int top = 54 + static_cast<int>(captions_.size()) * line + 10;
     table_->setGeometry(10, top, w - 20, qMax(0, height() - top));
-    const int column = (w - 20) / 3;
-    for (int r = 0; r < deferral_.size(); ++r)
-        for (int c = 0; c < deferral_.at(r).size(); ++c) deferral_.at(r).at(c)->setGeometry(c * column, r * 22, column, 21);
+    layoutDeferralTable();
     if (guideView_) guideView_->setGeometry(rect());
 }
 
@@ -186,9 +194,16 @@ void QuoteTrade_QueryCommodityVC::refreshCommodityInfo()
         }
         deferral_.append(row);
     }
-    const int column = (table_->width()) / 3;
+    layoutDeferralTable();
+}
+
+void QuoteTrade_QueryCommodityVC::layoutDeferralTable()
+{
+    const int column = table_->width() / 3;
+    for (int c = 0; c < headers_.size(); ++c) headers_.at(c)->setGeometry(c * column, 0, column, 21);
+    line1_->setGeometry(0, 22, table_->width(), 1);
     for (int r = 0; r < deferral_.size(); ++r)
-        for (int c = 0; c < 3; ++c) deferral_.at(r).at(c)->setGeometry(c * column, r * 22, column, 21);
+        for (int c = 0; c < deferral_.at(r).size(); ++c) deferral_.at(r).at(c)->setGeometry(c * column, 26 + r * 22, column, 21);
 }
 
 QList<QStringList> QuoteTrade_QueryCommodityVC::deferralTable() const

@@ -329,6 +329,7 @@ protected:
 
 private:
     void choose(const QString& commodityID);
+    void layoutDeferralTable();
 
     QString currentCommodityID_;
     std::shared_ptr<const QuoteTrade_CommodityQueryInfo> commodityInfo_;
@@ -336,6 +337,8 @@ private:
     QList<Label*> captions_;
     QWidget* table_ = nullptr;             // the deferral table's rows (tag 100)
     QList<QList<Label*>> deferral_;
+    QList<Label*> headers_;
+    QWidget* line1_ = nullptr;
     TextField* commodityTF_ = nullptr;
     PickerView* picker_ = nullptr;
     Button* search_ = nullptr;
