@@ -74,9 +74,9 @@ endfunction()
 # Unity batches: every library and test executable compiles its sources QORV_UNITY_BATCH at
 # a time, so the Qt, standard and GoogleTest headers they share are read, and their inline
 # code compiled, once per batch instead of once per source. Sources whose file-local names
-# would clash with another source's in one batch (cmake/unity_exclusions.py finds them) are
-# compiled alone. New code keeps file-local names unique within its target (a prefix, or a
-# named namespace), so it batches.
+# would clash with another source's (cmake/unity_exclusions.py finds them) go to another
+# batch; only a source that defines a macro compiles alone. New code keeps file-local names
+# unique within its target (a prefix, or a named namespace), so it packs into few batches.
 #
 # A batch's generated source names its members by absolute path, so a clone in another
 # folder misses ccache's direct mode for it and is served after preprocessing instead.
@@ -99,18 +99,35 @@ function(qorv_unity target)
       list(APPEND cpps ${abs})
     endif()
   endforeach()
-  execute_process(COMMAND ${QORV_UNITY_PYTHON3} ${CMAKE_SOURCE_DIR}/cmake/unity_exclusions.py ${cpps}
-    OUTPUT_VARIABLE alone RESULT_VARIABLE failed)
+  execute_process(COMMAND ${QORV_UNITY_PYTHON3} ${CMAKE_SOURCE_DIR}/cmake/unity_exclusions.py
+    --groups ${QORV_UNITY_BATCH} ${cpps}
+    OUTPUT_VARIABLE placement RESULT_VARIABLE failed)
   if(failed)
     message(WARNING "${target}: no unity batches (the name scan failed)")
     return()
   endif()
-  string(STRIP "${alone}" alone)
-  if(alone)
-    string(REPLACE "\n" ";" alone "${alone}")
-    set_source_files_properties(${alone} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  string(STRIP "${placement}" placement)
+  if(NOT placement)
+    return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QORV_UNITY_BATCH})
+  string(REPLACE "\n" ";" placement "${placement}")
+  foreach(line IN LISTS placement)
+    string(FIND "${line}" " " space)
+    string(SUBSTRING "${line}" 0 ${space} batch)
+    math(EXPR from "${space} + 1")
+    string(SUBSTRING "${line}" ${from} -1 path)
+    if(batch STREQUAL "-")
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    else()
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "b${batch}")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A class of one source whose member uses a type of that source's anonymous namespace is
+  # fine on its own; included into a batch source, GCC takes it for a header's class.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # What a target links directly (what its users link through it included), with

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Prints the sources of one target that must stay out of its unity batches.
+"""Places the sources of one target into unity batches.
 
 A unity batch compiles several sources as one: names each source keeps to itself (in an
 anonymous namespace, static, or const at namespace scope), namespace aliases and macros
 then meet the other sources' names and may clash. This reads each source's namespace-scope
-declarations roughly (comments and strings removed, braces counted) and, for every name two
-sources declare in the same named namespace where at least one keeps it to itself, leaves
-all but the first of those sources out. A source that defines a macro is left out too.
+declarations roughly (comments and strings removed, braces counted); two sources that
+declare one name in the same named namespace, at least one keeping it to itself, clash and
+go to different batches. A source that defines a macro compiles alone.
 
 Reading C++ with patterns is approximate, so it errs towards leaving a source out: that
 costs a little build time, never a build.
 
-Usage: unity_exclusions.py <source>...   (one path per line on stdout)
+Usage: unity_exclusions.py --groups <size> <source>...
+   It puts every source into a numbered batch of at most <size> sources in
+   which no two sources clash (a source that clashes with the first batch's goes to a later
+   one, so it still batches), one "<batch> <path>" line each; a source that defines a macro
+   gets "- <path>" and compiles alone.
 """
 import re
 import sys
@@ -155,9 +159,11 @@ def record(statement, stack, found, opens_body):
         found.append((named, name, private))
 
 
-def main(paths):
-    seen = {}       # (namespace, name) -> [(path, private)]
-    out = []
+def scan(paths):
+    """{path: set of (namespace, name, private)} of the sources read, and the sources that
+    define a macro."""
+    names = {}
+    macro_sources = []
     for path in paths:
         if not path.endswith(('.cpp', '.cc', '.cxx')):
             continue
@@ -166,23 +172,47 @@ def main(paths):
         except OSError:
             continue
         if macros:
-            out.append(path)
+            macro_sources.append(path)
             continue
-        for named, name, private in found:
-            seen.setdefault((named, name), []).append((path, private))
-    left_out = set(out)
-    for key, users in seen.items():
-        paths_of = []
-        for p, _ in users:
-            if p not in paths_of:
-                paths_of.append(p)
-        if len(paths_of) < 2 or not any(private for _, private in users):
+        names[path] = set(found)
+    return names, macro_sources
+
+
+def clash(a, b):
+    """Whether two sources' namespace-scope names meet in one batch: the same name in the
+    same named namespace, kept to itself by at least one of them."""
+    private_a = {(n, name) for n, name, private in a if private}
+    private_b = {(n, name) for n, name, private in b if private}
+    all_a = {(n, name) for n, name, _ in a}
+    all_b = {(n, name) for n, name, _ in b}
+    return bool(private_a & all_b or private_b & all_a)
+
+
+def groups(paths, size):
+    """[(path, batch number or None)] in the order given: each source joins the first batch
+    that has room and no source it clashes with."""
+    names, macro_sources = scan(paths)
+    batches = []    # [[path, ...]]
+    placed = {}
+    for path in paths:
+        if path not in names:
             continue
-        for p in paths_of[1:]:
-            left_out.add(p)
-    for p in paths:
-        if p in left_out:
-            print(p)
+        for i, members in enumerate(batches):
+            if len(members) < size and not any(clash(names[path], names[m]) for m in members):
+                members.append(path)
+                placed[path] = i
+                break
+        else:
+            batches.append([path])
+            placed[path] = len(batches) - 1
+    return [(p, placed.get(p)) for p in paths if p in names or p in macro_sources]
+
+
+def main(argv):
+    if argv[:1] != ['--groups'] or len(argv) < 2:
+        sys.exit('usage: unity_exclusions.py --groups <size> <source>...')
+    for path, batch in groups(argv[2:], max(1, int(argv[1]))):
+        print(f'{"-" if batch is None else batch} {path}')
 
 
 if __name__ == '__main__':

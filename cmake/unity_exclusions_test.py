@@ -1,7 +1,5 @@
 #!/usr/bin/env python3
 """Cases of the unity-batch name scan on small literal sources."""
-import contextlib
-import io
 import os
 import tempfile
 import unittest
@@ -9,8 +7,8 @@ import unittest
 import unity_exclusions
 
 
-def left_out(sources):
-    """The names (a.cpp, ...) the scan leaves out of batches, for {name: text}."""
+def batches(sources, size):
+    """{name: batch number or None} the grouping gives, for {name: text} in that order."""
     with tempfile.TemporaryDirectory() as d:
         paths = []
         for name, text in sources.items():
@@ -18,13 +16,42 @@ def left_out(sources):
             with open(p, 'w', encoding='utf-8') as f:
                 f.write(text)
             paths.append(p)
-        out = io.StringIO()
-        with contextlib.redirect_stdout(out):
-            unity_exclusions.main(paths)
-        return [os.path.basename(line) for line in out.getvalue().split()]
+        return {os.path.basename(p): b for p, b in unity_exclusions.groups(paths, size)}
+
+
+def left_out(sources):
+    """The names (a.cpp, ...) that cannot join the first batch with the sources before them."""
+    return [name for name, batch in batches(sources, 100).items() if batch != 0]
 
 
 class UnityExclusionsTest(unittest.TestCase):
+    def test_groups(self):
+        helper = 'namespace {{ int helper() {{ return {}; }} }}\n'
+        cases = [
+            ('sources that do not clash share batches of the given size',
+             {'a.cpp': 'int a();\n', 'b.cpp': 'int b();\n', 'c.cpp': 'int c();\n'}, 2,
+             {'a.cpp': 0, 'b.cpp': 0, 'c.cpp': 1}),
+            ('a clashing source goes to the next batch, and a later one fills the first',
+             {'a.cpp': helper.format(1), 'b.cpp': helper.format(2), 'c.cpp': 'int c();\n'}, 8,
+             {'a.cpp': 0, 'b.cpp': 1, 'c.cpp': 0}),
+            ('three sources clashing pairwise get three batches',
+             {'a.cpp': helper.format(1), 'b.cpp': helper.format(2), 'c.cpp': helper.format(3)}, 8,
+             {'a.cpp': 0, 'b.cpp': 1, 'c.cpp': 2}),
+            ('a file-local name clashes with a public one of the same namespace',
+             {'a.cpp': 'namespace qorv { QString title(); }\n',
+              'b.cpp': 'namespace qorv { static QString title() { return {}; } }\n'}, 8,
+             {'a.cpp': 0, 'b.cpp': 1}),
+            ('two public declarations of one name do not clash',
+             {'a.cpp': 'namespace qorv { QString title(); }\n', 'b.cpp': 'namespace qorv { QString title(); }\n'}, 8,
+             {'a.cpp': 0, 'b.cpp': 0}),
+            ('a source defining a macro compiles alone',
+             {'a.cpp': '#define CHECK(x) x\nint f();\n', 'b.cpp': 'int g();\n'}, 8,
+             {'a.cpp': None, 'b.cpp': 0}),
+        ]
+        for name, sources, size, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(batches(sources, size), expected)
+
     def test_cases(self):
         cases = [
             ('the same helper in two anonymous namespaces',

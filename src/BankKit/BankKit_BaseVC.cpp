@@ -2,8 +2,7 @@
 
 namespace qorv {
 
-namespace {
-ModuleBaseVC::Hooks bankTitleHooks(const BankKitProfile& profile)
+ModuleBaseVC::Hooks BankKit_BaseVC::titleHooks(const BankKitProfile& profile)
 {
     ModuleBaseVC::Hooks hooks;
     hooks.titleNames = [profile]() -> ModuleBaseVC::TitleNames {
@@ -14,16 +13,25 @@ ModuleBaseVC::Hooks bankTitleHooks(const BankKitProfile& profile)
     };
     return hooks;
 }
-} // namespace
 
 BankKit_BaseVC::BankKit_BaseVC(BankKitProfile profile, QWidget* parent)
-    : ModuleBaseVC(profile.module, bankTitleHooks(profile), parent), bankProfile_(std::move(profile))
+    : ModuleBaseVC(profile.module, titleHooks(profile), parent), bankProfile_(std::move(profile))
 {
     setKeyboardMargin(bankProfile_.liftMargin);
     lock_.setOnChange([this](bool locked) {
         if (locked) showActivityIndicatorView();
-        else hideActivityIndicatorView();
+        else if (queriesOut_ == 0) hideActivityIndicatorView();
     });
+}
+
+void BankKit_BaseVC::queryStarted()
+{
+    if (queriesOut_++ == 0) showActivityIndicatorView();
+}
+
+void BankKit_BaseVC::queryEnded()
+{
+    if (--queriesOut_ == 0 && !lock_.isLocked()) hideActivityIndicatorView();
 }
 
 } // namespace qorv

@@ -15,6 +15,10 @@ class BankKit_BaseVC : public ModuleBaseVC {
 public:
     explicit BankKit_BaseVC(BankKitProfile profile, QWidget* parent = nullptr);
 
+    // The title bar's names of the profile's running session (for bank screens on other
+    // bases, such as a tab frame).
+    static ModuleBaseVC::Hooks titleHooks(const BankKitProfile& profile);
+
     const BankKitProfile& bankProfile() const { return bankProfile_; }
     BankKit_Tools tools() const { return BankKit_Tools(bankProfile_); }
     InFlightLock& requestLock() { return lock_; }
@@ -26,6 +30,27 @@ public:
     {
         return BankKit_Channel::send<ReplyT>(bankProfile_, std::move(request), lock_, LifetimeGuard(this),
                                              std::move(done));
+    }
+
+    // A query that locks nothing (a list, an amount shown beside a form): it never holds
+    // back the screen's own request, its reply never unlocks the form, and a newer query
+    // may go out while it is under way (the screen drops what is stale). With
+    // showsIndicator the indicator shows while any such query is out. False when nothing
+    // went out (no channel).
+    template <typename ReplyT, typename Request>
+    bool sendQuery(std::shared_ptr<Request> request, std::function<void(TypedReply<ReplyT>)> done,
+                   bool showsIndicator = false)
+    {
+        if (!showsIndicator)
+            return BankKit_Channel::sendUnlocked<ReplyT>(bankProfile_, std::move(request), LifetimeGuard(this),
+                                                         std::move(done));
+        const bool sent = BankKit_Channel::sendUnlocked<ReplyT>(
+            bankProfile_, std::move(request), LifetimeGuard(this), [this, done = std::move(done)](TypedReply<ReplyT> r) {
+                queryEnded();
+                if (done) done(std::move(r));
+            });
+        if (sent) queryStarted();
+        return sent;
     }
 
     // Whether a reply succeeded by the profile's rule. A transport failure is logged as
@@ -52,8 +77,12 @@ public:
     }
 
 private:
+    void queryStarted();
+    void queryEnded();
+
     const BankKitProfile bankProfile_;
     InFlightLock lock_;
+    int queriesOut_ = 0;
 };
 
 } // namespace qorv

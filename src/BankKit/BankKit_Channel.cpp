@@ -10,6 +10,18 @@ void BankKit_Channel::fillSession(Record& request, const BankKitSession& session
     request.setStringValue(QStringLiteral("SI"), session.sessionText());
 }
 
+std::shared_ptr<HttpTrade> BankKit_Channel::prepare(const BankKitProfile& profile, Record& request)
+{
+    const auto memory = BankKit_MemoryData::existingFor(profile);
+    const std::shared_ptr<HttpTrade> transport = memory ? memory->transport() : nullptr;
+    if (!transport) {
+        reportNoChannel(profile);
+        return nullptr;
+    }
+    fillSession(request, *memory->session());
+    return transport;
+}
+
 void BankKit_Channel::reportNoChannel(const BankKitProfile& profile)
 {
     BankKit_Tools(profile).processNSError(profile.text(profile.alertKeys.noChannel));

@@ -18,19 +18,30 @@ void fillSession(Record& request, const BankKitSession& session);
 // The alert of a send without a channel.
 void reportNoChannel(const BankKitProfile& profile);
 
+// The running session's transport with the request's U and SI filled in; null (and the
+// trader told) without a channel.
+std::shared_ptr<HttpTrade> prepare(const BankKitProfile& profile, Record& request);
+
 template <typename ReplyT, typename Request>
 bool send(const BankKitProfile& profile, std::shared_ptr<Request> request, InFlightLock& lock, LifetimeGuard receiver,
           std::function<void(TypedReply<ReplyT>)> done)
 {
-    const auto memory = BankKit_MemoryData::existingFor(profile);
-    const std::shared_ptr<HttpTrade> transport = memory ? memory->transport() : nullptr;
-    if (!transport) {
-        reportNoChannel(profile);
-        return false;
-    }
-    fillSession(*request, *memory->session());
+    const std::shared_ptr<HttpTrade> transport = prepare(profile, *request);
+    if (!transport) return false;
     return lock.send<ReplyT>(*transport, std::shared_ptr<const Request>(std::move(request)), std::move(receiver),
                              std::move(done));
+}
+
+// The same send without a lock: nothing is held back, and the reply releases nothing.
+template <typename ReplyT, typename Request>
+bool sendUnlocked(const BankKitProfile& profile, std::shared_ptr<Request> request, LifetimeGuard receiver,
+                  std::function<void(TypedReply<ReplyT>)> done)
+{
+    const std::shared_ptr<HttpTrade> transport = prepare(profile, *request);
+    if (!transport) return false;
+    transport->sendAsync<ReplyT>(std::shared_ptr<const Request>(std::move(request)), std::move(receiver),
+                                 std::move(done));
+    return true;
 }
 
 } // namespace BankKit_Channel

@@ -1,17 +1,105 @@
 #include "BankM6/BankM6_Gallery.h"
 
 #include "BankM6/BankM6_ChangeFundPasswordVC.h"
+#include "BankM6/BankM6_FlowQueryVC.h"
+#include "BankM6/BankM6_FundQueryVC.h"
+#include "BankM6/BankM6_FundsSystemFlowQueryVC.h"
+#include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_MemoryData.h"
+#include "BankM6/BankM6_OutFundVC.h"
+#include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleEntries.h"
+#include "HttpTrade/HttpExchange.h"
+#include "platform/TextCodec.h"
 #include "platform/ui/Gallery.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
+
+#include <QRegularExpression>
 
 namespace qorv {
 
 namespace {
-// A session whose transport points nowhere: the gallery sends nothing.
+// The gallery's bank server: requests to its address get sample documents written here;
+// every other request goes on to the exchange that was in place.
+const char* const kGalleryBankUrl = "http://127.0.0.1:9/bank-frontend/gallery";
+
+QString bankM6GalleryAnswer(const QString& protocol)
+{
+    const QString ok = QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>");
+    if (protocol == QLatin1String("regest_info_query"))
+        return ok + QStringLiteral("<UT>1</UT><IR>1</IR></RESULT><RESULTLIST><REC><BI>02500</BI><PB>Y</PB>"
+                                   "<RAN>1109070250000188</RAN></REC></RESULTLIST>");
+    if (protocol == QLatin1String("fundspool_fundinfo_query"))
+        return ok + QStringLiteral("</RESULT><RESULTLIST><REC><FPID>11</FPID><OF>498797.50</OF><TF>498797.50</TF>"
+                                   "</REC></RESULTLIST>");
+    if (protocol == QLatin1String("m_inout_fundsflow_query")) {
+        QString rows;
+        const char* const kinds[][4] = {{"1026", "1", "1", "02500"}, {"1025", "0", "2", "14900"}, {"1024", "1", "-1", "02500"}};
+        for (const auto& k : kinds)
+            rows += QStringLiteral("<REC><IID>%1</IID><AID>M%1</AID><TBI>%4</TBI><IOTY>%2</IOTY><IOM>2000.50</IOM>"
+                                   "<FEE>2.00</FEE><ST>%3</ST><FPID>11</FPID><FB>880000000001</FB><TR></TR><FBT>1</FBT>"
+                                   "<OP>880000000001</OP><OT>3</OT><IOT>2026-03-02 10:15:00</IOT><NOTE></NOTE></REC>")
+                        .arg(QLatin1String(k[0]), QLatin1String(k[1]), QLatin1String(k[2]), QLatin1String(k[3]));
+        return ok + QStringLiteral("<TTLREC>3</TTLREC><TIOM>0</TIOM><TFEE>0</TFEE></RESULT><RESULTLIST>%1</RESULTLIST>")
+                        .arg(rows);
+    }
+    if (protocol == QLatin1String("m_fundsflow_query"))
+        return ok + QStringLiteral("<TC>2</TC></RESULT><RESULTLIST>"
+                                   "<REC><FID>50077</FID><SN>203</SN><SNA>出金手续费</SNA><A>-2.00</A><B>497795.5</B>"
+                                   "<AA>02500</AA><CT>2026-03-02 10:15:00</CT></REC>"
+                                   "<REC><FID>50076</FID><SN>202</SN><SNA>出金</SNA><A>-2000.50</A><B>497797.5</B>"
+                                   "<AA>02500</AA><CT>2026-03-02 10:15:00</CT></REC></RESULTLIST>");
+    if (protocol == QLatin1String("totalfunds_query"))
+        return ok + QStringLiteral("</RESULT><RESULTLIST>"
+                                   "<REC><FPN>挂牌交易资金池</FPN><B>497797.50</B><AF>496597.50</AF><FF>1200.00</FF></REC>"
+                                   "<REC><FPN>现货资金池</FPN><B>200000.00</B><AF>198800.00</AF><FF>1200.00</FF></REC>"
+                                   "</RESULTLIST>");
+    return QStringLiteral("<RESULT><RETCODE>-1</RETCODE><MESSAGE>gallery</MESSAGE></RESULT>");
+}
+
+class BankM6GalleryExchange : public HttpExchange {
+public:
+    explicit BankM6GalleryExchange(std::shared_ptr<HttpExchange> next) : next_(std::move(next)) {}
+    HttpResponse perform(const HttpRequest& request) override
+    {
+        if (!request.url.startsWith(QLatin1String(kGalleryBankUrl))) return next_->perform(request);
+        static const QRegularExpression name(QStringLiteral("name='([a-z_]+)'"));
+        const QString protocol = name.match(decodeGB18030(request.body)).captured(1);
+        HttpResponse response;
+        response.status = 200;
+        response.requestSent = true;
+        response.body = encodeGB18030(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE>"
+                                                     "<REP name='%1'>%2</REP></DWIK_MOBILE>")
+                                          .arg(protocol, bankM6GalleryAnswer(protocol)));
+        return response;
+    }
+
+private:
+    const std::shared_ptr<HttpExchange> next_;
+};
+
+std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO> galleryBank(const char* id, const char* name,
+                                                                                    const char* askBank,
+                                                                                    const char* passwordName)
+{
+    auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
+    row->bankID = QString::fromUtf8(id);
+    row->bankName = QString::fromUtf8(name);
+    row->isSupportOutMoney = QStringLiteral("0");
+    row->askFundPassword_OutMoney = QStringLiteral("0");
+    row->askBankPassword_OutMoney = QString::fromUtf8(askBank);
+    row->registStatus = QStringLiteral("1");
+    row->bankPasswordName = QString::fromUtf8(passwordName);
+    row->startTransfertime = QStringLiteral("0900");
+    row->endTransfertime = QStringLiteral("1500");
+    return row;
+}
+
+// A session on the gallery's bank server, with two signed banks and two pools.
 void bankM6DemoSession()
 {
     TraderVO trader;
@@ -20,9 +108,72 @@ void bankM6DemoSession()
     trader.traderID = QStringLiteral("880000000001");
     trader.sessionID = QStringLiteral("1");
     trader.tradeModeArray = {QStringLiteral("4"), QStringLiteral("6")};
-    BankM6_MemoryData::getInstance()->setUp(trader, QStringLiteral("http://127.0.0.1:9/bank-frontend/mobileHttpServlet"),
-                                            nullptr);
+    const auto memory = BankM6_MemoryData::getInstance();
+    memory->setUp(trader, QString::fromLatin1(kGalleryBankUrl), nullptr);
+    memory->publish(BankM6_MemoryData::kBankInfoArray,
+                    BankM6_MemoryData::BankRows{galleryBank("02500", "演示结算银行", "1", ""),
+                                                galleryBank("14900", "提示出金银行", "0", "查询密码")});
+    auto pool = [](const char* id, const char* name) {
+        auto row = std::make_shared<BankM6_FundspoolInfoQueryRepRecVO>();
+        row->fundsPoolID = QString::fromUtf8(id);
+        row->fundsPoolName = QString::fromUtf8(name);
+        return std::shared_ptr<const BankM6_FundspoolInfoQueryRepRecVO>(row);
+    };
+    memory->publish(BankM6_MemoryData::kFundsPoolArray,
+                    BankM6_MemoryData::PoolRows{pool("11", "挂牌交易资金池"), pool("99", "现货资金池")});
 }
+
+// The screen in a phone window under a navigation bar, loaded.
+template <typename Screen>
+QWidget* bankM6GalleryWindow(Screen* screen)
+{
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    screen->loadViewIfNeeded();
+    return window;
+}
+
+QWidget* inOutFrameScreen(int tab)
+{
+    bankM6DemoSession();
+    auto* frame = new BankM6_InOutFundMainTraderVC;
+    QWidget* window = bankM6GalleryWindow(frame);
+    frame->goToTargetPageWithIndex(tab);
+    return window;
+}
+
+QWidget* outFundScreen(bool typed)
+{
+    bankM6DemoSession();
+    auto* screen = new BankM6_OutFundVC;
+    QWidget* window = bankM6GalleryWindow(screen);
+    // Shown first: the tab clears its form each time it comes into view.
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    screen->chooseBank(typed ? 2 : 1);
+    screen->choosePool(1);
+    if (typed) {
+        screen->ableMoneyLabel->setText(QStringLiteral("498797.50"));
+        screen->moneyTF->setText(QStringLiteral("2000.5"));
+        screen->bankPasswordTF->setText(QStringLiteral("12345"));
+        screen->fundPasswordTF->setText(QStringLiteral("111111"));
+        // The first failing check, as the trader sees it.
+        screen->validateForm();
+    }
+    return window;
+}
+
+QWidget* flowQueryScreen()
+{
+    bankM6DemoSession();
+    auto* screen = new BankM6_FlowQueryVC;
+    QWidget* window = bankM6GalleryWindow(screen);
+    screen->list()->resetFields(QDate(2026, 3, 1), QDate(2026, 3, 2));
+    screen->list()->endDateField()->setText(QStringLiteral("2026-03-02"));
+    screen->searchBtnClicked();
+    return window;
+}
+
 
 QWidget* changeFundPasswordScreen(bool typed)
 {
@@ -44,6 +195,29 @@ QWidget* changeFundPasswordScreen(bool typed)
 
 void registerBankM6Gallery()
 {
+    YR_BankFundM6Interface::registerScreens();
+    HttpExchange::setCurrent(std::make_shared<BankM6GalleryExchange>(HttpExchange::current()));
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InOutFundMainTraderVC"), [] { return inOutFrameScreen(0); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC-check"), [] { return outFundScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FlowQueryVC"), [] { return flowQueryScreen(); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundsSystemFlowQueryVC"), [] {
+                      bankM6DemoSession();
+                      return bankM6GalleryWindow(new BankM6_FundsSystemFlowQueryVC);
+                  }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundQueryVC"), [] {
+                      bankM6DemoSession();
+                      return bankM6GalleryWindow(new BankM6_FundQueryVC);
+                  }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InOutWebVC"), [] {
+                      bankM6DemoSession();
+                      auto* page = new BankM6_InOutWebVC;
+                      page->bankName = QStringLiteral("提示出金银行");
+                      // Loopback with no server: the page shows its frame and title, nothing leaves the machine.
+                      page->bankWebURL = QStringLiteral("http://127.0.0.1:9/webbank/index.html?orderNo=1027&amount=300.00");
+                      return bankM6GalleryWindow(page);
+                  }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ChangeFundPasswordVC"),
                   [] { return changeFundPasswordScreen(false); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ChangeFundPasswordVC-mismatch"),

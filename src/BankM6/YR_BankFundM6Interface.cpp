@@ -2,6 +2,12 @@
 
 #include "BankKit/BankKit_Tools.h"
 #include "BankM6/BankM6_ChangeFundPasswordVC.h"
+#include "BankM6/BankM6_FlowQueryVC.h"
+#include "BankM6/BankM6_FundQueryVC.h"
+#include "BankM6/BankM6_FundsSystemFlowQueryVC.h"
+#include "BankM6/BankM6_InFundOstravelkinVC.h"
+#include "BankM6/BankM6_InOutFundMainVC.h"
+#include "BankM6/BankM6_OutFundVC.h"
 #include "BankM6/BankM6_MemoryData.h"
 #include "BankM6/BankM6_Profile.h"
 #include "FrameworkInterface/ModuleRegistry.h"
@@ -64,15 +70,30 @@ YR_BankFundM6Interface::Page YR_BankFundM6Interface::changeFundPasswordPage()
 
 void YR_BankFundM6Interface::registerScreens()
 {
-    // The five pages are placeholders until their screens are built.
+    // The pages built so far; the others are placeholders until their screens are built.
+    const QHash<QString, Storyboard::Factory> built = {
+        {QStringLiteral("BankM6_InOutFundMainTraderVC"), [] { return new BankM6_InOutFundMainTraderVC; }},
+        {QStringLiteral("BankM6_FundsSystemFlowQueryVC"), [] { return new BankM6_FundsSystemFlowQueryVC; }},
+        {QStringLiteral("BankM6_FundQueryVC"), [] { return new BankM6_FundQueryVC; }},
+    };
     for (const Page& page : mainPages()) {
         const QString identifier = QString::fromLatin1(page.identifier);
+        if (built.contains(identifier)) {
+            Storyboard::registerScreen(QString::fromLatin1(page.storyboard), identifier, built.value(identifier));
+            continue;
+        }
         Storyboard::registerScreen(QString::fromLatin1(page.storyboard), identifier, [identifier] {
             auto* placeholder = new PlaceholderViewController(identifier, QString::fromLatin1(kEntryClass));
             placeholder->setObjectName(identifier);
             return placeholder;
         });
     }
+    const QString inOut = QStringLiteral("BankM6_InOutFundPage");
+    Storyboard::registerScreen(inOut, QStringLiteral("BankM6_InFundOstravelkinVC"),
+                               [] { return new BankM6_InFundOstravelkinVC; });
+    Storyboard::registerScreen(inOut, QStringLiteral("BankM6_OutFundVC"), [] { return new BankM6_OutFundVC; });
+    Storyboard::registerScreen(inOut, QStringLiteral("BankM6_FlowQueryVC"), [] { return new BankM6_FlowQueryVC; });
+    Storyboard::registerScreen(inOut, QStringLiteral("BankM6_InOutWebVC"), [] { return new BankM6_InOutWebVC; });
     const Page change = changeFundPasswordPage();
     Storyboard::registerScreen(QString::fromLatin1(change.storyboard), QString::fromLatin1(change.identifier),
                                [] { return new BankM6_ChangeFundPasswordVC; });

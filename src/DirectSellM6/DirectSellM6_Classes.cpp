@@ -1,5 +1,6 @@
 #include "DirectSellM6/DirectSellM6_Classes.h"
 
+#include "DirectSellM6/DirectSellM6_OrderEntry.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
 
@@ -31,6 +32,12 @@ Listing_Session DirectSellM6_MemoryData::listingSession(M6Trade_MemoryData& memo
 DirectSellM6_CommodityQuotationThread::DirectSellM6_CommodityQuotationThread(std::shared_ptr<Clock> clock)
     : Listing_BoardPoller(directSellM6BoardProfile(), DirectSellM6_MemoryData::listingSession(*DirectSellM6_MemoryData::getInstance()),
                           std::move(clock))
+{
+}
+
+DirectSellM6_CommodityQuotationThread::DirectSellM6_CommodityQuotationThread(M6Trade_MemoryData& memory,
+                                                                             std::shared_ptr<Clock> clock)
+    : Listing_BoardPoller(directSellM6BoardProfile(), DirectSellM6_MemoryData::listingSession(memory), std::move(clock))
 {
 }
 
@@ -69,6 +76,7 @@ void DirectSellM6_TradeInterface::registerScreens()
                                [] { return new DirectSellM6_CustomAlertVC; });
     Storyboard::registerScreen(QStringLiteral("DirectSellM6_BottomWindowPage"), QStringLiteral("DirectSellM6_BottomWindowVC"),
                                [] { return new DirectSellM6_BottomWindowVC; });
+    registerDirectSellM6OrderEntryScreens();
     ModuleRegistry::registerEntry(std::make_shared<DirectSellM6_TradeInterface>());
 }
 

@@ -49,6 +49,8 @@ class DirectSellM6_CommodityQuotationThread : public Listing_BoardPoller {
     Q_OBJECT
 public:
     explicit DirectSellM6_CommodityQuotationThread(std::shared_ptr<Clock> clock = Clock::current());
+    // On the given session's memory (an order form's).
+    explicit DirectSellM6_CommodityQuotationThread(M6Trade_MemoryData& memory, std::shared_ptr<Clock> clock = Clock::current());
 };
 
 class DirectSellM6_SystemTools : public M6Trade_SystemTools {

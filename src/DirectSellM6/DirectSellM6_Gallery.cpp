@@ -9,10 +9,10 @@
 
 namespace qorv {
 
-namespace {
+namespace directSellM6Gallery {
 
 // A demo session of a market in the given listing mode: no server is asked.
-void directSellDemoSession(const char* mode, bool batch)
+void demoSession(const char* mode, bool batch)
 {
     const auto memory = DirectSellM6_MemoryData::getInstance();
     M6TradeSession session;
@@ -24,11 +24,22 @@ void directSellDemoSession(const char* mode, bool batch)
     memory->publish(Listing_ClientConfigQuery::key(), Listing_ClientConfig{QString::fromLatin1(mode), batch});
 }
 
-QWidget* directSellWindow(ViewController* screen)
+QWidget* inWindow(ViewController* screen)
 {
     auto* window = new MainWindow;
     window->setRootViewController(new NavigationController(screen));
     return window;
+}
+
+} // namespace directSellM6Gallery
+
+using directSellM6Gallery::demoSession;
+
+namespace {
+
+QWidget* directSellWindow(ViewController* screen)
+{
+    return directSellM6Gallery::inWindow(screen);
 }
 
 } // namespace
@@ -43,14 +54,14 @@ void registerDirectSellM6Gallery()
     for (const auto& set : sets) {
         const QString name = QStringLiteral("DirectSellM6_MainFrameVC-") + QLatin1String(set.state);
         Gallery::add({QStringLiteral("DirectSellM6"), name, [set] {
-                          directSellDemoSession(set.mode, set.batch);
+                          demoSession(set.mode, set.batch);
                           auto* frame = new DirectSellM6_MainFrameVC;
                           frame->setFirstPageIndex(0);
                           return directSellWindow(frame);
                       }});
     }
     Gallery::add({QStringLiteral("DirectSellM6"), QStringLiteral("DirectSellM6_CustomAlertVC"), [] {
-        directSellDemoSession("0", false);
+        demoSession("0", false);
         auto* sheet = new DirectSellM6_CustomAlertVC;
         QWidget* window = directSellWindow(sheet);
         sheet->loadViewIfNeeded();
@@ -60,6 +71,7 @@ void registerDirectSellM6Gallery()
                                      QStringLiteral("取消"), content, 60);
         return window;
     }});
+    registerDirectSellM6OrderEntryGallery();
 }
 
 } // namespace qorv

@@ -1,9 +1,21 @@
 #pragma once
 
+class QWidget;
+
 namespace qorv {
 
 // Registers the direct-sell M6 module's screens with the screen gallery: the main trade
 // frame under each listing mode's page set, and the custom alert.
 void registerDirectSellM6Gallery();
+// The order entry's screens: forms per listing arrangement, kind and mode, the pages, the
+// withdraw and inventory pages and the search.
+void registerDirectSellM6OrderEntryGallery();
+
+class ViewController;
+namespace directSellM6Gallery {
+// A demo session of a market in the listing mode, asking no server.
+void demoSession(const char* mode, bool batch);
+QWidget* inWindow(ViewController* screen);
+} // namespace directSellM6Gallery
 
 } // namespace qorv

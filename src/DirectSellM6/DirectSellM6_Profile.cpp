@@ -1,8 +1,12 @@
 #include "DirectSellM6/DirectSellM6_Profile.h"
 
 #include "DirectSellM6/DirectSellM6_Classes.h"
+#include "ListingKit/Listing_BestPriceView.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "ListingKit/Listing_ModeRules.h"
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+
+#include <QPointer>
 
 namespace qorv {
 
@@ -136,6 +140,41 @@ const M6TradeProfile& directSellM6Profile()
         p.afterCommodityQuery = [](M6Trade_MemoryData& memory) {
             Listing_ClientConfigQuery::load(directSellM6BoardProfile(), DirectSellM6_MemoryData::listingSession(memory),
                                             memory.epoch());
+        };
+
+        // The order form: the best listed prices fed by the board poller, the market's
+        // submit and pick buttons, the order mode, and the reference quantity of an open
+        // order only once it has a price.
+        p.orderForm.makeQuoteArea = [](const std::shared_ptr<M6Trade_MemoryData>& memory, QWidget* parent,
+                                       std::function<void(const QString&)> tapped) {
+            auto* view = new Listing_BestPriceView(directSellM6BoardProfile(), memory, parent);
+            view->setListingMode(configOf(*memory)->pendingOrderMode);
+            view->setPriceTapped(std::move(tapped));
+            const QPointer<Listing_BestPriceView> guarded(view);
+            return M6TradeProfile::OrderForm::QuoteArea{view, [guarded](const QString& commodityID) {
+                                                            if (guarded) guarded->setCommodityID(commodityID);
+                                                        }};
+        };
+        p.orderForm.makeQuotationThread = [](const std::shared_ptr<M6Trade_MemoryData>& memory) -> std::shared_ptr<TickPoller> {
+            return std::make_shared<DirectSellM6_CommodityQuotationThread>(*memory);
+        };
+        p.orderForm.buttons = [](const M6Trade_MemoryData& memory, OrderSide side) {
+            const auto config = configOf(memory);
+            const auto offered = Listing_ModeRules::orderButtons(config->pendingOrderMode, config->supportBatch,
+                                                                 side == OrderSide::Sell);
+            return M6OrderButtons{offered.submit, offered.pick, QStringLiteral("hangOrder")};
+        };
+        p.orderForm.openQuantityNeedsPrice = true;
+        p.orderForm.holdingQuantityKey = QStringLiteral("commodityQuantityFromHolding");
+        p.orderForm.pickSuccessKey = QStringLiteral("pickBillSuccess");
+
+        // The inventory page hands a holding to the page the market's mode offers for it.
+        p.holdingHandOver = [](const M6Trade_MemoryData& memory, const M6Trade_BuySellPositionInfoVO& line) {
+            const auto config = configOf(memory);
+            const auto answer = Listing_ModeRules::holdingHandOver(line.buySellSign, line.commodityID, line.positionQuantity,
+                                                                   line.frozenQuantity, config->pendingOrderMode,
+                                                                   config->supportBatch);
+            return M6TradeProfile::HoldingHandOver{answer.record, answer.refusalKey};
         };
 
         p.reLogonCodes = {-102130040002, -102130040004, -102130040005, -301100010001, -301100000101,

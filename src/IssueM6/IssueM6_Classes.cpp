@@ -1,6 +1,8 @@
 #include "IssueM6/IssueM6_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "IssueM6/IssueM6_CustodyScreens.h"
+#include "IssueM6/IssueM6_BillScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "platform/ui/Storyboard.h"
 
@@ -36,6 +38,8 @@ void IssueM6_Trade::registerScreens()
     Storyboard::registerScreen(QStringLiteral("IssueM6_OneOrderVC"), QStringLiteral("IssueM6_OneOrderViewController"),
                                [] { return new IssueM6_OneOrderViewController; });
     registerIssueM6FeatureScreens();
+    registerIssueM6CustodyScreens();
+    registerIssueM6BillScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueM6_Trade>());
 }
 

@@ -1,4 +1,6 @@
+#include "IssueM6/IssueM6_BillScreens.h"
 #include "IssueM6/IssueM6_Classes.h"
+#include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 
 #include "platform/ui/Gallery.h"
@@ -111,6 +113,41 @@ void registerIssueM6Gallery()
     addIssueM6Root<IssueM6_IssueRatioassignQueryVC>("IssueM6_IssueRatioassignQueryVC");
     addIssueM6Root<IssueM6_IssuepecassignOrderVC>("IssueM6_IssuepecassignOrderVC");
     addIssueM6Root<IssueM6_IssuepecassignOrderQueryVC>("IssueM6_IssuepecassignOrderQueryVC");
+    addIssueM6Root<IssueM6_TrustplanVC>("IssueM6_TrustplanVC");
+    addIssueM6Root<IssueM6_TrustplanIssueViewController>("IssueM6_TrustplanIssueViewController");
+    addIssueM6Root<IssueM6_QueryEnquiryViewController>("IssueM6_QueryEnquiryViewController");
+    addIssueM6Root<IssueM6_TrustPlanQueryVC>("IssueM6_TrustPlanQueryVC");
+    addIssueM6Root<IssueM6_TrudePlanOrderVC>("IssueM6_TrudePlanOrderVC");
+    addIssueM6Root<IssueM6_TrustPlanTradeVC>("IssueM6_TrustPlanTradeVC");
+    addIssueM6Screen("IssueM6_TrustplanOrderplanVC", [] {
+        auto plan = std::make_shared<IssueM6_TrustplanQueryInfo>();
+        plan->trustplanID = QStringLiteral("9");
+        plan->commodityID = QStringLiteral("110001");
+        plan->commodityName = QStringLiteral("青花瓷瓶");
+        auto* form = new IssueM6_TrustplanOrderplanVC;
+        form->setDataInfo(plan);
+        return form;
+    });
+    // The two pages over the window's root screen, as the plan list and the form lay them.
+    const auto addCustodyOverlay = [](const char* name, std::function<OverlayPage*()> make) {
+        Gallery::add({QStringLiteral("IssueM6"), QLatin1String(name), [make] {
+                          issueM6DemoSession();
+                          auto* window = new MainWindow;
+                          auto* root = new NavigationController(new IssueM6_BaseViewController);
+                          window->setRootViewController(root);
+                          window->resize(390, 844);
+                          make()->showOver(root, window);
+                          return static_cast<QWidget*>(window);
+                      }});
+    };
+    addCustodyOverlay("IssueM6_TrustplanPromiseVC", [] { return new IssueM6_TrustplanPromiseVC; });
+    addCustodyOverlay("IssueM6_TrustplanOrderVerifyVC", [] {
+        auto* page = new IssueM6_TrustplanOrderVerifyVC;
+        page->commodityName->setText(QStringLiteral("110001"));
+        page->houseName->setText(QStringLiteral("北京一号库"));
+        page->querty->setText(QStringLiteral("150"));
+        return page;
+    });
     Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_OneOrderViewController"), [] {
                       issueM6DemoSession();
                       auto* window = new MainWindow;
@@ -126,6 +163,35 @@ void registerIssueM6Gallery()
                       root->addChildViewController(panel);
                       panel->setParent(root);
                       panel->setGeometry(0, 300, 390, 240);
+                      return static_cast<QWidget*>(window);
+                  }});
+    // The bill pages, number selection for a delivery of two units, and the delivery's
+    // confirmation page over the window.
+    addIssueM6Root<IssueM6_BillRegisterViewController>("IssueM6_BillRegisterViewController");
+    addIssueM6Root<IssueM6_BillQueryViewController>("IssueM6_BillQueryViewController");
+    addIssueM6Root<IssueM6_ChangBillOwnerViewController>("IssueM6_ChangBillOwnerViewController");
+    addIssueM6Root<IssueM6_ChangBillQueryVC>("IssueM6_ChangBillQueryVC");
+    addIssueM6Screen("IssueM6_ChooseLabelViewController", [] {
+        auto* choose = new IssueM6_ChooseLabelViewController;
+        choose->takeDelivery(QStringLiteral("7001"), QStringLiteral("2"), QStringLiteral("WH01"), QStringLiteral("110001"));
+        return choose;
+    });
+    Gallery::add({QStringLiteral("IssueM6"), QStringLiteral("IssueM6_BillRegisterAlertViewController"), [] {
+                      issueM6DemoSession();
+                      auto* window = new MainWindow;
+                      auto* root = new NavigationController(new IssueM6_BaseViewController);
+                      window->setRootViewController(root);
+                      window->resize(390, 844);
+                      const QList<IssueSale_BillAlertVC::Line> lines = {
+                          {QStringLiteral("commodityID"), QStringLiteral("billCol_commodityID"), QStringLiteral("110001")},
+                          {QStringLiteral("WareHouseID"), QStringLiteral("billCol_warehouseID"), QStringLiteral("WH01")},
+                          {QStringLiteral("qurety"), QStringLiteral("billCol_quantity"), QStringLiteral("30")},
+                          {QStringLiteral("freezeTreadeFund"), QStringLiteral("billCol_freezeTreadeFund"), QStringLiteral("60.00")},
+                          {QStringLiteral("freezeHostingFund"), QStringLiteral("billCol_freezeHostingFund"), QStringLiteral("6.00")},
+                          {QStringLiteral("freezeInsuranceFund"), QStringLiteral("billCol_freezeInsuranceFund"), QStringLiteral("15.00")},
+                          {QStringLiteral("freezeWareHouseFund"), QStringLiteral("billCol_freezeWareHouseFund"), QStringLiteral("9.00")},
+                      };
+                      (new IssueSale_BillAlertVC(issueM6Profile().module.bundle(), lines))->showOver(root, window);
                       return static_cast<QWidget*>(window);
                   }});
 }

@@ -6,18 +6,6 @@ namespace {
 
 using Kind = IssueSaleSender::Kind;
 
-template <typename Reply>
-void issueM6Send(const QString& role, QStringList arguments, std::shared_ptr<RequestVO> request, const QObject* screen,
-                 IssueM6_Reply<Reply> ok, IssueM6_Failure error)
-{
-    IssueSale_FeatureSender::Call call;
-    call.requestRole = role;
-    call.arguments = std::move(arguments);
-    call.request = std::move(request);
-    call.screen = screen;
-    IssueSale_FeatureSender::send<Reply>(issueM6Profile(), std::move(call), std::move(ok), std::move(error));
-}
-
 } // namespace
 
 const IssueSaleServiceClass& IssueM6_IssueIssueHttpTrade::serviceClass()
@@ -78,14 +66,14 @@ void IssueM6_IssueIssueHttpTrade::senderIssueM6_DeletePurchaseRequestVOWithNumbe
     const QString& number, const QObject* screen, IssueM6_Reply<IssueSale_DeletePurchaseResponseVO> ok,
     IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("DeletePurchaseRequestVO"), {number}, nullptr, screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("DeletePurchaseRequestVO"), {number}, nullptr, screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueIssueHttpTrade::senderIssueM6_IssueCommodityDetailRequestVOWithPlanID(
     const QString& planID, const QObject* screen, IssueM6_Reply<IssueSale_IssueCommodityDetailResponseVO> ok,
     IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueCommodityDetailRequestVO"), {planID}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("IssueCommodityDetailRequestVO"), {planID}, nullptr, screen, std::move(ok),
                 std::move(error));
 }
 
@@ -93,13 +81,13 @@ void IssueM6_IssueIssueHttpTrade::senderIssueM6_IssueOrderRequestVOWithReq(
     std::shared_ptr<IssueSale_IssueOrderRequestVO> request, const QObject* screen,
     IssueM6_Reply<IssueSale_IssueOrderResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueOrderRequestVO"), {}, std::move(request), screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("IssueOrderRequestVO"), {}, std::move(request), screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueIssueHttpTrade::senderIssueM6_IssueCommodityRequestVOResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_IssueCommodityResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueCommodityRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("IssueCommodityRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueIssueHttpTrade::senderIssueM6_IssueOrderQueryRequestVOWithNumber(
@@ -107,26 +95,26 @@ void IssueM6_IssueIssueHttpTrade::senderIssueM6_IssueOrderQueryRequestVOWithNumb
     IssueM6_Failure error)
 {
     Q_UNUSED(number);
-    issueM6Send(QStringLiteral("IssueOrderQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("IssueOrderQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueIssueHttpTrade::senderIssueM6_IssueTradeQueryRequestVOWithResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_IssueTradeQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueTradeQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("IssueTradeQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueRatioAssignHttpTrade::senderIssueM6_IssueRatioassignQueryRequestVOWithResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_IssueRatioassignQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueRatioassignQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
+    issueM6FeatureSend(QStringLiteral("IssueRatioassignQueryRequestVO"), {}, nullptr, screen, std::move(ok), std::move(error));
 }
 
 void IssueM6_IssueRatioAssignHttpTrade::senderIssueM6_IssueRatioassignMaxqtyQueryRequestVOWithNumber(
     const QString& number, const QObject* screen, IssueM6_Reply<IssueSale_IssueRatioassignMaxqtyQueryResponseVO> ok,
     IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueRatioassignMaxqtyQueryRequestVO"), {number}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("IssueRatioassignMaxqtyQueryRequestVO"), {number}, nullptr, screen, std::move(ok),
                 std::move(error));
 }
 
@@ -134,7 +122,7 @@ void IssueM6_IssueRatioAssignHttpTrade::senderIssueM6_IssueRatioassignSureReques
     std::shared_ptr<IssueSale_IssueRatioassignSureRequestVO> request, const QObject* screen,
     IssueM6_Reply<IssueSale_IssueRatioassignSureResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueRatioassignSureRequestVO"), {}, std::move(request), screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("IssueRatioassignSureRequestVO"), {}, std::move(request), screen, std::move(ok),
                 std::move(error));
 }
 
@@ -142,21 +130,21 @@ void IssueM6_IssueRatioAssignHttpTrade::senderIssueM6_IssueRadtotradeQueryReques
     std::shared_ptr<IssueSale_IssueRadtotradeQueryRequestVO> ignored, const QObject* screen,
     IssueM6_Reply<IssueSale_IssueRadtotradeQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueRadtotradeQueryRequestVO"), {}, std::move(ignored), screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("IssueRadtotradeQueryRequestVO"), {}, std::move(ignored), screen, std::move(ok),
                 std::move(error));
 }
 
 void IssueM6_IssueRatioAssignHttpTrade::senderIssueM6_IssuepecassignOrderQueryRequestVOWithNResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_IssuepecassignOrderQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssuepecassignOrderQueryRequestVO"), {}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("IssuepecassignOrderQueryRequestVO"), {}, nullptr, screen, std::move(ok),
                 std::move(error));
 }
 
 void IssueM6_IssueRatioAssignHttpTrade::senderIssueM6_IssueSpecassignTradeQueryRequestVOWithResponseVO(
     const QObject* screen, IssueM6_Reply<IssueSale_IssueSpecassignTradeQueryResponseVO> ok, IssueM6_Failure error)
 {
-    issueM6Send(QStringLiteral("IssueSpecassignTradeQueryRequestVO"), {}, nullptr, screen, std::move(ok),
+    issueM6FeatureSend(QStringLiteral("IssueSpecassignTradeQueryRequestVO"), {}, nullptr, screen, std::move(ok),
                 std::move(error));
 }
 

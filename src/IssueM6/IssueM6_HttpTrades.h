@@ -13,6 +13,20 @@ template <typename Reply>
 using IssueM6_Reply = std::function<void(const std::shared_ptr<Reply>&)>;
 using IssueM6_Failure = IssueSale_FeatureSender::Failure;
 
+// One call of a sender row of the module's service classes: the row's text arguments, or
+// the caller's record for a pass-through row.
+template <typename Reply>
+void issueM6FeatureSend(const QString& role, QStringList arguments, std::shared_ptr<RequestVO> request,
+                        const QObject* screen, IssueM6_Reply<Reply> ok, IssueM6_Failure error)
+{
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = role;
+    call.arguments = std::move(arguments);
+    call.request = std::move(request);
+    call.screen = screen;
+    IssueSale_FeatureSender::send<Reply>(issueM6Profile(), std::move(call), std::move(ok), std::move(error));
+}
+
 // Subscription to new issues.
 class IssueM6_IssueIssueHttpTrade {
 public:

@@ -1,6 +1,8 @@
 #include "IssueM6/IssueM6_Profile.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "IssueM6/IssueM6_BillHttpTrade.h"
+#include "IssueM6/IssueM6_CustodyHttpTrades.h"
 #include "IssueM6/IssueM6_HttpTrades.h"
 
 namespace qorv {
@@ -61,7 +63,10 @@ const IssueSaleProfile& issueM6Profile()
         p.orderUpdateTimeKey = QStringLiteral("IssueOrderLastUpdateTimeKey");
         p.lastBroadcastIDKey = QStringLiteral("IssueLastBroadcastIDKey");
         p.columnFormats = standardIssueSaleColumnFormats();
-        p.serviceClasses = {IssueM6_IssueIssueHttpTrade::serviceClass(), IssueM6_IssueRatioAssignHttpTrade::serviceClass()};
+        p.serviceClasses = {IssueM6_IssueIssueHttpTrade::serviceClass(), IssueM6_IssueRatioAssignHttpTrade::serviceClass(),
+                            IssueM6_IssueTrustPlanHttpTrade::serviceClass(),
+                            IssueM6_IssueTrustPlanIssueHttpTrade::serviceClass(),
+                            IssueM6_BillHttpTrade::serviceClass()};
         return p;
     }();
     return profile;

@@ -30,6 +30,9 @@ struct IssueSaleSender {
     // notification (full name) that has its list query again when a transport failure
     // leaves the outcome unknown. Empty for queries.
     QString requeryNotification;
+    // The line a refusal logs where it differs from a transport failure's (a blank more or
+    // less in the server team's own line); empty: logFormat for both.
+    QString refusalLogFormat = QString();
 };
 
 struct IssueSaleServiceClass {

@@ -46,18 +46,6 @@ private:
 
 const QString kRecordKey = QStringLiteral("__row");
 
-// The rows of a list reply, each sharing the reply's ownership.
-QList<std::shared_ptr<Record>> allotmentRowsOf(const std::shared_ptr<ResponseVO>& reply)
-{
-    QList<std::shared_ptr<Record>> rows;
-    const Field* holderField = reply->fieldTable().find(QStringLiteral("RESULTLIST"));
-    Record* holder = holderField ? holderField->record(*reply, false) : nullptr;
-    const Field* list = holder ? holder->fieldTable().firstList() : nullptr;
-    if (!list) return rows;
-    for (qsizetype i = 0; i < list->listSize(*holder); ++i) rows.append(std::shared_ptr<Record>(reply, list->listAt(*holder, i)));
-    return rows;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- members
@@ -199,7 +187,7 @@ void IssueSale_AllotmentListVC::query()
     IssueSale_FeatureSender::send(
         issueProfile(), std::move(call),
         [this](const std::shared_ptr<ResponseVO>& reply) {
-            dataArray_ = reply ? allotmentRowsOf(reply) : QList<std::shared_ptr<Record>>();
+            dataArray_ = issueSaleListRows(reply);
             const QByteArray key = member_.sortKey.toUtf8();
             dataArrayChangeOrder(dataArray_, key.constData());
             QStringList keys = member_.fields;

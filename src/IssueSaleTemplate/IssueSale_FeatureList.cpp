@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/RecordCore.h"
+#include "HttpTrade/ResponseVO.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/MainQueue.h"
@@ -12,6 +13,17 @@
 #include <QResizeEvent>
 
 namespace qorv {
+
+QList<std::shared_ptr<Record>> issueSaleListRows(const std::shared_ptr<ResponseVO>& reply)
+{
+    QList<std::shared_ptr<Record>> rows;
+    const Field* holderField = reply ? reply->fieldTable().find(QStringLiteral("RESULTLIST")) : nullptr;
+    Record* holder = holderField ? holderField->record(*reply, false) : nullptr;
+    const Field* list = holder ? holder->fieldTable().firstList() : nullptr;
+    if (!list) return rows;
+    for (qsizetype i = 0; i < list->listSize(*holder); ++i) rows.append(std::shared_ptr<Record>(reply, list->listAt(*holder, i)));
+    return rows;
+}
 
 QString issueSaleFieldText(const Record& record, const char* property)
 {

@@ -20,9 +20,13 @@ class Button;
 class Label;
 class NoDataView;
 class Record;
+class ResponseVO;
 
 // The text of a record's field by property name; null when the record has no such field.
 QString issueSaleFieldText(const Record& record, const char* property);
+// The rows of a list reply (its RESULTLIST's list), each sharing the reply's ownership;
+// none for a reply without one.
+QList<std::shared_ptr<Record>> issueSaleListRows(const std::shared_ptr<ResponseVO>& reply);
 
 class IssueSale_FieldCell : public TableViewCell {
     Q_OBJECT

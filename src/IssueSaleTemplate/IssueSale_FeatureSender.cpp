@@ -38,10 +38,11 @@ struct FeatureCall {
     IssueSale_FeatureSender::Failure failure;
 
     bool screenAlive() const { return !hadScreen || !screen.isNull(); }
-    void logLine(const QString& text) const
+    void logLine(const QString& text, bool refusal = false) const
     {
         const QByteArray file = serviceClass.sourceFile.toUtf8();
-        QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, row.logFormat,
+        const QString& format = refusal && !row.refusalLogFormat.isEmpty() ? row.refusalLogFormat : row.logFormat;
+        QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, format,
                       serviceClass.className, text);
     }
     void runFailure() const
@@ -82,7 +83,7 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
     QString message = result ? result->retMessage : QString();
     if (hooks.fixedMessageCode && *hooks.fixedMessageCode == code)
         message = c->profile.module.bundle().localizedString(hooks.fixedMessageKey);
-    c->logLine(message);
+    c->logLine(message, true);
     tool.processErrorResponse(outcome.reply.get(), code, message);
     c->runFailure();
 }

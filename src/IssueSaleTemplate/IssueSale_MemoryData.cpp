@@ -123,7 +123,7 @@ void IssueSale_MemoryData::refill(IssueSaleSession session)
     const Epoch epoch = beginSession();
     orderLastUpdateTime_.store(0);
     tradeCount_.store(0);
-    reloadPending_.store(false);
+    reloadPending_.clear();
     reLogon_.reset();
     publish(kSession, std::move(session), epoch);
 }
@@ -261,11 +261,11 @@ void IssueSale_MemoryData::recvBcast()
         }
         // The old day's tables stay; the poller retries at its next poll.
         QORV_LOG_ERROR("切换交易日重新加载失败, 下次轮询重试: %@", e.reason());
-        reloadPending_.store(true);
+        reloadPending_.mark();
         return;
     }
     if (isDisposed() || before != epoch()) return;
-    reloadPending_.store(false);
+    reloadPending_.clear();
     QList<std::pair<QString, std::shared_ptr<const Rows>>> kept;
     for (const IssueSaleProfile::ExtraCache& cache : profile_.extraCaches)
         if (cache.keptOverTradeDay) kept.append({cache.name, extraCache(cache.name)});
@@ -279,10 +279,7 @@ void IssueSale_MemoryData::recvBcast()
 
 bool IssueSale_MemoryData::retryReloadIfPending()
 {
-    bool pending = true;
-    if (!reloadPending_.compare_exchange_strong(pending, false)) return false;
-    recvBcast();
-    return true;
+    return reloadPending_.retry([this] { recvBcast(); });
 }
 
 // ------------------------------------------------------------------------------ caches

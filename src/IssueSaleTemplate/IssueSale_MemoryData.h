@@ -21,6 +21,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "TradeKit/DayBuffer.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/SessionRestart.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/NotificationCenter.h"
 
@@ -112,7 +113,7 @@ public:
     void recvBcast();
     // The poller's tick: runs a failed reload again; true when one was pending.
     bool retryReloadIfPending();
-    bool isReloadPending() const { return reloadPending_.load(); }
+    bool isReloadPending() const { return reloadPending_.isPending(); }
 
     // ---- caches (any thread)
     void cacheOrderArray(const Rows& orders);
@@ -188,7 +189,7 @@ private:
     const IssueSaleProfile profile_;
     ReLogonLatch reLogon_;
     std::atomic<qint64> orderLastUpdateTime_{0};
-    std::atomic<bool> reloadPending_{false};
+    PendingReload reloadPending_;
     std::atomic<qint64> tradeCount_{0};
     // The extra caches' tables by name, made once from the profile.
     QHash<QString, std::shared_ptr<const StoreKey<Rows>>> extraKeys_;

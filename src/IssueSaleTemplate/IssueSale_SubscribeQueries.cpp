@@ -144,61 +144,52 @@ ListCard::Layout issueSaleDealLayout(bool longCard)
 
 } // namespace
 
+namespace {
+
+IssueSale_CardQueryVC::Spec issueSaleDealSpec(const IssueSaleProfile& profile, QString requeryNotification)
+{
+    IssueSale_CardQueryVC::Spec spec;
+    spec.cards.shortIdentifier = QStringLiteral("IssueM6_IssueTradeQueryVC_shortCell");
+    spec.cards.longIdentifier = QStringLiteral("IssueM6_IssueTradeQueryVC_longCell");
+    spec.cards.shortHeight = 150;
+    spec.cards.longHeight = 200;
+    const Bundle bundle = profile.module.bundle();
+    spec.cards.makeCard = [bundle, cards = spec.cards](bool longCard) {
+        return new ListCard(bundle, longCard ? cards.longIdentifier : cards.shortIdentifier,
+                            issueSaleDealLayout(longCard), longCard);
+    };
+    spec.requestRole = QStringLiteral("IssueTradeQueryRequestVO");
+    spec.requeryNotifications = {std::move(requeryNotification)};
+    return spec;
+}
+
+} // namespace
+
 IssueSale_IssueTradeQueryVC::IssueSale_IssueTradeQueryVC(IssueSaleProfile profile, QString requeryNotification,
                                                          QWidget* parent)
-    : IssueSale_FeatureListVC(std::move(profile), parent), requeryNotification_(std::move(requeryNotification))
+    : IssueSale_CardQueryVC(profile, issueSaleDealSpec(profile, std::move(requeryNotification)), parent)
 {
-    ExpandableCardList::Spec spec;
-    spec.shortIdentifier = QStringLiteral("IssueM6_IssueTradeQueryVC_shortCell");
-    spec.longIdentifier = QStringLiteral("IssueM6_IssueTradeQueryVC_longCell");
-    spec.shortHeight = 150;
-    spec.longHeight = 200;
-    const Bundle bundle = issueProfile().module.bundle();
-    spec.makeCard = [bundle, spec](bool longCard) {
-        return new ListCard(bundle, longCard ? spec.longIdentifier : spec.shortIdentifier, issueSaleDealLayout(longCard),
-                            longCard);
-    };
-    list_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
 }
 
-IssueSale_IssueTradeQueryVC::~IssueSale_IssueTradeQueryVC()
+QList<CardRow> IssueSale_IssueTradeQueryVC::takeReply(const std::shared_ptr<ResponseVO>& response)
 {
-    tableView()->setDataSource(nullptr);
-}
-
-void IssueSale_IssueTradeQueryVC::viewDidLoad()
-{
-    IssueSale_FeatureListVC::viewDidLoad();
-    if (!requeryNotification_.isEmpty()) requeryOn(requeryNotification_);
-}
-
-void IssueSale_IssueTradeQueryVC::query()
-{
-    IssueSale_FeatureSender::Call call;
-    call.requestRole = QStringLiteral("IssueTradeQueryRequestVO");
-    call.screen = this;
-    IssueSale_FeatureSender::send<IssueSale_IssueTradeQueryResponseVO>(
-        issueProfile(), std::move(call),
-        [this](const std::shared_ptr<IssueSale_IssueTradeQueryResponseVO>& reply) {
-            dataArray_ = reply && reply->resultList ? reply->resultList->tradeQueryArray
-                                                    : QList<std::shared_ptr<IssueSale_IssueTradeQueryInfo>>();
-            const IssueSale_FormatColItemInfoTool format(issueProfile());
-            QList<CardRow> rows;
-            for (const auto& deal : dataArray_) {
-                CardRow row(issueSaleDealKeys());
-                const QString texts[] = {deal->tradeNO,      deal->orderNO,   deal->planID,
-                                         deal->commodityID,  deal->commodityName, deal->startDate,
-                                         deal->endDate,      format.getFormatResult(deal->priceValue(), 7),
-                                         format.getFormatResult(deal->quantityValue(), 13),
-                                         format.getFormatResult(deal->icValue(), 7),
-                                         format.getFormatResult(deal->icfValue(), 7), deal->tradeTime};
-                for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
-                rows.append(row);
-            }
-            list_->setRows(std::move(rows));
-            finishQuery(dataArray_.size());
-        },
-        [this] { finishQuery(dataArray_.size()); });
+    const auto reply = std::dynamic_pointer_cast<IssueSale_IssueTradeQueryResponseVO>(response);
+    dataArray_ = reply && reply->resultList ? reply->resultList->tradeQueryArray
+                                            : QList<std::shared_ptr<IssueSale_IssueTradeQueryInfo>>();
+    const IssueSale_FormatColItemInfoTool format(issueProfile());
+    QList<CardRow> rows;
+    for (const auto& deal : dataArray_) {
+        CardRow row(issueSaleDealKeys());
+        const QString texts[] = {deal->tradeNO,      deal->orderNO,   deal->planID,
+                                 deal->commodityID,  deal->commodityName, deal->startDate,
+                                 deal->endDate,      format.getFormatResult(deal->priceValue(), 7),
+                                 format.getFormatResult(deal->quantityValue(), 13),
+                                 format.getFormatResult(deal->icValue(), 7),
+                                 format.getFormatResult(deal->icfValue(), 7), deal->tradeTime};
+        for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
+        rows.append(row);
+    }
+    return rows;
 }
 
 } // namespace qorv

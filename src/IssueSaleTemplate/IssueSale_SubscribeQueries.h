@@ -7,6 +7,7 @@
 // The deletion window: until the end of the application's last day in local time (its end
 // date at midnight plus a day); an end date that does not read as a date offers none, and
 // state "4" offers none whatever the date.
+#include "IssueSaleTemplate/IssueSale_CardQueryList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/Records/IssueSaleSubscribeRecords.h"
 #include "TradeKit/ExpandableCardList.h"
@@ -53,26 +54,19 @@ private:
     QList<Row> dataArray_;
 };
 
-class IssueSale_IssueTradeQueryVC : public IssueSale_FeatureListVC {
+class IssueSale_IssueTradeQueryVC : public IssueSale_CardQueryVC {
     Q_OBJECT
 public:
     IssueSale_IssueTradeQueryVC(IssueSaleProfile profile, QString requeryNotification, QWidget* parent = nullptr);
-    ~IssueSale_IssueTradeQueryVC() override;
 
     const QList<std::shared_ptr<IssueSale_IssueTradeQueryInfo>>& dataArray() const { return dataArray_; }
-    ExpandableCardList* cardList() const { return list_.get(); }
-    void query() override;
-
-    int numberOfRowsInSection(TableView*, int) override { return 1; }
-    QWidget* cellForRowAtIndexPath(TableView*, const IndexPath&) override { return nullptr; }
 
 protected:
-    void viewDidLoad() override;
+    QList<CardRow> takeReply(const std::shared_ptr<ResponseVO>& reply) override;
+    qsizetype heldRows() const override { return dataArray_.size(); }
 
 private:
-    const QString requeryNotification_;
     QList<std::shared_ptr<IssueSale_IssueTradeQueryInfo>> dataArray_;
-    std::unique_ptr<ExpandableCardList> list_;
 };
 
 } // namespace qorv

@@ -105,4 +105,33 @@ PendingOrderMode queryPendingOrderMode(const Listing_BoardProfile& profile, cons
             QString()};
 }
 
+OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm)
+{
+    const QString m = normalisedMode(mode);
+    // The mode named after the other side: only it lists.
+    const QString otherSideOnly = sellForm ? QStringLiteral("1") : QStringLiteral("2");
+    if (!supportBatch) return {true, false};
+    if (m == otherSideOnly) return {false, true};
+    if (m == QLatin1String("0")) return {true, true};
+    return {true, false};
+}
+
+HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commodityID, const QString& heldQuantity,
+                                const QString& frozenQuantity, const QString& mode, bool supportBatch)
+{
+    const bool buyHolding = integerValue(buySellSign) == 1;
+    const bool oneSided = !supportBatch;
+    const qint64 m = integerValue(mode);
+    // A buy holding is closed by selling: the sell page, which is the frame's first page
+    // when only sellers list; a sell holding by buying, on the buy page, always first.
+    if (buyHolding && oneSided && m == 1) return {{}, QStringLiteral("systemOrderBuy")};
+    if (!buyHolding && oneSided && m == 2) return {{}, QStringLiteral("systemOrderSell")};
+    const int page = buyHolding && !(oneSided && m == 2) ? 1 : 0;
+    const qint64 free = parseLenientInt64(heldQuantity) - parseLenientInt64(frozenQuantity);
+    return {{{QStringLiteral("buyOrSellFromHolding"), page},
+             {QStringLiteral("commodityIDFromHolding"), commodityID},
+             {QStringLiteral("commodityQuantityFromHolding"), QString::number(free)}},
+            QString()};
+}
+
 } // namespace qorv::Listing_ModeRules

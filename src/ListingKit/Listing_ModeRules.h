@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 namespace qorv {
@@ -47,6 +48,27 @@ struct TradeViewOpening {
     QString handOff;
 };
 TradeViewOpening tradeViewOpening(const QString& mode, bool supportBatch, qint64 buyOrSell);
+
+// The send buttons of an order form (the submit button lists, the pick button takes other
+// listings): with batch support both where the mode lets the form's side list, the pick
+// button alone where only the other side lists; without it the submit button alone. The
+// sell form reads modes 1 and 2 exchanged.
+struct OrderButtons {
+    bool submit = true;
+    bool pick = false;
+};
+OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm);
+
+// A holding handed to the order page that transfers it (the page opposite the holding in
+// the frame the market's mode makes): the record the order page reads ("buyOrSellFromHolding"
+// the page index, "commodityIDFromHolding", "commodityQuantityFromHolding" the quantity not
+// frozen, as text), or, where that page is missing, the string key of the refusal.
+struct HoldingHandOver {
+    QVariantMap record;
+    QString refusalKey;
+};
+HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commodityID, const QString& heldQuantity,
+                                const QString& frozenQuantity, const QString& mode, bool supportBatch);
 
 // The listing mode trade management keeps for a trader: with a one-sided mode and batch
 // support on, "0"; otherwise the mode (normalised).

@@ -167,7 +167,7 @@ void M3Trade_MemoryData::initializeData()
     for (auto* stamp : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime})
         stamp->store(0);
     tradeCount_.store(0);
-    reloadPending_.store(false);
+    reloadPending_.clear();
     replaceHeartbeat(false);
     reLogon_.reset();
 }
@@ -487,7 +487,7 @@ void M3Trade_MemoryData::recvBcast()
     if (epoch == 0) return;
     for (auto* stamp : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime})
         stamp->store(0);
-    reloadPending_.store(false);
+    reloadPending_.clear();
     try {
         initData();
     } catch (const QorvException& e) {
@@ -495,17 +495,14 @@ void M3Trade_MemoryData::recvBcast()
         // retries the reload at its next poll.
         QORV_LOG_ERROR("切换交易日重新加载失败, 下次轮询重试: %@", e.reason());
         if (epoch != this->epoch()) return;
-        reloadPending_.store(true);
+        reloadPending_.mark();
         replaceHeartbeat(true, true);
     }
 }
 
 bool M3Trade_MemoryData::retryPendingReload()
 {
-    bool pending = true;
-    if (!reloadPending_.compare_exchange_strong(pending, false)) return false;
-    recvBcast();
-    return true;
+    return reloadPending_.retry([this] { recvBcast(); });
 }
 
 void M3Trade_MemoryData::dispose()

@@ -29,6 +29,7 @@
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
 #include "TradeKit/DayBuffer.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/SessionRestart.h"
 #include "TradeKit/SessionStore.h"
 #include "TradeKit/TradeHeartbeat.h"
 #include "platform/Errors.h"
@@ -198,7 +199,7 @@ private:
     const M3TradeProfile m3Profile_;
     ReLogonLatch reLogon_;
     std::atomic<qint64> tradeCount_{0};
-    std::atomic<bool> reloadPending_{false};
+    PendingReload reloadPending_;
 
     mutable QMutex mutex_;   // guards the fields below
     QString commodityID_;

@@ -8,18 +8,32 @@
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/ModuleRecordClass.h"
+#include "TradeKit/TradePermission.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 namespace qorv {
 
 class M6Trade_MemoryData;
 class M6Trade_SystemTimeThread;
+struct M6Trade_BuySellPositionInfoVO;
+class TickPoller;
+
+// The send buttons an order form offers: the submit button (an order, or a listing on a
+// listing market) and the pick button (takes listed quantity of the other side).
+struct M6OrderButtons {
+    bool submit = true;
+    bool pick = false;
+    QString submitTitleKey;   // empty: the side's own title
+};
 
 struct M6TradeProfile {
     // Storyboard name and identifier of one screen; a frame's page.
@@ -79,6 +93,42 @@ struct M6TradeProfile {
     std::function<TradeViewOpening(const M6Trade_MemoryData&, qint64 buyOrSell)> tradeViewOpening;
     // Trade management's question for the market's listing mode (blocking). Empty: "0".
     std::function<PendingOrderMode(const QString& url)> pendingOrderMode;
+
+    // The order form's differences on a listing market; each empty member keeps the
+    // template's form.
+    struct OrderForm {
+        // What shows the commodity's prices in place of the quotation labels and the depth
+        // box: its view and the call that switches it to a commodity.
+        struct QuoteArea {
+            QWidget* view = nullptr;
+            std::function<void(const QString& commodityID)> show;
+        };
+        // priceTapped: the price a tap on the area offers (empty: none, nothing to copy).
+        std::function<QuoteArea(const std::shared_ptr<M6Trade_MemoryData>&, QWidget* parent,
+                                std::function<void(const QString& price)> priceTapped)>
+            makeQuoteArea;
+        // The poller a shown form keeps running for its commodity; empty: the template's
+        // commodity quotation thread.
+        std::function<std::shared_ptr<TickPoller>(const std::shared_ptr<M6Trade_MemoryData>&)> makeQuotationThread;
+        // The send buttons for the market and side; empty: the submit button alone.
+        std::function<M6OrderButtons(const M6Trade_MemoryData&, OrderSide)> buttons;
+        // Whether an open order asks the reference quantity only once it has a price (a
+        // close asks it always).
+        bool openQuantityNeedsPrice = false;
+        // The quantity key of a holdings page's hand-over; empty: the side table's.
+        QString holdingQuantityKey;
+        // Success texts by order mode: a pick's own text; empty: "orderSuccess" for all.
+        QString pickSuccessKey;
+    } orderForm;
+
+    // A holdings line handed to the order page that transfers it: the record stored and
+    // posted for the main frame, or the string key of a refusal (no page for it). Empty:
+    // the template's hand-over (the page opposite the line, its commodity).
+    struct HoldingHandOver {
+        QVariantMap record;
+        QString refusalKey;
+    };
+    std::function<HoldingHandOver(const M6Trade_MemoryData&, const M6Trade_BuySellPositionInfoVO&)> holdingHandOver;
 
     // The return codes after which the trader must log on again.
     QList<qint64> reLogonCodes;

@@ -424,24 +424,11 @@ void M6Trade_MemoryData::recvBcast()
     stopSystemTimeThread();
     // The trader, transports and commodity lists carry over; the day's caches and code
     // tables go, and writers of the old day are refused from now on.
-    const auto carriedSession = snapshot(kSession);
-    const auto carriedDay = snapshot(kTradeDay);
-    const auto commodities = snapshot(kCommodityInfoArray);
-    const auto settleable = snapshot(kCanSettlementcommodityArray);
-    const auto lookup = snapshot(kCommodityInfoDic);
-    const auto directFirm = snapshot(kDirectFirmBreedArray);
-    const auto history = snapshot(kCommodityHistoryArray);
-    const Epoch epoch = beginSession();
+    const Epoch epoch = beginSessionKeeping(*this, kSession, kTradeDay, kCommodityInfoArray, kCanSettlementcommodityArray,
+                                            kCommodityInfoDic, kDirectFirmBreedArray, kCommodityHistoryArray);
     if (epoch == 0) return;
-    publish(kSession, *carriedSession, epoch);
-    publish(kTradeDay, *carriedDay, epoch);
-    publish(kCommodityInfoArray, *commodities, epoch);
-    publish(kCanSettlementcommodityArray, *settleable, epoch);
-    publish(kCommodityInfoDic, *lookup, epoch);
-    publish(kDirectFirmBreedArray, *directFirm, epoch);
-    publish(kCommodityHistoryArray, *history, epoch);
     orderLastUpdateTime_.store(0);
-    reloadPending_.store(false);
+    reloadPending_.clear();
     try {
         initData();
     } catch (const QorvException& e) {
@@ -449,17 +436,14 @@ void M6Trade_MemoryData::recvBcast()
         // notice the next day. A new one retries the reload at its next poll.
         QORV_LOG_ERROR("切换交易日重新加载失败, 下次轮询重试: %@", e.reason());
         if (epoch != this->epoch()) return;
-        reloadPending_.store(true);
+        reloadPending_.mark();
         replaceSystemTimeThread(true, true);
     }
 }
 
 bool M6Trade_MemoryData::retryReloadIfPending()
 {
-    bool pending = true;
-    if (!reloadPending_.compare_exchange_strong(pending, false)) return false;
-    recvBcast();
-    return true;
+    return reloadPending_.retry([this] { recvBcast(); });
 }
 
 void M6Trade_MemoryData::dispose()

@@ -22,6 +22,7 @@
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/DayBuffer.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/SessionRestart.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/NotificationCenter.h"
 
@@ -194,7 +195,7 @@ private:
     const M6TradeProfile m6Profile_;
     ReLogonLatch reLogon_;
     std::atomic<qint64> orderLastUpdateTime_{0};
-    std::atomic<bool> reloadPending_{false};
+    PendingReload reloadPending_;
 
     mutable QMutex mutex_;   // guards the fields below
     QString commodityID_;

@@ -7,12 +7,17 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 #include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
+#include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
 #include "QuoteTemplate/Queries/QuoteTrade_QueryScreens.h"
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_Fund.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "QuoteTemplate/QuoteTrade_SearchViewController.h"
 #include "QuoteTemplate/QuoteTrade_Threads.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "QuoteTemplate/QuoteTrade_TradeInterface.h"
@@ -161,6 +166,43 @@ public:
     }
 };
 
+class QuoteM6_ZJJC_ViewController : public QuoteTrade_ZJJC_ViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZJJC_ViewController(QWidget* parent = nullptr)
+        : QuoteTrade_ZJJC_ViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_ZJJC_OrderCell : public QuoteTrade_ZJJC_OrderCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZJJC_OrderCell(QWidget* parent = nullptr) : QuoteTrade_ZJJC_OrderCell(quoteM6Profile(), parent) {}
+};
+
+// The stop-loss and take-profit panel of a holding detail.
+class QuoteM6_ZDPC_OrderView : public QuoteTrade_StopPanel {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZDPC_OrderView(QWidget* parent = nullptr) : QuoteTrade_StopPanel(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_ZDPC_ViewController : public QuoteTrade_ZDPC_ViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZDPC_ViewController(QWidget* parent = nullptr)
+        : QuoteTrade_ZDPC_ViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_ZDPC_HoldingCell : public QuoteTrade_ZDPC_HoldingCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_ZDPC_HoldingCell(QWidget* parent = nullptr) : QuoteTrade_ZDPC_HoldingCell(quoteM6Profile(), parent) {}
+};
+
 class QuoteM6_OrderCancelVC : public QuoteTrade_OrderCancelVC {
     Q_OBJECT
 public:
@@ -230,6 +272,24 @@ class QuoteM6_QueryCommodityVC : public QuoteTrade_QueryCommodityVC {
 public:
     explicit QuoteM6_QueryCommodityVC(QWidget* parent = nullptr)
         : QuoteTrade_QueryCommodityVC(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_HoldingDetailsQueryVC : public QuoteTrade_HoldingDetailsQueryVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_HoldingDetailsQueryVC(QWidget* parent = nullptr)
+        : QuoteTrade_HoldingDetailsQueryVC(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_SearchViewController : public QuoteTrade_SearchViewController {
+    Q_OBJECT
+public:
+    explicit QuoteM6_SearchViewController(QWidget* parent = nullptr)
+        : QuoteTrade_SearchViewController(quoteM6Profile(), parent)
     {
     }
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
 
 #include <QCoreApplication>
 
@@ -36,6 +37,11 @@ void quoteM6DemoSession(double buy, double sell)
         row->userQuoteDotDiffMIN = QStringLiteral("0");
         row->userQuoteDotDiffMAX = QStringLiteral("10");
         row->userQuoteDotDiffDefault = QStringLiteral("5");
+        row->limitOpenBuyDotDiff = QStringLiteral("2");
+        row->limitOpenSellDotDiff = QStringLiteral("2");
+        row->stopLossPoint = QStringLiteral("5");
+        row->stopProfitPoint = QStringLiteral("5");
+        row->effectiveDays = QStringLiteral("5");
         rows.append(row);
     }
     memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
@@ -143,6 +149,96 @@ QWidget* quoteM6QuickScreen(quint64 side, bool closing)
     return window;
 }
 
+const QString kQuoteM6GalleryDetails = QStringLiteral(
+    "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>11</UT></RESULT><RESULTLIST>"
+    "<REC><HN>50003</HN><TN>50003</TN><COI>XAU300</COI><BS>1</BS><OQ>2</OQ><HQ>2</HQ><OP>380.50</OP><HP>381.00</HP>"
+    "<OT>2026-12-14 10:02:11</OT><MAR>76.10</MAR><SL>375.00</SL><SP>395.00</SP></REC>"
+    "<REC><HN>50002</HN><TN>50002</TN><COI>AG100</COI><BS>2</BS><OQ>1</OQ><HQ>1</HQ><OP>5330.00</OP><HP>5330.00</HP>"
+    "<OT>2026-12-14 09:41:05</OT><MAR>533.00</MAR><SL>0</SL><SP>0</SP></REC></RESULTLIST>");
+
+QuoteM6_HoldingDetailQueryResponseVO quoteM6GalleryDetails()
+{
+    return quoteM6GalleryReply<QuoteM6_HoldingDetailQueryResponseVO, QuoteM6_HoldingDetailQueryRequestVO>(
+        QStringLiteral("holddetail_query"), kQuoteM6GalleryDetails);
+}
+
+// The limit-open tab: the form over a typed order with both stops, two pending orders.
+QWidget* quoteM6LimitTab()
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_ZJJC_ViewController;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->ordersAnswered(quoteM6GalleryReply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
+        QStringLiteral("my_order_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                       "<REC><ON>70002</ON><OS>1</OS><BS>2</BS><OC>1</OC><OTY>2</OTY><COI>XAU300</COI><OP>392.00</OP>"
+                       "<FM>78.40</FM><FF>0.24</FF><OQ>2</OQ><SL>396.00</SL><SP>0</SP></REC></RESULTLIST>")));
+    QCoreApplication::sendPostedEvents();
+    if (auto* form = screen->orderCell()) {
+        form->tfPrice()->setText(QStringLiteral("380.00"));
+        form->priceValueChange();
+        form->tfQuantity()->setText(QStringLiteral("2"));
+        form->btnClick(QuoteTrade_ZJJC_OrderCell::StopLossBox);
+        form->btnClick(QuoteTrade_ZJJC_OrderCell::StopProfitBox);
+        form->tfStopLoss()->setText(QStringLiteral("370.00"));
+        form->tfStopProfit()->setText(QStringLiteral("390.00"));
+        form->theEffective()->setText(QStringLiteral("3"));
+    }
+    return window;
+}
+
+// The designated-close tab, the first card's stop panel or close panel open when asked.
+QWidget* quoteM6DesignatedCloseTab(int panel)
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_ZDPC_ViewController;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->holdingsAnswered(quoteM6GalleryDetails(), true);
+    if (panel) screen->togglePanel(QStringLiteral("50003"), panel);
+    return window;
+}
+
+// The holding details: the first card long, with the stop panel when asked.
+QWidget* quoteM6HoldingDetails(bool longCard, bool panel)
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_HoldingDetailsQueryVC;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->holdingsAnswered(quoteM6GalleryDetails());
+    if (longCard) screen->list().buttonShowLongCellClick(0);
+    if (panel) screen->togglePanel(QStringLiteral("50003"), QuoteTrade_HoldingDetailCard::StopPanel);
+    return window;
+}
+
+QWidget* quoteM6Search()
+{
+    quoteM6DemoSession(386.10, 386.60);
+    const auto memory = QuoteM6_MemoryData::GetInstance();
+    memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray,
+                    QuoteTrade_MemoryData::CommodityRows{memory->getCommodityInfoWith(QStringLiteral("AG100"))});
+    auto* window = new MainWindow;
+    auto* screen = new QuoteM6_SearchViewController;
+    window->setRootViewController(screen);
+    screen->loadViewIfNeeded();
+    return window;
+}
+
+QWidget* quoteM6MainScreen(double firstBuy, double buy, double sell)
+{
+    quoteM6DemoSession(firstBuy, sell);
+    auto* screen = new QuoteM6_MainViewController;
+    screen->setCommodityID(QStringLiteral("XAU300"));
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    screen->loadViewIfNeeded();
+    screen->chooseCommodity();
+    screen->updataQuotation();
+    // A second quotation, so the header shows the direction of the move.
+    quoteM6DemoSession(buy, sell);
+    screen->updataQuotation();
+    return window;
+}
+
 // ---- the query tab and its screens
 
 QWidget* quoteM6QueryMenu()
@@ -237,22 +333,6 @@ QWidget* quoteM6CommodityQuery(bool guide)
     return window;
 }
 
-QWidget* quoteM6MainScreen(double firstBuy, double buy, double sell)
-{
-    quoteM6DemoSession(firstBuy, sell);
-    auto* screen = new QuoteM6_MainViewController;
-    screen->setCommodityID(QStringLiteral("XAU300"));
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    screen->loadViewIfNeeded();
-    screen->chooseCommodity();
-    screen->updataQuotation();
-    // A second quotation, so the header shows the direction of the move.
-    quoteM6DemoSession(buy, sell);
-    screen->updataQuotation();
-    return window;
-}
-
 } // namespace
 
 void registerQuoteM6Gallery()
@@ -268,6 +348,18 @@ void registerQuoteM6Gallery()
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OrderCancelVC"), [] { return quoteM6CancelTab(); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OneOrderViewController"),
                   [] { return quoteM6QuickScreen(0, false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_ZJJC_ViewController"), [] { return quoteM6LimitTab(); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_ZDPC_ViewController"),
+                  [] { return quoteM6DesignatedCloseTab(0); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_ZDPC_OrderView"),
+                  [] { return quoteM6DesignatedCloseTab(QuoteTrade_ZDPC_HoldingCell::StopPanel); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_SJPC_OrderView"),
+                  [] { return quoteM6DesignatedCloseTab(QuoteTrade_ZDPC_HoldingCell::ClosePanel); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_HoldingDetailsQueryVC"),
+                  [] { return quoteM6HoldingDetails(false, false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_HoldingDetailsQueryVC-long"),
+                  [] { return quoteM6HoldingDetails(true, true); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_SearchViewController"), [] { return quoteM6Search(); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OneOrderViewController-sellClose"),
                   [] { return quoteM6QuickScreen(1, true); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QueryM6_EnquiryViewController"), [] { return quoteM6QueryMenu(); }});

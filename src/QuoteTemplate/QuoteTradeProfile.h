@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,9 @@ namespace qorv {
 class QuoteTrade_MemoryData;
 class QuoteTrade_HoldingInfo;
 class QuoteTrade_FirmInfoResponseResultVO;
+class QuoteTrade_CommodityQueryInfo;
+class QuoteTrade_QuotationItem;
+class QuoteTrade_HoldingDetailQueryRequestVO;
 class QuoteTrade_OrderSSubmitRequestVO;
 class ViewController;
 
@@ -172,6 +176,38 @@ struct QuoteTradeProfile {
         bool dealPagesToCache = false;
     };
     Queries queries;
+    // ---- limit orders, stops and holding details
+    // The band a limit price must stay out of: a buy edge a price must reach and a sell
+    // edge it must not pass. Empty: the buy price plus the buy band distance in price
+    // steps, the sell price minus the sell band distance in steps.
+    struct LimitBand {
+        double buyEdge = 0, sellEdge = 0;
+    };
+    std::function<LimitBand(const QuoteTrade_CommodityQueryInfo&, double buyPrice, double sellPrice)> limitBand;
+    // The reference prices a limit order's stops must lie beyond, for price P. Empty: the
+    // stop distances in price steps from P, shifted against the trader by the buy offset.
+    struct StopReferences {
+        double stopLoss = 0, stopProfit = 0;
+    };
+    std::function<StopReferences(const QuoteTrade_CommodityQueryInfo&, bool buy, double price)> limitReferences;
+    // Whether a stop-loss reference below 0 shows as "0.00".
+    bool limitReferenceClampedAtZero = true;
+    // Whether limit orders carry a validity in days.
+    bool limitValidity = true;
+    // What the stop panel posts after an accepted stop, in this order.
+    QStringList stopPanelNotifications = {QStringLiteral("broadcast_hold_status"), QStringLiteral("broadcast_order_status"),
+                                          QStringLiteral("broadcast_trade_zhiyingzhisun")};
+    QString stopSetNotification = QStringLiteral("broadcast_trade_zhiyingzhisun");
+    // The designated-close tab's pause before each holding-details query (ms; 0: none).
+    int designatedQueryPauseMs = 600;
+    // Sends the holding details' commodity filter to the server (empty ID: all). Empty:
+    // the filter is applied to the reply here.
+    std::function<void(QuoteTrade_HoldingDetailQueryRequestVO&, const QString& commodityID)> detailFilterRequest;
+    // Whether a holding-details reply closes every open panel (else a panel stays while
+    // its holding is still listed).
+    bool detailReplyClosesPanels = true;
+    // Whether the designated-close tab copies its list into the memory's holdings copy.
+    bool copiesCommodityHoldings = true;
 
     // Records are made as the module's twins ("QuoteM6_" + role) when the module declares
     // them, else as the template's ("QuoteTrade_" + role).

@@ -8,6 +8,8 @@
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/QueryScreen.h"
 
+#include <QPointer>
+
 namespace qorv {
 
 class NoDataView;
@@ -43,11 +45,39 @@ public:
     // The module's error presenter's routes, with a success rule.
     static Routes errorRoutes(const QuoteTradeProfile& profile, std::function<bool(qint64)> succeeded);
 
+    // Sends a list query of the module's session with the activity indicator showing.
+    // Only the latest list query's answer counts (a later one asks from the same stamp or
+    // a newer one, so it holds every change of an earlier one still out). A transport
+    // failure is logged for this screen and shown before failed runs; answered gets the
+    // reply whatever its code.
+    template <typename Reply, typename Request>
+    void sendListQuery(std::shared_ptr<Request> request, std::function<void(const Reply&)> answered,
+                       std::function<void()> failed)
+    {
+        const auto transport = this->transport();
+        if (!transport) return;
+        showActivityIndicatorView();
+        const quint64 query = ++listQuery_;
+        QPointer<QuoteTrade_BaseVC> self(this);
+        transport->sendAsync<Reply>(std::shared_ptr<const Request>(std::move(request)), LifetimeGuard(this),
+                                    [self, query, answered = std::move(answered), failed = std::move(failed)](
+                                        TypedReply<Reply> reply) {
+                                        if (!self || query != self->listQuery_) return;
+                                        if (reply.ok()) {
+                                            answered(*reply.reply);
+                                            return;
+                                        }
+                                        self->failed(*reply.error);
+                                        if (failed) failed();
+                                    });
+    }
+
 protected:
     void viewDidLoad() override;
     std::shared_ptr<HttpTrade> transport() const override;
 
 private:
+    quint64 listQuery_ = 0;
     const QuoteTradeProfile profile_;
     NoDataView* headerView_ = nullptr;
 };

@@ -348,13 +348,19 @@ bool QuoteTrade_MemoryData::saveData()
             ok = false;
         }
     }
+    if (!saveCommodityHistoryArray()) ok = false;
+    ModuleSettings(quoteProfile_.module).setValue(quoteProfile_.lastBroadcastKey, lastBroadcastID());
+    return ok;
+}
+
+bool QuoteTrade_MemoryData::saveCommodityHistoryArray()
+{
     const QString history = historyPath();
     if (!history.isEmpty() && !DayBuffer::write(history, historyKeys(), *snapshot(kCommodityHistoryArray))) {
         QORV_LOG_WARN("归档最近选择商品失败");
-        ok = false;
+        return false;
     }
-    ModuleSettings(quoteProfile_.module).setValue(quoteProfile_.lastBroadcastKey, lastBroadcastID());
-    return ok;
+    return true;
 }
 
 // ------------------------------------------------------------------------------ lifecycle

@@ -77,6 +77,9 @@ public:
     inline static const StoreKey<OrderRows> kOrderArray{"orderArray"};
     inline static const StoreKey<TradeRows> kTradeArray{"tradeArray"};
     inline static const StoreKey<CommodityRows> kCommodityHistoryArray{"commodityHistoryArray"};
+    // The designated-close tab's list as its last reply left it.
+    using HoldingDetailRows = RowTable<QuoteTrade_HoldingDetailsInfo>;
+    inline static const StoreKey<HoldingDetailRows> kCommodityHoldingArray{"commodityHoldingArray"};
     inline static const StoreKey<std::shared_ptr<const QuoteTrade_CommodityQueryInfo>> kCommodityInfo{"commodityInfo"};
 
     static const DayBufferKeys& tradeBufferKeys();
@@ -120,6 +123,8 @@ public:
     void setTradeArray(const TradeRows& deals);
     // Writes the buffers (more than five rows only) and the history; false on a failed write.
     bool saveData();
+    // Writes the recently chosen commodities alone (the search does on closing).
+    bool saveCommodityHistoryArray();
     void dispose() override;
 
     // ---- reading

@@ -3,6 +3,7 @@
 // the trader and the lists that do not belong to one day, and drops the day's caches.
 #include "TradeKit/SessionStore.h"
 
+#include <atomic>
 #include <functional>
 
 namespace qorv {
@@ -20,5 +21,29 @@ SessionStore::Epoch beginSessionKeeping(SessionStore& store, const StoreKey<T>&.
         for (const auto& publishAgain : again) publishAgain(epoch);
     return epoch;
 }
+
+// A trade-day reload that failed. The day's poller is what notices the next day, so a
+// failed reload must not leave the module without one: the failure is marked, and the
+// poller's next poll runs the reload again instead of its own query.
+class PendingReload
+{
+public:
+    void clear() { pending_.store(false); }
+    void mark() { pending_.store(true); }
+    bool isPending() const { return pending_.load(); }
+
+    // Runs reload when a failed one is marked (the mark taken first, so a second failure
+    // marks it again); answers whether it ran.
+    bool retry(const std::function<void()>& reload)
+    {
+        bool pending = true;
+        if (!pending_.compare_exchange_strong(pending, false)) return false;
+        reload();
+        return true;
+    }
+
+private:
+    std::atomic<bool> pending_{false};
+};
 
 } // namespace qorv

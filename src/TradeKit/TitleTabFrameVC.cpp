@@ -59,9 +59,9 @@ void TitleTabBar::layoutTitles()
     else underline_->setGeometry(0, 0, 0, 0);
 }
 
-QRect TitleTabBar::underlineRect(int w, qint64 index, int count)
+QRect TitleTabBar::underlineRect(int w, qint64 index, int count, int inset)
 {
-    const int lineWidth = w / count;
+    const int lineWidth = w / count - 2 * inset;
     const int centreX = static_cast<int>(static_cast<qint64>(w) * (2 * index + 1) / (2 * count));
     return QRect(centreX - lineWidth / 2, kTitleHeight - 3, lineWidth, 2);
 }
@@ -71,8 +71,14 @@ void TitleTabBar::select(qint64 index)
     for (int i = 0; i < labels_.size(); ++i) labels_[i]->setTextColor(i == index ? kSelectedTitleColor : QColor(Qt::black));
     if (index < 0 || index >= count()) return;
     selected_ = index;
-    underline_->setGeometry(underlineRect(width(), index, count()));
+    underline_->setGeometry(underlineRect(width(), index, count(), underlineInset_));
     underline_->raise();
+}
+
+void TitleTabBar::setUnderlineInset(int inset)
+{
+    underlineInset_ = inset;
+    if (selected_ >= 0) select(selected_);
 }
 
 Button* TitleTabBar::button(int index) const

@@ -40,8 +40,11 @@ public:
     // The chosen title in red, the others black, and the underline under it (none for an
     // index that names no title).
     void select(qint64 index);
-    // Where the underline of index lies in a bar of width w holding count titles.
-    static QRect underlineRect(int w, qint64 index, int count);
+    // Where the underline of index lies in a bar of width w holding count titles, `inset`
+    // points short of the title's width on either side.
+    static QRect underlineRect(int w, qint64 index, int count, int inset = 0);
+    // Draws the underline `inset` points short of the title on either side (0: as wide).
+    void setUnderlineInset(int inset);
 
     int count() const { return static_cast<int>(buttons_.size()); }
     Button* button(int index) const;
@@ -56,6 +59,7 @@ private:
     QList<Label*> labels_;
     QWidget* underline_;
     qint64 selected_ = -1;
+    int underlineInset_ = 0;
 };
 
 // A page that takes the commodity (and a quantity to preset) its frame hands over.

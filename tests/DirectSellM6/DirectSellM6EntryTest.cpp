@@ -1,3 +1,4 @@
+#include "DirectSellM6ServletStart.h"
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
 #include "FrameworkInterface/ModuleRegistry.h"
@@ -51,17 +52,7 @@ protected:
     void SetUp() override
     {
         QorvTest::SetUp();
-        Clock::setCurrent(std::make_shared<ManualClock>());
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        DirectSellM6_TradeInterface::registerScreens();
-        servlet.script(QStringLiteral("systime_query"),
-                       {protocolResult(QStringLiteral("systime_query"), 0, {},
-                                       QStringLiteral("<CUD>2026-12-14</CUD><TD>20261214</TD>"))});
-        servlet.script(QStringLiteral("commodity_query"), {commodityReply(QString::fromUtf8(kCommodities))});
-        servlet.script(QStringLiteral("directfirm_commodity_query"),
-                       {protocolReply(QStringLiteral("directfirm_commodity_query"),
-                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
-                                                     "<RESULTLIST><REC><COI>G1</COI></REC></RESULTLIST>"))});
+        startDirectSellServlet(servlet, QString::fromUtf8(kCommodities), QStringLiteral("<REC><COI>G1</COI></REC>"));
         market("0", "0");
     }
     void TearDown() override

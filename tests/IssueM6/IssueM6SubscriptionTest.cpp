@@ -1,6 +1,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
+#include "IssueM6FeatureFixture.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
@@ -22,68 +23,8 @@ using namespace qorv::test;
 
 namespace {
 
-const char* const kSubscribe = "/issue-frontend-subscribe/mobileHttpServlet";
-
-QByteArray listReply(const char* protocol, const QString& rows)
-{
-    return protocolReply(QLatin1String(protocol),
-                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
-                             .arg(rows));
-}
-
-class IssueM6SubscriptionTest : public QorvTest {
+class IssueM6SubscriptionTest : public IssueM6FeatureTest {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        IssueM6_Trade::registerScreens();
-        IssueSaleSession s;
-        s.marketID = QStringLiteral("11");
-        s.marketName = QStringLiteral("示范市场");
-        s.traderID = QStringLiteral("demo001");
-        s.sessionID = 88;
-        s.tradeManagerCommunicate = &host;
-        s.httpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kSubscribe)));
-        IssueM6_MemoryData::GetInstance()->refill(s);
-        window = std::make_unique<MainWindow>();
-        nav = new NavigationController(new ViewController);
-        window->setRootViewController(nav);
-        window->resize(390, 844);
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        SessionStore::disposeProfile(issueM6Profile().module);
-        RetiredThreads::reapAll();
-        Clock::setCurrent(nullptr);
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    template <typename Screen>
-    Screen* show(Screen* screen)
-    {
-        nav->pushViewController(screen, false);
-        settle();
-        return screen;
-    }
-    static QString alertText()
-    {
-        AlertController* top = AlertController::topAlert();
-        return top ? top->message() : QString();
-    }
-    static bool waitAlert() { return pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000); }
-    static void pressAlert(int index)
-    {
-        ASSERT_TRUE(AlertController::topAlert());
-        AlertController::topAlert()->pressAction(index);
-        settle();
-    }
-    QString text(const char* key) const { return issueM6Profile().module.bundle().localizedString(QLatin1String(key)); }
     static std::shared_ptr<IssueM6_IssueCommodityInfo> issueRow()
     {
         auto row = std::make_shared<IssueM6_IssueCommodityInfo>();
@@ -97,17 +38,12 @@ protected:
         row->issueMinChangeQuantity = QStringLiteral("10");
         return row;
     }
-
-    ProtocolServlet servlet;
-    RecordingHost host;
-    std::unique_ptr<MainWindow> window;
-    NavigationController* nav = nullptr;
 };
 
 } // namespace
 
 // The three containers the subscription door opens (keys 6, 7 and 8) show the module's
-// own screens in place of their placeholders; the bill container's are still to come.
+// own screens in place of their placeholders, as the bill container does.
 TEST_F(IssueM6SubscriptionTest, ContainersShowTheFeatureScreens)
 {
     struct Case {
@@ -129,7 +65,7 @@ TEST_F(IssueM6SubscriptionTest, ContainersShowTheFeatureScreens)
     }
     IssueM6_BillMainViewController bill;
     bill.loadViewIfNeeded();
-    EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(bill.pageController(0)));
+    EXPECT_FALSE(qobject_cast<PlaceholderViewController*>(bill.pageController(0))) << "the bill pages are built";
 }
 
 // The subscription form's checks in their order; the first failing one names the message.

@@ -378,6 +378,19 @@ TEST_F(LogonScreensTest, LogonModeLookEmptyPasswordAndSuccess)
     EXPECT_EQ((*it)->tradePassword(QStringLiteral("123456")), QStringLiteral("newpw"));
 }
 
+TEST_F(LogonScreensTest, ReturnInThePasswordFieldLogsOnAsTheButtonDoes)
+{
+    writeBound();
+    auto* screen = new TradeManager_BindingOrLogonTraderVC;
+    screen->trader = history("3087", "T0002");
+    screen->isLogon = true;
+    show(screen);
+    screen->traderPWDTF->setText(QStringLiteral("newpw"));
+    emit screen->traderPWDTF->returnPressed();
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3087 T0002 newpw screen")});
+}
+
 TEST_F(LogonScreensTest, LogonModeWithoutProtectionPasswordLeavesTheBoundRecord)
 {
     writeBound();

@@ -4,39 +4,12 @@
 
 #include "DemoExchange.h"
 #include "IssueSubscribeServlet.h"
+#include "IssueSubscribeFixture.h"
 #include "ReplyText.h"
 
 namespace {
 
-class IssueSubscribeServletTest : public ::testing::Test {
-protected:
-    IssueSubscribeServletTest() : exchange(demo::test::freePorts()) {}
-
-    demo::test::ReplyText ask(const QString& protocol, QMap<QString, QString> fields, bool signedIn = true)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        if (signedIn) {
-            fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-            fields.insert(QStringLiteral("SI"), session);
-        }
-        req.fields = std::move(fields);
-        req.wellFormed = true;
-        req.path = demo::IssueSubscribeServlet::pathBeside(exchange.data().mode(QStringLiteral("1"))->servletPath);
-        return demo::test::ReplyText{exchange.protocols().answer(req).text()};
-    }
-    void SetUp() override
-    {
-        const auto logon = demo::test::ask(exchange, QStringLiteral("user_login"),
-                                           {{QStringLiteral("U"), QStringLiteral("demo001")},
-                                            {QStringLiteral("PASSWORD"), QStringLiteral("111111")}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
-
-    demo::DemoExchange exchange;
-    QString session;
-};
+class IssueSubscribeServletTest : public demo::test::IssueSubscribeFixture {};
 
 } // namespace
 

@@ -132,8 +132,9 @@ TEST_F(QuoteTradeServletTest, CommoditiesOfTheQuotationMarket)
     EXPECT_EQ(all.code(), 0);
     EXPECT_EQ(all.all(QStringLiteral("COI")), (QStringList{QStringLiteral("310001"), QStringLiteral("310002"), QStringLiteral("310003")}));
     EXPECT_EQ(all.all(QStringLiteral("MPM")), (QStringList{QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.01")}));
-    // Validity: none, one day, several days; deferral steps on one commodity.
-    EXPECT_EQ(all.all(QStringLiteral("MED")), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("1,3,5")}));
+    // The longest validity of limit orders: none, one day, several days; deferral steps on
+    // one commodity.
+    EXPECT_EQ(all.all(QStringLiteral("MED")), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("5")}));
     EXPECT_EQ(all.all(QStringLiteral("STEPL")).size(), 2);
     const auto one = signedIn(QStringLiteral("commodity_query"), {{QStringLiteral("COI"), QStringLiteral("310002")}});
     EXPECT_EQ(one.all(QStringLiteral("COI")), QStringList{QStringLiteral("310002")});

@@ -93,14 +93,40 @@ XmlReply BankM6Servlet::fundsPools(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
+    for (const auto& [id, name] : poolList()) reply.row({{QStringLiteral("FPID"), id}, {QStringLiteral("FPN"), name}});
+    return reply;
+}
+
+QList<QPair<QString, QString>> BankM6Servlet::poolList() const
+{
+    QList<QPair<QString, QString>> pools;
     QStringList seen;
     for (const TradeMode& mode : data_.tradeModes) {
         const QString pool = poolOfMode(mode.id);
         if (pool.isEmpty() || seen.contains(pool)) continue;
         seen << pool;
-        reply.row({{QStringLiteral("FPID"), pool}, {QStringLiteral("FPN"), mode.name + QStringLiteral("资金池")}});
+        pools.append({pool, mode.name + QStringLiteral("资金池")});
     }
-    return reply;
+    return pools;
+}
+
+std::optional<BankM6Servlet::WithdrawalTerms> BankM6Servlet::withdrawalTerms(const QString& bankID) const
+{
+    for (const DemoBank& b : kBanks) {
+        if (bankID != QLatin1String(b.id)) continue;
+        const auto yes = [](const char* flag) { return QLatin1String(flag) == QLatin1String("0"); };
+        return WithdrawalTerms{QString::fromUtf8(b.name), yes(b.out) && QLatin1String(b.contract) == QLatin1String("1"),
+                               yes(b.outFund), yes(b.outBank)};
+    }
+    return std::nullopt;
+}
+
+QList<QPair<QString, QString>> BankM6Servlet::signedBanks() const
+{
+    QList<QPair<QString, QString>> banks;
+    for (const DemoBank& b : kBanks)
+        if (QLatin1String(b.contract) == QLatin1String("1")) banks.append({QString::fromUtf8(b.id), QString::fromUtf8(b.name)});
+    return banks;
 }
 
 XmlReply BankM6Servlet::changeFundsPassword(const XmlRequest& req)

@@ -8,6 +8,8 @@
 // Every request must name a live session of its trader; any other gets a re-logon code.
 #include <QHash>
 #include <QMutex>
+#include <QPair>
+#include <optional>
 #include <QString>
 
 #include "DemoData.h"
@@ -33,8 +35,22 @@ public:
     // The trader's fund password now (tests, the README's table).
     QString fundPassword(const QString& traderId) const;
 
-private:
+    // A request that names no live session of its trader: the re-logon refusal in failure.
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+    // What a withdrawal to a bank of the catalogue needs; nullopt for a bank not in it.
+    struct WithdrawalTerms {
+        QString bankName;
+        bool offered;    // supports withdrawals and is signed
+        bool asksFund;
+        bool asksBank;
+    };
+    std::optional<WithdrawalTerms> withdrawalTerms(const QString& bankID) const;
+    // The signed banks (ID, name), in catalogue order.
+    QList<QPair<QString, QString>> signedBanks() const;
+    // The funds pools of the market's trade modes (ID, name), in order.
+    QList<QPair<QString, QString>> poolList() const;
+
+private:
 
     const DemoData& data_;
     TraderSessions& sessions_;

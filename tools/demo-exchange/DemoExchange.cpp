@@ -9,10 +9,12 @@
 #include "ListingBook.h"
 #include "M6TradeServlet.h"
 #include "IssueSubscribeServlet.h"
+#include "IssueDeliveryServlet.h"
 #include "M3TradeServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "BankM6Servlet.h"
+#include "BankM6FundsServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -69,6 +71,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
       timebargainM6Delivery_(std::make_unique<M6DeliveryServlet>(*timebargainM6_, options_.settlementStatus)),
       issueTrade_(std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate())),
       issueSubscribe_(std::make_unique<IssueSubscribeServlet>(*sessions_, QDate::currentDate())),
+      issueDelivery_(std::make_unique<IssueDeliveryServlet>(*sessions_, *issueTrade_, QDate::currentDate())),
       quoteM6_(std::make_unique<QuoteTradeServlet>(
           *sessions_,
           [this] {
@@ -76,6 +79,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
           },
           QDate::currentDate())),
       bankM6_(std::make_unique<BankM6Servlet>(data_, *sessions_)),
+      bankM6Funds_(std::make_unique<BankM6FundsServlet>(*bankM6_, [this] { return addresses().tradeBase(); },
+                                                        QDate::currentDate())),
       userCentre_(std::make_unique<UserCentreServices>(data_)),
       tradeManager_(std::make_unique<TradeManagerProtocols>(data_, *sessions_, [this] { return addresses(); })),
       config_(std::make_unique<httplib::Server>()), trade_(std::make_unique<httplib::Server>())
@@ -105,6 +110,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) {
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
+        issueDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(issue->servletPath));
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3"))) {
         quoteM6Path_ = quote->servletPath;
@@ -112,6 +118,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     }
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6_->registerWith(registry_, bank->servletPath);
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
+        bankM6Funds_->registerWith(registry_, bank->servletPath);
     if (data_.market.isM6) {
         // One account per trader: the report server states the time-bargain book's account.
         funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {

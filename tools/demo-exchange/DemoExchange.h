@@ -47,8 +47,10 @@ class M6DeliveryServlet;
 class M3TradeServlet;
 class IssueTradeServlet;
 class IssueSubscribeServlet;
+class IssueDeliveryServlet;
 class QuoteTradeServlet;
 class BankM6Servlet;
+class BankM6FundsServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -90,8 +92,10 @@ public:
     M6DeliveryServlet& timebargainM6Delivery() { return *timebargainM6Delivery_; }
     IssueTradeServlet& issueTrade() { return *issueTrade_; }
     IssueSubscribeServlet& issueSubscribe() { return *issueSubscribe_; }
+    IssueDeliveryServlet& issueDelivery() { return *issueDelivery_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     BankM6Servlet& bankM6() { return *bankM6_; }
+    BankM6FundsServlet& bankM6Funds() { return *bankM6Funds_; }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -112,8 +116,10 @@ private:
     std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
+    std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     std::unique_ptr<BankM6Servlet> bankM6_;
+    std::unique_ptr<BankM6FundsServlet> bankM6Funds_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;

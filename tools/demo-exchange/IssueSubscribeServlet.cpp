@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "DemoExchange.h"
+#include "IssueCustodyBook.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -29,7 +30,7 @@ qint64 subscribeQuantity(const QString& text, bool* whole)
 } // namespace
 
 IssueSubscribeServlet::IssueSubscribeServlet(const TraderSessions& sessions, QDate today)
-    : sessions_(sessions), today_(today)
+    : sessions_(sessions), today_(today), custody_(std::make_unique<IssueCustodyBook>(sessions, today, kSessionLost))
 {
     plans_ = {
         {QStringLiteral("IP2026A"), QStringLiteral("120001"), QStringLiteral("龙泉青瓷"), 25.00, 200000, 1000, 10, 10,
@@ -38,6 +39,8 @@ IssueSubscribeServlet::IssueSubscribeServlet(const TraderSessions& sessions, QDa
          today.addDays(-2), today.addDays(20)},
     };
 }
+
+IssueSubscribeServlet::~IssueSubscribeServlet() = default;
 
 QString IssueSubscribeServlet::pathBeside(const QString& tradePath)
 {
@@ -63,6 +66,7 @@ void IssueSubscribeServlet::registerWith(ProtocolRegistry& registry, const QStri
     add("issue_radiotrade_query", &IssueSubscribeServlet::ratioDeals);
     add("issue_specassign_order_query", &IssueSubscribeServlet::targetedAllotments);
     add("issue_specassign_trade_query", &IssueSubscribeServlet::targetedDeals);
+    custody_->registerWith(registry, path);
 }
 
 bool IssueSubscribeServlet::sessionLost(const XmlRequest& req, XmlReply* failure) const

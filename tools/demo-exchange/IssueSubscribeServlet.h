@@ -14,17 +14,20 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <memory>
 
 #include "XmlProtocol.h"
 
 namespace demo {
 
+class IssueCustodyBook;
 class ProtocolRegistry;
 class TraderSessions;
 
 class IssueSubscribeServlet {
 public:
     IssueSubscribeServlet(const TraderSessions& sessions, QDate today);
+    ~IssueSubscribeServlet();
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
     // The subscription servlet's path beside an issue trade servlet's.
@@ -88,6 +91,8 @@ private:
     mutable QMutex mutex_;
     mutable QHash<QString, Book> books_;
     qint64 nextApplication_ = 1001;
+    // Custody plans, applications, custody issues and purchases on the same servlet.
+    std::unique_ptr<IssueCustodyBook> custody_;
 };
 
 } // namespace demo

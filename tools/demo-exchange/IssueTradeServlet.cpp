@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "DemoExchange.h"
+#include "IssueDeliveryServlet.h"
 #include "TraderSessions.h"
 
 namespace demo {
@@ -105,8 +106,8 @@ XmlReply IssueTradeServlet::commodityInfo(const XmlRequest& req) const
                    {QStringLiteral("SPD"), QString::number(c.prevClear * 0.9, 'f', 2)},
                    {QStringLiteral("PRC"), QString::number(c.prevClear, 'f', 2)},
                    {QStringLiteral("OMOQ"), QStringLiteral("-1")},
-                   {QStringLiteral("CQ"), QStringLiteral("件")},
-                   {QStringLiteral("IL"), QStringLiteral("0")},
+                   {QStringLiteral("CQ"), QString::number(IssueDeliveryServlet::unitOf(c.id))},
+                   {QStringLiteral("IL"), QString::number(IssueDeliveryServlet::deliveryKindOf(c.id))},
                    {QStringLiteral("UT"), QStringLiteral("0")}});
     }
     reply.result(QStringLiteral("TC"), QString::number(count));

@@ -22,7 +22,8 @@ QDate quoteWeekdayFrom(QDate day)
 }
 
 // The servlet's own trading parameters of the socket's commodities, by code: price step,
-// validity choices of limit orders (none, one day, several days) and deferral steps.
+// the longest validity of limit orders in days (none, one day, several days) and deferral
+// steps.
 struct QuoteTerms {
     const char* code;
     const char* spread;
@@ -32,7 +33,7 @@ struct QuoteTerms {
 const QuoteTerms kQuoteTerms[] = {
     {"310001", "1", "", false},
     {"310002", "0.5", "1", true},
-    {"310003", "0.01", "1,3,5", false},
+    {"310003", "0.01", "5", false},
 };
 
 const QuoteTerms* quoteTermsOf(const QString& code)
@@ -76,14 +77,32 @@ QuoteTradeServlet::QuoteTradeServlet(const TraderSessions& sessions, std::functi
 void QuoteTradeServlet::registerWith(ProtocolRegistry& registry, const QString& path)
 {
     registry.add(path, QStringLiteral("commodity_query"), [this](const XmlRequest& r) { return commodities(r); });
-    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
-    registry.add(path, QStringLiteral("hold_query"), [this](const XmlRequest& r) { return holdings(r); });
+    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) {
+        matchBook(r);
+        return firmInfo(r);
+    });
+    registry.add(path, QStringLiteral("hold_query"), [this](const XmlRequest& r) {
+        matchBook(r);
+        return holdings(r);
+    });
     registry.add(path, QStringLiteral("otherfirm_query"), [this](const XmlRequest& r) { return otherFirm(r); });
-    registry.add(path, QStringLiteral("holddetail_query"), [this](const XmlRequest& r) { return holdingDetails(r); });
+    registry.add(path, QStringLiteral("holddetail_query"), [this](const XmlRequest& r) {
+        matchBook(r);
+        return holdingDetails(r);
+    });
     registry.add(path, QStringLiteral("orders"), [this](const XmlRequest& r) { return marketOrder(r); });
-    registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orderQuery(r); });
+    registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) {
+        matchBook(r);
+        return orderQuery(r);
+    });
     registry.add(path, QStringLiteral("order_wd"), [this](const XmlRequest& r) { return withdraw(r); });
-    registry.add(path, QStringLiteral("trade_query"), [this](const XmlRequest& r) { return tradeQuery(r); });
+    registry.add(path, QStringLiteral("trade_query"), [this](const XmlRequest& r) {
+        matchBook(r);
+        return tradeQuery(r);
+    });
+    registry.add(path, QStringLiteral("orderx"), [this](const XmlRequest& r) { return limitOrder(r); });
+    registry.add(path, QStringLiteral("set_loss_profit"), [this](const XmlRequest& r) { return setLossProfit(r); });
+    registry.add(path, QStringLiteral("withdraw_loss_profit"), [this](const XmlRequest& r) { return withdrawLossProfit(r); });
     registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) {
         XmlReply reply = XmlReply::success(r.protocol);
         reply.result(QStringLiteral("TD"), advanceTradeDay());
@@ -287,8 +306,8 @@ XmlReply QuoteTradeServlet::holdingDetails(const XmlRequest& req) const
                    {QStringLiteral("OT"), p.time},
                    {QStringLiteral("FLP"), QStringLiteral("0.00")},
                    {QStringLiteral("MAR"), quoteNumber(p.price * p.held)},
-                   {QStringLiteral("SL"), QStringLiteral("0")},
-                   {QStringLiteral("SP"), QStringLiteral("0")},
+                   {QStringLiteral("SL"), quoteNumber(p.stopLoss)},
+                   {QStringLiteral("SP"), quoteNumber(p.stopProfit)},
                    {QStringLiteral("OI"), QStringLiteral("M3086001")}});
         ++rows;
     }
@@ -397,11 +416,11 @@ XmlReply QuoteTradeServlet::orderQuery(const XmlRequest& req) const
                    {QStringLiteral("FAF"), QStringLiteral("0.00")},
                    {QStringLiteral("OQ"), QString::number(o.quantity)},
                    {QStringLiteral("WDT"), o.state == 3 ? o.time : QString()},
-                   {QStringLiteral("SL"), QStringLiteral("0")},
-                   {QStringLiteral("SP"), QStringLiteral("0")},
+                   {QStringLiteral("SL"), quoteNumber(o.stopLoss)},
+                   {QStringLiteral("SP"), quoteNumber(o.stopProfit)},
                    {QStringLiteral("OF"), QStringLiteral("M3086001")},
                    {QStringLiteral("HN"), QString()},
-                   {QStringLiteral("OBD"), QStringLiteral("1")}});
+                   {QStringLiteral("OBD"), QString::number(o.validityDays)}});
         ++rows;
     }
     return quoteListed(req, reply, rows, since, stamp_, false);

@@ -20,6 +20,12 @@
 // positive RECCNT the deals just after it, a negative one those just before it. The funds
 // ("firm_info") follow the trader's holdings, resting orders and deals.
 //
+// Limit orders ("orderx") outside the quoted spread rest until the quote crosses their
+// price, then fill at it, their stop-loss and take-profit attached to the new holding
+// detail; one left after its validity (trade days) is withdrawn. Stops ("set_loss_profit",
+// removed by "withdraw_loss_profit") close their holding at the quote once it reaches
+// them. Resting orders and stops are looked at whenever the trader's book is queried.
+//
 // Every request must name a live session of its trader; any other gets a re-logon code.
 #include <QByteArray>
 #include <QDate>
@@ -62,6 +68,11 @@ public:
     XmlReply tradeQuery(const XmlRequest& req) const;
     // The earlier deals each trader's day starts with.
     static constexpr int kEarlierDeals = 44;
+    XmlReply limitOrder(const XmlRequest& req);
+    XmlReply setLossProfit(const XmlRequest& req);
+    XmlReply withdrawLossProfit(const XmlRequest& req);
+    // Fills, withdraws or closes what the quote now reaches in the trader's book.
+    void matchBook(const XmlRequest& req) const;
 
 private:
     // One trader's book. Every change takes the next stamp.
@@ -72,6 +83,7 @@ private:
         double price = 0;
         QString time;
         qint64 changed = 0;
+        double stopLoss = 0, stopProfit = 0;   // 0: none
     };
     struct Order {
         QString number, commodity;
@@ -81,6 +93,9 @@ private:
         double price = 0;
         QString time;
         qint64 changed = 0;
+        double stopLoss = 0, stopProfit = 0;   // carried to the holding a limit order opens
+        int validityDays = 1;
+        QDate lastDay;                         // invalid: no end
     };
     struct Book {
         QList<Position> positions;
@@ -98,6 +113,7 @@ private:
     };
     // The trader's deals of the day, the largest number first (mutex_ held).
     QList<Deal> dealsOf(const QString& trader, const Book& book) const;
+    void matchBookLocked(Book& book) const;      // mutex_ held
     bool quoteOf(const QString& code, double* buy, double* sell, double* step) const;
 
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;

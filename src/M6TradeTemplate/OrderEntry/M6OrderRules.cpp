@@ -125,6 +125,8 @@ void M6OrderRules::fillOrderRequest(M6Trade_OrderSubmitRequestVO& r, M6OrderSide
     r.orderPrice = t.price;
     r.orderQuantity = t.quantity;
     r.warehouseBillMode = QStringLiteral("0");
+    // The listing markets' order names its mode; a record without the element ignores it.
+    if (!t.orderMode.isEmpty()) r.setStringValue(QStringLiteral("OPT"), t.orderMode);
 }
 
 QString M6OrderRules::confirmedPrice(const QString& price)
@@ -144,21 +146,41 @@ QString M6OrderRules::confirmButtonKey(M6OrderSide side, bool opening)
     return opening ? s.openConfirmKey : s.closeConfirmKey;
 }
 
-UtilTradeOrderAlertViewController* M6OrderRules::confirmation(const Bundle& bundle, M6OrderSide side, bool opening,
-                                                             const M6Trade_CommodityInfoResponseRecVO& info,
-                                                             const QString& quantity, const QString& price,
-                                                             std::function<void()> confirm)
+namespace {
+
+UtilTradeOrderAlertViewController* m6OrderCard(const Bundle& bundle, const QString& titleKey, const QString& confirmKey,
+                                             const QColor& colour, const M6Trade_CommodityInfoResponseRecVO& info,
+                                             const QString& quantity, const QString& price, std::function<void()> confirm)
 {
     const auto text = [&bundle](const QString& key) { return bundle.localizedString(key); };
     const UtilAlertDemoList rows{
         {text(QStringLiteral("commodityName")), info.commodityName},
         {text(QStringLiteral("commodityID")), info.commodityID},
         {text(QStringLiteral("commodityQuantity")), quantity},
-        {text(QStringLiteral("commodityPrice")), confirmedPrice(price)},
+        {text(QStringLiteral("commodityPrice")), M6OrderRules::confirmedPrice(price)},
     };
     return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
-        text(confirmTitleKey(side, opening)), rows, text(QStringLiteral("cancelButtonTitile")), {},
-        text(confirmButtonKey(side, opening)), M6OrderSideTable::of(side).colour, std::move(confirm));
+        text(titleKey), rows, text(QStringLiteral("cancelButtonTitile")), {}, text(confirmKey), colour, std::move(confirm));
+}
+
+} // namespace
+
+UtilTradeOrderAlertViewController* M6OrderRules::confirmation(const Bundle& bundle, M6OrderSide side, bool opening,
+                                                             const M6Trade_CommodityInfoResponseRecVO& info,
+                                                             const QString& quantity, const QString& price,
+                                                             std::function<void()> confirm)
+{
+    return m6OrderCard(bundle, confirmTitleKey(side, opening), confirmButtonKey(side, opening),
+                     M6OrderSideTable::of(side).colour, info, quantity, price, std::move(confirm));
+}
+
+UtilTradeOrderAlertViewController* M6OrderRules::pickConfirmation(const Bundle& bundle,
+                                                                 const M6Trade_CommodityInfoResponseRecVO& info,
+                                                                 const QString& quantity, const QString& price,
+                                                                 std::function<void()> confirm)
+{
+    return m6OrderCard(bundle, QStringLiteral("confirmPickBill"), QStringLiteral("confirmButtonTitile"), kPickColour, info,
+                     quantity, price, std::move(confirm));
 }
 
 } // namespace qorv

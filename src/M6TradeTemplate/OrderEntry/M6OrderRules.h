@@ -51,6 +51,8 @@ struct M6OrderTicket {
     bool opening = true;
     QString closeMode = QStringLiteral("1");   // "1" normal, "2" appointed time, "3" appointed price
     int assignedTime = 1;                      // 1 today's holdings, 2 earlier ones
+    // OPT on a market whose orders carry it ("1" a listing, "2" a pick); empty: not sent.
+    QString orderMode;
 };
 
 class M6OrderRules {
@@ -83,6 +85,13 @@ public:
                                                            const M6Trade_CommodityInfoResponseRecVO& info,
                                                            const QString& quantity, const QString& price,
                                                            std::function<void()> confirm);
+    // The pick button's confirmation: the same rows on either side and kind, its own
+    // title and confirm keys, in the pick colour.
+    static UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle,
+                                                               const M6Trade_CommodityInfoResponseRecVO& info,
+                                                               const QString& quantity, const QString& price,
+                                                               std::function<void()> confirm);
+    static inline const QColor kPickColour{255, 128, 0};
 };
 
 // The look of the quotation and depth a form shows.

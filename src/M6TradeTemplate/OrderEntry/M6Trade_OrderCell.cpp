@@ -62,6 +62,20 @@ M6Trade_OrderCell::M6Trade_OrderCell(M6TradeProfile profile, M6OrderSide side, Q
     setObjectName(profile_.module.className(side_.role));
     setSelectionStyle(SelectionStyle::None);
     buildViews();
+    if (profile_.orderForm.makeQuoteArea) {
+        if (const auto m = memory()) {
+            QPointer<M6Trade_OrderCell> self(this);
+            quoteArea_ = profile_.orderForm.makeQuoteArea(m, this, [self](const QString& price) {
+                if (!self) return;
+                // A row without a price copies nothing; every tap asks the quantity again.
+                if (!price.isEmpty()) self->priceTF_->setText(price);
+                self->searchBSQuanrity();
+                self->hiddenKeyboard();
+            });
+            depthBox_->hide();
+        }
+    }
+    applyButtons();
     // Busy exactly while the form's own order is out.
     orderLock_.setOnChange([this](bool locked) {
         if (locked) showBusy();
@@ -176,6 +190,10 @@ void M6Trade_OrderCell::buildViews()
                             this);
     submitBtn_->setBackgroundColor(colour);
     submitBtn_->setTitleColor(Qt::white);
+    pickBtn_ = new Button(text(QStringLiteral("pickBill")), this);
+    pickBtn_->setBackgroundColor(kPressed);
+    pickBtn_->setTitleColor(Qt::white);
+    pickBtn_->hide();
 
     depthBox_ = framedBox(this, kDepthGrey);
     for (const char* caption : {"lastPrice", "changePrice", "highPrice", "lowPrice"})
@@ -227,6 +245,7 @@ void M6Trade_OrderCell::buildViews()
     connect(modeBtns_[1], &Button::clicked, this, &M6Trade_OrderCell::assignTime);
     connect(modeBtns_[2], &Button::clicked, this, &M6Trade_OrderCell::assignPrice);
     connect(submitBtn_, &Button::clicked, this, &M6Trade_OrderCell::submitOrderClicked);
+    connect(pickBtn_, &Button::clicked, this, &M6Trade_OrderCell::buttonPickUpBillClicked);
     // The price asks the maximum quantity when the trader leaves it; leaving the commodity
     // field applies the picker's choice.
     connect(priceTF_, &TextField::didEndEditing, this, [this] { searchBSQuanrity(); });
@@ -259,7 +278,7 @@ void M6Trade_OrderCell::observe()
             Info found = self->info_ ? self->findCommodity(self->info_->commodityID) : nullptr;
             self->info_ = found ? found : table.first();
             self->commodityTF_->setText(self->commodityFieldText());
-            if (self->thread_) self->thread_->setCommodityID(self->info_->commodityID);
+            self->followCommodity();
             self->fitLimitButtons();
         });
     }));
@@ -313,7 +332,9 @@ void M6Trade_OrderCell::VCWillAppear()
         if (Info found = findCommodity(holding.value(QStringLiteral("commodityIDFromHolding")).toString()))
             info_ = found;
         searchBSQuanrity();
-        quantityTF_->setText(holding.value(side_.holdingQuantityKey).toString());
+        const QString quantityKey = profile_.orderForm.holdingQuantityKey.isEmpty() ? side_.holdingQuantityKey
+                                                                                   : profile_.orderForm.holdingQuantityKey;
+        quantityTF_->setText(holding.value(quantityKey).toString());
         changeCommodity();
         tools.setFromHoilding(QVariantMap());
     } else if (!last.isEmpty()) {
@@ -360,10 +381,33 @@ void M6Trade_OrderCell::replaceThread()
     stopThread();
     const auto m = memory();
     if (!m || !info_) return;
-    thread_ = std::make_shared<M6Trade_CommodityQuotationThread>(profile_, m);
+    if (profile_.orderForm.makeQuotationThread) thread_ = profile_.orderForm.makeQuotationThread(m);
+    else thread_ = std::make_shared<M6Trade_CommodityQuotationThread>(profile_, m);
     thread_->setObjectName(profile_.module.className(QStringLiteral("CommodityQuotationThread")));
-    thread_->setCommodityID(info_->commodityID);
+    followCommodity();
     thread_->start();
+}
+
+M6Trade_CommodityQuotationThread* M6Trade_OrderCell::quotationThread() const
+{
+    return qobject_cast<M6Trade_CommodityQuotationThread*>(thread_.get());
+}
+
+void M6Trade_OrderCell::followCommodity()
+{
+    if (!info_) return;
+    if (thread_) thread_->setSubject(info_->commodityID);
+    if (quoteArea_.show) quoteArea_.show(info_->commodityID);
+}
+
+void M6Trade_OrderCell::applyButtons()
+{
+    const auto m = memory();
+    buttons_ = profile_.orderForm.buttons && m ? profile_.orderForm.buttons(*m, side_.side) : M6OrderButtons{};
+    submitBtn_->setVisible(buttons_.submit);
+    pickBtn_->setVisible(buttons_.pick);
+    if (!buttons_.submitTitleKey.isEmpty()) submitBtn_->setTitle(text(buttons_.submitTitleKey));
+    layoutViews();
 }
 
 void M6Trade_OrderCell::stopThread()
@@ -387,7 +431,7 @@ void M6Trade_OrderCell::changeCommodity(const QString* notifiedCommodityID)
     if (!info_) return;
     if (delegateType_ == QLatin1String("2")) searchBSQuanrity();
     commodityTF_->setText(commodityFieldText());
-    if (thread_) thread_->setCommodityID(info_->commodityID);
+    followCommodity();
     fitLimitButtons();
 }
 
@@ -452,7 +496,8 @@ void M6Trade_OrderCell::reSetHeight()
 {
     const M6DepthLayout layout = M6DepthLayout::forLevels(int(buyLevels_.size()));
     depthRowHeight_ = layout.rowHeight;
-    depthBoxHeight_ = layout.boxHeight;
+    // The quote area in its place keeps the panel's fixed height.
+    depthBoxHeight_ = quoteArea_.view ? kQuoteAreaHeight : layout.boxHeight;
     layoutViews();
     setHeightForCell();
 }
@@ -513,7 +558,14 @@ void M6Trade_OrderCell::layoutViews()
     place(assignTypeBox_, left, y + 37, fieldsWidth, kRowHeight);
     place(assignTypeTF_, 0, 0, fieldsWidth - 20, kRowHeight);
     place(assignTypeImage_, fieldsWidth - 18, 9, 12, 12);
-    place(submitBtn_, left, y + submitGap_, fieldsWidth, kSubmitHeight);
+    if (buttons_.submit && buttons_.pick) {
+        place(submitBtn_, left, y + submitGap_, fieldsWidth / 2 - 5, kSubmitHeight);
+        place(pickBtn_, left + fieldsWidth / 2 + 5, y + submitGap_, fieldsWidth / 2 - 5, kSubmitHeight);
+    } else {
+        place(submitBtn_, left, y + submitGap_, fieldsWidth, kSubmitHeight);
+        place(pickBtn_, left, y + submitGap_, fieldsWidth, kSubmitHeight);
+    }
+    if (quoteArea_.view) place(quoteArea_.view, depthX, kFieldTop, depthWidth, kQuoteAreaHeight);
 
     place(depthBox_, depthX, kFieldTop, depthWidth, depthBoxHeight_);
     for (int i = 0; i < quoteCaptions_.size(); ++i) place(quoteCaptions_[i], 4, 2 + i * 20.5, depthWidth / 2 - 4, 20);
@@ -638,6 +690,11 @@ void M6Trade_OrderCell::searchBSQuanrity()
 {
     const auto m = memory();
     if (!m || !info_ || !m->session()->httpTrade) return;
+    // Where the server answers an open order's quantity by its price, there is nothing to
+    // ask before a price is typed.
+    if (profile_.orderForm.openQuantityNeedsPrice && delegateType_ != QLatin1String("2")
+        && (priceTF_->text().isEmpty() || readNumber(priceTF_->text()) == 0))
+        return;
     auto request =
         profile_.makeRecord<M6Trade_OrderReferenceQuantityRequestVO>(QStringLiteral("OrderReferenceQuantityRequestVO"));
     request->userID = m->traderID();
@@ -698,6 +755,16 @@ void M6Trade_OrderCell::showAlert(const QString& message) const
 
 void M6Trade_OrderCell::submitOrderClicked()
 {
+    confirmAndSend(QStringLiteral("1"));
+}
+
+void M6Trade_OrderCell::buttonPickUpBillClicked()
+{
+    confirmAndSend(QStringLiteral("2"));
+}
+
+void M6Trade_OrderCell::confirmAndSend(const QString& orderMode)
+{
     if (orderLock_.isLocked()) return;   // one order at a time
     InputViews::endEditing(this);
     hiddenKeyboard();
@@ -708,22 +775,32 @@ void M6Trade_OrderCell::submitOrderClicked()
         return;
     }
     QPointer<M6Trade_OrderCell> self(this);
-    auto* card = M6OrderRules::confirmation(profile_.module.bundle(), side_.side, delegateType_ != QLatin1String("2"),
-                                            *info_, quantityTF_->text(), priceTF_->text(), [self] {
-                                                if (self) self->submitOrder();
-                                            });
+    const auto confirm = [self, orderMode] {
+        if (self) self->submitOrder(orderMode);
+    };
+    const bool opening = delegateType_ != QLatin1String("2");
+    auto* card = orderMode == QLatin1String("2")
+                     ? M6OrderRules::pickConfirmation(profile_.module.bundle(), *info_, quantityTF_->text(),
+                                                      priceTF_->text(), confirm)
+                     : M6OrderRules::confirmation(profile_.module.bundle(), side_.side, opening, *info_,
+                                                  quantityTF_->text(), priceTF_->text(), confirm);
     MainWindow* window = MainWindow::keyWindow();
     if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
 }
 
-void M6Trade_OrderCell::submitOrder()
+void M6Trade_OrderCell::submitOrder(const QString& orderMode)
 {
+    if (orderLock_.isLocked()) return;
     const auto m = memory();
     if (!m || !info_ || !m->session()->httpTrade) return;
     auto request = profile_.makeRecord<M6Trade_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    M6OrderRules::fillOrderRequest(*request, side_.side, ticket(), info_->commodityID);
+    M6OrderTicket t = ticket();
+    // Only a market whose order carries a mode says which kind of order it is.
+    if (profile_.orderForm.buttons) t.orderMode = orderMode;
+    M6OrderRules::fillOrderRequest(*request, side_.side, t, info_->commodityID);
+    submitTypeString_ = orderMode;
     // Out without waiting; the form stays locked (and busy) until this order's own
     // outcome, whatever else replies first. A tap while it is out sends nothing.
     QPointer<M6Trade_OrderCell> self(this);
@@ -749,7 +826,9 @@ void M6Trade_OrderCell::orderAnswered(const M6Trade_OrderSubmitResponseVO& order
     // dropped, and the quantity is asked again when the trader closes the alert.
     ++quantityQuery_;
     ableLabel_->setText(QString());
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    const bool pick = submitTypeString_ == QLatin1String("2") && !profile_.orderForm.pickSuccessKey.isEmpty();
+    const QString success = text(pick ? profile_.orderForm.pickSuccessKey : QStringLiteral("orderSuccess"));
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), success);
     QPointer<M6Trade_OrderCell> self(this);
     const QString refresh = profile_.module.notificationName(side_.refreshName);
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,

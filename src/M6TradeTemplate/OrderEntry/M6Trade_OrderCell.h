@@ -19,6 +19,11 @@
 // again, never inviting a second order.
 // With an empty commodity table the form stays empty: no thread, no quantity query, and
 // submission stops at its first check.
+//
+// On a listing market the profile's order-form hooks change the form: its quote area (the
+// best listed prices) takes the place of the quotation and depth, its poller is the
+// module's, the market decides between the submit and the pick button, an order carries
+// its order mode, and an open order asks the reference quantity only once it has a price.
 #include "HttpTrade/HttpTrade.h"
 #include "M6TradeTemplate/M6TradeProfile.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
@@ -37,6 +42,7 @@ class Button;
 class ImageView;
 class Label;
 class M6Trade_CommodityQuotationThread;
+class TickPoller;
 class M6Trade_MemoryData;
 class M6Trade_OrderReferenceQuantityResponseVO;
 class M6Trade_OrderSubmitResponseVO;
@@ -58,6 +64,7 @@ public:
     static constexpr qreal kRowHeight = 30;
     static constexpr qreal kRowGap = 8;
     static constexpr qreal kSubmitHeight = 34;
+    static constexpr qreal kQuoteAreaHeight = 200;
     static inline const QColor kPressed{255, 128, 0};
     static inline const QColor kUnpressed{166, 166, 166};
     static inline const QColor kDepthGrey{215, 214, 214};
@@ -81,7 +88,13 @@ public:
     bool isClear() const { return isClear_; }
     const QList<Level>& buyInfoArray() const { return buyLevels_; }
     const QList<Level>& sellInfoArray() const { return sellLevels_; }
-    M6Trade_CommodityQuotationThread* quotationThread() const { return thread_.get(); }
+    M6Trade_CommodityQuotationThread* quotationThread() const;
+    // The poller the shown form keeps running (the profile's kind on a listing market).
+    TickPoller* commodityPoller() const { return thread_.get(); }
+    // The profile's quote area, or nullptr when the form shows its own depth.
+    QWidget* quoteAreaView() const { return quoteArea_.view; }
+    // The order mode of the last order sent ("1" submit, "2" pick).
+    QString submitTypeString() const { return submitTypeString_; }
 
     // ---- actions
     void lowestBtnClicked();
@@ -94,8 +107,9 @@ public:
     void assignTime();
     void assignPrice();
     void submitOrderClicked();
-    // Builds and sends the order (the confirmation's action).
-    void submitOrder();
+    void buttonPickUpBillClicked();
+    // Builds and sends the order (the confirmation's action) in its order mode.
+    void submitOrder(const QString& orderMode = QStringLiteral("1"));
     void searchBSQuanrity();
     void clear();
     void hiddenKeyboard();
@@ -129,6 +143,7 @@ public:
     Button* highestPrice() const { return highestBtn_; }
     Button* searchBtn() const { return searchBtn_; }
     Button* submitBtn() const { return submitBtn_; }
+    Button* pickUpBillButton() const { return pickBtn_; }
     TableView* priceInfoTableView() const { return depthTable_; }
     PickerView* commodityPickerView() const { return commodityPicker_; }
     PickerView* assignPickerView() const { return assignPicker_; }
@@ -185,6 +200,9 @@ private:
     void orderFailed(const QorvError& error);
     void showAlert(const QString& message) const;
     M6OrderTicket ticket() const;
+    void confirmAndSend(const QString& orderMode);
+    void applyButtons();
+    void followCommodity();
     QString commodityFieldText() const;
 
     const M6TradeProfile profile_;
@@ -201,7 +219,10 @@ private:
     qreal cellHeight_ = 0;
     qreal tmpHeight_ = 0;
     qreal submitGap_ = 4;
-    std::shared_ptr<M6Trade_CommodityQuotationThread> thread_;
+    std::shared_ptr<TickPoller> thread_;
+    M6TradeProfile::OrderForm::QuoteArea quoteArea_;
+    M6OrderButtons buttons_;
+    QString submitTypeString_;
     QList<NotificationCenter::ObserverId> observers_;
 
     TextField *commodityTF_ = nullptr, *priceTF_ = nullptr, *quantityTF_ = nullptr, *assignPriceTF_ = nullptr,
@@ -211,7 +232,7 @@ private:
     Label *ableLabel_, *ableTradeLabel_, *lastPriceLabel_, *highPriceLabel_, *lowPriceLabel_, *chaPriceLabel_,
         *changRatioLabel_;
     QList<Label*> quoteCaptions_;
-    Button *openBtn_, *closeBtn_, *lowestBtn_, *highestBtn_, *searchBtn_, *submitBtn_, *minusBtn_, *plusBtn_;
+    Button *openBtn_, *closeBtn_, *lowestBtn_, *highestBtn_, *searchBtn_, *submitBtn_, *pickBtn_, *minusBtn_, *plusBtn_;
     QList<Button*> modeBtns_;
     QWidget* depthBox_;
     TableView* depthTable_;

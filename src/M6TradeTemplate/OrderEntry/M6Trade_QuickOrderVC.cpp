@@ -393,6 +393,8 @@ void M6Trade_QuickOrderVC::submitOrder()
     ticket.quantity = quantityTF_->text();
     ticket.opening = delegateType_ == QLatin1String("1");
     ticket.closeMode = QStringLiteral("1");
+    // On a listing market the panel's order is a listing.
+    if (profile().orderForm.buttons) ticket.orderMode = QStringLiteral("1");
     M6OrderRules::fillOrderRequest(*r, side(), ticket, order_.commodityID);
     QPointer<M6Trade_QuickOrderVC> self(this);
     base_.orderLock().send<M6Trade_OrderSubmitResponseVO>(

@@ -252,7 +252,17 @@ void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
 {
     if (tag < 0 || tag >= lines_.lines().size()) return;
     const auto& line = lines_.lines().at(tag);
-    const QVariantMap handOver = M6Trade_HoldingCards::transferHandOver(line.buySellSign, line.commodityID);
+    QVariantMap handOver = M6Trade_HoldingCards::transferHandOver(line.buySellSign, line.commodityID);
+    if (profile().holdingHandOver) {
+        const auto m = memory();
+        if (!m) return;
+        const M6TradeProfile::HoldingHandOver answer = profile().holdingHandOver(*m, line);
+        if (!answer.refusalKey.isEmpty()) {
+            M6Trade_SystemTools(profile()).showAlertControllerWithMessageString(text(answer.refusalKey));
+            return;
+        }
+        handOver = answer.record;
+    }
     if (leavesForTransfer_)
         if (NavigationController* nav = navigationController()) nav->popViewController(true);
     M6Trade_NSUserDefaultsTools(profile()).setFromHoilding(handOver);

@@ -54,9 +54,7 @@ QuoteTrade_HoldingCell::QuoteTrade_HoldingCell(QuoteTradeProfile profile, const 
     });
     // Quotations come on the quotation thread; the row recomputes on the GUI thread, for
     // whatever holding it shows then.
-    ModuleNotifications::observe(profile_.module, profile_.quotationNotification, this, [this](const Notification&) {
-        MainQueue::post(this, [this] { changePriceView(); });
-    });
+    QuoteOrderSupport::followQuotations(profile_, this, [this] { changePriceView(); });
 }
 
 QuoteTrade_HoldingCell::~QuoteTrade_HoldingCell()

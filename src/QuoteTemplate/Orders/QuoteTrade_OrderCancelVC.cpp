@@ -175,44 +175,40 @@ void QuoteTrade_OrderCancelVC::resizeEvent(QResizeEvent* event)
     if (table_) table_->setGeometry(rect());
 }
 
-void QuoteTrade_OrderCancelVC::queryOrderData()
+void QuoteTrade_OrderCancelVC::sendOrdersQuery(QuoteTrade_BaseVC* screen,
+                                               std::function<void(const QuoteTrade_OrderQueryResponseVO&)> answered,
+                                               std::function<void()> failed)
 {
-    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    const auto memory = QuoteTrade_MemoryData::forProfile(screen->profile());
     const auto session = memory->session();
-    if (!session->httpTrade) return;
-    auto request = profile().makeRecord<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
+    auto request = screen->profile().makeRecord<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
     request->userID = session->traderID;
     request->sessionID = session->sessionText();
     request->updateTime = memory->orderLastUpdateTime();
-    showActivityIndicatorView();
-    const quint64 query = ++query_;
-    QPointer<QuoteTrade_OrderCancelVC> self(this);
-    session->httpTrade->sendAsync<QuoteTrade_OrderQueryResponseVO>(
-        std::shared_ptr<const QuoteTrade_OrderQueryRequestVO>(std::move(request)), LifetimeGuard(this),
-        [self, query](TypedReply<QuoteTrade_OrderQueryResponseVO> reply) {
-            if (!self || query != self->query_) return;
-            if (!reply.ok()) {
-                self->hideActivityIndicatorView();
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), message);
-                QuoteTrade_ProcessErrorTool(self->profile()).processNSError(message);
-                self->finishQuery();
-                return;
-            }
-            self->ordersAnswered(*reply.reply);
-        });
+    screen->sendListQuery<QuoteTrade_OrderQueryResponseVO>(std::move(request), std::move(answered), std::move(failed));
+}
+
+bool QuoteTrade_OrderCancelVC::cacheOrdersReply(const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply)
+{
+    const qint64 code = reply.result ? reply.result->retCode() : 0;
+    if (code < 0) {
+        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply.result->retMessage);
+        return false;
+    }
+    QuoteTrade_MemoryData::forProfile(profile)->cacheOrderReply(reply);
+    return true;
+}
+
+void QuoteTrade_OrderCancelVC::queryOrderData()
+{
+    sendOrdersQuery(
+        this, [this](const QuoteTrade_OrderQueryResponseVO& reply) { ordersAnswered(reply); }, [this] { finishQuery(); });
 }
 
 void QuoteTrade_OrderCancelVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
 {
-    const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0) {
-        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
-    } else {
-        QuoteTrade_MemoryData::forProfile(profile())->cacheOrderReply(reply);
-        // Rebuilt from the cache even when the reply brought nothing.
-        rebuild();
-    }
+    // Rebuilt from the cache even when the reply brought nothing.
+    if (cacheOrdersReply(profile(), reply)) rebuild();
     finishQuery();
 }
 

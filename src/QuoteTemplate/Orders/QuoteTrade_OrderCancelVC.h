@@ -71,6 +71,12 @@ public:
     void queryOrderData();
     // An orders reply (also what the tests hand in).
     void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply);
+    // The module's orders query from the memory's stamp, sent by screen.
+    static void sendOrdersQuery(QuoteTrade_BaseVC* screen, std::function<void(const QuoteTrade_OrderQueryResponseVO&)> answered,
+                                std::function<void()> failed);
+    // An orders reply merged into the memory's cache with its stamp (a refusal goes to the
+    // module's error presenter); true when the cache may be read for the list.
+    static bool cacheOrdersReply(const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply);
     const QList<Order>& dataArray() const { return dataArray_; }
     TableView* orderQueryTableView() const { return table_; }
     QuoteTrade_OrderCancelCell* cell(int index) const;
@@ -91,7 +97,6 @@ private:
 
     QList<Order> dataArray_;
     TableView* table_ = nullptr;
-    quint64 query_ = 0;
 };
 
 } // namespace qorv

@@ -40,19 +40,26 @@ void filterDeviation(TextField* field)
     });
 }
 
-void setTicked(const QuoteTradeProfile& profile, Button* box, TextField* field, bool ticked)
+void setTicked(const QuoteTradeProfile& profile, Button* box, TextField* field, bool ticked, qreal offAlpha,
+               bool showImage)
 {
     box->setSelected(ticked);
-    box->setImage(profile.module.bundle().image(ticked ? QStringLiteral("checkbox_checked_bg")
-                                                       : QStringLiteral("checkbox_disable_bg")));
+    if (showImage)
+        box->setImage(profile.module.bundle().image(ticked ? QStringLiteral("checkbox_checked_bg")
+                                                           : QStringLiteral("checkbox_disable_bg")));
     if (!field) return;
     field->setEnabled(ticked);
+    setAlpha(field, ticked ? 1.0 : offAlpha);
+}
+
+void setAlpha(QWidget* field, qreal alpha)
+{
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(field->graphicsEffect());
     if (!effect) {
         effect = new QGraphicsOpacityEffect(field);
         field->setGraphicsEffect(effect);
     }
-    effect->setOpacity(ticked ? 1.0 : 0.2);
+    effect->setOpacity(alpha);
 }
 
 void presentCard(ViewController* card)
@@ -78,6 +85,14 @@ void showAlert(const QuoteTradeProfile& profile, const QString& message, std::fu
     AlertController::presentOnKeyWindow(alert, true);
 }
 
+void followQuotations(const QuoteTradeProfile& profile, QObject* receiver, std::function<void()> update)
+{
+    ModuleNotifications::observe(profile.module, profile.quotationNotification, receiver,
+                                 [receiver, update = std::move(update)](const Notification&) {
+                                     MainQueue::post(receiver, update);
+                                 });
+}
+
 QString otherID(QuoteTrade_MemoryData& memory)
 {
     const auto firm = memory.getOtherFirmInfo();
@@ -93,23 +108,28 @@ bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade>
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
                std::function<void(OrderReply)> done)
 {
-    if (!transport) return false;
-    const std::optional<InFlightLock::Ticket> ticket = lock.acquire();
-    if (!ticket) return false;
-    QPointer<QObject> guard(receiver);
-    InFlightLock* held = &lock;
-    DispatchQueue::global().async([guard, held, t = *ticket, transport, build = std::move(build),
-                                   done = std::move(done)] {
-        const auto request = build();
-        auto reply = std::make_shared<OrderReply>(transport->sendSync<QuoteTrade_OrderSSubmitResponseVO>(request.get()));
-        MainQueue::post([guard, held, t, reply, done] {
-            // The lock lives in the receiver: nothing to give back once it is gone.
-            if (!guard) return;
-            held->release(t);
-            if (done) done(*reply);
-        });
-    });
-    return true;
+    return sendLocked<QuoteTrade_OrderSSubmitResponseVO, QuoteTrade_OrderSSubmitRequestVO>(
+        lock, receiver, std::move(transport), std::move(build), std::move(done));
+}
+
+void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
+                 qint64 code, const QString& message, const std::function<void()>& accepted)
+{
+    const QuoteTrade_ProcessErrorTool tool(profile);
+    if (error) {
+        const QString text = orderFailureText(profile, *error);
+        QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+        tool.processNSError(text);
+        if (HttpTrade::requestWasSent(*error))
+            ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster);
+        return;
+    }
+    if (code < 0) {
+        tool.processErrorResponse(code, message);
+        return;
+    }
+    ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster);
+    if (accepted) accepted();
 }
 
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
@@ -129,22 +149,7 @@ bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObj
             return r;
         },
         [profile, sender, poster, accepted = std::move(accepted)](OrderReply reply) {
-            const QuoteTrade_ProcessErrorTool tool(profile);
-            if (!reply.ok()) {
-                const QString message = orderFailureText(profile, *reply.error);
-                QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-                tool.processNSError(message);
-                if (HttpTrade::requestWasSent(*reply.error))
-                    ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster.data());
-                return;
-            }
-            const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (code < 0) {
-                tool.processErrorResponse(code, reply->result->retMessage);
-                return;
-            }
-            ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster.data());
-            if (accepted) accepted();
+            answerOrder(profile, sender, poster.data(), reply, accepted);
         });
 }
 

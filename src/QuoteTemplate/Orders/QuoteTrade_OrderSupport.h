@@ -6,8 +6,12 @@
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "TradeKit/InFlightLock.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 namespace qorv {
@@ -16,7 +20,6 @@ class Button;
 class TextField;
 class ViewController;
 class QuoteTrade_MemoryData;
-class InFlightLock;
 
 namespace QuoteOrderSupport {
 
@@ -26,14 +29,23 @@ void filterQuantity(TextField* field);
 void filterDeviation(TextField* field);
 
 // A check box: ticked shows "checkbox_checked_bg" and opens its field at alpha 1; unticked
-// shows "checkbox_disable_bg" and locks the field at alpha 0.2.
-void setTicked(const QuoteTradeProfile& profile, Button* box, TextField* field, bool ticked);
+// shows "checkbox_disable_bg" and locks the field at offAlpha. Without showImage the box
+// keeps its picture.
+void setTicked(const QuoteTradeProfile& profile, Button* box, TextField* field, bool ticked, qreal offAlpha = 0.2,
+               bool showImage = true);
+// A field's transparency.
+void setAlpha(QWidget* field, qreal alpha);
 
 // Presents a confirmation card over the screen the trader sees (not animated).
 void presentCard(ViewController* card);
 // The module's alert: "promptInfo" over the message, one "confirmButtonTitile" button that
 // runs done when given.
 void showAlert(const QuoteTradeProfile& profile, const QString& message, std::function<void()> done = {});
+
+// Has update run on the GUI thread after each of the module's quotations, while receiver
+// lives. Quotations come on the quotation thread, which only posts the update and never
+// waits for it (a log-out joins that thread).
+void followQuotations(const QuoteTradeProfile& profile, QObject* receiver, std::function<void()> update);
 
 // The counterpart member ID of the module's session (asked once when none is known).
 QString otherID(QuoteTrade_MemoryData& memory);
@@ -42,20 +54,57 @@ QString otherID(QuoteTrade_MemoryData& memory);
 // else that its outcome is unknown (the order lists are then queried again).
 QString orderFailureText(const QuoteTradeProfile& profile, const QorvError& error);
 
-using OrderReply = TypedReply<QuoteTrade_OrderSSubmitResponseVO>;
-// Sends one order under the form's lock without the GUI thread waiting: build runs on a
+// Sends one request under a form's lock without the GUI thread waiting: build runs on a
 // worker (it may ask the counterpart member) and the exchange follows there; done gets the
 // outcome on the GUI thread after the lock is given back, and not at all once receiver is
-// gone. False, and nothing sent, while the lock is held.
+// gone (the lock lives in it). False, and nothing sent, while the lock is held.
+template <typename Reply, typename Request>
+bool sendLocked(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
+                std::function<std::shared_ptr<Request>()> build, std::function<void(TypedReply<Reply>)> done)
+{
+    if (!transport) return false;
+    const std::optional<InFlightLock::Ticket> ticket = lock.acquire();
+    if (!ticket) return false;
+    QPointer<QObject> guard(receiver);
+    InFlightLock* held = &lock;
+    DispatchQueue::global().async([guard, held, t = *ticket, transport, build = std::move(build),
+                                   done = std::move(done)] {
+        const auto request = build();
+        auto reply = std::make_shared<TypedReply<Reply>>(transport->sendSync<Reply>(request.get()));
+        MainQueue::post([guard, held, t, reply, done] {
+            if (!guard) return;
+            held->release(t);
+            if (done) done(*reply);
+        });
+    });
+    return true;
+}
+
+using OrderReply = TypedReply<QuoteTrade_OrderSSubmitResponseVO>;
 bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
                std::function<void(OrderReply)> done);
 
+// How a form's order is answered: a transport failure logged for sender and shown (the
+// order lists asked again once the order had gone out whole), a refusal to the module's
+// error presenter (re-logon codes end the session), an acceptance posted with the
+// order-status notification (poster as its object) before accepted runs.
+void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
+                 qint64 code, const QString& message, const std::function<void()>& accepted);
+template <typename Reply>
+void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const TypedReply<Reply>& reply,
+                 const std::function<void()>& accepted)
+{
+    if (!reply.ok()) {
+        answerOrder(profile, sender, poster, &*reply.error, 0, QString(), accepted);
+        return;
+    }
+    const qint64 code = reply->result ? reply->result->retCode() : 0;
+    answerOrder(profile, sender, poster, nullptr, code, reply->result ? reply->result->retMessage : QString(), accepted);
+}
+
 // One order of the module's session from a form (the counterpart member asked on the
-// worker), answered as every such form answers: a transport failure logged for sender and
-// shown (the order lists asked again once the order had gone out whole), a refusal to the
-// module's error presenter (re-logon codes end the session), an acceptance posted with the
-// order-status notification (form as its object) before accepted runs.
+// worker), answered as answerOrder says.
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
                       QuoteMarketOrder::Order order, std::function<void()> accepted);
 

@@ -55,6 +55,8 @@ TradeManager_BindingOrLogonTraderVC::TradeManager_BindingOrLogonTraderVC(QWidget
     connect(agreeBtn, &Button::clicked, this, &TradeManager_BindingOrLogonTraderVC::agreeBtnClick);
     connect(serviceAgreementBtn, &Button::clicked, this, &TradeManager_BindingOrLogonTraderVC::serviceAgreementBtnClick);
     connect(bindingOrLogonBtn, &Button::clicked, this, &TradeManager_BindingOrLogonTraderVC::bindingClick);
+    // Return in the password field does what the button under it does.
+    connect(traderPWDTF, &TextField::shouldReturn, this, &TradeManager_BindingOrLogonTraderVC::bindingClick);
 }
 
 void TradeManager_BindingOrLogonTraderVC::setTrader(const TradeManager_BaseTraderInfoVO& account, bool logon)

@@ -1,0 +1,328 @@
+#include "BankKit/BankKit_PickerForm.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+namespace qorv {
+
+namespace {
+constexpr int kPickerFormRowHeight = 30;
+constexpr int kPickerFormCaptionWidth = 90;
+constexpr int kPickerFormMargin = 15;
+
+// The password rows by the two ask flags: which rows show, where the bank row sits and
+// where the buttons go, below the amount row.
+struct PickerFormLayoutRow {
+    bool fund, bank;
+    int bankTop, buttonTop;
+};
+constexpr PickerFormLayoutRow kPickerFormLayout[] = {
+    {true, true, 60, 105},
+    {true, false, 0, 75},
+    {false, true, 15, 75},
+    {false, false, 0, 15},
+};
+} // namespace
+
+BankKit_PickerForm::RowLayout BankKit_PickerForm::rowLayout(const QString& askFund, const QString& askBank)
+{
+    for (const auto& row : kPickerFormLayout)
+        if (row.fund == asks(askFund) && row.bank == asks(askBank)) return {row.fund, row.bank, row.bankTop, row.buttonTop};
+    return {false, false, 0, 15};
+}
+
+QList<BankKit_Bank> BankKit_PickerForm::offeredBanks(const QList<BankKit_Bank>& catalogue)
+{
+    QList<BankKit_Bank> out;
+    for (const BankKit_Bank& bank : catalogue)
+        if (bank.support == QLatin1String("0") && bank.registStatus == QLatin1String("1")) out.append(bank);
+    return out;
+}
+
+bool BankKit_PickerForm::acceptsChange(FieldKind kind, const QString& current, int location, int length,
+                                       const QString& replacement)
+{
+    const int at = qBound(0, location, static_cast<int>(current.size()));
+    const int span = qBound(0, length, static_cast<int>(current.size()) - at);
+    const QString proposed = QString(current).replace(at, span, replacement);
+    if (kind == FieldKind::Amount) {
+        const qsizetype dot = proposed.lastIndexOf(QLatin1Char('.'));
+        if (dot == 0) return false;
+        if (dot > 0 && proposed.size() - dot - 1 >= 3) return false;
+        if (proposed.count(QLatin1Char('.')) > 1) return false;
+    }
+    if (replacement.isEmpty()) return true;
+    if (replacement.contains(QLatin1Char(' '))) return false;
+    if (kind == FieldKind::FundPassword) return proposed.size() <= kFundPasswordLength;
+    if (kind == FieldKind::BankPassword) return proposed.size() <= kBankPasswordLength;
+    return true;
+}
+
+BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidget* parent)
+    : BankKit_BaseVC(std::move(profile), parent), spec_(std::move(spec))
+{
+    const auto label = [this](const QString& name, const QString& key) {
+        auto* l = new Label(text(key), this);
+        l->setObjectName(name);
+        return l;
+    };
+    const auto field = [this](const QString& name, FieldKind kind) {
+        auto* f = new TextField(this);
+        f->setObjectName(name);
+        f->setShouldChangeCharacters([kind](const QString& current, int location, int length, const QString& r) {
+            return acceptsChange(kind, current, location, length, r);
+        });
+        connect(f, &TextField::didBeginEditing, this, [this, f] { adaptKeyboardHeightByTextField(f); });
+        connect(f, &TextField::didEndEditing, this, [this] { recoverViewFrame(); });
+        return f;
+    };
+    bankNameLabel = label(QStringLiteral("bankNameLabel"), QStringLiteral("transferBank"));
+    systemNameLabel = label(QStringLiteral("systemNameLabel"), QStringLiteral("fundsPool"));
+    moneyNameLabel = label(QStringLiteral("moneyNameLabel"), QStringLiteral("transferAmount"));
+    ableMoneyNameLabel = label(QStringLiteral("ableMoneyNameLabel"), QStringLiteral("availableAmount"));
+    ableMoneyLabel = label(QStringLiteral("ableMoneyLabel"), QString());
+    ableMoneyLabel->setText(QString());
+    fundLabel = label(QStringLiteral("fundLabel"), QStringLiteral("fundPassword"));
+    bankLabel = label(QStringLiteral("bankLabel"), QStringLiteral("bankPassword"));
+    bankLabel->setAdjustsFontSizeToFitWidth(true);
+    availableTimeLabel = label(QStringLiteral("availableTimeLabel"), QString());
+    availableTimeLabel->setText(QString());
+    selectBankTF = field(QStringLiteral("selectBankTF"), FieldKind::Other);
+    selectSystemTF = field(QStringLiteral("selectSystemTF"), FieldKind::Other);
+    moneyTF = field(QStringLiteral("moneyTF"), FieldKind::Amount);
+    fundPasswordTF = field(QStringLiteral("fundPasswordTF"), FieldKind::FundPassword);
+    bankPasswordTF = field(QStringLiteral("bankPasswordTF"), FieldKind::BankPassword);
+    moneyTF->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    for (TextField* secret : {fundPasswordTF, bankPasswordTF}) secret->setEchoMode(QLineEdit::Password);
+    // The picker fields show a choice; only the wheels change them.
+    for (TextField* picked : {selectBankTF, selectSystemTF})
+        picked->setShouldChangeCharacters([](const QString&, int, int, const QString&) { return false; });
+    selectSystemBGView = new QWidget(this);
+    selectSystemBGView->setObjectName(QStringLiteral("selectSystemBGView"));
+    selBankPickerView = new PickerView(this);
+    selSystemPickerView = new PickerView(this);
+    for (PickerView* picker : {selBankPickerView, selSystemPickerView}) {
+        picker->hide();
+        picker->setDataSource(this);
+    }
+    InputViews::setInputView(selectBankTF, selBankPickerView);
+    InputViews::setInputView(selectSystemTF, selSystemPickerView);
+    resetBtn = new Button(text(QStringLiteral("resetButtonTitle")), this);
+    submitBtn = new Button(text(QStringLiteral("confirmButtonTitile")), this);
+    resetBtn->setObjectName(QStringLiteral("resetBtn"));
+    submitBtn->setObjectName(QStringLiteral("submitBtn"));
+    resetBtn->setBackgroundColor(QColor(150, 150, 150));
+    submitBtn->setBackgroundColor(QColor(233, 50, 51));
+    for (Button* b : {resetBtn, submitBtn}) {
+        b->setTitleColor(Qt::white);
+        Layer::of(b)->setCornerRadius(5);
+    }
+    connect(resetBtn, &Button::clicked, this, [this] { resetForm(); });
+    selectSystemBGView->setVisible(hasPoolRow());
+    selectSystemTF->setVisible(hasPoolRow());
+    systemNameLabel->setVisible(hasPoolRow());
+}
+
+void BankKit_PickerForm::viewDidLoad()
+{
+    BankKit_BaseVC::viewDidLoad();
+    View::setBackgroundColor(this, QColor(239, 239, 239));
+    addToolbarToKeyboard();
+    reloadLists();
+}
+
+void BankKit_PickerForm::reloadLists()
+{
+    BankKit_Bank bankHead;
+    bankHead.bankName = text(QStringLiteral("pleaseSelectBank"));
+    bankHead.askFund = bankHead.askBank = QStringLiteral("1");
+    banks_ = {bankHead};
+    banks_.append(offeredBanks(spec_.banks ? spec_.banks() : QList<BankKit_Bank>()));
+    pools_ = {BankKit_Pool{QStringLiteral(""), text(QStringLiteral("pleaseSelectFundsPool"))}};
+    if (spec_.pools) pools_.append(spec_.pools());
+    selBankPickerView->reloadAllComponents();
+    selSystemPickerView->reloadAllComponents();
+    resetForm();
+}
+
+void BankKit_PickerForm::clearEntries()
+{
+    for (TextField* f : {moneyTF, fundPasswordTF, bankPasswordTF}) f->clear();
+}
+
+void BankKit_PickerForm::resetForm()
+{
+    packUpKeyboard();
+    bankIndex_ = 0;
+    poolIndex_ = 0;
+    selectBankTF->setText(chosenBank().bankName);
+    selectSystemTF->setText(chosenPool().poolName);
+    selBankPickerView->selectRow(0, 0);
+    selSystemPickerView->selectRow(0, 0);
+    bankLabel->setText(text(QStringLiteral("bankPassword")));
+    ableMoneyLabel->setText(QString());
+    ableMoneyLabel->hide();
+    ableMoneyNameLabel->hide();
+    availableTimeLabel->setText(QString());
+    availableTimeLabel->hide();
+    clearEntries();
+    emit formReset();
+    relayout();
+}
+
+void BankKit_PickerForm::chooseBank(int row)
+{
+    if (row < 0 || row >= banks_.size()) return;
+    if (row == bankIndex_) return;
+    bankIndex_ = row;
+    const BankKit_Bank bank = chosenBank();
+    selectBankTF->setText(bank.bankName);
+    if (!bank.bankPasswordName.isEmpty()) {
+        bankLabel->setText(bank.bankPasswordName);
+        availableTimeLabel->setText(
+            text(QStringLiteral("transferTimeFormat")).arg(bank.startTime, bank.endTime));
+        availableTimeLabel->show();
+    } else {
+        bankLabel->setText(text(QStringLiteral("bankPassword")));
+        availableTimeLabel->setText(QString());
+        availableTimeLabel->hide();
+    }
+    poolIndex_ = 0;
+    selectSystemTF->setText(chosenPool().poolName);
+    selSystemPickerView->selectRow(0, 0);
+    ableMoneyLabel->setText(QString());
+    ableMoneyLabel->hide();
+    ableMoneyNameLabel->hide();
+    clearEntries();
+    emit bankChosen();
+    relayout();
+}
+
+void BankKit_PickerForm::choosePool(int row)
+{
+    if (row < 0 || row >= pools_.size()) return;
+    poolIndex_ = row;
+    selectSystemTF->setText(chosenPool().poolName);
+    ableMoneyLabel->setText(QString());
+    ableMoneyLabel->setVisible(isPoolChosen());
+    ableMoneyNameLabel->setVisible(isPoolChosen());
+    clearEntries();
+    emit poolChosen();
+    relayout();
+}
+
+QString BankKit_PickerForm::extraAmountErrorKey(double) const
+{
+    return QString();
+}
+
+QStringList BankKit_PickerForm::formErrorKeys() const
+{
+    QStringList keys;
+    if (!isBankChosen() || selectBankTF->text().isEmpty()) keys << QStringLiteral("pleaseSelectBank");
+    if (hasPoolRow() && (!isPoolChosen() || selectSystemTF->text().isEmpty()))
+        keys << QStringLiteral("pleaseSelectFundsPool");
+    const QString amountText = moneyTF->text();
+    bool number = false;
+    const double amount = amountText.toDouble(&number);
+    if (amountText.isEmpty()) {
+        keys << spec_.amountMissingKey;
+    } else if (!number || !(amount > 0)) {
+        keys << spec_.amountNotPositiveKey;
+    } else if (const QString extra = extraAmountErrorKey(amount); !extra.isEmpty()) {
+        keys << extra;
+    }
+    const BankKit_Bank bank = chosenBank();
+    if (asks(bank.askFund) && fundPasswordTF->text().isEmpty()) keys << QStringLiteral("money_fundspassword_error");
+    if (asks(bank.askBank)) {
+        if (bankPasswordTF->text().isEmpty()) keys << QStringLiteral("money_bankpassword_error");
+        if (bankPasswordTF->text().size() != kBankPasswordLength) keys << QStringLiteral("bankPasswordNot6DigitError");
+    }
+    return keys;
+}
+
+bool BankKit_PickerForm::validateForm()
+{
+    const QStringList keys = formErrorKeys();
+    if (keys.isEmpty()) return true;
+    tools().showFormCheckFailure(text(keys.first()), this);
+    return false;
+}
+
+void BankKit_PickerForm::confirm(const QStringList& lines, std::function<void()> onConfirm)
+{
+    tools().showAlertControlWithMessageString(lines.join(QLatin1Char('\n')), text(bankProfile().alertKeys.confirm),
+                                              text(bankProfile().alertKeys.cancel), std::move(onConfirm), {});
+}
+
+QString BankKit_PickerForm::enciphered(const TextField* field) const
+{
+    return bankProfile().encrypt(field->text());
+}
+
+int BankKit_PickerForm::numberOfRowsInComponent(PickerView* picker, int)
+{
+    return static_cast<int>(picker == selBankPickerView ? banks_.size() : pools_.size());
+}
+
+QString BankKit_PickerForm::titleForRow(PickerView* picker, int row, int)
+{
+    return picker == selBankPickerView ? banks_.value(row).bankName : pools_.value(row).poolName;
+}
+
+void BankKit_PickerForm::didSelectRow(PickerView* picker, int row, int)
+{
+    if (picker == selBankPickerView) chooseBank(row);
+    else choosePool(row);
+}
+
+void BankKit_PickerForm::resizeEvent(QResizeEvent* event)
+{
+    BankKit_BaseVC::resizeEvent(event);
+    relayout();
+}
+
+void BankKit_PickerForm::relayout()
+{
+    const int w = width();
+    const int fieldX = kPickerFormMargin + kPickerFormCaptionWidth;
+    const int fieldW = qMax(0, w - fieldX - kPickerFormMargin);
+    const auto row = [&](Label* caption, QWidget* field, int y) {
+        caption->setGeometry(kPickerFormMargin, y, kPickerFormCaptionWidth, kPickerFormRowHeight);
+        field->setGeometry(fieldX, y, fieldW, kPickerFormRowHeight);
+    };
+    int y = kPickerFormMargin;
+    row(bankNameLabel, selectBankTF, y);
+    y += kPickerFormRowHeight;
+    if (hasPoolRow()) {
+        y += kPickerFormMargin;
+        selectSystemBGView->setGeometry(0, y, w, kPickerFormRowHeight);
+        row(systemNameLabel, selectSystemTF, y);
+        y += kPickerFormRowHeight;
+        row(ableMoneyNameLabel, ableMoneyLabel, y + kPickerFormMargin);
+    }
+    y += amountRowTop(isPoolChosen());
+    row(moneyNameLabel, moneyTF, y);
+    const int amountBottom = y + kPickerFormRowHeight;
+    const BankKit_Bank bank = chosenBank();
+    const RowLayout layout = rowLayout(bank.askFund, bank.askBank);
+    fundLabel->setVisible(layout.fundRow);
+    fundPasswordTF->setVisible(layout.fundRow);
+    bankLabel->setVisible(layout.bankRow);
+    bankPasswordTF->setVisible(layout.bankRow);
+    row(fundLabel, fundPasswordTF, amountBottom + kPickerFormMargin);
+    row(bankLabel, bankPasswordTF, amountBottom + layout.bankRowTop);
+    const int buttonsY = amountBottom + layout.buttonTop;
+    const int buttonW = (w - 3 * kPickerFormMargin) / 2;
+    resetBtn->setGeometry(kPickerFormMargin, buttonsY, buttonW, 40);
+    submitBtn->setGeometry(2 * kPickerFormMargin + buttonW, buttonsY, buttonW, 40);
+    int bottom = buttonsY + 40 + kPickerFormMargin;
+    const int timeHeight = availableTimeLabel->isVisibleTo(this) ? 16 : 0;
+    availableTimeLabel->setGeometry(kPickerFormMargin, bottom, w - 2 * kPickerFormMargin, timeHeight);
+    formBottom_ = bottom + timeHeight;
+}
+
+} // namespace qorv

@@ -1,0 +1,199 @@
+#include "BankM6/BankM6_FundsRows.h"
+
+#include "BankM6/BankM6_MemoryData.h"
+#include "BankM6/BankM6_Profile.h"
+#include "platform/ui/Label.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace qorv {
+
+namespace {
+Bundle bankM6RowBundle()
+{
+    return bankM6Profile().module.bundle();
+}
+
+QString rowText(const QVariantMap& row, const char* key)
+{
+    return row.value(QString::fromLatin1(key)).toString();
+}
+} // namespace
+
+double bankM6Number(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString bankM6PoolName(const QString& fundsPoolID)
+{
+    QString name;
+    const auto memory = BankM6_MemoryData::existing();
+    if (!memory || fundsPoolID.isNull()) return name;
+    for (const auto& pool : *memory->fundsPoolArray())
+        if (pool && pool->fundsPoolID == fundsPoolID) name = pool->fundsPoolName;
+    return name;
+}
+
+QString bankM6BankName(const QString& bankID)
+{
+    QString name;
+    const auto memory = BankM6_MemoryData::existing();
+    if (!memory || bankID.isNull()) return name;
+    for (const auto& bank : *memory->bankInfoArray())
+        if (bank && bank->bankID == bankID) name = bank->bankName;
+    return name;
+}
+
+// ---------------------------------------------------------------- in/out transfer
+
+BankM6_FundsFlowQueryCell::BankM6_FundsFlowQueryCell(QWidget* parent)
+    : BankKit_RowCell(bankM6RowBundle(), kIdentifier,
+                      {{QStringLiteral("fundsFlowID"), QStringLiteral("flowIDCaption")},
+                       {QStringLiteral("operateType"), QStringLiteral("operateTypeCaption")},
+                       {QStringLiteral("fundsPoolName"), QStringLiteral("fundsPoolCaption")},
+                       {QStringLiteral("inOrOutMoney"), QStringLiteral("amountCaption")},
+                       {QStringLiteral("fee"), QStringLiteral("feeCaption")},
+                       {QStringLiteral("transferBankID"), QStringLiteral("bankCaption")},
+                       {QStringLiteral("status"), QStringLiteral("statusCaption")},
+                       {QStringLiteral("fundsPoolOwnerType"), QStringLiteral("operatorTypeCaption")},
+                       {QStringLiteral("operater"), QStringLiteral("operatorCaption"), true},
+                       {QStringLiteral("inOrOutMoneyDate"), QStringLiteral("timeCaption")},
+                       {QStringLiteral("note"), QStringLiteral("noteCaption")}},
+                      parent)
+{
+}
+
+qreal BankM6_FundsFlowQueryCell::height()
+{
+    return heightFor(11);
+}
+
+void BankM6_FundsFlowQueryCell::matchaData(const QVariantMap& row)
+{
+    setValue(QStringLiteral("fundsFlowID"), rowText(row, "BankFlowFundsFlowID"));
+    setValue(QStringLiteral("operateType"), rowText(row, "BankFlowOperateType"));
+    setValue(QStringLiteral("inOrOutMoney"), rowText(row, "BankFlowInOrOutMoney"));
+    setValue(QStringLiteral("fee"), rowText(row, "BankFlowFee"));
+    setValue(QStringLiteral("status"), rowText(row, "BankFlowStatus"));
+    setValue(QStringLiteral("operater"), rowText(row, "BankFlowOperater"));
+    setValue(QStringLiteral("inOrOutMoneyDate"), rowText(row, "BankFlowInOrOutMoneyDate"));
+    setValue(QStringLiteral("fundsPoolName"), bankM6PoolName(rowText(row, "BankFlowFundsPoolID")));
+    setValue(QStringLiteral("transferBankID"), bankM6BankName(rowText(row, "BankFlowTransferBankID")));
+    setValue(QStringLiteral("fundsPoolOwnerType"), rowText(row, "BankFlowOperaterType"));
+    setValue(QStringLiteral("note"), rowText(row, "BankFlowNote"));
+}
+
+// ---------------------------------------------------------------- transfer between pools
+
+BankM6_TranferFlowQueryCell::BankM6_TranferFlowQueryCell(QWidget* parent)
+    : BankKit_RowCell(bankM6RowBundle(), kIdentifier,
+                      {{QStringLiteral("fundsFlowID"), QStringLiteral("flowIDCaption")},
+                       {QStringLiteral("status"), QStringLiteral("statusCaption")},
+                       {QStringLiteral("transferMoney"), QStringLiteral("amountCaption")},
+                       {QStringLiteral("transferOutFundsPoolName"), QStringLiteral("outPoolCaption")},
+                       {QStringLiteral("transferOutOwner"), QStringLiteral("outOwnerCaption")},
+                       {QStringLiteral("transferInFundsPoolName"), QStringLiteral("inPoolCaption")},
+                       {QStringLiteral("transferInOwner"), QStringLiteral("inOwnerCaption")},
+                       {QStringLiteral("opeaterType"), QStringLiteral("operatorTypeCaption"), true},
+                       {QStringLiteral("opeater"), QStringLiteral("operatorCaption")},
+                       {QStringLiteral("transferTime"), QStringLiteral("timeCaption")}},
+                      parent)
+{
+}
+
+qreal BankM6_TranferFlowQueryCell::height()
+{
+    return heightFor(10);
+}
+
+void BankM6_TranferFlowQueryCell::matchaData(const QVariantMap& row)
+{
+    setValue(QStringLiteral("fundsFlowID"), rowText(row, "TransferFlowFundsFlowID"));
+    setValue(QStringLiteral("status"), rowText(row, "TransferFlowStatus"));
+    setValue(QStringLiteral("transferMoney"), rowText(row, "TransferFlowTransferMoney"));
+    setValue(QStringLiteral("transferOutFundsPoolName"), bankM6PoolName(rowText(row, "TransferFlowTransferOutFundsPoolID")));
+    setValue(QStringLiteral("transferInFundsPoolName"), bankM6PoolName(rowText(row, "TransferFlowTransferInFundsPoolID")));
+    setValue(QStringLiteral("transferInOwner"), rowText(row, "TransferFlowTransferInOwner"));
+    setValue(QStringLiteral("transferOutOwner"), rowText(row, "TransferFlowTransferOutOwner"));
+    setValue(QStringLiteral("transferTime"), rowText(row, "TransferFlowTransferTime"));
+    setValue(QStringLiteral("opeaterType"), rowText(row, "TransferFlowOperaterType"));
+    setValue(QStringLiteral("opeater"), rowText(row, "TransferFlowOperater"));
+}
+
+// ---------------------------------------------------------------- a pool's funds
+
+BankM6_FundQueryCell::BankM6_FundQueryCell(QWidget* parent)
+    : BankKit_RowCell(bankM6RowBundle(), kIdentifier,
+                      {{QStringLiteral("availableFundLabel"), QStringLiteral("availableFundCaption")},
+                       {QStringLiteral("frozenFundLabel"), QStringLiteral("frozenFundCaption")},
+                       {QStringLiteral("balanceLabel"), QStringLiteral("balanceCaption")}},
+                      parent),
+      systemTitleLabel(new Label(this))
+{
+    systemTitleLabel->setObjectName(QStringLiteral("systemTitleLabel"));
+    QFont font = systemTitleLabel->labelFont();
+    font.setBold(true);
+    systemTitleLabel->setLabelFont(font);
+    fieldsTop_ = 40;
+}
+
+qreal BankM6_FundQueryCell::height()
+{
+    return heightFor(3) + 30;
+}
+
+void BankM6_FundQueryCell::setDataWithVO(const BankM6_TotalFundsQueryRepRecVO& row)
+{
+    systemTitleLabel->setText(row.fundsPoolName);
+    systemTitleLabelWidthConstraint =
+        qCeil(QFontMetricsF(systemTitleLabel->labelFont()).horizontalAdvance(row.fundsPoolName)) + 3;
+    systemTitleLabel->resize(systemTitleLabelWidthConstraint, 24);
+    // The texts as received, an empty one included.
+    setValue(QStringLiteral("availableFundLabel"), row.availableFunds, QString());
+    setValue(QStringLiteral("frozenFundLabel"), row.frozenFunds, QString());
+    setValue(QStringLiteral("balanceLabel"), row.balance, QString());
+}
+
+void BankM6_FundQueryCell::resizeEvent(QResizeEvent* event)
+{
+    BankKit_RowCell::resizeEvent(event);
+    systemTitleLabel->setGeometry(12, 10, systemTitleLabelWidthConstraint, 24);
+}
+
+// ---------------------------------------------------------------- a pool's booking
+
+BankM6_FundsSystemFlowQueryCell::BankM6_FundsSystemFlowQueryCell(QWidget* parent)
+    : BankKit_RowCell(bankM6RowBundle(), kIdentifier,
+                      {{QStringLiteral("flowID"), QStringLiteral("flowIDCaption")},
+                       {QStringLiteral("summarizeID"), QStringLiteral("summarizeIDCaption")},
+                       {QStringLiteral("summarizeName"), QStringLiteral("summarizeNameCaption"), true},
+                       {QStringLiteral("amountIncurred"), QStringLiteral("amountCaption")},
+                       {QStringLiteral("balance"), QStringLiteral("balanceCaption")},
+                       {QStringLiteral("attachAccount"), QStringLiteral("attachAccountCaption")},
+                       {QStringLiteral("operateTime"), QStringLiteral("timeCaption")}},
+                      parent)
+{
+}
+
+qreal BankM6_FundsSystemFlowQueryCell::height()
+{
+    return heightFor(7);
+}
+
+void BankM6_FundsSystemFlowQueryCell::matchaData(const QVariantMap& row)
+{
+    setValue(QStringLiteral("flowID"), rowText(row, "systemFlowFlowID"));
+    setValue(QStringLiteral("summarizeID"), rowText(row, "systemFlowSummarizeID"));
+    setValue(QStringLiteral("summarizeName"), rowText(row, "systemFlowSummarizeName"));
+    setValue(QStringLiteral("amountIncurred"), rowText(row, "systemFlowAmountIncurred"));
+    setValue(QStringLiteral("balance"),
+             QString::number(bankM6Number(rowText(row, "systemFlowBalance")), 'f', 2));
+    setValue(QStringLiteral("attachAccount"), rowText(row, "systemFlowAttachAccount"));
+    setValue(QStringLiteral("operateTime"), rowText(row, "systemFlowOperateTime"));
+}
+
+} // namespace qorv

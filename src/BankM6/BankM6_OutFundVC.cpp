@@ -1,0 +1,181 @@
+#include "BankM6/BankM6_OutFundVC.h"
+
+#include "BankM6/BankM6_InOutFundMainVC.h"
+#include "BankM6/BankM6_MemoryData.h"
+#include "BankM6/BankM6_Profile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+namespace {
+BankKit_PickerForm::Spec outFundSpec()
+{
+    BankKit_PickerForm::Spec spec;
+    spec.banks = [] {
+        QList<BankKit_Bank> banks;
+        const auto memory = BankM6_MemoryData::existing();
+        if (!memory) return banks;
+        for (const auto& row : *memory->bankInfoArray()) {
+            if (!row) continue;
+            banks.append({row->bankID, row->bankName, row->isSupportOutMoney, row->askFundPassword_OutMoney,
+                          row->askBankPassword_OutMoney, row->registStatus, row->startTransfertime,
+                          row->endTransfertime, row->bankPasswordName});
+        }
+        return banks;
+    };
+    spec.pools = [] {
+        QList<BankKit_Pool> pools;
+        const auto memory = BankM6_MemoryData::existing();
+        if (!memory) return pools;
+        for (const auto& row : *memory->fundsPoolArray())
+            if (row) pools.append({row->fundsPoolID, row->fundsPoolName});
+        return pools;
+    };
+    spec.amountMissingKey = QStringLiteral("pleaseInputOutFund");
+    spec.amountNotPositiveKey = QStringLiteral("inputOutFundShouldMoreThan0");
+    return spec;
+}
+} // namespace
+
+BankM6_OutFundVC::BankM6_OutFundVC(QWidget* parent) : BankKit_PickerForm(bankM6Profile(), outFundSpec(), parent)
+{
+    setObjectName(QStringLiteral("BankM6_OutFundVC"));
+    shanghaiBankTipView = new Label(text(QStringLiteral("outFundTip14900")), this);
+    shanghaiBankTipView->setObjectName(QStringLiteral("shanghaiBankTipView"));
+    static_cast<Label*>(shanghaiBankTipView)->setNumberOfLines(0);
+    static_cast<Label*>(shanghaiBankTipView)->setTextColor(QColor(233, 50, 51));
+    moneyNameLabel->setText(text(QStringLiteral("outFundAmount")));
+    ableMoneyNameLabel->setText(text(QStringLiteral("ableOutMoney")));
+    connect(submitBtn, &Button::clicked, this, [this] { submitBtnClicked(); });
+    connect(this, &BankKit_PickerForm::bankChosen, this,
+            [this] { shanghaiBankTipView->setVisible(chosenBank().bankID == kTipBankID); });
+    connect(this, &BankKit_PickerForm::formReset, this, [this] { shanghaiBankTipView->hide(); });
+    connect(this, &BankKit_PickerForm::poolChosen, this, [this] {
+        if (isPoolChosen()) availableOutMoneyQuery();
+    });
+}
+
+void BankM6_OutFundVC::viewDidLoad()
+{
+    shanghaiBankTipView->hide();
+    BankKit_PickerForm::viewDidLoad();
+}
+
+void BankM6_OutFundVC::viewWillAppear(bool animated)
+{
+    BankKit_PickerForm::viewWillAppear(animated);
+    reloadLists();
+}
+
+QString BankM6_OutFundVC::extraAmountErrorKey(double amount) const
+{
+    // An amount not yet answered counts as nothing to withdraw.
+    const double available = ableMoneyLabel->text().toDouble();
+    return amount > available ? QStringLiteral("outFundMoreThanAvailableFundError") : QString();
+}
+
+void BankM6_OutFundVC::relayout()
+{
+    BankKit_PickerForm::relayout();
+    shanghaiBankTipView->setGeometry(15, formBottom(), width() - 30, 60);
+}
+
+bool BankM6_OutFundVC::availableOutMoneyQuery()
+{
+    auto request = std::make_shared<BankM6_FundsPoolFundinfoQueryRequestVO>();
+    request->affiliatedAccountQuery = QStringLiteral("0");
+    request->fundsPoolID = chosenPool().poolID;
+    QPointer<BankM6_OutFundVC> self(this);
+    return sendQuery<BankM6_FundsPoolFundinfoQueryResponseVO>(
+        request, [self](TypedReply<BankM6_FundsPoolFundinfoQueryResponseVO> reply) {
+            if (!self || !self->acceptReply(reply, "###可出金额请求出错:%@")) return;
+            QORV_LOG_INFO("%@", reply->result ? reply->result->retMessage : QString());
+            const auto& rows = reply->resultList ? reply->resultList->RECs : decltype(reply->resultList->RECs)();
+            // Only the one row of the pool chosen now: a reply for an earlier choice is dropped.
+            if (rows.size() != 1 || !rows.first() || !self->isPoolChosen() ||
+                rows.first()->fundsPoolID != self->chosenPool().poolID)
+                return;
+            self->ableMoneyLabel->setText(rows.first()->availableOutMoney);
+        });
+}
+
+void BankM6_OutFundVC::submitBtnClicked()
+{
+    packUpKeyboard();
+    if (validateForm()) feeQuery();
+}
+
+BankM6_OutFundVC::Withdrawal BankM6_OutFundVC::withdrawalOfForm() const
+{
+    // Both passwords go enciphered whether or not the bank asks for them.
+    return {chosenBank().bankID, selectBankTF->text(), chosenPool().poolID, chosenPool().poolName, moneyTF->text(),
+            enciphered(fundPasswordTF), enciphered(bankPasswordTF)};
+}
+
+QStringList BankM6_OutFundVC::confirmationLines(const Withdrawal& w, const QString& fee) const
+{
+    return {text(QStringLiteral("confirmTransferBank")).arg(w.bankName),
+            text(QStringLiteral("confirmOutSystem")).arg(w.poolName),
+            text(QStringLiteral("confirmOutAmount")).arg(QString::number(w.amount.toDouble(), 'f', 2)),
+            text(QStringLiteral("confirmFee")).arg(fee)};
+}
+
+bool BankM6_OutFundVC::feeQuery()
+{
+    const Withdrawal withdrawal = withdrawalOfForm();
+    auto request = std::make_shared<BankM6_FeeQueryRequestVO>();
+    request->bankID = withdrawal.bankID;
+    request->inOrOutMoneyType = QStringLiteral("1");
+    request->inOrOutMoney = withdrawal.amount;
+    QPointer<BankM6_OutFundVC> self(this);
+    return sendRequest<BankM6_FeeQueryResponseVO>(request, [self, withdrawal](TypedReply<BankM6_FeeQueryResponseVO> reply) {
+        if (!self || !self->acceptReply(reply, "###手续费请求出错:%@")) return;
+        QORV_LOG_INFO("%@", reply->result ? reply->result->retMessage : QString());
+        const QString fee = reply->result ? reply->result->fee : QString();
+        self->confirm(self->confirmationLines(withdrawal, fee), [self, withdrawal] {
+            if (self) self->queryOutMoney(withdrawal);
+        });
+    });
+}
+
+bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
+{
+    auto request = std::make_shared<BankM6_OutFundsRequestVO>();
+    request->bankID = withdrawal.bankID;
+    request->fundsPondID = withdrawal.poolID;
+    request->outMoney = withdrawal.amount;
+    request->fundsPassword = withdrawal.fundPassword;
+    request->bankPassword = withdrawal.bankPassword;
+    const QString bankName = withdrawal.bankName;
+    QPointer<BankM6_OutFundVC> self(this);
+    return sendRequest<BankM6_OutFundsResponseVO>(
+        request, [self, bankName](TypedReply<BankM6_OutFundsResponseVO> reply) {
+            if (!self || !self->acceptReply(reply, "###出金请求出错:%@")) return;
+            const QString message = reply->result ? reply->result->retMessage : QString();
+            QORV_LOG_INFO("%@", message);
+            const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
+            if (!address.isNull()) {
+                auto* page = qobject_cast<BankM6_InOutWebVC*>(
+                    Storyboard::instantiate(QStringLiteral("BankM6_InOutFundPage"), QStringLiteral("BankM6_InOutWebVC")));
+                if (!page) page = new BankM6_InOutWebVC;
+                page->bankName = bankName;
+                page->bankWebURL = address;
+                if (NavigationController* nav = self->navigationController()) nav->pushViewController(page, true);
+                else delete page;
+                return;
+            }
+            self->tools().showAlertControlWithMessageString(message, self->text(QStringLiteral("confirmButtonTitile")),
+                                                            QString(), [self] {
+                                                                if (self) self->resetForm();
+                                                            },
+                                                            {});
+        });
+}
+
+} // namespace qorv

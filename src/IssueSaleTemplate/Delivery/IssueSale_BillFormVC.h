@@ -1,0 +1,145 @@
+#pragma once
+// The one application form of the bill features: a delivery out of a warehouse on a
+// chosen date, or an ownership transfer to another trader. The trader picks a held
+// commodity by code or by name, types a count of trading units (its placeholder names the
+// most allowed, the quantity in goods follows the count), and submits; the checks run in
+// the kind's order, the server quotes what the application would freeze, a confirmation
+// page shows it over the window, and confirming files the application.
+//
+// From the application until its own outcome the form is locked: a second tap sends
+// nothing. An accepted application posts the kind's notification (the records list queries
+// again), shows the server's message or the kind's fallback, and builds the form anew; the
+// records screen's cancellation (or revocation) notification resets it.
+#include "IssueSaleTemplate/Delivery/IssueSaleBillRules.h"
+#include "IssueSaleTemplate/Delivery/IssueSale_BillAlertVC.h"
+#include "IssueSaleTemplate/IssueSale_MainViewController.h"
+#include "IssueSaleTemplate/Records/IssueSaleBillRecords.h"
+#include "SharedUI/Util_DatePicker.h"
+#include "SharedUI/Util_PickerView.h"
+#include "TradeKit/InFlightLock.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+class Button;
+class Label;
+class TextField;
+
+class IssueSale_BillFormVC : public IssueSale_BaseViewController,
+                             private Util_PickerViewDelegate,
+                             private Util_DatePickerDelegate {
+    Q_OBJECT
+public:
+    enum class Kind { Delivery, Transfer };
+    // One held commodity as the form offers it: its goods quantity (delivery: the holding;
+    // transfer: the transferable quantity).
+    struct Holding {
+        QString commodityID;
+        qint64 goods = 0;
+    };
+    struct Hooks {
+        Kind kind = Kind::Delivery;
+        // Request roles of the holdings, warehouses, quotation and application.
+        QString holdingsRole, warehouseRole, quoteRole, applyRole;
+        // Notifications (unprefixed): posted after an accepted application, and observed
+        // to reset the form.
+        QString successNotification, resetNotification;
+        QString successFallbackKey;   // shown when the server's message is empty
+        QString noHoldingsText;       // in the commodity fields when nothing may be applied for
+        // The commodity's unit (goods per trading unit) handed to done; by default the
+        // session's commodity table (0 for a commodity it lacks). A twin may look it up.
+        std::function<void(IssueSale_BillFormVC&, const QString& commodityID, std::function<void(qint64)> done)> unitOf;
+        // The count field's placeholder for the most trading units.
+        std::function<QString(const IssueSale_BillFormVC&, qint64 maximum)> placeholder;
+        // The confirmation page's lines from the quotation's reply; and whether the kind
+        // asks with an alert instead (then the lines are its message).
+        std::function<QList<IssueSale_BillAlertVC::Line>(const IssueSale_BillFormVC&, const ResponseVO& quote)> overlayLines;
+        bool confirmsByAlert = false;
+        // What follows an accepted application (by default the holdings again, the form
+        // built anew and reset).
+        std::function<void(IssueSale_BillFormVC&)> afterSuccess;
+        QList<IssueSaleBillCheck> checks;
+    };
+    static Hooks deliveryHooks();
+    static Hooks transferHooks();
+
+    IssueSale_BillFormVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
+    ~IssueSale_BillFormVC() override;
+
+    const Hooks& hooks() const { return hooks_; }
+    Kind kind() const { return hooks_.kind; }
+
+    TextField* tx_commdityID = nullptr;
+    TextField* tx_commdityName = nullptr;
+    TextField* tx_warehouse = nullptr;      // delivery
+    TextField* tx_otherID = nullptr;        // transfer
+    TextField* tx_deliveryRate = nullptr;
+    TextField* tx_deliveryQty = nullptr;
+    TextField* tx_deliveryDate = nullptr;   // delivery
+    Label* label_unit = nullptr;
+    Button* resetButton = nullptr;
+    Button* submitButton = nullptr;
+
+    const QList<Holding>& holdings() const { return holdings_; }
+    const QList<std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryInfo>>& warehouses() const { return warehouses_; }
+    std::optional<Holding> chosenHolding() const { return chosen_; }
+    std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> chosenWarehouse() const { return warehouse_; }
+    qint64 chosenUnit() const { return unit_; }
+    bool isApplying() const { return lock_.isLocked(); }
+    // The earliest date the picker offers: the server's date.
+    QDateTime minimumDate() const;
+    QString nowDateStr() const;
+
+    void getFirmHoldingAllCommodity();
+    void getFirmHoldingWarehouseByCommodityID(const QString& commodityID);
+    // Picking row r of the commodity pickers (by code or by name) or the warehouse picker.
+    void chooseCommodity(int row);
+    void chooseWarehouse(int row);
+    void textFieldDidBeginEditing(TextField* field);
+    void textFieldDidEndEditing(TextField* field);
+    bool validateForm();
+    void subRegisterBillClick();
+    void getBillLoadingRegister();
+    void resetAllTextField();
+    // The pickers the fields open (by code, by name, warehouse) and the date picker.
+    Util_PickerView* commodityIDPicker() const { return pickView_commdityID; }
+    Util_PickerView* commodityNamePicker() const { return pickView_commdityName; }
+    Util_PickerView* warehousePicker() const { return pickView_warehouse; }
+    Util_DatePicker* datePicker() const { return deliveryDate_dp; }
+    // The confirmation page over the window, while it shows.
+    IssueSale_BillAlertVC* overlayPage() const { return overlay_; }
+    QString commodityNameOf(const QString& commodityID) const;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initUI();
+    void resetDeliveryDate();
+    void showQuote(const std::shared_ptr<ResponseVO>& reply);
+    void setHoldings(QList<Holding> rows);
+    void lockCommodityFields(bool locked);
+    std::optional<QString> util_pickerView_titleForRow(Util_PickerView* picker, int row) override;
+    void util_pickerView(Util_PickerView* picker, int selectRow, const QString& result) override;
+    void util_datePicker(Util_DatePicker* picker, const QString& resultDate) override;
+
+    const Hooks hooks_;
+    QList<Holding> holdings_;
+    QList<std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryInfo>> warehouses_;
+    std::optional<Holding> chosen_;
+    std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> warehouse_;
+    qint64 unit_ = 0;
+    qint64 idName_ = 0;
+    // The sheets join the window while they show: the window may delete them first.
+    QPointer<Util_PickerView> pickView_commdityID;
+    QPointer<Util_PickerView> pickView_commdityName;
+    QPointer<Util_PickerView> pickView_warehouse;
+    QPointer<Util_DatePicker> deliveryDate_dp;
+    InFlightLock lock_;
+    QPointer<IssueSale_BillAlertVC> overlay_;
+    QList<QPair<Label*, QWidget*>> rows_;   // caption and field, top to bottom
+};
+
+} // namespace qorv

@@ -1,0 +1,354 @@
+#include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
+
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/Records/IssueSaleBillRecords.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <QListWidget>
+#include <QResizeEvent>
+
+namespace qorv {
+
+IssueSale_ChooseLabelVC::IssueSale_ChooseLabelVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent), hooks_(std::move(hooks))
+{
+    const auto button = [this](Button*& out, const char* name, QWidget* owner) {
+        out = new Button(owner);
+        out->setObjectName(QLatin1String(name));
+    };
+    button(autoModeButton, "autoModeButton", this);
+    button(selfModeButton, "selfModeButton", this);
+    view_auotoSelectLabel = new QWidget(this);
+    view_auotoSelectLabel->setObjectName(QStringLiteral("view_auotoSelectLabel"));
+    view_selfSelectLabel = new QWidget(this);
+    view_selfSelectLabel->setObjectName(QStringLiteral("view_selfSelectLabel"));
+    tx_labelSector = new TextField(view_selfSelectLabel);
+    tx_labelSector->setObjectName(QStringLiteral("tx_labelSector"));
+    tx_labelSector->setReadOnly(true);
+    tx_handelInputLabel = new TextField(view_selfSelectLabel);
+    tx_handelInputLabel->setObjectName(QStringLiteral("tx_handelInputLabel"));
+    tx_handelInputLabel->setKeyboardType(TextField::KeyboardType::NumberPad);
+    tableView_source = new QListWidget(view_selfSelectLabel);
+    tableView_source->setObjectName(QStringLiteral("tableView_source"));
+    tableView_aim = new QListWidget(view_selfSelectLabel);
+    tableView_aim->setObjectName(QStringLiteral("tableView_aim"));
+    button(chooseButton, "chooseButton", view_selfSelectLabel);
+    button(deleteButton, "deleteButton", view_selfSelectLabel);
+    button(addButton, "addButton", view_selfSelectLabel);
+    button(submitButton, "submitButton", this);
+    connect(autoModeButton, &QAbstractButton::clicked, this, [this] { changeRadio(0); });
+    connect(selfModeButton, &QAbstractButton::clicked, this, [this] { changeRadio(1); });
+    connect(chooseButton, &QAbstractButton::clicked, this, [this] { chooseLabelFromSource2aim(); });
+    connect(deleteButton, &QAbstractButton::clicked, this, [this] { deleteFromAim2Source(); });
+    connect(addButton, &QAbstractButton::clicked, this, [this] { addHandelLabel(); });
+    connect(submitButton, &QAbstractButton::clicked, this, [this] { selectBillLabelClick(); });
+    connect(tableView_source, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) tapSourceRow(row);
+    });
+    connect(tableView_aim, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) tapAimRow(row);
+    });
+    connect(tx_labelSector, &TextField::didBeginEditing, this, [this] { intervalEditingBegan(); });
+    picker_ = new Util_PickerView;
+    picker_->setDelegate(this);
+    lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
+}
+
+IssueSale_ChooseLabelVC::~IssueSale_ChooseLabelVC()
+{
+    delete picker_.data();
+}
+
+void IssueSale_ChooseLabelVC::takeDelivery(const QString& billID, const QString& quantity, const QString& warehouse,
+                                           const QString& commodity)
+{
+    billLoadingID = billID;
+    deliverQuantity = quantity;
+    wareHouseID = warehouse;
+    commodityID = commodity;
+    choice_.setDeliverQuantity(IssueSaleNumber::toInt64(quantity));
+}
+
+void IssueSale_ChooseLabelVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("chooseLabelTitle")));
+    const QColor panel(248, 247, 247), red(233, 48, 56);
+    for (QWidget* w : {view_auotoSelectLabel, view_selfSelectLabel}) {
+        w->setAutoFillBackground(true);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, panel);
+        w->setPalette(p);
+    }
+    const QList<QPair<Button*, const char*>> titles = {
+        {autoModeButton, "chooseLabel_autoMode"}, {selfModeButton, "chooseLabel_selfMode"},
+        {chooseButton, "chooseLabel_choose"},     {deleteButton, "chooseLabel_delete"},
+        {addButton, "chooseLabel_add"},           {submitButton, "chooseLabel_submit"},
+    };
+    for (const auto& [b, key] : titles) {
+        b->setTitle(text(QLatin1String(key)));
+        b->setTitleColor(Qt::white);
+        b->setBackgroundColor(b == deleteButton ? QColor(166, 166, 166) : red);
+    }
+    tx_labelSector->setPlaceholderText(text(QStringLiteral("bt_label_defaultText")));
+    addToolbarToKeyboard();
+    changeRadio(1);
+}
+
+void IssueSale_ChooseLabelVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    const int w = width();
+    autoModeButton->setGeometry(16, 12, (w - 40) / 2, 36);
+    selfModeButton->setGeometry(24 + (w - 40) / 2, 12, (w - 40) / 2, 36);
+    const QRect panel(0, 60, w, height() - 120);
+    view_auotoSelectLabel->setGeometry(panel);
+    view_selfSelectLabel->setGeometry(panel);
+    tx_labelSector->setGeometry(16, 8, w - 32, 36);
+    const int listWidth = (w - 112) / 2;
+    const int listHeight = qMax(120, panel.height() - 120);
+    tableView_source->setGeometry(16, 52, listWidth, listHeight);
+    tableView_aim->setGeometry(w - 16 - listWidth, 52, listWidth, listHeight);
+    chooseButton->setGeometry(24 + listWidth, 52 + listHeight / 3, 64, 32);
+    deleteButton->setGeometry(24 + listWidth, 52 + listHeight / 3 + 44, 64, 32);
+    tx_handelInputLabel->setGeometry(16, 60 + listHeight, w - 120, 36);
+    addButton->setGeometry(w - 96, 60 + listHeight, 80, 36);
+    submitButton->setGeometry(16, height() - 52, w - 32, 44);
+}
+
+// ---------------------------------------------------------------- exchanges
+
+template <typename Reply>
+void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::function<void(const Reply&)> done,
+                                       std::optional<InFlightLock::Ticket> ticket)
+{
+    const auto memory = IssueSale_MemoryData::existingFor(issueProfile());
+    const std::shared_ptr<HttpTrade> transport = memory ? memory->session()->httpTrade : nullptr;
+    if (!transport || !request) {
+        if (ticket) lock_.release(*ticket);
+        return;
+    }
+    showActivityIndicatorView();
+    transport->sendAsync<Reply>(std::shared_ptr<const RequestVO>(request), this,
+                                [this, done = std::move(done), ticket](TypedReply<Reply> outcome) {
+        if (ticket) lock_.release(*ticket);
+        hideActivityIndicatorView();
+        const IssueSale_ProcessErrorTool tool(issueProfile());
+        if (outcome.error) {
+            const QString errorText = HttpTrade::errorTextForCode(outcome.error->code);
+            const QByteArray file = hooks_.sourceFile.toUtf8();
+            QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(),
+                          "-[IssueM6_ChooseLabelViewController didFailWithError:]", __LINE__,
+                          QStringLiteral("%@ occur error=%@"), QString::fromLatin1(metaObject()->className()), errorText);
+            tool.processNSError(&*outcome.error, errorText);
+            return;
+        }
+        const auto& result = outcome.reply->result;
+        const qint64 code = result ? result->retCode() : 0;
+        if (code < 0) {
+            // The lists stay as they were.
+            tool.processErrorResponse(outcome.reply.get(), code, result->retMessage);
+            return;
+        }
+        done(*outcome.reply);
+    });
+}
+
+void IssueSale_ChooseLabelVC::getIntervalNumberReq()
+{
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("GetIntervalNumberRequestVO"));
+    if (auto* r = dynamic_cast<IssueSale_GetIntervalNumberRequestVO*>(request.get())) r->billID = billLoadingID;
+    exchange<IssueSale_GetIntervalNumberResponseVO>(request, [this](const IssueSale_GetIntervalNumberResponseVO& reply) {
+        // A reply without its figures reads as a maximum of 0: no intervals.
+        intervals_ = reply.result ? hooks_.intervals(reply.result->maxNumberValue(), reply.result->cutNumberValue())
+                                  : QStringList();
+        QVariantList items;
+        for (const QString& i : intervals_) items.append(i);
+        if (picker_) picker_->setDataArray(items);
+        if (intervals_.isEmpty()) {
+            // Nothing to choose from, for as long as the screen lives.
+            tx_labelSector->setText(text(QStringLiteral("chooseLabel_no_label")));
+            tx_labelSector->setEnabled(false);
+        }
+    });
+}
+
+void IssueSale_ChooseLabelVC::getLabelledReq()
+{
+    const auto bounds = issueSaleBillIntervalBounds(tx_labelSector->text());
+    if (!bounds) return;
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("GetLabelledRequestVO"));
+    if (auto* r = dynamic_cast<IssueSale_GetLabelledRequestVO*>(request.get())) {
+        r->billID = billLoadingID;
+        r->wareID = wareHouseID;
+        r->startNumber = bounds->first;
+        r->endNumber = bounds->second;
+    }
+    exchange<IssueSale_GetLabelledResponseVO>(request, [this](const IssueSale_GetLabelledResponseVO& reply) {
+        choice_.loadFree(reply.result ? reply.result->labelled : QString());
+        reloadLists();
+    });
+}
+
+// ---------------------------------------------------------------- mode and interval
+
+void IssueSale_ChooseLabelVC::changeRadio(int index)
+{
+    mode_ = index == 0 ? 0 : 1;
+    view_auotoSelectLabel->setVisible(mode_ == 0);
+    view_selfSelectLabel->setVisible(mode_ == 1);
+    autoModeButton->setBackgroundColor(mode_ == 0 ? QColor(233, 48, 56) : QColor(166, 166, 166));
+    selfModeButton->setBackgroundColor(mode_ == 1 ? QColor(233, 48, 56) : QColor(166, 166, 166));
+    // Every return to own selection builds the interval list anew.
+    if (mode_ == 1) getIntervalNumberReq();
+}
+
+void IssueSale_ChooseLabelVC::intervalEditingBegan()
+{
+    if (intervals_.isEmpty() || !tx_labelSector->isEnabled()) return;
+    if (!tx_labelSector->text().contains(QLatin1Char('~'))) chooseInterval(0);
+    if (!picker_) return;
+    picker_->selectRow = qMax(0, int(intervals_.indexOf(tx_labelSector->text())));
+    picker_->showInView(nullptr);
+    adaptKeyboardHeightByTextField(tx_labelSector);
+}
+
+void IssueSale_ChooseLabelVC::chooseInterval(int row)
+{
+    if (row < 0 || row >= intervals_.size()) return;
+    tx_labelSector->setText(intervals_.at(row));
+}
+
+void IssueSale_ChooseLabelVC::intervalEditingEnded()
+{
+    getLabelledReq();
+}
+
+void IssueSale_ChooseLabelVC::util_pickerView(Util_PickerView*, int selectRow, const QString&)
+{
+    chooseInterval(selectRow);
+    InputViews::resignFirstResponder(tx_labelSector);
+    intervalEditingEnded();
+}
+
+// ---------------------------------------------------------------- moves
+
+void IssueSale_ChooseLabelVC::reloadLists()
+{
+    const QSignalBlocker sourceBlock(tableView_source), aimBlock(tableView_aim);
+    tableView_source->clear();
+    tableView_source->addItems(choice_.available());
+    tableView_aim->clear();
+    tableView_aim->addItems(choice_.chosen());
+}
+
+void IssueSale_ChooseLabelVC::tapSourceRow(int row)
+{
+    choice_.tap(row);
+    if (tableView_source->currentRow() != row) {
+        const QSignalBlocker block(tableView_source);
+        tableView_source->setCurrentRow(row);
+    }
+}
+
+void IssueSale_ChooseLabelVC::tapAimRow(int row)
+{
+    choice_.tap(row);
+    if (tableView_aim->currentRow() != row) {
+        const QSignalBlocker block(tableView_aim);
+        tableView_aim->setCurrentRow(row);
+    }
+}
+
+void IssueSale_ChooseLabelVC::showMove(const QString& key)
+{
+    if (key.isEmpty()) {
+        reloadLists();
+        return;
+    }
+    ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                              hooks_.message ? hooks_.message(*this, key) : text(key),
+                              text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+}
+
+static std::optional<int> chooseLabelSelected(const QListWidget* list)
+{
+    const int row = list->currentRow();
+    return row >= 0 ? std::optional<int>(row) : std::nullopt;
+}
+
+void IssueSale_ChooseLabelVC::chooseLabelFromSource2aim()
+{
+    showMove(choice_.chooseFromSource(chooseLabelSelected(tableView_source)));
+}
+
+void IssueSale_ChooseLabelVC::deleteFromAim2Source()
+{
+    showMove(choice_.deleteFromChosen(chooseLabelSelected(tableView_aim), tx_labelSector->text()));
+}
+
+void IssueSale_ChooseLabelVC::addHandelLabel()
+{
+    InputViews::endEditing(this);
+    recoverViewFrame();
+    // The typed text stays in its field.
+    showMove(choice_.addTyped(tx_handelInputLabel->text()));
+}
+
+// ---------------------------------------------------------------- submission
+
+void IssueSale_ChooseLabelVC::selectBillLabelClick()
+{
+    if (lock_.isLocked()) return;
+    QString message = text(QStringLiteral("chooseLabel_autoSelectLabel_submit"));
+    if (mode_ == 1) {
+        message = text(QStringLiteral("chooseLabel_selfSelectLabel_submit"));
+        // Fewer numbers than the delivery covers may go (even none): the trader is told.
+        if (choice_.chosen().size() < choice_.deliverQuantity())
+            message = text(QStringLiteral("chooseLabel_selfSelectLabel_less")) + QLatin1Char('\n') + message;
+    }
+    const QPointer<IssueSale_ChooseLabelVC> self(this);
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+                             text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
+                             [self] {
+                                 if (self) self->submit();
+                             }, {});
+}
+
+void IssueSale_ChooseLabelVC::submit()
+{
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("SubmitLabelledRequestVO"));
+    if (auto* r = dynamic_cast<IssueSale_SubmitLabelledRequestVO*>(request.get())) {
+        r->billID = billLoadingID;
+        // Read at confirmation: automatic leaves the numbers to the server, whatever was chosen.
+        if (mode_ == 1) r->inputNumber = choice_.chosen().join(QLatin1Char(','));
+    }
+    exchange<IssueSale_SubmitLabelledResponseVO>(request, [this](const IssueSale_SubmitLabelledResponseVO& reply) {
+        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(hooks_.successNotification.toUtf8()),
+                                  static_cast<QObject*>(this));
+        const QString message = reply.result && !reply.result->retMessage.isEmpty()
+                                    ? reply.result->retMessage
+                                    : text(QStringLiteral("chooseLabel_submit_ok"));
+        const QPointer<IssueSale_ChooseLabelVC> self(this);
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+                                 text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
+                                 [self] {
+                                     if (!self) return;
+                                     if (NavigationController* nav = self->navigationController())
+                                         nav->popViewController(true);
+                                 }, {});
+    }, ticket);
+}
+
+} // namespace qorv

@@ -1,0 +1,248 @@
+#include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
+
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "platform/ui/Bundle.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+
+// A price as a label of the commodity shows it: whole for a price step of 1 or more.
+QString quoteLimitPriceText(double value, double step)
+{
+    return QuoteTrade_FormatColItemInfo_Tools::fixed(value, step >= 1 ? 0 : 2);
+}
+
+bool quoteLimitOnStep(double value, double step)
+{
+    return TradeValidatorRules::canFirstNumberTimesSecondNumber(value, step);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------ limit form
+
+namespace QuoteLimitOrder {
+
+Band band(const QuoteTradeProfile& profile, const QuoteTrade_CommodityQueryInfo& commodity,
+          const QuoteTrade_QuotationItem* quote)
+{
+    const double buy = quote ? quote->buyPrice : 0, sell = quote ? quote->sellPrice : 0;
+    const double step = commodity.priceStep();
+    QuoteTradeProfile::LimitBand edges;
+    if (profile.limitBand) {
+        edges = profile.limitBand(commodity, buy, sell);
+    } else {
+        edges.buyEdge = buy + QuoteTradeRead::asDouble(commodity.limitOpenBuyDotDiff) * step;
+        edges.sellEdge = sell - QuoteTradeRead::asDouble(commodity.limitOpenSellDotDiff) * step;
+    }
+    Band out;
+    out.buyEdge = edges.buyEdge;
+    out.sellEdge = edges.sellEdge;
+    out.buyText = QStringLiteral(">") + quoteLimitPriceText(out.buyEdge, step);
+    out.sellText = out.sellEdge < 0 ? quoteLimitPriceText(0, step)
+                                    : QStringLiteral("<") + quoteLimitPriceText(out.sellEdge, step);
+    return out;
+}
+
+bool outsideBand(const Band& band, double price)
+{
+    return price >= band.buyEdge || price <= band.sellEdge;
+}
+
+References references(const QuoteTradeProfile& profile, const QuoteTrade_CommodityQueryInfo& commodity, bool buy,
+                      double price)
+{
+    QuoteTradeProfile::StopReferences r;
+    if (profile.limitReferences) {
+        r = profile.limitReferences(commodity, buy, price);
+    } else {
+        const double step = commodity.priceStep(), offset = QuoteTradeRead::asDouble(commodity.buyPriceDotDiff);
+        const double loss = QuoteTradeRead::asDouble(commodity.stopLossPoint) * step;
+        const double profit = QuoteTradeRead::asDouble(commodity.stopProfitPoint) * step;
+        r.stopLoss = buy ? price - loss - offset : price + loss + offset;
+        r.stopProfit = buy ? price + profit - offset : price - profit + offset;
+    }
+    References out;
+    out.stopLoss = r.stopLoss;
+    out.stopProfit = r.stopProfit;
+    const bool clamp = profile.limitReferenceClampedAtZero && r.stopLoss < 0;
+    out.stopLossText = QuoteTrade_FormatColItemInfo_Tools::fixed(clamp ? 0 : r.stopLoss, 2);
+    out.stopProfitText = QuoteTrade_FormatColItemInfo_Tools::fixed(r.stopProfit, 2);
+    return out;
+}
+
+qint64 validityDays(const QuoteTrade_CommodityQueryInfo& commodity)
+{
+    return QuoteTradeRead::asLong(commodity.effectiveDays);
+}
+
+QString formFailure(const QuoteTradeProfile& profile, const QuoteTrade_CommodityQueryInfo& commodity, const Band& band,
+                    const Form& form)
+{
+    const double step = commodity.priceStep();
+    const double price = QuoteTradeRead::asDouble(form.price);
+    if (!quoteLimitOnStep(price, step)) return kPriceStepError;
+    const double quantity = QuoteTradeRead::asDouble(form.quantity);
+    if (form.quantity.isEmpty() || quantity < commodity.smallestOrder() || quantity > commodity.largestOrder())
+        return kHandsError;
+    if (!outsideBand(band, price)) return kPriceError;
+    if (price <= 0 || !TradeValidatorRules::isDoubleValue(form.price)) return kPriceError;
+    if (form.stopLossOn) {
+        const double v = QuoteTradeRead::asDouble(form.stopLoss);
+        if (!quoteLimitOnStep(v, step)) return kStopLossStepError;
+        const double ref = QuoteTradeRead::asDouble(form.stopLossReference);
+        if (form.buy ? v >= ref : v <= ref) return kStopLossError;
+        if (!TradeValidatorRules::isDoubleValue(form.stopLoss)) return kStopLossError;
+    }
+    if (form.stopProfitOn) {
+        const double v = QuoteTradeRead::asDouble(form.stopProfit);
+        if (!quoteLimitOnStep(v, step)) return kStopProfitStepError;
+        const double ref = QuoteTradeRead::asDouble(form.stopProfitReference);
+        if (form.buy ? v <= ref : v >= ref) return kStopProfitError;
+        if (!TradeValidatorRules::isDoubleValue(form.stopProfit)) return kStopProfitError;
+    }
+    // A commodity without validity days has no validity to check (as written, every order
+    // of it would be refused for a field that cannot be filled).
+    const qint64 days = validityDays(commodity);
+    if (!profile.limitValidity || days < 1) return QString();
+    if (form.validity.contains(kValidForTheDay)) return QString();
+    const qint64 chosen = QuoteTradeRead::asLong(form.validity);
+    if (form.validity.isEmpty() || chosen == 0) return kValidityMessage;
+    if (days < 2 || chosen <= days) return QString();
+    return kValidityMessage;
+}
+
+QString failureMessage(const QuoteTradeProfile& profile, const QuoteTrade_CommodityQueryInfo& commodity,
+                       const QString& key)
+{
+    if (key == kValidityMessage) return QString(kValidityMessage).replace(QStringLiteral("%@"), commodity.effectiveDays);
+    return profile.module.bundle().localizedString(key);
+}
+
+void fill(QuoteTrade_OrderXSubmitRequestVO& request, const QuoteTradeProfile& profile,
+          const QuoteTrade_CommodityQueryInfo& commodity, const Form& form, const QString& traderID,
+          const QString& sessionID, const QString& otherID)
+{
+    request.userID = traderID;
+    request.buySell = form.buy ? QStringLiteral("1") : QStringLiteral("2");
+    request.commodityID = commodity.commodityID;
+    request.price = form.price;
+    request.quantity = form.quantity;
+    request.stopLoss = form.stopLossOn ? form.stopLoss : QStringLiteral("0");
+    request.stopProfit = form.stopProfitOn ? form.stopProfit : QStringLiteral("0");
+    const qint64 days = validityDays(commodity);
+    if (profile.limitValidity && days == 1) request.validityType = commodity.effectiveDays;
+    else if (profile.limitValidity && days >= 2) request.validityType = form.validity;
+    request.otherID = otherID;
+    request.sessionID = sessionID;
+}
+
+} // namespace QuoteLimitOrder
+
+// ------------------------------------------------------------------------------ stop panel
+
+namespace QuoteStopOrder {
+
+Bounds bounds(const QuoteTrade_CommodityQueryInfo* commodity, const QuoteTrade_QuotationItem* quote, bool buyHolding)
+{
+    const double buy = quote ? quote->buyPrice : 0, sell = quote ? quote->sellPrice : 0;
+    const double step = commodity ? commodity->priceStep() : 0;
+    const double loss = commodity ? QuoteTradeRead::asDouble(commodity->stopLossPoint) * step : 0;
+    const double profit = commodity ? QuoteTradeRead::asDouble(commodity->stopProfitPoint) * step : 0;
+    Bounds out;
+    out.stopLoss = buyHolding ? sell - loss : buy + loss;
+    // A sell holding's take-profit is measured from the sell price too.
+    out.stopProfit = buyHolding ? sell + profit : sell - profit;
+    if (!(out.stopLoss > 0)) out.stopLoss = 0;
+    if (!(out.stopProfit > 0)) out.stopProfit = 0;
+    out.stopLossText = quoteLimitPriceText(out.stopLoss, step);
+    out.stopProfitText = quoteLimitPriceText(out.stopProfit, step);
+    return out;
+}
+
+QString formFailure(double spread, const Form& form)
+{
+    if (form.stopLossOn) {
+        const double v = QuoteTradeRead::asDouble(form.stopLoss);
+        if (!quoteLimitOnStep(v, spread)) return QuoteLimitOrder::kStopLossStepError;
+        const double bound = QuoteTradeRead::asDouble(form.stopLossBound);
+        if (form.buyHolding ? !(v < bound) : !(v > bound)) return QuoteLimitOrder::kStopLossError;
+        if ((form.buyHolding && form.stopLoss.isEmpty()) || !TradeValidatorRules::isDoubleValue(form.stopLoss))
+            return QuoteLimitOrder::kStopLossError;
+    }
+    if (form.stopProfitOn) {
+        const double v = QuoteTradeRead::asDouble(form.stopProfit);
+        if (!quoteLimitOnStep(v, spread)) return QuoteLimitOrder::kStopProfitStepError;
+        const double bound = QuoteTradeRead::asDouble(form.stopProfitBound);
+        if (form.buyHolding ? !(v > bound) : !(v < bound)) return QuoteLimitOrder::kStopProfitError;
+        if ((!form.buyHolding && form.stopProfit.isEmpty()) || !TradeValidatorRules::isDoubleValue(form.stopProfit))
+            return QuoteLimitOrder::kStopProfitError;
+    }
+    if (!form.stopLossOn && !form.stopProfitOn) return kNoneTicked;
+    return QString();
+}
+
+void fill(QuoteTrade_SetLossProfitRequestVO& request, const QuoteTrade_HoldingDetailsInfo& holding, const Form& form,
+          const QString& traderID, const QString& sessionID)
+{
+    request.userID = traderID;
+    request.sessionID = sessionID;
+    request.holdingID = holding.holdingID;
+    request.type = holding.isBuy() ? QStringLiteral("2") : QStringLiteral("1");
+    request.commodityID = holding.commodityID;
+    request.stopLoss = form.stopLossOn ? form.stopLoss : QStringLiteral("0");
+    request.stopProfit = form.stopProfitOn ? form.stopProfit : QStringLiteral("0");
+}
+
+} // namespace QuoteStopOrder
+
+// ------------------------------------------------------------------------------ holding details
+
+namespace QuoteHoldingDetail {
+
+Figures figures(const QuoteTrade_HoldingDetailsInfo& holding, const QuoteTrade_QuotationItem* quote,
+                const QuoteTrade_CommodityQueryInfo* commodity)
+{
+    const double unit = commodity ? commodity->tradingUnit() : 0;
+    const double n = double(QuoteTradeRead::asLong(holding.holdingQuantity));
+    const double open = QuoteTradeRead::asDouble(holding.price), held = QuoteTradeRead::asDouble(holding.holdingPrice);
+    Figures f;
+    if (holding.isBuy()) {
+        f.closePrice = quote ? quote->sellPrice : 0;
+        f.settled = (held - open) * unit * n;
+        f.floating = QuoteTrade_CalHoldingFloatPAndLTool::calBuyingFloatPAndL(f.closePrice, held, unit, n);
+    } else {
+        f.closePrice = quote ? quote->buyPrice : 0;
+        f.settled = (open - held) * unit * n;
+        f.floating = QuoteTrade_CalHoldingFloatPAndLTool::calSellingFloatPAndL(held, f.closePrice, unit, n);
+    }
+    f.total = f.floating + f.settled;
+    return f;
+}
+
+QString stopText(const QString& value, const std::function<QString(double)>& format)
+{
+    const double v = QuoteTradeRead::asDouble(value);
+    return v == 0 ? QStringLiteral("--") : format(v);
+}
+
+void sortNewestFirst(QList<Detail>& details)
+{
+    std::stable_sort(details.begin(), details.end(), [](const Detail& a, const Detail& b) {
+        return QuoteTradeRead::asLong(a->holdingID) > QuoteTradeRead::asLong(b->holdingID);
+    });
+}
+
+HoldingList<Detail>::Rules listRules()
+{
+    return {[](const Detail& d) { return d->holdingID; },
+            [](const Detail& d) { return QuoteTradeRead::asLong(d->holdingQuantity) < 1; }, &sortNewestFirst};
+}
+
+} // namespace QuoteHoldingDetail
+
+} // namespace qorv

@@ -1,0 +1,386 @@
+#include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
+#include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
+#include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
+#include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/ClockDelay.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
+
+namespace qorv {
+
+namespace {
+
+QString zdpcAmount(double v)
+{
+    return QuoteTrade_FormatColItemInfo_Tools::getFormatResult(v, 7);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------ withdrawal
+
+void QuoteTrade_StopWithdrawal::confirm(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* poster,
+                                        std::shared_ptr<const QuoteTrade_HoldingDetailsInfo> holding, Type type,
+                                        std::function<void()> accepted)
+{
+    if (!holding || lock.isLocked()) return;
+    const Bundle bundle = profile.module.bundle();
+    QPointer<QObject> guard(poster);
+    InFlightLock* held = &lock;
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                      bundle.localizedString(type == StopLoss ? QStringLiteral("closeStopLossSure")
+                                                                              : QStringLiteral("closeStopProfitSure")));
+    // The holding is the one shown at the tap, whatever the list does meanwhile.
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [profile, guard, held, holding, type, accepted](AlertAction*) {
+                         if (guard) submit(profile, *held, guard, *holding, type, accepted);
+                     });
+    alert->addAction(bundle.localizedString(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* poster,
+                                       const QuoteTrade_HoldingDetailsInfo& holding, Type type,
+                                       std::function<void()> accepted)
+{
+    const auto session = QuoteTrade_MemoryData::forProfile(profile)->session();
+    if (!session->httpTrade) return false;
+    auto request = profile.makeRecord<QuoteTrade_WithDrawLossProfitRequestVO>(QStringLiteral("WithDrawLossProfitRequestVO"));
+    request->userID = session->traderID;
+    request->sessionID = session->sessionText();
+    request->holdingID = holding.holdingID;
+    request->commodityID = holding.commodityID;
+    request->type = QString::number(int(type));
+    const QString sender = poster ? QString::fromLatin1(poster->metaObject()->className()) : QString();
+    QPointer<QObject> guard(poster);
+    return lock.send<QuoteTrade_WithdrawLossProfitResponseVO>(
+        *session->httpTrade, std::shared_ptr<const QuoteTrade_WithDrawLossProfitRequestVO>(std::move(request)),
+        LifetimeGuard(poster), [profile, sender, guard, accepted](TypedReply<QuoteTrade_WithdrawLossProfitResponseVO> reply) {
+            const QuoteTrade_ProcessErrorTool tool(profile);
+            if (!reply.ok()) {
+                const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                QORV_LOG_ERROR("%@ occur error=%@", sender, message);
+                tool.processNSError(message);
+                return;
+            }
+            const qint64 code = reply->result ? reply->result->retCode() : 0;
+            if (code < 0) {
+                // A session the server ended must end here too; any other refusal is shown.
+                if (profile.presenterEndsSession(code)) tool.processErrorResponse(code, reply->result->retMessage);
+                else tool.processMessage(reply->result->retMessage);
+                return;
+            }
+            ModuleNotifications::post(profile.module, profile.holdStatusNotification, guard.data());
+            tool.processMessage(tool.text(QStringLiteral("stopLossProfitSucceed")));
+            if (accepted) accepted();
+        });
+}
+
+// ------------------------------------------------------------------------------ the card
+
+QuoteTrade_ZDPC_HoldingCell::QuoteTrade_ZDPC_HoldingCell(QuoteTradeProfile profile, QWidget* parent)
+    : TableViewCell(profile.module.className(QStringLiteral("ZDPC_HoldingCell")), parent), profile_(std::move(profile)),
+      buySellImageView_(new ImageView(this)), commodityName_(new Label(this)), commodityID_(new Label(this)),
+      floatProfit_(new Label(this)), allProfit_(new Label(this)), quantity_(new Label(this)), price_(new Label(this)),
+      pingCangPrice_(new Label(this)), stopLoss_(new Label(this)), stopup_(new Label(this)),
+      btnQuotation_(new Button(this)), marketPosition_(new Button(this)), stopLossbtn_(new Button(this)),
+      chexiaozhiying_(new Button(this)), chexiaozhisun_(new Button(this))
+{
+    setSelectionStyle(SelectionStyle::None);
+    for (const char* key : {"zdpc_floatProfit", "zdpc_allProfit", "zdpc_quantity", "zdpc_price", "zdpc_closePrice",
+                            "commoditystoploss", "commoditystopprofit"})
+        titles_.append(new Label(text(QString::fromLatin1(key)), this));
+    btnQuotation_->setTitle(text(QStringLiteral("goQuotation")));
+    marketPosition_->setTitle(text(QStringLiteral("marketClose")));
+    stopLossbtn_->setTitle(text(QStringLiteral("setStopLossProfit")));
+    chexiaozhiying_->setTitle(text(QStringLiteral("cancelStopProfit")));
+    chexiaozhisun_->setTitle(text(QStringLiteral("cancelStopLoss")));
+    for (Button* b : {btnQuotation_, marketPosition_, stopLossbtn_, chexiaozhiying_, chexiaozhisun_}) {
+        b->setBackgroundColor(QColor(70, 145, 241));
+        b->setTitleColor(Qt::white);
+    }
+    connect(stopLossbtn_, &Button::clicked, this, [this] { emit panelAsked(this, StopPanel); });
+    connect(marketPosition_, &Button::clicked, this, [this] { emit panelAsked(this, ClosePanel); });
+    connect(btnQuotation_, &Button::clicked, this, [this] {
+        if (detail_) emit quotationAsked(detail_->commodityID);
+    });
+    connect(chexiaozhisun_, &Button::clicked, this, &QuoteTrade_ZDPC_HoldingCell::chexiaozhisunBtnClick);
+    connect(chexiaozhiying_, &Button::clicked, this, &QuoteTrade_ZDPC_HoldingCell::chexiaozhiyingBtnClick);
+    lock_.setOnChange([this](bool locked) {
+        chexiaozhisun_->setEnabled(!locked);
+        chexiaozhiying_->setEnabled(!locked);
+    });
+    // The card recomputes for whatever holding it shows then.
+    QuoteOrderSupport::followQuotations(profile_, this, [this] { changePriceView(); });
+}
+
+QuoteTrade_ZDPC_HoldingCell::~QuoteTrade_ZDPC_HoldingCell()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+QString QuoteTrade_ZDPC_HoldingCell::text(const QString& key) const
+{
+    return profile_.module.bundle().localizedString(key);
+}
+
+void QuoteTrade_ZDPC_HoldingCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const int w = width(), half = (w - 20) / 2;
+    buySellImageView_->setGeometry(10, 10, 16, 16);
+    commodityName_->setGeometry(32, 6, half - 30, 24);
+    commodityID_->setGeometry(10 + half, 6, half / 2, 24);
+    btnQuotation_->setGeometry(w - 70, 6, 60, 24);
+    const QList<Label*> values = {floatProfit_, allProfit_, quantity_, price_, pingCangPrice_, stopLoss_, stopup_};
+    for (int i = 0; i < values.size(); ++i) {
+        const int x = 10 + (i % 2) * half, y = 34 + (i / 2) * 24;
+        titles_[i]->setGeometry(x, y, 70, 22);
+        values[i]->setGeometry(x + 70, y, half - 74, 22);
+    }
+    const int bw = (w - 20) / 4;
+    stopLossbtn_->setGeometry(10, 130, bw - 4, 26);
+    marketPosition_->setGeometry(10 + bw, 130, bw - 4, 26);
+    int x = 10 + 2 * bw;
+    for (Button* b : {chexiaozhisun_, chexiaozhiying_}) {
+        if (b->isHidden()) continue;
+        b->setGeometry(x, 130, bw - 4, 26);
+        x += bw;
+    }
+}
+
+void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_HoldingDetailsInfo> detail)
+{
+    detail_ = std::move(detail);
+    if (!detail_) return;
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
+    buySellImageView_->setImage(profile_.module.bundle().image(detail_->isBuy() ? QStringLiteral("redcircle.png")
+                                                                                : QStringLiteral("bluecircle.png")));
+    commodityName_->setText(memory->getCommodityNameWith(detail_->commodityID));
+    commodityID_->setText(detail_->commodityID);
+    floatProfit_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(detail_->floatProfit), 2));
+    quantity_->setText(QString::number(QuoteTradeRead::asLong(detail_->holdingQuantity)));
+    price_->setText(zdpcAmount(QuoteTradeRead::asDouble(detail_->price)));
+    stopLoss_->setText(QuoteHoldingDetail::stopText(detail_->stopLoss, &zdpcAmount));
+    stopup_->setText(QuoteHoldingDetail::stopText(detail_->stopProfit, &zdpcAmount));
+    chexiaozhisun_->setVisible(QuoteTradeRead::asDouble(detail_->stopLoss) != 0);
+    chexiaozhiying_->setVisible(QuoteTradeRead::asDouble(detail_->stopProfit) != 0);
+    resizeEvent(nullptr);
+    changePriceView();
+}
+
+void QuoteTrade_ZDPC_HoldingCell::changePriceView()
+{
+    if (!detail_) return;
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
+    if (auto listed = memory->getCommodityInfoWith(detail_->commodityID)) commodity_ = listed;
+    const auto quote = memory->quotationOf(detail_->commodityID);
+    const QuoteHoldingDetail::Figures f = QuoteHoldingDetail::figures(*detail_, quote.get(), commodity_.get());
+    pingCangPrice_->setText(zdpcAmount(f.closePrice));
+    floatProfit_->setText(zdpcAmount(f.floating));
+    allProfit_->setText(zdpcAmount(f.total));
+    floatProfit_->setTextColor(QuoteHoldingDetail::kCardColours.of(f.floating));
+    allProfit_->setTextColor(QuoteHoldingDetail::kCardColours.of(f.total));
+}
+
+void QuoteTrade_ZDPC_HoldingCell::removePanel()
+{
+    if (orderView_) {
+        orderView_->hide();
+        orderView_->deleteLater();
+        orderView_ = nullptr;
+    }
+}
+
+void QuoteTrade_ZDPC_HoldingCell::showPanel(Panel kind)
+{
+    removePanel();
+    orderView_ = QuoteTrade_StopPanel::embed(profile_, kind, this, QRect(0, 164, int(Screen::width()), 130), detail_);
+}
+
+QuoteTrade_StopPanel* QuoteTrade_ZDPC_HoldingCell::stopPanel() const
+{
+    return qobject_cast<QuoteTrade_StopPanel*>(orderView_.data());
+}
+
+QuoteTrade_ClosePanel* QuoteTrade_ZDPC_HoldingCell::closePanel() const
+{
+    return qobject_cast<QuoteTrade_ClosePanel*>(orderView_.data());
+}
+
+void QuoteTrade_ZDPC_HoldingCell::chexiaozhisunBtnClick()
+{
+    QuoteTrade_StopWithdrawal::confirm(profile_, lock_, this, detail_, QuoteTrade_StopWithdrawal::StopLoss);
+}
+
+void QuoteTrade_ZDPC_HoldingCell::chexiaozhiyingBtnClick()
+{
+    QuoteTrade_StopWithdrawal::confirm(profile_, lock_, this, detail_, QuoteTrade_StopWithdrawal::StopProfit);
+}
+
+// ------------------------------------------------------------------------------ the tab
+
+QuoteTrade_ZDPC_ViewController::QuoteTrade_ZDPC_ViewController(QuoteTradeProfile profile, QWidget* parent)
+    : QuoteTrade_BaseVC(std::move(profile), parent), holdings_(QuoteHoldingDetail::listRules())
+{
+    setObjectName(this->profile().module.className(QStringLiteral("ZDPC_ViewController")));
+    delay_ = new ClockDelay(this);
+}
+
+QuoteTrade_ZDPC_ViewController::~QuoteTrade_ZDPC_ViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void QuoteTrade_ZDPC_ViewController::viewDidLoad()
+{
+    QuoteTrade_BaseVC::viewDidLoad();
+    table_ = new TableView(this);
+    table_->setDataSource(this);
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table_->setRefreshHeader([this] { queryHoldingCommodityData(); });
+    queryHoldingCommodityData();
+    holdings_.clear();
+    selectDic_.clear();
+    for (const QString& name :
+         {profile().refreshNotification, profile().holdStatusNotification, profile().stopSetNotification})
+        ModuleNotifications::observe(profile().module, name, this, [this](const Notification&) {
+            MainQueue::post(this, [this] { queryHoldingCommodityData(); });
+        });
+    table_->reloadData();
+}
+
+void QuoteTrade_ZDPC_ViewController::viewDidAppear(bool animated)
+{
+    QuoteTrade_BaseVC::viewDidAppear(animated);
+    addToolbarToKeyboard();
+}
+
+void QuoteTrade_ZDPC_ViewController::resizeEvent(QResizeEvent* event)
+{
+    QuoteTrade_BaseVC::resizeEvent(event);
+    if (table_) table_->setGeometry(rect());
+}
+
+void QuoteTrade_ZDPC_ViewController::queryHoldingCommodityData()
+{
+    delay_->schedule(profile().designatedQueryPauseMs, [this] { sendQuery(); });
+}
+
+void QuoteTrade_ZDPC_ViewController::sendQuery()
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    const auto session = memory->session();
+    if (!session->httpTrade) return;
+    auto request = profile().makeRecord<QuoteTrade_HoldingDetailQueryRequestVO>(QStringLiteral("HoldingDetailQueryRequestVO"));
+    request->userID = session->traderID;
+    request->sessionID = session->sessionText();
+    // The tab's first query asks for the whole list, whatever stamp the session holds.
+    const bool full = !haveFullList_;
+    request->updateTime = full ? QString(QLatin1String("")) : memory->zdholdingQueryUpdateTime();
+    ++queriesSent_;
+    sendListQuery<QuoteTrade_HoldingDetailQueryResponseVO>(
+        std::move(request),
+        [this, full](const QuoteTrade_HoldingDetailQueryResponseVO& reply) { holdingsAnswered(reply, full); },
+        [this] { finishQuery(); });
+}
+
+void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply, bool full)
+{
+    const qint64 code = reply.result ? reply.result->retCode() : 0;
+    if (code < 0 && code != -202) {
+        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
+    } else {
+        QList<Detail> rows;
+        if (reply.resultList)
+            for (const auto& r : reply.resultList->recs)
+                if (r) rows.append(r);
+        // An empty reply changes nothing, its stamp included.
+        if (!rows.isEmpty()) {
+            if (reply.result) QuoteTrade_MemoryData::forProfile(profile())->setZdholdingQueryUpdateTime(reply.result->updateTime);
+            holdings_.apply(rows, full);
+        }
+        if (full) haveFullList_ = true;
+        if (profile().detailReplyClosesPanels) {
+            selectDic_.clear();
+        } else {
+            // A panel stays while its holding is listed.
+            bool listed = false;
+            for (const auto& d : holdings_.lines()) listed = listed || selectDic_.contains(d->holdingID);
+            if (!listed) selectDic_.clear();
+        }
+    }
+    if (profile().copiesCommodityHoldings) {
+        QuoteTrade_MemoryData::HoldingDetailRows copy(holdings_.lines().begin(), holdings_.lines().end());
+        QuoteTrade_MemoryData::forProfile(profile())->publish(QuoteTrade_MemoryData::kCommodityHoldingArray, copy);
+    }
+    finishQuery();
+    table_->reloadData();
+}
+
+void QuoteTrade_ZDPC_ViewController::finishQuery()
+{
+    hideActivityIndicatorView();
+    if (table_->refreshHeader()) table_->refreshHeader()->endRefreshing();
+    if (headerView()) headerView()->setVisible(holdings_.lines().isEmpty());
+}
+
+void QuoteTrade_ZDPC_ViewController::togglePanel(const QString& holdingID, int kind)
+{
+    if (selectDic_.value(holdingID) == kind) {
+        selectDic_.remove(holdingID);
+    } else {
+        selectDic_.clear();
+        selectDic_.insert(holdingID, kind);
+    }
+    table_->reloadData();
+}
+
+QuoteTrade_ZDPC_HoldingCell* QuoteTrade_ZDPC_ViewController::holdingCell(int index) const
+{
+    return qobject_cast<QuoteTrade_ZDPC_HoldingCell*>(table_->cellForRowAtIndexPath({index, 0}));
+}
+
+QWidget* QuoteTrade_ZDPC_ViewController::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const QString id = profile().module.className(QStringLiteral("ZDPC_HoldingCell"));
+    auto* cell = qobject_cast<QuoteTrade_ZDPC_HoldingCell*>(table->dequeueReusableCell(id));
+    if (!cell) {
+        cell = new QuoteTrade_ZDPC_HoldingCell(profile());
+        connect(cell, &QuoteTrade_ZDPC_HoldingCell::panelAsked, this, [this](QuoteTrade_ZDPC_HoldingCell* c, int kind) {
+            // The holding the card shows at the tap.
+            if (const auto d = c->holdingDetailsInfo()) togglePanel(d->holdingID, kind);
+        });
+        connect(cell, &QuoteTrade_ZDPC_HoldingCell::quotationAsked, this, [this](const QString& c) { goQuotation(c); });
+    }
+    const Detail& detail = holdings_.lines().at(indexPath.section);
+    cell->matchaData(detail);
+    cell->removePanel();
+    if (const int kind = selectDic_.value(detail->holdingID)) {
+        cell->showPanel(QuoteTrade_ZDPC_HoldingCell::Panel(kind));
+        addToolbarToKeyboard();
+    }
+    return cell;
+}
+
+qreal QuoteTrade_ZDPC_ViewController::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    const Detail& detail = holdings_.lines().at(indexPath.section);
+    return selectDic_.contains(detail->holdingID) ? QuoteTrade_ZDPC_HoldingCell::kOpenHeight
+                                                  : QuoteTrade_ZDPC_HoldingCell::kHeight;
+}
+
+} // namespace qorv

@@ -1,0 +1,458 @@
+// The in/out funds frame of key 0 and its tabs: funds in, funds out and the bank page.
+#include "BankM6/BankM6_InFundOstravelkinVC.h"
+#include "BankM6/BankM6_InOutFundMainVC.h"
+#include "BankM6/BankM6_OutFundVC.h"
+#include "BankM6/YR_BankFundM6Interface.h"
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/WebPage.h"
+#include "BankM6ScreenFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString regestRows(const QStringList& accounts)
+{
+    QString rows;
+    for (const QString& a : accounts) rows += QStringLiteral("<REC><BI>02500</BI><PB>Y</PB><RAN>%1</RAN></REC>").arg(a);
+    return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>1</UT><IR>1</IR></RESULT>"
+                          "<RESULTLIST>%1</RESULTLIST>")
+        .arg(rows);
+}
+
+QString poolAmount(const char* pool, const char* amount)
+{
+    return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE></RESULT><RESULTLIST><REC><FPID>%1</FPID>"
+                          "<OF>%2</OF><TF>0</TF></REC></RESULTLIST>")
+        .arg(QString::fromLatin1(pool), QString::fromLatin1(amount));
+}
+
+class BankM6InOutTest : public BankM6ScreenTest {
+protected:
+    void SetUp() override
+    {
+        BankM6ScreenTest::SetUp();
+        YR_BankFundM6Interface::registerScreens();
+        WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
+        bank.script(QStringLiteral("regest_info_query"), {regestRows({QStringLiteral("6222020000012345")})});
+    }
+    void TearDown() override
+    {
+        BankM6ScreenTest::TearDown();
+        WebPage::setFactory({});
+        ModuleRegistry::reset();
+    }
+};
+
+} // namespace
+
+// The tabs are made and loaded with the frame; after it appears only the shown one is in
+// view; switching moves the same screen objects, and each refreshes as it appears again.
+TEST_F(BankM6InOutTest, FrameKeepsItsTabScreens)
+{
+    auto* frame = push(new BankM6_InOutFundMainTraderVC);
+    ASSERT_EQ(frame->pageCount(), 3);
+    QList<ViewController*> pages;
+    for (int i = 0; i < 3; ++i) {
+        pages << frame->pageController(i);
+        ASSERT_TRUE(pages.last());
+        EXPECT_TRUE(pages.last()->isViewLoaded()) << i;
+    }
+    EXPECT_TRUE(qobject_cast<BankM6_InFundOstravelkinVC*>(pages[0]));
+    EXPECT_TRUE(qobject_cast<BankM6_OutFundVC*>(pages[1]));
+    EXPECT_STREQ(pages[2]->metaObject()->className(), "qorv::BankM6_FlowQueryVC");
+    EXPECT_EQ(frame->titleLabel(0)->text(), QStringLiteral("入金"));
+    EXPECT_EQ(frame->titleLabel(2)->text(), QStringLiteral("流水查询"));
+    const auto shown = [&] {
+        QList<int> out;
+        for (int i = 0; i < 3; ++i)
+            if (pages[i]->isVisible()) out << i;
+        return out;
+    };
+    EXPECT_EQ(shown(), QList<int>{0});
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == 1; }));
+    EXPECT_EQ(frame->titleBottomLineView()->geometry(), QRect(10, 37, 110, 2));
+
+    frame->buttonTitleClicked(2);
+    settle();
+    EXPECT_EQ(shown(), QList<int>{2});
+    EXPECT_EQ(frame->titleBottomLineView()->geometry(), QRect(270, 37, 110, 2));
+    frame->buttonTitleClicked(1);
+    settle();
+    EXPECT_EQ(frame->titleBottomLineView()->geometry(), QRect(140, 37, 110, 2));
+    frame->buttonTitleClicked(0);
+    settle();
+    EXPECT_EQ(shown(), QList<int>{0});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame->pageController(i), pages[i]) << i;
+    // Funds in asked again as it came back into view.
+    EXPECT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == 2; }));
+}
+
+// The bank page's address: BANKURL without its line breaks, deciphered, with the INFO rows
+// as parameters; with no rows it ends in "?"; what is no web address gives none.
+TEST(BankM6PageAddress, FromTheReply)
+{
+    const QString cipher = QStringLiteral("be5tcsM73gVKMuOxI1usX2haqIB6\nIHT7Y36ajcQXA9b7gndIdC/8JQ==\n");
+    EXPECT_EQ(bankM6PageAddressOf(cipher, {{QStringLiteral("orderNo"), QStringLiteral("88")},
+                                           {QStringLiteral("sign"), QStringLiteral("ab")}}),
+              QStringLiteral("https://bank.example.cn/ebank/out.jsp?orderNo=88&sign=ab"));
+    EXPECT_EQ(bankM6PageAddressOf(cipher, {}), QStringLiteral("https://bank.example.cn/ebank/out.jsp?"));
+    EXPECT_TRUE(bankM6PageAddressOf(QStringLiteral("7VJ2wdr5Jcpt5aYjPlJu8Lf+Wg6T5p9i"), {}).isNull());   // ftp://
+    EXPECT_TRUE(bankM6PageAddressOf(QString(), {}).isNull());
+    EXPECT_TRUE(bankM6PageAddressOf(QStringLiteral(""), {}).isNull());
+    EXPECT_TRUE(bankM6PageAddressOf(QStringLiteral("not a cipher"), {}).isNull());
+}
+
+// Funds in asks at every appearance and shows the first row's receipt account.
+TEST_F(BankM6InOutTest, FundsInShowsTheFirstReceiptAccount)
+{
+    bank.script(QStringLiteral("regest_info_query"),
+                {regestRows({QStringLiteral("6222020000012345"), QStringLiteral("6222029999999999")}),
+                 regestRows({QStringLiteral("6222020000077777")})});
+    auto* screen = push(new BankM6_InFundOstravelkinVC);
+    ASSERT_TRUE(pumpUntil([&] { return !screen->receiptAccountL.isNull(); }));
+    EXPECT_EQ(screen->accountLab->text(), QStringLiteral("6222020000012345"));
+    EXPECT_EQ(bank.element(QStringLiteral("regest_info_query"), QStringLiteral("U")), QStringLiteral("T0101"));
+    EXPECT_EQ(bank.element(QStringLiteral("regest_info_query"), QStringLiteral("SI")), QStringLiteral("7731"));
+
+    screen->accountCopyClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("6222020000012345"));
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+    AlertController* notice = AlertController::topAlert();
+    EXPECT_EQ(notice->title(), QStringLiteral("提示"));
+    EXPECT_EQ(notice->message(), QStringLiteral("已复制到内存"));
+    EXPECT_EQ(notice->displayedActionTitles(), QStringList{QStringLiteral("确定")});
+    notice->pressAction(0);
+    settle();
+
+    // Covered and shown again: a second request, whose reply wins.
+    push(new ViewController);
+    nav->popViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return screen->receiptAccountL == QStringLiteral("6222020000077777"); }));
+    EXPECT_EQ(bank.count(QStringLiteral("regest_info_query")), 2);
+}
+
+// A reply without rows keeps the labels, and the account button copies nothing; the name
+// copies before any reply has come.
+TEST_F(BankM6InOutTest, FundsInWithoutRows)
+{
+    bank.hold(QStringLiteral("regest_info_query"));
+    auto* screen = push(new BankM6_InFundOstravelkinVC);
+    const QString placeholder = screen->accountLab->text();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    screen->nameCopyClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), screen->nameLab->text());
+    EXPECT_FALSE(screen->nameLab->text().isEmpty());
+    ASSERT_EQ(messagesShown(), QStringList{QStringLiteral("已复制到内存")});
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    bank.script(QStringLiteral("regest_info_query"), {regestRows({})});
+    bank.release();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->requestLock().isLocked(); }));
+    settle();
+    EXPECT_EQ(screen->accountLab->text(), placeholder);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    screen->accountCopyClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+}
+
+namespace {
+
+class BankM6OutFundTest : public BankM6InOutTest {
+protected:
+    void SetUp() override
+    {
+        BankM6InOutTest::SetUp();
+        bank.script(QStringLiteral("fundspool_fundinfo_query"), {poolAmount("11", "100.00")});
+        bank.script(QStringLiteral("fee_query"),
+                    {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE><FEE>1.5</FEE></RESULT>")});
+        screen = push(new BankM6_OutFundVC);
+    }
+    int bankRow(const char* id) const
+    {
+        for (int i = 0; i < screen->bankRows().size(); ++i)
+            if (screen->bankRows().at(i).bankID == QLatin1String(id)) return i;
+        return -1;
+    }
+    // A bank and the first pool chosen, the pool's amount answered.
+    void choose(const char* bankID)
+    {
+        screen->chooseBank(bankRow(bankID));
+        screen->choosePool(1);
+        ASSERT_TRUE(pumpUntil([&] { return !screen->ableMoneyLabel->text().isEmpty(); }));
+    }
+    void fill(const char* amount, const char* fund, const char* bankPassword)
+    {
+        screen->moneyTF->setText(QString::fromLatin1(amount));
+        screen->fundPasswordTF->setText(QString::fromLatin1(fund));
+        screen->bankPasswordTF->setText(QString::fromLatin1(bankPassword));
+    }
+    // Submits and confirms the fee.
+    void submitAndConfirm()
+    {
+        screen->submitBtnClicked();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        AlertController::topAlert()->pressAction(0);
+        settle();
+    }
+
+    BankM6_OutFundVC* screen = nullptr;
+};
+
+} // namespace
+
+// The banks that take withdrawals and are signed, after the placeholder; the pools after
+// theirs.
+TEST_F(BankM6OutFundTest, ListsOfTheForm)
+{
+    QStringList banks;
+    for (const auto& b : screen->bankRows()) banks << b.bankName;
+    EXPECT_EQ(banks, (QStringList{"请选择银行", "演示结算银行", "提示出金银行", "双密码银行"}));
+    QStringList pools;
+    for (const auto& p : screen->poolRows()) pools << p.poolName;
+    EXPECT_EQ(pools, (QStringList{"请选择资金池", "挂牌交易资金池", "现货资金池"}));
+    EXPECT_EQ(screen->selectBankTF->text(), QStringLiteral("请选择银行"));
+
+    // The tip bank shows its tip and its own password name with the transfer hours; another
+    // bank or a reset hides them.
+    screen->chooseBank(bankRow("14900"));
+    EXPECT_TRUE(screen->shanghaiBankTipView->isVisible());
+    EXPECT_EQ(screen->bankLabel->text(), QStringLiteral("查询密码"));
+    EXPECT_EQ(screen->availableTimeLabel->text(), QStringLiteral("出金时间为0900-1530"));
+    EXPECT_FALSE(screen->fundPasswordTF->isVisible());
+    EXPECT_TRUE(screen->bankPasswordTF->isVisible());
+    screen->chooseBank(bankRow("02500"));
+    EXPECT_FALSE(screen->shanghaiBankTipView->isVisible());
+    EXPECT_EQ(screen->bankLabel->text(), QStringLiteral("银行密码"));
+    EXPECT_TRUE(screen->fundPasswordTF->isVisible());
+    EXPECT_FALSE(screen->bankPasswordTF->isVisible());
+    screen->chooseBank(bankRow("14900"));
+    screen->resetForm();
+    EXPECT_FALSE(screen->shanghaiBankTipView->isVisible());
+    EXPECT_EQ(screen->selectBankTF->text(), QStringLiteral("请选择银行"));
+}
+
+// The checks in order; the first failing one shows in the info frame and nothing goes out.
+TEST_F(BankM6OutFundTest, ValidationOrder)
+{
+    const struct {
+        const char* name;
+        const char* bankID;   // nullptr: none chosen
+        bool pool;
+        bool answered;        // the pool's amount (100.00) has come
+        const char *amount, *fund, *bankPassword;
+        const char* key;      // nullptr: passes
+    } rows[] = {
+        {"nothing chosen", nullptr, false, false, "1", "1", "123456", "pleaseSelectBank"},
+        {"no pool", "02500", false, false, "1", "1", "", "pleaseSelectFundsPool"},
+        {"no amount", "02500", true, true, "", "1", "", "pleaseInputOutFund"},
+        {"a zero amount", "02500", true, true, "0.00", "1", "", "inputOutFundShouldMoreThan0"},
+        {"before the amount is answered", "02500", true, false, "1", "1", "", "outFundMoreThanAvailableFundError"},
+        {"above the amount", "02500", true, true, "100.01", "1", "", "outFundMoreThanAvailableFundError"},
+        {"equal to the amount", "02500", true, true, "100", "1", "", nullptr},
+        {"no fund password", "02500", true, true, "100", "", "", "money_fundspassword_error"},
+        {"a bank password not asked", "02500", true, true, "1", "1", "", nullptr},
+        {"no bank password", "30100", true, true, "1", "1", "", "money_bankpassword_error"},
+        {"a bank password of five", "30100", true, true, "1", "1", "12345", "bankPasswordNot6DigitError"},
+        {"a fund password not asked", "14900", true, true, "1", "", "123456", nullptr},
+    };
+    bank.hold(QStringLiteral("<FPID>11</FPID>"));
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        screen->resetForm();
+        if (r.bankID) screen->chooseBank(bankRow(r.bankID));
+        if (r.pool) {
+            if (r.answered) bank.release();
+            else bank.hold(QStringLiteral("<FPID>11</FPID>"));
+            screen->choosePool(1);
+            if (r.answered) ASSERT_TRUE(pumpUntil([&] { return screen->ableMoneyLabel->text() == QLatin1String("100.00"); }));
+        }
+        fill(r.amount, r.fund, r.bankPassword);
+        const QStringList keys = screen->formErrorKeys();
+        if (r.key) {
+            ASSERT_FALSE(keys.isEmpty());
+            EXPECT_EQ(keys.first(), QString::fromLatin1(r.key));
+        } else {
+            EXPECT_TRUE(keys.isEmpty()) << keys.join(u',').toStdString();
+        }
+    }
+    bank.release();
+
+    // The first failure is what the trader sees, and nothing is asked.
+    screen->resetForm();
+    screen->submitBtnClicked();
+    EXPECT_EQ(infoFrameText(screen), QStringLiteral("请选择银行"));
+    settle();
+    EXPECT_EQ(bank.count(QStringLiteral("fee_query")), 0);
+}
+
+// A pool's amount shows only from a reply of one row for the pool chosen now: a late reply
+// for the earlier pool is dropped, and a reply of two rows shows nothing.
+TEST_F(BankM6OutFundTest, AmountOfAnEarlierPoolIsDropped)
+{
+    // Answers go in the order requests go ahead: the held one for pool 11 comes second.
+    bank.script(QStringLiteral("fundspool_fundinfo_query"), {poolAmount("99", "50.00"), poolAmount("11", "100.00")});
+    screen->chooseBank(bankRow("02500"));
+    bank.hold(QStringLiteral("<FPID>11</FPID>"));
+    screen->choosePool(1);
+    ASSERT_TRUE(pumpUntil([&] { return bank.heldCount() == 1; }));
+    EXPECT_TRUE(screen->ableMoneyLabel->isVisible());
+    screen->choosePool(2);
+    ASSERT_TRUE(pumpUntil([&] { return screen->ableMoneyLabel->text() == QLatin1String("50.00"); }));
+    bank.release();
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("fundspool_fundinfo_query")) == 2; }));
+    pumpFor(200);
+    settle();
+    EXPECT_EQ(screen->ableMoneyLabel->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(bank.element(QStringLiteral("fundspool_fundinfo_query"), QStringLiteral("IQA"), 0), QStringLiteral("0"));
+    EXPECT_TRUE(bank.element(QStringLiteral("fundspool_fundinfo_query"), QStringLiteral("FP"), 0).isNull());
+
+    bank.script(QStringLiteral("fundspool_fundinfo_query"),
+                {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                                "<REC><FPID>11</FPID><OF>7.00</OF></REC><REC><FPID>11</FPID><OF>8.00</OF></REC>"
+                                "</RESULTLIST>")});
+    screen->choosePool(1);
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("fundspool_fundinfo_query")) == 3; }));
+    pumpFor(200);
+    settle();
+    EXPECT_EQ(screen->ableMoneyLabel->text(), QString());
+}
+
+// Submitting asks the fee of the amount as typed, confirms it in four lines, and sends the
+// withdrawal with both passwords enciphered (the bank password that is not asked too);
+// a reply with a bank page opens it under the bank's name and keeps the form.
+TEST_F(BankM6OutFundTest, FeeConfirmationThenTheBankPage)
+{
+    bank.script(QStringLiteral("out_funds"),
+                {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>请到银行页面完成出金</MESSAGE>"
+                                "<BANKURL>be5tcsM73gVKMuOxI1usX2haqIB6\nIHT7Y36ajcQXA9b7gndIdC/8JQ==</BANKURL>"
+                                "<INFOLIST><INFO><K>orderNo</K><V>88</V></INFO><INFO><K>sign</K><V>ab</V></INFO>"
+                                "</INFOLIST></RESULT>")});
+    bank.script(QStringLiteral("fundspool_fundinfo_query"), {poolAmount("11", "500.00")});
+    choose("02500");
+    fill("100.5", "111111", "");
+    screen->submitBtnClicked();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(bank.element(QStringLiteral("fee_query"), QStringLiteral("OIT")), QStringLiteral("1"));
+    EXPECT_EQ(bank.element(QStringLiteral("fee_query"), QStringLiteral("OIM")), QStringLiteral("100.5"));
+    EXPECT_EQ(bank.element(QStringLiteral("fee_query"), QStringLiteral("BI")), QStringLiteral("02500"));
+    AlertController* confirmation = AlertController::topAlert();
+    EXPECT_EQ(confirmation->message(), QStringLiteral("转账银行：演示结算银行\n转出系统：挂牌交易资金池\n"
+                                                      "出金金额：100.50\n手续费：1.5"));
+    EXPECT_EQ(confirmation->displayedActionTitles(), (QStringList{"确定", "取消"}));
+    EXPECT_EQ(bank.count(QStringLiteral("out_funds")), 0);
+    confirmation->pressAction(0);
+
+    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() != screen; }));
+    const QStringList sent = bank.documents(QStringLiteral("out_funds"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].contains(QStringLiteral("<REQ name='out_funds'><U>T0101</U><BI>02500</BI><FPI>11</FPI>"
+                                                "<OM>100.5</OM><FP>kIhylYS1HjY=</FP><BP>/xzeYCwz4ig=</BP>"
+                                                "<SI>7731</SI></REQ>")))
+        << sent[0].toStdString();
+    auto* page = qobject_cast<BankM6_InOutWebVC*>(nav->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->bankName, QStringLiteral("演示结算银行"));
+    EXPECT_EQ(page->bankWebURL, QStringLiteral("https://bank.example.cn/ebank/out.jsp?orderNo=88&sign=ab"));
+    auto* web = qobject_cast<FakeWebPage*>(page->webView());
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->loadedUrls(), QList<QUrl>{QUrl(page->bankWebURL)});
+    EXPECT_EQ(screen->moneyTF->text(), QStringLiteral("100.5"));
+    EXPECT_EQ(screen->selectBankTF->text(), QStringLiteral("演示结算银行"));
+}
+
+// A reply without a bank page shows the server's message; its button clears the form.
+// Cancelling the fee sends nothing; confirming sends what the fee was asked for.
+TEST_F(BankM6OutFundTest, MessageThenTheFormIsCleared)
+{
+    bank.script(QStringLiteral("out_funds"),
+                {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>出金成功</MESSAGE></RESULT>")});
+    choose("02500");
+    fill("10", "111111", "");
+    screen->submitBtnClicked();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    AlertController::topAlert()->pressAction(1);
+    settle();
+    EXPECT_EQ(bank.count(QStringLiteral("out_funds")), 0);
+    EXPECT_EQ(screen->moneyTF->text(), QStringLiteral("10"));
+
+    // What was confirmed goes, though the amount changes while the confirmation is up.
+    screen->submitBtnClicked();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    screen->moneyTF->setText(QStringLiteral("3"));
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([] {
+        return AlertController::topAlert() && AlertController::topAlert()->message() == QStringLiteral("出金成功");
+    }));
+    EXPECT_EQ(bank.element(QStringLiteral("out_funds"), QStringLiteral("OM")), QStringLiteral("10"));
+    screen->moneyTF->setText(QStringLiteral("10"));
+    EXPECT_EQ(screen->moneyTF->text(), QStringLiteral("10"));
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return screen->moneyTF->text().isEmpty(); }));
+    EXPECT_EQ(screen->selectBankTF->text(), QStringLiteral("请选择银行"));
+    EXPECT_EQ(screen->selectSystemTF->text(), QStringLiteral("请选择资金池"));
+    EXPECT_TRUE(screen->fundPasswordTF->text().isEmpty());
+    EXPECT_EQ(nav->topViewController(), screen);
+}
+
+// The form stays locked while the withdrawal is out, though an amount reply comes in
+// between; a second submit then sends nothing.
+TEST_F(BankM6OutFundTest, AmountReplyLeavesTheWithdrawalLocked)
+{
+    bank.script(QStringLiteral("out_funds"),
+                {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>出金成功</MESSAGE></RESULT>")});
+    choose("02500");
+    fill("10", "111111", "");
+    bank.hold(QStringLiteral("name='out_funds'"));
+    submitAndConfirm();
+    ASSERT_TRUE(pumpUntil([&] { return bank.heldCount() == 1; }));
+    EXPECT_TRUE(screen->requestLock().isLocked());
+    EXPECT_TRUE(screen->isActivityIndicatorShown());
+
+    const int asked = bank.count(QStringLiteral("fundspool_fundinfo_query"));
+    ASSERT_TRUE(screen->availableOutMoneyQuery());
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("fundspool_fundinfo_query")) == asked + 1; }));
+    pumpFor(200);
+    settle();
+    EXPECT_TRUE(screen->requestLock().isLocked());
+    EXPECT_TRUE(screen->isActivityIndicatorShown());
+    EXPECT_FALSE(screen->feeQuery());
+
+    bank.release();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->requestLock().isLocked(); }));
+    EXPECT_FALSE(screen->isActivityIndicatorShown());
+    EXPECT_EQ(bank.count(QStringLiteral("out_funds")), 1);
+    EXPECT_EQ(bank.count(QStringLiteral("fee_query")), 1);
+}
+
+// A re-logon code ends the session through trade management, without an alert; any other
+// refusal shows its message and keeps the form.
+TEST_F(BankM6OutFundTest, RefusalsOfTheWithdrawal)
+{
+    bank.script(QStringLiteral("out_funds"),
+                {QStringLiteral("<RESULT><RETCODE>-55</RETCODE><MESSAGE>银行余额不足</MESSAGE></RESULT>"),
+                 QStringLiteral("<RESULT><RETCODE>-301100000101</RETCODE><MESSAGE>会话已失效</MESSAGE></RESULT>")});
+    choose("02500");
+    fill("10", "111111", "");
+    submitAndConfirm();
+    ASSERT_TRUE(pumpUntil([] { return messagesShown() == QStringList{QStringLiteral("银行余额不足")}; }));
+    EXPECT_EQ(screen->moneyTF->text(), QStringLiteral("10"));
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    submitAndConfirm();
+    ASSERT_TRUE(pumpUntil([&] { return host.received() == QStringList{QStringLiteral("会话已失效")}; }));
+    settle();
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+    EXPECT_FALSE(BankM6_MemoryData::existing());
+}

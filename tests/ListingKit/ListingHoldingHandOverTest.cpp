@@ -1,0 +1,46 @@
+// Handing a holding to the order page that transfers it, over the holding's side, the
+// market's listing mode and batch support: the page index in the frame that mode makes,
+// or the refusal where the frame has no page for it.
+#include "ListingKit/Listing_ModeRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+
+TEST(ListingHoldingHandOverTest, OppositePageBySideModeAndBatchOrTheRefusal)
+{
+    const struct {
+        const char* name;
+        const char* sign;
+        const char* mode;
+        bool batch;
+        int page;              // -1: refused
+        const char* refusal;
+    } cases[] = {
+        {"buy holding, both list", "1", "0", false, 1, ""},
+        {"buy holding, buyers list: no sell page", "1", "1", false, -1, "systemOrderBuy"},
+        {"buy holding, buyers list with batch", "1", "1", true, 1, ""},
+        {"buy holding, sellers list: the sell page comes first", "1", "2", false, 0, ""},
+        {"buy holding, sellers list with batch", "1", "2", true, 1, ""},
+        {"sell holding, both list", "2", "0", false, 0, ""},
+        {"sell holding, buyers list", "2", "1", false, 0, ""},
+        {"sell holding, sellers list: no buy page", "2", "2", false, -1, "systemOrderSell"},
+        {"sell holding, sellers list with batch", "2", "2", true, 0, ""},
+        {"no configuration counts as both", "1", "", false, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = Listing_ModeRules::holdingHandOver(QLatin1String(c.sign), QStringLiteral("G1"),
+                                                               QStringLiteral("100"), QStringLiteral("30"),
+                                                               QLatin1String(c.mode), c.batch);
+        EXPECT_EQ(answer.refusalKey, QLatin1String(c.refusal));
+        if (c.page < 0) {
+            EXPECT_TRUE(answer.record.isEmpty()) << "a refusal hands nothing over";
+            continue;
+        }
+        EXPECT_EQ(answer.record.value(QStringLiteral("buyOrSellFromHolding")).toInt(), c.page);
+        EXPECT_EQ(answer.record.value(QStringLiteral("commodityIDFromHolding")).toString(), QStringLiteral("G1"));
+        // What is held less what open orders freeze, as text.
+        EXPECT_EQ(answer.record.value(QStringLiteral("commodityQuantityFromHolding")).toString(), QStringLiteral("70"));
+    }
+}

@@ -1,0 +1,170 @@
+// The demo quote servlet's limit orders and stops on a quote the test moves: an order
+// outside the spread rests until the quote crosses it and fills with its stops attached;
+// one past its validity is withdrawn; stops close their holding once reached; stops are
+// set and withdrawn by holding number.
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "QuoteTradeServlet.h"
+#include "ReplyText.h"
+#include "TraderSessions.h"
+
+namespace {
+
+class QuoteTradeLimitsTest : public ::testing::Test {
+protected:
+    QuoteTradeLimitsTest()
+        : exchange(demo::test::freePorts()),
+          // Commodity 310001 (price step 1): buy a step above the walk's price, sell a step below.
+          servlet(exchange.sessions(), [this] { return market; }, QDate(2026, 12, 14))
+    {
+        setPrice(100);
+    }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(exchange.start(&error)) << error.toStdString();
+        demo::XmlRequest login;
+        login.protocol = QStringLiteral("user_login");
+        login.fields = {{"U", "demo001"}, {"PASSWORD", "111111"}};
+        login.wellFormed = true;
+        const demo::test::ReplyText reply{exchange.protocols().answer(login).text()};
+        ASSERT_GT(reply.code(), 0);
+        session = reply.code();
+    }
+    void setPrice(double price)
+    {
+        demo::QuoteCommodity c;
+        c.market = QStringLiteral("31");
+        c.code = QStringLiteral("310001");
+        c.price = c.high = c.low = price;
+        market = {c};
+    }
+    demo::XmlRequest request(const QString& protocol, QMap<QString, QString> fields = {}) const
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = std::move(fields);
+        req.fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        req.fields.insert(QStringLiteral("SI"), QString::number(session));
+        req.wellFormed = true;
+        return req;
+    }
+    demo::test::ReplyText text(const demo::XmlReply& reply) const { return demo::test::ReplyText{reply.text()}; }
+    demo::test::ReplyText limit(const char* side, const char* price, const char* sl = "0", const char* sp = "0",
+                                const char* days = "")
+    {
+        return text(servlet.limitOrder(request(QStringLiteral("orderx"), {{"COI", "310001"},
+                                                                        {"BS", side},
+                                                                        {"OP", price},
+                                                                        {"OQ", "2"},
+                                                                        {"SL", sl},
+                                                                        {"SP", sp},
+                                                                        {"ED", days}})));
+    }
+    // The whole detail list after the book was matched to the quote.
+    demo::test::ReplyText details()
+    {
+        const auto req = request(QStringLiteral("holddetail_query"), {{"UT", ""}});
+        servlet.matchBook(req);
+        return text(servlet.holdingDetails(req));
+    }
+    // The state of an order by number.
+    QString orderState(const QString& number)
+    {
+        const auto req = request(QStringLiteral("my_order_query"), {{"UT", ""}});
+        servlet.matchBook(req);
+        const auto orders = text(servlet.orderQuery(req));
+        const int at = orders.all(QStringLiteral("ON")).indexOf(number);
+        return at < 0 ? QString() : orders.all(QStringLiteral("OS")).value(at);
+    }
+
+    demo::DemoExchange exchange;
+    QList<demo::QuoteCommodity> market;
+    demo::QuoteTradeServlet servlet;
+    qint64 session = 0;
+};
+
+} // namespace
+
+TEST_F(QuoteTradeLimitsTest, RestsUntilTheQuoteCrossesThenFillsWithItsStops)
+{
+    // Quote 101 / 99: a buy at 95 rests.
+    const auto placed = limit("1", "95", "90", "110", "3");
+    ASSERT_EQ(placed.code(), 0);
+    const QString number = placed.element(QStringLiteral("TR"));
+    EXPECT_EQ(orderState(number), QStringLiteral("1"));
+    EXPECT_EQ(details().all(QStringLiteral("HN")).size(), 0);
+    // The offer falls to 96: not yet; to 95: filled at 95, stops on the new holding.
+    setPrice(95);
+    EXPECT_EQ(orderState(number), QStringLiteral("1"));
+    setPrice(94);
+    EXPECT_EQ(orderState(number), QStringLiteral("2"));
+    const auto held = details();
+    ASSERT_EQ(held.all(QStringLiteral("HN")).size(), 1);
+    EXPECT_EQ(held.all(QStringLiteral("OP")), QStringList{QStringLiteral("95.00")});
+    EXPECT_EQ(held.all(QStringLiteral("SL")), QStringList{QStringLiteral("90.00")});
+    EXPECT_EQ(held.all(QStringLiteral("SP")), QStringList{QStringLiteral("110.00")});
+    EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(QuoteTradeLimitsTest, RefusalsOfTheLimitForm)
+{
+    struct Case {
+        const char* name;
+        const char *side, *price, *sl, *sp, *days;
+        qint64 code;
+    } cases[] = {
+        {"inside the spread", "1", "100", "0", "0", "", -34},
+        {"buy stop-loss above the price", "1", "95", "96", "0", "", -32},
+        {"sell take-profit above the price", "2", "105", "0", "106", "", -32},
+        {"no validity", "1", "95", "0", "0", "0", -33},
+        {"a sell above the bid rests", "2", "105", "110", "100", "1", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(limit(c.side, c.price, c.sl, c.sp, c.days).code(), c.code) << c.name;
+}
+
+TEST_F(QuoteTradeLimitsTest, WithdrawnAfterItsValidity)
+{
+    const QString number = limit("1", "90", "0", "0", "2").element(QStringLiteral("TR"));
+    servlet.advanceTradeDay();
+    EXPECT_EQ(orderState(number), QStringLiteral("1")) << "valid for two trade days";
+    servlet.advanceTradeDay();
+    EXPECT_EQ(orderState(number), QStringLiteral("3"));
+    setPrice(80);
+    EXPECT_EQ(orderState(number), QStringLiteral("3")) << "a withdrawn order never fills";
+}
+
+// Stops set and withdrawn by holding number; a stop reached closes the holding, which
+// leaves the whole list.
+TEST_F(QuoteTradeLimitsTest, StopsSetWithdrawnAndReached)
+{
+    ASSERT_EQ(limit("1", "101").code(), 0);   // crosses at once: filled at 101
+    const QString holding = details().element(QStringLiteral("HN"));
+    ASSERT_FALSE(holding.isEmpty());
+    const auto set = [&](const char* side, const char* sl, const char* sp) {
+        return text(servlet.setLossProfit(request(QStringLiteral("set_loss_profit"),
+                                                  {{"HN", holding}, {"COI", "310001"}, {"BS", side}, {"SL", sl}, {"SP", sp}})))
+            .code();
+    };
+    const auto withdraw = [&](const char* type) {
+        return text(servlet.withdrawLossProfit(request(QStringLiteral("withdraw_loss_profit"),
+                                                       {{"HN", holding}, {"COI", "310001"}, {"WT", type}})))
+            .code();
+    };
+    EXPECT_EQ(set("1", "90", "0"), -35) << "a long holding closes by selling";
+    EXPECT_EQ(set("2", "0", "0"), -32) << "no price at all";
+    EXPECT_EQ(set("2", "0", "120"), 0);
+    EXPECT_EQ(details().element(QStringLiteral("SP")), QStringLiteral("120.00"));
+    EXPECT_EQ(withdraw("1"), -38) << "no stop-loss to withdraw";
+    EXPECT_EQ(withdraw("2"), 0);
+    EXPECT_EQ(details().element(QStringLiteral("SP")), QStringLiteral("0.00"));
+    EXPECT_EQ(set("2", "90", "0"), 0);
+    setPrice(92);   // bid 91: not reached
+    EXPECT_EQ(details().all(QStringLiteral("HN")), QStringList{holding});
+    setPrice(91);   // bid 90: the stop-loss closes the holding
+    EXPECT_TRUE(details().all(QStringLiteral("HN")).isEmpty());
+    EXPECT_EQ(withdraw("1"), -36) << "the holding is closed";
+}
