@@ -1,4 +1,4 @@
-// links: M6TradeTemplate
+// links: M6TradeTemplate QuoteM6
 // The withdraw page's cards and the order query's rows follow the trade day's order cache
 // after every order reply, on the GUI thread: with 5,000 cached orders a whole rebuild must
 // stay under 10 ms, and a rebuild after a reply changing a few orders (the screens keep
@@ -6,6 +6,8 @@
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "TradeKit/CacheMerge.h"
+#include "QuoteM6/QuoteM6_Profile.h"
+#include "QuoteTemplate/Queries/QuoteTrade_QueryScreens.h"
 
 #include <benchmark/benchmark.h>
 #include "BenchMain.h"
@@ -183,6 +185,81 @@ void BM_MergeWholeDayIntoEmptyCache(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MergeWholeDayIntoEmptyCache)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The quote module's order query over the shared card list: after a reply its rows are
+// rebuilt from the memory's whole cache (newest first) through the side filter.
+KeptRows::Rows quoteDayOfOrders(int count, int changedFrom = -1)
+{
+    KeptRows::Rows rows;
+    rows.reserve(count);
+    for (int i = count; i > 0; --i) {
+        auto o = std::make_shared<QuoteTrade_OrderInfo>();
+        o->orderNO = QString::number(70000 + i);
+        o->orderState = QString::number(i == changedFrom ? 2 : 1 + i % 3);
+        o->isBuySell = QString::number(1 + i % 2);
+        o->settleBasis = QString::number(1 + i / 2 % 2);
+        o->orderType = QString::number(1 + i % 2);
+        o->commodityID = QStringLiteral("C%1").arg(i % 40, 2, 10, QLatin1Char('0'));
+        o->price = QStringLiteral("%1.25").arg(4000 + i % 300);
+        o->quantity = QString::number(1 + i % 20);
+        o->frozenMargin = QStringLiteral("%1.50").arg(100 + i);
+        o->frozenFee = QStringLiteral("1.20");
+        o->stopLoss = QStringLiteral("0");
+        o->stopProfit = QStringLiteral("%1").arg(i % 7);
+        o->holdingNO = QString::number(i % 3 == 0 ? 0 : 50000 + i);
+        rows.append(o);
+    }
+    return rows;
+}
+
+void drawQuoteScreenful(const QList<CardRow>& rows)
+{
+    for (qsizetype i = 0; i < qMin<qsizetype>(rows.size(), 12); ++i)
+        for (const char* key : {"commodityName", "price", "orderState", "number"}) {
+            QString text = rows.at(i).text(QLatin1String(key));
+            benchmark::DoNotOptimize(text);
+        }
+}
+
+void BM_QuoteOrderQueryRowsFrom5000Orders(benchmark::State& state)
+{
+    const auto orders = quoteDayOfOrders(5000);
+    const auto writer = QuoteTrade_OrderQueryVC::writer(quoteM6Profile());
+    const auto all = [](const Record&) { return true; };
+    const auto rowOf = [&writer](const std::shared_ptr<const Record>& r) {
+        return CardRow(QuoteTrade_OrderQueryVC::keys(), writer, r);
+    };
+    for (auto _ : state) {
+        auto rows = QuoteTrade_CardQueryVC::buildCards(orders, all, rowOf);
+        drawQuoteScreenful(rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_QuoteOrderQueryRowsFrom5000Orders)->Unit(benchmark::kMillisecond);
+
+// After a reply that changed one order, the cards kept between rebuilds as the screen keeps them.
+void BM_QuoteOrderQueryAfterReplyKept(benchmark::State& state)
+{
+    const auto before = quoteDayOfOrders(5000);
+    auto after = before;
+    after[2500] = quoteDayOfOrders(5000, 5000 - 2500).at(2500);
+    const auto writer = QuoteTrade_OrderQueryVC::writer(quoteM6Profile());
+    const auto build = [&writer](const KeptRows::Rows& rows, QList<qsizetype>* sources) {
+        return QuoteTrade_CardQueryVC::buildCards(
+            rows, [](const Record&) { return true; },
+            [&writer](const std::shared_ptr<const Record>& r) { return CardRow(QuoteTrade_OrderQueryVC::keys(), writer, r); },
+            sources);
+    };
+    KeptCards kept;
+    kept.rebuild(before, QString(), build);
+    bool flip = false;
+    for (auto _ : state) {
+        auto rows = kept.rebuild((flip = !flip) ? after : before, QString(), build);
+        drawQuoteScreenful(rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_QuoteOrderQueryAfterReplyKept)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
 #include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
+#include "QuoteTemplate/Queries/QuoteTrade_QueryScreens.h"
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_Fund.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
@@ -224,6 +225,57 @@ public:
 };
 
 // ---- queries
+class QueryM6_EnquiryViewController : public QuoteTrade_EnquiryViewController {
+    Q_OBJECT
+public:
+    explicit QueryM6_EnquiryViewController(QWidget* parent = nullptr)
+        : QuoteTrade_EnquiryViewController(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_FirmInfoVC : public QuoteTrade_FirmInfoVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_FirmInfoVC(QWidget* parent = nullptr) : QuoteTrade_FirmInfoVC(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_HoldingQueryVC : public QuoteTrade_HoldingQueryVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_HoldingQueryVC(QWidget* parent = nullptr) : QuoteTrade_HoldingQueryVC(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_HoldingTableviewCell : public QuoteTrade_HoldingTableviewCell {
+    Q_OBJECT
+public:
+    explicit QuoteM6_HoldingTableviewCell(QWidget* parent = nullptr)
+        : QuoteTrade_HoldingTableviewCell(quoteM6Profile(), parent)
+    {
+    }
+};
+
+class QuoteM6_OrderQueryVC : public QuoteTrade_OrderQueryVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_OrderQueryVC(QWidget* parent = nullptr) : QuoteTrade_OrderQueryVC(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_TradeQueryVC : public QuoteTrade_TradeQueryVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_TradeQueryVC(QWidget* parent = nullptr) : QuoteTrade_TradeQueryVC(quoteM6Profile(), parent) {}
+};
+
+class QuoteM6_QueryCommodityVC : public QuoteTrade_QueryCommodityVC {
+    Q_OBJECT
+public:
+    explicit QuoteM6_QueryCommodityVC(QWidget* parent = nullptr)
+        : QuoteTrade_QueryCommodityVC(quoteM6Profile(), parent)
+    {
+    }
+};
+
 class QuoteM6_HoldingDetailsQueryVC : public QuoteTrade_HoldingDetailsQueryVC {
     Q_OBJECT
 public:

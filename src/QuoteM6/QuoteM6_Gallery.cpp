@@ -239,6 +239,100 @@ QWidget* quoteM6MainScreen(double firstBuy, double buy, double sell)
     return window;
 }
 
+// ---- the query tab and its screens
+
+QWidget* quoteM6QueryMenu()
+{
+    quoteM6DemoSession(386.10, 386.60);
+    return quoteM6InWindow(new QueryM6_EnquiryViewController);
+}
+
+QWidget* quoteM6Funds()
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_FirmInfoVC;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->reloadFirmInfoWith(quoteM6GalleryReply<QuoteM6_FirmInfoResponseVO, QuoteM6_FirmInfoRequestVO>(
+        QStringLiteral("firm_info"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><IF>100000.00</IF><IOF>5000.00</IOF>"
+                       "<CM>1200.00</CM><CDM>0.00</CDM><TDM>0.00</TDM><CD>3.20</CD><RM>15460.00</RM><RF>-320.50</RF>"
+                       "<ORFM>784.00</ORFM><ORFF>2.35</ORFF><UF>88234.15</UF><FEE>46.30</FEE><PL>1250.00</PL>"
+                       "<EQT>105883.20</EQT><US>N</US></RESULT>")));
+    return window;
+}
+
+QWidget* quoteM6Holdings(bool panel)
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_HoldingQueryVC;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->holdingsAnswered(quoteM6GalleryReply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
+        QStringLiteral("hold_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
+                       "<REC><COI>AG100</COI><BS>1</BS><HQ>3</HQ><OA>5300.00</OA><AH>5300.00</AH><MAR>1590.00</MAR></REC>"
+                       "<REC><COI>XAU300</COI><BS>2</BS><HQ>2</HQ><OA>390.20</OA><AH>390.20</AH><MAR>78.04</MAR></REC>"
+                       "<REC><COI>CU200</COI><BS>1</BS><HQ>1</HQ><OA>61200.00</OA><AH>61200.00</AH><MAR>6120.00</MAR></REC>"
+                       "</RESULTLIST>")));
+    screen->holdingQueryTableView()->reloadData();
+    if (panel) screen->shiJiaPingCangBtnClick(0);
+    return window;
+}
+
+QWidget* quoteM6Orders(bool open)
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_OrderQueryVC;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->ordersAnswered(quoteM6GalleryReply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
+        QStringLiteral("my_order_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                       "<REC><ON>70003</ON><OS>2</OS><BS>2</BS><OC>2</OC><OTY>1</OTY><COI>XAU300</COI><OP>386.10</OP>"
+                       "<FM>0</FM><FF>0</FF><OQ>1</OQ><SL>0</SL><SP>0</SP><HN>50002</HN><OBD>1</OBD></REC>"
+                       "<REC><ON>70002</ON><OS>1</OS><BS>2</BS><OC>1</OC><OTY>2</OTY><COI>XAU300</COI><OP>392.00</OP>"
+                       "<FM>78.40</FM><FF>0.24</FF><OQ>2</OQ><SL>396.00</SL><SP>380.00</SP><HN>0</HN><OBD>3</OBD></REC>"
+                       "<REC><ON>70001</ON><OS>3</OS><BS>1</BS><OC>1</OC><OTY>2</OTY><COI>AG100</COI><OP>5280.00</OP>"
+                       "<FM>528.00</FM><FF>1.58</FF><OQ>1</OQ><SL>0</SL><SP>0</SP><HN>0</HN><OBD>1</OBD></REC>"
+                       "</RESULTLIST>")));
+    if (open) screen->cardList().buttonShowLongCellClick(1);
+    return window;
+}
+
+QWidget* quoteM6Deals(bool open)
+{
+    quoteM6DemoSession(386.10, 386.60);
+    auto* screen = new QuoteM6_TradeQueryVC;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->dealsAnswered(quoteM6GalleryReply<QuoteM6_TradeQueryResponseVO, QuoteM6_TradeQueryRequestVO>(
+        QStringLiteral("trade_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>3</TC><REW>1</REW></RESULT><RESULTLIST>"
+                       "<REC><TN>40003</TN><ON>70003</ON><TT>10:31:05</TT><BS>2</BS><OC>2</OC><COI>XAU300</COI>"
+                       "<TP>386.10</TP><TQ>1</TQ><CPL>-41.00</CPL><TF>1.16</TF><HN>50002</HN><TRT>2</TRT><OI>M3086001</OI></REC>"
+                       "<REC><TN>40002</TN><ON>70004</ON><TT>10:12:44</TT><BS>1</BS><OC>2</OC><COI>AG100</COI>"
+                       "<TP>5321.00</TP><TQ>1</TQ><CPL>210.00</CPL><TF>15.96</TF><HN>50001</HN><TRT>2</TRT><OI>M3086001</OI></REC>"
+                       "<REC><TN>40001</TN><ON>70000</ON><TT>09:58:10</TT><BS>1</BS><OC>1</OC><COI>XAU300</COI>"
+                       "<TP>390.20</TP><TQ>2</TQ><CPL>0</CPL><TF>2.34</TF><HN>50002</HN><TRT>1</TRT><OI>M3086001</OI></REC>"
+                       "</RESULTLIST>")));
+    if (open) screen->cardList().buttonShowLongCellClick(0);
+    return window;
+}
+
+QWidget* quoteM6CommodityQuery(bool guide)
+{
+    quoteM6DemoSession(386.10, 386.60);
+    QuoteM6_NSUserDefaultsTools().setIsGuidePageTappedInCommodityInfo(!guide);
+    auto* screen = new QuoteM6_QueryCommodityVC;
+    QWidget* window = quoteM6InWindow(screen);
+    screen->commodityAnswered(quoteM6GalleryReply<QuoteM6_CommodityQueryResponseVO, QuoteM6_CommodityQueryRequestVO>(
+        QStringLiteral("commodity_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC>"
+                       "<COI>AG100</COI><CON>白银</CON><CS>1</CS><CTS>15</CTS><CONU>千克</CONU><PMINH>1</PMINH><PMH>100</PMH>"
+                       "<MH>1000</MH><FEA>1</FEA><FEEV>0.000300</FEEV><FEET>3</FEET><MAA>1</MAA><MAV>0.1</MAV>"
+                       "<DFA>1</DFA><DFV>0.0008</DFV><YARS><YAS><STEPL>1</STEPL><STEPV>5</STEPV><YAA>1</YAA><YAV>0.0005</YAV>"
+                       "</YAS><YAS><STEPL>6</STEPL><STEPV>10</STEPV><YAA>1</YAA><YAV>0.0006</YAV></YAS></YARS>"
+                       "</REC></RESULTLIST>")));
+    return window;
+}
+
 } // namespace
 
 void registerQuoteM6Gallery()
@@ -268,6 +362,16 @@ void registerQuoteM6Gallery()
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_SearchViewController"), [] { return quoteM6Search(); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OneOrderViewController-sellClose"),
                   [] { return quoteM6QuickScreen(1, true); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QueryM6_EnquiryViewController"), [] { return quoteM6QueryMenu(); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_FirmInfoVC"), [] { return quoteM6Funds(); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_HoldingQueryVC"), [] { return quoteM6Holdings(false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_HoldingQueryVC-panel"), [] { return quoteM6Holdings(true); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OrderQueryVC"), [] { return quoteM6Orders(false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OrderQueryVC-long"), [] { return quoteM6Orders(true); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_TradeQueryVC"), [] { return quoteM6Deals(false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_TradeQueryVC-long"), [] { return quoteM6Deals(true); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_QueryCommodityVC"), [] { return quoteM6CommodityQuery(false); }});
+    Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_QueryCommodityVC-guide"), [] { return quoteM6CommodityQuery(true); }});
 }
 
 } // namespace qorv

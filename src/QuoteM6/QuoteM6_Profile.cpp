@@ -22,15 +22,20 @@ const QuoteTradeProfile& quoteM6Profile()
             {QStringLiteral("tabCancelOrder"), {main, QStringLiteral("QuoteM6_OrderCancelVC")}},
             {QStringLiteral("tabQuery"), {main, QStringLiteral("QueryM6_EnquiryViewController")}},
         };
-        const QString enquiry = QStringLiteral("QuoteM6_Enquiry");
-        p.queryMenu = {
-            {QStringLiteral("queryFunds"), {enquiry, QStringLiteral("QuoteM6_FirmInfoVC")}},
-            {QStringLiteral("queryHoldings"), {enquiry, QStringLiteral("QuoteM6_HoldingQueryVC")}},
-            {QStringLiteral("queryHoldingDetails"), {enquiry, QStringLiteral("QuoteM6_HoldingDetailQueryVC")}},
-            {QStringLiteral("queryOrders"), {enquiry, QStringLiteral("QuoteM6_OrderQueryVC")}},
-            {QStringLiteral("queryDeals"), {enquiry, QStringLiteral("QuoteM6_TradeQueryVC")}},
-            {QStringLiteral("queryCommodities"), {enquiry, QStringLiteral("QuoteM6_CommodityQueryVC")}},
+        // The query tab: three sections of two, each entry a screen of its own storyboard.
+        const auto entry = [](const char* key, const char* storyboard, const char* identifier) {
+            return QuoteTradeProfile::Page{QLatin1String(key), {QLatin1String(storyboard), QLatin1String(identifier)}};
         };
+        p.queryMenu = {
+            entry("commodityInfoQueryTitle", "QuoteM6_QueryCommodityStoryboard", "QuoteM6_QueryCommodityVC"),
+            entry("firmInfoTitle", "QuoteM6_FirmInfoStoryboard", "QuoteM6_FirmInfoVC"),
+            entry("tradeQueryTitle", "QuoteM6_TradeQueryStoryboard", "QuoteM6_TradeQueryVC"),
+            entry("orderQueryTitle", "QuoteM6_OrderQueryStoryboard", "QuoteM6_OrderQueryVC"),
+            entry("holdingQueryTitle", "QuoteM6_HoldingQuery", "QuoteM6_HoldingQueryVC"),
+            entry("holdingDetailsQueryTitle", "QuoteM6_HoldingDetailsQueryStoryboard", "QuoteM6_HoldingDetailsQueryVC"),
+        };
+        p.queryMenuSections = {2, 2, 2};
+        p.searchScreen = {QStringLiteral("QuoteM6_SearchViewController"), QStringLiteral("QuoteM6_SearchViewController")};
         const QList<qint64> reLogon = {-102130040002, -102130040004, -102130040005,
                                        -301100000101, -301100010001, -998100000001};
         p.entryReLogonCodes = reLogon;

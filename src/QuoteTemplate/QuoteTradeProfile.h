@@ -16,6 +16,7 @@ namespace qorv {
 
 class QuoteTrade_MemoryData;
 class QuoteTrade_HoldingInfo;
+class QuoteTrade_FirmInfoResponseResultVO;
 class QuoteTrade_CommodityQueryInfo;
 class QuoteTrade_QuotationItem;
 class QuoteTrade_HoldingDetailQueryRequestVO;
@@ -68,6 +69,8 @@ struct QuoteTradeProfile {
     Screen quickOrder;          // the quick order screen quotation embeds
     QList<Page> mainTabs;       // the main screen's tabs, in order; the function key picks one
     QList<Page> queryMenu;      // the query tab's entries, in order
+    QList<int> queryMenuSections;   // how many entries each section of the query tab holds
+    Screen searchScreen;        // the module's commodity search screen
 
     // Return codes after which the trader must log on again: those the entry answers to
     // trade management, and those that make the module's error presenter end the session.
@@ -153,6 +156,26 @@ struct QuoteTradeProfile {
     // Whether holdings replies are whole lists without an update mark (each reply replaces).
     bool holdingsWithoutUpdateMark = false;
 
+    // ---- query screens
+    struct Queries {
+        // The funds screen's firm line from the reply's result and the session; empty:
+        // "traderID(tradeName)" of the session.
+        std::function<QString(const QuoteTrade_FirmInfoResponseResultVO&, const QString& traderID,
+                              const QString& tradeName)>
+            firmLine;
+        // The highest risk rate shown; a rate above it shows the cap. No cap when unset.
+        bool capsRiskRate = true;
+        double riskRateCap = 9999.99;
+        // What a holding's ratio shows when its base (unit x average price x quantity) is 0.
+        QString zeroBaseRatioText = QStringLiteral("--");
+        // The deal query's return codes merged as success; empty: -202 and above.
+        std::function<bool(qint64)> dealQuerySucceeded;
+        bool dealQueryMerges(qint64 code) const { return dealQuerySucceeded ? dealQuerySucceeded(code) : code >= -202; }
+        // Where the deal query's pages go: the memory's trade cache merged page by page
+        // (its query flag deciding front or end), instead of the screen's whole list.
+        bool dealPagesToCache = false;
+    };
+    Queries queries;
     // ---- limit orders, stops and holding details
     // The band a limit price must stay out of: a buy edge a price must reach and a sell
     // edge it must not pass. Empty: the buy price plus the buy band distance in price

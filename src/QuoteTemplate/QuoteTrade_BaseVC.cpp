@@ -12,8 +12,44 @@
 namespace qorv {
 
 QuoteTrade_BaseVC::QuoteTrade_BaseVC(QuoteTradeProfile profile, QWidget* parent)
-    : ModuleBaseVC(profile.module, sessionHooks(profile), parent), profile_(std::move(profile))
+    : QuoteTrade_BaseVC(std::move(profile), {}, parent)
 {
+}
+
+QuoteTrade_BaseVC::QuoteTrade_BaseVC(QuoteTradeProfile profile, std::function<bool(qint64)> succeeded, QWidget* parent)
+    : QueryScreen(profile.module, sessionHooks(profile), errorRoutes(profile, std::move(succeeded)), parent),
+      profile_(std::move(profile))
+{
+}
+
+QueryScreen::Routes QuoteTrade_BaseVC::errorRoutes(const QuoteTradeProfile& profile,
+                                                   std::function<bool(qint64)> succeeded)
+{
+    Routes routes;
+    routes.refused = [profile](const ResponseVO*, qint64 code, const QString& message) {
+        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, message);
+    };
+    routes.failed = [profile](const QorvError&, const QString& text) {
+        QuoteTrade_ProcessErrorTool(profile).processNSError(text);
+    };
+    routes.succeeded = succeeded ? std::move(succeeded) : [profile](qint64 code) { return profile.isSuccess(code); };
+    return routes;
+}
+
+bool QuoteTrade_BaseVC::fillSession(QuoteTrade_SessionRequestVO& request) const
+{
+    const auto memory = QuoteTrade_MemoryData::existingFor(profile_);
+    if (!memory || !memory->session()->httpTrade) return false;
+    const auto session = memory->session();
+    request.userID = session->traderID;
+    request.sessionID = session->sessionText();
+    return true;
+}
+
+std::shared_ptr<HttpTrade> QuoteTrade_BaseVC::transport() const
+{
+    const auto memory = QuoteTrade_MemoryData::existingFor(profile_);
+    return memory ? memory->session()->httpTrade : nullptr;
 }
 
 ModuleBaseVC::Hooks QuoteTrade_BaseVC::sessionHooks(const QuoteTradeProfile& profile)
@@ -38,18 +74,6 @@ QString QuoteTrade_BaseVC::getCommodityNameWith(const QString& commodityID) cons
     return sessionHooks(profile_).commodityName(commodityID);
 }
 
-std::shared_ptr<HttpTrade> QuoteTrade_BaseVC::sessionTransport() const
-{
-    return QuoteTrade_MemoryData::forProfile(profile_)->session()->httpTrade;
-}
-
-void QuoteTrade_BaseVC::listQueryFailed(const QorvError& error)
-{
-    const QString message = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    QuoteTrade_ProcessErrorTool(profile_).processNSError(message);
-}
-
 void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
@@ -63,7 +87,7 @@ void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)
 
 void QuoteTrade_BaseVC::viewDidLoad()
 {
-    ModuleBaseVC::viewDidLoad();
+    QueryScreen::viewDidLoad();
     headerView_ = NoDataView::over(this, profile_.module.bundle());
     headerView_->hide();
 }

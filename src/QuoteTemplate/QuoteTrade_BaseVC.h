@@ -1,11 +1,12 @@
 #pragma once
-// Base of every screen of a quote module: the trade kit's module screen, its title of
-// market name over trader ID and commodity names read from the module's session, and the
-// kit's no-data band with the module bundle's picture and text.
-#include "HttpTrade/HttpTrade.h"
-#include "HttpTrade/QorvLog.h"
+// Base of every screen of a quote module: the trade kit's query screen (requests sent
+// through the session's trade transport, refusals and failures taken by the module's
+// error presenter), its title of market name over trader ID and commodity names read from
+// the module's session, and the kit's no-data band with the module bundle's picture and
+// text.
 #include "QuoteTemplate/QuoteTradeProfile.h"
-#include "TradeKit/ModuleBaseVC.h"
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "TradeKit/QueryScreen.h"
 
 #include <QPointer>
 
@@ -13,10 +14,12 @@ namespace qorv {
 
 class NoDataView;
 
-class QuoteTrade_BaseVC : public ModuleBaseVC {
+class QuoteTrade_BaseVC : public QueryScreen {
     Q_OBJECT
 public:
     explicit QuoteTrade_BaseVC(QuoteTradeProfile profile, QWidget* parent = nullptr);
+    // succeeded: the screen's own success rule (empty: the module's).
+    QuoteTrade_BaseVC(QuoteTradeProfile profile, std::function<bool(qint64)> succeeded, QWidget* parent = nullptr);
 
     const QuoteTradeProfile& profile() const { return profile_; }
     // The title and commodity names of the module's session.
@@ -29,6 +32,19 @@ public:
     // The empty-data band, hidden until a list screen shows it.
     NoDataView* headerView() const { return headerView_; }
 
+    // The module's record of a role carrying the session's trader and session; null
+    // without a session's transport (nothing is then asked, nor waited for).
+    template <typename Request>
+    std::shared_ptr<Request> sessionRequest(const QString& role) const
+    {
+        auto request = profile_.makeRecord<Request>(role);
+        return fillSession(*request) ? request : nullptr;
+    }
+    bool fillSession(QuoteTrade_SessionRequestVO& request) const;
+
+    // The module's error presenter's routes, with a success rule.
+    static Routes errorRoutes(const QuoteTradeProfile& profile, std::function<bool(qint64)> succeeded);
+
     // Sends a list query of the module's session with the activity indicator showing.
     // Only the latest list query's answer counts (a later one asks from the same stamp or
     // a newer one, so it holds every change of an earlier one still out). A transport
@@ -38,7 +54,7 @@ public:
     void sendListQuery(std::shared_ptr<Request> request, std::function<void(const Reply&)> answered,
                        std::function<void()> failed)
     {
-        const auto transport = sessionTransport();
+        const auto transport = this->transport();
         if (!transport) return;
         showActivityIndicatorView();
         const quint64 query = ++listQuery_;
@@ -51,18 +67,16 @@ public:
                                             answered(*reply.reply);
                                             return;
                                         }
-                                        self->listQueryFailed(*reply.error);
+                                        self->failed(*reply.error);
                                         if (failed) failed();
                                     });
     }
 
 protected:
     void viewDidLoad() override;
+    std::shared_ptr<HttpTrade> transport() const override;
 
 private:
-    std::shared_ptr<HttpTrade> sessionTransport() const;
-    void listQueryFailed(const QorvError& error);
-
     quint64 listQuery_ = 0;
     const QuoteTradeProfile profile_;
     NoDataView* headerView_ = nullptr;

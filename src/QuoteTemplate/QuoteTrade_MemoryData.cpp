@@ -303,6 +303,16 @@ void QuoteTrade_MemoryData::cacheOrderArray(const OrderRows& orders)
     });
 }
 
+void QuoteTrade_MemoryData::cacheOrderReply(const QuoteTrade_OrderQueryResponseVO& reply)
+{
+    if (!reply.resultList || reply.resultList->recs.isEmpty()) return;
+    OrderRows rows;
+    for (const auto& r : reply.resultList->recs)
+        if (r) rows.append(r);
+    cacheOrderArray(rows);
+    if (reply.result) setOrderLastUpdateTime(reply.result->updateTime);
+}
+
 void QuoteTrade_MemoryData::cacheTradeArray(const TradeRows& deals, int queryFlag)
 {
     if (deals.isEmpty()) return;

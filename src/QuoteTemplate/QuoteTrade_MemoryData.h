@@ -113,6 +113,9 @@ public:
     // ---- caches (any thread)
     // Merges orders into the order cache by order number, newest number first.
     void cacheOrderArray(const OrderRows& orders);
+    // An orders reply: its orders merged and its update stamp taken; an empty reply changes
+    // neither (the screens still rebuild from the cache).
+    void cacheOrderReply(const QuoteTrade_OrderQueryResponseVO& reply);
     // Merges a page of deals into the cache, newest first (CacheMerge::mergeDealPage:
     // flag 0 or below an older page at the end, else a newer one in front); cached deals
     // the page repeats are dropped.

@@ -66,8 +66,12 @@ QuoteTrade_SearchViewController* QuoteTrade_SearchViewController::presentOver(Vi
                                                                               const QuoteTradeProfile& profile,
                                                                               FinishBlock finish)
 {
-    const QString name = profile.module.className(QStringLiteral("SearchViewController"));
-    ViewController* made = Storyboard::contains(name, name) ? Storyboard::instantiate(name, name) : nullptr;
+    QuoteTradeProfile::Screen screen = profile.searchScreen;
+    if (screen.identifier.isEmpty())
+        screen.storyboard = screen.identifier = profile.module.className(QStringLiteral("SearchViewController"));
+    ViewController* made = Storyboard::contains(screen.storyboard, screen.identifier)
+                               ? Storyboard::instantiate(screen.storyboard, screen.identifier)
+                               : nullptr;
     auto* search = qobject_cast<QuoteTrade_SearchViewController*>(made);
     if (!search) {
         delete made;

@@ -19,7 +19,8 @@ public:
 
     const QuoteTradeProfile& profile() const { return profile_; }
     void setSearchFinishBlock(FinishBlock block);
-    // The module's search screen (registered under its class name, else the template's)
+    // The module's search screen (registered under the profile's search screen, or its
+    // class name when the profile names none; else the template's)
     // presented full screen over opener; finish gets the choice, or none, when it closes.
     static QuoteTrade_SearchViewController* presentOver(ViewController* opener, const QuoteTradeProfile& profile,
                                                         FinishBlock finish);

@@ -81,3 +81,29 @@ TEST_F(QuoteM6EntryTest, RegistrationReplacesThePlaceholder)
     EXPECT_TRUE(qobject_cast<QuoteM6_MainViewController*>(screen));
     delete screen;
 }
+
+// Each query menu row and the commodity search open the module's own screen of that role
+// (the holding details and the search are shared with the order tabs).
+TEST_F(QuoteM6EntryTest, QueryMenuRowsAndSearchOpenTheModuleScreens)
+{
+    QuoteM6Trade::registerScreens();
+    const QuoteTradeProfile& p = quoteM6Profile();
+    const QStringList expected = {QStringLiteral("QuoteM6_QueryCommodityVC"), QStringLiteral("QuoteM6_FirmInfoVC"),
+                                  QStringLiteral("QuoteM6_TradeQueryVC"),     QStringLiteral("QuoteM6_OrderQueryVC"),
+                                  QStringLiteral("QuoteM6_HoldingQueryVC"),   QStringLiteral("QuoteM6_HoldingDetailsQueryVC")};
+    ASSERT_EQ(p.queryMenu.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const auto& screen = p.queryMenu.at(i).screen;
+        SCOPED_TRACE(screen.identifier.toStdString());
+        ASSERT_TRUE(Storyboard::contains(screen.storyboard, screen.identifier));
+        std::unique_ptr<ViewController> made(Storyboard::instantiate(screen.storyboard, screen.identifier));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(QString::fromLatin1(made->metaObject()->className()), QStringLiteral("qorv::") + expected.at(i));
+    }
+    EXPECT_EQ(p.queryMenu.at(5).screen.storyboard, QStringLiteral("QuoteM6_HoldingDetailsQueryStoryboard"));
+    EXPECT_EQ(p.queryMenu.at(5).screen.identifier, QStringLiteral("QuoteM6_HoldingDetailsQueryVC"));
+
+    ASSERT_TRUE(Storyboard::contains(p.searchScreen.storyboard, p.searchScreen.identifier));
+    std::unique_ptr<ViewController> search(Storyboard::instantiate(p.searchScreen.storyboard, p.searchScreen.identifier));
+    EXPECT_TRUE(qobject_cast<QuoteM6_SearchViewController*>(search.get()));
+}

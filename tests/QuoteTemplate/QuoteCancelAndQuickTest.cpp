@@ -172,6 +172,10 @@ protected:
         order.marketName = QStringLiteral("市场一");
         order.commodityID = QStringLiteral("C1");
         order.buyOrSell = side;
+        // A screen opened after another waits for its own start requests, not the earlier
+        // one's, and for its holdings to arrive.
+        const int holdsBefore = server.count(QStringLiteral("hold_query"));
+        const int firmsBefore = server.count(QStringLiteral("otherfirm_query"));
         auto* screen = new QuoteTrade_OneOrderViewController(profile);
         screen->setOneOrder(order);
         screen->setCommunicateURL(server.url());
@@ -182,8 +186,9 @@ protected:
         screen->loadViewIfNeeded();
         QPointer<QuoteTrade_OneOrderViewController> guard(screen);
         EXPECT_TRUE(pumpUntil([&] {
-            return guard->info() && server.count(QStringLiteral("hold_query")) >= 1 &&
-                   server.count(QStringLiteral("otherfirm_query")) >= 1 && (!withPrice || guard->hasPrice());
+            return guard->info() && server.count(QStringLiteral("hold_query")) > holdsBefore &&
+                   server.count(QStringLiteral("otherfirm_query")) > firmsBefore && guard->closable() > 0 &&
+                   (!withPrice || guard->hasPrice());
         }));
         settle();
         return screen;

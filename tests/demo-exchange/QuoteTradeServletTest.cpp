@@ -1,5 +1,6 @@
 // The demo exchange's quote servlet (trade mode "3"): XML protocols, and the byte-coded
 // requests posted as octet streams to the same path, over the trade port.
+#include <algorithm>
 #include <httplib.h>
 
 #include <QDataStream>
@@ -143,7 +144,14 @@ TEST_F(QuoteTradeServletTest, FundsHoldingsCounterpartAndSessions)
 {
     const auto funds = signedIn(QStringLiteral("firm_info"));
     EXPECT_EQ(funds.code(), 0);
-    EXPECT_EQ(funds.element(QStringLiteral("UF")), QStringLiteral("100000.00"));
+    // The funds follow the book: the day's earlier deals charged their fees and the resting
+    // order freezes its margin and fee, out of the initial 100000.
+    const auto money = [&funds](const char* name) { return funds.element(QLatin1String(name)).toDouble(); };
+    EXPECT_EQ(funds.element(QStringLiteral("IF")), QStringLiteral("100000.00"));
+    EXPECT_GT(money("FEE"), 0);
+    EXPECT_GT(money("ORFM"), 0);
+    EXPECT_NEAR(money("UF"), money("IF") + money("PL") - money("FEE") - money("RM") - money("ORFM") - money("ORFF"), 0.011);
+    EXPECT_NEAR(money("EQT"), money("IF") + money("PL") + money("RF") - money("FEE"), 0.011);
     EXPECT_EQ(signedIn(QStringLiteral("hold_query")).code(), -202);
     EXPECT_EQ(signedIn(QStringLiteral("otherfirm_query")).all(QStringLiteral("EMID")).size(), 1);
     const demo::test::ReplyText lost{QString::fromUtf8(ask(QStringLiteral("firm_info"), {{"U", "demo002"}, {"SI", QString::number(session)}}))};
@@ -265,4 +273,57 @@ TEST_F(QuoteTradeServletTest, RestingOrderAndWithdrawal)
     const auto changed = signedIn(QStringLiteral("my_order_query"), {{"UT", mark}});
     EXPECT_EQ(changed.all(QStringLiteral("ON")), QStringList{number});
     EXPECT_EQ(changed.all(QStringLiteral("OS")), QStringList{QStringLiteral("3")});
+}
+
+// Deals: without LTI the newest page (the list shows the newest first); with it, the deals
+// just after it for a positive count and just before it for a negative one; a filled
+// market order adds the newest deal.
+TEST_F(QuoteTradeServletTest, DealsPageBothWays)
+{
+    const auto numbers = [](const demo::test::ReplyText& r) {
+        QList<qint64> out;
+        for (const QString& n : r.all(QStringLiteral("TN"))) out.append(n.toLongLong());
+        return out;
+    };
+    const auto newest = signedIn(QStringLiteral("trade_query"), {{"RECCNT", "20"}});
+    ASSERT_EQ(newest.code(), 0);
+    const QList<qint64> first = numbers(newest);
+    ASSERT_EQ(first.size(), 20);
+    EXPECT_TRUE(std::is_sorted(first.crbegin(), first.crend())) << "largest first";
+    EXPECT_EQ(newest.element(QStringLiteral("TC")).toInt(), demo::QuoteTradeServlet::kEarlierDeals);
+
+    const auto older = numbers(signedIn(QStringLiteral("trade_query"),
+                                        {{"LTI", QString::number(first.last())}, {"RECCNT", "-20"}}));
+    ASSERT_EQ(older.size(), 20);
+    EXPECT_EQ(older.first(), first.last() - 1);
+    const auto oldest = numbers(signedIn(QStringLiteral("trade_query"),
+                                         {{"LTI", QString::number(older.last())}, {"RECCNT", "-20"}}));
+    EXPECT_EQ(oldest.size(), demo::QuoteTradeServlet::kEarlierDeals - 40);
+    // Newer than a deal in the middle: those just after it, nearest first in reach.
+    const auto newer = numbers(signedIn(QStringLiteral("trade_query"),
+                                        {{"LTI", QString::number(older.last())}, {"RECCNT", "5"}}));
+    EXPECT_EQ(newer, (QList<qint64>{older.last() + 5, older.last() + 4, older.last() + 3, older.last() + 2,
+                                    older.last() + 1}));
+    EXPECT_TRUE(numbers(signedIn(QStringLiteral("trade_query"), {{"LTI", QString::number(first.first())}, {"RECCNT", "20"}}))
+                    .isEmpty());
+
+    // A market order fills: the newest page starts with its deal, and the funds follow.
+    const QString id = QStringLiteral("310003");
+    const BinaryReply now = post(quoteRequest(1, QStringLiteral("demo001"), session, id));
+    ASSERT_FALSE(now.items.isEmpty());
+    const double buy = now.items.first().buy;
+    const auto before = signedIn(QStringLiteral("firm_info"));
+    ASSERT_EQ(signedIn(QStringLiteral("orders"), {{"BS", "1"}, {"COI", id}, {"OP", QString::number(buy)}, {"OQ", "2"},
+                                                  {"OS", "1"}, {"D", "1000"}, {"CM", "1"}})
+                  .code(),
+              0);
+    const auto after = signedIn(QStringLiteral("trade_query"), {{"LTI", QString::number(first.first())}, {"RECCNT", "20"}});
+    ASSERT_EQ(after.all(QStringLiteral("TN")).size(), 1);
+    EXPECT_EQ(after.element(QStringLiteral("COI")), id);
+    EXPECT_EQ(after.element(QStringLiteral("TQ")), QStringLiteral("2"));
+    const auto funds = signedIn(QStringLiteral("firm_info"));
+    EXPECT_GT(funds.element(QStringLiteral("RM")).toDouble(), before.element(QStringLiteral("RM")).toDouble());
+    EXPECT_GT(funds.element(QStringLiteral("FEE")).toDouble(), before.element(QStringLiteral("FEE")).toDouble());
+    const demo::test::ReplyText lost{QString::fromUtf8(ask(QStringLiteral("trade_query"), {{"U", "demo001"}, {"SI", "17"}}))};
+    EXPECT_EQ(lost.code(), demo::QuoteTradeServlet::kSessionLost);
 }

@@ -77,7 +77,10 @@ QuoteTradeServlet::QuoteTradeServlet(const TraderSessions& sessions, std::functi
 void QuoteTradeServlet::registerWith(ProtocolRegistry& registry, const QString& path)
 {
     registry.add(path, QStringLiteral("commodity_query"), [this](const XmlRequest& r) { return commodities(r); });
-    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
+    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) {
+        matchBook(r);
+        return firmInfo(r);
+    });
     registry.add(path, QStringLiteral("hold_query"), [this](const XmlRequest& r) {
         matchBook(r);
         return holdings(r);
@@ -93,6 +96,10 @@ void QuoteTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
         return orderQuery(r);
     });
     registry.add(path, QStringLiteral("order_wd"), [this](const XmlRequest& r) { return withdraw(r); });
+    registry.add(path, QStringLiteral("trade_query"), [this](const XmlRequest& r) {
+        matchBook(r);
+        return tradeQuery(r);
+    });
     registry.add(path, QStringLiteral("orderx"), [this](const XmlRequest& r) { return limitOrder(r); });
     registry.add(path, QStringLiteral("set_loss_profit"), [this](const XmlRequest& r) { return setLossProfit(r); });
     registry.add(path, QStringLiteral("withdraw_loss_profit"), [this](const XmlRequest& r) { return withdrawLossProfit(r); });
@@ -169,21 +176,6 @@ XmlReply QuoteTradeServlet::commodities(const XmlRequest& req) const
                    {QStringLiteral("UODDDF"), QStringLiteral("5")},
                    {QStringLiteral("CONU"), QStringLiteral("吨")}});
     }
-    return reply;
-}
-
-XmlReply QuoteTradeServlet::firmInfo(const XmlRequest& req) const
-{
-    XmlReply failure(req.protocol);
-    if (sessionLost(req, &failure)) return failure;
-    XmlReply reply = XmlReply::success(req.protocol);
-    const QList<QPair<const char*, const char*>> funds = {
-        {"IF", "100000.00"}, {"IQT", "0"},     {"IOF", "0.00"},       {"CDM", "0.00"},  {"TDM", "0.00"},
-        {"DF", "0.00"},      {"CM", "0.00"},   {"CF", "0.00"},        {"CD", "0.00"},   {"RM", "0.00"},
-        {"RF", "0.00"},      {"ORF", "0.00"},  {"ORFM", "0.00"},      {"ORFF", "0.00"}, {"OTF", "0.00"},
-        {"UF", "100000.00"}, {"FEE", "0.00"},  {"PL", "0.00"},        {"EQT", "100000.00"},
-        {"FR", "0.00"},      {"OC", "0.00"},   {"STA", "1"},          {"US", "N"}};
-    for (const auto& f : funds) reply.result(QLatin1String(f.first), QLatin1String(f.second));
     return reply;
 }
 

@@ -15,6 +15,11 @@
 // the lines changed since it, a closed line with HQ 0. Each trader starts the day with
 // one resting limit order, which "order_wd" withdraws.
 //
+// Deals ("trade_query"): each trader's day starts with a few pages of earlier deals, and
+// every filled market order adds one. Without LTI the newest page answers; LTI with a
+// positive RECCNT the deals just after it, a negative one those just before it. The funds
+// ("firm_info") follow the trader's holdings, resting orders and deals.
+//
 // Limit orders ("orderx") outside the quoted spread rest until the quote crosses their
 // price, then fill at it, their stop-loss and take-profit attached to the new holding
 // detail; one left after its validity (trade days) is withdrawn. Stops ("set_loss_profit",
@@ -60,6 +65,9 @@ public:
     XmlReply marketOrder(const XmlRequest& req);
     XmlReply orderQuery(const XmlRequest& req) const;
     XmlReply withdraw(const XmlRequest& req);
+    XmlReply tradeQuery(const XmlRequest& req) const;
+    // The earlier deals each trader's day starts with.
+    static constexpr int kEarlierDeals = 44;
     XmlReply limitOrder(const XmlRequest& req);
     XmlReply setLossProfit(const XmlRequest& req);
     XmlReply withdrawLossProfit(const XmlRequest& req);
@@ -95,6 +103,16 @@ private:
         QMap<QString, qint64> lineChanged;   // commodity|side -> stamp
     };
     Book& bookOf(const QString& trader) const;   // mutex_ held
+    struct Deal {
+        qint64 number = 0;
+        QString order, commodity, time;
+        bool buy = true;
+        int settle = 1;
+        qint64 quantity = 0;
+        double price = 0, profit = 0, fee = 0;
+    };
+    // The trader's deals of the day, the largest number first (mutex_ held).
+    QList<Deal> dealsOf(const QString& trader, const Book& book) const;
     void matchBookLocked(Book& book) const;      // mutex_ held
     bool quoteOf(const QString& code, double* buy, double* sell, double* step) const;
 

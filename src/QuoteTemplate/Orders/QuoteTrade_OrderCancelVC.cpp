@@ -195,14 +195,7 @@ bool QuoteTrade_OrderCancelVC::cacheOrdersReply(const QuoteTradeProfile& profile
         QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply.result->retMessage);
         return false;
     }
-    const auto memory = QuoteTrade_MemoryData::forProfile(profile);
-    if (reply.resultList && !reply.resultList->recs.isEmpty()) {
-        QuoteTrade_MemoryData::OrderRows rows;
-        for (const auto& r : reply.resultList->recs)
-            if (r) rows.append(r);
-        memory->cacheOrderArray(rows);
-        if (reply.result) memory->setOrderLastUpdateTime(reply.result->updateTime);
-    }
+    QuoteTrade_MemoryData::forProfile(profile)->cacheOrderReply(reply);
     return true;
 }
 

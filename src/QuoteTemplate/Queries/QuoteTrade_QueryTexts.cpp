@@ -1,0 +1,219 @@
+#include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
+
+#include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace qorv::QuoteQueryTexts {
+
+namespace {
+
+using Fmt = QuoteTrade_FormatColItemInfo_Tools;
+
+double number(const QString& wire)
+{
+    return QuoteTradeRead::asDouble(wire);
+}
+
+// The text of a code in a table; null when the table lacks it.
+QString codeText(const QList<QPair<qint64, QString>>& table, const QString& wire)
+{
+    bool ok = false;
+    const qint64 code = wire.trimmed().toLongLong(&ok);
+    if (!ok) return QString();
+    for (const auto& entry : table)
+        if (entry.first == code) return entry.second;
+    return QString();
+}
+
+} // namespace
+
+QColor signColour(double value)
+{
+    return value < 0 ? kLossGreen : value > 0 ? kProfitRed : kEvenGrey;
+}
+
+QColor leadingNumberColour(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch m = leading.match(text);
+    return signColour(m.hasMatch() ? m.captured(1).toDouble() : 0);
+}
+
+// ------------------------------------------------------------------------------ funds
+
+QString amount(const QString& wire)
+{
+    return Fmt::getFormatResult(number(wire), 7);
+}
+
+QString feeText(const QString& wire)
+{
+    const double fee = number(wire);
+    // Only a charge takes the minus: a refund (a negative fee) already carries its own.
+    return fee > 0 ? QStringLiteral("-") + Fmt::getFormatResult(fee, 7) : Fmt::getFormatResult(fee, 7);
+}
+
+QString accountStatusText(const QString& letter)
+{
+    static const QHash<QString, QString> texts = {
+        {QStringLiteral("U"), QStringLiteral("未激活")}, {QStringLiteral("N"), QStringLiteral("正常")},
+        {QStringLiteral("F"), QStringLiteral("冻结")},   {QStringLiteral("D"), QStringLiteral("中止")},
+        {QStringLiteral("C"), QStringLiteral("已创建")},
+    };
+    return texts.value(letter, QStringLiteral(""));
+}
+
+QString riskRateText(const QuoteTrade_FirmInfoResponseResultVO& funds, const QuoteTradeProfile::Queries& queries)
+{
+    const double margin = number(funds.currentBail);
+    if (margin == 0) return QStringLiteral("0.00%");
+    const double rate = (number(funds.currentRight) - number(funds.settlementMargin)) / margin * 100;
+    if (queries.capsRiskRate && rate > queries.riskRateCap) return Fmt::fixed(queries.riskRateCap, 2) + QLatin1Char('%');
+    return Fmt::fixed(rate, 2) + QLatin1Char('%');
+}
+
+QList<QPair<QString, QString>> fundsLabels(const QuoteTrade_FirmInfoResponseResultVO& funds,
+                                           const QuoteTradeProfile::Queries& queries, const QString& traderID,
+                                           const QString& tradeName)
+{
+    const QString firm = queries.firmLine ? queries.firmLine(funds, traderID, tradeName)
+                                          : QStringLiteral("%1(%2)").arg(traderID, tradeName);
+    const double issue = number(funds.initFund) + number(funds.yesterdayBail) + number(funds.yesterdaySettlementMargin);
+    return {
+        {QStringLiteral("firmID"), firm},
+        {QStringLiteral("cStatus"), accountStatusText(funds.cStatus)},
+        {QStringLiteral("fundRisk"), riskRateText(funds, queries)},
+        {QStringLiteral("issueCharge"), Fmt::getFormatResult(issue, 7)},
+        {QStringLiteral("currentRight"), amount(funds.currentRight)},
+        {QStringLiteral("inOutFund"), amount(funds.iof)},
+        {QStringLiteral("currentFL"), amount(funds.currentFL)},
+        {QStringLiteral("transferPL"), amount(funds.transferPL)},
+        {QStringLiteral("realFund"), amount(funds.realFund)},
+        {QStringLiteral("fee"), feeText(funds.fee)},
+        {QStringLiteral("currentBail"), amount(funds.currentBail)},
+        {QStringLiteral("clearDelay"), amount(funds.clearDelay)},
+        {QStringLiteral("orderFrozenMargin"), amount(funds.orderFrozenMargin)},
+        {QStringLiteral("orderFrozenFee"), amount(funds.orderFrozenFee)},
+    };
+}
+
+// ------------------------------------------------------------------------------ holdings
+
+HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& holding, const QuoteTrade_QuotationItem* quote,
+                              const QuoteTrade_CommodityQueryInfo* commodity, const QString& zeroBaseText)
+{
+    HoldingFigures f;
+    double unit = 0, price = 0;
+    if (commodity) {
+        const auto row = QuoteMarketOrder::holdingFigures(holding, quote, commodity);
+        f.profit = row.profit;
+        price = row.closingPrice;
+        unit = commodity->tradingUnit();
+    }
+    const double base = unit * (number(holding.averagePrice) * static_cast<double>(holding.heldQuantity()));
+    f.ratioText = base == 0 ? zeroBaseText : Fmt::fixed(f.profit / base * 100, 2) + QLatin1Char('%');
+    f.profitText = Fmt::fixed(f.profit, 2);
+    f.priceText = Fmt::fixed(price, 2);
+    return f;
+}
+
+QString openAverageText(const QString& wire)
+{
+    return Fmt::fixed(number(wire), 2);
+}
+
+// ------------------------------------------------------------------------------ rows
+
+QString holdingNumberText(const QString& wire)
+{
+    const qint64 n = QuoteTradeRead::asLong(wire);
+    return n == 0 || n == -1 ? kNone : QString::number(n);
+}
+
+QString stopPriceText(const QString& wire)
+{
+    return Fmt::getFormatResult(number(wire), 6);
+}
+
+QString twoDecimals(const QString& wire)
+{
+    return Fmt::fixed(number(wire), 2);
+}
+
+QString wholeNumber(const QString& wire)
+{
+    return QString::number(QuoteTradeRead::asLong(wire));
+}
+
+// ------------------------------------------------------------------------------ commodity
+
+QString changeFloat(const QString& text)
+{
+    QString out = text;
+    if (!out.contains(QLatin1Char('.'))) return out;
+    while (out.endsWith(QLatin1Char('0'))) out.chop(1);
+    if (out.endsWith(QLatin1Char('.'))) out.chop(1);
+    if (out.isEmpty() || out == QLatin1String("-") || out == QLatin1String("-0")) return QStringLiteral("0");
+    return out;
+}
+
+QString shortestNumber(const QString& wire)
+{
+    // Fixed notation: 0.0005 reads 0.0005, never 5e-04.
+    return QString::number(number(wire), 'f', QLocale::FloatingPointShortest);
+}
+
+CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
+{
+    CommodityTexts t;
+    t.commodityID = info.commodityID;
+    t.commodityName = info.commodityName;
+    t.status = codeText({{0, QStringLiteral("编辑中")}, {1, QStringLiteral("上市")}, {2, QStringLiteral("退市")}},
+                        info.status);
+    if (t.status.isNull()) t.status = kNone;
+    t.ctrtSize = Fmt::fixed(number(info.ctrtSize), 2) + info.commodityUnit;
+    t.pMinToMaxOrder = QStringLiteral("%1-%2").arg(QuoteTradeRead::asLong(info.pMinOrder)).arg(QuoteTradeRead::asLong(info.pMaxOrder));
+    t.maxHolding = wholeNumber(info.maxHolding);
+    t.commType = codeText({{1, QStringLiteral("按比例")}, {2, QStringLiteral("按交易数量")}}, info.commType);
+    if (t.commType.isNull()) t.commType = t.feeCoefficient = kNone;
+    else t.feeCoefficient = changeFloat(Fmt::fixed(number(info.feeCoefficient), 6));
+    t.feeCharge = codeText({{1, QStringLiteral("单边建仓")}, {2, QStringLiteral("单边平仓")},
+                            {3, QStringLiteral("双边建平")}, {4, QStringLiteral("隔夜建平")}},
+                           info.feeCharge);
+    if (t.feeCharge.isNull()) t.feeCharge = kNone;
+    const QList<QPair<qint64, QString>> byWhat = {{1, text(QStringLiteral("byPercent"))},
+                                                  {2, text(QStringLiteral("byQuantity"))}};
+    t.marginType = codeText(byWhat, info.marginType);
+    if (t.marginType.isNull()) t.marginType = t.marginValue = kNone;
+    else t.marginValue = shortestNumber(info.marginValue);
+    t.deferAmountType = codeText(byWhat, info.deferAmountType);
+    if (t.deferAmountType.isNull()) t.deferAmountType = kNone;
+    return t;
+}
+
+QList<DeferralRow> deferralRows(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
+{
+    const auto typeText = [&text](const QString& code) {
+        const qint64 c = QuoteTradeRead::asLong(code);
+        return c == 2 ? text(QStringLiteral("byQuantity")) : c == 1 ? text(QStringLiteral("byPercent")) : QString(QLatin1String(""));
+    };
+    QList<DeferralRow> rows;
+    QString lastHigh;
+    if (info.deferAmountList)
+        for (const auto& step : info.deferAmountList->deferAmountArray) {
+            if (!step) continue;
+            lastHigh = QString::number(QuoteTradeRead::asLong(step->stepValue));
+            rows.append({QString::number(QuoteTradeRead::asLong(step->steplow)) + text(QStringLiteral("zhi")) + lastHigh +
+                             text(QStringLiteral("day")),
+                         typeText(step->teYanType), shortestNumber(step->yanValue)});
+        }
+    // The commodity's own rate applies beyond the last step, or alone when it has none.
+    const QString beyond = rows.isEmpty() ? kNone : QStringLiteral(">=") + lastHigh + text(QStringLiteral("day"));
+    rows.append({beyond, typeText(info.deferAmountType), shortestNumber(info.deferAmountValue)});
+    return rows;
+}
+
+} // namespace qorv::QuoteQueryTexts
