@@ -88,12 +88,13 @@ TEST_F(BankM6InOutTest, FrameKeepsItsTabScreens)
     frame->buttonTitleClicked(1);
     settle();
     EXPECT_EQ(frame->titleBottomLineView()->geometry(), QRect(140, 37, 110, 2));
+    const int askedBefore = bank.count(QStringLiteral("regest_info_query"));
     frame->buttonTitleClicked(0);
     settle();
     EXPECT_EQ(shown(), QList<int>{0});
     for (int i = 0; i < 3; ++i) EXPECT_EQ(frame->pageController(i), pages[i]) << i;
     // Funds in asked again as it came back into view.
-    EXPECT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == 2; }));
+    EXPECT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == askedBefore + 1; }));
 }
 
 // The bank page's address: BANKURL without its line breaks, deciphered, with the INFO rows

@@ -283,7 +283,12 @@ qreal M3Trade_OrderPage::heightForHeaderInSection(TableView*, int section)
 
 QWidget* M3Trade_OrderPage::viewForHeaderInSection(TableView*, int section)
 {
-    if (section != 2 || !entries_.isEmpty()) return nullptr;
+    if (section != 2) return nullptr;
+    if (!entries_.isEmpty()) {
+        // The old band is retired later; it shows no more from this reload on.
+        noData_ = nullptr;
+        return nullptr;
+    }
     // The table retires header views at each reload: a new band each time.
     auto* band = new NoDataView(profile().module.bundle(), NoDataView::compactSectionShape());
     noData_ = band;
