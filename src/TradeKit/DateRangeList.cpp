@@ -62,8 +62,8 @@ DateRangeList::DateRangeList(Spec spec, QWidget* parent)
         InputViews::setInputView(field, picker);
         field->setAlignment(Qt::AlignCenter);
         // Only the field being edited follows its wheel.
-        connect(picker, &DatePicker::dateChanged, field, [field](const QDateTime& date) {
-            if (InputViews::isFirstResponder(field)) field->setText(date.date().toString(kDateFormat));
+        connect(picker, &DatePicker::dateChanged, field, [edited = field](const QDateTime& date) {
+            if (InputViews::isFirstResponder(edited)) edited->setText(date.date().toString(kDateFormat));
         });
     }
     if (!spec_.filterTitles.isEmpty()) {
