@@ -137,8 +137,8 @@ signals:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
-    // A further check of the amount after the two of the spec (an available amount);
-    // empty: it passes.
+    // A further check of the amount after the form's own two (a subclass's available
+    // amount, say); an empty key: it passes.
     virtual QString extraAmountErrorKey(double amount) const;
     // Where the form's rows end (a subclass places what follows).
     int formBottom() const { return formBottom_; }
