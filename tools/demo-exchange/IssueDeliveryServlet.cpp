@@ -194,19 +194,23 @@ XmlReply IssueDeliveryServlet::warehouses(const XmlRequest& req) const
     return reply;
 }
 
-XmlReply IssueDeliveryServlet::deliveryFee(const XmlRequest& req) const
+XmlReply IssueDeliveryServlet::feeQuotation(const XmlRequest& req, const QString& quantityElement, const QString& refusal,
+                                            std::initializer_list<std::pair<const char*, double>> ratesPerGood) const
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
-    const qint64 units = deliveryCount(req.value(QStringLiteral("DQ")));
-    if (units <= 0) return XmlReply::failure(req.protocol, -1, QStringLiteral("交收数量不正确"));
+    const qint64 units = deliveryCount(req.value(quantityElement));
+    if (units <= 0) return XmlReply::failure(req.protocol, -1, refusal);
     const qint64 goods = units * unitOf(req.value(QStringLiteral("COI")));
     reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("FDF"), deliveryMoney(goods * 2.0))
-        .result(QStringLiteral("FIF"), deliveryMoney(goods * 0.5))
-        .result(QStringLiteral("FSF"), deliveryMoney(goods * 0.3))
-        .result(QStringLiteral("FTF"), deliveryMoney(goods * 0.2));
+    for (const auto& [element, rate] : ratesPerGood) reply.result(QLatin1String(element), deliveryMoney(goods * rate));
     return reply;
+}
+
+XmlReply IssueDeliveryServlet::deliveryFee(const XmlRequest& req) const
+{
+    return feeQuotation(req, QStringLiteral("DQ"), QStringLiteral("交收数量不正确"),
+                        {{"FDF", 2.0}, {"FIF", 0.5}, {"FSF", 0.3}, {"FTF", 0.2}});
 }
 
 XmlReply IssueDeliveryServlet::applyDelivery(const XmlRequest& req)
@@ -425,17 +429,8 @@ XmlReply IssueDeliveryServlet::transferable(const XmlRequest& req) const
 
 XmlReply IssueDeliveryServlet::transferFee(const XmlRequest& req) const
 {
-    XmlReply reply(req.protocol);
-    if (sessionLost(req, &reply)) return reply;
-    const qint64 units = deliveryCount(req.value(QStringLiteral("TQ")));
-    if (units <= 0) return XmlReply::failure(req.protocol, -1, QStringLiteral("过户数量不正确"));
-    const qint64 goods = units * unitOf(req.value(QStringLiteral("COI")));
-    reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("TF"), deliveryMoney(goods * 1.0))
-        .result(QStringLiteral("IF"), deliveryMoney(goods * 0.1))
-        .result(QStringLiteral("SF"), deliveryMoney(goods * 0.2))
-        .result(QStringLiteral("TTF"), deliveryMoney(goods * 0.05));
-    return reply;
+    return feeQuotation(req, QStringLiteral("TQ"), QStringLiteral("过户数量不正确"),
+                        {{"TF", 1.0}, {"IF", 0.1}, {"SF", 0.2}, {"TTF", 0.05}});
 }
 
 XmlReply IssueDeliveryServlet::applyTransfer(const XmlRequest& req)

@@ -14,6 +14,8 @@
 // Goods moved by a confirmed transfer or held back by an application count here only: the
 // issue book's holdings themselves stay as the trade servlet keeps them. Every request
 // must name a live session of its trader.
+#include <initializer_list>
+#include <utility>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -52,6 +54,10 @@ public:
     XmlReply deliverable(const XmlRequest& req) const;
     XmlReply warehouses(const XmlRequest& req) const;
     XmlReply deliveryFee(const XmlRequest& req) const;
+    // A fee quotation: the quantity's goods (units times the commodity's unit) at each
+    // fee's rate per good.
+    XmlReply feeQuotation(const XmlRequest& req, const QString& quantityElement, const QString& refusal,
+                          std::initializer_list<std::pair<const char*, double>> ratesPerGood) const;
     XmlReply applyDelivery(const XmlRequest& req);
     XmlReply verificationCode(const XmlRequest& req) const;
     XmlReply deliveries(const XmlRequest& req) const;
