@@ -487,17 +487,8 @@ void M3Trade_MemoryData::recvBcast()
     if (epoch == 0) return;
     for (auto* stamp : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime})
         stamp->store(0);
-    reloadPending_.clear();
-    try {
-        initData();
-    } catch (const QorvException& e) {
-        // Without a heartbeat the module would never notice the next day: a new one
-        // retries the reload at its next poll.
-        QORV_LOG_ERROR("切换交易日重新加载失败, 下次轮询重试: %@", e.reason());
-        if (epoch != this->epoch()) return;
-        reloadPending_.mark();
-        replaceHeartbeat(true, true);
-    }
+    reloadPending_.reload([this] { initData(); }, [this, epoch] { return epoch == this->epoch(); },
+                          [this] { replaceHeartbeat(true, true); });
 }
 
 bool M3Trade_MemoryData::retryPendingReload()

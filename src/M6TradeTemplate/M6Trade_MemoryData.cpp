@@ -428,17 +428,8 @@ void M6Trade_MemoryData::recvBcast()
                                             kCommodityInfoDic, kDirectFirmBreedArray, kCommodityHistoryArray);
     if (epoch == 0) return;
     orderLastUpdateTime_.store(0);
-    reloadPending_.clear();
-    try {
-        initData();
-    } catch (const QorvException& e) {
-        // The day's poller was stopped for the reload: without one the module would never
-        // notice the next day. A new one retries the reload at its next poll.
-        QORV_LOG_ERROR("切换交易日重新加载失败, 下次轮询重试: %@", e.reason());
-        if (epoch != this->epoch()) return;
-        reloadPending_.mark();
-        replaceSystemTimeThread(true, true);
-    }
+    reloadPending_.reload([this] { initData(); }, [this, epoch] { return epoch == this->epoch(); },
+                          [this] { replaceSystemTimeThread(true, true); });
 }
 
 bool M6Trade_MemoryData::retryReloadIfPending()

@@ -32,6 +32,12 @@ public:
     void mark() { pending_.store(true); }
     bool isPending() const { return pending_.load(); }
 
+    // Reloads the day. A failure is logged and, unless the session moved on meanwhile
+    // (stillCurrent false), marked, and startPoller gives the module a running poller to
+    // retry it at its next poll (the day's poller was stopped for the reload).
+    void reload(const std::function<void()>& reloadDay, const std::function<bool()>& stillCurrent,
+                const std::function<void()>& startPoller);
+
     // Runs reload when a failed one is marked (the mark taken first, so a second failure
     // marks it again); answers whether it ran.
     bool retry(const std::function<void()>& reload)
