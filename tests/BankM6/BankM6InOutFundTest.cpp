@@ -88,6 +88,9 @@ TEST_F(BankM6InOutTest, FrameKeepsItsTabScreens)
     frame->buttonTitleClicked(1);
     settle();
     EXPECT_EQ(frame->titleBottomLineView()->geometry(), QRect(140, 37, 110, 2));
+    // Funds in sends nothing while its own query is out: its first reply is in first.
+    auto* fundsIn = qobject_cast<BankM6_InFundOstravelkinVC*>(pages[0]);
+    ASSERT_TRUE(pumpUntil([&] { return !fundsIn->requestLock().isLocked(); }));
     const int askedBefore = bank.count(QStringLiteral("regest_info_query"));
     frame->buttonTitleClicked(0);
     settle();
