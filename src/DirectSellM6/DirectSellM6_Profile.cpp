@@ -1,7 +1,10 @@
 #include "DirectSellM6/DirectSellM6_Profile.h"
 
 #include "DirectSellM6/DirectSellM6_Classes.h"
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
 #include "ListingKit/Listing_BestPriceView.h"
+#include "ListingKit/Listing_BoardRecords.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "ListingKit/Listing_ModeRules.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
@@ -176,6 +179,46 @@ const M6TradeProfile& directSellM6Profile()
                                                                    config->supportBatch);
             return M6TradeProfile::HoldingHandOver{answer.record, answer.refusalKey};
         };
+
+        // The quick panel leaves unset elements out, and asks the market's configuration on
+        // its own transport before it offers buttons: a failure counts as a market without
+        // batch support in mode "0".
+        p.quickOrder.sendsBlankElements = false;
+        p.quickOrder.setUp = [](HttpTrade& transport, OrderSide side) {
+            M6TradeProfile::QuickOrder::SetUp out;
+            const auto request = directSellM6BoardProfile().makeRecord<Listing_ClientconfigQueryRequestVO>(
+                QStringLiteral("ClientconfigQueryRequestVO"));
+            const auto reply = transport.sendSync<Listing_ClientconfigQueryResponseVO>(request.get());
+            QString mode;
+            bool batch = false;
+            if (!reply.ok()) {
+                QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("DirectSellM6_BuySellInterfaceForQuotationVC"),
+                               HttpTrade::errorTextForCode(reply.error->code));
+            } else if (const auto& result = reply->result; result && result->retCode() < 0) {
+                out.refusal = reply.reply;
+                out.code = result->retCode();
+                out.message = result->retMessage;
+            } else if (result) {
+                mode = result->pengdingOrderMode;
+                batch = Listing_ModeRules::supportBatchFlag(result->supportBatch);
+            }
+            const auto offered = Listing_ModeRules::orderButtons(mode, batch, side == OrderSide::Sell);
+            out.buttons = M6OrderButtons{offered.submit, offered.pick, QStringLiteral("hangOrder")};
+            return out;
+        };
+
+        // The order pages' guide pictures the side that lists; the holdings show their
+        // amounts as the holdings pages write them; the withdraw page the order's whole
+        // time; the holdings page guides its first visit.
+        p.orderGuidePicture = [](const M6Trade_MemoryData& memory) {
+            const QString mode = Listing_ModeRules::normalisedMode(configOf(memory)->pendingOrderMode);
+            if (mode == QLatin1String("1")) return QStringLiteral("setPriceBuy.png");
+            if (mode == QLatin1String("2")) return QStringLiteral("setPriceSell.png");
+            return QString();
+        };
+        p.holdingLinesFormatted = true;
+        p.withdrawShowsWholeOrderTime = true;
+        p.holdingsPageGuide = true;
 
         p.reLogonCodes = {-102130040002, -102130040004, -102130040005, -301100010001, -301100000101,
                           -998100000001, -998310000001, -303100000002, -310300085000};

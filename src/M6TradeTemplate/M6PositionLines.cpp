@@ -10,7 +10,8 @@ namespace qorv {
 using AmountFormat::readNumber;
 
 M6PositionLines::Line M6PositionLines::fromRow(const M6Trade_PositionSummaryResponseRecVO& row,
-                                               const Commodities& commodities, const QStringList& directFirmIDs)
+                                               const Commodities& commodities, const QStringList& directFirmIDs,
+                                               bool formatted)
 {
     Line line;
     line.commodityID = row.commodityID;
@@ -39,17 +40,22 @@ M6PositionLines::Line M6PositionLines::fromRow(const M6Trade_PositionSummaryResp
     line.currentPLRatio = ratio(row.currentPricePL);
     line.positionMoney = row.positionMoney;
     line.topFrozenQuantity = row.topFrozenQuantity;
+    if (formatted) {
+        line.positionPL = fixedDecimals(readNumber(row.positionPL), 2);
+        line.positionAveragePrice = fixedDecimals(readNumber(row.positionAveragePrice), 2);
+        line.tradeMode = QString::number(parseLenientInt64(line.tradeMode));
+    }
     return line;
 }
 
 QList<M6PositionLines::Line> M6PositionLines::fromReply(const M6Trade_PositionSummaryResponseVO& reply,
                                                         const Commodities& commodities,
-                                                        const QStringList& directFirmIDs)
+                                                        const QStringList& directFirmIDs, bool formatted)
 {
     QList<Line> lines;
     if (!reply.resultList) return lines;
     for (const auto& row : reply.resultList->recs)
-        if (row) lines.append(fromRow(*row, commodities, directFirmIDs));
+        if (row) lines.append(fromRow(*row, commodities, directFirmIDs, formatted));
     return lines;
 }
 

@@ -19,10 +19,12 @@ struct M6PositionLines {
     // and "--" ratios when the table lacks the commodity), the P/L ratios
     // HPL / (unit x HAP x HQ) x 100 and NPL / (unit x HAP x HQ) x 100 written "%.2f%%",
     // "--" when that divisor is 0; amounts and quantities as received.
+    // formatted: the holding P/L and the average price to two decimals ("%.2f") and the
+    // trade mode as a whole number ("0" for a commodity not in the table).
     static Line fromRow(const M6Trade_PositionSummaryResponseRecVO& row, const Commodities& commodities,
-                        const QStringList& directFirmIDs = {});
+                        const QStringList& directFirmIDs = {}, bool formatted = false);
     static QList<Line> fromReply(const M6Trade_PositionSummaryResponseVO& reply, const Commodities& commodities,
-                                 const QStringList& directFirmIDs = {});
+                                 const QStringList& directFirmIDs = {}, bool formatted = false);
 
     // By commodity ID (full- and half-width forms alike), a commodity's buy line first.
     static void sort(QList<Line>& lines);

@@ -27,6 +27,8 @@ class M6Trade_MemoryData;
 class M6Trade_SystemTimeThread;
 struct M6Trade_BuySellPositionInfoVO;
 class TickPoller;
+class HttpTrade;
+class ResponseVO;
 
 // The send buttons an order form offers (the trade kit's form reads them).
 using M6OrderButtons = OrderFormButtons;
@@ -125,6 +127,34 @@ struct M6TradeProfile {
         QString refusalKey;
     };
     std::function<HoldingHandOver(const M6Trade_MemoryData&, const M6Trade_BuySellPositionInfoVO&)> holdingHandOver;
+
+    // The quick order panel's differences on a listing market; each empty member keeps the
+    // template's panel.
+    struct QuickOrder {
+        // Whether the panel's own transport sends unset elements as empty ones.
+        bool sendsBlankElements = true;
+        // What the panel asks first, on a worker and its own transport, before it is
+        // arranged and starts its loads: the send buttons for the side. A refusal comes back
+        // for the module's error tool (the buttons are then those of a market unknown).
+        struct SetUp {
+            M6OrderButtons buttons;
+            std::shared_ptr<const ResponseVO> refusal;
+            qint64 code = 0;
+            QString message;
+        };
+        std::function<SetUp(HttpTrade& transport, OrderSide side)> setUp;
+    } quickOrder;
+
+    // The order pages' first guide step shows a picture chosen by the market (empty
+    // answer: the text alone). Empty: no picture.
+    std::function<QString(const M6Trade_MemoryData&)> orderGuidePicture;
+    // Holding lines carry the average price and the P/L to two decimals and the trade mode
+    // as a whole number, as the holdings pages show them (else as received).
+    bool holdingLinesFormatted = false;
+    // The withdraw page shows an order's time whole (else the time of day alone).
+    bool withdrawShowsWholeOrderTime = false;
+    // The holdings page shows a one-step guide on its first visit, stored per module.
+    bool holdingsPageGuide = false;
 
     // The return codes after which the trader must log on again.
     QList<qint64> reLogonCodes;

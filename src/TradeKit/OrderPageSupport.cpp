@@ -6,6 +6,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TradeSettingsTools.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -20,8 +21,9 @@ namespace orderpage {
 // A full-window guide step that goes on a tap.
 class GuideOverlay : public QWidget {
 public:
-    GuideOverlay(QWidget* window, const QString& text, std::function<void()> tapped)
-        : QWidget(window), tapped_(std::move(tapped))
+    GuideOverlay(QWidget* window, const QString& text, std::function<void()> tapped, const QPixmap& picture = {},
+                 const QString& pictureName = {})
+        : QWidget(window), tapped_(std::move(tapped)), pictureName_(pictureName)
     {
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 160);"));
@@ -30,18 +32,28 @@ public:
         label->setAlignment(Qt::AlignHCenter);
         label->setNumberOfLines(0);
         label_ = label;
+        if (!picture.isNull()) picture_ = new ImageView(picture, this);
         setGeometry(window->rect());
         show();
         raise();
     }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { label_->setGeometry(20, height() / 3, width() - 40, 80); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        label_->setGeometry(20, height() / 3, width() - 40, 80);
+        if (picture_) picture_->setGeometry(20, height() / 3 - 150, width() - 40, 140);
+    }
     void mouseReleaseEvent(QMouseEvent*) override { tapped_(); }
+
+public:
+    const QString& pictureName() const { return pictureName_; }
 
 private:
     std::function<void()> tapped_;
     QWidget* label_;
+    QWidget* picture_ = nullptr;
+    QString pictureName_;
 };
 
 } // namespace orderpage
@@ -99,16 +111,37 @@ OrderPageGuide::~OrderPageGuide()
 
 void OrderPageGuide::showOver(QWidget* host)
 {
-    if (view_ || !host || TradeSettingsTools(module_, randomKeyService_).isFirstGotoBuyOrSellOrder()) return;
+    if (view_ || !host || isDone()) return;
     QWidget* window = host->window();
     if (!window) return;
     step_ = 1;
-    showStep(window, firstKey_);
+    showStep(window, firstKey_, firstPicture_);
 }
 
-void OrderPageGuide::showStep(QWidget* window, const QString& key)
+bool OrderPageGuide::isDone() const
 {
-    view_ = new orderpage::GuideOverlay(window, module_.bundle().localizedString(key), [this] { tap(); });
+    const TradeSettingsTools tools(module_, randomKeyService_);
+    return flag_ == Flag::Holding ? tools.isFirstGotoHolding() : tools.isFirstGotoBuyOrSellOrder();
+}
+
+void OrderPageGuide::markDone() const
+{
+    const TradeSettingsTools tools(module_, randomKeyService_);
+    if (flag_ == Flag::Holding) tools.setIsFirstGotoHolding(true);
+    else tools.setIsFirstGotoBuyOrSellOrder(true);
+}
+
+QString OrderPageGuide::shownPicture() const
+{
+    const auto* overlay = dynamic_cast<const orderpage::GuideOverlay*>(view_.data());
+    return overlay ? overlay->pictureName() : QString();
+}
+
+void OrderPageGuide::showStep(QWidget* window, const QString& key, const QString& picture)
+{
+    const Bundle bundle = module_.bundle();
+    view_ = new orderpage::GuideOverlay(window, bundle.localizedString(key), [this] { tap(); },
+                                        picture.isEmpty() ? QPixmap() : bundle.image(picture), picture);
 }
 
 void OrderPageGuide::tap()
@@ -118,13 +151,13 @@ void OrderPageGuide::tap()
     view_->hide();
     view_->deleteLater();
     view_.clear();
-    if (step_ == 1) {
+    if (step_ == 1 && !secondKey_.isEmpty()) {
         step_ = 2;
         showStep(window, secondKey_);
         return;
     }
     step_ = 0;
-    TradeSettingsTools(module_, randomKeyService_).setIsFirstGotoBuyOrSellOrder(true);
+    markDone();
 }
 
 } // namespace qorv

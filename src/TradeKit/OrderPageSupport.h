@@ -44,14 +44,25 @@ public:
     void showOver(QWidget* host);
     void tap();
     QWidget* view() const { return view_; }
+    // The bundle picture the first step shows above its text (empty: the text alone), and
+    // the name of the picture shown now (empty when none).
+    void setFirstPicture(const QString& imageName) { firstPicture_ = imageName; }
+    QString shownPicture() const;
+    // A one-step guide (no second key) of the holdings page keeps its own stored flag.
+    enum class Flag { BuyOrSellOrder, Holding };
+    void setFlag(Flag flag) { flag_ = flag; }
 
 private:
-    void showStep(QWidget* window, const QString& key);
+    void showStep(QWidget* window, const QString& key, const QString& picture = {});
+    bool isDone() const;
+    void markDone() const;
 
     const ModuleProfile module_;
     const QString randomKeyService_, firstKey_, secondKey_;
     QPointer<QWidget> view_;
     int step_ = 0;
+    QString firstPicture_;
+    Flag flag_ = Flag::BuyOrSellOrder;
 };
 
 } // namespace qorv

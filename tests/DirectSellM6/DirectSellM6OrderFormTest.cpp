@@ -3,7 +3,7 @@
 // batch support give each side, the best prices the board poller brings, when the
 // reference quantity is asked, the holding hand-over, and the "order" each button sends
 // with its confirmation and success texts.
-#include "DirectSellM6ServletStart.h"
+#include "DirectSellM6SessionFixture.h"
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
@@ -34,30 +34,14 @@ using namespace qorv::test;
 
 namespace {
 
-const QString kTradePath = QStringLiteral("/directsell-frontend-trade/mobileHttpServlet");
 const QString kOrder = QStringLiteral("order");
 const QString kQuantity = QStringLiteral("query_buyorsell_quantity");
 
-QString text(const char* key)
-{
-    return Bundle(QStringLiteral("DirectSellM6Bundle")).localizedString(QLatin1String(key));
-}
-
-// G1 trade mode 0 (limits 9 to 11, tick 0.01, step 1); G3 trade mode 3, the trader's
-// direct-firm commodity.
-const char* const kCommodities =
-    "<REC><COI>G1</COI><CON>绿茶</CON><CS>0</CS><MPM>0.01</MPM><MQM>1</MQM><SPU>11.00</SPU><SPD>9.00</SPD><TP>0</TP></REC>"
-    "<REC><COI>G3</COI><CON>黑茶</CON><CS>0</CS><MPM>0.01</MPM><MQM>1</MQM><SPU>11.00</SPU><SPD>9.00</SPD><TP>3</TP></REC>";
-
-class DirectSellM6OrderFormTest : public QorvTest {
+class DirectSellM6OrderFormTest : public DirectSellM6SessionTest {
 protected:
     void SetUp() override
     {
-        QorvTest::SetUp();
-        startDirectSellServlet(servlet, QString::fromUtf8(kCommodities), QStringLiteral("<REC><COI>G3</COI></REC>"));
-        servlet.script(QStringLiteral("clientconfig_query"),
-                       {protocolResult(QStringLiteral("clientconfig_query"), 0, {}, QStringLiteral("<PS>0</PS><BD>1</BD>"))});
-        servlet.script(kQuantity, {protocolResult(kQuantity, 0, {}, QStringLiteral("<Q>40</Q>"))});
+        DirectSellM6SessionTest::SetUp();
         // The board: G1's best ask 10.05 (3 listings, 120 listed), no bids.
         servlet.script(QStringLiteral("commodity_bid_query"),
                        {protocolReply(QStringLiteral("commodity_bid_query"),
@@ -65,35 +49,11 @@ protected:
                                                      "<REC><COI>G1</COI><CON>绿茶</CON><MQ>1</MQ><SLP>10.05</SLP><SHP>10.80</SHP>"
                                                      "<SLPC>3</SLPC><SQ>120</SQ><BLP>0</BLP><BHP></BHP><BHPC>0</BHPC><BQ>0</BQ>"
                                                      "</REC></RESULTLIST>"))});
-        window = std::make_unique<MainWindow>();
-        window->setRootViewController(new ViewController);
-        window->show();
-        TraderVO t;
-        t.marketID = QStringLiteral("m12");
-        t.traderID = QStringLiteral("ds01");
-        t.sessionID = QStringLiteral("6601");
-        t.marketName = QStringLiteral("购销市场");
-        frame = entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host);
-        ASSERT_TRUE(frame);
-        memory = DirectSellM6_MemoryData::getInstance();
-        ASSERT_TRUE(memory);
     }
     void TearDown() override
     {
         for (auto& f : forms) delete f.data();
-        delete frame.data();
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        memory.reset();
-        DirectSellM6_TradeInterface().logout();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    void market(const char* mode, bool batch)
-    {
-        memory->publish(Listing_ClientConfigQuery::key(), Listing_ClientConfig{QLatin1String(mode), batch});
+        DirectSellM6SessionTest::TearDown();
     }
     M6Trade_OrderCell* makeForm(OrderSide side)
     {
@@ -111,20 +71,6 @@ protected:
     {
         return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
     }
-    static QStringList alertMessages()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out.append(a->message());
-        return out;
-    }
-    static bool waitFor(const std::function<bool()>& condition) { return pumpUntil(condition, 30000); }
-
-    ProtocolServlet servlet;
-    RecordingHost host;
-    DirectSellM6_TradeInterface entry;
-    std::unique_ptr<MainWindow> window;
-    QPointer<ViewController> frame;
-    std::shared_ptr<DirectSellM6_MemoryData> memory;
     QList<QPointer<M6Trade_OrderCell>> forms;
 };
 

@@ -298,7 +298,7 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
     }
     // A request without a stamp asks for the whole list: its reply replaces the lines.
     const bool full = side_.side == M6OrderSide::Sell || maxUpdateTime_.isEmpty();
-    lines_.apply(M6PositionLines::fromReply(*reply, table, direct), full);
+    lines_.apply(M6PositionLines::fromReply(*reply, table, direct, profile().holdingLinesFormatted), full);
     reload();
     maxUpdateTime_ = reply->result ? reply->result->maxUpdateTime : QString();
 }
@@ -405,7 +405,7 @@ void M6Trade_OrderPage::goQuotationClicked(int row)
     if (row < 0 || row >= lines_.lines().size()) return;
     const auto m = memory();
     if (!m) return;
-    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, QStringLiteral("4"),
+    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, profile().module.tradeModeID,
                                     m->session()->marketID, lines_.lines()[row].commodityID);
 }
 
@@ -413,6 +413,9 @@ void M6Trade_OrderPage::goQuotationClicked(int row)
 
 void M6Trade_OrderPage::showGuide()
 {
+    // The first step's picture follows the market's listing mode, read as the page shows.
+    if (profile().orderGuidePicture)
+        if (const auto m = memory()) guide_.setFirstPicture(profile().orderGuidePicture(*m));
     guide_.showOver(this);
 }
 

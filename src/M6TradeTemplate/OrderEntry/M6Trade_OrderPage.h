@@ -93,6 +93,8 @@ public:
     QWidget* noDataView() const { return noData_; }
     // The guide step on the window (nullptr when none) and a tap on it.
     QWidget* guideView() const { return guide_.view(); }
+    // The picture of the guide step shown (empty when none or without a picture).
+    QString guidePicture() const { return guide_.shownPicture(); }
     void tapGuide();
 
     // What the trader does.

@@ -6,6 +6,7 @@
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderChecks.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -75,8 +77,13 @@ void M6Trade_QuickOrderVC::viewDidLoad()
     M6Trade_BaseVC::viewDidLoad();
     setBackgroundColor(Qt::transparent);
     base_.open(url_);
+    if (!profile().quickOrder.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
     delegateType_ = QStringLiteral("1");
-    startRequests();
+    const bool asksMarketFirst = bool(profile().quickOrder.setUp);
+    if (!asksMarketFirst) {
+        arranged_ = true;
+        startRequests();
+    }
 
     for (Button* b : {lowestBtn_, highestBtn_}) {
         b->setContentAlignment(Qt::AlignLeft);
@@ -138,7 +145,46 @@ void M6Trade_QuickOrderVC::viewDidLoad()
     connect(lowestBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::lowestBtnClicked);
     connect(highestBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::highestBtnClicked);
     connect(submitBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::submitBtnClicked);
-    connect(cancelBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::closeView);
+    connect(cancelBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::cancelBtnClicked);
+
+    if (!asksMarketFirst) return;
+    // What the market allows decides the buttons, and the loads wait for it; the answer
+    // is awaited on a worker, never on the GUI thread.
+    const auto setUp = profile().quickOrder.setUp;
+    const M6OrderSide orderSide = side();
+    QPointer<M6Trade_QuickOrderVC> self(this);
+    base_.startOnWorker([setUp, orderSide, self](HttpTrade& http) {
+        const auto answer = std::make_shared<const M6TradeProfile::QuickOrder::SetUp>(setUp(http, orderSide));
+        MainQueue::post([self, answer] {
+            if (!self || self->base_.isClosed()) return;
+            if (answer->refusal)
+                M6Trade_SystemTools(self->profile()).processErrorResponse(answer->refusal.get(), answer->code, answer->message);
+            self->arrangeButtons(answer->buttons);
+            self->startRequests();
+        });
+    });
+}
+
+void M6Trade_QuickOrderVC::arrangeButtons(const M6OrderButtons& buttons)
+{
+    arranged_ = true;
+    if (order_.buyOrSell <= 1) {
+        // A form that may not list picks with its main button; one that may do both
+        // offers the pick beside the listing, and otherwise its second button closes.
+        mainOrderMode_ = buttons.submit ? QStringLiteral("1") : QStringLiteral("2");
+        pickSecond_ = buttons.submit && buttons.pick;
+        submitBtn_->setTitle(text(mainOrderMode_ == QLatin1String("2") ? QStringLiteral("pickBill") : QStringLiteral("hangOrder")));
+        if (pickSecond_) {
+            cancelBtn_->setTitle(text(QStringLiteral("pickBill")));
+            View::setTag(cancelBtn_, 2);
+            cancelBtn_->setTitleColor(Qt::white);
+            Layer::of(cancelBtn_)->setBorderWidth(0);
+        } else {
+            View::setTag(cancelBtn_, 1);
+            cancelBtn_->setBackgroundColor(Qt::white);
+        }
+    }
+    changeSubmitBtn();
 }
 
 void M6Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
@@ -350,15 +396,32 @@ bool M6Trade_QuickOrderVC::isSubmitEnabled() const
 
 void M6Trade_QuickOrderVC::changeSubmitBtn()
 {
-    const bool ready = !quantityTF_->text().isEmpty() && !priceTF_->text().isEmpty();
-    const QColor colour = order_.buyOrSell <= 1 ? M6OrderSideTable::of(side()).colour : kNeutral;
+    const bool ready = arranged_ && !quantityTF_->text().isEmpty() && !priceTF_->text().isEmpty();
+    const QColor sideColour = order_.buyOrSell <= 1 ? M6OrderSideTable::of(side()).colour : kNeutral;
+    const QColor colour = mainOrderMode_ == QLatin1String("2") ? OrderChecks::kPickColour : sideColour;
     submitBtn_->setBackgroundColor(ready ? colour : kNeutral);
     submitBtn_->setEnabled(ready);
+    if (pickSecond_) {
+        cancelBtn_->setBackgroundColor(ready ? OrderChecks::kPickColour : kNeutral);
+        cancelBtn_->setEnabled(ready);
+    }
 }
 
 void M6Trade_QuickOrderVC::submitBtnClicked()
 {
+    confirmOrder(mainOrderMode_);
+}
+
+void M6Trade_QuickOrderVC::cancelBtnClicked()
+{
+    if (pickSecond_) confirmOrder(QStringLiteral("2"));
+    else closeView();
+}
+
+void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
+{
     recoverViewFrame();
+    if (!arranged_) return;
     if (base_.orderLock().isLocked()) return;   // one order at a time
     QString failure;
     if (!rec_) failure = QStringLiteral("tfPriceIsError");
@@ -374,14 +437,24 @@ void M6Trade_QuickOrderVC::submitBtnClicked()
         return;
     }
     QPointer<M6Trade_QuickOrderVC> self(this);
+    const auto confirm = [self, orderMode] {
+        if (self) self->submitOrder(orderMode);
+    };
+    if (orderMode == QLatin1String("2")) {
+        // The pick's confirmation stands over the whole window, in the pick colour.
+        auto* card = M6OrderRules::pickConfirmation(profile().module.bundle(), *rec_, quantityTF_->text(),
+                                                    priceTF_->text(), confirm);
+        MainWindow* window = MainWindow::keyWindow();
+        ViewController* root = window ? window->rootViewController() : nullptr;
+        (root ? root : static_cast<ViewController*>(this))->presentViewController(card, false);
+        return;
+    }
     auto* card = M6OrderRules::confirmation(profile().module.bundle(), side(), delegateType_ == QLatin1String("1"), *rec_,
-                                            quantityTF_->text(), priceTF_->text(), [self] {
-                                                if (self) self->submitOrder();
-                                            });
+                                            quantityTF_->text(), priceTF_->text(), confirm);
     presentViewController(card, false);
 }
 
-void M6Trade_QuickOrderVC::submitOrder()
+void M6Trade_QuickOrderVC::submitOrder(const QString& orderMode)
 {
     const std::shared_ptr<HttpTrade> http = base_.httpTrade();
     if (!http || !rec_) return;
@@ -393,8 +466,9 @@ void M6Trade_QuickOrderVC::submitOrder()
     ticket.quantity = quantityTF_->text();
     ticket.opening = delegateType_ == QLatin1String("1");
     ticket.closeMode = QStringLiteral("1");
-    // On a listing market the panel's order is a listing.
-    if (profile().orderForm.buttons) ticket.orderMode = QStringLiteral("1");
+    // On a listing market the order names its mode: a listing or a pick.
+    if (profile().quickOrder.setUp) ticket.orderMode = orderMode;
+    submitTypeString_ = orderMode;
     M6OrderRules::fillOrderRequest(*r, side(), ticket, order_.commodityID);
     QPointer<M6Trade_QuickOrderVC> self(this);
     base_.orderLock().send<M6Trade_OrderSubmitResponseVO>(
@@ -436,7 +510,9 @@ void M6Trade_QuickOrderVC::orderAnswered(const M6Trade_OrderSubmitResponseVO& o)
     ++quantityQuery_;
     canTrade_->setText(QString());
     QPointer<M6Trade_QuickOrderVC> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    const bool pick = submitTypeString_ == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")),
+                                      text(pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess")));
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
         if (self) self->closeView();
     });

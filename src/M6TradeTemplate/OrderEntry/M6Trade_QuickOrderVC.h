@@ -16,6 +16,11 @@
 // the panel; any other refusal shows its message and keeps it. An accepted order closes
 // the panel once the trader confirms the success message; a failure after the order went
 // out says its outcome is unknown and has the order lists queried again.
+//
+// On a listing market the panel first asks what the market allows (on a worker: the GUI
+// thread never waits), and only then arranges its two buttons and starts its loads: the
+// main button lists or picks, the second picks beside a listing or closes the panel.
+// Neither button reacts until price and quantity hold text.
 #include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/HttpTrade.h"
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
@@ -55,6 +60,13 @@ public:
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
     QStringList directFirmBreedArray() const { return directFirm_; }
     bool isSubmitEnabled() const;
+    // The order mode the main button places ("1" listing, "2" pick), whether the second
+    // button picks (else it closes), and the mode of the last order sent.
+    QString leftButtonSubmitType() const { return mainOrderMode_; }
+    bool secondButtonPicks() const { return pickSecond_; }
+    QString submitTypeString() const { return submitTypeString_; }
+    // Whether the buttons are arranged (on a listing market, once the market answered).
+    bool isArranged() const { return arranged_; }
 
     // What the trader does.
     void rbBtnClicked();
@@ -64,7 +76,8 @@ public:
     void lowestBtnClicked();
     void highestBtnClicked();
     void submitBtnClicked();
-    void submitOrder();
+    void cancelBtnClicked();
+    void submitOrder(const QString& orderMode = QStringLiteral("1"));
     void closeView();
     void searchBSQuanrity();
     // The quotation screen's price (changPrice:), as the text of the number tapped.
@@ -95,6 +108,8 @@ protected:
 
 private:
     void startRequests();
+    void arrangeButtons(const M6OrderButtons& buttons);
+    void confirmOrder(const QString& orderMode);
     void showCommodity();
     void changeBtnColor();
     void changeSubmitBtn();
@@ -111,6 +126,10 @@ private:
     QStringList directFirm_;
     double commodityPrice_ = 0;
     quint64 quantityQuery_ = 0;
+    QString mainOrderMode_ = QStringLiteral("1");
+    QString submitTypeString_;
+    bool pickSecond_ = false;
+    bool arranged_ = false;
 
     Label *nameLabel_, *traderLabel_, *canTradeName_, *canTrade_;
     QWidget *priceBox_, *quantityBox_;

@@ -233,7 +233,7 @@ void M6Trade_PositionSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_P
     const QStringList direct = *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray);
     QList<M6PositionLines::Line> lines;
     for (const auto& row : rows)
-        if (row) lines.append(M6PositionLines::fromRow(*row, table, direct));
+        if (row) lines.append(M6PositionLines::fromRow(*row, table, direct, profile().holdingLinesFormatted));
     lines_.apply(lines, maxUpdateTime_.isEmpty());
     maxUpdateTime_ = stamp;
     QList<QVariantMap> cards;
@@ -272,6 +272,21 @@ void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
 M6Trade_OrderVC::M6Trade_OrderVC(M6TradeProfile profile, QWidget* parent)
     : M6Trade_PositionSummaryVC(std::move(profile), pageSpec(), false, parent)
 {
+    if (!this->profile().holdingsPageGuide) return;
+    guide_ = std::make_unique<OrderPageGuide>(this->profile().module, this->profile().randomKeyService,
+                                              QStringLiteral("guideInventory"), QString());
+    guide_->setFlag(OrderPageGuide::Flag::Holding);
+}
+
+void M6Trade_OrderVC::viewWillAppear(bool animated)
+{
+    M6Trade_PositionSummaryVC::viewWillAppear(animated);
+    if (guide_) guide_->showOver(this);
+}
+
+void M6Trade_OrderVC::tapGuide()
+{
+    if (guide_) guide_->tap();
 }
 
 M6Trade_HoldingScreen::Spec M6Trade_OrderVC::pageSpec()

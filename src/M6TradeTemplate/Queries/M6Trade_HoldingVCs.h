@@ -16,6 +16,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "TradeKit/NoDataView.h"
+#include "TradeKit/OrderPageSupport.h"
 
 #include <QPointer>
 
@@ -144,6 +145,16 @@ class M6Trade_OrderVC : public M6Trade_PositionSummaryVC {
 public:
     explicit M6Trade_OrderVC(M6TradeProfile profile, QWidget* parent = nullptr);
     static Spec pageSpec();
+    // The first-visit guide over the window, where the module has one (nullptr when none
+    // shows), and a tap on it, which stores the module's flag.
+    QWidget* guideView() const { return guide_ ? guide_->view() : nullptr; }
+    void tapGuide();
+
+protected:
+    void viewWillAppear(bool animated) override;
+
+private:
+    std::unique_ptr<OrderPageGuide> guide_;
 };
 
 // The holding summary of the query menu; it leaves the navigation stack for a transfer.

@@ -144,7 +144,7 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
 }
 
 QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus,
-                                     QList<qsizetype>* sources)
+                                     QList<qsizetype>* sources, bool wholeOrderTime)
 {
     enum { CommodityName, CommodityID, BuySign, ContractTransferSign, Price, Quantity, OrderNum, Status, NoTrade, Date };
     static const auto keys = M6Trade_CardRow::keysOf({"commodityName", "commodityID", "buySign", "contractTransferSign",
@@ -155,7 +155,7 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
     };
     const auto form = std::make_shared<Form>();
     const auto writer = std::make_shared<const M6Trade_CardRow::Writer::element_type>(
-        [form](const Record& row, qsizetype index) -> QString {
+        [form, wholeOrderTime](const Record& row, qsizetype index) -> QString {
             const Form& f = *form;
             switch (index) {
             case CommodityName: return f.commodity.of(f.coi(row));
@@ -167,7 +167,7 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
             case OrderNum: return f.on(row);
             case Status: return f.status.of(f.os(row));
             case NoTrade: return M6Trade_ListTexts::shortestQuantity(f.bal(row));
-            case Date: return M6Trade_ListTexts::timeAfterFirstBlank(f.ot(row));
+            case Date: return wholeOrderTime ? f.ot(row) : M6Trade_ListTexts::timeAfterFirstBlank(f.ot(row));
             }
             return QString();
         });

@@ -48,9 +48,9 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
                                   const CodeLookup& dealMode, QList<qsizetype>* sources = nullptr);
 
 // One withdraw card per order that can still be withdrawn (status 1, ordered, or 2,
-// partly traded), in cache order.
+// partly traded), in cache order. The order time shows its time of day alone, or whole.
 QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus,
-                                     QList<qsizetype>* sources = nullptr);
+                                     QList<qsizetype>* sources = nullptr, bool wholeOrderTime = false);
 
 // Lookups that remember their answers for one rebuild.
 NameLookup remembered(NameLookup lookup);

@@ -126,7 +126,8 @@ void M6Trade_WithdrawOrderVC::reloadCards()
                            [this, &util](const M6Trade_QueryRows::Rows& rows, QList<qsizetype>* sources) {
                                return M6Trade_QueryRows::withdrawCards(
                                    rows, [this](const QString& id) { return getCommodityNameWithCommodityID(id); },
-                                   [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); }, sources);
+                                   [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); }, sources,
+                                   profile().withdrawShowsWholeOrderTime);
                            });
     if (noData_) noData_->showForRowCount(cards_.size());
     table_->reloadData();

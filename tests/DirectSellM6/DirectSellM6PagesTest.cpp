@@ -1,0 +1,171 @@
+// The direct-sell M6 pages around the order forms: the order pages' guide by listing mode
+// and their holding lines, the withdraw page's order time and refreshes, and the
+// inventory page's first-visit guide and its refresh on deliveries.
+#include "DirectSellM6SessionFixture.h"
+#include "DirectSellM6/DirectSellM6_OrderEntry.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "TradeKit/TradeSettingsTools.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const QString kHold = QStringLiteral("hold_query");
+
+QByteArray holdReply(const QString& rows, const char* stamp)
+{
+    return protocolReply(kHold, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><UT>%1</UT></RESULT>"
+                                               "<RESULTLIST>%2</RESULTLIST>")
+                                    .arg(QLatin1String(stamp), rows));
+}
+
+QString holdRow(const char* id, const char* side, const char* average, const char* held, const char* frozen, const char* pl)
+{
+    return QStringLiteral("<REC><COI>%1</COI><BS>%2</BS><HAP>%3</HAP><HQ>%4</HQ><OFQ>%5</OFQ><GQ>0</GQ><HM>20.00</HM>"
+                          "<HPL>%6</HPL><NPL>1</NPL></REC>")
+        .arg(QLatin1String(id), QLatin1String(side), QLatin1String(average), QLatin1String(held), QLatin1String(frozen),
+             QLatin1String(pl));
+}
+
+class DirectSellM6PagesTest : public DirectSellM6SessionTest {
+protected:
+    void SetUp() override
+    {
+        DirectSellM6SessionTest::SetUp();
+        delete frame.data();   // each test shows its own page
+        servlet.script(QStringLiteral("commodity_data_query"),
+                       {protocolResult(QStringLiteral("commodity_data_query"), 0, {}, QStringLiteral("<TC>0</TC>"))});
+        servlet.script(QStringLiteral("commodity_bid_query"),
+                       {protocolResult(QStringLiteral("commodity_bid_query"), 0, {}, QStringLiteral("<C>1</C>"))});
+    }
+    template <typename Page>
+    Page* show()
+    {
+        auto* page = new Page;
+        window->setRootViewController(new NavigationController(page));
+        settle();
+        return page;
+    }
+    QStringList lines(M6Trade_OrderPage* page) const
+    {
+        QStringList out;
+        for (const auto& l : page->positionInfoArray()) out << l.commodityID + QLatin1Char(' ') + l.buySellSign;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(DirectSellM6PagesTest, TheOrderPagesGuidePicturesTheSideThatLists)
+{
+    servlet.script(kHold, {holdReply(QString(), "1")});
+    const struct {
+        const char* name;
+        const char* mode;
+        bool batch;
+        const char* picture;
+    } cases[] = {
+        {"only buyers list", "1", false, "setPriceBuy.png"},
+        {"only sellers list", "2", false, "setPriceSell.png"},
+        {"the mode read as a number", "02", true, "setPriceSell.png"},
+        {"both sides list: the text alone", "0", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        market(c.mode, c.batch);
+        auto* page = show<DirectSellM6_BuyOrderVC>();
+        ASSERT_TRUE(page->guideView());
+        EXPECT_EQ(page->guidePicture(), QLatin1String(c.picture));
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+    // Both steps seen: never again.
+    market("2", false);
+    auto* page = show<DirectSellM6_SellOrderVC>();
+    EXPECT_EQ(page->guidePicture(), QStringLiteral("setPriceSell.png"));
+    page->tapGuide();
+    EXPECT_TRUE(page->guidePicture().isEmpty()) << "the second step has no picture";
+    page->tapGuide();
+    EXPECT_FALSE(page->guideView());
+    EXPECT_FALSE(show<DirectSellM6_BuyOrderVC>()->guideView());
+}
+
+TEST_F(DirectSellM6PagesTest, HoldingLinesCarryTheHoldingsFormatsAndCloseAtQuantityZero)
+{
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
+    // G1 (trade unit 10): buy 100 at 10.5, 30 frozen, P/L 12.5; sell 4 already closed (0).
+    // G3 has no trade unit: its ratio has no divisor. Then G1's buy line closes.
+    servlet.script(kHold, {holdReply(holdRow("G3", "2", "10", "5", "0", "-3") + holdRow("G1", "2", "9", "0", "0", "0") +
+                                         holdRow("G1", "1", "10.5", "100", "30", "12.5"),
+                                     "s1"),
+                           holdReply(holdRow("G1", "1", "10.5", "0", "0", "0"), "s2")});
+    auto* page = show<DirectSellM6_BuyOrderVC>();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("s1"); }));
+    ASSERT_EQ(lines(page), QStringList({QStringLiteral("G1 1"), QStringLiteral("G3 2")})) << "a line of 0 is never listed";
+    const auto& g1 = page->positionInfoArray().at(0);
+    EXPECT_EQ(g1.positionPL, QStringLiteral("12.50"));
+    EXPECT_EQ(g1.positionAveragePrice, QStringLiteral("10.50"));
+    EXPECT_EQ(g1.positionPLRatio, QStringLiteral("0.12%"));   // 12.5 / (10 x 10.5 x 100) x 100
+    EXPECT_EQ(g1.tradeMode, QStringLiteral("0"));
+    const auto& g3 = page->positionInfoArray().at(1);
+    EXPECT_EQ(g3.positionPLRatio, QStringLiteral("--")) << "no trade unit, no divisor";
+    EXPECT_EQ(g3.tradeMode, QStringLiteral("3"));
+    EXPECT_TRUE(g3.isDirectFirmBreed) << "direct-firm membership by commodity ID";
+
+    auto* cell = qobject_cast<DirectSellM6_PositionSummaryCell*>(
+        page->cellForRowAtIndexPath(page->gridBackgroundView(), IndexPath{2, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->contractTransferLabel()->text(), QStringLiteral("100/70")) << "held over transferable";
+    EXPECT_EQ(cell->orderProfit()->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(cell->orderProfit()->textColor(), QColor(255, 0, 0));
+
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("s2"); }));
+    EXPECT_EQ(servlet.element(kHold, QStringLiteral("UT")), QStringLiteral("s1"));
+    EXPECT_EQ(lines(page), QStringList({QStringLiteral("G3 2")})) << "a merged line of 0 is closed";
+}
+
+TEST_F(DirectSellM6PagesTest, TheWithdrawPageShowsTheWholeOrderTimeAndRefreshesOnOrdersAndTradeBacks)
+{
+    const QString query = QStringLiteral("my_order_query");
+    servlet.script(query, {protocolReply(query, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC><UT>9</UT>"
+                                                               "</RESULT><RESULTLIST><REC><ON>7001</ON><OT>2026-12-14 10:31:05</OT>"
+                                                               "<COI>G1</COI><BS>1</BS><OC>1</OC><OP>10.5</OP><OQ>10.00</OQ>"
+                                                               "<OS>1</OS><BAL>10</BAL></REC></RESULTLIST>"))});
+    auto* page = show<DirectSellM6_WithdrawOrderVC>();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    EXPECT_EQ(page->dataArray().first().text(QStringLiteral("date")), QStringLiteral("2026-12-14 10:31:05"));
+    EXPECT_EQ(page->dataArray().first().text(QStringLiteral("quantity")), QStringLiteral("10"));
+
+    for (const char* name : {"DirectSell_broadcast_order", "receiveTradeBackM6"}) {
+        SCOPED_TRACE(name);
+        const int before = servlet.count(query);
+        NotificationCenter::defaultCenter().post(QLatin1String(name));
+        EXPECT_TRUE(waitFor([&] { return servlet.count(query) == before + 1; }));
+    }
+}
+
+TEST_F(DirectSellM6PagesTest, TheInventoryPageGuidesItsFirstVisitOnceAndRefreshesOnDeliveries)
+{
+    servlet.script(kHold, {holdReply(holdRow("G1", "1", "10", "5", "0", "1"), "s1")});
+    auto* page = show<DirectSellM6_InventoryVC>();
+    ASSERT_TRUE(page->guideView()) << "the first visit";
+    EXPECT_EQ(page->guideView()->parentWidget(), window.get());
+    page->tapGuide();
+    EXPECT_FALSE(page->guideView()) << "one step";
+    EXPECT_TRUE(TradeSettingsTools(directSellM6Profile().module, directSellM6Profile().randomKeyService).isFirstGotoHolding());
+    ModuleProfile other = directSellM6Profile().module;
+    other.settingPrefix = QStringLiteral("TimebargainM6");
+    EXPECT_FALSE(TradeSettingsTools(other, directSellM6Profile().randomKeyService).isFirstGotoHolding())
+        << "the flag is the module's own";
+    ASSERT_TRUE(waitFor([&] { return page->orderSummaryDataArray().size() == 1; }));
+
+    const int before = servlet.count(kHold);
+    NotificationCenter::defaultCenter().post(QStringLiteral("DirectSell_broadcast_delayOrder"));
+    EXPECT_TRUE(waitFor([&] { return servlet.count(kHold) == before + 1; }));
+    EXPECT_FALSE(show<DirectSellM6_InventoryVC>()->guideView()) << "seen once, never again";
+}
