@@ -16,7 +16,11 @@ QString money(const M6Commodity& c, double value)
 
 } // namespace
 
-ListingBook::ListingBook(M6TradeServlet& trade) : trade_(trade) {}
+ListingBook::ListingBook(M6TradeServlet& trade) : trade_(trade)
+{
+    // Listings and picks meet each other here, not the quotation's walk.
+    trade_.setMatchesMarket(false);
+}
 
 void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
 {
@@ -24,6 +28,8 @@ void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
     registry.add(path, QStringLiteral("commodity_bid_query"), [this](const XmlRequest& r) { return board(r); });
     registry.add(path, QLatin1String(modeProtocol()), [this](const XmlRequest& r) { return setMode(r); });
     registry.add(path, QLatin1String(addCommodityProtocol()), [this](const XmlRequest& r) { return addCommodity(r); });
+    // In place of the servlet's own "order" on this path.
+    registry.add(path, QStringLiteral("order"), [this](const XmlRequest& r) { return placeOrder(r); });
 }
 
 XmlReply ListingBook::clientConfig(const XmlRequest& req) const
@@ -129,7 +135,7 @@ XmlReply ListingBook::board(const XmlRequest& req)
         Listing& l = listingLocked(c);
         // A commodity listed since the counter comes whole.
         const bool fresh = !whole && l.changedAt > since && !l.sellMovedOnly;
-        if (whole || l.changedAt > since) reply.row(rowLocked(c, l, whole || fresh));
+        if (whole || l.changedAt > since) reply.row(rowLocked(c, mergedLocked(c, l), whole || fresh));
     }
     // The counter answered covers what this reply sent; the step after it is news.
     const qint64 answered = counter_;

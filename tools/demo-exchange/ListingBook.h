@@ -10,6 +10,12 @@
 //   a polling client sees changes merge. After "demo_listing_add_commodity" (COI) lists a
 //   commodity of the trade servlet kept back so far, the next changes-only answer to each
 //   counter from before it carries RP once: the client reads its commodities again.
+// - "order" (ListingBookOrders.cpp), checked as the M6 servlet checks it: a listing
+//   (OPT "1") rests on its side and joins the board's prices; a pick (OPT "2") takes the
+//   other side's listings at its price or better, best price first, oldest first (only
+//   the listing numbered PN when PN is set), then the market's own listing on the board,
+//   and withdraws what it could not take; a pick that finds nothing is refused. Fills
+//   make deals and holdings in the servlet's book and move the board.
 #include "M6TradeServlet.h"
 #include "XmlProtocol.h"
 
@@ -34,6 +40,7 @@ public:
     XmlReply board(const XmlRequest& req);
     XmlReply setMode(const XmlRequest& req);
     XmlReply addCommodity(const XmlRequest& req);
+    XmlReply placeOrder(const XmlRequest& req);
 
 private:
     struct Listing {
@@ -48,6 +55,15 @@ private:
     // Moves the next commodity's lowest sell price (mutex_ held).
     void stepLocked();
     XmlFields rowLocked(const M6Commodity& c, const Listing& l, bool whole) const;
+    // The board's listing of a commodity with the traders' resting listings merged in.
+    Listing mergedLocked(const M6Commodity& c, const Listing& l) const;
+    // A listing the pick of side at price may take (another trader's, on the other side,
+    // at the price or better; only order pn when set), best first.
+    QList<M6TradeBook::LiveOrder> takeableLocked(const QString& picker, const M6Commodity& c, const QString& side,
+                                                 double price, const QString& pn) const;
+    // Whether the market's own listing meets the pick (mutex_ held).
+    bool marketMeetsLocked(const M6Commodity& c, const QString& side, double price);
+    void changedLocked(const M6Commodity& c);
 
     M6TradeServlet& trade_;
     mutable QMutex mutex_;

@@ -125,8 +125,10 @@ XmlReply M6TradeServlet::placeOrder(const XmlRequest& req)
     const M6Order placed = book_.addOrder(trader, order, terms, day);
     const double last = last_.value(c->id);
     const double ask = last + c->tick;
-    if (placed.side == kBuy && placed.price >= ask - 1e-9) book_.fill(trader, placed.number, placed.quantity, ask, terms, day);
-    else if (placed.side != kBuy && placed.price <= last + 1e-9) book_.fill(trader, placed.number, placed.quantity, last, terms, day);
+    if (matchesMarket_ && placed.side == kBuy && placed.price >= ask - 1e-9)
+        book_.fill(trader, placed.number, placed.quantity, ask, terms, day);
+    else if (matchesMarket_ && placed.side != kBuy && placed.price <= last + 1e-9)
+        book_.fill(trader, placed.number, placed.quantity, last, terms, day);
 
     reply = XmlReply::success(req.protocol);
     // Clients show an acceptance's message as the server words it.
@@ -139,6 +141,7 @@ XmlReply M6TradeServlet::placeOrder(const XmlRequest& req)
 
 void M6TradeServlet::matchRestingLocked(const M6Commodity& c)
 {
+    if (!matchesMarket_) return;
     const double last = last_.value(c.id);
     const double ask = last + c.tick;
     const QString day = tradeDay_.toString(QStringLiteral("yyyy-MM-dd"));

@@ -107,11 +107,14 @@ public:
     XmlReply holdings(const XmlRequest& req) const;
     // The day's price limits of a commodity, on its tick.
     QPair<double, double> priceLimits(const M6Commodity& c) const;
+    // Whether orders fill against the quotation's walk (at once or when a later quotation
+    // reaches them); a listing market turns it off and matches its own orders.
+    void setMatchesMarket(bool on) { matchesMarket_ = on; }
+    static M6Terms termsOf(const M6Commodity& c);
 
 private:
     const M6Commodity* find(const QString& id) const;
     QString price(const M6Commodity& c, double value) const;
-    static M6Terms termsOf(const M6Commodity& c);
     // Fills the resting orders of the commodity the last price has reached (mutex_ held).
     void matchRestingLocked(const M6Commodity& c);
     void registerTrading(ProtocolRegistry& registry, const QString& path);
@@ -124,6 +127,7 @@ private:
     QHash<QString, qint64> volume_;
     QHash<QString, qint64> priceStamp_;   // the book stamp of each commodity's last move
     PriceFeed feed_;
+    bool matchesMarket_ = true;
     std::mt19937 random_;
     M6TradeBook book_;
     M6TradeQueries queries_{*this};

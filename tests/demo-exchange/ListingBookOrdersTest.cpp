@@ -1,0 +1,131 @@
+// The demo direct-sell market's orders: listings rest and join the board's prices, picks
+// take the other side's listings at their price or better (or the one named), and a pick
+// that finds nothing is refused.
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "ReplyText.h"
+
+using namespace demo;
+using demo::test::ReplyText;
+
+namespace {
+
+const QString kPath = QStringLiteral("/directsell-frontend-trade/mobileHttpServlet");
+const QString kTea = QStringLiteral("120001");   // settles at 268.00: the market lists 268.02 / 267.98
+
+class ListingBookOrdersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const auto& [trader, password] : {std::pair{"demo001", "111111"}, std::pair{"demo002", "222222"}}) {
+            const ReplyText logon = demo::test::ask(exchange, QStringLiteral("user_login"),
+                                                    {{"U", QLatin1String(trader)}, {"PASSWORD", QLatin1String(password)}});
+            ASSERT_GT(logon.code(), 0) << trader;
+            sessions.insert(QLatin1String(trader), logon.element(QStringLiteral("RETCODE")));
+        }
+    }
+    ReplyText ask(const QString& trader, const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("U"), trader);
+        fields.insert(QStringLiteral("SI"), sessions.value(trader));
+        XmlRequest req;
+        req.protocol = protocol;
+        req.fields = fields;
+        req.wellFormed = true;
+        req.path = kPath;
+        return ReplyText{exchange.protocols().answer(req).text()};
+    }
+    // An opening order of the commodity: OPT "1" lists, "2" picks.
+    ReplyText order(const char* trader, const char* side, const char* opt, const char* price, const char* quantity,
+                    const QString& pn = {})
+    {
+        QMap<QString, QString> f{{"COI", kTea}, {"BS", QLatin1String(side)}, {"OC", "1"}, {"OP", QLatin1String(price)},
+                                 {"OQ", QLatin1String(quantity)}, {"BT", "0"}, {"OPT", QLatin1String(opt)}};
+        if (!pn.isEmpty()) f.insert(QStringLiteral("PN"), pn);
+        return ask(QLatin1String(trader), QStringLiteral("order"), f);
+    }
+    // The status of one of the trader's orders.
+    QString status(const char* trader, const QString& number)
+    {
+        const ReplyText orders = ask(QLatin1String(trader), QStringLiteral("my_order_query"), {{"UT", ""}});
+        const QStringList numbers = orders.all(QStringLiteral("ON"));
+        return orders.all(QStringLiteral("OS")).value(numbers.indexOf(number));
+    }
+    QString bestSell()
+    {
+        const ReplyText board = ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", "0"}});
+        return board.all(QStringLiteral("SLP")).value(board.all(QStringLiteral("COI")).indexOf(kTea));
+    }
+
+    DemoExchange exchange{Options{}};
+    QMap<QString, QString> sessions;
+};
+
+} // namespace
+
+TEST_F(ListingBookOrdersTest, AListingRestsOnItsSideAndLeadsTheBoardWhenItIsBest)
+{
+    EXPECT_EQ(bestSell(), QStringLiteral("268.02"));
+    const ReplyText listed = order("demo002", "2", "1", "267.99", "5");
+    ASSERT_EQ(listed.code(), 0) << qPrintable(listed.message());
+    EXPECT_EQ(status("demo002", listed.element(QStringLiteral("ON"))), QStringLiteral("1")) << "it rests";
+    EXPECT_EQ(bestSell(), QStringLiteral("267.99"));
+}
+
+TEST_F(ListingBookOrdersTest, APickTakesTheOtherSidesListingsAtItsPriceOrBetter)
+{
+    const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
+    const ReplyText pick = order("demo001", "1", "2", "268.00", "3");
+    ASSERT_EQ(pick.code(), 0) << qPrintable(pick.message());
+    EXPECT_EQ(status("demo001", pick.element(QStringLiteral("ON"))), QStringLiteral("3")) << "the pick traded whole";
+    EXPECT_EQ(status("demo002", listing), QStringLiteral("2")) << "the listing partly";
+    const ReplyText held = ask(QStringLiteral("demo001"), QStringLiteral("hold_query"), {{"UT", ""}});
+    EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList({"3"}));
+    EXPECT_EQ(held.all(QStringLiteral("BS")), QStringList({"1"}));
+    EXPECT_DOUBLE_EQ(held.element(QStringLiteral("HAP")).toDouble(), 267.99) << "at the listing's price";
+}
+
+TEST_F(ListingBookOrdersTest, APickNamingAListingTakesThatOneOnly)
+{
+    const QString named = order("demo002", "2", "1", "267.99", "2").element(QStringLiteral("ON"));
+    const QString better = order("demo002", "2", "1", "267.95", "2").element(QStringLiteral("ON"));
+    const ReplyText pick = order("demo001", "1", "2", "268.00", "2", named);
+    ASSERT_EQ(pick.code(), 0) << qPrintable(pick.message());
+    EXPECT_EQ(status("demo002", named), QStringLiteral("3"));
+    EXPECT_EQ(status("demo002", better), QStringLiteral("1"));
+}
+
+TEST_F(ListingBookOrdersTest, APickTakesTheMarketsListingAfterTheTradersAndLeavesNothingResting)
+{
+    const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
+    // 5 from the trader's listing, then the market's 40 at 268.02; 5 are left over.
+    const ReplyText pick = order("demo001", "1", "2", "268.10", "50");
+    ASSERT_EQ(pick.code(), 0) << qPrintable(pick.message());
+    EXPECT_EQ(status("demo002", listing), QStringLiteral("3"));
+    EXPECT_EQ(status("demo001", pick.element(QStringLiteral("ON"))), QStringLiteral("5")) << "partly traded, the rest withdrawn";
+    const ReplyText held = ask(QStringLiteral("demo001"), QStringLiteral("hold_query"), {{"UT", ""}});
+    EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList({"45"}));
+}
+
+TEST_F(ListingBookOrdersTest, APickThatFindsNothingIsRefusedAndNothingIsPlaced)
+{
+    const struct {
+        const char* name;
+        const char* side;
+        const char* price;
+        bool ownListing;
+    } cases[] = {
+        {"a sell pick above every bid", "2", "270.00", false},
+        {"a buy pick below every ask", "1", "267.00", false},
+        {"only the picker's own listing meets it", "1", "268.00", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString own = c.ownListing ? order("demo001", "2", "1", "267.99", "1").element(QStringLiteral("ON")) : QString();
+        const int before = ask(QStringLiteral("demo001"), QStringLiteral("my_order_query"), {{"UT", ""}}).all("ON").size();
+        const ReplyText pick = order("demo001", c.side, "2", c.price, "1", own);
+        EXPECT_LT(pick.code(), 0);
+        EXPECT_EQ(ask(QStringLiteral("demo001"), QStringLiteral("my_order_query"), {{"UT", ""}}).all("ON").size(), before);
+    }
+}
