@@ -1,6 +1,7 @@
 #include "DirectSellM6/DirectSellM6_Classes.h"
 
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
+#include "DirectSellM6/DirectSellM6_Records.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
 
@@ -68,6 +69,7 @@ DirectSellM6_SettlementDeclarationFrameVC* DirectSellM6_SettlementDeclarationFra
 
 void DirectSellM6_TradeInterface::registerScreens()
 {
+    linkDirectSellM6Records();
     const M6TradeProfile& p = directSellM6Profile();
     Storyboard::registerScreen(p.mainFrame.storyboard, p.mainFrame.identifier, [] { return new DirectSellM6_MainFrameVC; });
     Storyboard::registerScreen(p.settlementFrame.storyboard, p.settlementFrame.identifier,

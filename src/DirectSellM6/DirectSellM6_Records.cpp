@@ -129,4 +129,6 @@ QORV_TWIN_WHOLE_FIELDS(DirectSellM6_DealDetailResponseResultListRecVO, QORV_S("T
                        QORV_S("OP", transferHoldingPrice), QORV_S("TT", dealMode), QORV_S("OPT", orderMode),
                        QORV_S("OB", oppositePersonID), QORV_S("OO", oppositeOrderBillNum), QORV_OBJECT_FORM)
 
+void linkDirectSellM6Records() {}
+
 } // namespace qorv

@@ -150,4 +150,9 @@ using DirectSellM6_TopWareHouseBillCountQueryResponseResultListVO = RecordListVO
 using DirectSellM6_CommodityQuoteQueryResponseResultListVO = RecordListVO<Listing_CommodityQuoteQueryResponseResultListRecVO>;
 using DirectSellM6_CommodityHistoryPriceQueryResponseResultListVO = RecordListVO<Listing_CommodityHistoryPriceQueryResponseResultListRecVO>;
 
+// Links the module's record declarations into a program: their tables register as the
+// program starts, and an archive member nothing calls into is left out of the link, which
+// would have the module send the template's records (no order mode, no market) instead.
+void linkDirectSellM6Records();
+
 } // namespace qorv

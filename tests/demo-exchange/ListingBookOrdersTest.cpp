@@ -129,3 +129,17 @@ TEST_F(ListingBookOrdersTest, APickThatFindsNothingIsRefusedAndNothingIsPlaced)
         EXPECT_EQ(ask(QStringLiteral("demo001"), QStringLiteral("my_order_query"), {{"UT", ""}}).all("ON").size(), before);
     }
 }
+
+TEST_F(ListingBookOrdersTest, AWithdrawnListingLeavesTheBoardAtTheNextChangesAnswer)
+{
+    const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
+    const ReplyText before = ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", "0"}});
+    ASSERT_EQ(before.all(QStringLiteral("SLP")).value(before.all(QStringLiteral("COI")).indexOf(kTea)), QStringLiteral("267.99"));
+    ASSERT_EQ(ask(QStringLiteral("demo002"), QStringLiteral("order_wd"), {{"ON", listing}}).code(), 0);
+    const ReplyText changes =
+        ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", before.element(QStringLiteral("C"))}});
+    const qsizetype row = changes.all(QStringLiteral("COI")).indexOf(kTea);
+    ASSERT_GE(row, 0) << "the commodity's listings changed";
+    EXPECT_NE(changes.all(QStringLiteral("SLP")).value(row), QStringLiteral("267.99"));
+    EXPECT_EQ(changes.all(QStringLiteral("SQ")).value(row), QStringLiteral("40")) << "the market's own listing alone";
+}

@@ -132,6 +132,7 @@ XmlReply ListingBook::board(const XmlRequest& req)
     XmlReply reply = XmlReply::success(req.protocol);
     const QList<M6Commodity> board = boardCommoditiesLocked();
     for (const M6Commodity& c : board) {
+        noteListingsLocked(c);
         Listing& l = listingLocked(c);
         // A commodity listed since the counter comes whole.
         const bool fresh = !whole && l.changedAt > since && !l.sellMovedOnly;

@@ -64,6 +64,9 @@ private:
     // Whether the market's own listing meets the pick (mutex_ held).
     bool marketMeetsLocked(const M6Commodity& c, const QString& side, double price);
     void changedLocked(const M6Commodity& c);
+    // Marks the commodity changed when its traders' listings differ from the last board
+    // answer's (a withdrawal or a fill made elsewhere), so pollers hear of it.
+    void noteListingsLocked(const M6Commodity& c);
 
     M6TradeServlet& trade_;
     mutable QMutex mutex_;
@@ -73,6 +76,7 @@ private:
     qint64 reloadAt_ = 0;   // the counter at which a commodity was last listed
     int turn_ = 0;
     QHash<QString, Listing> listings_;
+    QHash<QString, QString> listedSignature_;   // commodity -> its traders' listings last answered
 };
 
 } // namespace demo

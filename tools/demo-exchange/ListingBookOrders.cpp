@@ -96,6 +96,20 @@ void ListingBook::changedLocked(const M6Commodity& c)
     l.sellMovedOnly = false;
 }
 
+void ListingBook::noteListingsLocked(const M6Commodity& c)
+{
+    QString signature;
+    for (const M6TradeBook::LiveOrder& live : trade_.book().liveOrders(c.id))
+        if (isListing(live.order))
+            signature += QStringLiteral("%1/%2/%3/%4;").arg(live.order.number).arg(live.order.side).arg(live.order.price).arg(
+                live.order.resting());
+    auto it = listedSignature_.find(c.id);
+    if (it != listedSignature_.end() && *it == signature) return;
+    const bool known = it != listedSignature_.end();
+    listedSignature_.insert(c.id, signature);
+    if (known) changedLocked(c);
+}
+
 XmlReply ListingBook::placeOrder(const XmlRequest& req)
 {
     XmlReply lost(req.protocol);
