@@ -5,7 +5,10 @@
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "TradeKit/TradeSettingsTools.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/TitleTabFrameVC.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
@@ -168,4 +171,33 @@ TEST_F(DirectSellM6PagesTest, TheInventoryPageGuidesItsFirstVisitOnceAndRefreshe
     NotificationCenter::defaultCenter().post(QStringLiteral("DirectSell_broadcast_delayOrder"));
     EXPECT_TRUE(waitFor([&] { return servlet.count(kHold) == before + 1; }));
     EXPECT_FALSE(show<DirectSellM6_InventoryVC>()->guideView()) << "seen once, never again";
+}
+
+TEST_F(DirectSellM6PagesTest, AHoldingHandedToAPageTheFrameMadeAtLoadArrivesOnItsFirstAppearance)
+{
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
+    servlet.script(kHold, {holdReply(QString(), "1")});
+    TraderVO t;
+    t.marketID = QStringLiteral("m12");
+    t.traderID = QStringLiteral("ds01");
+    t.sessionID = QStringLiteral("6601");
+    t.marketName = QStringLiteral("购销市场");
+    // The frame opens on the buy page and makes the sell page, unseen, with it.
+    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host));
+    ASSERT_TRUE(mainFrame);
+    window->setRootViewController(new NavigationController(mainFrame));
+    settle();
+    auto* sell = qobject_cast<DirectSellM6_SellOrderVC*>(mainFrame->pageController(1));
+    ASSERT_TRUE(sell && sell->orderCell()) << "made at load";
+
+    const QVariantMap handOver{{QStringLiteral("buyOrSellFromHolding"), 1},
+                               {QStringLiteral("commodityIDFromHolding"), QStringLiteral("G3")},
+                               {QStringLiteral("commodityQuantityFromHolding"), QStringLiteral("70")}};
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setFromHoilding(handOver);
+    ModuleNotifications::post(directSellM6Profile().module, directSellM6Profile().changePageNotification, handOver);
+    ASSERT_TRUE(waitFor([&] { return mainFrame->currentPage() == 1; }));
+    settle();
+    EXPECT_EQ(sell->orderCell()->info()->commodityID, QStringLiteral("G3"));
+    EXPECT_EQ(sell->orderCell()->delegateType(), QStringLiteral("2")) << "a transfer";
+    EXPECT_EQ(sell->orderCell()->quantityTF()->text(), QStringLiteral("70"));
 }

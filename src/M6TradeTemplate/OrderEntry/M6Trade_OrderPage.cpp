@@ -226,7 +226,10 @@ void M6Trade_OrderPage::viewWillAppear(bool animated)
 {
     M6Trade_BaseVC::viewWillAppear(animated);
     if (!orderCell_) reload();
-    if (orderCell_ && !orderCellFresh_) orderCell_->VCWillAppear();
+    // A form made when the page loaded (a frame that makes its pages at once) ran its
+    // appearing steps before a holding was handed over to it: one still waiting is taken now.
+    const bool handOverWaiting = !M6Trade_NSUserDefaultsTools(profile()).isFromHoilding().isEmpty();
+    if (orderCell_ && (!orderCellFresh_ || handOverWaiting)) orderCell_->VCWillAppear();
     orderCellFresh_ = false;
     showGuide();
     currentPages().insert(profile().module.moduleKey(), this);
