@@ -461,9 +461,10 @@ TEST_F(IssueSaleQueryScreensTest, HoldingDetailsFieldPicksAmongTheHeldCommoditie
 {
     memory = startSession();
     // C9 is held but missing from the day's list; C3 and C4 are listed but not held.
+    const QByteArray all = detailReply(detailRow("5", "C2") + detailRow("7", "C9") + detailRow("6", "C1") + detailRow("8", "C2"));
     servlet.script(QStringLiteral("holddetail_query"),
-                   {detailReply(detailRow("5", "C2") + detailRow("7", "C9") + detailRow("6", "C1") + detailRow("8", "C2")),
-                    detailReply(detailRow("8", "C2") + detailRow("5", "C2"))});
+                   {all, detailReply(detailRow("8", "C2") + detailRow("5", "C2")),
+                    detailReply(detailRow("8", "C2") + detailRow("5", "C2")), all});
     auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::holdingDetailsMember()));
     ASSERT_TRUE(pumpUntil([&] { return screen->details().size() == 4; }));
     QStringList keys, texts;
@@ -494,6 +495,15 @@ TEST_F(IssueSaleQueryScreensTest, HoldingDetailsFieldPicksAmongTheHeldCommoditie
     screen->chooseCommodityRow(0);
     ASSERT_TRUE(waitForRequests("holddetail_query", 4));
     EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral(""));
+
+    // As the trader does it: the field opened, a wheel row, the toolbar's done button.
+    ASSERT_TRUE(InputViews::becomeFirstResponder(screen->commodityTF()));
+    settle();
+    screen->commodityPicker()->userSelectRow(1, 0);
+    screen->toolbarButtonTap(nullptr);
+    ASSERT_TRUE(waitForRequests("holddetail_query", 5));
+    EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral("C1"));
+    EXPECT_FALSE(InputViews::isFirstResponder(screen->commodityTF()));
 }
 
 TEST_F(IssueSaleQueryScreensTest, HoldingDetailsFieldNarrowsByTypedKeyWhileNothingIsHeldToPick)

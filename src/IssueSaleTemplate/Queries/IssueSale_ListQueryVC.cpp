@@ -379,6 +379,8 @@ void IssueSale_ListQueryVC::addCommodityField()
     side->setFocusPolicy(Qt::NoFocus);
     connect(side, &QAbstractButton::clicked, this, [this] { buttonTap(); });
 
+    // The keyboard toolbar's done button ends the editing of the field being edited.
+    connect(commodityTF_, &TextField::didBeginEditing, this, [this] { adaptKeyboardHeightByTextField(commodityTF_); });
     connect(commodityTF_, &TextField::didEndEditing, this, [this] {
         if (commodityFieldPicks()) chooseCommodityRow(picker_->selectedRowInComponent(0));
         else updateCommodityField();
