@@ -3,7 +3,6 @@
 // by search, the long card kept by position with either panel inside, and the search's
 // matches and history kept in the module memory.
 #include "QuoteOrderScreensFixture.h"
-#include "platform/Paths.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 #include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
@@ -14,9 +13,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
-
-#include <QDir>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -166,16 +162,8 @@ TEST_F(QuoteDetailsTest, LongCardAcrossARepliesAndItsPanels)
 // reply puts a holding of the other side into a card made for an earlier one.
 TEST_F(QuoteDetailsTest, CardsShowTheSideCircle)
 {
-    // The test module's bundle gets two circles of its own, told apart by colour.
-    const QString resources = tempPath() + QStringLiteral("/res");
-    const QString bundleDir = resources + QLatin1Char('/') + profile.module.bundleName + QStringLiteral(".bundle");
-    ASSERT_TRUE(QDir().mkpath(bundleDir));
-    QImage longCircle(8, 8, QImage::Format_ARGB32), shortCircle(8, 8, QImage::Format_ARGB32);
-    longCircle.fill(Qt::red);
-    shortCircle.fill(Qt::blue);
-    ASSERT_TRUE(longCircle.save(bundleDir + QStringLiteral("/redcircle.png")));
-    ASSERT_TRUE(shortCircle.save(bundleDir + QStringLiteral("/bluecircle.png")));
-    Paths::setResources(resources);
+    const QColor longColour(Qt::red), shortColour(Qt::blue);
+    useBundlePictures({{QStringLiteral("redcircle.png"), longColour}, {QStringLiteral("bluecircle.png"), shortColour}});
 
     open(queryDetailsReply(queryDetailRow("20", "C1", "1", "0", "2") + queryDetailRow("10", "C1", "1", "0", "1")));
     const auto circleOf = [&](int section) {
@@ -184,10 +172,8 @@ TEST_F(QuoteDetailsTest, CardsShowTheSideCircle)
         if (!card) return QColor();
         EXPECT_FALSE(card->signImageView()->isHidden()) << "section " << section;
         EXPECT_TRUE(card->signLabel()->isHidden()) << "section " << section;
-        const QImage shown = card->signImageView()->image().toImage();
-        return shown.isNull() ? QColor() : shown.pixelColor(4, 4);
+        return colourOf(card->signImageView()->image());
     };
-    const QColor longColour(Qt::red), shortColour(Qt::blue);
     EXPECT_EQ(circleOf(0), shortColour);
     EXPECT_EQ(circleOf(1), longColour);
 
