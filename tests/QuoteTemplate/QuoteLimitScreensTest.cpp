@@ -249,6 +249,34 @@ TEST_F(QuoteLimitScreensTest, SideSwitchAndStopBoxes)
     EXPECT_EQ(form->labelSellPrice()->text(), QStringLiteral("<196"));
 }
 
+// A price emptied turns both stop boxes off, and they look off: a box left showing its tick
+// would promise a stop that the order, sent after a new price, leaves out.
+TEST_F(QuoteLimitScreensTest, EmptiedPriceShowsTheStopBoxesOff)
+{
+    const QColor on(Qt::red), off(Qt::gray);
+    useBundlePictures({{QStringLiteral("checkbox_checked_bg.png"), on}, {QStringLiteral("checkbox_disable_bg.png"), off}});
+    auto* form = openLimitTab()->orderCell();
+    form->tfPrice()->setText(QStringLiteral("100"));
+    form->priceValueChange();
+    form->btnClick(QuoteTrade_ZJJC_OrderCell::StopLossBox);
+    form->btnClick(QuoteTrade_ZJJC_OrderCell::StopProfitBox);
+    form->tfStopLoss()->setText(QStringLiteral("80"));
+    form->tfStopProfit()->setText(QStringLiteral("130"));
+    for (Button* box : {form->btnStopLoss(), form->btnStopProfit()}) {
+        ASSERT_TRUE(box->isSelected());
+        EXPECT_EQ(colourOf(box->image()), on);
+    }
+
+    form->tfPrice()->setText(QString());
+    form->priceValueChange();
+    for (Button* box : {form->btnStopLoss(), form->btnStopProfit()}) {
+        EXPECT_FALSE(box->isSelected());
+        EXPECT_EQ(colourOf(box->image()), off);
+    }
+    EXPECT_FALSE(form->tfStopLoss()->isEnabled());
+    EXPECT_FALSE(form->tfStopProfit()->isEnabled());
+}
+
 // A commodity valid for the day shows it, locked, and sends its own days; one without
 // days leaves the validity out and does not refuse the order for it.
 TEST_F(QuoteLimitScreensTest, ValidityByCommodity)
