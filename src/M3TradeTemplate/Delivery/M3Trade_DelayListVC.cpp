@@ -1,0 +1,279 @@
+#include "M3TradeTemplate/Delivery/M3Trade_DelayListVC.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "M3TradeTemplate/Records/M3DelayRecords.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+// ---------------------------------------------------------------- card
+
+M3Trade_DelayListCell::M3Trade_DelayListCell(const M3TradeProfile& profile, bool withdraw, QWidget* parent)
+    : TableViewCell(withdraw ? QStringLiteral("DelayCancelCell") : QStringLiteral("DelayQueryCell"), parent),
+      bundle_(profile.module.bundle())
+{
+    setObjectName(profile.module.className(withdraw ? QStringLiteral("DelayCancelCell") : QStringLiteral("DelayQueryCell")));
+    setSelectionStyle(SelectionStyle::None);
+    mark_ = new ImageView(this);
+    for (int i = 0; i < 9; ++i) {
+        auto* l = new Label(this);
+        QFont f = l->labelFont();
+        f.setPixelSize(i == 0 ? 15 : 12);
+        l->setLabelFont(f);
+        labels_.append(l);
+    }
+    commodityNameLabel()->setAdjustsFontSizeToFitWidth(true);
+    for (const char* key : {"commodityQuantity", "delayNoQuantity", "orderStatusTitle", "delayOrderTypeTitle",
+                            "orderTimeTitle", "delayTraderTitle", "orderNumberTitle"}) {
+        auto* caption = new Label(bundle_.localizedString(QString::fromLatin1(key)), this);
+        caption->setTextColor(QColor(128, 128, 128));
+        captions_.append(caption);
+    }
+    if (withdraw) {
+        cancel_ = new Button(bundle_.localizedString(QStringLiteral("delayWithdrawButton")), this);
+        cancel_->setBackgroundColor(QColor(255, 128, 0));
+        cancel_->setTitleColor(Qt::white);
+    }
+}
+
+void M3Trade_DelayListCell::matchaData(const M3DelayOrderRow& r)
+{
+    // The mark follows the side's text as the bundle spells it; any other text leaves the
+    // reused card's mark as it was.
+    if (r.bsFlag == QString::fromUtf8("买入")) mark_->setImage(bundle_.image(QStringLiteral("buy_query")));
+    else if (r.bsFlag == QString::fromUtf8("卖出")) mark_->setImage(bundle_.image(QStringLiteral("sell_query")));
+    commodityNameLabel()->setText(r.commodityName);
+    commodityIDLabel()->setText(r.commodityID);
+    quantityLabel()->setText(r.quantity);
+    noQuantityLabel()->setText(r.noQuantity);
+    orderStatusLabel()->setText(r.orderStatus);
+    orderTypeLabel()->setText(r.orderType);
+    orderTimeLabel()->setText(r.orderTime);
+    traderIDLabel()->setText(r.traderID);
+    orderNumberLabel()->setText(r.orderNumber);
+}
+
+void M3Trade_DelayListCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const qreal w = width();
+    const qreal right = cancel_ ? 92 : 8;
+    View::setFrame(mark_, QRectF(8, 8, 24, 24));
+    View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
+    View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
+    const qreal column = (w - right - 8) / 2;
+    for (int i = 0; i < captions_.size(); ++i) {
+        const qreal x = 8 + (i % 2) * column, y = 38 + (i / 2) * 20;
+        View::setFrame(captions_[i], QRectF(x, y, 64, 19));
+        View::setFrame(labels_[i + 2], QRectF(x + 64, y, column - 66, 19));
+    }
+    if (cancel_) View::setFrame(cancel_, QRectF(w - 84, 44, 76, 30));
+}
+
+// ---------------------------------------------------------------- page
+
+M3Trade_DelayListVC::M3Trade_DelayListVC(M3TradeProfile profile, Kind kind, QWidget* parent)
+    : M3Trade_BaseVC(std::move(profile), parent), kind_(kind), table_(new TableView(this))
+{
+    setObjectName(this->profile().module.className(kind == Kind::Withdraw ? QStringLiteral("DelayCancelVC")
+                                                                          : QStringLiteral("DelayQueryVC")));
+}
+
+M3Trade_DelayListVC::~M3Trade_DelayListVC() = default;
+
+std::shared_ptr<M3Trade_MemoryData> M3Trade_DelayListVC::memory() const
+{
+    return M3Trade_MemoryData::existingFor(profile());
+}
+
+void M3Trade_DelayListVC::viewDidLoad()
+{
+    M3Trade_BaseVC::viewDidLoad();
+    table_->setTableFooterView(new QWidget);
+    table_->setDataSource(this);
+    // A notice only marks the page: it asks again when it is next shown.
+    refreshRule_.observe(profile().module, this,
+                         {profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                          profile().tradeDayChangedNotification()});
+    rebuild();
+}
+
+void M3Trade_DelayListVC::viewWillAppear(bool animated)
+{
+    M3Trade_BaseVC::viewWillAppear(animated);
+    queryDelayOrderData();
+}
+
+void M3Trade_DelayListVC::viewDidAppear(bool animated)
+{
+    M3Trade_BaseVC::viewDidAppear(animated);
+    if (refreshRule_.viewDidAppear()) queryDelayOrderData();
+}
+
+void M3Trade_DelayListVC::viewDidDisappear(bool animated)
+{
+    M3Trade_BaseVC::viewDidDisappear(animated);
+    refreshRule_.viewDidDisappear();
+}
+
+void M3Trade_DelayListVC::resizeEvent(QResizeEvent* event)
+{
+    M3Trade_BaseVC::resizeEvent(event);
+    table_->setGeometry(rect());
+    if (noData_) noData_->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
+}
+
+void M3Trade_DelayListVC::scrollViewDidScroll()
+{
+    if (header_) return;
+    const QPointer<M3Trade_DelayListVC> self(this);
+    header_ = table_->setRefreshHeader([self] {
+        if (self) self->queryDelayOrderData();
+    });
+}
+
+void M3Trade_DelayListVC::endRefreshing()
+{
+    if (header_) header_->endRefreshing();
+    hideActivityIndicatorView();
+}
+
+void M3Trade_DelayListVC::queryDelayOrderData()
+{
+    const auto m = memory();
+    if (!m || !m->session() || !m->session()->httpTrade) return;
+    auto request = profile().makeRecord<M3Trade_DelayOrderQueryRequsetVO>(QStringLiteral("DelayOrderQueryRequsetVO"));
+    request->userID = m->traderID();
+    request->sessionID = m->sessionID();
+    request->updateTime = QString::number(m->delayOrderLastUpdateTime.load());
+    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    showActivityIndicatorView();
+}
+
+void M3Trade_DelayListVC::rebuild()
+{
+    const auto m = memory();
+    M3DelayRows::Texts texts;
+    const M3Trade_SelectItemsUtil items(profile());
+    texts.bsFlags = items.items(QStringLiteral("bsFlag"));
+    texts.orderTypes = items.items(QStringLiteral("delayOrderType"));
+    texts.orderStates = items.items(QStringLiteral("orderState"));
+    M3DelayRows::Rows declarations;
+    if (m) {
+        for (const auto& c : *m->snapshot(M3Trade_MemoryData::kCommodityInfoArray))
+            if (c) texts.names.insert(c->commodityID, c->commodityName);
+        const auto cache = m->snapshot(M3Trade_MemoryData::kDelayOrderArray);
+        declarations = M3DelayRows::Rows(cache->cbegin(), cache->cend());
+    }
+    rows_ = M3DelayRows::orderRows(declarations, texts, kind_ == Kind::Withdraw);
+    if (!rows_.isEmpty()) {
+        if (noData_) noData_->deleteLater();
+        noData_.clear();
+    } else if (!noData_) {
+        auto* band = new NoDataView(profile().module.bundle(), NoDataView::listShape(), this);
+        band->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
+        band->show();
+        noData_ = band;
+    }
+    table_->reloadData();
+}
+
+QWidget* M3Trade_DelayListVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const bool withdraw = kind_ == Kind::Withdraw;
+    const QString identifier = withdraw ? QStringLiteral("DelayCancelCell") : QStringLiteral("DelayQueryCell");
+    auto* cell = qobject_cast<M3Trade_DelayListCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new M3Trade_DelayListCell(profile(), withdraw);
+        if (cell->cancelBtn())
+            connect(cell->cancelBtn(), &Button::clicked, this,
+                    [this, cell] { cancelBtnClicked(View::tag(cell->cancelBtn())); });
+    }
+    if (cell->cancelBtn()) View::setTag(cell->cancelBtn(), indexPath.section);
+    cell->matchaData(rows_.value(indexPath.section));
+    return cell;
+}
+
+void M3Trade_DelayListVC::cancelBtnClicked(int section)
+{
+    if (kind_ != Kind::Withdraw || section < 0 || section >= rows_.size()) return;
+    // The declaration is the one tapped now, whatever a refresh does to the list before
+    // the trader confirms.
+    tapped_ = rows_[section];
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderCancelSure")));
+    const QPointer<M3Trade_DelayListVC> self(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->submitOrderCancel();
+    });
+    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M3Trade_DelayListVC::submitOrderCancel()
+{
+    const auto m = memory();
+    if (!m || !m->session() || !m->session()->httpTrade || tapped_.orderNumber.isEmpty()) return;
+    auto request = profile().makeRecord<M3Trade_DelayOrderCancelRequsetVO>(QStringLiteral("DelayOrderCancelRequsetVO"));
+    request->userID = m->traderID();
+    request->orderNumber = tapped_.orderNumber;
+    request->sessionID = m->sessionID();
+    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+}
+
+void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    endRefreshing();
+    const M3Trade_Tools tools(profile());
+    if (const auto reply = std::dynamic_pointer_cast<M3Trade_DelayOrderQueryResponseVO>(responseVO)) {
+        if (!profile().isSuccess(reply->result.get())) {
+            tools.processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
+                                       reply->result ? reply->result->retMessage : QString());
+            return;
+        }
+        const auto m = memory();
+        if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
+            M3Trade_MemoryData::Rows rows;
+            for (const auto& r : reply->resultList->recs) rows.append(r);
+            m->cacheDelayOrderArray(rows);
+            m->delayOrderLastUpdateTime.store(parseLenientInt64(reply->result->updateTime));
+        }
+        rebuild();
+        return;
+    }
+    const auto cancel = std::dynamic_pointer_cast<M3Trade_DelayOrderCancelResponseVO>(responseVO);
+    if (!cancel || kind_ != Kind::Withdraw) return;
+    if (!profile().isSuccess(cancel->result.get())) {
+        tools.processErrorResponse(cancel.get(), cancel->result ? cancel->result->retCode() : 0,
+                                   cancel->result ? cancel->result->retMessage : QString());
+        return;
+    }
+    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                              static_cast<QObject*>(this));
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
+    const QPointer<M3Trade_DelayListVC> self(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->queryDelayOrderData();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M3Trade_DelayListVC::didFailWithError(const QorvError& error)
+{
+    endRefreshing();
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error = %@", objectName(), message);
+    M3Trade_Tools(profile()).processNSError(&error, message);
+}
+
+} // namespace qorv
