@@ -38,6 +38,9 @@ M3Trade_DelayListCell::M3Trade_DelayListCell(const M3TradeProfile& profile, bool
                             "orderTimeTitle", "delayTraderTitle", "orderNumberTitle"}) {
         auto* caption = new Label(bundle_.localizedString(QString::fromLatin1(key)), this);
         caption->setTextColor(QColor(128, 128, 128));
+        QFont f = caption->labelFont();
+        f.setPixelSize(12);
+        caption->setLabelFont(f);
         captions_.append(caption);
     }
     if (withdraw) {

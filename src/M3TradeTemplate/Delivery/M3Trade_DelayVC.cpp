@@ -29,6 +29,9 @@ Label* caption(const Bundle& bundle, const char* key, QWidget* parent)
 {
     auto* l = new Label(bundle.localizedString(QString::fromLatin1(key)), parent);
     l->setTextColor(QColor(128, 128, 128));
+    QFont f = l->labelFont();
+    f.setPixelSize(12);
+    l->setLabelFont(f);
     return l;
 }
 
@@ -353,9 +356,9 @@ QWidget* M3Trade_DelayVC::cellForRowAtIndexPath(TableView* table, const IndexPat
 void M3Trade_DelayVC::delayBtnClicked(int section)
 {
     if (section < 0 || section >= rows_.size()) return;
+    curSelectItem_ = rows_[section];
     const auto m = memory();
     if (!m || !m->session() || !m->session()->httpTrade) return;
-    curSelectItem_ = rows_[section];
     auto request =
         profile().makeRecord<M3Trade_DelayTradeStatusQueryRequsetVO>(QStringLiteral("DelayTradeStatusQueryRequsetVO"));
     request->userID = m->traderID();
