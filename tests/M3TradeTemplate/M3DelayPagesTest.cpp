@@ -10,6 +10,7 @@
 #include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -603,6 +604,34 @@ TEST_F(M3DelayPagesTest, OutcomesOfADeclaration)
     EXPECT_FALSE(page->submitView()->isVisible());
     EXPECT_TRUE(memory->isDisposed());
     NotificationCenter::defaultCenter().removeObserver(id);
+}
+
+// The connection dropped after the declaration went out: the server may have taken it.
+// The trader is told the outcome is unknown, the form closes (no blind retry) and the
+// declaration lists are told to look again.
+TEST_F(M3DelayPagesTest, ADeclarationWhoseReplyIsLostHasAnUnknownOutcome)
+{
+    servlet.script(u("delay_hq"), {hq(hqRow("C1", "3"), "1")});
+    servlet.script(u("delayorder"), {QByteArray()});
+    auto* page = showDelay(priced);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    auto* lists = new M3Trade_DelayListVC(priced, M3Trade_DelayListVC::Kind::Query);
+    lists->loadViewIfNeeded();
+    ASSERT_TRUE(openForm(page, "1"));
+    type(page->zSubmitView()->quantityField(), "2");
+    page->zSubmitBtnClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return !AlertController::presentedAlerts().isEmpty(); }));
+    const QString shown = alertMessages().first();
+    EXPECT_EQ(shown, InFlightLock::failureText(HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy,
+                                                                        {{HttpTrade::kRequestSentKey, true}}),
+                                               priced.module.bundle()));
+    EXPECT_NE(shown, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy)) << "not the plain transport text";
+    EXPECT_FALSE(page->submitView()->isVisible());
+    EXPECT_FALSE(page->zSubmitView());
+    EXPECT_TRUE(lists->refreshRule().flag()) << "the lists look again when shown";
+    delete lists;
 }
 
 TEST_F(M3DelayPagesTest, ATransportFailureEndsThePull)

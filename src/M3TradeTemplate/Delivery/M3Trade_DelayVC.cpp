@@ -527,9 +527,9 @@ void M3Trade_DelayVC::submitDelayOrder()
             page.endRefreshing();
             const M3Trade_Tools tools(page.profile());
             if (!reply.ok()) {
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                QORV_LOG_ERROR("%@ occur error=%@", page.objectName(), message);
                 if (!InFlightLock::outcomeUnknown(*reply.error)) {
+                    const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                    QORV_LOG_ERROR("%@ occur error=%@", page.objectName(), message);
                     tools.processNSError(&*reply.error, message);
                     return;
                 }
@@ -537,8 +537,7 @@ void M3Trade_DelayVC::submitDelayOrder()
                 // declaration lists look again.
                 page.closeSubmitViewClicked();
                 InFlightLock::reportUnknownOutcome(
-                    *reply.error, page.profile().module, page.objectName(),
-                    page.profile().module.notificationName(QStringLiteral("broadcast_delayOrder")), &page,
+                    *reply.error, page.profile().module, page.objectName(), QStringLiteral("broadcast_delayOrder"), &page,
                     [tools](const QString& text) { tools.showMessage(text); });
                 return;
             }
