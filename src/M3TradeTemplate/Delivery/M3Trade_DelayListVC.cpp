@@ -3,10 +3,8 @@
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
-#include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "TradeKit/ModuleNotifications.h"
-#include "TradeKit/NoDataView.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -87,7 +85,7 @@ void M3Trade_DelayListCell::resizeEvent(QResizeEvent* event)
 // ---------------------------------------------------------------- page
 
 M3Trade_DelayListVC::M3Trade_DelayListVC(M3TradeProfile profile, Kind kind, QWidget* parent)
-    : M3Trade_BaseVC(std::move(profile), parent), kind_(kind), table_(new TableView(this))
+    : M3Trade_ListPage(std::move(profile), parent), kind_(kind)
 {
     setObjectName(this->profile().module.className(kind == Kind::Withdraw ? QStringLiteral("DelayCancelVC")
                                                                           : QStringLiteral("DelayQueryVC")));
@@ -95,16 +93,9 @@ M3Trade_DelayListVC::M3Trade_DelayListVC(M3TradeProfile profile, Kind kind, QWid
 
 M3Trade_DelayListVC::~M3Trade_DelayListVC() = default;
 
-std::shared_ptr<M3Trade_MemoryData> M3Trade_DelayListVC::memory() const
-{
-    return M3Trade_MemoryData::existingFor(profile());
-}
-
 void M3Trade_DelayListVC::viewDidLoad()
 {
-    M3Trade_BaseVC::viewDidLoad();
-    table_->setTableFooterView(new QWidget);
-    table_->setDataSource(this);
+    M3Trade_ListPage::viewDidLoad();
     // A notice only marks the page: it asks again when it is next shown.
     refreshRule_.observe(profile().module, this,
                          {profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
@@ -114,53 +105,32 @@ void M3Trade_DelayListVC::viewDidLoad()
 
 void M3Trade_DelayListVC::viewWillAppear(bool animated)
 {
-    M3Trade_BaseVC::viewWillAppear(animated);
+    M3Trade_ListPage::viewWillAppear(animated);
     queryDelayOrderData();
 }
 
 void M3Trade_DelayListVC::viewDidAppear(bool animated)
 {
-    M3Trade_BaseVC::viewDidAppear(animated);
+    M3Trade_ListPage::viewDidAppear(animated);
     if (refreshRule_.viewDidAppear()) queryDelayOrderData();
 }
 
 void M3Trade_DelayListVC::viewDidDisappear(bool animated)
 {
-    M3Trade_BaseVC::viewDidDisappear(animated);
+    M3Trade_ListPage::viewDidDisappear(animated);
     refreshRule_.viewDidDisappear();
-}
-
-void M3Trade_DelayListVC::resizeEvent(QResizeEvent* event)
-{
-    M3Trade_BaseVC::resizeEvent(event);
-    table_->setGeometry(rect());
-    if (noData_) noData_->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
-}
-
-void M3Trade_DelayListVC::scrollViewDidScroll()
-{
-    if (header_) return;
-    const QPointer<M3Trade_DelayListVC> self(this);
-    header_ = table_->setRefreshHeader([self] {
-        if (self) self->queryDelayOrderData();
-    });
-}
-
-void M3Trade_DelayListVC::endRefreshing()
-{
-    if (header_) header_->endRefreshing();
-    hideActivityIndicatorView();
 }
 
 void M3Trade_DelayListVC::queryDelayOrderData()
 {
     const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade) return;
+    const auto http = transport();
+    if (!http) return;
     auto request = profile().makeRecord<M3Trade_DelayOrderQueryRequsetVO>(QStringLiteral("DelayOrderQueryRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
     request->updateTime = QString::number(m->delayOrderLastUpdateTime.load());
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
     showActivityIndicatorView();
 }
 
@@ -168,28 +138,18 @@ void M3Trade_DelayListVC::rebuild()
 {
     const auto m = memory();
     M3DelayRows::Texts texts;
+    texts.names = commodityNames();
     const M3Trade_SelectItemsUtil items(profile());
     texts.bsFlags = items.items(QStringLiteral("bsFlag"));
     texts.orderTypes = items.items(QStringLiteral("delayOrderType"));
     texts.orderStates = items.items(QStringLiteral("orderState"));
     M3DelayRows::Rows declarations;
     if (m) {
-        for (const auto& c : *m->snapshot(M3Trade_MemoryData::kCommodityInfoArray))
-            if (c) texts.names.insert(c->commodityID, c->commodityName);
         const auto cache = m->snapshot(M3Trade_MemoryData::kDelayOrderArray);
         declarations = M3DelayRows::Rows(cache->cbegin(), cache->cend());
     }
     rows_ = M3DelayRows::orderRows(declarations, texts, kind_ == Kind::Withdraw);
-    if (!rows_.isEmpty()) {
-        if (noData_) noData_->deleteLater();
-        noData_.clear();
-    } else if (!noData_) {
-        auto* band = new NoDataView(profile().module.bundle(), NoDataView::listShape(), this);
-        band->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
-        band->show();
-        noData_ = band;
-    }
-    table_->reloadData();
+    showRows(rows_.size());
 }
 
 QWidget* M3Trade_DelayListVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
@@ -226,24 +186,20 @@ void M3Trade_DelayListVC::cancelBtnClicked(int section)
 void M3Trade_DelayListVC::submitOrderCancel()
 {
     const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade || tapped_.orderNumber.isEmpty()) return;
+    const auto http = transport();
+    if (!http || tapped_.orderNumber.isEmpty()) return;
     auto request = profile().makeRecord<M3Trade_DelayOrderCancelRequsetVO>(QStringLiteral("DelayOrderCancelRequsetVO"));
     request->userID = m->traderID();
     request->orderNumber = tapped_.orderNumber;
     request->sessionID = m->sessionID();
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
 void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
 {
     endRefreshing();
-    const M3Trade_Tools tools(profile());
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_DelayOrderQueryResponseVO>(responseVO)) {
-        if (!profile().isSuccess(reply->result.get())) {
-            tools.processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
-                                       reply->result ? reply->result->retMessage : QString());
-            return;
-        }
+        if (!accepted(reply.get(), reply->result.get())) return;
         const auto m = memory();
         if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
             M3Trade_MemoryData::Rows rows;
@@ -255,12 +211,7 @@ void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>
         return;
     }
     const auto cancel = std::dynamic_pointer_cast<M3Trade_DelayOrderCancelResponseVO>(responseVO);
-    if (!cancel || kind_ != Kind::Withdraw) return;
-    if (!profile().isSuccess(cancel->result.get())) {
-        tools.processErrorResponse(cancel.get(), cancel->result ? cancel->result->retCode() : 0,
-                                   cancel->result ? cancel->result->retMessage : QString());
-        return;
-    }
+    if (!cancel || kind_ != Kind::Withdraw || !accepted(cancel.get(), cancel->result.get())) return;
     ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
                               static_cast<QObject*>(this));
     auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
@@ -271,12 +222,9 @@ void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>
     AlertController::presentOnKeyWindow(alert, true);
 }
 
-void M3Trade_DelayListVC::didFailWithError(const QorvError& error)
+void M3Trade_DelayListVC::logFailure(const QString& text) const
 {
-    endRefreshing();
-    const QString message = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error = %@", objectName(), message);
-    M3Trade_Tools(profile()).processNSError(&error, message);
+    QORV_LOG_ERROR("%@ occur error = %@", objectName(), text);
 }
 
 } // namespace qorv

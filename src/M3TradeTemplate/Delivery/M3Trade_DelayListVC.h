@@ -12,21 +12,15 @@
 //   row tapped, captured at the tap: a refresh that reorders the list in between does not
 //   change which declaration goes. Success posts the module's "broadcast_delayOrder"
 //   (heard by both lists and the order pages) and queries again after its alert.
-#include "HttpTrade/HttpTrade.h"
 #include "M3TradeTemplate/Delivery/M3DelayRows.h"
-#include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_ListPage.h"
 #include "TradeKit/RefreshRule.h"
-#include "platform/ui/TableView.h"
-
-#include <QPointer>
 
 namespace qorv {
 
 class Button;
 class ImageView;
 class Label;
-class M3Trade_MemoryData;
-
 // One declaration card (Timebargain_DelayCancelCell with its withdraw button,
 // Timebargain_DelayQueryCell without).
 class M3Trade_DelayListCell : public TableViewCell {
@@ -58,7 +52,7 @@ private:
     Button* cancel_ = nullptr;
 };
 
-class M3Trade_DelayListVC : public M3Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+class M3Trade_DelayListVC : public M3Trade_ListPage {
     Q_OBJECT
 public:
     enum class Kind { Withdraw, Query };
@@ -67,45 +61,34 @@ public:
 
     Kind kind() const { return kind_; }
     const QList<M3DelayOrderRow>& dataArray() const { return rows_; }
-    TableView* gridView() const { return table_; }
-    QWidget* noDataView() const { return noData_; }
-    RefreshControl* refreshHeader() const { return header_; }
+    TableView* gridView() const { return tableView(); }
     RefreshRule& refreshRule() { return refreshRule_; }
 
     void queryDelayOrderData();
     // A card's withdraw button (withdraw page): the confirmation for that card's declaration.
     void cancelBtnClicked(int section);
     void submitOrderCancel();
-    void scrollViewDidScroll();
 
     int numberOfSectionsInTableView(TableView*) override { return int(rows_.size()); }
-    int numberOfRowsInSection(TableView*, int) override { return 1; }
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
     qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 122; }
-    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
-    qreal heightForFooterInSection(TableView*, int) override { return 5; }
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
-    void didFailWithError(const QorvError& error) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void refresh() override { queryDelayOrderData(); }
+    void logFailure(const QString& text) const override;
 
 private:
-    std::shared_ptr<M3Trade_MemoryData> memory() const;
     void rebuild();
-    void endRefreshing();
 
     const Kind kind_;
     QList<M3DelayOrderRow> rows_;
     M3DelayOrderRow tapped_;
-    TableView* table_;
-    QPointer<QWidget> noData_;
-    QPointer<RefreshControl> header_;
     RefreshRule refreshRule_;
 };
 

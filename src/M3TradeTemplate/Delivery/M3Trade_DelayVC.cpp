@@ -8,7 +8,6 @@
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
-#include "TradeKit/NoDataView.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/MainQueue.h"
@@ -181,7 +180,7 @@ M3Trade_NeutralSubmitView::M3Trade_NeutralSubmitView(const M3TradeProfile& profi
 // ---------------------------------------------------------------- page
 
 M3Trade_DelayVC::M3Trade_DelayVC(M3TradeProfile profile, QWidget* parent)
-    : M3Trade_BaseVC(std::move(profile), parent), table_(new TableView(this)), submitView_(new QWidget(this))
+    : M3Trade_ListPage(std::move(profile), parent), submitView_(new QWidget(this))
 {
     setObjectName(this->profile().module.className(QStringLiteral("DelayVC")));
     submitView_->hide();
@@ -197,11 +196,6 @@ M3Trade_DelayVC::~M3Trade_DelayVC()
     stopPolling();
 }
 
-std::shared_ptr<M3Trade_MemoryData> M3Trade_DelayVC::memory() const
-{
-    return M3Trade_MemoryData::existingFor(profile());
-}
-
 bool M3Trade_DelayVC::isPolling() const
 {
     return thread_ != nullptr;
@@ -209,9 +203,7 @@ bool M3Trade_DelayVC::isPolling() const
 
 void M3Trade_DelayVC::viewDidLoad()
 {
-    M3Trade_BaseVC::viewDidLoad();
-    table_->setTableFooterView(new QWidget);
-    table_->setDataSource(this);
+    M3Trade_ListPage::viewDidLoad();
     const QPointer<M3Trade_DelayVC> self(this);
     const QPointer<QObject> guard(this);
     // Announcements come on the poller's thread: the merge and the grid wait for the GUI
@@ -232,53 +224,42 @@ void M3Trade_DelayVC::viewDidLoad()
 
 void M3Trade_DelayVC::viewWillAppear(bool animated)
 {
-    M3Trade_BaseVC::viewWillAppear(animated);
+    M3Trade_ListPage::viewWillAppear(animated);
     shown_ = true;
     queryOrderData();
 }
 
 void M3Trade_DelayVC::viewDidDisappear(bool animated)
 {
-    M3Trade_BaseVC::viewDidDisappear(animated);
+    M3Trade_ListPage::viewDidDisappear(animated);
     shown_ = false;
     stopPolling();
 }
 
 void M3Trade_DelayVC::resizeEvent(QResizeEvent* event)
 {
-    M3Trade_BaseVC::resizeEvent(event);
-    table_->setGeometry(rect());
+    M3Trade_ListPage::resizeEvent(event);
     const int formHeight = profile().delayPriceElement.isEmpty() ? 190 : 228;
     submitView_->setGeometry(0, height() - formHeight, width(), formHeight);
     for (QWidget* form : {static_cast<QWidget*>(pForm_.data()), static_cast<QWidget*>(zForm_.data())})
         if (form) form->setGeometry(submitView_->rect());
-    if (noData_) noData_->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
 }
 
-void M3Trade_DelayVC::scrollViewDidScroll()
+void M3Trade_DelayVC::raiseOverBand()
 {
-    if (header_) return;
-    const QPointer<M3Trade_DelayVC> self(this);
-    header_ = table_->setRefreshHeader([self] {
-        if (self) self->queryOrderData();
-    });
-}
-
-void M3Trade_DelayVC::endRefreshing()
-{
-    if (header_) header_->endRefreshing();
-    hideActivityIndicatorView();
+    submitView_->raise();
 }
 
 void M3Trade_DelayVC::queryOrderData()
 {
     const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade) return;
+    const auto http = transport();
+    if (!http) return;
     auto request = profile().makeRecord<M3Trade_DelayHqQueryRequsetVO>(QStringLiteral("DelayHqQueryRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
     request->updateTime = QString::number(m->delayHQLastUpdateTime.load());
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
 void M3Trade_DelayVC::mergeQuotations(const M3Trade_DelayHqQueryResponseVO& reply)
@@ -303,27 +284,15 @@ void M3Trade_DelayVC::rebuild()
 {
     const auto m = memory();
     M3DelayRows::Texts texts;
-    const M3Trade_SelectItemsUtil items(profile());
-    texts.neutralFlags = items.items(QStringLiteral("delayNeutralFlag"));
+    texts.names = commodityNames();
+    texts.neutralFlags = M3Trade_SelectItemsUtil(profile()).items(QStringLiteral("delayNeutralFlag"));
     M3DelayRows::Rows quotations;
     if (m) {
-        for (const auto& c : *m->snapshot(M3Trade_MemoryData::kCommodityInfoArray))
-            if (c) texts.names.insert(c->commodityID, c->commodityName);
         const auto cache = m->snapshot(M3Trade_MemoryData::kDelayHQArray);
         quotations = M3DelayRows::Rows(cache->cbegin(), cache->cend());
     }
     rows_ = M3DelayRows::quoteRows(quotations, texts);
-    if (!rows_.isEmpty()) {
-        if (noData_) noData_->deleteLater();
-        noData_.clear();
-    } else if (!noData_) {
-        auto* band = new NoDataView(profile().module.bundle(), NoDataView::listShape(), this);
-        band->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
-        band->show();
-        submitView_->raise();
-        noData_ = band;
-    }
-    table_->reloadData();
+    showRows(rows_.size());
 }
 
 void M3Trade_DelayVC::startPolling()
@@ -358,13 +327,14 @@ void M3Trade_DelayVC::delayBtnClicked(int section)
     if (section < 0 || section >= rows_.size()) return;
     curSelectItem_ = rows_[section];
     const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade) return;
+    const auto http = transport();
+    if (!http) return;
     auto request =
         profile().makeRecord<M3Trade_DelayTradeStatusQueryRequsetVO>(QStringLiteral("DelayTradeStatusQueryRequsetVO"));
     request->userID = m->traderID();
     request->commodityID = curSelectItem_.commodityID;
     request->sessionID = m->sessionID();
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
 M3Trade_DelayForm* M3Trade_DelayVC::currentForm() const
@@ -508,7 +478,8 @@ void M3Trade_DelayVC::submitDelayOrder()
 {
     M3Trade_DelayForm* form = currentForm();
     const auto m = memory();
-    if (!form || !m || !m->session() || !m->session()->httpTrade) return;
+    const auto http = transport();
+    if (!form || !http) return;
     auto request = profile().makeRecord<M3Trade_DelayOrderRequsetVO>(QStringLiteral("DelayOrderRequsetVO"));
     request->userID = m->traderID();
     // A neutral declaration carries the side the page last held, as the server expects.
@@ -520,7 +491,7 @@ void M3Trade_DelayVC::submitDelayOrder()
     if (form->priceField()) request->setStringValue(profile().delayPriceElement, form->priceField()->text());
     const QPointer<M3Trade_DelayVC> self(this);
     lock_.send<M3Trade_DelayOrderResponseVO>(
-        *m->httpTrade(), std::shared_ptr<const M3Trade_DelayOrderRequsetVO>(request), this,
+        *http, std::shared_ptr<const M3Trade_DelayOrderRequsetVO>(request), this,
         [self](TypedReply<M3Trade_DelayOrderResponseVO> reply) {
             if (!self) return;
             M3Trade_DelayVC& page = *self;
@@ -541,9 +512,7 @@ void M3Trade_DelayVC::submitDelayOrder()
                     [tools](const QString& text) { tools.showMessage(text); });
                 return;
             }
-            if (!page.profile().isSuccess(reply->result.get())) {
-                tools.processErrorResponse(reply.reply.get(), reply->result ? reply->result->retCode() : 0,
-                                           reply->result ? reply->result->retMessage : QString());
+            if (!page.accepted(reply.reply.get(), reply->result.get())) {
                 page.closeSubmitViewClicked();
                 return;
             }
@@ -587,25 +556,15 @@ void M3Trade_DelayVC::closeSubmitViewClicked()
 void M3Trade_DelayVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
 {
     endRefreshing();
-    const M3Trade_Tools tools(profile());
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_DelayHqQueryResponseVO>(responseVO)) {
-        if (!profile().isSuccess(reply->result.get())) {
-            tools.processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
-                                       reply->result ? reply->result->retMessage : QString());
-            return;
-        }
+        if (!accepted(reply.get(), reply->result.get())) return;
         mergeQuotations(*reply);
         rebuild();
         startPolling();
         return;
     }
     const auto status = std::dynamic_pointer_cast<M3Trade_DelayTradeStatusQueryResponseVO>(responseVO);
-    if (!status) return;
-    if (!profile().isSuccess(status->result.get())) {
-        tools.processErrorResponse(status.get(), status->result ? status->result->retCode() : 0,
-                                   status->result ? status->result->retMessage : QString());
-        return;
-    }
+    if (!status || !accepted(status.get(), status->result.get())) return;
     if (status->result->status == QLatin1String("0")) {
         orderType_ = QStringLiteral("1");
         buySellType_ = QStringLiteral("1");
@@ -613,14 +572,6 @@ void M3Trade_DelayVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& re
         orderType_ = QStringLiteral("2");
     }
     openForm();
-}
-
-void M3Trade_DelayVC::didFailWithError(const QorvError& error)
-{
-    endRefreshing();
-    const QString message = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    M3Trade_Tools(profile()).processNSError(&error, message);
 }
 
 } // namespace qorv

@@ -21,14 +21,10 @@
 //   has the declaration lists query again.
 // - A module whose declarations are priced (profile's delayPriceElement) gets a price
 //   field in both forms, a price row on both confirmations and the price in its request.
-#include "HttpTrade/HttpTrade.h"
 #include "M3TradeTemplate/Delivery/M3DelayRows.h"
-#include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_ListPage.h"
 #include "TradeKit/InFlightLock.h"
 #include "platform/NotificationCenter.h"
-#include "platform/ui/TableView.h"
-
-#include <QPointer>
 
 namespace qorv {
 
@@ -36,7 +32,6 @@ class Button;
 class Label;
 class M3Trade_DelayHQThread;
 class M3Trade_DelayHqQueryResponseVO;
-class M3Trade_MemoryData;
 class TextField;
 
 // One quotation card (the time-bargain module's Timebargain_DelayCell).
@@ -121,17 +116,15 @@ public:
     M3Trade_NeutralSubmitView(const M3TradeProfile& profile, QWidget* parent = nullptr);
 };
 
-class M3Trade_DelayVC : public M3Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+class M3Trade_DelayVC : public M3Trade_ListPage {
     Q_OBJECT
 public:
     explicit M3Trade_DelayVC(M3TradeProfile profile, QWidget* parent = nullptr);
     ~M3Trade_DelayVC() override;
 
     const QList<M3DelayQuoteRow>& dataArray() const { return rows_; }
-    TableView* gridView() const { return table_; }
+    TableView* gridView() const { return tableView(); }
     QWidget* submitView() const { return submitView_; }
-    QWidget* noDataView() const { return noData_; }
-    RefreshControl* refreshHeader() const { return header_; }
     // The open forms (null while closed).
     M3Trade_DeliverySubmitView* pSubmitView() const { return pForm_; }
     M3Trade_NeutralSubmitView* zSubmitView() const { return zForm_; }
@@ -148,26 +141,22 @@ public:
     void submitOrderClicked();
     void zSubmitBtnClicked();
     void closeSubmitViewClicked();
-    void scrollViewDidScroll();
 
     int numberOfSectionsInTableView(TableView*) override { return int(rows_.size()); }
-    int numberOfRowsInSection(TableView*, int) override { return 1; }
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
     qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 118; }
-    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
-    qreal heightForFooterInSection(TableView*, int) override { return 5; }
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
-    void didFailWithError(const QorvError& error) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
+    void refresh() override { queryOrderData(); }
+    void raiseOverBand() override;
 
 private:
-    std::shared_ptr<M3Trade_MemoryData> memory() const;
     void updataCommodityData(const std::shared_ptr<M3Trade_DelayHqQueryResponseVO>& reply);
     void mergeQuotations(const M3Trade_DelayHqQueryResponseVO& reply);
     void rebuild();
@@ -178,18 +167,14 @@ private:
     void confirm(M3Trade_DelayForm* form);
     void submitDelayOrder();
     void clearSubmitView();
-    void endRefreshing();
     M3Trade_DelayForm* currentForm() const;
 
     QList<M3DelayQuoteRow> rows_;
     M3DelayQuoteRow curSelectItem_;
     QString orderType_, buySellType_;
-    TableView* table_;
     QWidget* submitView_;
     QPointer<M3Trade_DeliverySubmitView> pForm_;
     QPointer<M3Trade_NeutralSubmitView> zForm_;
-    QPointer<QWidget> noData_;
-    QPointer<RefreshControl> header_;
     std::shared_ptr<M3Trade_DelayHQThread> thread_;
     InFlightLock lock_;
     bool shown_ = false;
