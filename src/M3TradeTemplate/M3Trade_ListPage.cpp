@@ -3,7 +3,10 @@
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/View.h"
 
 #include <QResizeEvent>
 
@@ -97,6 +100,40 @@ void M3Trade_ListPage::didFailWithError(const QorvError& error)
     const QString message = HttpTrade::errorTextForCode(error.code);
     logFailure(message);
     M3Trade_Tools(profile()).processNSError(&error, message);
+}
+
+void M3Trade_ListPage::confirmWithdrawal(const QString& messageKey, std::function<void()> submit)
+{
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(messageKey));
+    const QPointer<M3Trade_ListPage> self(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self, submit = std::move(submit)](AlertAction*) {
+                         if (self) submit();
+                     });
+    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M3Trade_ListPage::withdrawalAccepted(const QString& event)
+{
+    ModuleNotifications::post(profile().module, profile().module.notificationName(event), static_cast<QObject*>(this));
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
+    const QPointer<M3Trade_ListPage> self(this);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->refresh();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void M3Trade_ListPage::layoutCaptioned(const QList<QWidget*>& captions, const QList<QWidget*>& values, qreal left,
+                                       qreal top, qreal width, qreal lineHeight)
+{
+    const qreal column = width / 2;
+    for (int i = 0; i < captions.size() && i < values.size(); ++i) {
+        const qreal x = left + (i % 2) * column, y = top + (i / 2) * lineHeight;
+        View::setFrame(captions[i], QRectF(x, y, 64, lineHeight - 1));
+        View::setFrame(values[i], QRectF(x + 64, y, column - 66, lineHeight - 1));
+    }
 }
 
 } // namespace qorv

@@ -7,14 +7,15 @@
 // hides the busy indicator: neither ever spins on.
 #include "HttpTrade/HttpTrade.h"
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "platform/ui/TableView.h"
 
 #include <QHash>
 #include <QPointer>
+#include <functional>
 
 namespace qorv {
 
-class M3Trade_MemoryData;
 class ResponseResultVO;
 
 class M3Trade_ListPage : public M3Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
@@ -51,11 +52,37 @@ protected:
     // Whether the reply's result is a success; anything else goes to the module's error
     // tool (a re-logon code ends the session there).
     bool accepted(const ResponseVO* reply, const ResponseResultVO* result) const;
+    // An incremental reply's rows merged into the memory's cache (merge), and its stamp
+    // kept (stamp), when it has rows; a reply without rows changes neither.
+    template <typename Reply>
+    void mergeIncremental(const Reply& reply, void (M3Trade_MemoryData::*merge)(const M3Trade_MemoryData::Rows&),
+                          std::atomic<qint64> M3Trade_MemoryData::*stamp) const
+    {
+        const auto m = memory();
+        if (!m || !reply.resultList || reply.resultList->recs.isEmpty()) return;
+        M3Trade_MemoryData::Rows rows;
+        for (const auto& r : reply.resultList->recs) rows.append(r);
+        ((*m).*merge)(rows);
+        ((*m).*stamp).store(parseLenientInt64(reply.result ? reply.result->updateTime : QString()));
+    }
     // Shows rowCount cards: the empty band while there are none, then reloads the table.
     void showRows(qsizetype rowCount);
     void endRefreshing();
     // Widgets the band must stay under (a form over the list).
     virtual void raiseOverBand() {}
+
+    // The withdrawal's confirmation (the message of messageKey): confirming runs submit
+    // while the page lives; cancelling does nothing.
+    void confirmWithdrawal(const QString& messageKey, std::function<void()> submit);
+    // An accepted withdrawal: the module's notification (named by its event, the page as
+    // poster), then the success alert, whose button has the page query again.
+    void withdrawalAccepted(const QString& event);
+
+public:
+    // Card layout: captioned values in two columns from (left, top), each line lineHeight
+    // high, within width; value i beside caption i.
+    static void layoutCaptioned(const QList<QWidget*>& captions, const QList<QWidget*>& values, qreal left, qreal top,
+                                qreal width, qreal lineHeight);
 
 private:
     TableView* table_;

@@ -4,8 +4,6 @@
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
-#include "TradeKit/ModuleNotifications.h"
-#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -73,12 +71,8 @@ void M3Trade_DelayListCell::resizeEvent(QResizeEvent* event)
     View::setFrame(mark_, QRectF(8, 8, 24, 24));
     View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
     View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
-    const qreal column = (w - right - 8) / 2;
-    for (int i = 0; i < captions_.size(); ++i) {
-        const qreal x = 8 + (i % 2) * column, y = 38 + (i / 2) * 20;
-        View::setFrame(captions_[i], QRectF(x, y, 64, 19));
-        View::setFrame(labels_[i + 2], QRectF(x + 64, y, column - 66, 19));
-    }
+    M3Trade_ListPage::layoutCaptioned({captions_.begin(), captions_.end()}, {labels_.begin() + 2, labels_.end()}, 8, 38,
+                                      w - right - 8, 20);
     if (cancel_) View::setFrame(cancel_, QRectF(w - 84, 44, 76, 30));
 }
 
@@ -174,13 +168,7 @@ void M3Trade_DelayListVC::cancelBtnClicked(int section)
     // The declaration is the one tapped now, whatever a refresh does to the list before
     // the trader confirms.
     tapped_ = rows_[section];
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderCancelSure")));
-    const QPointer<M3Trade_DelayListVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->submitOrderCancel();
-    });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    confirmWithdrawal(QStringLiteral("orderCancelSure"), [this] { submitOrderCancel(); });
 }
 
 void M3Trade_DelayListVC::submitOrderCancel()
@@ -200,26 +188,13 @@ void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_DelayOrderQueryResponseVO>(responseVO)) {
         if (!accepted(reply.get(), reply->result.get())) return;
-        const auto m = memory();
-        if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
-            M3Trade_MemoryData::Rows rows;
-            for (const auto& r : reply->resultList->recs) rows.append(r);
-            m->cacheDelayOrderArray(rows);
-            m->delayOrderLastUpdateTime.store(parseLenientInt64(reply->result->updateTime));
-        }
+        mergeIncremental(*reply, &M3Trade_MemoryData::cacheDelayOrderArray, &M3Trade_MemoryData::delayOrderLastUpdateTime);
         rebuild();
         return;
     }
     const auto cancel = std::dynamic_pointer_cast<M3Trade_DelayOrderCancelResponseVO>(responseVO);
     if (!cancel || kind_ != Kind::Withdraw || !accepted(cancel.get(), cancel->result.get())) return;
-    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
-                              static_cast<QObject*>(this));
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
-    const QPointer<M3Trade_DelayListVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->queryDelayOrderData();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
+    withdrawalAccepted(QStringLiteral("broadcast_delayOrder"));
 }
 
 void M3Trade_DelayListVC::logFailure(const QString& text) const

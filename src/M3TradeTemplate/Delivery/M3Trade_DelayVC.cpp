@@ -87,12 +87,8 @@ void M3Trade_DelayCell::resizeEvent(QResizeEvent* event)
     View::setFrame(labels_[0], QRectF(8, 6, w * 0.45, 26));
     View::setFrame(labels_[1], QRectF(8 + w * 0.45, 6, w * 0.25, 26));
     // Seven captioned figures in two columns under the title line.
-    const qreal column = (w - 96) / 2;
-    for (int i = 0; i < captions_.size(); ++i) {
-        const qreal x = 8 + (i % 2) * column, y = 34 + (i / 2) * 20;
-        View::setFrame(captions_[i], QRectF(x, y, 64, 19));
-        View::setFrame(labels_[i + 2], QRectF(x + 64, y, column - 66, 19));
-    }
+    M3Trade_ListPage::layoutCaptioned({captions_.begin(), captions_.end()}, {labels_.begin() + 2, labels_.end()}, 8, 34,
+                                      w - 96, 20);
     View::setFrame(delay_, QRectF(w - 84, 40, 76, 34));
 }
 
@@ -264,12 +260,7 @@ void M3Trade_DelayVC::queryOrderData()
 
 void M3Trade_DelayVC::mergeQuotations(const M3Trade_DelayHqQueryResponseVO& reply)
 {
-    const auto m = memory();
-    if (!m || !reply.resultList || reply.resultList->recs.isEmpty()) return;
-    M3Trade_MemoryData::Rows rows;
-    for (const auto& r : reply.resultList->recs) rows.append(r);
-    m->cacheDelayHQArray(rows);
-    m->delayHQLastUpdateTime.store(parseLenientInt64(reply.result ? reply.result->updateTime : QString()));
+    mergeIncremental(reply, &M3Trade_MemoryData::cacheDelayHQArray, &M3Trade_MemoryData::delayHQLastUpdateTime);
 }
 
 void M3Trade_DelayVC::updataCommodityData(const std::shared_ptr<M3Trade_DelayHqQueryResponseVO>& reply)

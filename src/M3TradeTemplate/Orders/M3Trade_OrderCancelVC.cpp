@@ -70,12 +70,8 @@ void M3Trade_OrderCancelCell::resizeEvent(QResizeEvent* event)
     View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
     View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
     // Seven captioned values in two columns under the title line.
-    const QList<int> values{2, 3, 4, 5, 6, 7, 8};
-    for (int i = 0; i < values.size(); ++i) {
-        const qreal x = 8 + (i % 2) * (w - 100) / 2, y = 38 + (i / 2) * 21;
-        View::setFrame(captions_[i], QRectF(x, y, 64, 20));
-        View::setFrame(labels_[values[i]], QRectF(x + 64, y, (w - 100) / 2 - 66, 20));
-    }
+    M3Trade_ListPage::layoutCaptioned({captions_.begin(), captions_.end()}, {labels_.begin() + 2, labels_.end()}, 8, 38,
+                                      w - 100, 21);
     View::setFrame(cancel_, QRectF(w - 84, 40, 76, 30));
     View::setFrame(quote_, QRectF(w - 84, 80, 76, 30));
 }
@@ -154,26 +150,13 @@ void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseV
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_OrderQueryResponseVO>(responseVO)) {
         if (!accepted(reply.get(), reply->result.get())) return;
-        const auto m = memory();
-        if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
-            M3Trade_MemoryData::Rows rows;
-            for (const auto& r : reply->resultList->recs) rows.append(r);
-            m->cacheOrderArray(rows);
-            m->orderLastUpdateTime.store(parseLenientInt64(reply->result->updateTime));
-        }
+        mergeIncremental(*reply, &M3Trade_MemoryData::cacheOrderArray, &M3Trade_MemoryData::orderLastUpdateTime);
         rebuild();
         return;
     }
     const auto cancel = std::dynamic_pointer_cast<M3Trade_OrderCancelResppnseVO>(responseVO);
     if (!cancel || !accepted(cancel.get(), cancel->result.get())) return;
-    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
-    const QPointer<M3Trade_OrderCancelVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->queryOrderData();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
+    withdrawalAccepted(QStringLiteral("broadcast_order"));
 }
 
 QWidget* M3Trade_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
@@ -197,13 +180,7 @@ void M3Trade_OrderCancelVC::btnClickHandle(int section)
     // The order is the one tapped now, whatever a refresh does to the cards before the
     // trader confirms.
     tapped_ = rows_[section];
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("trade_is_cancle_order")));
-    const QPointer<M3Trade_OrderCancelVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->submitOrderCancel();
-    });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    confirmWithdrawal(QStringLiteral("trade_is_cancle_order"), [this] { submitOrderCancel(); });
 }
 
 void M3Trade_OrderCancelVC::submitOrderCancel()
