@@ -117,6 +117,12 @@ struct M3TradeProfile {
 
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
+
+    // Delivery declarations of a module whose declarations are priced: the "delayorder"
+    // element the price fills (the module's request record declares it) and the string key
+    // of the forms' price field and of its confirmation row. Empty: unpriced declarations.
+    QString delayPriceElement;
+    QString delayPriceKey;
 };
 
 } // namespace qorv

@@ -1,6 +1,9 @@
 #pragma once
 // The time-bargain M3 module's classes: the M3 trade template's roles under the module's
 // names and profile.
+#include "M3TradeTemplate/Delivery/M3Trade_DelayHQThread.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayListVC.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 #include "M3TradeTemplate/M3Trade_TradeInterface.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
@@ -74,6 +77,41 @@ class YR_TimebargainSearchVC : public M3Trade_SearchVC {
     Q_OBJECT
 public:
     explicit YR_TimebargainSearchVC(QWidget* parent = nullptr) : M3Trade_SearchVC(timebargainM3Profile(), parent) {}
+};
+
+// The pages of the delivery-declaration frame and the delay-quotation poller.
+class YR_TimebargainDelayVC : public M3Trade_DelayVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayVC(QWidget* parent = nullptr) : M3Trade_DelayVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainDelayCancelVC : public M3Trade_DelayListVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayCancelVC(QWidget* parent = nullptr)
+        : M3Trade_DelayListVC(timebargainM3Profile(), Kind::Withdraw, parent)
+    {
+    }
+};
+
+class YR_TimebargainDelayQueryVC : public M3Trade_DelayListVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayQueryVC(QWidget* parent = nullptr)
+        : M3Trade_DelayListVC(timebargainM3Profile(), Kind::Query, parent)
+    {
+    }
+};
+
+class YR_TimebargainDelayHQThread : public M3Trade_DelayHQThread {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayHQThread(std::weak_ptr<M3Trade_MemoryData> memory,
+                                         std::shared_ptr<Clock> clock = Clock::current())
+        : M3Trade_DelayHQThread(timebargainM3Profile(), std::move(memory), std::move(clock))
+    {
+    }
 };
 
 class Timebargain_TradeInterface : public M3Trade_TradeInterface {
