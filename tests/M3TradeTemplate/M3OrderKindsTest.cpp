@@ -4,7 +4,7 @@
 // direct-trade list naming commodities), and on an invented listing market the submit and
 // pick buttons by listing mode, the order mode and listing number its orders carry, its
 // quote area in place of the levels and the open that waits for a price.
-#include "M3SessionFixture.h"
+#include "M3OrderFormFixture.h"
 #include "HttpTrade/Record.h"
 #include "M3TradeTemplate/Orders/M3OrderRules.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
@@ -201,11 +201,11 @@ struct ShownArea {
 
 } // namespace m3kinds
 
-class M3OrderKindsFormTest : public M3SessionTest {
+class M3OrderKindsFormTest : public M3OrderFormSessionTest {
 protected:
     void SetUp() override
     {
-        M3SessionTest::SetUp();
+        M3OrderFormSessionTest::SetUp();
         servlet.script(u("query_commodity"), {betaRows("query_commodity", m3kinds::listingRows())});
         servlet.script(u("directfirmbreed_query"), {betaRows("directfirmbreed_query", QString())});
         servlet.script(u("sys_time_query"), {betaSysTime(u("20260105"))});
@@ -214,14 +214,6 @@ protected:
                        {protocolResult(u("query_buy_or_sell_quantity"), 0, {}, u("<QUANTITY>30</QUANTITY>"))});
         servlet.script(u("order_submit"), {protocolResult(u("order_submit"), 0)});
         memory = startSession();
-    }
-    void TearDown() override
-    {
-        for (auto& f : forms) delete f;
-        forms.clear();
-        AlertController::dismissPresentedAlerts();
-        memory.reset();
-        M3SessionTest::TearDown();
     }
     // The fixture's module as a listing market: its own order record, the buttons of the
     // mode `listingMode` holds, a quote area, a step, and opens that wait for a price.
@@ -247,36 +239,11 @@ protected:
         };
         return p;
     }
-    M3Trade_OrderCell* makeForm(const M3TradeProfile& p, OrderSide side)
-    {
-        auto* form = new M3Trade_OrderCell(p, side);
-        form->resize(390, 300);
-        forms.append(form);
-        return form;
-    }
-    UtilTradeOrderAlertViewController* confirmation() const
-    {
-        ViewController* top = window->rootViewController()->topPresentedViewController();
-        return qobject_cast<UtilTradeOrderAlertViewController*>(top);
-    }
     // The last order's elements from S_B to the end of its request.
-    QString lastOrderTail() const
-    {
-        QString out;
-        for (const auto& r : servlet.server.requests()) {
-            const QString body = QString::fromUtf8(r.body);
-            if (!body.contains(u("order_submit"))) continue;
-            const qsizetype from = body.indexOf(u("<S_B>"));
-            const qsizetype to = body.indexOf(u("</REQ>"));
-            if (from >= 0 && to > from) out = body.mid(from, to - from);
-        }
-        return out;
-    }
+    QString lastOrderTail() const { return lastOrderBetween(u("<S_B>")); }
 
-    std::shared_ptr<M3Trade_MemoryData> memory;
     std::shared_ptr<int> listingMode = std::make_shared<int>(0);
     std::shared_ptr<m3kinds::ShownArea> area = std::make_shared<m3kinds::ShownArea>();
-    QList<QPointer<M3Trade_OrderCell>> forms;
 };
 
 TEST_F(M3OrderKindsFormTest, ButtonsFollowTheListingModeAndSide)
@@ -332,8 +299,7 @@ TEST_F(M3OrderKindsFormTest, ListingAndPickOrdersCarryTheirMode)
     sell->priceTF()->setText(u("10.05"));
     sell->quantityTF()->setText(u("6"));
     sell->submitOrderClicked();
-    ASSERT_TRUE(confirmation());
-    confirmation()->okbuttonCilck();
+    confirm();
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("orderSuccess")); }));
     EXPECT_EQ(lastOrderTail(), u("<S_B>2</S_B><C_M>3</C_M><T_F></T_F><L_P>9.5</L_P><S_I>5001</S_I><SO>0</SO>"
                                  "<OPT>1</OPT><PN></PN>"));
@@ -374,8 +340,7 @@ TEST_F(M3OrderKindsFormTest, OwnCloseKindsGoOutInBothRequests)
     form->priceTF()->setText(u("10.05"));
     form->quantityTF()->setText(u("3"));
     form->submitOrderClicked();
-    ASSERT_TRUE(confirmation());
-    confirmation()->okbuttonCilck();
+    confirm();
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("orderSuccess")); }));
     EXPECT_EQ(lastOrderTail(), u("<S_B>3</S_B><C_M>2</C_M><T_F>2</T_F><L_P></L_P><S_I>5001</S_I><SO>0</SO>"));
 
