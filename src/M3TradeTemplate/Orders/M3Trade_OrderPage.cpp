@@ -80,13 +80,38 @@ void M3Trade_CommodityInfoCell::resizeEvent(QResizeEvent* event)
     const qreal w = width();
     // Name, margin, profit, ratio on the first line; buy and sell with their averages under.
     for (int i = 0; i < 4; ++i) View::setFrame(labels_[i], m3page::column(i, w, 2, 18));
-    View::setFrame(buyCaption_, m3page::column(0, w, 21, 16).adjusted(0, 0, -40, 0));
-    View::setFrame(labels_[4], m3page::column(0, w, 21, 16).adjusted(20, 0, 0, 0));
+    // Each side's quantities start after its one-character caption, never under it.
+    const qreal caption = 20;
+    const QRectF buyColumn = m3page::column(0, w, 21, 16);
+    View::setFrame(buyCaption_, QRectF(buyColumn.topLeft(), QSizeF(caption, buyColumn.height())));
+    View::setFrame(labels_[4], buyColumn.adjusted(caption + 2, 0, 0, 0));
     View::setFrame(labels_[6], m3page::column(1, w, 21, 16));
-    View::setFrame(sellCaption_, m3page::column(2, w, 21, 16).adjusted(0, 0, -40, 0));
-    View::setFrame(labels_[5], m3page::column(2, w, 21, 16).adjusted(20, 0, 0, 0));
+    const QRectF sellColumn = m3page::column(2, w, 21, 16);
+    View::setFrame(sellCaption_, QRectF(sellColumn.topLeft(), QSizeF(caption, sellColumn.height())));
+    View::setFrame(labels_[5], sellColumn.adjusted(caption + 2, 0, 0, 0));
     View::setFrame(labels_[7], m3page::column(3, w, 21, 16));
     View::setFrame(quote_, QRectF(w - 34, 6, 28, 28));
+}
+
+// ---------------------------------------------------------------- column titles
+
+M3Trade_HoldingTitleCell::M3Trade_HoldingTitleCell(const M3TradeProfile& profile, const QString& identifier,
+                                                   QWidget* parent)
+    : TableViewCell(identifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    const Bundle bundle = profile.module.bundle();
+    for (const char* key : {"commodityName", "margin", "orderProfit", "profitLossRatio"}) {
+        auto* l = new Label(bundle.localizedString(QString::fromLatin1(key)), this);
+        l->setAdjustsFontSizeToFitWidth(true);
+        titles_.append(l);
+    }
+}
+
+void M3Trade_HoldingTitleCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    for (int i = 0; i < titles_.size(); ++i) View::setFrame(titles_[i], m3page::column(i, width(), 5, 20));
 }
 
 // ---------------------------------------------------------------- page
@@ -211,17 +236,9 @@ OrderFormCell* M3Trade_OrderPage::makeForm()
 
 QWidget* M3Trade_OrderPage::holdingTitleCell(TableView* table)
 {
-    const OrderSideTable& side = sideTable();
-    auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(side.holdingTitleCellIdentifier));
-    if (!cell) {
-        cell = new TableViewCell(side.holdingTitleCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-        int i = 0;
-        for (const char* key : {"commodityName", "margin", "orderProfit", "profitLossRatio"}) {
-            auto* l = new Label(text(QString::fromLatin1(key)), cell);
-            View::setFrame(l, m3page::column(i++, table->width(), 5, 20));
-        }
-    }
+    const QString identifier = sideTable().holdingTitleCellIdentifier;
+    auto* cell = qobject_cast<M3Trade_HoldingTitleCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) cell = new M3Trade_HoldingTitleCell(profile(), identifier);
     return cell;
 }
 

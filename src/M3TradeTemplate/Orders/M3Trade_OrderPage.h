@@ -54,6 +54,22 @@ private:
     Button* quote_;
 };
 
+// The column titles over the summary, laid out in the summary's columns whenever the
+// table gives the row its width (a row made before the table had one kept titles of no
+// width).
+class M3Trade_HoldingTitleCell : public TableViewCell {
+    Q_OBJECT
+public:
+    M3Trade_HoldingTitleCell(const M3TradeProfile& profile, const QString& identifier, QWidget* parent = nullptr);
+    QList<Label*> titleLabels() const { return titles_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QList<Label*> titles_;
+};
+
 class M3Trade_OrderPage : public M3Trade_BaseVC, public OrderPage, public ProtocolGetReponseVO {
     Q_OBJECT
 public:
