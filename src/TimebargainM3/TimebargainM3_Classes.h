@@ -10,6 +10,7 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "TradeKit/QuantityKeypad.h"
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
 namespace qorv {
@@ -113,6 +114,17 @@ public:
     {
     }
 };
+// The order form's quantity keypad and its delete key, with the module's images.
+class Timebargain_PriceNumberKeyboardView : public QuantityKeypad {
+    Q_OBJECT
+public:
+    Timebargain_PriceNumberKeyboardView(TextField* field, qint64 storehouseNumber,
+                                        std::function<void(TextField*)> completion)
+        : QuantityKeypad(field, storehouseNumber, std::move(completion), timebargainM3Profile().module.bundle())
+    {
+    }
+};
+using Timebargian_LongButton = KeypadDeleteButton;
 
 class Timebargain_TradeInterface : public M3Trade_TradeInterface {
 public:

@@ -37,6 +37,10 @@ M3Trade_OrderCancelCell::M3Trade_OrderCancelCell(const M3TradeProfile& profile, 
                             "orderNumberTitle", "orderTimeTitle"}) {
         auto* caption = new Label(bundle_.localizedString(QString::fromLatin1(key)), this);
         caption->setTextColor(QColor(128, 128, 128));
+        // The captions' four characters fit their column at the values' size.
+        QFont f = caption->labelFont();
+        f.setPixelSize(12);
+        caption->setLabelFont(f);
         captions_.append(caption);
     }
     cancel_ = new Button(bundle_.localizedString(QStringLiteral("withdrawOrder")), this);
