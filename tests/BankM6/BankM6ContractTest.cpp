@@ -51,7 +51,9 @@ protected:
         YR_BankFundM6Interface::registerScreens();
         WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
         publishCatalogue();
+        // What the sign tab asks when the frame opens on it.
         bank.script(QStringLiteral("regest_info_query"), {okResult()});
+        bank.script(QStringLiteral("card_type_query"), {okResult()});
     }
     static void publishCatalogue()
     {
