@@ -718,6 +718,9 @@ TEST_F(M3DelayPagesTest, TheTappedDeclarationIsWithdrawnWhileARefreshReordersThe
     auto* page = new M3Trade_DelayListVC(priced, M3Trade_DelayListVC::Kind::Withdraw);
     showIn(page);
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
+    // The query page of the same frame, not shown.
+    std::unique_ptr<M3Trade_DelayListVC> query(new M3Trade_DelayListVC(priced, M3Trade_DelayListVC::Kind::Query));
+    query->loadViewIfNeeded();
     std::atomic<int> notices{0};
     const auto id = ModuleNotifications::observe(profile.module, u("Beta_broadcast_delayOrder"), nullptr,
                                                  [&](const Notification&) { ++notices; });
@@ -733,7 +736,8 @@ TEST_F(M3DelayPagesTest, TheTappedDeclarationIsWithdrawnWhileARefreshReordersThe
     ASSERT_TRUE(waitFor([&] { return asked("delayorder_wd") == 1; }));
     EXPECT_EQ(servlet.element(u("delayorder_wd"), u("O_N")), u("5"));
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("cancelOrderSuccess")); }));
-    EXPECT_EQ(notices.load(), 1) << "heard by the other list and the order pages";
+    EXPECT_EQ(notices.load(), 1) << "the module's notice, which the order pages answer";
+    EXPECT_TRUE(query->refreshRule().flag()) << "the query page asks again when next shown";
     EXPECT_TRUE(page->refreshRule().flag()) << "the page hears its own notice too";
     const int queries = asked("delayorder_query");
     ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile")));
