@@ -7,7 +7,9 @@
 #include "TradeKit/SessionStore.h"
 #include "platform/Clock.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Gallery.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "support/UiTestSupport.h"
 
@@ -84,6 +86,9 @@ TEST_F(TimebargainM3GalleryTest, PagesWithAndWithoutHoldings)
         ASSERT_TRUE(page->orderCell()) << c.name;
         EXPECT_EQ(page->orderCell()->buyInfoArray().size(), c.levels) << c.name;
         EXPECT_EQ(page->orderCell()->delegateType(), c.closing ? QStringLiteral("2") : QStringLiteral("1")) << c.name;
+        // The commodity box's search key is a picture of the module's bundle (the font has
+        // no glyph for it).
+        EXPECT_FALSE(page->orderCell()->searchBtn()->image().isNull()) << c.name;
     }
 }
 
@@ -158,6 +163,10 @@ TEST_F(TimebargainM3GalleryTest, WithdrawCardsSearchAndKeypad)
         auto* keypad = shot->findChild<Timebargain_PriceNumberKeyboardView*>();
         ASSERT_TRUE(keypad);
         EXPECT_TRUE(keypad->isVisible());
+        // The delete key's picture comes from the module's bundle.
+        auto* deleteImage = keypad->findChild<ImageView*>(QStringLiteral("keyboardDelete"));
+        ASSERT_TRUE(deleteImage);
+        EXPECT_FALSE(deleteImage->image().isNull());
     }
 }
 
