@@ -1,0 +1,145 @@
+#include "TimebargainM3/TimebargainM3_Gallery.h"
+
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
+#include "TimebargainM3/TimebargainM3_Classes.h"
+#include "TimebargainM3/TimebargainM3_Records.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+namespace timebargainM3Gallery {
+
+// A demo session with three commodities, their delay quotations and a day of
+// declarations; without a transport, so the screens ask no server.
+void demoSession(bool withQuotations = true)
+{
+    const M3TradeProfile& profile = timebargainM3Profile();
+    const auto memory = M3Trade_MemoryData::forProfile(profile);
+    memory->initializeData();
+    M3TradeSession session;
+    session.marketID = QStringLiteral("m3");
+    session.marketName = QStringLiteral("示范交易市场");
+    session.traderID = QStringLiteral("demo001");
+    session.sessionID = QStringLiteral("1");
+    memory->setSession(session);
+
+    M3Trade_MemoryData::CommodityRows commodities;
+    const char* names[][2] = {{"ag1001", "白银T+D"}, {"au1001", "黄金T+D"}, {"pt1001", "铂金T+D"}};
+    for (const auto& n : names) {
+        auto c = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
+        c->commodityID = QString::fromUtf8(n[0]);
+        c->commodityName = QString::fromUtf8(n[1]);
+        commodities.append(c);
+    }
+    memory->publish(M3Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
+    M3Trade_SelectItemsUtil(profile).initialize(*memory, memory->epoch());
+
+    if (withQuotations) {
+        M3Trade_MemoryData::Rows quotes;
+        const char* q[][6] = {{"au1001", "25", "18", "312.40", "0", "2"}, {"ag1001", "120", "96.5", "5630.00", "1", "14"},
+                              {"pt1001", "6", "9", "218.40", "0", "0"}};
+        for (const auto& r : q) {
+            auto row = std::make_shared<Timebargain_DelayHqQueryRepRecVO>();
+            row->commodityID = QString::fromUtf8(r[0]);
+            row->buyQuantity = QString::fromUtf8(r[1]);
+            row->sellQuantity = QString::fromUtf8(r[2]);
+            row->todayQuantity = QStringLiteral("340");
+            row->tradeQuantity = QStringLiteral("12");
+            row->todayPrice = QString::fromUtf8(r[3]);
+            row->neutralFlag = QString::fromUtf8(r[4]);
+            row->neutralQuantity = QString::fromUtf8(r[5]);
+            quotes.append(row);
+        }
+        memory->cacheDelayHQArray(quotes);
+    } else {
+        // Quotations carry over to the market's next session: this one has none.
+        memory->publish(M3Trade_MemoryData::kDelayHQArray, M3Trade_MemoryData::Rows(), memory->epoch());
+    }
+
+    M3Trade_MemoryData::Rows declarations;
+    const char* d[][6] = {{"3004", "1", "1", "1", "au1001", "5"}, {"3003", "2", "2", "1", "ag1001", "10"},
+                          {"3002", "1", "1", "2", "pt1001", "3"}, {"3001", "3", "2", "1", "au1001", "2"}};
+    for (const auto& r : d) {
+        auto row = std::make_shared<Timebargain_DelayOrderQueryRepRecVO>();
+        row->orderNumber = QString::fromUtf8(r[0]);
+        row->orderStatus = QString::fromUtf8(r[1]);
+        row->bsFlag = QString::fromUtf8(r[2]);
+        row->orderType = QString::fromUtf8(r[3]);
+        row->commodityID = QString::fromUtf8(r[4]);
+        row->quantity = QString::fromUtf8(r[5]);
+        row->noQuantity = row->orderStatus == QLatin1String("3") ? QStringLiteral("0") : QString::fromUtf8(r[5]);
+        row->orderTime = QStringLiteral("2026-01-05 10:40:12");
+        row->traderID = QStringLiteral("demo001");
+        declarations.append(row);
+    }
+    memory->cacheDelayOrderArray(declarations);
+}
+
+QWidget* inWindow(ViewController* screen)
+{
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    return window;
+}
+
+// The declaration page with a form open, as the trade status opens it ("0": delivery).
+QWidget* pageWithForm(const char* status, const char* quantity)
+{
+    demoSession();
+    auto* page = new YR_TimebargainDelayVC;
+    auto* window = static_cast<MainWindow*>(inWindow(page));
+    page->loadViewIfNeeded();
+    window->makeKeyAndVisible();
+    page->delayBtnClicked(1);
+    auto reply = std::make_shared<YR_TimebargainDelayTradeStatusQueryResponseVO>();
+    reply->result = std::make_shared<Timebargain_DelayTradeStatusQueryRepResultVO>();
+    reply->result->retCodeText = QStringLiteral("0");
+    reply->result->status = QString::fromLatin1(status);
+    page->didReceiveResponseVO(reply);
+    M3Trade_DelayForm* form = page->pSubmitView() ? static_cast<M3Trade_DelayForm*>(page->pSubmitView())
+                                                  : static_cast<M3Trade_DelayForm*>(page->zSubmitView());
+    if (form) form->quantityField()->insertText(QString::fromLatin1(quantity));
+    return window;
+}
+
+} // namespace timebargainM3Gallery
+
+using namespace timebargainM3Gallery;
+
+void registerTimebargainM3Gallery()
+{
+    const QString lib = QStringLiteral("TimebargainM3");
+    Gallery::add({lib, QStringLiteral("YR_TimeBargainMainQueryVC"), [] {
+        // The frame makes its pages from the module's storyboard, as in the client.
+        Timebargain_TradeInterface::registerScreens();
+        demoSession();
+        return inWindow(new YR_TimeBargainMainQueryVC);
+    }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayVC"), [] {
+        demoSession();
+        return inWindow(new YR_TimebargainDelayVC);
+    }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayVC-empty"), [] {
+        demoSession(false);
+        return inWindow(new YR_TimebargainDelayVC);
+    }});
+    Gallery::add({lib, QStringLiteral("Timebargain_DelaySubmitView-delivery"), [] { return pageWithForm("0", "5"); }});
+    Gallery::add({lib, QStringLiteral("Timebargain_DelaySubmitView-neutral"), [] { return pageWithForm("1", "3"); }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayCancelVC"), [] {
+        demoSession();
+        return inWindow(new YR_TimebargainDelayCancelVC);
+    }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayQueryVC"), [] {
+        demoSession();
+        return inWindow(new YR_TimebargainDelayQueryVC);
+    }});
+}
+
+} // namespace qorv
