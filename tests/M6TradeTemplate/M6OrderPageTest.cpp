@@ -188,6 +188,27 @@ TEST_F(M6OrderPageTest, HoldingTappedChoosesItsCommodity)
     EXPECT_EQ(page->orderCell()->commodityTF()->text(), t("C3(商品3)"));
 }
 
+TEST_F(M6OrderPageTest, HoldingQuotationJumpCarriesTheModulesTradeMode)
+{
+    QuotationFacade quotations;
+    M6TradeSession s = *memory->session();
+    s.tradeManagerCommunicate = &quotations;
+    memory->setSession(s);
+    server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3") + holdRow("C3", "2", "3"), "s1")});
+    M6Trade_OrderPage* page = show(M6OrderSide::Sell);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 2; }));
+    auto* cell = qobject_cast<M6Trade_PositionSummaryCell*>(page->gridBackgroundView()->cellForRowAtIndexPath({2, 1}));
+    ASSERT_NE(cell, nullptr);
+    cell->goQuotation()->click();
+    ASSERT_EQ(quotations.asked.size(), 1);
+    EXPECT_EQ(quotations.asked.first().tradeModeID, profile.module.tradeModeID);
+    EXPECT_NE(quotations.asked.first().tradeModeID, t("4")) << "the invented module's own mode, not the time-bargain one";
+    EXPECT_EQ(quotations.asked.first().marketID, memory->session()->marketID);
+    EXPECT_EQ(quotations.asked.first().commodityID, t("C3")) << "the second line's commodity";
+    page->goQuotationClicked(2);
+    EXPECT_EQ(quotations.asked.size(), 1) << "a row past the lines opens nothing";
+}
+
 TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
 {
     server.script(t("hold_query"), {holdReply(QString(), "s1")});
