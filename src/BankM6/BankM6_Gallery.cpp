@@ -157,6 +157,15 @@ QWidget* bankM6GalleryWindow(Screen* screen)
     return window;
 }
 
+// The screen's window shown at phone size (a tab frame picks its tab once shown).
+QWidget* bankM6ShownGalleryWindow(ViewController* screen)
+{
+    QWidget* window = bankM6GalleryWindow(screen);
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    return window;
+}
+
 // The gallery session with the catalogue's contract flags: two signed banks that can be
 // cancelled, two that can be signed (13600 with its SMS code).
 void bankM6ContractSession()
@@ -186,9 +195,7 @@ QWidget* contractFrameScreen(int tab)
 {
     bankM6ContractSession();
     auto* frame = new BankM6_ContractMainVC;
-    QWidget* window = bankM6GalleryWindow(frame);
-    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
-    window->show();
+    QWidget* window = bankM6ShownGalleryWindow(frame);
     frame->buttonTitleClicked(tab);
     if (tab == 0)
         if (auto* sign = qobject_cast<BankM6_ContractSignOstravelkinVC*>(frame->contractSignVC())) sign->selectBankRow(2);
@@ -201,9 +208,7 @@ QWidget* transferFrameScreen(int tab)
 {
     bankM6DemoSession();
     auto* frame = new BankM6_FundTransferMainTraderVC;
-    QWidget* window = bankM6GalleryWindow(frame);
-    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
-    window->show();
+    QWidget* window = bankM6ShownGalleryWindow(frame);
     frame->buttonTitleClicked(tab);
     if (auto* flow = qobject_cast<BankM6_FundTransferFlowQueryVC*>(frame->pageController(1)); flow && tab == 1)
         flow->searchBtnClicked();

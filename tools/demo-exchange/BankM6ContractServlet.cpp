@@ -176,6 +176,20 @@ XmlReply BankM6ContractServlet::signCode(const XmlRequest& req)
     return reply;
 }
 
+std::optional<XmlReply> BankM6ContractServlet::passwordRefusal(const XmlRequest& req, const QString& askFund,
+                                                               const QString& askBank) const
+{
+    // An ask flag "0" asks the password: the fund password must be the trader's, a bank
+    // password six digits.
+    if (askFund == QLatin1String("0") &&
+        decipherChangedPassword(req.value(QStringLiteral("FP"))) != banks_.fundPassword(req.value(QStringLiteral("U"))))
+        return XmlReply::failure(req.protocol, -73, QStringLiteral("资金密码错误"));
+    static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9]{6}\\z"));
+    if (askBank == QLatin1String("0") && !sixDigits.match(decipherChangedPassword(req.value(QStringLiteral("BP")))).hasMatch())
+        return XmlReply::failure(req.protocol, -74, QStringLiteral("银行密码不正确"));
+    return std::nullopt;
+}
+
 XmlReply BankM6ContractServlet::regestBank(const XmlRequest& req)
 {
     XmlReply reply(req.protocol);
@@ -187,13 +201,8 @@ XmlReply BankM6ContractServlet::regestBank(const XmlRequest& req)
         return XmlReply::failure(req.protocol, -71, QStringLiteral("该银行不支持签约"));
     const QString card = decipherChangedPassword(req.value(QStringLiteral("BN")));
     if (card.isEmpty()) return XmlReply::failure(req.protocol, -72, QStringLiteral("银行卡号不正确"));
-    if (row.value(QStringLiteral("RIFP")) == QLatin1String("0") &&
-        decipherChangedPassword(req.value(QStringLiteral("FP"))) != banks_.fundPassword(trader))
-        return XmlReply::failure(req.protocol, -73, QStringLiteral("资金密码错误"));
-    static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9]{6}\\z"));
-    if (row.value(QStringLiteral("RIBP")) == QLatin1String("0") &&
-        !sixDigits.match(decipherChangedPassword(req.value(QStringLiteral("BP")))).hasMatch())
-        return XmlReply::failure(req.protocol, -74, QStringLiteral("银行密码不正确"));
+    if (const auto refused = passwordRefusal(req, row.value(QStringLiteral("RIFP")), row.value(QStringLiteral("RIBP"))))
+        return *refused;
     QMutexLocker lock(&mutex_);
     if (bankID == kSmsBankID) {
         const auto sent = codes_.value(trader);
@@ -231,13 +240,8 @@ XmlReply BankM6ContractServlet::deleteRegestBank(const XmlRequest& req)
     const QHash<QString, QString> row = banks_.catalogueRow(bankID);
     if (row.isEmpty() || row.value(QStringLiteral("IMD")) != QLatin1String("0") || bankID == QLatin1String("02500"))
         return XmlReply::failure(req.protocol, -81, QStringLiteral("该银行不支持解约"));
-    if (row.value(QStringLiteral("DIFP")) == QLatin1String("0") &&
-        decipherChangedPassword(req.value(QStringLiteral("FP"))) != banks_.fundPassword(trader))
-        return XmlReply::failure(req.protocol, -82, QStringLiteral("资金密码错误"));
-    static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9]{6}\\z"));
-    if (row.value(QStringLiteral("DIBP")) == QLatin1String("0") &&
-        !sixDigits.match(decipherChangedPassword(req.value(QStringLiteral("BP")))).hasMatch())
-        return XmlReply::failure(req.protocol, -83, QStringLiteral("银行密码不正确"));
+    if (const auto refused = passwordRefusal(req, row.value(QStringLiteral("DIFP")), row.value(QStringLiteral("DIBP"))))
+        return *refused;
     QMutexLocker lock(&mutex_);
     Contracts& c = contracts(trader);
     if (!c.contains(bankID)) return XmlReply::failure(req.protocol, -84, QStringLiteral("该银行未签约"));

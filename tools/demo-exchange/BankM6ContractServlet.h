@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "XmlProtocol.h"
 
@@ -59,6 +60,8 @@ private:
     // The trader's contracts, seeded on first use; call with mutex_ held.
     Contracts& contracts(const QString& trader);
     XmlReply particulars(const XmlRequest& req, bool withRows);
+    // The refusal of the passwords the ask flags ask for, if any.
+    std::optional<XmlReply> passwordRefusal(const XmlRequest& req, const QString& askFund, const QString& askBank) const;
 
     BankM6Servlet& banks_;
     BankM6FundsServlet& funds_;
