@@ -7,6 +7,7 @@
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/SelectItem.h"
+#include "TradeKit/TradePermission.h"
 
 #include <QList>
 #include <QString>
@@ -117,6 +118,15 @@ struct M3TradeProfile {
 
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
+
+    // The condition order form's kind buttons, in order: a side and whether it opens.
+    // Empty: buy and sell, each to open and to close.
+    struct ConditionKind {
+        OrderSide side = OrderSide::Buy;
+        bool opening = true;
+        bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
+    };
+    QList<ConditionKind> conditionKinds;
 };
 
 } // namespace qorv
