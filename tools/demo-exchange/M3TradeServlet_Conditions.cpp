@@ -76,6 +76,13 @@ bool meets(double watched, const QString& op, double conPrice)
     }
 }
 
+// The market's trade day as a date ("yyyy-MM-dd", or "yyyyMMdd").
+QDate dayOf(const QString& text)
+{
+    const QDate dashed = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return dashed.isValid() ? dashed : QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+}
+
 // The first number of an element inside a piece of a reply document; 0 when absent.
 double firstOf(const QString& document, const char* name)
 {
@@ -91,11 +98,15 @@ void M3TradeServlet::registerConditions(ProtocolRegistry& registry, const QStrin
     M6TradeServlet& market = market_;
 
     // The watched price of a commodity now: "1" last, "2" best bid, "3" best ask.
-    const auto watched = [&market](const QString& commodityID, const QString& conType) {
+    // The quotation is the trader's own, on the session the trader last spoke on.
+    const auto watched = [&market](const M3ConditionOrder& o, const QString& sessionID) {
+        const QString& conType = o.conType;
         XmlRequest q;
         q.protocol = QStringLiteral("commodity_data_query");
         q.wellFormed = true;
-        q.fields.insert(QStringLiteral("COI"), commodityID);
+        q.fields.insert(QStringLiteral("U"), o.trader);
+        q.fields.insert(QStringLiteral("SI"), sessionID);
+        q.fields.insert(QStringLiteral("COI"), o.commodityID);
         const QString answer = market.quotation(q).text();
         if (conType == QLatin1String("1")) return m3conditions::firstOf(answer, "LAST");
         const QString levels = m3orders::element(answer, "BSL");
@@ -119,7 +130,7 @@ void M3TradeServlet::registerConditions(ProtocolRegistry& registry, const QStrin
     // One look at the pending orders of a trader (all traders when empty); force fires
     // the order of that number whatever the price.
     const auto look = [book, &market, watched, place](const QString& trader, qint64 force) {
-        const QDate day = QDate::fromString(market.tradeDay(), QStringLiteral("yyyyMMdd"));
+        const QDate day = m3conditions::dayOf(market.tradeDay());
         QMutexLocker lock(&book->mutex);
         int fired = 0;
         for (M3ConditionOrder& o : book->orders) {
@@ -130,7 +141,8 @@ void M3TradeServlet::registerConditions(ProtocolRegistry& registry, const QStrin
                 continue;
             }
             const bool due = o.number == force ||
-                             m3conditions::meets(watched(o.commodityID, o.conType), o.conOperator, o.conPrice.toDouble());
+                             m3conditions::meets(watched(o, book->sessions.value(o.trader)), o.conOperator,
+                                                 o.conPrice.toDouble());
             if (!due) continue;
             o.status = place(o, book->sessions.value(o.trader)) ? QStringLiteral("2") : QStringLiteral("0");
             book->touch(o);
@@ -173,7 +185,7 @@ void M3TradeServlet::registerConditions(ProtocolRegistry& registry, const QStrin
         if (!whole || quantity <= 0) return fail(-30, "委托数量错误");
         if (!M6TradeServlet::permits(*c, side, basis)) return fail(-31, "该商品不允许此交易");
         const QDate expiry = QDate::fromString(req.value(QStringLiteral("CONEXPIRE")), QStringLiteral("yyyy-MM-dd"));
-        const QDate day = QDate::fromString(market.tradeDay(), QStringLiteral("yyyyMMdd"));
+        const QDate day = m3conditions::dayOf(market.tradeDay());
         if (!expiry.isValid() || (day.isValid() && expiry < day)) return fail(-32, "有效日期不能早于交易日");
 
         M3ConditionOrder o;
