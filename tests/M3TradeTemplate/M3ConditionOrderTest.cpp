@@ -695,6 +695,8 @@ TEST_F(M3ConditionPageTest, PendingRowsFromTheCacheInItsOrder)
     EXPECT_EQ(sellClose.commodityName, u("C9")) << "an unlisted commodity shows its ID";
     EXPECT_EQ(sellClose.bsFlag, u("betaSellText"));
     EXPECT_EQ(sellClose.orderType, u("betaCloseText"));
+    EXPECT_EQ(sellClose.sideCode, u("2"));
+    EXPECT_EQ(sellClose.basisCode, u("2"));
     EXPECT_EQ(sellClose.price, u("10.10"));
     EXPECT_EQ(sellClose.conditionPriceInfo, u("betaAsk>12.50"));
     EXPECT_EQ(page->dataArray()[0].commodityName, u("白银"));
@@ -722,25 +724,31 @@ TEST_F(M3ConditionPageTest, PendingRowsFromTheCacheInItsOrder)
 
 TEST_F(M3ConditionPageTest, RowLooksByKind)
 {
-    const M3ConditionRow buyOpen{u("白银"), u("C1"), u("买入"), u("订立"), u("10.10"), u("5"), u("C1"), u("x"), u("2026-01-09"), u("1")};
+    M3ConditionRow buyOpen{u("白银"), u("C1"), u("betaBuyText"), u("betaOpenText"), u("10.10"), u("5"), u("C1"), u("x"),
+                           u("2026-01-09"), u("1"), u("1"), u("1")};
     M3Trade_ConditionQueryCell cell(profile);
     cell.resize(390, 100);
     cell.matchaData(buyOpen);
     EXPECT_EQ(cell.bsFlag()->text(), u("rbBuy"));
     EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(231, 47, 46));
     M3ConditionRow sellClose = buyOpen;
-    sellClose.bsFlag = u("卖出");
-    sellClose.orderType = u("转让");
+    sellClose.sideCode = u("2");
+    sellClose.basisCode = u("2");
     cell.matchaData(sellClose);
     EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
     EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(70, 145, 241));
-    // An unknown side text keeps the tag as it was.
+    // An unknown side keeps the tag as it was; a known side with an unknown basis takes
+    // the colour only.
     M3ConditionRow unknown = buyOpen;
-    unknown.bsFlag = u("betaBuyText");
-    unknown.orderType = u("订立");
+    unknown.sideCode = u("0");
     cell.matchaData(unknown);
     EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
     EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(70, 145, 241));
+    M3ConditionRow noBasis = buyOpen;
+    noBasis.basisCode = u("0");
+    cell.matchaData(noBasis);
+    EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
+    EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(231, 47, 46));
     // A long condition widens its column past the 140 shared with the condition commodity.
     M3ConditionRow longCondition = buyOpen;
     cell.matchaData(longCondition);

@@ -391,3 +391,36 @@ TEST_F(M3QuickPanelTest, TheEntryAnswersThePanel)
 }
 
 } // namespace
+
+namespace {
+
+// A hand-over without an address used to throw out of the panel's loading and end the
+// client; the panel now shows, sends nothing and closes.
+TEST_F(M3QuickPanelTest, AHandOverWithoutAnAddressSendsNothing)
+{
+    auto* panel = new M3Trade_QuickOrderVC(profile);
+    OneOrderVO order;
+    order.traderID = u("q1");
+    order.commodityID = u("P1");
+    panel->setOneOrderVO(order);
+    panel->setCommodityURL(QString());
+    panelHost->addChildViewController(panel);
+    panel->setParent(panelHost);
+    QPointer<M3Trade_QuickOrderVC> guard(panel);
+    panel->show();
+    panel->priceTF()->setText(u("12.35"));
+    panel->quantityTF()->setText(u("1"));
+    panel->submitBtnClicked();
+    panel->submitOrder();
+    panel->searchBSQuanrity();
+    DispatchQueue::global().waitForDone();
+    settle();
+    EXPECT_TRUE(servlet.sent().isEmpty());
+    EXPECT_FALSE(panel->isOrderInFlight());
+    AlertController::dismissPresentedAlerts();
+    panel->closeView();
+    settle();
+    EXPECT_TRUE(guard.isNull());
+}
+
+} // namespace

@@ -108,6 +108,8 @@ QList<M3ConditionRow> M3ConditionRules::pendingRows(const QList<std::shared_ptr<
             conditionText(texts.priceKinds, texts.operators, o->conditionType, o->conditionOperator, o->conditionPrice);
         row.emDate = o->emDate;
         row.orderNumber = o->orderNumber;
+        row.sideCode = QString::number(parseLenientInt64(o->bsFlag));
+        row.basisCode = QString::number(parseLenientInt64(o->orderType));
         out.append(row);
     }
     return out;

@@ -45,6 +45,8 @@ struct M3ConditionTicket {
 struct M3ConditionRow {
     QString commodityName, commodityID, bsFlag, orderType, price, quantity, conditionID, conditionPriceInfo, emDate,
         orderNumber;
+    // The codes behind the side and basis texts, as received ("1" buy / open, "2" sell / close).
+    QString sideCode, basisCode;
 };
 
 class M3ConditionRules {

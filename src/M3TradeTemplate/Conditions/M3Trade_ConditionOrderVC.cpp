@@ -34,6 +34,7 @@ M3Trade_ConditionQueryCell::M3Trade_ConditionQueryCell(const M3TradeProfile& pro
         labels_.append(l);
     }
     bsFlag()->setAlignment(Qt::AlignCenter);
+    bsFlag()->setAdjustsFontSizeToFitWidth(true);
     bsFlag()->setTextColor(Qt::white);
     Layer::of(bsFlag())->setCornerRadius(3);
     Layer::of(bsFlag())->setMasksToBounds(true);
@@ -44,6 +45,9 @@ M3Trade_ConditionQueryCell::M3Trade_ConditionQueryCell(const M3TradeProfile& pro
     for (const char* key : {"commodityPrice", "commodityQuantity", "condition", "conDate"}) {
         auto* caption = new Label(bundle_.localizedString(QString::fromLatin1(key)), this);
         caption->setTextColor(QColor(128, 128, 128));
+        QFont f = caption->labelFont();
+        f.setPixelSize(12);
+        caption->setLabelFont(f);
         captions_.append(caption);
     }
     cancel_ = new Button(bundle_.localizedString(QStringLiteral("withdrawOrder")), this);
@@ -53,13 +57,14 @@ M3Trade_ConditionQueryCell::M3Trade_ConditionQueryCell(const M3TradeProfile& pro
 
 void M3Trade_ConditionQueryCell::matchaData(const M3ConditionRow& r)
 {
-    // The tag is coloured and named only for the side and kind texts it knows.
-    const bool buy = r.bsFlag == QString::fromUtf8("买入"), sell = r.bsFlag == QString::fromUtf8("卖出");
+    // The tag is coloured and named only for a side and basis it knows; any other keeps
+    // the look it had. It goes by the codes, whatever texts the table gives them.
+    const bool buy = r.sideCode == QLatin1String("1"), sell = r.sideCode == QLatin1String("2");
     if (buy || sell) {
         View::setBackgroundColor(bsFlag(), buy ? kBuyColour : kSellColour);
-        if (r.orderType == QString::fromUtf8("订立"))
+        if (r.basisCode == QLatin1String("1"))
             bsFlag()->setText(bundle_.localizedString(buy ? QStringLiteral("rbBuy") : QStringLiteral("rbSell")));
-        else if (r.orderType == QString::fromUtf8("转让"))
+        else if (r.basisCode == QLatin1String("2"))
             bsFlag()->setText(bundle_.localizedString(buy ? QStringLiteral("rotBuy") : QStringLiteral("rotSell")));
     }
     commodityName()->setText(r.commodityName);
@@ -89,9 +94,9 @@ void M3Trade_ConditionQueryCell::resizeEvent(QResizeEvent* event)
     if (event) TableViewCell::resizeEvent(event);
     const qreal w = width();
     auto place = [](QWidget* v, qreal x, qreal y, qreal width, qreal height) { View::setFrame(v, QRectF(x, y, width, height)); };
-    place(bsFlag(), 8, 8, 44, 20);
-    place(commodityName(), 58, 6, w * 0.4, 24);
-    place(commodityID(), 58 + w * 0.4, 6, w * 0.25, 24);
+    place(bsFlag(), 8, 8, 62, 20);
+    place(commodityName(), 76, 6, w * 0.4, 24);
+    place(commodityID(), 76 + w * 0.4, 6, w * 0.25, 24);
     place(captions_[0], 8, 36, 60, 20);
     place(price(), 68, 36, w / 2 - 76, 20);
     place(captions_[1], w / 2, 36, 60, 20);
