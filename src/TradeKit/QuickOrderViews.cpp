@@ -1,8 +1,10 @@
 #include "TradeKit/QuickOrderViews.h"
 
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/OrderSideTable.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
@@ -34,6 +36,9 @@ QColor QuickOrderViews::sideColour(qint64 buyOrSell)
 
 void QuickOrderViews::setUp(const Bundle& bundle, qint64 buyOrSell, const QString& marketName, const QString& traderID)
 {
+    bundle_ = bundle;
+    buyOrSell_ = buyOrSell;
+    opening_ = true;
     for (Button* b : {lowestBtn, highestBtn}) {
         b->setContentAlignment(Qt::AlignLeft);
         b->setTitleLeftInset(3);
@@ -135,6 +140,83 @@ void QuickOrderViews::reduceQuantity()
 void QuickOrderViews::addQuantity()
 {
     quantityTF->setText(OrderInputFilter::quantityUp(quantityTF->text()));
+}
+
+void QuickOrderViews::connectActions(QObject* context, Actions actions)
+{
+    actions_ = std::move(actions);
+    QObject::connect(keypad, &QuantityKeypad::numberDidChange, context, [this] { changeSubmitBtn(); });
+    for (TextField* f : {priceTF, quantityTF})
+        QObject::connect(f, &QLineEdit::textChanged, context, [this] { changeSubmitBtn(); });
+    QObject::connect(priceTF, &TextField::didEndEditing, context, [this] {
+        if (actions_.priceEditingEnded) actions_.priceEditingEnded();
+        if (actions_.searchQuantity) actions_.searchQuantity();
+    });
+    QObject::connect(rbBtn, &Button::clicked, context, [this] { openClicked(); });
+    QObject::connect(rotBtn, &Button::clicked, context, [this] { closeClicked(); });
+    QObject::connect(reduceBtn, &Button::clicked, context, [this] {
+        reduceQuantity();
+        changeSubmitBtn();
+    });
+    QObject::connect(addBtn, &Button::clicked, context, [this] {
+        addQuantity();
+        changeSubmitBtn();
+    });
+    QObject::connect(lowestBtn, &Button::clicked, context, [this] { takeLimit(lowestBtn); });
+    QObject::connect(highestBtn, &Button::clicked, context, [this] { takeLimit(highestBtn); });
+    QObject::connect(submitBtn, &Button::clicked, context, [this] {
+        if (actions_.submit) actions_.submit();
+    });
+    QObject::connect(cancelBtn, &Button::clicked, context, [this] {
+        if (actions_.close) actions_.close();
+    });
+    changeSubmitBtn();
+    changeBtnColor();
+}
+
+void QuickOrderViews::openClicked()
+{
+    opening_ = true;
+    if (TradeValidatorRules::isDoubleValue(priceTF->text())) {
+        if (actions_.searchQuantity) actions_.searchQuantity();
+    } else {
+        // A close's answer still out no longer fits the basis.
+        if (actions_.forgetQuantity) actions_.forgetQuantity();
+        canTrade->setText(QString());
+    }
+    changeBtnColor();
+}
+
+void QuickOrderViews::closeClicked()
+{
+    opening_ = false;
+    if (actions_.searchQuantity) actions_.searchQuantity();
+    changeBtnColor();
+}
+
+void QuickOrderViews::takeLimit(Button* limit)
+{
+    if (!limit || limit->title().isEmpty()) return;
+    priceTF->setText(limit->title());
+    if (actions_.searchQuantity) actions_.searchQuantity();
+    changeSubmitBtn();
+}
+
+void QuickOrderViews::takeTappedPrice(const QString& price)
+{
+    if (!(AmountFormat::readNumber(price) > 0)) return;
+    priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
+    if (TradeValidatorRules::isDoubleValue(priceTF->text()) && actions_.searchQuantity) actions_.searchQuantity();
+}
+
+void QuickOrderViews::changeBtnColor()
+{
+    if (bundle_) changeBtnColor(opening_, buyOrSell_, *bundle_);
+}
+
+void QuickOrderViews::changeSubmitBtn()
+{
+    changeSubmitBtn(buyOrSell_);
 }
 
 } // namespace qorv

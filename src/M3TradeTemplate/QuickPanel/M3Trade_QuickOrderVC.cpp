@@ -81,29 +81,12 @@ void M3Trade_QuickOrderVC::viewDidLoad()
     M3Trade_BaseVC::viewDidLoad();
     setBackgroundColor(Qt::transparent);
     base_.open(url_);
-    delegateType_ = QStringLiteral("1");
     startRequests();
 
     views_.setUp(profile().module.bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
-    connect(views_.keypad, &QuantityKeypad::numberDidChange, this, [this] { changeSubmitBtn(); });
-    for (TextField* f : {views_.priceTF, views_.quantityTF})
-        connect(f, &QLineEdit::textChanged, this, [this] { changeSubmitBtn(); });
-    connect(views_.priceTF, &TextField::didEndEditing, this, [this] {
-        recoverViewFrame();
-        searchBSQuanrity();
-    });
-    changeSubmitBtn();
-    changeBtnColor();
+    views_.connectActions(this, {[this] { searchBSQuanrity(); }, [this] { ++quantityQuery_; },
+                                 [this] { submitBtnClicked(); }, [this] { closeView(); }, [this] { recoverViewFrame(); }});
     addToolbarToKeyboard();
-
-    connect(views_.rbBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::rbBtnClicked);
-    connect(views_.rotBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::rotBtnClicked);
-    connect(views_.reduceBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::reduseBtnClicked);
-    connect(views_.addBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::addBtnClicked);
-    connect(views_.lowestBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::lowestBtnClicked);
-    connect(views_.highestBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::highestBtnClicked);
-    connect(views_.submitBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::submitBtnClicked);
-    connect(views_.cancelBtn, &Button::clicked, this, &M3Trade_QuickOrderVC::closeView);
 }
 
 void M3Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
@@ -184,7 +167,7 @@ void M3Trade_QuickOrderVC::searchBSQuanrity()
     auto r = profile().makeRecord<M3Trade_QueryBuyOrSellQuantityRequsetVO>(QStringLiteral("QueryBuyOrSellQuantityRequsetVO"));
     r->userID = order_.traderID;
     r->sessionID = order_.sessionID;
-    M3OrderRules::fillQuantityRequest(*r, side(), delegateType_ != QLatin1String("2"), views_.priceTF->text(),
+    M3OrderRules::fillQuantityRequest(*r, side(), views_.opening(), views_.priceTF->text(),
                                       order_.commodityID);
     r->bsFlag = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
     // Without waiting; only the latest query's answer is shown.
@@ -212,64 +195,39 @@ void M3Trade_QuickOrderVC::showCommodity()
 
 void M3Trade_QuickOrderVC::changPrice(const QString& price)
 {
-    if (base_.isClosed() || !(readNumber(price) > 0)) return;
-    views_.priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
-    if (TradeValidatorRules::isDoubleValue(views_.priceTF->text())) searchBSQuanrity();
-}
-
-void M3Trade_QuickOrderVC::setPrice(const QString& price)
-{
-    views_.priceTF->setText(price);
-    searchBSQuanrity();
-    changeSubmitBtn();
+    if (!base_.isClosed()) views_.takeTappedPrice(price);
 }
 
 void M3Trade_QuickOrderVC::lowestBtnClicked()
 {
-    if (!views_.lowestBtn->title().isEmpty()) setPrice(views_.lowestBtn->title());
+    views_.takeLimit(views_.lowestBtn);
 }
 
 void M3Trade_QuickOrderVC::highestBtnClicked()
 {
-    if (!views_.highestBtn->title().isEmpty()) setPrice(views_.highestBtn->title());
+    views_.takeLimit(views_.highestBtn);
 }
 
 void M3Trade_QuickOrderVC::rbBtnClicked()
 {
-    delegateType_ = QStringLiteral("1");
-    if (TradeValidatorRules::isDoubleValue(views_.priceTF->text())) {
-        searchBSQuanrity();
-    } else {
-        ++quantityQuery_;   // an answer still out belongs to the other basis
-        views_.canTrade->setText(QString());
-        views_.layout(width(), profile().module.bundle());
-    }
-    changeBtnColor();
+    views_.openClicked();
 }
 
 void M3Trade_QuickOrderVC::rotBtnClicked()
 {
-    delegateType_ = QStringLiteral("2");
-    searchBSQuanrity();
-    changeBtnColor();
-}
-
-void M3Trade_QuickOrderVC::changeBtnColor()
-{
-    views_.changeBtnColor(delegateType_ == QLatin1String("1"), static_cast<qint64>(order_.buyOrSell),
-                          profile().module.bundle());
+    views_.closeClicked();
 }
 
 void M3Trade_QuickOrderVC::reduseBtnClicked()
 {
     views_.reduceQuantity();
-    changeSubmitBtn();
+    views_.changeSubmitBtn();
 }
 
 void M3Trade_QuickOrderVC::addBtnClicked()
 {
     views_.addQuantity();
-    changeSubmitBtn();
+    views_.changeSubmitBtn();
 }
 
 bool M3Trade_QuickOrderVC::isSubmitEnabled() const
@@ -277,16 +235,11 @@ bool M3Trade_QuickOrderVC::isSubmitEnabled() const
     return views_.submitBtn->isEnabled();
 }
 
-void M3Trade_QuickOrderVC::changeSubmitBtn()
-{
-    views_.changeSubmitBtn(static_cast<qint64>(order_.buyOrSell));
-}
-
 void M3Trade_QuickOrderVC::submitBtnClicked()
 {
     recoverViewFrame();
     if (base_.orderLock().isLocked()) return;   // one order at a time
-    const bool opening = delegateType_ == QLatin1String("1");
+    const bool opening = views_.opening();
     OrderLimits limits;
     if (rec_) {
         limits.downLim = rec_->downLim;
@@ -325,7 +278,7 @@ void M3Trade_QuickOrderVC::submitOrder()
     OrderTicket ticket;
     ticket.price = views_.priceTF->text();
     ticket.quantity = views_.quantityTF->text();
-    ticket.opening = delegateType_ == QLatin1String("1");
+    ticket.opening = views_.opening();
     // A close of the panel closes any holding; an open names no close mode.
     ticket.closeMode = QStringLiteral("1");
     M3OrderRules::fillOrderRequest(*r, side(), ticket, order_.commodityID);

@@ -50,7 +50,7 @@ public:
     const OneOrderVO& oneOrderVO() const { return order_; }
 
     OrderSide side() const { return order_.buyOrSell == 1 ? OrderSide::Sell : OrderSide::Buy; }
-    QString delegateType() const { return delegateType_; }
+    QString delegateType() const { return views_.delegateType(); }
     double commodityPrice() const { return commodityPrice_; }
     std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> rec() const { return rec_; }
     QStringList directFirmBreedArray() const { return directFirm_; }
@@ -95,17 +95,13 @@ protected:
 private:
     void startRequests();
     void showCommodity();
-    void changeBtnColor();
-    void changeSubmitBtn();
     void refuse(const ResponseVO* reply, const ResponseResultVO* result);
-    void setPrice(const QString& price);
     void showQuantity(const M3Trade_QueryBuyOrSellQuantityResponseVO& reply);
     void orderAnswered(const M3Trade_OrderSubmitResponseVO& reply);
     void orderFailed(const QorvError& error);
 
     OneOrderVO order_;
     QString url_;
-    QString delegateType_ = QStringLiteral("1");
     std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> rec_;
     QStringList directFirm_;
     double commodityPrice_ = 0;

@@ -70,29 +70,12 @@ void M6Trade_QuickOrderVC::viewDidLoad()
     M6Trade_BaseVC::viewDidLoad();
     setBackgroundColor(Qt::transparent);
     base_.open(url_);
-    delegateType_ = QStringLiteral("1");
     startRequests();
 
     views_.setUp(profile().module.bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
-    connect(views_.keypad, &QuantityKeypad::numberDidChange, this, [this] { changeSubmitBtn(); });
-    for (TextField* f : {views_.priceTF, views_.quantityTF})
-        connect(f, &QLineEdit::textChanged, this, [this] { changeSubmitBtn(); });
-    connect(views_.priceTF, &TextField::didEndEditing, this, [this] {
-        recoverViewFrame();
-        searchBSQuanrity();
-    });
-    changeSubmitBtn();
-    changeBtnColor();
+    views_.connectActions(this, {[this] { searchBSQuanrity(); }, [this] { ++quantityQuery_; },
+                                 [this] { submitBtnClicked(); }, [this] { closeView(); }, [this] { recoverViewFrame(); }});
     addToolbarToKeyboard();
-
-    connect(views_.rbBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::rbBtnClicked);
-    connect(views_.rotBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::rotBtnClicked);
-    connect(views_.reduceBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::reduseBtnClicked);
-    connect(views_.addBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::addBtnClicked);
-    connect(views_.lowestBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::lowestBtnClicked);
-    connect(views_.highestBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::highestBtnClicked);
-    connect(views_.submitBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::submitBtnClicked);
-    connect(views_.cancelBtn, &Button::clicked, this, &M6Trade_QuickOrderVC::closeView);
 }
 
 void M6Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
@@ -183,7 +166,7 @@ void M6Trade_QuickOrderVC::searchBSQuanrity()
     r->sessionID = order_.sessionID;
     r->commodityID = order_.commodityID;
     r->buySellDirection = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
-    r->contractTransferSign = delegateType_;
+    r->contractTransferSign = views_.delegateType();
     r->price = views_.priceTF->text();
     // Without waiting; only the latest query's answer is shown.
     const quint64 query = ++quantityQuery_;
@@ -210,69 +193,44 @@ void M6Trade_QuickOrderVC::showCommodity()
 
 void M6Trade_QuickOrderVC::changPrice(const QString& price)
 {
-    if (base_.isClosed() || !(readNumber(price) > 0)) return;
-    views_.priceTF->setText(M6OrderRules::confirmedPrice(price.trimmed()));
-    if (TradeValidatorRules::isDoubleValue(views_.priceTF->text())) searchBSQuanrity();
-}
-
-void M6Trade_QuickOrderVC::setPrice(const QString& price)
-{
-    views_.priceTF->setText(price);
-    searchBSQuanrity();
-    changeSubmitBtn();
+    if (!base_.isClosed()) views_.takeTappedPrice(price);
 }
 
 void M6Trade_QuickOrderVC::lowestBtnClicked()
 {
-    if (!views_.lowestBtn->title().isEmpty()) setPrice(views_.lowestBtn->title());
+    views_.takeLimit(views_.lowestBtn);
 }
 
 void M6Trade_QuickOrderVC::highestBtnClicked()
 {
-    if (!views_.highestBtn->title().isEmpty()) setPrice(views_.highestBtn->title());
+    views_.takeLimit(views_.highestBtn);
 }
 
 void M6Trade_QuickOrderVC::rbBtnClicked()
 {
-    delegateType_ = QStringLiteral("1");
-    if (TradeValidatorRules::isDoubleValue(views_.priceTF->text())) searchBSQuanrity();
-    else views_.canTrade->setText(QString());
-    changeBtnColor();
+    views_.openClicked();
 }
 
 void M6Trade_QuickOrderVC::rotBtnClicked()
 {
-    delegateType_ = QStringLiteral("2");
-    searchBSQuanrity();
-    changeBtnColor();
-}
-
-void M6Trade_QuickOrderVC::changeBtnColor()
-{
-    views_.changeBtnColor(delegateType_ == QLatin1String("1"), static_cast<qint64>(order_.buyOrSell),
-                          profile().module.bundle());
+    views_.closeClicked();
 }
 
 void M6Trade_QuickOrderVC::reduseBtnClicked()
 {
     views_.reduceQuantity();
-    changeSubmitBtn();
+    views_.changeSubmitBtn();
 }
 
 void M6Trade_QuickOrderVC::addBtnClicked()
 {
     views_.addQuantity();
-    changeSubmitBtn();
+    views_.changeSubmitBtn();
 }
 
 bool M6Trade_QuickOrderVC::isSubmitEnabled() const
 {
     return views_.submitBtn->isEnabled();
-}
-
-void M6Trade_QuickOrderVC::changeSubmitBtn()
-{
-    views_.changeSubmitBtn(static_cast<qint64>(order_.buyOrSell));
 }
 
 void M6Trade_QuickOrderVC::submitBtnClicked()
@@ -282,7 +240,7 @@ void M6Trade_QuickOrderVC::submitBtnClicked()
     QString failure;
     if (!rec_) failure = QStringLiteral("tfPriceIsError");
     else
-        failure = M6OrderRules::quickPanelFailure(side(), delegateType_ == QLatin1String("1"), views_.priceTF->text(),
+        failure = M6OrderRules::quickPanelFailure(side(), views_.opening(), views_.priceTF->text(),
                                                   views_.quantityTF->text(), views_.canTrade->text(), *rec_, directFirm_);
     if (!failure.isEmpty()) {
         // The panel's messages come from the application's main table.
@@ -293,7 +251,7 @@ void M6Trade_QuickOrderVC::submitBtnClicked()
         return;
     }
     QPointer<M6Trade_QuickOrderVC> self(this);
-    auto* card = M6OrderRules::confirmation(profile().module.bundle(), side(), delegateType_ == QLatin1String("1"), *rec_,
+    auto* card = M6OrderRules::confirmation(profile().module.bundle(), side(), views_.opening(), *rec_,
                                             views_.quantityTF->text(), views_.priceTF->text(), [self] {
                                                 if (self) self->submitOrder();
                                             });
@@ -310,7 +268,7 @@ void M6Trade_QuickOrderVC::submitOrder()
     M6OrderTicket ticket;
     ticket.price = views_.priceTF->text();
     ticket.quantity = views_.quantityTF->text();
-    ticket.opening = delegateType_ == QLatin1String("1");
+    ticket.opening = views_.opening();
     ticket.closeMode = QStringLiteral("1");
     // On a listing market the panel's order is a listing.
     if (profile().orderForm.buttons) ticket.orderMode = QStringLiteral("1");

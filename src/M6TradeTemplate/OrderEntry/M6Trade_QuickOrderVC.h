@@ -51,7 +51,7 @@ public:
     const OneOrderVO& oneOrderVO() const { return order_; }
 
     M6OrderSide side() const { return order_.buyOrSell == 1 ? M6OrderSide::Sell : M6OrderSide::Buy; }
-    QString delegateType() const { return delegateType_; }
+    QString delegateType() const { return views_.delegateType(); }
     double commodityPrice() const { return commodityPrice_; }
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
     QStringList directFirmBreedArray() const { return directFirm_; }
@@ -97,9 +97,6 @@ protected:
 private:
     void startRequests();
     void showCommodity();
-    void changeBtnColor();
-    void changeSubmitBtn();
-    void setPrice(const QString& price);
     void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
     void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
     void orderFailed(const QorvError& error);
@@ -107,7 +104,6 @@ private:
 
     OneOrderVO order_;
     QString url_;
-    QString delegateType_ = QStringLiteral("1");
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec_;
     QStringList directFirm_;
     double commodityPrice_ = 0;
