@@ -109,6 +109,14 @@ protected:
                 return qobject_cast<UtilTradeOrderAlertViewController*>(child->presentedViewController());
         return nullptr;
     }
+    // Whether some request of the protocol carried the element's value (requests sent
+    // without waiting may reach the server in either order).
+    bool anySent(const char* protocol, const char* element, const QString& value) const
+    {
+        for (int n = 0; n < servlet.count(u(protocol)); ++n)
+            if (servlet.element(u(protocol), u(element), n) == value) return true;
+        return false;
+    }
     void closeAndDrain(M3Trade_QuickOrderVC* panel)
     {
         AlertController::dismissPresentedAlerts();
@@ -133,10 +141,13 @@ TEST_F(M3QuickPanelTest, TheFourStartDocuments)
     EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("C_I"), 0), u("P1"));
     EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("B_S"), 0), u("2"));
     EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("S_B"), 0), u("1"));
-    EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("PRICE"), 0), QString(""))
-        << "the start's query carries the empty field of that moment";
-    EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("PRICE")), u("12.30"))
-        << "the prefilled price asks again";
+    // The start's query and the one the prefilled price sends run in either order.
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_buy_or_sell_quantity")) == 2; }));
+    QStringList prices;
+    for (int n = 0; n < 2; ++n) prices << servlet.element(u("query_buy_or_sell_quantity"), u("PRICE"), n);
+    prices.sort();
+    EXPECT_EQ(prices, (QStringList{QString(""), u("12.30")}))
+        << "the start's query carries the empty field of that moment; the prefilled price asks again";
     EXPECT_EQ(panel->rec()->commodityName, u("黄金")) << "the handed-over commodity's row";
     EXPECT_EQ(panel->commdityNameLabel()->text(), u("黄金  P1"));
     EXPECT_EQ(panel->tradeIDLabel()->text(), u("示范市场  q1"));
@@ -188,7 +199,7 @@ TEST_F(M3QuickPanelTest, TappedPricesAndTheSubmitState)
     centre.post(u("quotationSenderPrice"), 0.0f);
     centre.post(u("quotationSenderPrice"), -2.0);
     EXPECT_EQ(panel->priceTF()->text(), u("13.50")) << "zero and below are ignored";
-    ASSERT_TRUE(waitFor([&] { return servlet.element(u("query_buy_or_sell_quantity"), u("PRICE")) == u("13.50"); }));
+    ASSERT_TRUE(waitFor([&] { return anySent("query_buy_or_sell_quantity", "PRICE", u("13.50")); }));
 
     panel->addBtnClicked();
     EXPECT_EQ(panel->quantityTF()->text(), u("1"));
@@ -225,7 +236,7 @@ TEST_F(M3QuickPanelTest, ItsOwnChecks)
         ASSERT_TRUE(started(panel, c.side == 0 ? "12.35" : "12.30")) << c.name;
         if (c.closing) {
             panel->rotBtnClicked();
-            ASSERT_TRUE(waitFor([&] { return servlet.element(u("query_buy_or_sell_quantity"), u("S_B")) == u("2"); }));
+            ASSERT_TRUE(waitFor([&] { return anySent("query_buy_or_sell_quantity", "S_B", u("2")); }));
             ASSERT_TRUE(waitFor([&] { return panel->canTradeLabel()->text() == u("10"); }));
         }
         panel->priceTF()->setText(u(c.price));
