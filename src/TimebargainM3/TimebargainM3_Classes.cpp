@@ -26,6 +26,13 @@ void Timebargain_TradeInterface::registerScreens()
                                [] { return new YR_TimebargainConditionOrderVC; });
     Storyboard::registerScreen(p.quickPanel.storyboard, p.quickPanel.identifier,
                                [] { return new YR_TimebargainBuyAndSellInterfaceForQuotationVC; });
+    // The pages of the delivery-declaration frame.
+    Storyboard::registerScreen(p.deliveryPages[0].screen.storyboard, p.deliveryPages[0].screen.identifier,
+                               [] { return new YR_TimebargainDelayVC; });
+    Storyboard::registerScreen(p.deliveryPages[1].screen.storyboard, p.deliveryPages[1].screen.identifier,
+                               [] { return new YR_TimebargainDelayCancelVC; });
+    Storyboard::registerScreen(p.deliveryPages[2].screen.storyboard, p.deliveryPages[2].screen.identifier,
+                               [] { return new YR_TimebargainDelayQueryVC; });
     ModuleRegistry::registerEntry(std::make_shared<Timebargain_TradeInterface>());
 }
 

@@ -2,27 +2,26 @@
 
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
-#include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
+#include "TimebargainM3/TimebargainM3_Records.h"
 #include "platform/MainQueue.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Gallery.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+
+#include <QPointer>
 
 namespace qorv {
 
 namespace timebargainM3Gallery {
 
-// A demo session with three commodities and the module's code tables; no transport, so
-// no server is asked.
-std::shared_ptr<M3Trade_MemoryData> demoMarket()
+// A demo session with three commodities, their delay quotations and a day of
+// declarations; without a transport, so the screens ask no server.
+void demoSession(bool withQuotations = true)
 {
-    const M3TradeProfile& p = timebargainM3Profile();
-    const auto memory = M3Trade_MemoryData::forProfile(p);
+    const M3TradeProfile& profile = timebargainM3Profile();
+    const auto memory = M3Trade_MemoryData::forProfile(profile);
     memory->initializeData();
     M3TradeSession session;
     session.marketID = QStringLiteral("m3");
@@ -30,71 +29,57 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket()
     session.traderID = QStringLiteral("demo001");
     session.sessionID = QStringLiteral("1");
     memory->setSession(session);
-    M3Trade_MemoryData::CommodityRows rows;
-    const struct {
-        const char* id;
-        const char* name;
-        const char* low;
-        const char* up;
-        const char* settle;
-    } commodities[] = {{"410001", "黄金延期", "407.05", "497.55", "452.30"},
-                       {"410003", "铂金延期", "196.55", "240.25", "218.40"},
-                       {"410004", "钯金延期", "271.35", "331.65", "301.50"}};
-    for (const auto& c : commodities) {
-        auto row = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
-        row->commodityID = QString::fromLatin1(c.id);
-        row->commodityName = QString::fromUtf8(c.name);
-        row->downLim = QString::fromLatin1(c.low);
-        row->upLim = QString::fromLatin1(c.up);
-        row->lastPrice = QString::fromLatin1(c.settle);
-        row->spreadPrice = QStringLiteral("0.05");
-        row->spreadQuantity = QStringLiteral("1");
-        row->tradeMode = QStringLiteral("0");
-        rows.append(row);
-    }
-    memory->publish(M3Trade_MemoryData::kCommodityInfoArray, rows, memory->epoch());
-    M3Trade_SelectItemsUtil(p).initialize(*memory, memory->epoch());
-    return memory;
-}
 
-// A "conditionorder_query" answer as the server would send it.
-std::shared_ptr<M3Trade_ConditionOrderQueryResponseVO> demoConditionOrders(bool pending)
-{
-    auto reply = std::make_shared<M3Trade_ConditionOrderQueryResponseVO>();
-    reply->result = std::make_shared<M3Trade_ConditionOrderQueryRepResultVO>();
-    reply->result->retCodeText = QStringLiteral("0");
-    reply->result->updateTime = QStringLiteral("1");
-    reply->resultList = std::make_shared<M3Trade_ConditionOrderQueryRepResultListVO>();
-    if (!pending) return reply;
-    const struct {
-        const char* number;
-        const char* side;
-        const char* basis;
-        const char* id;
-        const char* price;
-        const char* type;
-        const char* op;
-        const char* conPrice;
-    } orders[] = {{"7003", "1", "1", "410001", "450.00", "1", "-2", "449.5"},
-                  {"7002", "2", "2", "410003", "220.10", "3", "2", "221"},
-                  {"7001", "2", "1", "410004", "301.50", "2", "1", "302.15"}};
-    for (const auto& o : orders) {
-        auto row = std::make_shared<M3Trade_ConditionOrderQueryRepRecVO>();
-        row->orderNumber = QString::fromLatin1(o.number);
-        row->orderStatus = QStringLiteral("1");
-        row->bsFlag = QString::fromLatin1(o.side);
-        row->orderType = QString::fromLatin1(o.basis);
-        row->commodityID = QString::fromLatin1(o.id);
-        row->conditionID = QString::fromLatin1(o.id);
-        row->price = QString::fromLatin1(o.price);
-        row->quantity = QStringLiteral("2");
-        row->emDate = QStringLiteral("2026-01-09");
-        row->conditionType = QString::fromLatin1(o.type);
-        row->conditionOperator = QString::fromLatin1(o.op);
-        row->conditionPrice = QString::fromLatin1(o.conPrice);
-        reply->resultList->recs.append(row);
+    M3Trade_MemoryData::CommodityRows commodities;
+    const char* names[][2] = {{"ag1001", "白银T+D"}, {"au1001", "黄金T+D"}, {"pt1001", "铂金T+D"}};
+    for (const auto& n : names) {
+        auto c = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
+        c->commodityID = QString::fromUtf8(n[0]);
+        c->commodityName = QString::fromUtf8(n[1]);
+        commodities.append(c);
     }
-    return reply;
+    memory->publish(M3Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
+    M3Trade_SelectItemsUtil(profile).initialize(*memory, memory->epoch());
+
+    if (withQuotations) {
+        M3Trade_MemoryData::Rows quotes;
+        const char* q[][6] = {{"au1001", "25", "18", "312.40", "0", "2"}, {"ag1001", "120", "96.5", "5630.00", "1", "14"},
+                              {"pt1001", "6", "9", "218.40", "0", "0"}};
+        for (const auto& r : q) {
+            auto row = std::make_shared<Timebargain_DelayHqQueryRepRecVO>();
+            row->commodityID = QString::fromUtf8(r[0]);
+            row->buyQuantity = QString::fromUtf8(r[1]);
+            row->sellQuantity = QString::fromUtf8(r[2]);
+            row->todayQuantity = QStringLiteral("340");
+            row->tradeQuantity = QStringLiteral("12");
+            row->todayPrice = QString::fromUtf8(r[3]);
+            row->neutralFlag = QString::fromUtf8(r[4]);
+            row->neutralQuantity = QString::fromUtf8(r[5]);
+            quotes.append(row);
+        }
+        memory->cacheDelayHQArray(quotes);
+    } else {
+        // Quotations carry over to the market's next session: this one has none.
+        memory->publish(M3Trade_MemoryData::kDelayHQArray, M3Trade_MemoryData::Rows(), memory->epoch());
+    }
+
+    M3Trade_MemoryData::Rows declarations;
+    const char* d[][6] = {{"3004", "1", "1", "1", "au1001", "5"}, {"3003", "2", "2", "1", "ag1001", "10"},
+                          {"3002", "1", "1", "2", "pt1001", "3"}, {"3001", "3", "2", "1", "au1001", "2"}};
+    for (const auto& r : d) {
+        auto row = std::make_shared<Timebargain_DelayOrderQueryRepRecVO>();
+        row->orderNumber = QString::fromUtf8(r[0]);
+        row->orderStatus = QString::fromUtf8(r[1]);
+        row->bsFlag = QString::fromUtf8(r[2]);
+        row->orderType = QString::fromUtf8(r[3]);
+        row->commodityID = QString::fromUtf8(r[4]);
+        row->quantity = QString::fromUtf8(r[5]);
+        row->noQuantity = row->orderStatus == QLatin1String("3") ? QStringLiteral("0") : QString::fromUtf8(r[5]);
+        row->orderTime = QStringLiteral("2026-01-05 10:40:12");
+        row->traderID = QStringLiteral("demo001");
+        declarations.append(row);
+    }
+    memory->cacheDelayOrderArray(declarations);
 }
 
 QWidget* inWindow(ViewController* screen)
@@ -104,81 +89,57 @@ QWidget* inWindow(ViewController* screen)
     return window;
 }
 
+// The declaration page with a form open, as the trade status opens it ("0": delivery).
+QWidget* pageWithForm(const char* status, const char* quantity)
+{
+    demoSession();
+    auto* page = new YR_TimebargainDelayVC;
+    auto* window = static_cast<MainWindow*>(inWindow(page));
+    page->loadViewIfNeeded();
+    window->makeKeyAndVisible();
+    page->delayBtnClicked(1);
+    auto reply = std::make_shared<YR_TimebargainDelayTradeStatusQueryResponseVO>();
+    reply->result = std::make_shared<Timebargain_DelayTradeStatusQueryRepResultVO>();
+    reply->result->retCodeText = QStringLiteral("0");
+    reply->result->status = QString::fromLatin1(status);
+    page->didReceiveResponseVO(reply);
+    M3Trade_DelayForm* form = page->pSubmitView() ? static_cast<M3Trade_DelayForm*>(page->pSubmitView())
+                                                  : static_cast<M3Trade_DelayForm*>(page->zSubmitView());
+    if (form) form->quantityField()->insertText(QString::fromLatin1(quantity));
+    return window;
+}
+
 } // namespace timebargainM3Gallery
 
 using namespace timebargainM3Gallery;
 
 void registerTimebargainM3Gallery()
 {
-    const char* kinds[] = {"buyOpen", "sellOpen", "buyClose", "sellClose"};
-    for (int k = 0; k < 4; ++k) {
-        Gallery::add({QStringLiteral("TimebargainM3"), QStringLiteral("Timebargain_ConditionOrderCell-") + QLatin1String(kinds[k]),
-                      [k] {
-                          demoMarket();
-                          auto* holder = new ViewController;
-                          QWidget* window = inWindow(holder);
-                          auto* form = new Timebargain_ConditionOrderCell(holder);
-                          form->setGeometry(0, 0, 390, int(M3Trade_ConditionOrderCell::kHeight));
-                          form->kindClicked(k);
-                          form->conditionPriceTF()->setText(QStringLiteral("449.5"));
-                          form->priceTF()->setText(QStringLiteral("450.00"));
-                          form->quantityTF()->setText(QStringLiteral("2"));
-                          return window;
-                      }});
-    }
-    for (bool pending : {false, true}) {
-        Gallery::add({QStringLiteral("TimebargainM3"),
-                      QStringLiteral("YR_TimebargainConditionOrderVC") + (pending ? QStringLiteral("-pending") : QString()),
-                      [pending] {
-                          demoMarket();
-                          auto* page = new YR_TimebargainConditionOrderVC;
-                          QWidget* window = inWindow(page);
-                          // The server's answer to what the page asked on appearing.
-                          const QPointer<YR_TimebargainConditionOrderVC> guard(page);
-                          MainQueue::post(window, [guard, pending] {
-                              if (guard) guard->didReceiveResponseVO(demoConditionOrders(pending));
-                          });
-                          return window;
-                      }});
-    }
-    for (quint64 side : {quint64(0), quint64(1)}) {
-        Gallery::add({QStringLiteral("TimebargainM3"),
-                      QStringLiteral("YR_TimebargainBuyAndSellInterfaceForQuotationVC-") +
-                          (side == 0 ? QStringLiteral("buy") : QStringLiteral("sell")),
-                      [side] {
-                          auto* host = new ViewController;
-                          QWidget* window = inWindow(host);
-                          auto* panel = new YR_TimebargainBuyAndSellInterfaceForQuotationVC;
-                          OneOrderVO order;
-                          order.traderID = QStringLiteral("demo001");
-                          order.sessionID = QStringLiteral("1");
-                          order.marketName = QStringLiteral("示范交易市场");
-                          order.commodityID = QStringLiteral("410001");
-                          order.buyOrSell = side;
-                          panel->setOneOrderVO(order);
-                          // No server: the start requests fail at once, and what they would
-                          // bring is filled in as the server would.
-                          panel->setCommodityURL(QString());
-                          host->addChildViewController(panel);
-                          panel->setParent(host);
-                          panel->setGeometry(0, 300, 390, M3Trade_QuickOrderVC::kHeight);
-                          panel->show();
-                          const QPointer<YR_TimebargainBuyAndSellInterfaceForQuotationVC> guard(panel);
-                          MainQueue::after(300, window, [guard, side] {
-                              AlertController::dismissPresentedAlerts();
-                              if (!guard) return;
-                              guard->commdityNameLabel()->setText(QStringLiteral("黄金延期  410001"));
-                              guard->highestBtn()->setTitle(QStringLiteral("497.55"));
-                              guard->lowestBtn()->setTitle(QStringLiteral("407.05"));
-                              guard->priceTF()->setText(side == 0 ? QStringLiteral("452.35") : QStringLiteral("452.30"));
-                              guard->canTradeLabel()->setText(QStringLiteral("12"));
-                              guard->quantityTF()->setText(QStringLiteral("2"));
-                              guard->resize(guard->size());
-                              guard->setGeometry(guard->geometry().adjusted(0, 0, 0, 1));
-                          });
-                          return window;
-                      }});
-    }
+    const QString lib = QStringLiteral("TimebargainM3");
+    Gallery::add({lib, QStringLiteral("YR_TimeBargainMainQueryVC"), [] {
+        // The frame makes its pages from the module's storyboard, as in the client.
+        Timebargain_TradeInterface::registerScreens();
+        demoSession();
+        return inWindow(new YR_TimeBargainMainQueryVC);
+    }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayVC"), [] {
+        demoSession();
+        return inWindow(new YR_TimebargainDelayVC);
+    }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayVC-empty"), [] {
+        demoSession(false);
+        return inWindow(new YR_TimebargainDelayVC);
+    }});
+    Gallery::add({lib, QStringLiteral("Timebargain_DelaySubmitView-delivery"), [] { return pageWithForm("0", "5"); }});
+    Gallery::add({lib, QStringLiteral("Timebargain_DelaySubmitView-neutral"), [] { return pageWithForm("1", "3"); }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayCancelVC"), [] {
+        demoSession();
+        return inWindow(new YR_TimebargainDelayCancelVC);
+    }});
+    Gallery::add({lib, QStringLiteral("YR_TimebargainDelayQueryVC"), [] {
+        demoSession();
+        return inWindow(new YR_TimebargainDelayQueryVC);
+    }});
 }
 
 } // namespace qorv

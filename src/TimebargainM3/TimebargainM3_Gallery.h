@@ -2,9 +2,9 @@
 
 namespace qorv {
 
-// Registers the time-bargain M3 module's condition-order screens and quick order panel
-// with the screen gallery: the condition form of each kind, the condition-order page with
-// and without pending orders, and the quick order panel of each side.
+// Registers the time-bargain M3 module's screens with the screen gallery: the
+// delivery-declaration frame, its declaration page (the grid, both forms, the empty view)
+// and its two declaration lists, on a demo session with sample data; no server is asked.
 void registerTimebargainM3Gallery();
 
 } // namespace qorv

@@ -7,7 +7,9 @@
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 #include "TimebargainM3/TimebargainM3_Gallery.h"
+#include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();
     qorv::registerTimebargainM3Gallery();
+    qorv::registerTimebargainM3ConditionGallery();
+    qorv::registerTimebargainM3OrderEntryGallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {
