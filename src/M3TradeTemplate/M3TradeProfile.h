@@ -8,6 +8,7 @@
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/SelectItem.h"
+#include "TradeKit/TradePermission.h"
 
 #include <QList>
 #include <QString>
@@ -122,6 +123,14 @@ struct M3TradeProfile {
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
 
+    // The condition order form's kind buttons, in order: a side and whether it opens.
+    // Empty: buy and sell, each to open and to close.
+    struct ConditionKind {
+        OrderSide side = OrderSide::Buy;
+        bool opening = true;
+        bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
+    };
+    QList<ConditionKind> conditionKinds;
     // Delivery declarations of a module whose declarations are priced: the "delayorder"
     // element the price fills (the module's request record declares it) and the string key
     // of the forms' price field and of its confirmation row. Empty: unpriced declarations.

@@ -21,6 +21,11 @@ void Timebargain_TradeInterface::registerScreens()
                                [] { return new YR_TimebargainOrderCancelVC; });
     Storyboard::registerScreen(p.searchScreen.storyboard, p.searchScreen.identifier,
                                [] { return new YR_TimebargainSearchVC; });
+    // The condition-order page and the quick order panel.
+    Storyboard::registerScreen(p.mainPages[3].screen.storyboard, p.mainPages[3].screen.identifier,
+                               [] { return new YR_TimebargainConditionOrderVC; });
+    Storyboard::registerScreen(p.quickPanel.storyboard, p.quickPanel.identifier,
+                               [] { return new YR_TimebargainBuyAndSellInterfaceForQuotationVC; });
     // The pages of the delivery-declaration frame.
     Storyboard::registerScreen(p.deliveryPages[0].screen.storyboard, p.deliveryPages[0].screen.identifier,
                                [] { return new YR_TimebargainDelayVC; });

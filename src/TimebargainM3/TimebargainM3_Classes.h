@@ -1,6 +1,8 @@
 #pragma once
 // The time-bargain M3 module's classes: the M3 trade template's roles under the module's
 // names and profile.
+#include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderCell.h"
+#include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderVC.h"
 #include "M3TradeTemplate/Delivery/M3Trade_DelayHQThread.h"
 #include "M3TradeTemplate/Delivery/M3Trade_DelayListVC.h"
 #include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
@@ -10,6 +12,7 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "M3TradeTemplate/QuickPanel/M3Trade_QuickOrderVC.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
@@ -78,6 +81,44 @@ class YR_TimebargainSearchVC : public M3Trade_SearchVC {
     Q_OBJECT
 public:
     explicit YR_TimebargainSearchVC(QWidget* parent = nullptr) : M3Trade_SearchVC(timebargainM3Profile(), parent) {}
+};
+
+// The condition-order page ("条件单"): the condition form over the pending orders.
+class Timebargain_ConditionOrderCell : public M3Trade_ConditionOrderCell {
+    Q_OBJECT
+public:
+    explicit Timebargain_ConditionOrderCell(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderCell(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class Timebargain_ConditionQueryCell : public M3Trade_ConditionQueryCell {
+    Q_OBJECT
+public:
+    explicit Timebargain_ConditionQueryCell(QWidget* parent = nullptr)
+        : M3Trade_ConditionQueryCell(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainConditionOrderVC : public M3Trade_ConditionOrderVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainConditionOrderVC(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+// The quick order panel the commodity detail of quotation embeds.
+class YR_TimebargainBuyAndSellInterfaceForQuotationVC : public M3Trade_QuickOrderVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainBuyAndSellInterfaceForQuotationVC(QWidget* parent = nullptr)
+        : M3Trade_QuickOrderVC(timebargainM3Profile(), parent)
+    {
+    }
 };
 
 // The pages of the delivery-declaration frame and the delay-quotation poller.

@@ -202,6 +202,92 @@ TEST_F(M3TradeServletTest, QuotationsMoveWithFiveLevelsExceptTheBooklessCommodit
     EXPECT_TRUE(bookless.all(QStringLiteral("BP")).isEmpty());
 }
 
+// Condition orders: checked as the server would, kept pending, triggered by the price or
+// the control request into the market's order book, cancelled, listed after a stamp.
+TEST_F(M3TradeServletTest, ConditionOrdersCheckWaitTriggerAndCancel)
+{
+    const auto condition = [&](QMap<QString, QString> change) {
+        QMap<QString, QString> fields{{"BUY_SELL", "1"},         {"C_I", "410001"},       {"PRICE", "452.30"},
+                                      {"QTY", "2"},              {"SETTLE_BASIS", "1"},   {"CONCOMMODITYID", "410001"},
+                                      {"CONTYPE", "1"},          {"CONOPERATOR", "-2"},   {"CONPRICE", "1"},
+                                      {"CONEXPIRE", "2026-01-09"}};
+        for (auto it = change.cbegin(); it != change.cend(); ++it) fields.insert(it.key(), it.value());
+        return askSignedIn(QStringLiteral("conditionorder"), fields);
+    };
+    const struct {
+        const char* name;
+        QMap<QString, QString> change;
+    } refusals[] = {
+        {"off the tick", {{"PRICE", "452.32"}}},
+        {"beyond the limit", {{"PRICE", "600"}}},
+        {"zero quantity", {{"QTY", "0"}}},
+        {"a condition price of 0", {{"CONPRICE", "0"}}},
+        {"an unknown operator", {{"CONOPERATOR", "3"}}},
+        {"an unknown price kind", {{"CONTYPE", "4"}}},
+        {"expiring before the trade day", {{"CONEXPIRE", "2026-01-04"}}},
+        {"a condition on another commodity", {{"CONCOMMODITYID", "410003"}}},
+        // Trade mode 3 lets only the others open a sell: the firm may not.
+        {"a side the trade mode refuses", {{"C_I", "410004"}, {"CONCOMMODITYID", "410004"}, {"BUY_SELL", "2"}, {"PRICE", "301.50"}}},
+    };
+    for (const auto& r : refusals) {
+        const demo::test::ReplyText reply = condition(r.change);
+        EXPECT_LT(reply.code(), 0) << r.name;
+        EXPECT_FALSE(reply.message().isEmpty()) << r.name;
+    }
+    EXPECT_EQ(ask(QStringLiteral("conditionorder"), {{"U", "demo001"}, {"S_I", "17"}}).code(),
+              demo::M3TradeServlet::kSessionLost);
+    EXPECT_EQ(condition({{"CONEXPIRE", "2026-01-05"}}).code(), 0) << "expiring on the trade day itself";
+
+    // Two that wait (the last price is never at or below 1), listed after the stamp 0.
+    ASSERT_EQ(condition({}).code(), 0);
+    const demo::test::ReplyText pending = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", "0"}});
+    const QStringList numbers = pending.all(QStringLiteral("OR_N"));
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(pending.all(QStringLiteral("STA")), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(pending.all(QStringLiteral("CONOPERATOR")).value(1), QStringLiteral("-2"));
+    EXPECT_EQ(pending.all(QStringLiteral("EMDATE")).value(1), QStringLiteral("2026-01-09"));
+    const QString stamp = pending.element(QStringLiteral("UT"));
+    EXPECT_TRUE(askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", stamp}}).all(QStringLiteral("OR_N")).isEmpty())
+        << "nothing changed after the stamp";
+
+    // The control request fires one whatever the price: its order joins the book.
+    const int ordersBefore = int(market.book().orders(QStringLiteral("demo001")).size());
+    ASSERT_EQ(ask(QStringLiteral("demo_condition_trigger"), {{"ORDER_NO", numbers.value(1)}}).element(QStringLiteral("FIRED")),
+              QStringLiteral("1"));
+    EXPECT_EQ(market.book().orders(QStringLiteral("demo001")).size(), ordersBefore + 1);
+    const demo::test::ReplyText fired = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", stamp}});
+    EXPECT_EQ(fired.all(QStringLiteral("OR_N")), QStringList{numbers.value(1)});
+    EXPECT_EQ(fired.element(QStringLiteral("STA")), QStringLiteral("2"));
+    EXPECT_LT(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", numbers.value(1)}}).code(), 0)
+        << "a fired order is not pending any more";
+
+    // The other is cancelled, once.
+    EXPECT_EQ(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", numbers.value(0)}}).code(), 0);
+    EXPECT_LT(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", numbers.value(0)}}).code(), 0);
+    EXPECT_EQ(askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", fired.element(QStringLiteral("UT"))}})
+                  .element(QStringLiteral("STA")),
+              QStringLiteral("3"));
+
+    // A condition the price meets fires at the next look.
+    ASSERT_EQ(condition({{"CONOPERATOR", "1"}, {"CONPRICE", "1"}}).code(), 0);
+    const demo::test::ReplyText met = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", "0"}});
+    EXPECT_EQ(met.all(QStringLiteral("STA")).last(), QStringLiteral("2")) << "the last price is above 1";
+}
+
+TEST_F(M3TradeServletTest, PendingConditionOrdersLapseAfterTheirExpiry)
+{
+    ASSERT_EQ(askSignedIn(QStringLiteral("conditionorder"),
+                          {{"BUY_SELL", "1"}, {"C_I", "410001"}, {"PRICE", "452.30"}, {"QTY", "1"}, {"SETTLE_BASIS", "1"},
+                           {"CONCOMMODITYID", "410001"}, {"CONTYPE", "2"}, {"CONOPERATOR", "-1"}, {"CONPRICE", "1"},
+                           {"CONEXPIRE", "2026-01-05"}})
+                  .code(),
+              0);
+    ASSERT_EQ(ask(QStringLiteral("demo_next_trade_day"), {}).code(), 0);
+    const demo::test::ReplyText after = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", "0"}});
+    EXPECT_EQ(after.element(QStringLiteral("STA")), QStringLiteral("4"));
+    EXPECT_LT(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", after.element(QStringLiteral("OR_N"))}}).code(), 0);
+}
+
 // ---------------------------------------------------------------- delivery declarations
 // Delay quotations by update stamp that move on every poll, the trade status that decides
 // the form, declarations checked as a server checks them, withdrawals of open

@@ -24,6 +24,7 @@ void M3TradeServlet::registerWith(ProtocolRegistry& registry, const QString& pat
     registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
     registry.add(path, QStringLiteral("holding_query"), [this](const XmlRequest& r) { return holdings(r); });
     registerOrders(registry, path);
+    registerConditions(registry, path);
     registerDelivery(registry, path);
     registry.add(path, QLatin1String(broadcastProtocol()), [this](const XmlRequest& r) { return broadcast(r); });
     registry.add(path, QLatin1String(M6TradeServlet::nextTradeDayProtocol()),

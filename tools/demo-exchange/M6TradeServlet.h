@@ -107,6 +107,9 @@ public:
     XmlReply holdings(const XmlRequest& req) const;
     // The day's price limits of a commodity, on its tick.
     QPair<double, double> priceLimits(const M6Commodity& c) const;
+    // Whether the market lets side ("1" buy, "2" sell) open ("1") or close ("2") c, by its
+    // trade mode and whether the firm trades it directly: the check "order" runs.
+    static bool permits(const M6Commodity& c, const QString& side, const QString& openClose);
 
 private:
     const M6Commodity* find(const QString& id) const;

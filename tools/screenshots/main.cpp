@@ -7,6 +7,7 @@
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 #include "TimebargainM3/TimebargainM3_Gallery.h"
 #include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
 #include "IssueM6/IssueM6_Classes.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();
     qorv::registerTimebargainM3Gallery();
+    qorv::registerTimebargainM3ConditionGallery();
     qorv::registerTimebargainM3OrderEntryGallery();
 
     int written = 0, failed = 0;

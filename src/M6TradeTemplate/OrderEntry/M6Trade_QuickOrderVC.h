@@ -21,6 +21,7 @@
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "TradeKit/QuickOrderViews.h"
 #include "TradeKit/QuickPanelBase.h"
 
 #include <memory>
@@ -50,7 +51,7 @@ public:
     const OneOrderVO& oneOrderVO() const { return order_; }
 
     M6OrderSide side() const { return order_.buyOrSell == 1 ? M6OrderSide::Sell : M6OrderSide::Buy; }
-    QString delegateType() const { return delegateType_; }
+    QString delegateType() const { return views_.delegateType(); }
     double commodityPrice() const { return commodityPrice_; }
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
     QStringList directFirmBreedArray() const { return directFirm_; }
@@ -72,19 +73,19 @@ public:
     // Whether the panel's order is out, waiting for its own outcome.
     bool isOrderInFlight() const { return base_.orderLock().isLocked(); }
 
-    Label* commdityNameLabel() const { return nameLabel_; }
-    Label* tradeIDLabel() const { return traderLabel_; }
-    Label* canTradeNameLabel() const { return canTradeName_; }
-    Label* canTradeLabel() const { return canTrade_; }
-    TextField* priceTF() const { return priceTF_; }
-    TextField* quantityTF() const { return quantityTF_; }
-    Button* rbBtn() const { return rbBtn_; }
-    Button* rotBtn() const { return rotBtn_; }
-    Button* lowestBtn() const { return lowestBtn_; }
-    Button* highestBtn() const { return highestBtn_; }
-    Button* submitBtn() const { return submitBtn_; }
-    Button* cancelBtn() const { return cancelBtn_; }
-    QuantityKeypad* priceNumberView() const { return keypad_; }
+    Label* commdityNameLabel() const { return views_.nameLabel; }
+    Label* tradeIDLabel() const { return views_.traderLabel; }
+    Label* canTradeNameLabel() const { return views_.canTradeName; }
+    Label* canTradeLabel() const { return views_.canTrade; }
+    TextField* priceTF() const { return views_.priceTF; }
+    TextField* quantityTF() const { return views_.quantityTF; }
+    Button* rbBtn() const { return views_.rbBtn; }
+    Button* rotBtn() const { return views_.rotBtn; }
+    Button* lowestBtn() const { return views_.lowestBtn; }
+    Button* highestBtn() const { return views_.highestBtn; }
+    Button* submitBtn() const { return views_.submitBtn; }
+    Button* cancelBtn() const { return views_.cancelBtn; }
+    QuantityKeypad* priceNumberView() const { return views_.keypad; }
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
     void didFailWithError(const QorvError& error) override;
@@ -96,9 +97,6 @@ protected:
 private:
     void startRequests();
     void showCommodity();
-    void changeBtnColor();
-    void changeSubmitBtn();
-    void setPrice(const QString& price);
     void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
     void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
     void orderFailed(const QorvError& error);
@@ -106,17 +104,12 @@ private:
 
     OneOrderVO order_;
     QString url_;
-    QString delegateType_ = QStringLiteral("1");
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec_;
     QStringList directFirm_;
     double commodityPrice_ = 0;
     quint64 quantityQuery_ = 0;
 
-    Label *nameLabel_, *traderLabel_, *canTradeName_, *canTrade_;
-    QWidget *priceBox_, *quantityBox_;
-    TextField *priceTF_ = nullptr, *quantityTF_ = nullptr;
-    Button *rbBtn_, *rotBtn_, *reduceBtn_, *addBtn_, *lowestBtn_, *highestBtn_, *submitBtn_, *cancelBtn_;
-    QuantityKeypad* keypad_ = nullptr;
+    QuickOrderViews views_;
     // Last: made after the views, gone before them (it stops the tapped prices first).
     QuickPanelBase base_;
 };
