@@ -29,14 +29,7 @@ BankKit_PickerForm::Spec outFundSpec()
         }
         return banks;
     };
-    spec.pools = [] {
-        QList<BankKit_Pool> pools;
-        const auto memory = BankM6_MemoryData::existing();
-        if (!memory) return pools;
-        for (const auto& row : *memory->fundsPoolArray())
-            if (row) pools.append({row->fundsPoolID, row->fundsPoolName});
-        return pools;
-    };
+    spec.pools = &bankM6FormPools;
     spec.amountMissingKey = QStringLiteral("pleaseInputOutFund");
     spec.amountNotPositiveKey = QStringLiteral("inputOutFundShouldMoreThan0");
     return spec;
@@ -161,13 +154,7 @@ bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
             QORV_LOG_INFO("%@", message);
             const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
             if (!address.isNull()) {
-                auto* page = qobject_cast<BankM6_InOutWebVC*>(
-                    Storyboard::instantiate(QStringLiteral("BankM6_InOutFundPage"), QStringLiteral("BankM6_InOutWebVC")));
-                if (!page) page = new BankM6_InOutWebVC;
-                page->bankName = bankName;
-                page->bankWebURL = address;
-                if (NavigationController* nav = self->navigationController()) nav->pushViewController(page, true);
-                else delete page;
+                pushBankM6InOutPage(self, bankName, address);
                 return;
             }
             self->tools().showAlertControlWithMessageString(message, self->text(QStringLiteral("confirmButtonTitile")),
