@@ -242,7 +242,9 @@ QStringList BankKit_PickerForm::formErrorKeys() const
     const QString amountText = moneyTF->text();
     bool number = false;
     const double amount = amountText.toDouble(&number);
-    if (amountText.isEmpty()) {
+    if (!spec_.amountRow) {
+        // Nothing to move, nothing to check.
+    } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
     } else if (!number || !(amount > 0)) {
         keys << spec_.amountNotPositiveKey;
@@ -324,7 +326,9 @@ void BankKit_PickerForm::relayout()
     }
     y += hasPoolRow() ? amountRowTop(isPoolChosen() && spec_.poolAmountRow) : amountRowTop(false);
     row(moneyNameLabel, moneyTF, y);
-    const int amountBottom = y + kPickerFormRowHeight;
+    moneyNameLabel->setVisible(spec_.amountRow);
+    moneyTF->setVisible(spec_.amountRow);
+    const int amountBottom = spec_.amountRow ? y + kPickerFormRowHeight : y - kPickerFormMargin;
     const BankKit_Bank bank = chosenBank();
     const RowLayout layout = rowLayout(bank.askFund, bank.askBank);
     fundLabel->setVisible(layout.fundRow);

@@ -57,6 +57,8 @@ public:
         QString transferTimeKey = QStringLiteral("transferTimeFormat");
         // Whether a chosen pool shows its available amount under it.
         bool poolAmountRow = true;
+        // Whether the form has an amount row (a query of the bank has none).
+        bool amountRow = true;
     };
 
     // Where the password rows and the buttons go below the amount row, by the bank's ask

@@ -1,5 +1,6 @@
 #include "BankM6/BankM6_Gallery.h"
 
+#include "BankM6/BankM6_BalanceQueryVC.h"
 #include "BankM6/BankM6_ChangeFundPasswordVC.h"
 #include "BankM6/BankM6_FlowQueryVC.h"
 #include "BankM6/BankM6_FundQueryVC.h"
@@ -209,6 +210,29 @@ QWidget* inFundScreen(bool sms)
     return window;
 }
 
+// The balance of a bank asking both passwords, as received.
+QWidget* balanceQueryScreen()
+{
+    bankM6DemoSession();
+    auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
+    row->bankID = QStringLiteral("02500");
+    row->bankName = QStringLiteral("演示结算银行");
+    row->isSupportBalanceQuery = row->askFundPassword_BalanceQuery = row->askBankPassword_BalanceQuery =
+        QStringLiteral("0");
+    row->registStatus = QStringLiteral("1");
+    BankM6_MemoryData::getInstance()->publish(BankM6_MemoryData::kBankInfoArray,
+                                              BankM6_MemoryData::BankRows{row});
+    auto* screen = new BankM6_BalanceQueryVC;
+    QWidget* window = bankM6GalleryWindow(screen);
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    screen->chooseBank(1);
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    screen->bankPasswordTF->setText(QStringLiteral("123456"));
+    screen->balanceLabel->setText(QStringLiteral("125030.75"));
+    return window;
+}
+
 QWidget* changeFundPasswordScreen(bool typed)
 {
     bankM6DemoSession();
@@ -237,6 +261,7 @@ void registerBankM6Gallery()
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC-check"), [] { return outFundScreen(true); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC"), [] { return inFundScreen(false); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC-sms"), [] { return inFundScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_BalanceQueryVC"), [] { return balanceQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FlowQueryVC"), [] { return flowQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundsSystemFlowQueryVC"), [] {
                       bankM6DemoSession();

@@ -448,4 +448,7 @@ TEST_F(BankM6InFundTest, RegisteredUnderItsStoryboard)
     std::unique_ptr<ViewController> made(
         Storyboard::instantiate(QStringLiteral("BankM6_InOutFundPage"), QStringLiteral("BankM6_InFundVC")));
     EXPECT_TRUE(qobject_cast<BankM6_InFundVC*>(made.get()));
+    // Later tests of this executable start from a registry without the module's screens.
+    for (const QString& storyboard : Storyboard::storyboards())
+        if (storyboard.startsWith(QLatin1String("BankM6_"))) Storyboard::remove(storyboard);
 }
