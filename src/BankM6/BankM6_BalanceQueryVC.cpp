@@ -1,6 +1,7 @@
 #include "BankM6/BankM6_BalanceQueryVC.h"
 
-#include "BankM6/BankM6_MemoryData.h"
+#include "BankM6/BankM6_InOutFundMainVC.h"
+#include "BankM6/BankM6_Records.h"
 #include "BankM6/BankM6_Profile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -14,18 +15,7 @@ namespace {
 BankKit_PickerForm::Spec balanceSpec()
 {
     BankKit_PickerForm::Spec spec;
-    spec.banks = [] {
-        QList<BankKit_Bank> banks;
-        const auto memory = BankM6_MemoryData::existing();
-        if (!memory) return banks;
-        for (const auto& row : *memory->bankInfoArray()) {
-            if (!row) continue;
-            banks.append({row->bankID, row->bankName, row->isSupportBalanceQuery, row->askFundPassword_BalanceQuery,
-                          row->askBankPassword_BalanceQuery, row->registStatus, QString(), QString(),
-                          row->bankPasswordName});
-        }
-        return banks;
-    };
+    spec.banks = [] { return bankM6FormBanks(BankM6FormOperation::BalanceQuery); };
     spec.amountRow = false;
     return spec;
 }
@@ -43,7 +33,11 @@ BankM6_BalanceQueryVC::BankM6_BalanceQueryVC(QWidget* parent)
     balanceLabel->setText(QString());
     connect(submitBtn, &Button::clicked, this, [this] { submitBtnClicked(); });
     // The balance belongs to the bank it was asked of.
-    connect(this, &BankKit_PickerForm::bankChosen, this, [this] { balanceLabel->setText(QString()); });
+    // A query has no transfer hours to show.
+    connect(this, &BankKit_PickerForm::bankChosen, this, [this] {
+        balanceLabel->setText(QString());
+        availableTimeLabel->hide();
+    });
     connect(this, &BankKit_PickerForm::formReset, this, [this] { balanceLabel->setText(QString()); });
 }
 

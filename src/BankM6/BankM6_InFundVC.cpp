@@ -20,18 +20,7 @@ constexpr int kInFundCodeLength = 6;
 BankKit_PickerForm::Spec inFundSpec()
 {
     BankKit_PickerForm::Spec spec;
-    spec.banks = [] {
-        QList<BankKit_Bank> banks;
-        const auto memory = BankM6_MemoryData::existing();
-        if (!memory) return banks;
-        for (const auto& row : *memory->bankInfoArray()) {
-            if (!row) continue;
-            banks.append({row->bankID, row->bankName, row->isSupportInMoney, row->askFundPassword_InMoney,
-                          row->askBankPassword_InMoney, row->registStatus, row->startTransfertime,
-                          row->endTransfertime, row->bankPasswordName});
-        }
-        return banks;
-    };
+    spec.banks = [] { return bankM6FormBanks(BankM6FormOperation::InMoney); };
     spec.pools = &bankM6FormPools;
     spec.amountMissingKey = QStringLiteral("pleaseInputInFund");
     spec.amountNotPositiveKey = QStringLiteral("inputInFundShouldMoreThan0");

@@ -48,6 +48,37 @@ QString bankM6PageAddressOf(const QString& bankURL, const QList<QPair<QString, Q
     return BankM6_SystemTools::bankWebAddress(bankURL, rows);
 }
 
+QList<BankKit_Bank> bankM6FormBanks(BankM6FormOperation operation)
+{
+    QList<BankKit_Bank> banks;
+    const auto memory = BankM6_MemoryData::existing();
+    if (!memory) return banks;
+    for (const auto& row : *memory->bankInfoArray()) {
+        if (!row) continue;
+        BankKit_Bank bank{row->bankID, row->bankName, {}, {}, {}, row->registStatus, row->startTransfertime,
+                          row->endTransfertime, row->bankPasswordName};
+        switch (operation) {
+        case BankM6FormOperation::InMoney:
+            bank.support = row->isSupportInMoney;
+            bank.askFund = row->askFundPassword_InMoney;
+            bank.askBank = row->askBankPassword_InMoney;
+            break;
+        case BankM6FormOperation::OutMoney:
+            bank.support = row->isSupportOutMoney;
+            bank.askFund = row->askFundPassword_OutMoney;
+            bank.askBank = row->askBankPassword_OutMoney;
+            break;
+        case BankM6FormOperation::BalanceQuery:
+            bank.support = row->isSupportBalanceQuery;
+            bank.askFund = row->askFundPassword_BalanceQuery;
+            bank.askBank = row->askBankPassword_BalanceQuery;
+            break;
+        }
+        banks.append(bank);
+    }
+    return banks;
+}
+
 QList<BankKit_Pool> bankM6FormPools()
 {
     QList<BankKit_Pool> pools;

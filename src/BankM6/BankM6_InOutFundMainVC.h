@@ -45,6 +45,12 @@ QString bankM6PageAddress(const WebResult& result);
 
 QString bankM6PageAddressOf(const QString& bankURL, const QList<QPair<QString, QString>>& rows);
 
+// What a bank form does with the bank: its support and ask flags are taken from the
+// catalogue row by operation.
+enum class BankM6FormOperation { InMoney, OutMoney, BalanceQuery };
+// The session's banks as a form of the operation reads them, in catalogue order.
+QList<BankKit_Bank> bankM6FormBanks(BankM6FormOperation operation);
+
 // The session's funds pools as a money form offers them.
 QList<BankKit_Pool> bankM6FormPools();
 

@@ -17,18 +17,7 @@ namespace {
 BankKit_PickerForm::Spec outFundSpec()
 {
     BankKit_PickerForm::Spec spec;
-    spec.banks = [] {
-        QList<BankKit_Bank> banks;
-        const auto memory = BankM6_MemoryData::existing();
-        if (!memory) return banks;
-        for (const auto& row : *memory->bankInfoArray()) {
-            if (!row) continue;
-            banks.append({row->bankID, row->bankName, row->isSupportOutMoney, row->askFundPassword_OutMoney,
-                          row->askBankPassword_OutMoney, row->registStatus, row->startTransfertime,
-                          row->endTransfertime, row->bankPasswordName});
-        }
-        return banks;
-    };
+    spec.banks = [] { return bankM6FormBanks(BankM6FormOperation::OutMoney); };
     spec.pools = &bankM6FormPools;
     spec.amountMissingKey = QStringLiteral("pleaseInputOutFund");
     spec.amountNotPositiveKey = QStringLiteral("inputOutFundShouldMoreThan0");

@@ -18,7 +18,8 @@ namespace {
 
 std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO> balanceBank(const char* id, const char* name, const char* query,
                                                                 const char* askFund, const char* askBank,
-                                                                const char* registStatus)
+                                                                const char* registStatus,
+                                                                const char* passwordName = "")
 {
     auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
     row->bankID = QString::fromUtf8(id);
@@ -27,6 +28,9 @@ std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO> balanceBank(const char* id,
     row->askFundPassword_BalanceQuery = QString::fromUtf8(askFund);
     row->askBankPassword_BalanceQuery = QString::fromUtf8(askBank);
     row->registStatus = QString::fromUtf8(registStatus);
+    row->bankPasswordName = QString::fromUtf8(passwordName);
+    row->startTransfertime = QStringLiteral("0900");
+    row->endTransfertime = QStringLiteral("1500");
     return row;
 }
 
@@ -45,6 +49,7 @@ protected:
                 balanceBank("40100", "资金密码银行", "0", "0", "1", "1"),
                 balanceBank("50100", "银行密码银行", "0", "1", "0", "1"),
                 balanceBank("60100", "异常标志银行", "0", "", "2", "1"),
+                balanceBank("70100", "查询密码银行", "0", "1", "0", "1", "查询密码"),
             });
         screen = push(new BankM6_BalanceQueryVC);
     }
@@ -70,7 +75,12 @@ TEST_F(BankM6BalanceQueryTest, BanksAndRows)
 {
     QStringList banks;
     for (const auto& b : screen->bankRows()) banks << b.bankName;
-    EXPECT_EQ(banks, (QStringList{"请选择银行", "双密码银行", "免密码银行", "资金密码银行", "银行密码银行", "异常标志银行"}));
+    EXPECT_EQ(banks, (QStringList{"请选择银行", "双密码银行", "免密码银行", "资金密码银行", "银行密码银行", "异常标志银行",
+                                  "查询密码银行"}));
+    // The bank's own password name, and no transfer hours for a query.
+    screen->chooseBank(bankRow("70100"));
+    EXPECT_EQ(screen->bankLabel->text(), QStringLiteral("查询密码"));
+    EXPECT_FALSE(screen->availableTimeLabel->isVisible());
     EXPECT_FALSE(screen->moneyTF->isVisible());
     const struct {
         const char* bankID;
