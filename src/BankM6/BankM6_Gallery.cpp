@@ -1,5 +1,6 @@
 #include "BankM6/BankM6_Gallery.h"
 
+#include "BankM6/BankM6_BalanceQueryVC.h"
 #include "BankM6/BankM6_ChangeFundPasswordVC.h"
 #include "BankM6/BankM6_ContractCancelVC.h"
 #include "BankM6/BankM6_ContractMainVC.h"
@@ -10,6 +11,7 @@
 #include "BankM6/BankM6_FlowQueryVC.h"
 #include "BankM6/BankM6_FundQueryVC.h"
 #include "BankM6/BankM6_FundsSystemFlowQueryVC.h"
+#include "BankM6/BankM6_InFundVC.h"
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_MemoryData.h"
 #include "BankM6/BankM6_OutFundVC.h"
@@ -262,6 +264,62 @@ QWidget* flowQueryScreen()
     return window;
 }
 
+// The deposit form: a bank asking both passwords, or the SMS bank with its code row.
+QWidget* inFundScreen(bool sms)
+{
+    bankM6DemoSession();
+    auto inBank = [](const char* id, const char* name, const char* askFund, const char* passwordName) {
+        auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
+        row->bankID = QString::fromUtf8(id);
+        row->bankName = QString::fromUtf8(name);
+        row->isSupportInMoney = QStringLiteral("0");
+        row->askFundPassword_InMoney = QString::fromUtf8(askFund);
+        row->askBankPassword_InMoney = QStringLiteral("0");
+        row->registStatus = QStringLiteral("1");
+        row->bankPasswordName = QString::fromUtf8(passwordName);
+        row->startTransfertime = QStringLiteral("0900");
+        row->endTransfertime = QStringLiteral("1500");
+        return std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO>(row);
+    };
+    BankM6_MemoryData::getInstance()->publish(
+        BankM6_MemoryData::kBankInfoArray,
+        BankM6_MemoryData::BankRows{inBank("02500", "演示结算银行", "0", "取款密码"), inBank("13600", "短信确认银行", "1", "")});
+    auto* screen = new BankM6_InFundVC;
+    QWidget* window = bankM6GalleryWindow(screen);
+    // Shown first: the form is cleared each time it comes into view.
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    screen->chooseBank(sms ? 2 : 1);
+    screen->choosePool(1);
+    screen->moneyTF->setText(QStringLiteral("3000"));
+    screen->bankPasswordTF->setText(QStringLiteral("123456"));
+    if (sms) screen->verificationCodeTF->setText(QStringLiteral("8642"));
+    else screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    return window;
+}
+
+// The balance of a bank asking both passwords, as received.
+QWidget* balanceQueryScreen()
+{
+    bankM6DemoSession();
+    auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
+    row->bankID = QStringLiteral("02500");
+    row->bankName = QStringLiteral("演示结算银行");
+    row->isSupportBalanceQuery = row->askFundPassword_BalanceQuery = row->askBankPassword_BalanceQuery =
+        QStringLiteral("0");
+    row->registStatus = QStringLiteral("1");
+    BankM6_MemoryData::getInstance()->publish(BankM6_MemoryData::kBankInfoArray,
+                                              BankM6_MemoryData::BankRows{row});
+    auto* screen = new BankM6_BalanceQueryVC;
+    QWidget* window = bankM6GalleryWindow(screen);
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    screen->chooseBank(1);
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    screen->bankPasswordTF->setText(QStringLiteral("123456"));
+    screen->balanceLabel->setText(QStringLiteral("125030.75"));
+    return window;
+}
 
 QWidget* changeFundPasswordScreen(bool typed)
 {
@@ -289,6 +347,9 @@ void registerBankM6Gallery()
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC-check"), [] { return outFundScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC"), [] { return inFundScreen(false); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC-sms"), [] { return inFundScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_BalanceQueryVC"), [] { return balanceQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FlowQueryVC"), [] { return flowQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundsSystemFlowQueryVC"), [] {
                       bankM6DemoSession();
