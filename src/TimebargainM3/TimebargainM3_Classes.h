@@ -7,6 +7,9 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
+#include "M3TradeTemplate/Queries/M3Trade_InfoQueryVCs.h"
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
 namespace qorv {
@@ -75,6 +78,73 @@ class YR_TimebargainSearchVC : public M3Trade_SearchVC {
 public:
     explicit YR_TimebargainSearchVC(QWidget* parent = nullptr) : M3Trade_SearchVC(timebargainM3Profile(), parent) {}
 };
+
+// The query page and its screens.
+class YR_TimebargainMainListsVC : public M3Trade_MainListsVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainMainListsVC(QWidget* parent = nullptr) : M3Trade_MainListsVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainFirmInfoQueryVC : public M3Trade_FirmInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainFirmInfoQueryVC(QWidget* parent = nullptr)
+        : M3Trade_FirmInfoQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainCommodityInfoQueryVC : public M3Trade_CommodityInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainCommodityInfoQueryVC(QWidget* parent = nullptr)
+        : M3Trade_CommodityInfoQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainOrderQueryVC : public M3Trade_OrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainOrderQueryVC(QWidget* parent = nullptr) : M3Trade_OrderQueryVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainTradeQueryVC : public M3Trade_TradeQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainTradeQueryVC(QWidget* parent = nullptr) : M3Trade_TradeQueryVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainConditionOrderQueryVC : public M3Trade_ConditionOrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainConditionOrderQueryVC(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainHoldingCollectQueryVC : public M3Trade_HoldingCollectQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainHoldingCollectQueryVC(QWidget* parent = nullptr)
+        : M3Trade_HoldingCollectQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainHoldingDetailVC : public M3Trade_HoldingDetailVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainHoldingDetailVC(QWidget* parent = nullptr)
+        : M3Trade_HoldingDetailVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+// The filter list of the order, trade and condition-order queries.
+using Timebargain_LCSetView = M3Trade_LCSetView;
 
 class Timebargain_TradeInterface : public M3Trade_TradeInterface {
 public:
