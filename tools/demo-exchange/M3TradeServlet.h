@@ -52,11 +52,20 @@ public:
     XmlReply cancelOrder(const XmlRequest& req);
     XmlReply commodityData(const XmlRequest& req);
 
+    // Queries (M3TradeServlet_Queries.cpp): "query_trade" pages of the trader's trades,
+    // newest first, around LAST_TRADE_ID (none or "0": the newest page) with RECCNT
+    // (above 0 newer, below 0 older) and REW telling where the page goes; "holdpositionbyprice"
+    // the open holdings by price with their remaining days and deadlines, all or one
+    // commodity's.
+    XmlReply trades(const XmlRequest& req) const;
+    XmlReply holdingsByPrice(const XmlRequest& req) const;
+
     // The breed a commodity belongs to: the first three commodities one, the others another.
     QString breedOf(const QString& commodityID) const;
 
 private:
     void registerOrders(ProtocolRegistry& registry, const QString& path);
+    void registerQueries(ProtocolRegistry& registry, const QString& path);
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
 
     const TraderSessions& sessions_;

@@ -7,6 +7,7 @@
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "TimebargainM3/TimebargainM3_Gallery.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
+    qorv::registerTimebargainM3Gallery();
     qorv::registerDirectSellM6Gallery();
     qorv::registerIssueM6Gallery();
     qorv::registerQuoteM6Gallery();

@@ -97,14 +97,7 @@ void M3Trade_CardQueryVC::viewDidLoad()
         lcSetView_ = new M3Trade_LCSetView(QRect(m3ScreenWidth(this) - 85, 64, 80, 300), choices, bundle, this);
         lcSetView_->hide();
         lcSetView_->delegate = this;
-        btnItem_ = new Button;
-        btnItem_->setObjectName(QStringLiteral("btnItem"));
-        btnItem_->setImage(bundle.image(QStringLiteral("funnel.png")));
-        QFont font;
-        font.setPixelSize(12);
-        btnItem_->setTitleFont(font);
-        btnItem_->setTitleColor(Qt::white);
-        btnItem_->setFixedSize(50, 30);
+        btnItem_ = M3Trade_LCSetView::funnelButton(bundle, QStringLiteral("btnItem"));
         connect(btnItem_, &QAbstractButton::clicked, this, [this] { favorite_btnItem(); });
         setButtonTitle();
         navigationItem()->setRightBarButtonItem(BarButtonItem::custom(btnItem_, navigationItem()));
@@ -124,9 +117,7 @@ void M3Trade_CardQueryVC::resizeEvent(QResizeEvent* event)
 
 void M3Trade_CardQueryVC::setButtonTitle()
 {
-    QString title = current_.displayText;
-    title.remove(QLatin1Char(' '));
-    btnItem_->setTitle(title);
+    M3Trade_LCSetView::setChoiceTitle(btnItem_, current_);
 }
 
 void M3Trade_CardQueryVC::favorite_btnItem()
@@ -190,22 +181,9 @@ M3Trade_CardQueryVC::Spec M3Trade_OrderQueryVC::orderSpec()
 
 void M3Trade_OrderQueryVC::query()
 {
-    auto request = sessionRequest<M3Trade_OrderQueryRequsetVO>(QStringLiteral("OrderQueryRequsetVO"));
-    request->updateTime = QString::number(memory()->orderLastUpdateTime.load());
-    send<M3Trade_OrderQueryResponseVO>(
-        request,
-        [this](const std::shared_ptr<M3Trade_OrderQueryResponseVO>& reply) {
-            const auto m = memory();
-            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
-                m->cacheOrderArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
-                m->orderLastUpdateTime = parseLenientInt64(reply->result ? reply->result->updateTime : QString());
-            }
-            filterdata(*m->snapshot(M3Trade_MemoryData::kOrderArray));
-        },
-        [this] {
-            hideActivityIndicatorView();
-            endRefreshing();
-        });
+    queryChanges<M3Trade_OrderQueryResponseVO, M3Trade_OrderQueryRequsetVO>(
+        QStringLiteral("OrderQueryRequsetVO"), &M3Trade_MemoryData::orderLastUpdateTime, &M3Trade_MemoryData::cacheOrderArray,
+        M3Trade_MemoryData::kOrderArray);
     showActivityIndicatorView();
 }
 
@@ -279,19 +257,20 @@ void M3Trade_TradeQueryVC::moreTradeData()
 
 void M3Trade_TradeQueryVC::sendPage(const QString& lastTradeID, const QString& count)
 {
+    const auto asked = memory();
     auto request = sessionRequest<M3Trade_QueryTradeRequsetVO>(QStringLiteral("QueryTradeRequsetVO"));
     // No cached trade: the element goes empty, which asks for the newest page.
     request->lastTradeId = lastTradeID;
     request->recordCount = count;
     send<M3Trade_QueryTradeResponseVO>(
         request,
-        [this](const std::shared_ptr<M3Trade_QueryTradeResponseVO>& reply) {
-            const auto m = memory();
+        [this, asked](const std::shared_ptr<M3Trade_QueryTradeResponseVO>& reply) {
             if (reply->resultList && !reply->resultList->recs.isEmpty()) {
+                // REW says where the page goes: above 0 before the cache, else after it.
                 const auto flag = static_cast<qint16>(parseLenientInt64(reply->result ? reply->result->recordForward : QString()));
-                m->cacheTradeArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()), flag);
+                asked->cacheTradeArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()), flag);
             }
-            filterdata(*m->snapshot(M3Trade_MemoryData::kTradeArray));
+            filterdata(*asked->snapshot(M3Trade_MemoryData::kTradeArray));
         },
         [this] { endRefreshing(); });
 }
@@ -332,19 +311,9 @@ M3Trade_CardQueryVC::Spec M3Trade_ConditionOrderQueryVC::conditionSpec()
 
 void M3Trade_ConditionOrderQueryVC::query()
 {
-    auto request = sessionRequest<M3Trade_ConditionOrderQueryRequsetVO>(QStringLiteral("ConditionOrderQueryRequsetVO"));
-    request->updateTime = QString::number(memory()->conditionOrderLastUpdateTime.load());
-    send<M3Trade_ConditionOrderQueryResponseVO>(
-        request,
-        [this](const std::shared_ptr<M3Trade_ConditionOrderQueryResponseVO>& reply) {
-            const auto m = memory();
-            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
-                m->cacheConditionOrderArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
-                m->conditionOrderLastUpdateTime = parseLenientInt64(reply->result ? reply->result->updateTime : QString());
-            }
-            filterdata(*m->snapshot(M3Trade_MemoryData::kConditionOrderArray));
-        },
-        [this] { endRefreshing(); });
+    queryChanges<M3Trade_ConditionOrderQueryResponseVO, M3Trade_ConditionOrderQueryRequsetVO>(
+        QStringLiteral("ConditionOrderQueryRequsetVO"), &M3Trade_MemoryData::conditionOrderLastUpdateTime,
+        &M3Trade_MemoryData::cacheConditionOrderArray, M3Trade_MemoryData::kConditionOrderArray);
 }
 
 QList<CardRow> M3Trade_ConditionOrderQueryVC::buildRows(const Rows& rows, const M3QueryRows::Passes& passes)

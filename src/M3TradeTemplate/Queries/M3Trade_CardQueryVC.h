@@ -68,6 +68,32 @@ protected:
     virtual QList<CardRow> buildRows(const M3QueryRows::Rows& rows, const M3QueryRows::Passes& passes) = 0;
     M3QueryRows::Texts texts() const;
     void endRefreshing();
+    // An incremental query: what changed since the memory's stamp, merged into its cache
+    // (the stamp moves only with rows), then the cards of the whole cache. Any outcome
+    // ends the pull and hides the indicator.
+    template <typename Reply, typename Request>
+    void queryChanges(const QString& role, std::atomic<qint64> M3Trade_MemoryData::*stamp,
+                      void (M3Trade_MemoryData::*merge)(const M3Trade_MemoryData::Rows&),
+                      const StoreKey<M3Trade_MemoryData::Rows>& cache)
+    {
+        // The session asked is the one the answer goes to.
+        const auto asked = memory();
+        auto request = sessionRequest<Request>(role);
+        request->updateTime = QString::number(((*asked).*stamp).load());
+        send<Reply>(
+            request,
+            [this, asked, stamp, merge, cache](const std::shared_ptr<Reply>& reply) {
+                if (reply->resultList && !reply->resultList->recs.isEmpty()) {
+                    ((*asked).*merge)(M3Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
+                    ((*asked).*stamp) = parseLenientInt64(reply->result ? reply->result->updateTime : QString());
+                }
+                filterdata(*asked->snapshot(cache));
+            },
+            [this] {
+                hideActivityIndicatorView();
+                endRefreshing();
+            });
+    }
     const Spec& spec() const { return spec_; }
 
 private:

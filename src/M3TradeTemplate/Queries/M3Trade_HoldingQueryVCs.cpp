@@ -193,23 +193,28 @@ void M3Trade_HoldingCollectQueryVC::query()
     send<M3Trade_HoldingQueryResponseVO>(
         request,
         [this](const std::shared_ptr<M3Trade_HoldingQueryResponseVO>& reply) {
-            const auto m = memory();
             M3HoldingSummary::Holdings holdings;
             if (reply->resultList)
                 for (const auto& r : reply->resultList->recs) holdings.append(r);
-            const auto commodities = m->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
-            entries_ = M3HoldingSummary::fromRows(holdings, M3HoldingSummary::Commodities(commodities->cbegin(), commodities->cend()),
-                                                  *m->snapshot(M3Trade_MemoryData::kDirectFirmBreedArray));
-            QList<QVariantMap> rows;
-            for (const M3HoldingEntry& e : entries_) rows.append(rowOf(e));
-            list_->setRows(rows);
-            if (noData_) noData_->showForRowCount(rows.size());
+            reloadWith(holdings);
         },
         [this] {
             hideActivityIndicatorView();
             if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
         });
     showActivityIndicatorView();
+}
+
+void M3Trade_HoldingCollectQueryVC::reloadWith(const M3HoldingSummary::Holdings& holdings)
+{
+    const auto m = memory();
+    const auto commodities = m->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
+    entries_ = M3HoldingSummary::fromRows(holdings, M3HoldingSummary::Commodities(commodities->cbegin(), commodities->cend()),
+                                          *m->snapshot(M3Trade_MemoryData::kDirectFirmBreedArray));
+    QList<QVariantMap> rows;
+    for (const M3HoldingEntry& e : entries_) rows.append(rowOf(e));
+    list_->setRows(rows);
+    if (noData_) noData_->showForRowCount(rows.size());
 }
 
 void M3Trade_HoldingCollectQueryVC::goQuotation(int tag)
@@ -234,9 +239,11 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
                         {QStringLiteral("commodityIDFromHolding"), entry.commodityID}};
     if (buy) handOff.insert(QStringLiteral("canSellGoodsFromHolding"), QString::number(entry.canSellGoods));
     else handOff.insert(QStringLiteral("canBuyGoodsFromHolding"), QString::number(entry.canBuyGoods));
+    // The pop may release this screen: what follows reads nothing of it.
+    const M3TradeProfile module = profile();
     if (NavigationController* nav = navigationController()) nav->popViewController(true);
-    M3Trade_NSUserDefaultsTools(profile()).setFromHoilding(handOff);
-    ModuleNotifications::post(profile().module, profile().changePageNotification, handOff);
+    M3Trade_NSUserDefaultsTools(module).setFromHoilding(handOff);
+    ModuleNotifications::post(module.module, module.changePageNotification, handOff);
 }
 
 // ---------------------------------------------------------------- detail card
@@ -329,24 +336,29 @@ void M3Trade_HoldingDetailVC::query()
     send<M3Trade_HoldPositionByPriceResponseVO>(
         request,
         [this](const std::shared_ptr<M3Trade_HoldPositionByPriceResponseVO>& reply) {
-            QList<std::shared_ptr<M3Trade_HoldPositionByPriceRepRecVO>> holdings;
+            QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings;
             if (reply->resultList)
-                for (const auto& r : reply->resultList->recs)
-                    if (r) holdings.append(r);
-            std::stable_sort(holdings.begin(), holdings.end(),
-                             [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
-            const QString unlimited = text(QStringLiteral("timebargain_unlimit"));
-            const auto name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
-            rows_.clear();
-            for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited));
-            table_->reloadData();
-            if (noData_) noData_->showForRowCount(rows_.size());
+                for (const auto& r : reply->resultList->recs) holdings.append(r);
+            reloadWith(holdings);
         },
         [this] {
             hideActivityIndicatorView();
             if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
         });
     showActivityIndicatorView();
+}
+
+void M3Trade_HoldingDetailVC::reloadWith(QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings)
+{
+    holdings.removeAll(nullptr);
+    std::stable_sort(holdings.begin(), holdings.end(),
+                     [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
+    const QString unlimited = text(QStringLiteral("timebargain_unlimit"));
+    const auto name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
+    rows_.clear();
+    for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited));
+    table_->reloadData();
+    if (noData_) noData_->showForRowCount(rows_.size());
 }
 
 bool M3Trade_HoldingDetailVC::isShortRow(const QVariantMap& row) const

@@ -64,6 +64,8 @@ public:
 
     void query() override;
     void queryHoldingCollectData() { query(); }
+    // The rows of a full reply's holdings (zero holdings left out, by commodity ID).
+    void reloadWith(const M3HoldingSummary::Holdings& holdings);
     void goQuotation(int tag);
     void goRotBuy(int tag) { goOrderPage(tag, true); }
     void goRotSell(int tag) { goOrderPage(tag, false); }
@@ -99,6 +101,8 @@ public:
 
     void query() override;
     void queryHoldingDetailData() { query(); }
+    // The cards of a reply's holdings, by commodity ID.
+    void reloadWith(QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings);
     void goQuotaion(int tag);
     void searchCommodityInfo();
     // The search's answer: the commodity picked, or none.

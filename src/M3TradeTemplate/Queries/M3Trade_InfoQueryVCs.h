@@ -58,6 +58,8 @@ public:
 
     void query() override;
     void sendRequest() { query(); }
+    // The parameters of a reply's first row.
+    void showParameters(const M3Trade_CommodityQueryRepRecVO& commodity);
     void searchCommodityInfo();
     // The search's answer: the commodity picked, or none.
     void searchFinished(const std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>& commodity);
@@ -73,8 +75,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showParameters(const M3Trade_CommodityQueryRepRecVO& commodity);
-
     FieldGrid* grid_ = nullptr;
     QString currentCommodityID_ = QStringLiteral("");
     OrderPageGuide guide_;
