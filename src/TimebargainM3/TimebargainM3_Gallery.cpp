@@ -1,5 +1,7 @@
 #include "TimebargainM3/TimebargainM3_Gallery.h"
 
+#include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "platform/MainQueue.h"
@@ -34,6 +36,12 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         commodities.append(c);
     }
     memory->publish(M3Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
+    // The code tables a session start builds.
+    M3Trade_SelectItemsUtil(timebargainM3Profile()).initialize(*memory, memory->epoch());
+    // The screens, not their first-visit guides.
+    const M3Trade_NSUserDefaultsTools tools(timebargainM3Profile());
+    tools.setIsFirstGotoHolding(true);
+    tools.setIsFirstGotoCommodityInfoQuery(true);
 
     M3Trade_MemoryData::Rows orders, trades, conditions;
     const char* orderRows[][5] = {{"1006", "1", "410001", "1", "452.35"}, {"1005", "3", "410002", "2", "5630"},

@@ -507,7 +507,7 @@ TEST_F(M3QueryScreensTest, HoldingDetailCardsAndTheCommodityFilter)
     EXPECT_EQ(servlet.element(u("holdpositionbyprice"), u("C_I")), u(""));
     TableView* table = detail->gridView();
     EXPECT_EQ(detail->heightForRowAtIndexPath(table, {0, 0}), 122) << "C1 first; both dates";
-    EXPECT_EQ(detail->heightForRowAtIndexPath(table, {1, 0}), 82) << "neither applies: the short card";
+    EXPECT_EQ(detail->heightForRowAtIndexPath(table, {1, 0}), 96) << "neither applies: the short card";
     auto* full = qobject_cast<ListCard*>(detail->cellForRowAtIndexPath(table, {0, 0}));
     ASSERT_TRUE(full);
     EXPECT_EQ(full->label(u("dateText"))->text(), u("timebargain_unlimit"));

@@ -100,13 +100,16 @@ void M3Trade_CollectCard::resizeEvent(QResizeEvent* event)
 {
     if (event) ListCard::resizeEvent(event);
     if (!quotation_) return;
-    // The shown shortcuts stand at the right of the bottom line, the quotation first.
-    int right = width() - 10;
+    // The shown shortcuts stand in the header, left of the collapse button, the quotation
+    // first; the name and ID keep the room left of them.
+    int right = width() - 44;
     for (Button* b : {sell_, buy_, quotation_}) {
         if (b->isHidden()) continue;
-        b->setGeometry(right - 64, height() - 34, 64, 26);
-        right -= 70;
+        b->setGeometry(right - 58, 10, 58, 26);
+        right -= 62;
     }
+    for (const QString& key : {QStringLiteral("commodityName"), QStringLiteral("commodityID")})
+        if (Label* l = label(key)) l->resize(qMax(40, right - l->x()), l->height());
 }
 
 // ---------------------------------------------------------------- summary
@@ -308,7 +311,9 @@ void M3Trade_HoldingDetailVC::viewDidLoad()
     auto* search = new Button;
     search->setObjectName(QStringLiteral("searchButton"));
     search->setImage(profile().module.bundle().image(QStringLiteral("search.png")));
-    search->setFixedSize(25, 25);
+    search->setTitle(text(QStringLiteral("searchTitle")));
+    search->setTitleColor(Qt::white);
+    search->setFixedSize(44, 25);
     connect(search, &QAbstractButton::clicked, this, [this] { searchCommodityInfo(); });
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(search, navigationItem()));
     noData_ = NoDataView::over(this, profile().module.bundle());
@@ -383,7 +388,9 @@ QWidget* M3Trade_HoldingDetailVC::cellForRowAtIndexPath(TableView* table, const 
 
 qreal M3Trade_HoldingDetailVC::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
-    return isShortRow(rows_.at(indexPath.section)) ? 82 : 122;
+    // The short card's five figures take three lines of the kit's card under its header:
+    // at 82 points the third line was cut.
+    return isShortRow(rows_.at(indexPath.section)) ? 96 : 122;
 }
 
 void M3Trade_HoldingDetailVC::goQuotaion(int tag)

@@ -71,7 +71,10 @@ void M3Trade_FirmInfoQueryVC::viewDidLoad()
     refresh_ = new Button;
     refresh_->setObjectName(QStringLiteral("refreshButton"));
     refresh_->setImage(profile().module.bundle().image(QStringLiteral("refresh.png")));
-    refresh_->setFixedSize(25, 25);
+    // The title shows where the bundle has no picture.
+    refresh_->setTitle(text(QStringLiteral("refreshTitle")));
+    refresh_->setTitleColor(Qt::white);
+    refresh_->setFixedSize(44, 25);
     connect(refresh_, &QAbstractButton::clicked, this, [this] { query(); });
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(refresh_, navigationItem()));
     useRefreshRule(notifications({"broadcast_order", "broadcast_trade", "broadcast_delayOrder"}));
@@ -143,7 +146,9 @@ void M3Trade_CommodityInfoQueryVC::viewDidLoad()
     auto* search = new Button;
     search->setObjectName(QStringLiteral("searchButton"));
     search->setImage(profile().module.bundle().image(QStringLiteral("search.png")));
-    search->setFixedSize(25, 25);
+    search->setTitle(text(QStringLiteral("searchTitle")));
+    search->setTitleColor(Qt::white);
+    search->setFixedSize(44, 25);
     connect(search, &QAbstractButton::clicked, this, [this] { searchCommodityInfo(); });
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(search, navigationItem()));
     query();
