@@ -60,19 +60,29 @@ public:
     template <typename ReplyT>
     bool acceptReply(const TypedReply<ReplyT>& reply, const char* failureLog) const
     {
+        return acceptReplyFor(this, bankProfile_, reply, failureLog);
+    }
+
+    // The same reading for a bank screen on another base (a tab frame): sender names the
+    // screen in the log.
+    template <typename ReplyT>
+    static bool acceptReplyFor(const QObject* sender, const BankKitProfile& profile, const TypedReply<ReplyT>& reply,
+                               const char* failureLog)
+    {
+        const BankKit_Tools tools(profile);
         if (!reply.ok()) {
             const QString text = HttpTrade::errorTextForCode(reply.error->code);
-            QORV_LOG_ERROR("%@ occur error=%@", metaObject()->className(), text);
-            tools().processNSError(text);
+            QORV_LOG_ERROR("%@ occur error=%@", sender->metaObject()->className(), text);
+            tools.processNSError(text);
             return false;
         }
         const auto& result = reply->result;
         const qint64 code = result ? result->retCode() : 0;
-        if (bankProfile_.succeeded(code)) return true;
+        if (profile.succeeded(code)) return true;
         const QString message = result ? result->retMessage : QString();
         QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__,
                       QString::fromUtf8(failureLog), message);
-        tools().processErrorResponse(code, message);
+        tools.processErrorResponse(code, message);
         return false;
     }
 

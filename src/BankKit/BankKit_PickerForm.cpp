@@ -102,6 +102,8 @@ BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidge
         picked->setShouldChangeCharacters([](const QString&, int, int, const QString&) { return false; });
     selectSystemBGView = new QWidget(this);
     selectSystemBGView->setObjectName(QStringLiteral("selectSystemBGView"));
+    // The row's background: beneath its field, which would otherwise never get a tap.
+    selectSystemBGView->lower();
     selBankPickerView = new PickerView(this);
     selSystemPickerView = new PickerView(this);
     for (PickerView* picker : {selBankPickerView, selSystemPickerView}) {

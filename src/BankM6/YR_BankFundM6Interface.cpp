@@ -2,6 +2,7 @@
 
 #include "BankKit/BankKit_Tools.h"
 #include "BankM6/BankM6_ChangeFundPasswordVC.h"
+#include "BankM6/BankM6_ContractScreens.h"
 #include "BankM6/BankM6_FlowQueryVC.h"
 #include "BankM6/BankM6_FundQueryVC.h"
 #include "BankM6/BankM6_FundsSystemFlowQueryVC.h"
@@ -97,6 +98,7 @@ void YR_BankFundM6Interface::registerScreens()
     const Page change = changeFundPasswordPage();
     Storyboard::registerScreen(QString::fromLatin1(change.storyboard), QString::fromLatin1(change.identifier),
                                [] { return new BankM6_ChangeFundPasswordVC; });
+    registerBankM6ContractScreens();
     ModuleRegistry::registerEntry(std::make_shared<YR_BankFundM6Interface>());
 }
 

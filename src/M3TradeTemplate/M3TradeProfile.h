@@ -4,6 +4,7 @@
 // module-specific name, code, key and hook from here; a module is its profile plus thin
 // classes carrying its names.
 #include "HttpTrade/RecordCore.h"
+#include "M3TradeTemplate/Orders/M3OrderKind.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/SelectItem.h"
@@ -14,8 +15,11 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace qorv {
 
+class M3Trade_MemoryData;
 class ResponseResultVO;
 struct M3QueryHooks;
 
@@ -121,6 +125,43 @@ struct M3TradeProfile {
 
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
+
+    // Delivery declarations of a module whose declarations are priced: the "delayorder"
+    // element the price fills (the module's request record declares it) and the string key
+    // of the forms' price field and of its confirmation row. Empty: unpriced declarations.
+    QString delayPriceElement;
+    QString delayPriceKey;
+    // The order form's differences in a module; each empty member keeps the time-bargain
+    // form. The hooks that read the memory are called with the module's memory of the
+    // session the form sends on.
+    struct OrderForm {
+        // What each choice of the form sends; empty: M3OrderKindTable::timeBargain().
+        M3OrderKinds kinds;
+        const M3OrderKinds& kindTable() const { return kinds.isEmpty() ? M3OrderKindTable::timeBargain() : kinds; }
+        // The quantity must be a whole number of the commodity's quantity step (MQ).
+        bool checksQuantityStep = false;
+        // The firm's direct-trade list names commodities as well as breeds.
+        bool directListNamesCommodities = false;
+        // What shows the commodity's prices in place of the quotation labels and the five
+        // levels: its view (a child of parent) and the call that switches it to a commodity.
+        // priceTapped takes the price a tap on it offers (empty: none).
+        struct QuoteArea {
+            QWidget* view = nullptr;
+            std::function<void(const QString& commodityID)> show;
+        };
+        std::function<QuoteArea(const std::shared_ptr<M3Trade_MemoryData>&, QWidget* parent,
+                                std::function<void(const QString& price)> priceTapped)>
+            makeQuoteArea;
+        // The send buttons for the market's listing mode and the side; empty: the submit
+        // button alone, and orders carry no order mode (OPT).
+        std::function<OrderFormButtons(const M3Trade_MemoryData&, OrderSide)> buttons;
+        // An open asks the maximum quantity only once it has a price.
+        bool openQuantityNeedsPrice = false;
+        // The quantity key of a holdings page's hand-over; empty: the side table's.
+        QString holdingQuantityKey;
+        // The success text of a pick; empty: "orderSuccess" for every order.
+        QString pickSuccessKey;
+    } orderForm;
 };
 
 } // namespace qorv

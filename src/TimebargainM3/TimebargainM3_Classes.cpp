@@ -36,6 +36,13 @@ void Timebargain_TradeInterface::registerScreens()
     screen("Timebargain_HoldingCollectQuery", [] { return new YR_TimebargainHoldingCollectQueryVC; });
     screen("YR_TimebargainHoldingDetailVC", [] { return new YR_TimebargainHoldingDetailVC; });
     screen("YR_TimebargainConditionOrderQueryVC", [] { return new YR_TimebargainConditionOrderQueryVC; });
+    // The pages of the delivery-declaration frame.
+    Storyboard::registerScreen(p.deliveryPages[0].screen.storyboard, p.deliveryPages[0].screen.identifier,
+                               [] { return new YR_TimebargainDelayVC; });
+    Storyboard::registerScreen(p.deliveryPages[1].screen.storyboard, p.deliveryPages[1].screen.identifier,
+                               [] { return new YR_TimebargainDelayCancelVC; });
+    Storyboard::registerScreen(p.deliveryPages[2].screen.storyboard, p.deliveryPages[2].screen.identifier,
+                               [] { return new YR_TimebargainDelayQueryVC; });
     ModuleRegistry::registerEntry(std::make_shared<Timebargain_TradeInterface>());
 }
 

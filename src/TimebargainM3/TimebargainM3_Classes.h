@@ -1,6 +1,9 @@
 #pragma once
 // The time-bargain M3 module's classes: the M3 trade template's roles under the module's
 // names and profile.
+#include "M3TradeTemplate/Delivery/M3Trade_DelayHQThread.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayListVC.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 #include "M3TradeTemplate/M3Trade_TradeInterface.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
@@ -10,6 +13,7 @@
 #include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Queries/M3Trade_InfoQueryVCs.h"
+#include "TradeKit/QuantityKeypad.h"
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
 namespace qorv {
@@ -145,6 +149,52 @@ public:
 
 // The filter list of the order, trade and condition-order queries.
 using Timebargain_LCSetView = M3Trade_LCSetView;
+
+// The pages of the delivery-declaration frame and the delay-quotation poller.
+class YR_TimebargainDelayVC : public M3Trade_DelayVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayVC(QWidget* parent = nullptr) : M3Trade_DelayVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainDelayCancelVC : public M3Trade_DelayListVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayCancelVC(QWidget* parent = nullptr)
+        : M3Trade_DelayListVC(timebargainM3Profile(), Kind::Withdraw, parent)
+    {
+    }
+};
+
+class YR_TimebargainDelayQueryVC : public M3Trade_DelayListVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayQueryVC(QWidget* parent = nullptr)
+        : M3Trade_DelayListVC(timebargainM3Profile(), Kind::Query, parent)
+    {
+    }
+};
+
+class YR_TimebargainDelayHQThread : public M3Trade_DelayHQThread {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainDelayHQThread(std::weak_ptr<M3Trade_MemoryData> memory,
+                                         std::shared_ptr<Clock> clock = Clock::current())
+        : M3Trade_DelayHQThread(timebargainM3Profile(), std::move(memory), std::move(clock))
+    {
+    }
+};
+// The order form's quantity keypad and its delete key, with the module's images.
+class Timebargain_PriceNumberKeyboardView : public QuantityKeypad {
+    Q_OBJECT
+public:
+    Timebargain_PriceNumberKeyboardView(TextField* field, qint64 storehouseNumber,
+                                        std::function<void(TextField*)> completion)
+        : QuantityKeypad(field, storehouseNumber, std::move(completion), timebargainM3Profile().module.bundle())
+    {
+    }
+};
+using Timebargian_LongButton = KeypadDeleteButton;
 
 class Timebargain_TradeInterface : public M3Trade_TradeInterface {
 public:

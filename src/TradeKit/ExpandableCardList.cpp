@@ -32,6 +32,12 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
     button_->setObjectName(long_ ? QStringLiteral("hideLongCellBtn") : QStringLiteral("showLongCellBtn"));
     if (!long_) button_->setImage(bundle_.image(QStringLiteral("down.png")));
     else button_->setImage(bundle_.image(QStringLiteral("up.png")));
+    // A bundle without the arrow still shows the button: an empty one is invisible, and the
+    // card could then never be opened or closed.
+    if (button_->image().isNull()) {
+        button_->setTitle(long_ ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"));
+        button_->setTitleColor(QColor(128, 128, 128));
+    }
     connect(button_, &QAbstractButton::clicked, this, [this] { emit toggleTapped(tag_); });
 
     const auto addLabel = [this](const QString& key, const QFont& font, bool shrinks) {

@@ -4,6 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/View.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -31,7 +32,10 @@ FilterPopup::FilterPopup(const QRect& frame, SelectItems items, const Bundle& bu
     setObjectName(QStringLiteral("lcSetView"));
     const int rows = kRowHeight * static_cast<int>(items_.size()) + 10;
     viewFrame_.setHeight(qMin(screenHeight(parent) / 2, rows));
-    background_->setImage(bundle_.image(QStringLiteral("popupwindow.png")));
+    // The rows are white: without the module's picture they still need a dark ground.
+    const QPixmap picture = bundle_.image(QStringLiteral("popupwindow.png"));
+    if (!picture.isNull()) background_->setImage(picture);
+    else View::setBackgroundColor(background_, kPlainBackground);
     background_->setGeometry(viewFrame_);
     list_->setDataSource(this);
     list_->setRowHeight(kRowHeight);
@@ -82,6 +86,8 @@ QWidget* FilterPopup::cellForRowAtIndexPath(TableView* table, const IndexPath& i
     if (!cell) {
         cell = new TableViewCell(QStringLiteral("cell"));
         cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        // A cell is white by default, and so are the rows' texts: the ground shows through.
+        View::setBackgroundColor(cell, Qt::transparent);
         cell->textLabel()->setTextColor(Qt::white);
         cell->textLabel()->setAlignment(Qt::AlignHCenter);
         QFont font;

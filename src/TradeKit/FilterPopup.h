@@ -12,6 +12,7 @@
 #include "platform/WeakDelegate.h"
 #include "platform/ui/Bundle.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -25,6 +26,8 @@ class FilterPopup : public QWidget, public TableViewDataSource {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 30;
+    // The list's ground when the bundle has no "popupwindow.png".
+    static inline const QColor kPlainBackground{51, 51, 51};
 
     // frame: where the list goes, in window coordinates; its height becomes the smaller
     // of half the screen's height and 30 points a row and 10 more.

@@ -245,6 +245,7 @@ void TitleTabFrameVC::buttonTitleClicked(qint64 tag)
         page->endAppearanceTransition();
     }
     MainQueue::post(this, [this] { changeLineViewLocationWithCurrentPage(currentPage_); });
+    pageShown(p);
     handOverToCurrentPage();
 }
 

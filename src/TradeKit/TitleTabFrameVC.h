@@ -145,6 +145,8 @@ protected:
 
     // Hands a waiting commodity to the page shown when it takes one.
     void handOverToCurrentPage();
+    // A page has just been put in view by a switch (not when its tab was shown already).
+    virtual void pageShown(int index) { Q_UNUSED(index); }
 
 private:
     void layoutFrame();

@@ -159,10 +159,8 @@ TEST_F(BankM6EntryTest, PagesByFunctionKey)
         ViewController* page = onWorker([&] { return entry.gotoMainViewByTraderVO(trader(), bank.url(), key, &host); });
         ASSERT_TRUE(page);
         EXPECT_EQ(page->thread(), QCoreApplication::instance()->thread());
-        // The contract and transfer frames are still placeholders; the others are their screens.
-        const bool placeholder = key == 1 || key == 2;
-        EXPECT_EQ(qobject_cast<PlaceholderViewController*>(page) != nullptr, placeholder);
-        if (!placeholder) EXPECT_STREQ(page->metaObject()->className(), (std::string("qorv::") + identifiers[key]).c_str());
+        EXPECT_FALSE(qobject_cast<PlaceholderViewController*>(page));
+        EXPECT_STREQ(page->metaObject()->className(), (std::string("qorv::") + identifiers[key]).c_str());
         EXPECT_EQ(page->objectName(), QString::fromLatin1(identifiers[key]));
         delete page;
     }

@@ -246,6 +246,19 @@ TEST_F(BankM6OutFundTest, ListsOfTheForm)
     EXPECT_EQ(screen->selectBankTF->text(), QStringLiteral("请选择银行"));
 }
 
+// Each field of the form is what a tap on it reaches: the pool row's background lies under
+// its field, else the pool could never be picked by hand.
+TEST_F(BankM6OutFundTest, ATapOnAFieldReachesIt)
+{
+    screen->chooseBank(bankRow("02500"));
+    settle();
+    for (TextField* field : {screen->selectBankTF, screen->selectSystemTF, screen->moneyTF, screen->fundPasswordTF}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        ASSERT_TRUE(field->isVisible());
+        EXPECT_EQ(screen->childAt(field->geometry().center()), field);
+    }
+}
+
 // The checks in order; the first failing one shows in the info frame and nothing goes out.
 TEST_F(BankM6OutFundTest, ValidationOrder)
 {

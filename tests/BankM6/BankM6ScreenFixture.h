@@ -104,8 +104,6 @@ public:
         return m.hasMatch() ? m.captured(1) : QString();
     }
 
-    FakeHttpServer server;
-
 private:
     std::mutex mutex_;
     std::condition_variable released_;
@@ -113,6 +111,11 @@ private:
     QMap<QString, int> served_;
     QString holdMarker_;
     int heldCount_ = 0;
+
+public:
+    // Declared last so it goes first: a request still being answered when a test ends
+    // finds the scripts it reads still there.
+    FakeHttpServer server;
 };
 
 // A bank row of the catalogue: ID, name, out support, ask flags (fund, bank), signed

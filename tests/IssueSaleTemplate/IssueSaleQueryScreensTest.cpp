@@ -11,6 +11,9 @@
 #include "IssueSaleTemplate/Queries/IssueSale_OrderCancelVC.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
@@ -430,6 +433,125 @@ TEST_F(IssueSaleQueryScreensTest, HoldingDetailsKeepTheSearchedCommodityAndSortN
     EXPECT_EQ(holds(), (QStringList{"100", "9"})) << "the choice stays in force";
 }
 
+namespace {
+
+QString detailRow(const char* hn, const char* coi)
+{
+    return QStringLiteral("<REC><HN>%1</HN><COI>%2</COI><P>1</P><OQ>1</OQ><HQ>1</HQ><DQ>0</DQ><HF>1</HF><HT>t</HT></REC>")
+        .arg(QLatin1String(hn), QLatin1String(coi));
+}
+
+QByteArray detailReply(const QString& rows)
+{
+    return omegaReply("holddetail_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                         "<RESULTLIST>%1</RESULTLIST>")
+                                              .arg(rows));
+}
+
+QStringList holdNumbers(const IssueSale_ListQueryVC& screen)
+{
+    QStringList out;
+    for (const auto& d : screen.details()) out.append(d->holdID);
+    return out;
+}
+
+} // namespace
+
+TEST_F(IssueSaleQueryScreensTest, HoldingDetailsFieldPicksAmongTheHeldCommoditiesAndAsksForThePickedOne)
+{
+    memory = startSession();
+    // C9 is held but missing from the day's list; C3 and C4 are listed but not held.
+    const QByteArray all = detailReply(detailRow("5", "C2") + detailRow("7", "C9") + detailRow("6", "C1") + detailRow("8", "C2"));
+    servlet.script(QStringLiteral("holddetail_query"),
+                   {all, detailReply(detailRow("8", "C2") + detailRow("5", "C2")),
+                    detailReply(detailRow("8", "C2") + detailRow("5", "C2")), all});
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::holdingDetailsMember()));
+    ASSERT_TRUE(pumpUntil([&] { return screen->details().size() == 4; }));
+    QStringList keys, texts;
+    for (const SelectItem& item : screen->commoditySelectItems()) keys.append(item.key);
+    for (const SelectItem& item : screen->commoditySelectItems().mid(1)) texts.append(item.displayText);
+    EXPECT_EQ(keys, (QStringList{"-1000", "C1", "C2", "C9"})) << "the held ones, in the day's order";
+    EXPECT_EQ(texts, (QStringList{t("C1(商品1)"), t("C2(商品2)"), QStringLiteral("C9(--)")})) << "a name the day lacks as the module writes it";
+    ASSERT_TRUE(screen->commodityFieldPicks());
+    EXPECT_TRUE(screen->commodityTF()->isReadOnly());
+    EXPECT_EQ(InputViews::inputView(screen->commodityTF()), screen->commodityPicker());
+    EXPECT_EQ(screen->commodityPicker()->numberOfRowsInComponent(0), 4);
+    EXPECT_EQ(screen->commodityTF()->text(), screen->commoditySelectItems().at(0).displayText);
+
+    screen->chooseCommodityRow(2);
+    ASSERT_TRUE(waitForRequests("holddetail_query", 2));
+    EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral("C2"));
+    EXPECT_EQ(screen->commodityTF()->text(), t("C2(商品2)"));
+    ASSERT_TRUE(pumpUntil([&] { return screen->details().size() == 2; }));
+    EXPECT_EQ(holdNumbers(*screen), (QStringList{"8", "5"}));
+    EXPECT_EQ(screen->commoditySelectItems().size(), 4) << "a reply for one commodity keeps the rows to pick";
+
+    screen->chooseCommodityRow(2);
+    EXPECT_EQ(settledCount("holddetail_query", 2), 2) << "the same row again asks nothing";
+    screen->btnSearchClicked();
+    EXPECT_EQ(settledCount("holddetail_query", 3), 3) << "the query button asks once";
+    EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral("C2"));
+
+    screen->chooseCommodityRow(0);
+    ASSERT_TRUE(waitForRequests("holddetail_query", 4));
+    EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral(""));
+
+    // As the trader does it: the field opened, a wheel row, the toolbar's done button.
+    ASSERT_TRUE(InputViews::becomeFirstResponder(screen->commodityTF()));
+    settle();
+    screen->commodityPicker()->userSelectRow(1, 0);
+    screen->toolbarButtonTap(nullptr);
+    ASSERT_TRUE(waitForRequests("holddetail_query", 5));
+    EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral("C1"));
+    EXPECT_FALSE(InputViews::isFirstResponder(screen->commodityTF()));
+}
+
+TEST_F(IssueSaleQueryScreensTest, HoldingDetailsFieldNarrowsByTypedKeyWhileNothingIsHeldToPick)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("holddetail_query"),
+                   {detailReply(QString()), detailReply(detailRow("1", "C1") + detailRow("2", "C2") + detailRow("3", "C2"))});
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::holdingDetailsMember()));
+    ASSERT_TRUE(waitForRequests("holddetail_query", 1));
+    ASSERT_TRUE(pumpUntil([&] { return screen->headerView()->isVisibleTo(screen); }));
+    TextField* field = screen->commodityTF();
+    EXPECT_FALSE(screen->commodityFieldPicks());
+    EXPECT_FALSE(field->isReadOnly()) << "an empty picker would leave the field dead";
+    EXPECT_EQ(InputViews::inputView(field), nullptr);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(field->placeholderText().isEmpty());
+
+    // The name's initials, as the search screen matches them: 商品2 is "SP2".
+    field->insertText(QStringLiteral("sp2"));
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->details().isEmpty(); }));
+    EXPECT_EQ(holdNumbers(*screen), (QStringList{"3", "2"}));
+    EXPECT_FALSE(screen->commodityFieldPicks()) << "typed text stays the filter when holdings arrive";
+    EXPECT_EQ(servlet.element(QStringLiteral("holddetail_query"), QStringLiteral("COMMODITY_ID")), QStringLiteral(""));
+
+    struct Case {
+        const char* typed;
+        QStringList shown;
+    };
+    for (const Case& c : {Case{"c1", {"1"}}, Case{"C", {"3", "2", "1"}}, Case{"x", {}}}) {
+        field->selectAll();
+        field->insertText(QLatin1String(c.typed));   // replaces the selection
+        EXPECT_EQ(holdNumbers(*screen), c.shown) << c.typed << ": narrowed without a request";
+        EXPECT_EQ(screen->headerView()->isVisibleTo(screen), c.shown.isEmpty()) << c.typed;
+    }
+    EXPECT_EQ(servlet.count(QStringLiteral("holddetail_query")), 2);
+
+    field->selectAll();
+    field->deleteBackward();
+    EXPECT_EQ(holdNumbers(*screen), (QStringList{"3", "2", "1"}));
+    emit field->didEndEditing();
+    EXPECT_TRUE(screen->commodityFieldPicks()) << "cleared, it picks among the held commodities";
+    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_EQ(InputViews::inputView(field), screen->commodityPicker());
+    EXPECT_EQ(field->text(), screen->commoditySelectItems().at(0).displayText);
+    EXPECT_EQ(screen->commoditySelectItems().size(), 3);
+}
+
 // ---------------------------------------------------------------- commodity, funds, summary
 
 TEST_F(IssueSaleQueryScreensTest, CommodityQueryStartsWithTheTradersLastCommodity)
@@ -533,4 +655,26 @@ TEST_F(IssueSaleQueryScreensTest, TradeSummaryInReplyOrderWithDashNamesAndTheOpe
     EXPECT_EQ(screen->cardList()->heightForRowAtIndexPath(screen->tableView(), {1, 0}), 183);
     screen->query();
     ASSERT_TRUE(pumpUntil([&] { return screen->headerView()->isVisibleTo(screen); })) << "no card";
+}
+
+TEST_F(IssueSaleQueryScreensTest, TradeSummaryTransportFailureShowsTheNoDataViewByTheRowsKept)
+{
+    memory = startSession();
+    const QByteArray dropped;   // the servlet closes the connection
+    const QByteArray rows = omegaReply("trade_sum_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                                         "<RESULTLIST><REC><COI>C1</COI></REC></RESULTLIST>"));
+    servlet.script(QStringLiteral("trade_sum_query"), {dropped, rows, dropped});
+    auto* screen = show(new IssueSale_TradeSumTradeVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return !AlertController::presentedAlerts().isEmpty(); })) << "the failure is shown";
+    EXPECT_TRUE(screen->headerView()->isVisibleTo(screen)) << "a first query that failed leaves no blank screen";
+    AlertController::dismissPresentedAlerts();
+
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->dataArray().size() == 1; }));
+    EXPECT_FALSE(screen->headerView()->isVisibleTo(screen));
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return !AlertController::presentedAlerts().isEmpty(); }));
+    EXPECT_EQ(screen->dataArray().size(), 1) << "the rows shown stay";
+    EXPECT_EQ(screen->cardList()->rows().size(), 1);
+    EXPECT_FALSE(screen->headerView()->isVisibleTo(screen));
 }

@@ -5,6 +5,7 @@
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
+#include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Paths.h"
 #include "platform/ui/AlertController.h"
@@ -35,6 +36,8 @@ protected:
     void TearDown() override
     {
         SessionStore::disposeProfile(profile.module);
+        // The item tables live until a logout disposes them; each test starts a new session.
+        IssueSale_SelectItemsUtil(profile).dispose();
         RetiredThreads::reapAll();
         window.reset();
         settle();

@@ -2,7 +2,7 @@
 // and who may trade what, the commodity it picks on appearing, the quotation and levels it
 // shows, the maximum-quantity query, and submission (confirmation, the "order_submit"
 // document, its reply, failures, a second tap).
-#include "M3SessionFixture.h"
+#include "M3OrderFormFixture.h"
 #include "M3TradeTemplate/M3Trade_CommodityHQThread.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/Orders/M3OrderRules.h"
@@ -165,11 +165,11 @@ QByteArray quantityReply(const char* q, qint64 code = 0)
     return protocolResult(u("query_buy_or_sell_quantity"), code, {}, QStringLiteral("<QUANTITY>%1</QUANTITY>").arg(QLatin1String(q)));
 }
 
-class M3OrderFormTest : public M3SessionTest {
+class M3OrderFormTest : public M3OrderFormSessionTest {
 protected:
     void SetUp() override
     {
-        M3SessionTest::SetUp();
+        M3OrderFormSessionTest::SetUp();
         servlet.script(u("query_commodity"), {betaRows("query_commodity", orderRows())});
         servlet.script(u("directfirmbreed_query"),
                        {betaRows("directfirmbreed_query", QStringLiteral("<REC><BRDID>7</BRDID></REC>"))});
@@ -178,21 +178,7 @@ protected:
         servlet.script(u("query_buy_or_sell_quantity"), {quantityReply("40")});
         memory = startSession();
     }
-    void TearDown() override
-    {
-        for (auto& f : forms) delete f;
-        forms.clear();
-        AlertController::dismissPresentedAlerts();
-        memory.reset();
-        M3SessionTest::TearDown();
-    }
-    M3Trade_OrderCell* makeForm(OrderSide side = OrderSide::Buy)
-    {
-        auto* form = new M3Trade_OrderCell(profile, side);
-        form->resize(390, 300);
-        forms.append(form);
-        return form;
-    }
+    M3Trade_OrderCell* makeForm(OrderSide side = OrderSide::Buy) { return M3OrderFormSessionTest::makeForm(profile, side); }
     // Lets the form's poller tick until the form shows n buy levels of a quotation whose
     // last price is `last`.
     bool levelsShown(M3Trade_OrderCell* form, int levels, const char* last = "10.5")
@@ -209,37 +195,13 @@ protected:
         return false;
     }
     int quantityQueries() const { return servlet.count(u("query_buy_or_sell_quantity")); }
-    UtilTradeOrderAlertViewController* confirmation() const
-    {
-        ViewController* top = window->rootViewController()->topPresentedViewController();
-        return qobject_cast<UtilTradeOrderAlertViewController*>(top);
-    }
     // The last "order_submit" document from U to SO, as the servlet received it.
-    QString lastOrderDocument() const
-    {
-        QString out;
-        for (const auto& r : servlet.server.requests()) {
-            const QString body = QString::fromUtf8(r.body);
-            if (!body.contains(u("order_submit"))) continue;
-            const qsizetype from = body.indexOf(u("<U>"));
-            const qsizetype to = body.indexOf(u("</SO>"));
-            if (from >= 0 && to > from) out = body.mid(from, to + 5 - from);
-        }
-        return out;
-    }
+    QString lastOrderDocument() const { return lastOrderBetween(u("<U>"), u("</SO>")); }
     void typeOrder(M3Trade_OrderCell* form, const char* price = "10.05", const char* quantity = "3")
     {
         form->priceTF()->setText(u(price));
         form->quantityTF()->setText(u(quantity));
     }
-    void confirm()
-    {
-        ASSERT_TRUE(confirmation());
-        confirmation()->okbuttonCilck();
-    }
-
-    std::shared_ptr<M3Trade_MemoryData> memory;
-    QList<QPointer<M3Trade_OrderCell>> forms;
 };
 
 TEST_F(M3OrderFormTest, HeaderLevelsAndHeightsFollowTheQuotation)

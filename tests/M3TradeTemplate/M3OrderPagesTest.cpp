@@ -189,6 +189,35 @@ TEST_F(M3OrderPagesTest, SummaryFromFullRepliesAndTheEmptyBand)
     EXPECT_EQ(page->noDataView()->height(), 102);
 }
 
+// The column titles and each side's quantities stay readable whatever width the table had
+// when it made their rows: titles of no width, or a quantity under its side's caption, hid
+// them on the running client.
+TEST_F(M3OrderPagesTest, SummaryTitlesAndQuantitiesShowAtTheTablesWidth)
+{
+    servlet.script(u("holding_query"), {betaRows("holding_query", hold("C1", "2", "5"))});
+    auto* page = show<M3Trade_OrderPage>(OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    TableView* table = page->gridBackgroundView();
+    auto* titles = qobject_cast<M3Trade_HoldingTitleCell*>(table->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(titles);
+    titles->resize(0, 30);   // as made before the table had its width
+    titles->resize(390, 30);
+    ASSERT_EQ(titles->titleLabels().size(), 4);
+    qreal right = 0;
+    for (Label* l : titles->titleLabels()) {
+        EXPECT_GT(l->width(), 40) << l->text().toStdString();
+        EXPECT_GE(l->x(), right) << "titles side by side";
+        right = l->x() + l->width();
+    }
+    auto* row = qobject_cast<M3Trade_CommodityInfoCell*>(table->cellForRowAtIndexPath({2, 0}));
+    ASSERT_TRUE(row);
+    row->resize(390, 40);
+    EXPECT_EQ(row->buy()->text(), u("2/2"));
+    EXPECT_GE(row->buy()->x(), row->buyLabel()->x() + row->buyLabel()->width()) << "the buy caption covers nothing";
+    EXPECT_GE(row->sell()->x(), row->sellLabel()->x() + row->sellLabel()->width()) << "the sell caption covers nothing";
+    EXPECT_GT(row->buy()->width(), 30);
+}
+
 TEST_F(M3OrderPagesTest, BroadcastsReachOnlyTheCurrentPage)
 {
     servlet.script(u("holding_query"), {betaRows("holding_query", hold("C1", "1", "0"))});

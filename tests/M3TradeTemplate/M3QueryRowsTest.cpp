@@ -211,7 +211,7 @@ TEST(M3QueryRows, CommodityParameters)
         const char* key;
         const char* text;
     } cases[] = {
-        {"status", "<CommodityInfo_historySettle>"}, {"lastPrice", "1,234.50"}, {"tradeUnit", "10"},
+        {"status", "<CommodityInfo_historySettle>"}, {"lastSettlePrice", "1,234.50"}, {"tradeUnit", "10"},
         {"marginAlgorithm", "<CommodityInfo_byPercent>"}, {"buyMargin", "0.05%"}, {"sellMargin", "0.00"},
         {"tradeMode", "--"},  // a code outside its table
         {"settleWay", "--"},  // a field the reply left out

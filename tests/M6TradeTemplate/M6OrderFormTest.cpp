@@ -205,10 +205,13 @@ TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
     EXPECT_EQ(form->priceTF()->text(), t("10.2"));
     form->highestBtnClicked();
     EXPECT_EQ(form->priceTF()->text(), t("11.00"));
-    // Both go out without waiting, so they may reach the server in either order.
-    ASSERT_TRUE(waitFor([&] { return quantityQueries() == before + 2; }));
-    QStringList prices{server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P"), before),
-                       server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P"), before + 1)};
+    // Both go out without waiting, so they may reach the server in either order; a keyboard
+    // that closes with focus on the price may ask once more for the same price.
+    ASSERT_TRUE(waitFor([&] { return quantityQueries() >= before + 2 && !form->isQuantityQueryOut(); }));
+    QStringList prices;
+    for (int i = before; i < quantityQueries(); ++i)
+        prices.append(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P"), i));
+    prices.removeDuplicates();
     prices.sort();
     EXPECT_EQ(prices, QStringList({t("10.2"), t("11.00")}));
     EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")), t("1"));

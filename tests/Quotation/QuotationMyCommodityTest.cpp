@@ -164,14 +164,15 @@ TEST_F(QuotationOwnCommodityTest, PropertiesAreAskedOnlyForUnknownCommoditiesSpa
 {
     property("31", "A", "甲一");
     own(Quotation_TradeType::Quote, {"31/A", "31/B", "32/C"});
+    // Takes what was queued; the spacing lets one property request through per 100 ms at most
+    // (a slow machine may take longer than that between two looks, or while the screen settles,
+    // so the first look counts from before the screen appears).
+    QElapsedTimer sinceTake;
+    sinceTake.start();
     show();
     auto* asker = container->pageVC()->propertyAsker();
     QList<QByteArray> properties;
     int quotes = 0;
-    // Takes what was queued; the spacing lets one property request through per 100 ms at most
-    // (a slow machine may take longer than that between two looks).
-    QElapsedTimer sinceTake;
-    sinceTake.start();
     const auto take = [&] {
         const auto sent = sentByType();
         quotes += static_cast<int>(sent.value(19).size());

@@ -1,6 +1,9 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "QuoteM6/QuoteM6_Classes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +109,34 @@ TEST_F(QuoteM6EntryTest, QueryMenuRowsAndSearchOpenTheModuleScreens)
     ASSERT_TRUE(Storyboard::contains(p.searchScreen.storyboard, p.searchScreen.identifier));
     std::unique_ptr<ViewController> search(Storyboard::instantiate(p.searchScreen.storyboard, p.searchScreen.identifier));
     EXPECT_TRUE(qobject_cast<QuoteM6_SearchViewController*>(search.get()));
+}
+
+// The shared search screen speaks the module's own words: every text it shows comes from
+// the module's bundle, none is left as its bare key.
+TEST_F(QuoteM6EntryTest, TheSearchScreenShowsTheBundlesTexts)
+{
+    QuoteM6Trade::registerScreens();
+    const QuoteTradeProfile& p = quoteM6Profile();
+    std::unique_ptr<ViewController> made(Storyboard::instantiate(p.searchScreen.storyboard, p.searchScreen.identifier));
+    auto* search = qobject_cast<QuoteM6_SearchViewController*>(made.get());
+    ASSERT_TRUE(search);
+    search->loadViewIfNeeded();
+    const QList<TableRowAction> rowActions = search->editActionsForRowAtIndexPath(nullptr, {0, 0});
+    ASSERT_EQ(rowActions.size(), 1);
+    const struct {
+        const char* key;
+        QString shown;
+    } texts[] = {
+        {"searchGuide", search->searchBar()->placeholderText()},
+        {"cancelButtonTitile", search->closeButton()->title()},
+        {"cleanSearchHistory", search->cleanButton()->title()},
+        {"noData", static_cast<Label*>(search->noResultView())->text()},
+        {"delete", rowActions.first().title},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.key);
+        EXPECT_FALSE(t.shown.isEmpty());
+        EXPECT_NE(t.shown, QLatin1String(t.key));
+        EXPECT_EQ(t.shown, p.module.bundle().localizedString(QLatin1String(t.key)));
+    }
 }

@@ -9,6 +9,7 @@
 #include "QuoteTemplate/QuoteTrade_SearchViewController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -20,11 +21,13 @@ using namespace qorv::test;
 
 namespace {
 
-QString queryDetailRow(const char* number, const char* commodity, const char* quantity, const char* stopLoss = "0")
+QString queryDetailRow(const char* number, const char* commodity, const char* quantity, const char* stopLoss = "0",
+                       const char* side = "1")
 {
-    return QStringLiteral("<REC><HN>%1</HN><COI>%2</COI><BS>1</BS><OQ>3</OQ><HQ>%3</HQ><OP>10</OP><HP>10.2</HP>"
+    return QStringLiteral("<REC><HN>%1</HN><COI>%2</COI><BS>%5</BS><OQ>3</OQ><HQ>%3</HQ><OP>10</OP><HP>10.2</HP>"
                           "<MAR>20</MAR><SL>%4</SL><SP>0</SP><OT>09:30:00</OT></REC>")
-        .arg(QLatin1String(number), QLatin1String(commodity), QLatin1String(quantity), QLatin1String(stopLoss));
+        .arg(QLatin1String(number), QLatin1String(commodity), QLatin1String(quantity), QLatin1String(stopLoss),
+             QLatin1String(side));
 }
 
 QByteArray queryDetailsReply(const QString& rows)
@@ -153,6 +156,36 @@ TEST_F(QuoteDetailsTest, LongCardAcrossARepliesAndItsPanels)
     EXPECT_EQ(c1->label(QStringLiteral("floatProfit"))->text(), QStringLiteral("-2.00"));
     EXPECT_EQ(c1->label(QStringLiteral("holdingProfit"))->text(), QStringLiteral("2.00"));
     EXPECT_EQ(c1->label(QStringLiteral("allProfit"))->text(), QStringLiteral("0.00"));
+}
+
+// Every card, short or long, shows its holding's side as the module's circle, also when a
+// reply puts a holding of the other side into a card made for an earlier one.
+TEST_F(QuoteDetailsTest, CardsShowTheSideCircle)
+{
+    const QColor longColour(Qt::red), shortColour(Qt::blue);
+    useBundlePictures({{QStringLiteral("redcircle.png"), longColour}, {QStringLiteral("bluecircle.png"), shortColour}});
+
+    open(queryDetailsReply(queryDetailRow("20", "C1", "1", "0", "2") + queryDetailRow("10", "C1", "1", "0", "1")));
+    const auto circleOf = [&](int section) {
+        auto* card = screen->card(section);
+        EXPECT_TRUE(card);
+        if (!card) return QColor();
+        EXPECT_FALSE(card->signImageView()->isHidden()) << "section " << section;
+        EXPECT_TRUE(card->signLabel()->isHidden()) << "section " << section;
+        return colourOf(card->signImageView()->image());
+    };
+    EXPECT_EQ(circleOf(0), shortColour);
+    EXPECT_EQ(circleOf(1), longColour);
+
+    screen->list().buttonShowLongCellClick(0);
+    settle();
+    ASSERT_TRUE(screen->card(0)->isLongCard());
+    EXPECT_EQ(circleOf(0), shortColour);
+
+    requery(queryDetailsReply(queryDetailRow("30", "C1", "1", "0", "1") + queryDetailRow("20", "C1", "1", "0", "2")));
+    ASSERT_TRUE(screen->card(0)->isLongCard());
+    EXPECT_EQ(circleOf(0), longColour) << "the long card now shows holding 30, a long";
+    EXPECT_EQ(circleOf(1), shortColour);
 }
 
 // A cancel from the long card: the holding tapped, then a new query after success.

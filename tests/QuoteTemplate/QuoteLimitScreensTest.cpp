@@ -92,6 +92,16 @@ protected:
         return screen;
     }
     QStringList orderx() const { return server.bodies(QStringLiteral("orderx")); }
+    // A buy at 100 with both stop boxes ticked, stop-loss 80 and take-profit 130.
+    static void priceWithBothStops(QuoteTrade_ZJJC_OrderCell* form)
+    {
+        form->tfPrice()->setText(QStringLiteral("100"));
+        form->priceValueChange();
+        form->btnClick(QuoteTrade_ZJJC_OrderCell::StopLossBox);
+        form->btnClick(QuoteTrade_ZJJC_OrderCell::StopProfitBox);
+        form->tfStopLoss()->setText(QStringLiteral("80"));
+        form->tfStopProfit()->setText(QStringLiteral("130"));
+    }
 
     // The tab after its first query, which leaves once the clock has moved past the pause.
     QuoteTrade_ZDPC_ViewController* openCloseTab(const QByteArray& reply)
@@ -225,12 +235,7 @@ TEST_F(QuoteLimitScreensTest, SideSwitchAndStopBoxes)
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("orderZJPriceError")});
     AlertController::dismissPresentedAlerts();
 
-    form->tfPrice()->setText(QStringLiteral("100"));
-    form->priceValueChange();
-    form->btnClick(QuoteTrade_ZJJC_OrderCell::StopLossBox);
-    form->btnClick(QuoteTrade_ZJJC_OrderCell::StopProfitBox);
-    form->tfStopLoss()->setText(QStringLiteral("80"));
-    form->tfStopProfit()->setText(QStringLiteral("130"));
+    priceWithBothStops(form);
     EXPECT_EQ(form->labelStopLoss()->text(), QStringLiteral("88.00"));
     form->btnClick(QuoteTrade_ZJJC_OrderCell::Sell);
     EXPECT_EQ(form->bsFlag(), 2);
@@ -247,6 +252,29 @@ TEST_F(QuoteLimitScreensTest, SideSwitchAndStopBoxes)
     ModuleNotifications::post(profile.module, profile.quotationNotification);
     EXPECT_TRUE(pumpUntil([&] { return form->labelBuyPrice()->text() == QStringLiteral(">202"); }));
     EXPECT_EQ(form->labelSellPrice()->text(), QStringLiteral("<196"));
+}
+
+// A price emptied turns both stop boxes off, and they look off: a box left showing its tick
+// would promise a stop that the order, sent after a new price, leaves out.
+TEST_F(QuoteLimitScreensTest, EmptiedPriceShowsTheStopBoxesOff)
+{
+    const QColor on(Qt::red), off(Qt::gray);
+    useBundlePictures({{QStringLiteral("checkbox_checked_bg.png"), on}, {QStringLiteral("checkbox_disable_bg.png"), off}});
+    auto* form = openLimitTab()->orderCell();
+    priceWithBothStops(form);
+    for (Button* box : {form->btnStopLoss(), form->btnStopProfit()}) {
+        ASSERT_TRUE(box->isSelected());
+        EXPECT_EQ(colourOf(box->image()), on);
+    }
+
+    form->tfPrice()->setText(QString());
+    form->priceValueChange();
+    for (Button* box : {form->btnStopLoss(), form->btnStopProfit()}) {
+        EXPECT_FALSE(box->isSelected());
+        EXPECT_EQ(colourOf(box->image()), off);
+    }
+    EXPECT_FALSE(form->tfStopLoss()->isEnabled());
+    EXPECT_FALSE(form->tfStopProfit()->isEnabled());
 }
 
 // A commodity valid for the day shows it, locked, and sends its own days; one without

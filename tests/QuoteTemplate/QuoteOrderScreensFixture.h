@@ -8,8 +8,11 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Label.h"
+#include "platform/Paths.h"
 #include "platform/ui/MainWindow.h"
 
+#include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 
 namespace qorv::test {
@@ -104,6 +107,26 @@ protected:
     static QByteArray ordersReply(qint64 code, const QString& message = {})
     {
         return quoteResult("orders", code, message);
+    }
+    // Gives the test module's bundle pictures of its own, each one colour, so a test tells
+    // by colour which picture a view shows. The resources then hold only these.
+    void useBundlePictures(const QList<QPair<QString, QColor>>& pictures)
+    {
+        const QString resources = tempPath() + QStringLiteral("/res");
+        const QString dir = resources + QLatin1Char('/') + profile.module.bundleName + QStringLiteral(".bundle");
+        ASSERT_TRUE(QDir().mkpath(dir));
+        for (const auto& [name, colour] : pictures) {
+            QImage picture(8, 8, QImage::Format_ARGB32);
+            picture.fill(colour);
+            ASSERT_TRUE(picture.save(dir + QLatin1Char('/') + name));
+        }
+        Paths::setResources(resources);
+    }
+    // The colour of a picture shown as useBundlePictures made it; invalid for none.
+    static QColor colourOf(const QPixmap& picture)
+    {
+        const QImage image = picture.toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
     }
 
     std::unique_ptr<MainWindow> window;

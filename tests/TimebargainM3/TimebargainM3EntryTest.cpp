@@ -48,6 +48,29 @@ TEST_F(TimebargainM3EntryTest, RegistrationReplacesThePlaceholder)
     EXPECT_EQ(delivery->pageCount(), 3);
 }
 
+// The delivery-declaration frame's three pages are the module's declaration page and its
+// two declaration lists, made from the module's storyboard in the frame's order.
+TEST_F(TimebargainM3EntryTest, TheDeliveryFrameHoldsTheDeclarationPages)
+{
+    Timebargain_TradeInterface::registerScreens();
+    std::unique_ptr<ViewController> made(
+        Storyboard::instantiate(QStringLiteral("Timebargain_mainVC"), QStringLiteral("YR_TimeBargainMainQueryVC")));
+    auto* frame = dynamic_cast<YR_TimeBargainMainQueryVC*>(made.get());
+    ASSERT_TRUE(frame);
+    frame->loadViewIfNeeded();
+    ASSERT_EQ(frame->pageCount(), 3);
+    EXPECT_TRUE(dynamic_cast<YR_TimebargainDelayVC*>(frame->pageController(0)));
+    auto* withdraw = dynamic_cast<YR_TimebargainDelayCancelVC*>(frame->pageController(1));
+    ASSERT_TRUE(withdraw);
+    EXPECT_EQ(withdraw->kind(), M3Trade_DelayListVC::Kind::Withdraw);
+    auto* query = dynamic_cast<YR_TimebargainDelayQueryVC*>(frame->pageController(2));
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->kind(), M3Trade_DelayListVC::Kind::Query);
+    // The module's time-bargain twin of another generation posts under the same names.
+    EXPECT_EQ(M3Trade_DelayHQThread::quotationNotification(timebargainM3Profile()),
+              QStringLiteral("Timebargain_broadcast_delay_hq"));
+}
+
 TEST_F(TimebargainM3EntryTest, ReLogonCodesAndKeys)
 {
     const Timebargain_TradeInterface entry;
@@ -71,7 +94,9 @@ TEST_F(TimebargainM3EntryTest, BundleTexts)
     for (const auto& page : timebargainM3Profile().deliveryPages)
         EXPECT_NE(bundle.localizedString(page.titleKey), page.titleKey) << page.titleKey.toStdString();
     for (const char* key : {"broadcast_message", "tradeBack_message", "promptInfo", "confirmButtonTitile",
-                            "cancelButtonTitile", "allItem"})
+                            "cancelButtonTitile", "allItem", "tfQuantityIsNil", "delayBuyTitle", "delaySellTitle",
+                            "deleyOrderconfirm", "delaySuccess", "orderCancelSure", "cancelOrderSuccess",
+                            "requestOutcomeUnknown"})
         EXPECT_NE(bundle.localizedString(QLatin1String(key)), QLatin1String(key)) << key;
     const QString tradeBack = bundle.localizedString(QStringLiteral("trade_back_message"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^%]*%@[^%]*%lld[^%]*%@[^%]*%@[^%]*$")).match(tradeBack).hasMatch())

@@ -110,6 +110,25 @@ TEST_F(QuoteTradeLimitsTest, RestsUntilTheQuoteCrossesThenFillsWithItsStops)
     EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList{QStringLiteral("2")});
 }
 
+// A withdrawal comes too late for an order the quote has crossed since the last query: it
+// has filled, and the withdrawal is refused. One still resting is withdrawn.
+TEST_F(QuoteTradeLimitsTest, WithdrawalAfterTheQuoteCrossedIsRefused)
+{
+    const QString crossed = limit("2", "105").element(QStringLiteral("TR"));
+    const QString resting = limit("2", "120").element(QStringLiteral("TR"));
+    ASSERT_FALSE(crossed.isEmpty());
+    ASSERT_FALSE(resting.isEmpty());
+    // The bid rises to 106 with no query in between.
+    setPrice(107);
+    const auto late = text(servlet.withdraw(request(QStringLiteral("order_wd"), {{"ON", crossed}})));
+    EXPECT_EQ(late.code(), -21);
+    EXPECT_EQ(orderState(crossed), QStringLiteral("2"));
+    EXPECT_EQ(details().all(QStringLiteral("HN")).size(), 1);
+    const auto inTime = text(servlet.withdraw(request(QStringLiteral("order_wd"), {{"ON", resting}})));
+    EXPECT_EQ(inTime.code(), 0);
+    EXPECT_EQ(orderState(resting), QStringLiteral("3"));
+}
+
 TEST_F(QuoteTradeLimitsTest, RefusalsOfTheLimitForm)
 {
     struct Case {

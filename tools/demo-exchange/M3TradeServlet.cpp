@@ -25,6 +25,7 @@ void M3TradeServlet::registerWith(ProtocolRegistry& registry, const QString& pat
     registry.add(path, QStringLiteral("holding_query"), [this](const XmlRequest& r) { return holdings(r); });
     registerOrders(registry, path);
     registerQueries(registry, path);
+    registerDelivery(registry, path);
     registry.add(path, QLatin1String(broadcastProtocol()), [this](const XmlRequest& r) { return broadcast(r); });
     registry.add(path, QLatin1String(M6TradeServlet::nextTradeDayProtocol()),
                  [this](const XmlRequest& r) { return nextTradeDay(r); });

@@ -20,6 +20,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QString>
+#include <memory>
 
 #include "XmlProtocol.h"
 
@@ -60,12 +61,28 @@ public:
     XmlReply trades(const XmlRequest& req) const;
     XmlReply holdingsByPrice(const XmlRequest& req) const;
 
+    // Delivery declarations (M3TradeServlet_Delivery.cpp): "delay_hq" by update stamp with
+    // quantities that move on every poll; "delay_tradestatus_query" answering "0" (a side
+    // may be chosen) for every other commodity and "1" for the rest; "delayorder" checked
+    // as the server checks it (a quantity of digits above 0, a known commodity, a delivery
+    // declaration with a side); "delayorder_wd" for open declarations only;
+    // "delayorder_query" by update stamp, an open declaration moving on through partly
+    // and fully matched every fourth query.
+    XmlReply delayQuotations(const XmlRequest& req);
+    XmlReply delayTradeStatus(const XmlRequest& req) const;
+    XmlReply declare(const XmlRequest& req);
+    XmlReply withdrawDeclaration(const XmlRequest& req);
+    XmlReply declarations(const XmlRequest& req);
+
     // The breed a commodity belongs to: the first three commodities one, the others another.
     QString breedOf(const QString& commodityID) const;
 
 private:
     void registerOrders(ProtocolRegistry& registry, const QString& path);
     void registerQueries(ProtocolRegistry& registry, const QString& path);
+    void registerDelivery(ProtocolRegistry& registry, const QString& path);
+    struct DelayDesk;
+    std::shared_ptr<DelayDesk> delay_;
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
 
     const TraderSessions& sessions_;

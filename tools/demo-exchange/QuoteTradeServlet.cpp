@@ -432,6 +432,8 @@ XmlReply QuoteTradeServlet::withdraw(const XmlRequest& req)
     if (sessionLost(req, &failure)) return failure;
     QMutexLocker lock(&mutex_);
     Book& book = bookOf(req.value(QStringLiteral("U")));
+    // An order the quote has crossed has filled by now and can no longer be withdrawn.
+    matchBookLocked(book);
     for (Order& o : book.orders) {
         if (o.number != req.value(QStringLiteral("ON"))) continue;
         if (o.state != 1) return XmlReply::failure(req.protocol, -21, QStringLiteral("该委托已成交或已撤销，不能撤单"));

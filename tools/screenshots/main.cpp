@@ -8,6 +8,8 @@
 #include "QuoteM6/QuoteM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TimebargainM3/TimebargainM3_Gallery.h"
+#include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
+#include "TimebargainM3/TimebargainM3_QueryGallery.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -68,7 +70,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
-    qorv::registerTimebargainM3Gallery();
+    qorv::registerTimebargainM3QueryGallery();
     qorv::registerDirectSellM6Gallery();
     qorv::registerIssueM6Gallery();
     qorv::registerQuoteM6Gallery();
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();
+    qorv::registerTimebargainM3Gallery();
+    qorv::registerTimebargainM3OrderEntryGallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {

@@ -2,6 +2,7 @@
 //   resources/goback.png                              the bare back arrow of navigation bars
 //   resources/QorvUtilBundle.bundle/zanwujilu.png     the empty-list picture
 //   resources/YR_TimebargainM6Bundle.bundle/search.png  the order form's commodity search key
+//   resources/YR_TimeBargainBundle.bundle/search.png    the same key of the M3 order form
 //   resources/YR_QuotationBundle.bundle/guideHandImage.png, guideTextImage.png,
 //   shareGuidePage.png                                the detail screen's first-use guide
 // Usage: qorv-kit-images <resources folder>
@@ -156,6 +157,9 @@ int main(int argc, char** argv)
     const QString m6 = root + QStringLiteral("/YR_TimebargainM6Bundle.bundle");
     ok &= draw(m6 + QStringLiteral("/search.png"), QSize(21, 21), 1, searchGlass);
     ok &= draw(m6 + QStringLiteral("/search@2x.png"), QSize(21, 21), 2, searchGlass);
+    const QString m3 = root + QStringLiteral("/YR_TimeBargainBundle.bundle");
+    ok &= draw(m3 + QStringLiteral("/search.png"), QSize(21, 21), 1, searchGlass);
+    ok &= draw(m3 + QStringLiteral("/search@2x.png"), QSize(21, 21), 2, searchGlass);
     const QString quotation = root + QStringLiteral("/YR_QuotationBundle.bundle");
     ok &= draw(quotation + QStringLiteral("/guideHandImage.png"), QSize(300, 225), 2, guideHand);
     ok &= draw(quotation + QStringLiteral("/guideTextImage.png"), QSize(390, 90), 2, guideText);

@@ -9,8 +9,8 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ClockDelay.h"
 #include "TradeKit/ModuleNotifications.h"
-#include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -22,7 +22,6 @@
 
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QTimer>
 #include <utility>
 
 namespace qorv {
@@ -32,10 +31,8 @@ using namespace IssueSaleColours;
 IssueSale_OrderPage::IssueSale_OrderPage(IssueSaleProfile profile, IssueSaleSide side, QWidget* parent)
     : IssueSale_BaseViewController(std::move(profile), parent), side_(IssueSaleSideTable::of(side)),
       form_(new IssueSale_OrderFormCell(issueProfile(), side, this)), table_(new TableView(this)),
-      clock_(Clock::current()), holdingQueryLook_(new QTimer(this))
+      holdingQueryDelay_(new ClockDelay(this))
 {
-    holdingQueryLook_->setInterval(20);
-    connect(holdingQueryLook_, &QTimer::timeout, this, &IssueSale_OrderPage::lookAtHoldingQueries);
     setObjectName(issueProfile().module.className(side_.pageRole));
     table_->setDataSource(this);
     form_->setReloadHeight([this](qreal h) { VCreloadTableView(h); });
@@ -93,7 +90,7 @@ void IssueSale_OrderPage::viewDidLoad()
     const auto requery = [self, guard, delay](const Notification&) {
         MainQueue::post(guard, [self, delay] {
             if (!self) return;
-            if (delay > 0) self->scheduleHoldingQuery(delay);
+            if (delay > 0) self->holdingQueryDelay_->schedule(delay, [self] { self->queryHoldingCommodityData(); });
             else self->queryHoldingCommodityData();
         });
     };
@@ -105,23 +102,6 @@ void IssueSale_OrderPage::viewDidLoad()
                                      MainQueue::post(guard, [self] { self->table_->reloadData(); });
                                  });
     table_->reloadData();
-}
-
-void IssueSale_OrderPage::scheduleHoldingQuery(qint64 delayMs)
-{
-    holdingQueriesDue_.append(clock_->now().toMSecsSinceEpoch() + delayMs);
-    if (!holdingQueryLook_->isActive()) holdingQueryLook_->start();
-}
-
-void IssueSale_OrderPage::lookAtHoldingQueries()
-{
-    const qint64 now = clock_->now().toMSecsSinceEpoch();
-    // Due times are appended in clock order, so the due ones lead the list.
-    int due = 0;
-    while (due < holdingQueriesDue_.size() && holdingQueriesDue_.at(due) <= now) ++due;
-    holdingQueriesDue_.remove(0, due);
-    if (holdingQueriesDue_.isEmpty()) holdingQueryLook_->stop();
-    for (int i = 0; i < due; ++i) queryHoldingCommodityData();
 }
 
 void IssueSale_OrderPage::takeCommodity(const QString& commodityID, const QString& sellVHolding)

@@ -17,11 +17,9 @@
 #include <QPointer>
 #include <memory>
 
-class QTimer;
-
 namespace qorv {
 
-class Clock;
+class ClockDelay;
 class IssueSale_CommodityInputView;
 class IssueSale_OrderFormCell;
 class TextField;
@@ -108,13 +106,9 @@ private:
     QString commondityID_;
     QString sellVHolding_;
     int holdingQueries_ = 0;
-    // Holdings queries waiting for their delay, as due times of the page's clock; the
-    // clock is looked at on the GUI thread, so a test moves the delay by advancing it.
-    void scheduleHoldingQuery(qint64 delayMs);
-    void lookAtHoldingQueries();
-    std::shared_ptr<Clock> clock_;
-    QList<qint64> holdingQueriesDue_;
-    QTimer* holdingQueryLook_;
+    // Holdings queries waiting for their delay on the injected clock (the GUI thread does
+    // not block), so a test moves the delay by advancing its clock.
+    ClockDelay* holdingQueryDelay_;
     QPointer<QWidget> guide_;
 };
 

@@ -3,7 +3,13 @@
 #include "TradeKit/CacheMerge.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Pinyin.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -129,6 +135,7 @@ void IssueSale_ListQueryVC::viewDidLoad()
         searchButton->setFixedSize(30, 30);
         connect(searchButton, &QAbstractButton::clicked, this, [this] { searchBtnClick(); });
         navigationItem()->setRightBarButtonItem(BarButtonItem::custom(searchButton, navigationItem()));
+        addCommodityField();
     } else if (!member_.offersSideFilter || member_.offersSideFilter(*memory())) {
         const SelectItems items = filterItems();
         current_ = items.value(0);
@@ -218,19 +225,24 @@ void IssueSale_ListQueryVC::query()
     case Kind::Deals: sendDealPage(getFirstTradeID(), member_.pageSize); break;
     case Kind::HoldingDetails: {
         auto request = sessionRequest<IssueSale_HoldingDetailsQueryRequestVO>(QStringLiteral("HoldingDetailsQueryRequestVO"));
-        // The commodity field's choice; the search narrows the rows on this side.
-        request->commodityID = QStringLiteral("");
+        // The picked commodity is asked for; the search and typed text narrow on this side.
+        const QString asked = currentCommodity_.key == IssueSale_SelectItemsUtil::getAllItemKey() ? QStringLiteral("")
+                                                                                                 : currentCommodity_.key;
+        request->commodityID = asked;
         send<IssueSale_HoldingDetailsQueryResponseVO>(
             request,
-            [this](const std::shared_ptr<IssueSale_HoldingDetailsQueryResponseVO>& reply) {
-                details_.clear();
+            [this, asked](const std::shared_ptr<IssueSale_HoldingDetailsQueryResponseVO>& reply) {
+                const QString now = currentCommodity_.key == IssueSale_SelectItemsUtil::getAllItemKey()
+                                        ? QStringLiteral("")
+                                        : currentCommodity_.key;
+                // A reply for a commodity no longer picked: the newer request's reply follows.
+                if (asked != now) return;
+                Details rows;
                 if (reply->resultList)
-                    for (const auto& row : reply->resultList->holdingDetailsArray)
-                        if (!searched_ || row->commodityID == searched_->commodityID) details_.append(row);
-                std::stable_sort(details_.begin(), details_.end(), [](const auto& a, const auto& b) {
-                    return CacheMerge::identifyingNumber(a->holdID) > CacheMerge::identifyingNumber(b->holdID);
-                });
-                tableView()->reloadData();
+                    for (const auto& row : reply->resultList->holdingDetailsArray) rows.append(row);
+                if (asked.isEmpty()) holdingCommoditiesFrom(rows);
+                received_ = rows;
+                narrowDetails();
             },
             [this] { finish(rowCount()); });
         break;
@@ -339,6 +351,152 @@ void IssueSale_ListQueryVC::chooseCommodity(const Commodity& commodity)
     if (!commodity) return;
     searched_ = commodity;
     query();
+}
+
+// ---------------------------------------------------------------- the commodity field
+
+void IssueSale_ListQueryVC::addCommodityField()
+{
+    const IssueSale_SelectItemsUtil util(issueProfile());
+    commodityItems_ = util.addAllItemWithSelctItems({});
+    currentCommodity_ = commodityItems_.value(0);
+
+    commodityTF_ = new TextField(this);
+    commodityTF_->setObjectName(QStringLiteral("commodityTF"));
+    commodityTF_->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid rgb(204, 204, 204); "
+                                               "border-radius: 3px; padding-left: 6px; padding-right: 22px; }"));
+    commodityTF_->setText(currentCommodity_.displayText);
+    commodityTF_->setReadOnly(true);
+    picker_ = new PickerView;
+    picker_->setObjectName(QStringLiteral("commodityPicker"));
+    picker_->setDataSource(this);
+    InputViews::setInputView(commodityTF_, picker_);
+
+    // The field's side button: opens the field as a tap on it would.
+    auto* side = new Button(commodityTF_);
+    side->setObjectName(QStringLiteral("commodityTFButton"));
+    side->setImage(issueProfile().module.bundle().image(QStringLiteral("down.png")));
+    side->setFocusPolicy(Qt::NoFocus);
+    connect(side, &QAbstractButton::clicked, this, [this] { buttonTap(); });
+
+    // The keyboard toolbar's done button ends the editing of the field being edited.
+    connect(commodityTF_, &TextField::didBeginEditing, this, [this] { adaptKeyboardHeightByTextField(commodityTF_); });
+    connect(commodityTF_, &TextField::didEndEditing, this, [this] {
+        if (commodityFieldPicks()) chooseCommodityRow(picker_->selectedRowInComponent(0));
+        else updateCommodityField();
+    });
+    connect(commodityTF_, &QLineEdit::textEdited, this, [this] {
+        if (!typing_) return;
+        narrowDetails();
+        finish(rowCount());
+    });
+
+    queryButton_ = new Button(text(QStringLiteral("holdingDetailsQueryButton")), this);
+    queryButton_->setObjectName(QStringLiteral("queryButton"));
+    queryButton_->setTitleColor(Qt::white);
+    View::setBackgroundColor(queryButton_, QColor(231, 47, 46));
+    connect(queryButton_, &QAbstractButton::clicked, this, [this] { btnSearchClicked(); });
+    addToolbarToKeyboard();
+    // Nothing to pick until a reply names the holdings.
+    updateCommodityField();
+}
+
+void IssueSale_ListQueryVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_QueryScreen::resizeEvent(event);
+    if (!commodityTF_ || !tableView()) return;
+    const int w = width();
+    commodityTF_->setGeometry(10, 6, w - 100, 32);
+    if (auto* side = commodityTF_->findChild<Button*>(QStringLiteral("commodityTFButton")))
+        side->setGeometry(commodityTF_->width() - 22, 1, 20, 30);
+    queryButton_->setGeometry(w - 84, 6, 74, 32);
+    tableView()->setGeometry(0, 44, w, height() - 44);
+}
+
+void IssueSale_ListQueryVC::buttonTap()
+{
+    if (commodityTF_) InputViews::becomeFirstResponder(commodityTF_);
+}
+
+void IssueSale_ListQueryVC::chooseCommodityRow(int row)
+{
+    if (!commodityTF_ || row < 0 || row >= commodityItems_.size()) return;
+    const SelectItem chosen = commodityItems_.at(row);
+    commodityTF_->setText(chosen.displayText);
+    if (chosen.key == currentCommodity_.key) return;
+    currentCommodity_ = chosen;
+    if (!endingForQuery_) query();
+}
+
+void IssueSale_ListQueryVC::btnSearchClicked()
+{
+    // Ending the editing takes the picker's row without a query of its own: one goes out here.
+    endingForQuery_ = true;
+    if (commodityTF_) InputViews::resignFirstResponder(commodityTF_);
+    endingForQuery_ = false;
+    query();
+}
+
+void IssueSale_ListQueryVC::holdingCommoditiesFrom(const Details& rows)
+{
+    QStringList held;
+    for (const auto& row : rows)
+        if (!held.contains(row->commodityID)) held.append(row->commodityID);
+    // In the order of the day's commodity list; a commodity the list lacks after those.
+    const IssueSale_SelectItemsUtil util(issueProfile());
+    SelectItems items;
+    for (const SelectItem& item : util.getCommoditySelectItems(*memory()))
+        if (held.removeAll(item.key) > 0) items.append(item);
+    for (const QString& id : held)
+        items.append({id, QStringLiteral("%1(%2)").arg(id, getCommodityNameWithCommodityID(id))});
+    commodityItems_ = util.addAllItemWithSelctItems(items);
+    updateCommodityField();
+}
+
+void IssueSale_ListQueryVC::updateCommodityField()
+{
+    if (!commodityTF_) return;
+    // Typed text stays the filter until the trader clears it, whatever the holdings are.
+    const bool typing = commodityItems_.size() <= 1 || (typing_ && !commodityTF_->text().trimmed().isEmpty());
+    if (typing != typing_) {
+        typing_ = typing;
+        InputViews::setInputView(commodityTF_, typing_ ? nullptr : picker_);
+        commodityTF_->setReadOnly(!typing_);
+        commodityTF_->setPlaceholderText(typing_ ? text(QStringLiteral("searchGuide")) : QString());
+        // Only an unrestricted reply changes the rows, so "all" is in force at a change.
+        if (typing_) commodityTF_->clear();
+        else commodityTF_->setText(currentCommodity_.displayText);
+    }
+    if (typing_) return;
+    picker_->reloadAllComponents();
+    for (int i = 0; i < commodityItems_.size(); ++i)
+        if (commodityItems_.at(i).key == currentCommodity_.key) picker_->selectRow(i, 0);
+}
+
+bool IssueSale_ListQueryVC::matchesTyped(const QString& commodityID)
+{
+    const QString typed = commodityTF_ ? commodityTF_->text().trimmed() : QString();
+    if (typed.isEmpty()) return true;
+    auto key = searchKeys_.constFind(commodityID);
+    if (key == searchKeys_.constEnd()) {
+        const auto record = storeCommodity(commodityID);
+        const QString source = commodityID + (record ? record->commodityName : QString());
+        key = searchKeys_.insert(commodityID, member_.searchKeyFunction ? member_.searchKeyFunction(source)
+                                                                        : Pinyin::initials(source));
+    }
+    return key->contains(typed, Qt::CaseInsensitive);
+}
+
+void IssueSale_ListQueryVC::narrowDetails()
+{
+    details_.clear();
+    for (const auto& row : received_)
+        if ((!searched_ || row->commodityID == searched_->commodityID) && (!typing_ || matchesTyped(row->commodityID)))
+            details_.append(row);
+    std::stable_sort(details_.begin(), details_.end(), [](const auto& a, const auto& b) {
+        return CacheMerge::identifyingNumber(a->holdID) > CacheMerge::identifyingNumber(b->holdID);
+    });
+    tableView()->reloadData();
 }
 
 } // namespace qorv

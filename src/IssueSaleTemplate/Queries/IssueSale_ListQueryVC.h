@@ -10,11 +10,18 @@
 //   comes again is listed once with its latest content; one row at a time is opened.
 // - Holding details are the screen's own: a commodity chosen in the search narrows every
 //   later reply to it for the life of the screen; rows sort by holding number as a number,
-//   highest first.
+//   highest first. The commodity field above the list picks among the commodities the
+//   trader holds (as the last unrestricted reply listed them), and the query then asks for
+//   that commodity alone; while he holds nothing to pick, the field takes typed text
+//   instead and narrows the rows as the search screen matches (the text within the
+//   commodity's key of code and name initials), without asking the server.
 #include "IssueSaleTemplate/Queries/IssueSaleQueryRows.h"
 #include "IssueSaleTemplate/Queries/IssueSale_QueryCard.h"
 #include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
 #include "TradeKit/FilterPopup.h"
+#include "platform/ui/PickerView.h"
+
+#include <QHash>
 
 #include <QPointer>
 
@@ -23,7 +30,10 @@ namespace qorv {
 class Button;
 class TextField;
 
-class IssueSale_ListQueryVC : public IssueSale_QueryScreen, public TableViewDataSource, public Timebargain_LCSetViewDelegate {
+class IssueSale_ListQueryVC : public IssueSale_QueryScreen,
+                              public TableViewDataSource,
+                              public Timebargain_LCSetViewDelegate,
+                              public PickerViewDataSource {
     Q_OBJECT
 public:
     enum class Kind { Orders, Deals, HoldingDetails };
@@ -43,6 +53,9 @@ public:
         QString pageNumberElement = QStringLiteral("LTI");
         QString pageCountElement = QStringLiteral("RECCNT");
         int pageSize = 20;
+        // Holding details: a commodity's key from its code followed by its name, as the
+        // module's search screen keys it; unset: the pinyin initials.
+        std::function<QString(const QString&)> searchKeyFunction;
     };
     static Member orderMember();
     static Member dealMember();
@@ -76,6 +89,22 @@ public:
     void chooseCommodity(const Commodity& commodity);
     Commodity searchedCommodity() const { return searched_; }
     void goQuotation(int section);
+    // Holding details: the commodity field, its picker rows (the "all" item first) and the
+    // row in force; whether the field picks (it has commodities) or takes typed text.
+    TextField* commodityTF() const { return commodityTF_; }
+    PickerView* commodityPicker() const { return picker_; }
+    Button* queryButton() const { return queryButton_; }
+    const SelectItems& commoditySelectItems() const { return commodityItems_; }
+    const SelectItem& currentCommodityItem() const { return currentCommodity_; }
+    bool commodityFieldPicks() const { return commodityItems_.size() > 1 && !typing_; }
+    // A picker row taken (on the end of the field's editing); a new one queries again.
+    void chooseCommodityRow(int row);
+    // Ends the field's editing and queries again.
+    void btnSearchClicked();
+    void buttonTap();
+
+    int numberOfRowsInComponent(PickerView*, int) override { return static_cast<int>(commodityItems_.size()); }
+    QString titleForRow(PickerView*, int row, int) override { return commodityItems_.value(row).displayText; }
 
     int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(rowCount()); }
     int numberOfRowsInSection(TableView*, int) override { return 1; }
@@ -86,6 +115,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     SelectItems filterItems() const;
@@ -94,6 +124,13 @@ private:
     void filterdata();
     void dealsFromCache();
     void sendDealPage(const QString& number, int count);
+    void addCommodityField();
+    // The picker's rows from the commodities of an unrestricted reply, and the field's mode.
+    void holdingCommoditiesFrom(const Details& rows);
+    void updateCommodityField();
+    // The received rows narrowed by the search's and the typed commodity, sorted.
+    void narrowDetails();
+    bool matchesTyped(const QString& commodityID);
 
     const Member member_;
     const SearchOpener search_;
@@ -105,6 +142,15 @@ private:
     QPointer<FilterPopup> popup_;
     SelectItem current_;
     Commodity searched_;
+    Details received_;
+    TextField* commodityTF_ = nullptr;
+    PickerView* picker_ = nullptr;
+    Button* queryButton_ = nullptr;
+    SelectItems commodityItems_;
+    SelectItem currentCommodity_;
+    bool typing_ = false;
+    bool endingForQuery_ = false;
+    QHash<QString, QString> searchKeys_;   // commodity ID -> its key, made once
 };
 
 } // namespace qorv

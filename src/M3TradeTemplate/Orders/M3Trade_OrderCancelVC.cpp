@@ -3,10 +3,8 @@
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
-#include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TradeKit/ModuleNotifications.h"
-#include "TradeKit/NoDataView.h"
 #include "TradeKit/OrderPageSupport.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
@@ -39,6 +37,10 @@ M3Trade_OrderCancelCell::M3Trade_OrderCancelCell(const M3TradeProfile& profile, 
                             "orderNumberTitle", "orderTimeTitle"}) {
         auto* caption = new Label(bundle_.localizedString(QString::fromLatin1(key)), this);
         caption->setTextColor(QColor(128, 128, 128));
+        // The captions' four characters fit their column at the values' size.
+        QFont f = caption->labelFont();
+        f.setPixelSize(12);
+        caption->setLabelFont(f);
         captions_.append(caption);
     }
     cancel_ = new Button(bundle_.localizedString(QStringLiteral("withdrawOrder")), this);
@@ -72,12 +74,8 @@ void M3Trade_OrderCancelCell::resizeEvent(QResizeEvent* event)
     View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
     View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
     // Seven captioned values in two columns under the title line.
-    const QList<int> values{2, 3, 4, 5, 6, 7, 8};
-    for (int i = 0; i < values.size(); ++i) {
-        const qreal x = 8 + (i % 2) * (w - 100) / 2, y = 38 + (i / 2) * 21;
-        View::setFrame(captions_[i], QRectF(x, y, 64, 20));
-        View::setFrame(labels_[values[i]], QRectF(x + 64, y, (w - 100) / 2 - 66, 20));
-    }
+    M3Trade_ListPage::layoutCaptioned({captions_.begin(), captions_.end()}, {labels_.begin() + 2, labels_.end()}, 8, 38,
+                                      w - 100, 21);
     View::setFrame(cancel_, QRectF(w - 84, 40, 76, 30));
     View::setFrame(quote_, QRectF(w - 84, 80, 76, 30));
 }
@@ -85,7 +83,7 @@ void M3Trade_OrderCancelCell::resizeEvent(QResizeEvent* event)
 // ---------------------------------------------------------------- page
 
 M3Trade_OrderCancelVC::M3Trade_OrderCancelVC(M3TradeProfile profile, QWidget* parent)
-    : M3Trade_BaseVC(std::move(profile), parent), table_(new TableView(this))
+    : M3Trade_ListPage(std::move(profile), parent)
 {
     setObjectName(this->profile().module.className(QStringLiteral("OrderCancelVC")));
 }
@@ -95,16 +93,9 @@ M3Trade_OrderCancelVC::~M3Trade_OrderCancelVC()
     for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
 }
 
-std::shared_ptr<M3Trade_MemoryData> M3Trade_OrderCancelVC::memory() const
-{
-    return M3Trade_MemoryData::existingFor(profile());
-}
-
 void M3Trade_OrderCancelVC::viewDidLoad()
 {
-    M3Trade_BaseVC::viewDidLoad();
-    table_->setTableFooterView(new QWidget);
-    table_->setDataSource(this);
+    M3Trade_ListPage::viewDidLoad();
     const ModuleProfile& m = profile().module;
     const QPointer<M3Trade_OrderCancelVC> self(this);
     const QPointer<QObject> guard(this);   // posts from workers without the typed cast
@@ -124,113 +115,52 @@ void M3Trade_OrderCancelVC::viewDidLoad()
 
 void M3Trade_OrderCancelVC::viewWillAppear(bool animated)
 {
-    M3Trade_BaseVC::viewWillAppear(animated);
+    M3Trade_ListPage::viewWillAppear(animated);
     queryOrderData();
-}
-
-void M3Trade_OrderCancelVC::resizeEvent(QResizeEvent* event)
-{
-    M3Trade_BaseVC::resizeEvent(event);
-    table_->setGeometry(rect());
-    if (noData_) noData_->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
-}
-
-void M3Trade_OrderCancelVC::scrollViewDidScroll()
-{
-    if (header_) return;
-    const QPointer<M3Trade_OrderCancelVC> self(this);
-    header_ = table_->setRefreshHeader([self] {
-        if (self) self->queryOrderData();
-    });
 }
 
 void M3Trade_OrderCancelVC::queryOrderData()
 {
     const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade) return;
+    const auto http = transport();
+    if (!http) return;
     auto request = profile().makeRecord<M3Trade_OrderQueryRequsetVO>(QStringLiteral("OrderQueryRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
     request->updateTime = QString::number(m->orderLastUpdateTime.load());
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
 void M3Trade_OrderCancelVC::rebuild()
 {
     const auto m = memory();
     M3WithdrawRows::Texts texts;
+    texts.names = commodityNames();
     const M3Trade_SelectItemsUtil items(profile());
     texts.bsFlags = items.items(QStringLiteral("bsFlag"));
     texts.orderTypes = items.items(QStringLiteral("orderType"));
     texts.orderStates = items.items(QStringLiteral("orderState"));
     QList<std::shared_ptr<const Record>> orders;
     if (m) {
-        for (const auto& c : *m->snapshot(M3Trade_MemoryData::kCommodityInfoArray))
-            if (c) texts.names.insert(c->commodityID, c->commodityName);
         const auto cache = m->snapshot(M3Trade_MemoryData::kOrderArray);
         orders = QList<std::shared_ptr<const Record>>(cache->cbegin(), cache->cend());
     }
     rows_ = M3WithdrawRows::build(orders, texts);
-    if (!rows_.isEmpty()) {
-        if (noData_) noData_->deleteLater();
-        noData_.clear();
-    } else if (!noData_) {
-        auto* band = new NoDataView(profile().module.bundle(), NoDataView::listShape(), this);
-        band->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
-        band->show();
-        noData_ = band;
-    }
-    table_->reloadData();
-}
-
-void M3Trade_OrderCancelVC::endRefreshing()
-{
-    if (header_) header_->endRefreshing();
+    showRows(rows_.size());
 }
 
 void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
 {
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_OrderQueryResponseVO>(responseVO)) {
-        if (!profile().isSuccess(reply->result.get())) {
-            M3Trade_Tools(profile()).processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
-                                                          reply->result ? reply->result->retMessage : QString());
-            return;
-        }
-        const auto m = memory();
-        if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
-            M3Trade_MemoryData::Rows rows;
-            for (const auto& r : reply->resultList->recs) rows.append(r);
-            m->cacheOrderArray(rows);
-            m->orderLastUpdateTime.store(parseLenientInt64(reply->result->updateTime));
-        }
+        if (!accepted(reply.get(), reply->result.get())) return;
+        mergeIncremental(*reply, &M3Trade_MemoryData::cacheOrderArray, &M3Trade_MemoryData::orderLastUpdateTime);
         rebuild();
         return;
     }
     const auto cancel = std::dynamic_pointer_cast<M3Trade_OrderCancelResppnseVO>(responseVO);
-    if (!cancel) return;
-    if (!profile().isSuccess(cancel->result.get())) {
-        M3Trade_Tools(profile()).processErrorResponse(cancel.get(), cancel->result ? cancel->result->retCode() : 0,
-                                                      cancel->result ? cancel->result->retMessage : QString());
-        return;
-    }
-    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
-    const QPointer<M3Trade_OrderCancelVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->queryOrderData();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
-}
-
-void M3Trade_OrderCancelVC::didFailWithError(const QorvError& error)
-{
-    // A failure ends the pull to refresh as a reply does: the header never spins on.
-    endRefreshing();
-    const QString message = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    M3Trade_Tools(profile()).processNSError(&error, message);
+    if (!cancel || !accepted(cancel.get(), cancel->result.get())) return;
+    withdrawalAccepted(QStringLiteral("broadcast_order"));
 }
 
 QWidget* M3Trade_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
@@ -254,24 +184,19 @@ void M3Trade_OrderCancelVC::btnClickHandle(int section)
     // The order is the one tapped now, whatever a refresh does to the cards before the
     // trader confirms.
     tapped_ = rows_[section];
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("trade_is_cancle_order")));
-    const QPointer<M3Trade_OrderCancelVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->submitOrderCancel();
-    });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    confirmWithdrawal(QStringLiteral("trade_is_cancle_order"), [this] { submitOrderCancel(); });
 }
 
 void M3Trade_OrderCancelVC::submitOrderCancel()
 {
     const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade || tapped_.orderNumber.isEmpty()) return;
+    const auto http = transport();
+    if (!http || tapped_.orderNumber.isEmpty()) return;
     auto request = profile().makeRecord<M3Trade_OrderCancelRequsetVO>(QStringLiteral("OrderCancelRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
     request->orderNumber = tapped_.orderNumber;
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
 void M3Trade_OrderCancelVC::goQuotationBtnClicked(int section)

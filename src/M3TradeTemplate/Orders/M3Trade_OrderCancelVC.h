@@ -7,20 +7,15 @@
 // number of the card tapped, captured at the tap: a refresh that reorders the cards in
 // between does not change which order goes. Every reply, and a transport failure too,
 // ends the pull to refresh.
-#include "HttpTrade/HttpTrade.h"
-#include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_ListPage.h"
 #include "M3TradeTemplate/Orders/M3WithdrawRows.h"
 #include "platform/NotificationCenter.h"
-#include "platform/ui/TableView.h"
-
-#include <QPointer>
 
 namespace qorv {
 
 class Button;
 class ImageView;
 class Label;
-class M3Trade_MemoryData;
 
 // One card (the time-bargain module's Timebargain_OrderCancelCell).
 class M3Trade_OrderCancelCell : public TableViewCell {
@@ -52,7 +47,7 @@ private:
     Button *cancel_, *quote_;
 };
 
-class M3Trade_OrderCancelVC : public M3Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+class M3Trade_OrderCancelVC : public M3Trade_ListPage {
     Q_OBJECT
 public:
     explicit M3Trade_OrderCancelVC(M3TradeProfile profile, QWidget* parent = nullptr);
@@ -61,43 +56,30 @@ public:
     const QList<M3WithdrawRow>& dataArray() const { return rows_; }
     // The order number of the card whose withdraw button was tapped last.
     QString curOrderNumber() const { return tapped_.orderNumber; }
-    TableView* mainTableView() const { return table_; }
-    QWidget* noDataView() const { return noData_; }
-    RefreshControl* refreshHeader() const { return header_; }
+    TableView* mainTableView() const { return tableView(); }
 
     void queryOrderData();
     // A card's withdraw button: the confirmation for that card's order.
     void btnClickHandle(int section);
     void submitOrderCancel();
     void goQuotationBtnClicked(int section);
-    // The pull to refresh (the header is made on the first scroll, as the table does).
-    void scrollViewDidScroll();
 
     int numberOfSectionsInTableView(TableView*) override { return int(rows_.size()); }
-    int numberOfRowsInSection(TableView*, int) override { return 1; }
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
     qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 128; }
-    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
-    qreal heightForFooterInSection(TableView*, int) override { return 5; }
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
-    void didFailWithError(const QorvError& error) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void refresh() override { queryOrderData(); }
 
 private:
-    std::shared_ptr<M3Trade_MemoryData> memory() const;
     void rebuild();
-    void endRefreshing();
 
     QList<M3WithdrawRow> rows_;
     M3WithdrawRow tapped_;
-    TableView* table_;
-    QPointer<QWidget> noData_;
-    QPointer<RefreshControl> header_;
     QList<NotificationCenter::ObserverId> observers_;
 };
 

@@ -15,9 +15,12 @@ namespace qorv {
 
 namespace m3form {
 
-OrderFormCell::Behaviour behaviour()
+OrderFormCell::Behaviour behaviour(const M3TradeProfile::OrderForm& form)
 {
     OrderFormCell::Behaviour b;
+    b.openQuantityNeedsPrice = form.openQuantityNeedsPrice;
+    b.holdingQuantityKey = form.holdingQuantityKey;
+    b.pickSuccessKey = form.pickSuccessKey;
     b.quantityQueryOnOpen = false;
     b.closeGap = 40;
     b.closeFieldGap = 75;
@@ -53,7 +56,7 @@ const ResponseResultVO* resultOf(const ResponseVO& reply)
 } // namespace m3form
 
 M3Trade_OrderCell::M3Trade_OrderCell(M3TradeProfile profile, OrderSide side, QWidget* parent)
-    : OrderFormCell(profile.module, profile.randomKeyService, side, m3form::behaviour(), parent),
+    : OrderFormCell(profile.module, profile.randomKeyService, side, m3form::behaviour(profile.orderForm), parent),
       profile_(std::move(profile))
 {
     setUp();
@@ -171,8 +174,8 @@ std::shared_ptr<const RequestVO> M3Trade_OrderCell::quantityRequest(const Sessio
         QStringLiteral("QueryBuyOrSellQuantityRequsetVO"));
     request->userID = session.traderID;
     request->sessionID = session.sessionID;
-    M3OrderRules::fillQuantityRequest(*request, sideTable().side, delegateType() != QLatin1String("2"),
-                                      priceTF()->text(), m3form::commodity(info).commodityID);
+    M3OrderRules::fillQuantityRequest(*request, sideTable().side, ticket(), m3form::commodity(info).commodityID,
+                                      profile_.orderForm);
     return request;
 }
 
@@ -189,7 +192,8 @@ std::shared_ptr<const RequestVO> M3Trade_OrderCell::orderRequest(const Session& 
     auto request = profile_.makeRecord<M3Trade_OrderSubmitRequsetVO>(QStringLiteral("OrderSubmitRequsetVO"));
     request->userID = session.traderID;
     request->sessionID = session.sessionID;
-    M3OrderRules::fillOrderRequest(*request, sideTable().side, ticket, m3form::commodity(info).commodityID);
+    M3OrderRules::fillOrderRequest(*request, sideTable().side, ticket, m3form::commodity(info).commodityID,
+                                   profile_.orderForm);
     return request;
 }
 
@@ -202,7 +206,7 @@ bool M3Trade_OrderCell::orderAccepted(const ResponseVO& reply) const
 QString M3Trade_OrderCell::firstFailure(const OrderTicket& ticket, const Record* info) const
 {
     return M3OrderRules::firstFailure(sideTable().side, ticket, info ? &m3form::commodity(*info) : nullptr,
-                                      directFirmBreedArray());
+                                      directFirmBreedArray(), profile_.orderForm);
 }
 
 void M3Trade_OrderCell::processErrorResponse(const ResponseVO& reply) const
@@ -215,6 +219,23 @@ void M3Trade_OrderCell::processErrorResponse(const ResponseVO& reply) const
 void M3Trade_OrderCell::processNSError(const QorvError& error, const QString& text) const
 {
     M3Trade_Tools(profile_).processNSError(&error, text);
+}
+
+OrderFormCell::QuoteArea M3Trade_OrderCell::makeQuoteArea(std::function<void(const QString&)> priceTapped)
+{
+    const auto m = memory();
+    if (!profile_.orderForm.makeQuoteArea || !m) return {};
+    auto area = profile_.orderForm.makeQuoteArea(m, this, std::move(priceTapped));
+    return {area.view, std::move(area.show)};
+}
+
+std::optional<OrderFormButtons> M3Trade_OrderCell::sendButtons() const
+{
+    if (!profile_.orderForm.buttons) return std::nullopt;
+    const auto m = memory();
+    // Without the module's memory the market's mode is unknown: the submit button alone,
+    // but an order still names its mode.
+    return m ? profile_.orderForm.buttons(*m, sideTable().side) : OrderFormButtons{};
 }
 
 } // namespace qorv

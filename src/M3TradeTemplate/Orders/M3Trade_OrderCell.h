@@ -9,6 +9,10 @@
 // change is shown as received; its ratio is worked out here. An open sends no quantity
 // query; closing the success alert of a close asks the maximum again and has the page
 // re-query its holdings.
+//
+// A module changes the form through its profile's order form: the kinds of order its
+// choices send, extra checks, a quote area in place of the five levels, and the submit
+// and pick buttons of a listing market, whose orders then carry their order mode.
 #include "M3TradeTemplate/M3TradeProfile.h"
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
 #include "TradeKit/OrderFormCell.h"
@@ -53,6 +57,8 @@ protected:
     QString firstFailure(const OrderTicket& ticket, const Record* info) const override;
     void processErrorResponse(const ResponseVO& reply) const override;
     void processNSError(const QorvError& error, const QString& text) const override;
+    QuoteArea makeQuoteArea(std::function<void(const QString& price)> priceTapped) override;
+    std::optional<OrderFormButtons> sendButtons() const override;
 
 private:
     static QList<Level> levels(const QList<Row>& rows);

@@ -20,12 +20,6 @@ namespace qorv {
 
 namespace m3page {
 
-QHash<QString, QPointer<M3Trade_OrderPage>>& currentPages()
-{
-    static QHash<QString, QPointer<M3Trade_OrderPage>> pages;
-    return pages;
-}
-
 // Column i of four over a summary row (the last pixels hold the quotation button).
 QRectF column(int i, qreal width, qreal top, qreal height)
 {
@@ -86,23 +80,47 @@ void M3Trade_CommodityInfoCell::resizeEvent(QResizeEvent* event)
     const qreal w = width();
     // Name, margin, profit, ratio on the first line; buy and sell with their averages under.
     for (int i = 0; i < 4; ++i) View::setFrame(labels_[i], m3page::column(i, w, 2, 18));
-    View::setFrame(buyCaption_, m3page::column(0, w, 21, 16).adjusted(0, 0, -40, 0));
-    View::setFrame(labels_[4], m3page::column(0, w, 21, 16).adjusted(20, 0, 0, 0));
+    // Each side's quantities start after its one-character caption, never under it.
+    const qreal caption = 20;
+    const QRectF buyColumn = m3page::column(0, w, 21, 16);
+    View::setFrame(buyCaption_, QRectF(buyColumn.topLeft(), QSizeF(caption, buyColumn.height())));
+    View::setFrame(labels_[4], buyColumn.adjusted(caption + 2, 0, 0, 0));
     View::setFrame(labels_[6], m3page::column(1, w, 21, 16));
-    View::setFrame(sellCaption_, m3page::column(2, w, 21, 16).adjusted(0, 0, -40, 0));
-    View::setFrame(labels_[5], m3page::column(2, w, 21, 16).adjusted(20, 0, 0, 0));
+    const QRectF sellColumn = m3page::column(2, w, 21, 16);
+    View::setFrame(sellCaption_, QRectF(sellColumn.topLeft(), QSizeF(caption, sellColumn.height())));
+    View::setFrame(labels_[5], sellColumn.adjusted(caption + 2, 0, 0, 0));
     View::setFrame(labels_[7], m3page::column(3, w, 21, 16));
     View::setFrame(quote_, QRectF(w - 34, 6, 28, 28));
+}
+
+// ---------------------------------------------------------------- column titles
+
+M3Trade_HoldingTitleCell::M3Trade_HoldingTitleCell(const M3TradeProfile& profile, const QString& identifier,
+                                                   QWidget* parent)
+    : TableViewCell(identifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    const Bundle bundle = profile.module.bundle();
+    for (const char* key : {"commodityName", "margin", "orderProfit", "profitLossRatio"}) {
+        auto* l = new Label(bundle.localizedString(QString::fromLatin1(key)), this);
+        l->setAdjustsFontSizeToFitWidth(true);
+        titles_.append(l);
+    }
+}
+
+void M3Trade_HoldingTitleCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    for (int i = 0; i < titles_.size(); ++i) View::setFrame(titles_[i], m3page::column(i, width(), 5, 20));
 }
 
 // ---------------------------------------------------------------- page
 
 M3Trade_OrderPage::M3Trade_OrderPage(M3TradeProfile profile, OrderSide side, QWidget* parent)
-    : M3Trade_BaseVC(std::move(profile), parent), side_(OrderSideTable::of(side)), table_(new TableView(this)),
-      guide_(this->profile().module, this->profile().randomKeyService, QStringLiteral("guideSetPrice"),
-             QStringLiteral("guideHoldings"))
+    : M3Trade_BaseVC(std::move(profile), parent),
+      OrderPage(this, this->profile().module, this->profile().randomKeyService, side,
+                {NoDataView::compactSectionShape(), 0.1})
 {
-    setObjectName(this->profile().module.className(side_.pageRole));
 }
 
 M3Trade_OrderPage::~M3Trade_OrderPage()
@@ -112,7 +130,12 @@ M3Trade_OrderPage::~M3Trade_OrderPage()
 
 M3Trade_OrderPage* M3Trade_OrderPage::currentVC(const M3TradeProfile& profile)
 {
-    return m3page::currentPages().value(profile.module.moduleKey());
+    return dynamic_cast<M3Trade_OrderPage*>(currentOrderPage(profile.module));
+}
+
+M3Trade_OrderCell* M3Trade_OrderPage::orderCell() const
+{
+    return static_cast<M3Trade_OrderCell*>(form());
 }
 
 std::shared_ptr<M3Trade_MemoryData> M3Trade_OrderPage::memory() const
@@ -123,21 +146,18 @@ std::shared_ptr<M3Trade_MemoryData> M3Trade_OrderPage::memory() const
 void M3Trade_OrderPage::viewDidLoad()
 {
     M3Trade_BaseVC::viewDidLoad();
-    setLogoTitle(QString());
-    table_->setDataSource(this);
-    table_->setTableFooterView(new QWidget);
-    reload();
+    loadTable();
     const ModuleProfile& m = profile().module;
     QPointer<M3Trade_OrderPage> self(this);
     const QPointer<QObject> guard(this);   // posts from workers without the typed cast
-    for (const QString& name : {m.notificationName(side_.refreshName), m.notificationName(QStringLiteral("broadcast_trade")),
+    for (const QString& name : {m.notificationName(sideTable().refreshName), m.notificationName(QStringLiteral("broadcast_trade")),
                                 m.notificationName(QStringLiteral("broadcast_delayOrder"))}) {
         observers_.append(ModuleNotifications::observe(m, name, this, [self, guard](const Notification& n) {
             QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
             // The trade broadcast comes from the heartbeat's thread; the query always goes
             // out from the GUI thread, after the poster returns.
             MainQueue::post(guard, [self] {
-                if (self && currentVC(self->profile()) == self) self->queryHoldings();
+                if (self && self->isCurrentOrderPage()) self->queryHoldings();
             });
         }));
     }
@@ -146,18 +166,13 @@ void M3Trade_OrderPage::viewDidLoad()
 void M3Trade_OrderPage::resizeEvent(QResizeEvent* event)
 {
     M3Trade_BaseVC::resizeEvent(event);
-    table_->setGeometry(rect());
+    layoutTable();
 }
 
 void M3Trade_OrderPage::viewWillAppear(bool animated)
 {
     M3Trade_BaseVC::viewWillAppear(animated);
-    if (!orderCell_) reload();
-    if (orderCell_ && !orderCellFresh_) orderCell_->VCWillAppear();
-    orderCellFresh_ = false;
-    guide_.showOver(this);
-    m3page::currentPages().insert(profile().module.moduleKey(), this);
-    table_->setContentOffset(QPoint(0, 0));
+    appearing();
     MainQueue::post(this, [this] { queryHoldings(); });
     reload();
 }
@@ -171,18 +186,7 @@ void M3Trade_OrderPage::viewDidAppear(bool animated)
 void M3Trade_OrderPage::viewWillDisappear(bool animated)
 {
     M3Trade_BaseVC::viewWillDisappear(animated);
-    if (orderCell_) orderCell_->VCWillDisappear();
-}
-
-void M3Trade_OrderPage::reload()
-{
-    if (reloading_) {
-        MainQueue::post(this, [this] { reload(); });
-        return;
-    }
-    reloading_ = true;
-    table_->reloadData();
-    reloading_ = false;
+    disappearing();
 }
 
 void M3Trade_OrderPage::queryHoldings()
@@ -225,89 +229,33 @@ void M3Trade_OrderPage::didFailWithError(const QorvError& error)
 
 // ---------------------------------------------------------------- table
 
-int M3Trade_OrderPage::numberOfRowsInSection(TableView*, int section)
+OrderFormCell* M3Trade_OrderPage::makeForm()
 {
-    return section == 2 ? int(entries_.size()) : 1;
+    return new M3Trade_OrderCell(profile(), sideTable().side);
 }
 
-QWidget* M3Trade_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+QWidget* M3Trade_OrderPage::holdingTitleCell(TableView* table)
 {
-    if (indexPath.section == 0) {
-        if (!orderCell_) {
-            if (auto* pooled = qobject_cast<M3Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) {
-                orderCell_ = pooled;
-            } else {
-                orderCell_ = new M3Trade_OrderCell(profile(), side_.side);
-                orderCellFresh_ = true;
-            }
-            connect(orderCell_->searchBtn(), &Button::clicked, this, &M3Trade_OrderPage::searchCommodity);
-        } else {
-            table->dequeueReusableCell(side_.role);   // take it back out of the pool
-        }
-        orderCell_->resize(table->width(), int(orderCell_->cellHeight()));
-        return orderCell_;
-    }
-    if (indexPath.section == 1) {
-        auto* cell = qobject_cast<TableViewCell*>(table->dequeueReusableCell(side_.holdingTitleCellIdentifier));
-        if (!cell) {
-            cell = new TableViewCell(side_.holdingTitleCellIdentifier);
-            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-            int i = 0;
-            for (const char* key : {"commodityName", "margin", "orderProfit", "profitLossRatio"}) {
-                auto* l = new Label(text(QString::fromLatin1(key)), cell);
-                View::setFrame(l, m3page::column(i++, table->width(), 5, 20));
-            }
-        }
-        return cell;
-    }
-    auto* cell = qobject_cast<M3Trade_CommodityInfoCell*>(table->dequeueReusableCell(side_.holdingCellIdentifier));
-    if (!cell) {
-        cell = new M3Trade_CommodityInfoCell(profile(), side_.holdingCellIdentifier);
-        connect(cell->goQuotation(), &Button::clicked, this, [this, cell] { goQuotationClicked(View::tag(cell->goQuotation())); });
-    }
-    View::setTag(cell->goQuotation(), indexPath.row);
-    cell->matchaData(entries_.value(indexPath.row));
+    const QString identifier = sideTable().holdingTitleCellIdentifier;
+    auto* cell = qobject_cast<M3Trade_HoldingTitleCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) cell = new M3Trade_HoldingTitleCell(profile(), identifier);
     return cell;
 }
 
-qreal M3Trade_OrderPage::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+QWidget* M3Trade_OrderPage::holdingCell(TableView* table, int row)
 {
-    if (indexPath.section == 0) return orderCell_ ? orderCell_->cellHeight() : 260;
-    return indexPath.section == 1 ? 30 : 40;
-}
-
-qreal M3Trade_OrderPage::heightForHeaderInSection(TableView*, int section)
-{
-    return section == 2 && entries_.isEmpty() ? NoDataView::compactSectionShape().height : 0.1;
-}
-
-QWidget* M3Trade_OrderPage::viewForHeaderInSection(TableView*, int section)
-{
-    if (section != 2) return nullptr;
-    if (!entries_.isEmpty()) {
-        // The old band is retired later; it shows no more from this reload on.
-        noData_ = nullptr;
-        return nullptr;
+    const QString identifier = sideTable().holdingCellIdentifier;
+    auto* cell = qobject_cast<M3Trade_CommodityInfoCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new M3Trade_CommodityInfoCell(profile(), identifier);
+        connect(cell->goQuotation(), &Button::clicked, this, [this, cell] { goQuotationClicked(View::tag(cell->goQuotation())); });
     }
-    // The table retires header views at each reload: a new band each time.
-    auto* band = new NoDataView(profile().module.bundle(), NoDataView::compactSectionShape());
-    noData_ = band;
-    return band;
-}
-
-void M3Trade_OrderPage::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
-{
-    if (indexPath.section == 2) holdingTapped(indexPath.row);
+    View::setTag(cell->goQuotation(), row);
+    cell->matchaData(entries_.value(row));
+    return cell;
 }
 
 // ---------------------------------------------------------------- choosing a commodity
-
-void M3Trade_OrderPage::holdingTapped(int row)
-{
-    if (row < 0 || row >= entries_.size()) return;
-    OrderPageSupport::announceCommodity(profile().module, entries_[row].commodityID);
-    table_->setContentOffset(QPoint(0, 0));
-}
 
 void M3Trade_OrderPage::searchCommodity()
 {
@@ -321,17 +269,14 @@ void M3Trade_OrderPage::searchFinished(const std::shared_ptr<const M3Trade_Commo
 {
     if (!commodity) return;
     const auto m = memory();
-    OrderPageSupport::searchChosen(profile().module, profile().randomKeyService, m ? m->traderID() : QString(),
-                                   commodity->commodityID);
+    searchChosen(commodity->commodityID, m ? m->traderID() : QString());
 }
 
-void M3Trade_OrderPage::goQuotationClicked(int row)
+std::optional<OrderPage::QuotationTarget> M3Trade_OrderPage::quotationTarget() const
 {
-    if (row < 0 || row >= entries_.size()) return;
     const auto m = memory();
-    if (!m || !m->session()) return;
-    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, QStringLiteral("4"),
-                                    m->session()->marketID, entries_[row].commodityID);
+    if (!m || !m->session()) return std::nullopt;
+    return QuotationTarget{m->session()->tradeManagerCommunicate, m->session()->marketID};
 }
 
 } // namespace qorv

@@ -1,8 +1,7 @@
 #pragma once
 // The buy page and the sell page of the M3 main trade frame: one class for both, driven by
-// the side table. One table of three sections: the side's order form, the column titles
-// of the holding summary, and the summary (M3HoldingSummary, one row per commodity held,
-// from full "holding_query" replies).
+// the side table; the trade kit's order page with the M3 holding summary (M3HoldingSummary,
+// one row per commodity held, from full "holding_query" replies) in its third section.
 //
 // Of the two pages only the one shown last (the module's current page) answers the
 // module's trade, delay-order and form-height broadcasts, also while another page of the
@@ -13,7 +12,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
-#include "TradeKit/OrderPageSupport.h"
+#include "TradeKit/OrderPage.h"
 #include "TradeKit/OrderSideTable.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
@@ -55,39 +54,39 @@ private:
     Button* quote_;
 };
 
-class M3Trade_OrderPage : public M3Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+// The column titles over the summary, laid out in the summary's columns whenever the
+// table gives the row its width (a row made before the table had one kept titles of no
+// width).
+class M3Trade_HoldingTitleCell : public TableViewCell {
+    Q_OBJECT
+public:
+    M3Trade_HoldingTitleCell(const M3TradeProfile& profile, const QString& identifier, QWidget* parent = nullptr);
+    QList<Label*> titleLabels() const { return titles_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QList<Label*> titles_;
+};
+
+class M3Trade_OrderPage : public M3Trade_BaseVC, public OrderPage, public ProtocolGetReponseVO {
     Q_OBJECT
 public:
     M3Trade_OrderPage(M3TradeProfile profile, OrderSide side, QWidget* parent = nullptr);
     ~M3Trade_OrderPage() override;
 
-    const OrderSideTable& sideTable() const { return side_; }
     // The order page shown last, of the module (currentVC).
     static M3Trade_OrderPage* currentVC(const M3TradeProfile& profile);
 
-    M3Trade_OrderCell* orderCell() const { return orderCell_; }
-    TableView* gridBackgroundView() const { return table_; }
+    M3Trade_OrderCell* orderCell() const;
     const QList<M3HoldingEntry>& dataArray() const { return entries_; }
-    // The empty band under the form while the summary is empty.
-    QWidget* noDataView() const { return noData_; }
-    QWidget* guideView() const { return guide_.view(); }
-    void tapGuide() { guide_.tap(); }
 
     // What the trader does.
-    void searchCommodity();
+    void searchCommodity() override;
     // The search screen's answer (none: nothing changes).
     void searchFinished(const std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>& commodity);
-    void holdingTapped(int row);
-    void goQuotationClicked(int row);
-    void queryHoldings();
-
-    int numberOfSectionsInTableView(TableView*) override { return 3; }
-    int numberOfRowsInSection(TableView* table, int section) override;
-    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForHeaderInSection(TableView* table, int section) override;
-    QWidget* viewForHeaderInSection(TableView* table, int section) override;
-    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    void queryHoldings() override;
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
     void didFailWithError(const QorvError& error) override;
@@ -99,22 +98,17 @@ protected:
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    OrderFormCell* makeForm() override;
+    int holdingCount() const override { return int(entries_.size()); }
+    QString holdingCommodityID(int row) const override { return entries_[row].commodityID; }
+    QWidget* holdingTitleCell(TableView* table) override;
+    QWidget* holdingCell(TableView* table, int row) override;
+    std::optional<QuotationTarget> quotationTarget() const override;
+
 private:
     std::shared_ptr<M3Trade_MemoryData> memory() const;
-    // Reloads the table; a reload asked for while one runs (the form announcing its height
-    // as the table builds it) comes after it instead.
-    void reload();
 
-    const OrderSideTable& side_;
     QList<M3HoldingEntry> entries_;
-    TableView* table_;
-    QPointer<M3Trade_OrderCell> orderCell_;
-    // A form made since the page last appeared has just run its appearing steps in its
-    // set-up (taking any hand-over); a second run would find the hand-over gone.
-    bool orderCellFresh_ = false;
-    QPointer<QWidget> noData_;
-    OrderPageGuide guide_;
-    bool reloading_ = false;
     QList<NotificationCenter::ObserverId> observers_;
 };
 

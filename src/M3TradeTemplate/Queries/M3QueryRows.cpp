@@ -293,7 +293,7 @@ QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryR
                                                             QStringLiteral("CommodityInfo_historySettle"),
                                                             QStringLiteral("CommodityInfo_suspendTrade")})},
         {QStringLiteral("settleDate"), orDash(c.settleDate)},
-        {QStringLiteral("lastPrice"), plain(c.lastPrice)},
+        {QStringLiteral("lastSettlePrice"), plain(c.lastPrice)},
         {QStringLiteral("downLim"), plain(c.downLim)},
         {QStringLiteral("upLim"), plain(c.upLim)},
         {QStringLiteral("spreadPrice"), plain(c.spreadPrice)},

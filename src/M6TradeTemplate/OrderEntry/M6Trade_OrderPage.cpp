@@ -32,12 +32,6 @@ namespace {
 
 using AmountFormat::readNumber;
 
-QHash<QString, QPointer<M6Trade_OrderPage>>& currentPages()
-{
-    static QHash<QString, QPointer<M6Trade_OrderPage>> pages;
-    return pages;
-}
-
 using OrderPageSupport::profitColour;
 
 } // namespace
@@ -139,12 +133,10 @@ void M6Trade_PositionTitleCell::resizeEvent(QResizeEvent* event)
 // ---------------------------------------------------------------- page
 
 M6Trade_OrderPage::M6Trade_OrderPage(M6TradeProfile profile, M6OrderSide side, QWidget* parent)
-    : M6Trade_BaseVC(std::move(profile), parent), side_(M6OrderSideTable::of(side)), lines_(M6PositionLines::rules()),
-      table_(new TableView(this)),
-      guide_(this->profile().module, this->profile().randomKeyService, QStringLiteral("guideSetPrice"),
-             QStringLiteral("guideHoldings"))
+    : M6Trade_BaseVC(std::move(profile), parent),
+      OrderPage(this, this->profile().module, this->profile().randomKeyService, side, {NoDataView::sectionShape(), 0.01}),
+      lines_(M6PositionLines::rules())
 {
-    setObjectName(this->profile().module.className(side_.pageRole));
 }
 
 M6Trade_OrderPage::~M6Trade_OrderPage()
@@ -154,7 +146,12 @@ M6Trade_OrderPage::~M6Trade_OrderPage()
 
 M6Trade_OrderPage* M6Trade_OrderPage::currentBuySellVC(const M6TradeProfile& profile)
 {
-    return currentPages().value(profile.module.moduleKey());
+    return dynamic_cast<M6Trade_OrderPage*>(currentOrderPage(profile.module));
+}
+
+M6Trade_OrderCell* M6Trade_OrderPage::orderCell() const
+{
+    return static_cast<M6Trade_OrderCell*>(form());
 }
 
 std::shared_ptr<M6Trade_MemoryData> M6Trade_OrderPage::memory() const
@@ -165,13 +162,10 @@ std::shared_ptr<M6Trade_MemoryData> M6Trade_OrderPage::memory() const
 void M6Trade_OrderPage::viewDidLoad()
 {
     M6Trade_BaseVC::viewDidLoad();
-    setLogoTitle(QString());
-    table_->setDataSource(this);
-    table_->setTableFooterView(new QWidget);
-    reload();
+    loadTable();
     const ModuleProfile& m = profile().module;
     for (const QString& name :
-         {m.notificationName(side_.refreshName), m.notificationName(QStringLiteral("broadcast_trade")),
+         {m.notificationName(sideTable().refreshName), m.notificationName(QStringLiteral("broadcast_trade")),
           m.notificationName(QStringLiteral("broadcast_delayOrder")), QStringLiteral("receiveTradeBackM6"),
           profile().tradeDayChangedNotification()}) {
         QPointer<M6Trade_OrderPage> self(this);
@@ -219,18 +213,13 @@ void M6Trade_OrderPage::quotationArrived(const QString& commodityID, const QStri
 void M6Trade_OrderPage::resizeEvent(QResizeEvent* event)
 {
     M6Trade_BaseVC::resizeEvent(event);
-    table_->setGeometry(rect());
+    layoutTable();
 }
 
 void M6Trade_OrderPage::viewWillAppear(bool animated)
 {
     M6Trade_BaseVC::viewWillAppear(animated);
-    if (!orderCell_) reload();
-    if (orderCell_ && !orderCellFresh_) orderCell_->VCWillAppear();
-    orderCellFresh_ = false;
-    showGuide();
-    currentPages().insert(profile().module.moduleKey(), this);
-    table_->setContentOffset(QPoint(0, 0));
+    appearing();
     queryHoldings();
     reload();
 }
@@ -244,7 +233,7 @@ void M6Trade_OrderPage::viewDidAppear(bool animated)
 void M6Trade_OrderPage::viewWillDisappear(bool animated)
 {
     M6Trade_BaseVC::viewWillDisappear(animated);
-    if (orderCell_) orderCell_->VCWillDisappear();
+    disappearing();
 }
 
 void M6Trade_OrderPage::recvBcast(const QString& name)
@@ -255,17 +244,6 @@ void M6Trade_OrderPage::recvBcast(const QString& name)
     MainQueue::after(1000, this, [this] { queryHoldings(); });
 }
 
-void M6Trade_OrderPage::reload()
-{
-    if (reloading_) {
-        MainQueue::post(this, [this] { reload(); });
-        return;
-    }
-    reloading_ = true;
-    table_->reloadData();
-    reloading_ = false;
-}
-
 void M6Trade_OrderPage::queryHoldings()
 {
     const auto m = memory();
@@ -273,7 +251,7 @@ void M6Trade_OrderPage::queryHoldings()
     auto request = profile().makeRecord<M6Trade_PositionSummaryRequestVO>(QStringLiteral("PositionSummaryRequestVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    if (side_.side == M6OrderSide::Buy) request->maxUpdateTime = maxUpdateTime_;
+    if (sideTable().side == M6OrderSide::Buy) request->maxUpdateTime = maxUpdateTime_;
     holdingQueryOut_ = true;
     m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
@@ -297,7 +275,7 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
         direct = *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray);
     }
     // A request without a stamp asks for the whole list: its reply replaces the lines.
-    const bool full = side_.side == M6OrderSide::Sell || maxUpdateTime_.isEmpty();
+    const bool full = sideTable().side == M6OrderSide::Sell || maxUpdateTime_.isEmpty();
     lines_.apply(M6PositionLines::fromReply(*reply, table, direct), full);
     reload();
     maxUpdateTime_ = reply->result ? reply->result->maxUpdateTime : QString();
@@ -313,76 +291,33 @@ void M6Trade_OrderPage::didFailWithError(const QorvError& error)
 
 // ---------------------------------------------------------------- table
 
-int M6Trade_OrderPage::numberOfRowsInSection(TableView*, int section)
+OrderFormCell* M6Trade_OrderPage::makeForm()
 {
-    return section == 2 ? int(lines_.lines().size()) : 1;
+    return new M6Trade_OrderCell(profile(), sideTable().side);
 }
 
-QWidget* M6Trade_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+QWidget* M6Trade_OrderPage::holdingTitleCell(TableView* table)
 {
-    if (indexPath.section == 0) {
-        if (!orderCell_) {
-            if (auto* pooled = qobject_cast<M6Trade_OrderCell*>(table->dequeueReusableCell(side_.role))) {
-                orderCell_ = pooled;
-            } else {
-                orderCell_ = new M6Trade_OrderCell(profile(), side_.side);
-                orderCellFresh_ = true;
-            }
-            connect(orderCell_->searchBtn(), &Button::clicked, this, &M6Trade_OrderPage::searchCommodity);
-        } else {
-            table->dequeueReusableCell(side_.role);   // take it back out of the pool
-        }
-        orderCell_->resize(table->width(), int(orderCell_->cellHeight()));
-        return orderCell_;
-    }
-    if (indexPath.section == 1) {
-        auto* cell = qobject_cast<M6Trade_PositionTitleCell*>(table->dequeueReusableCell(side_.holdingTitleCellIdentifier));
-        if (!cell) cell = new M6Trade_PositionTitleCell(profile(), side_.holdingTitleCellIdentifier);
-        return cell;
-    }
-    auto* cell = qobject_cast<M6Trade_PositionSummaryCell*>(table->dequeueReusableCell(side_.holdingCellIdentifier));
-    if (!cell) {
-        cell = new M6Trade_PositionSummaryCell(profile(), side_.holdingCellIdentifier);
-        connect(cell->goQuotation(), &Button::clicked, this, [this, cell] { goQuotationClicked(View::tag(cell->goQuotation())); });
-    }
-    View::setTag(cell->goQuotation(), indexPath.row);
-    cell->matchaDataWithVO(lines_.lines().value(indexPath.row));
+    const QString identifier = sideTable().holdingTitleCellIdentifier;
+    auto* cell = qobject_cast<M6Trade_PositionTitleCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) cell = new M6Trade_PositionTitleCell(profile(), identifier);
     return cell;
 }
 
-qreal M6Trade_OrderPage::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+QWidget* M6Trade_OrderPage::holdingCell(TableView* table, int row)
 {
-    if (indexPath.section == 0) return orderCell_ ? orderCell_->cellHeight() : 260;
-    return indexPath.section == 1 ? 30 : 40;
-}
-
-qreal M6Trade_OrderPage::heightForHeaderInSection(TableView*, int section)
-{
-    return section == 2 && lines_.lines().isEmpty() ? 112 : 0.01;
-}
-
-QWidget* M6Trade_OrderPage::viewForHeaderInSection(TableView*, int section)
-{
-    if (section != 2 || !lines_.lines().isEmpty()) return nullptr;
-    // The table retires header views at each reload: a new band each time.
-    auto* band = new NoDataView(profile().module.bundle(), NoDataView::sectionShape());
-    noData_ = band;
-    return band;
-}
-
-void M6Trade_OrderPage::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
-{
-    if (indexPath.section == 2) holdingTapped(indexPath.row);
+    const QString identifier = sideTable().holdingCellIdentifier;
+    auto* cell = qobject_cast<M6Trade_PositionSummaryCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new M6Trade_PositionSummaryCell(profile(), identifier);
+        connect(cell->goQuotation(), &Button::clicked, this, [this, cell] { goQuotationClicked(View::tag(cell->goQuotation())); });
+    }
+    View::setTag(cell->goQuotation(), row);
+    cell->matchaDataWithVO(lines_.lines().value(row));
+    return cell;
 }
 
 // ---------------------------------------------------------------- choosing a commodity
-
-void M6Trade_OrderPage::holdingTapped(int row)
-{
-    if (row < 0 || row >= lines_.lines().size()) return;
-    OrderPageSupport::announceCommodity(profile().module, lines_.lines()[row].commodityID);
-    table_->setContentOffset(QPoint(0, 0));
-}
 
 void M6Trade_OrderPage::searchCommodity()
 {
@@ -396,29 +331,14 @@ void M6Trade_OrderPage::searchFinished(const std::shared_ptr<const M6Trade_Commo
 {
     if (!commodity) return;
     const auto m = memory();
-    OrderPageSupport::searchChosen(profile().module, profile().randomKeyService, m ? m->traderID() : QString(),
-                                   commodity->commodityID);
+    searchChosen(commodity->commodityID, m ? m->traderID() : QString());
 }
 
-void M6Trade_OrderPage::goQuotationClicked(int row)
+std::optional<OrderPage::QuotationTarget> M6Trade_OrderPage::quotationTarget() const
 {
-    if (row < 0 || row >= lines_.lines().size()) return;
     const auto m = memory();
-    if (!m) return;
-    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, QStringLiteral("4"),
-                                    m->session()->marketID, lines_.lines()[row].commodityID);
-}
-
-// ---------------------------------------------------------------- guide
-
-void M6Trade_OrderPage::showGuide()
-{
-    guide_.showOver(this);
-}
-
-void M6Trade_OrderPage::tapGuide()
-{
-    guide_.tap();
+    if (!m) return std::nullopt;
+    return QuotationTarget{m->session()->tradeManagerCommunicate, m->session()->marketID};
 }
 
 } // namespace qorv

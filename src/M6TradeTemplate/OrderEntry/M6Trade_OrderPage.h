@@ -1,9 +1,9 @@
 #pragma once
 // The buy page and the sell page of the main trade frame: one class for both, driven by
-// M6OrderSideTable. One table of three sections: the side's order form, the holding
-// list's column titles, and the trader's holding lines (merged by commodity and side;
-// HoldingList). The page keeps the lines current on the module's broadcasts, but only
-// while it is the buy or sell page shown last: the other one stays quiet.
+// M6OrderSideTable; the trade kit's order page with the trader's holding lines (merged by
+// commodity and side; HoldingList) in its third section. The page keeps the lines current
+// on the module's broadcasts, but only while it is the buy or sell page shown last: the
+// other one stays quiet.
 //
 // The buy page asks for changes since its update stamp; the sell page always asks for the
 // full list, so each of its replies replaces the lines (closed holdings never linger). A
@@ -13,7 +13,7 @@
 // once dismisses it for both.
 #include "HttpTrade/HttpTrade.h"
 #include "TradeKit/HoldingList.h"
-#include "TradeKit/OrderPageSupport.h"
+#include "TradeKit/OrderPage.h"
 #include "M6TradeTemplate/M6PositionLines.h"
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
@@ -73,7 +73,7 @@ private:
     QList<Label*> titles_;
 };
 
-class M6Trade_OrderPage : public M6Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+class M6Trade_OrderPage : public M6Trade_BaseVC, public OrderPage, public ProtocolGetReponseVO {
     Q_OBJECT
 public:
     using Line = M6Trade_BuySellPositionInfoVO;
@@ -81,36 +81,18 @@ public:
     M6Trade_OrderPage(M6TradeProfile profile, M6OrderSide side, QWidget* parent = nullptr);
     ~M6Trade_OrderPage() override;
 
-    const M6OrderSideTable& sideTable() const { return side_; }
     // The buy or sell page shown last, of the module.
     static M6Trade_OrderPage* currentBuySellVC(const M6TradeProfile& profile);
 
-    M6Trade_OrderCell* orderCell() const { return orderCell_; }
-    TableView* gridBackgroundView() const { return table_; }
+    M6Trade_OrderCell* orderCell() const;
     const QList<Line>& positionInfoArray() const { return lines_.lines(); }
     QString maxUpdateTime() const { return maxUpdateTime_; }
-    // The no-data header of the holding section while the list is empty.
-    QWidget* noDataView() const { return noData_; }
-    // The guide step on the window (nullptr when none) and a tap on it.
-    QWidget* guideView() const { return guide_.view(); }
-    void tapGuide();
 
     // What the trader does.
-    void searchCommodity();
+    void searchCommodity() override;
     // The search screen's answer (none: nothing changes).
     void searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity);
-    void holdingTapped(int row);
-    void goQuotationClicked(int row);
-    void queryHoldings();
-
-    // Table.
-    int numberOfSectionsInTableView(TableView*) override { return 3; }
-    int numberOfRowsInSection(TableView* table, int section) override;
-    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForHeaderInSection(TableView* table, int section) override;
-    QWidget* viewForHeaderInSection(TableView* table, int section) override;
-    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    void queryHoldings() override;
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
     void didFailWithError(const QorvError& error) override;
@@ -122,29 +104,22 @@ protected:
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    OrderFormCell* makeForm() override;
+    int holdingCount() const override { return int(lines_.lines().size()); }
+    QString holdingCommodityID(int row) const override { return lines_.lines()[row].commodityID; }
+    QWidget* holdingTitleCell(TableView* table) override;
+    QWidget* holdingCell(TableView* table, int row) override;
+    std::optional<QuotationTarget> quotationTarget() const override;
+
 private:
     std::shared_ptr<M6Trade_MemoryData> memory() const;
     void recvBcast(const QString& name);
     // A quotation of a commodity held: the lines' profit follows the market, so the shown
     // page asks for its holdings again (one question at a time).
     void quotationArrived(const QString& commodityID, const QString& lastPrice);
-    // Reloads the table; a reload asked for while one runs (the form announcing its height
-    // as the table builds it) comes after it instead.
-    void reload();
-    void showGuide();
 
-    const M6OrderSideTable& side_;
     HoldingList<Line> lines_;
     QString maxUpdateTime_;
-    TableView* table_;
-    QPointer<M6Trade_OrderCell> orderCell_;
-    // A form made since the page last appeared has just run its appearing steps in its
-    // set-up (taking any hand-over); a second run would find the hand-over gone and fall
-    // back on the last commodity, reopening a close as an open.
-    bool orderCellFresh_ = false;
-    QPointer<QWidget> noData_;
-    OrderPageGuide guide_;
-    bool reloading_ = false;
     bool holdingQueryOut_ = false;
     QHash<QString, QString> lastPrices_;   // commodity ID -> last price that asked
     QList<NotificationCenter::ObserverId> observers_;

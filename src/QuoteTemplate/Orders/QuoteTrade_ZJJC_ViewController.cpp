@@ -292,8 +292,10 @@ void QuoteTrade_ZJJC_OrderCell::btnAddClick()
 void QuoteTrade_ZJJC_OrderCell::priceValueChange()
 {
     if (tfPrice_->text().isEmpty()) {
-        setBox(btnStopLoss_, tfStopLoss_, false, false);
-        setBox(btnStopProfit_, tfStopProfit_, false, false);
+        // The boxes are off now, and look it: a tick left in sight would promise stops that
+        // an order sent after a new price no longer carries.
+        setBox(btnStopLoss_, tfStopLoss_, false, true);
+        setBox(btnStopProfit_, tfStopProfit_, false, true);
     }
     changeStopLossStopProfitLabel();
 }

@@ -14,23 +14,6 @@ namespace qorv {
 
 namespace {
 
-// A card of the quote queries: the side's circle for the direction, a transfer profit in
-// its sign's colour.
-class QuoteQueryCard : public ListCard {
-public:
-    using ListCard::ListCard;
-    void matchDataWith(const CardRow& row) override
-    {
-        ListCard::matchDataWith(row);
-        const QString side = row.text(QStringLiteral("buySign"));
-        setDirection(side, QString(), side == QLatin1String("1") ? QStringLiteral("redcircle.png")
-                                                                : QStringLiteral("bluecircle.png"));
-        if (row.contains(QStringLiteral("transferPL")))
-            if (Label* l = label(QStringLiteral("transferPL")))
-                l->setTextColor(QuoteQueryTexts::signColour(QuoteTradeRead::asDouble(row.text(QStringLiteral("transferPL")))));
-    }
-};
-
 // The texts every quote query row starts with (keys 0 to 2): its side ("1" buy, "2"
 // sell), its commodity's name (the ID when the list lacks it) and ID.
 QString quoteRowHead(qsizetype index, bool buy, const QString& commodityID,
@@ -59,6 +42,17 @@ QuoteTrade_CardQueryVC::Spec quoteCardSpec(const QuoteTradeProfile& profile, con
 
 // ---------------------------------------------------------------- card list screen
 
+void QuoteTrade_QueryCard::matchDataWith(const CardRow& row)
+{
+    ListCard::matchDataWith(row);
+    const QString side = row.text(QStringLiteral("buySign"));
+    setDirection(side, QString(), side == QLatin1String("1") ? QStringLiteral("redcircle.png")
+                                                            : QStringLiteral("bluecircle.png"));
+    if (row.contains(QStringLiteral("transferPL")))
+        if (Label* l = label(QStringLiteral("transferPL")))
+            l->setTextColor(QuoteQueryTexts::signColour(QuoteTradeRead::asDouble(row.text(QStringLiteral("transferPL")))));
+}
+
 QuoteTrade_CardQueryVC::QuoteTrade_CardQueryVC(QuoteTradeProfile profile, Spec spec,
                                                std::function<bool(qint64)> succeeded, QWidget* parent)
     : QuoteTrade_BaseVC(std::move(profile), std::move(succeeded), parent), spec_(std::move(spec)),
@@ -85,7 +79,7 @@ void QuoteTrade_CardQueryVC::viewDidLoad()
     list.shortHeight = spec_.shortHeight;
     list.longHeight = spec_.longHeight;
     list.makeCard = [this, bundle](bool longCard) -> ListCard* {
-        return new QuoteQueryCard(bundle, longCard ? spec_.longIdentifier : spec_.shortIdentifier,
+        return new QuoteTrade_QueryCard(bundle, longCard ? spec_.longIdentifier : spec_.shortIdentifier,
                                   longCard ? spec_.longLayout : spec_.shortLayout, longCard);
     };
     list_ = std::make_unique<ExpandableCardList>(table_, std::move(list));

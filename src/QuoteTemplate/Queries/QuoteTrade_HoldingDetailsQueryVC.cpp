@@ -54,8 +54,9 @@ ListCard::Layout detailLayout(bool longCard)
 
 QuoteTrade_HoldingDetailCard::QuoteTrade_HoldingDetailCard(QuoteTradeProfile profile, bool longCard, Host host,
                                                            QWidget* parent)
-    : ListCard(profile.module.bundle(), profile.module.className(longCard ? kDetailLongIdentifier : kDetailShortIdentifier),
-               detailLayout(longCard), longCard, parent),
+    : QuoteTrade_QueryCard(profile.module.bundle(),
+                           profile.module.className(longCard ? kDetailLongIdentifier : kDetailShortIdentifier),
+                           detailLayout(longCard), longCard, parent),
       profile_(std::move(profile)), host_(std::move(host))
 {
     if (longCard) {
@@ -95,7 +96,7 @@ QuoteTrade_HoldingDetailCard::~QuoteTrade_HoldingDetailCard()
 
 void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
 {
-    ListCard::resizeEvent(event);
+    QuoteTrade_QueryCard::resizeEvent(event);
     if (!isLongCard()) return;
     const int w = width(), bw = (w - 20) / 5;
     // The long card's fields keep to its upper part, above its buttons and the panel that
@@ -120,7 +121,7 @@ void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
 
 void QuoteTrade_HoldingDetailCard::matchDataWith(const CardRow& row)
 {
-    ListCard::matchDataWith(row);
+    QuoteTrade_QueryCard::matchDataWith(row);
     detail_ = host_.detail ? host_.detail(row.text(QStringLiteral("holdingID"))) : nullptr;
     handleData();
     if (!isLongCard()) return;

@@ -12,6 +12,7 @@
 // tapped.
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "QuoteTemplate/Queries/QuoteTrade_QueryScreens.h"
 #include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/InFlightLock.h"
 #include "platform/ui/PickerView.h"
@@ -26,7 +27,7 @@ class TextField;
 class QuoteTrade_ClosePanel;
 class QuoteTrade_StopPanel;
 
-class QuoteTrade_HoldingDetailCard : public ListCard {
+class QuoteTrade_HoldingDetailCard : public QuoteTrade_QueryCard {
     Q_OBJECT
 public:
     using Detail = std::shared_ptr<const QuoteTrade_HoldingDetailsInfo>;

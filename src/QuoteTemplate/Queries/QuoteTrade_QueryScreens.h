@@ -192,6 +192,15 @@ private:
 
 // ---------------------------------------------------------------- orders and deals
 
+// A card of the quote queries: the side's circle for the direction ("buySign" "1" long,
+// "2" short; the rows carry no open or close sign), a transfer profit in its sign's colour.
+class QuoteTrade_QueryCard : public ListCard {
+    Q_OBJECT
+public:
+    using ListCard::ListCard;
+    void matchDataWith(const CardRow& row) override;
+};
+
 // The expandable cards of the order and deal queries under the side filter, built from the
 // screen's kept list (stationArray) without a request when the filter changes.
 class QuoteTrade_CardQueryVC : public QuoteTrade_BaseVC {

@@ -102,14 +102,9 @@ void CustomMarket_QuestionPicker::fieldEnded(TextField* field)
 
 CustomMarket_CodeCountdown::CustomMarket_CodeCountdown(ViewController* screen, Button* button, Label* label,
                                                        QString idleText, std::function<void()> endStep)
-    : PollingThread(Clock::current(), screen), screen_(screen), button_(button), label_(label),
-      idleText_(std::move(idleText)), endStep_(std::move(endStep))
+    : Util_CodeCountdown(screen, button, label, kSeconds, {&Util_CodeCountdown::secondsText, std::move(idleText)},
+                         std::move(endStep))
 {
-}
-
-CustomMarket_CodeCountdown::~CustomMarket_CodeCountdown()
-{
-    stopAndWait();
 }
 
 CustomMarket_CodeCountdown* CustomMarket_CodeCountdown::start(ViewController* screen, Button* button, Label* label,
@@ -118,30 +113,6 @@ CustomMarket_CodeCountdown* CustomMarket_CodeCountdown::start(ViewController* sc
     auto* countdown = new CustomMarket_CodeCountdown(screen, button, label, idleText, std::move(endStep));
     countdown->QThread::start();
     return countdown;
-}
-
-QString CustomMarket_CodeCountdown::countdownText(int counter)
-{
-    return QStringLiteral("%1秒重新获取").arg(counter, 2, 10, QLatin1Char('0'));
-}
-
-void CustomMarket_CodeCountdown::tick(int count)
-{
-    const int counter = kSeconds - count;
-    if (counter >= 1) {
-        const QString text = countdownText(counter);
-        MainQueue::post(this, [this, text] {
-            if (button_) button_->setEnabled(false);
-            if (label_) label_->setText(text);
-        });
-        return;
-    }
-    pleaseStop();
-    MainQueue::post(this, [this] {
-        if (label_) label_->setText(idleText_);
-        if (button_) button_->setEnabled(true);
-        if (endStep_ && screen_) endStep_();
-    });
 }
 
 // ---------------------------------------------------------------- transport failure

@@ -3,6 +3,7 @@
 // security settings) share: their texts, the whole-string form rules, the one-alert
 // prompt, the security-question list and its picker, the SMS/activation code count-down,
 // the transport-failure step and the blue spinner.
+#include "SharedUI/Util_CodeCountdown.h"
 #include "platform/PollingThread.h"
 #include "platform/ui/PickerView.h"
 
@@ -61,32 +62,18 @@ private:
     QStringList questions_;
 };
 
-// The 180-second count-down after a code was sent: at once and then every second the
-// label reads "180秒重新获取" down to "01秒重新获取" with the button disabled; a second
-// after the last, the label shows idleText, the button is enabled again and endStep
-// runs. It ticks on the injected clock; the screen (its parent) stops it when it goes.
-class CustomMarket_CodeCountdown : public PollingThread {
+// The 180-second count-down after a code was sent ("180秒重新获取" down to "01秒重新获取",
+// then idleText and endStep): the shared code count-down with the shell's length.
+class CustomMarket_CodeCountdown : public Util_CodeCountdown {
     Q_OBJECT
 public:
     static constexpr int kSeconds = 180;
     CustomMarket_CodeCountdown(ViewController* screen, Button* button, Label* label, QString idleText,
                                std::function<void()> endStep = {});
-    ~CustomMarket_CodeCountdown() override;
     // Starts a count-down owned by the screen.
     static CustomMarket_CodeCountdown* start(ViewController* screen, Button* button, Label* label, const QString& idleText,
                                              std::function<void()> endStep = {});
-    // The label text with the counter (at least two digits).
-    static QString countdownText(int counter);
-
-protected:
-    void tick(int count) override;
-
-private:
-    QPointer<ViewController> screen_;
-    QPointer<Button> button_;
-    QPointer<Label> label_;
-    QString idleText_;
-    std::function<void()> endStep_;
+    static QString countdownText(int counter) { return secondsText(counter); }
 };
 
 // A failed exchange: logged at error level as "<Class> occur error=<text>" and shown

@@ -1,0 +1,51 @@
+#include "BankM6/BankM6_FormRows.h"
+
+#include "BankKit/BankKit_BaseVC.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+namespace qorv {
+
+TextField* bankM6FormField(BankKit_BaseVC* screen, const QString& name)
+{
+    auto* field = new TextField(screen);
+    field->setObjectName(name);
+    QObject::connect(field, &TextField::didBeginEditing, screen,
+                     [screen, field] { screen->adaptKeyboardHeightByTextField(field); });
+    QObject::connect(field, &TextField::didEndEditing, screen, [screen] { screen->recoverViewFrame(); });
+    return field;
+}
+
+TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name)
+{
+    TextField* field = bankM6FormField(screen, name);
+    field->setShouldChangeCharacters([](const QString&, int, int, const QString&) { return false; });
+    return field;
+}
+
+bool bankM6FlagIs(const QString& flag, int value)
+{
+    return flag.trimmed().toInt() == value;
+}
+
+int bankM6LayoutRows(const QList<BankM6FormRow>& rows, int top, int width)
+{
+    constexpr int kMargin = 15;
+    constexpr int kCaptionWidth = 100;
+    constexpr int kExtraWidth = 90;
+    int y = top;
+    for (const BankM6FormRow& row : rows) {
+        for (QWidget* w : {static_cast<QWidget*>(row.caption), row.field, row.extra})
+            if (w) w->setVisible(row.shown);
+        if (!row.shown) continue;
+        const int fieldX = kMargin + kCaptionWidth;
+        const int extraW = row.extra ? kExtraWidth : 0;
+        if (row.caption) row.caption->setGeometry(kMargin, y, kCaptionWidth, row.height);
+        row.field->setGeometry(fieldX, y + 5, qMax(0, width - fieldX - kMargin - extraW), row.height - 10);
+        if (row.extra) row.extra->setGeometry(width - kMargin - extraW + 5, y + 5, extraW - 5, row.height - 10);
+        y += row.height;
+    }
+    return y;
+}
+
+} // namespace qorv

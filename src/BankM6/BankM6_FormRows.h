@@ -1,0 +1,34 @@
+#pragma once
+// What the contract and transfer forms share: fields that report their editing to the
+// screen's keyboard handling, flags read as numbers, and captioned rows laid out top down
+// where a hidden row takes no height.
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace qorv {
+
+class BankKit_BaseVC;
+class Label;
+class TextField;
+
+// A field of the screen's form named `name`, lifted above the keyboard while edited.
+TextField* bankM6FormField(BankKit_BaseVC* screen, const QString& name);
+// A picker field: only its wheel changes it, and it shows no caret.
+TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name);
+// Whether a catalogue flag reads as the number (a text that is no number reads as 0).
+bool bankM6FlagIs(const QString& flag, int value);
+
+struct BankM6FormRow {
+    Label* caption;
+    QWidget* field;   // may carry a trailing widget in `extra`
+    bool shown = true;
+    int height = 40;
+    QWidget* extra = nullptr;   // a button or mark right of the field (60 wide)
+};
+// Lays the rows out from `top` across `width`; hidden rows and their widgets are hidden.
+// Returns the bottom of the last shown row.
+int bankM6LayoutRows(const QList<BankM6FormRow>& rows, int top, int width);
+
+} // namespace qorv

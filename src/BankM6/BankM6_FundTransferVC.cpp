@@ -1,0 +1,277 @@
+#include "BankM6/BankM6_FundTransferVC.h"
+
+#include "BankM6/BankM6_FormRows.h"
+#include "BankM6/BankM6_MemoryData.h"
+#include "TradeKit/InFlightLock.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+BankM6_FundTransferVC::BankM6_FundTransferVC(QWidget* parent) : BankM6_BaseVC(parent)
+{
+    setObjectName(QStringLiteral("BankM6_FundTransferVC"));
+    for (const char* key : {"transferOutPool", "transferInPool", "ableToTransferMoney", "transferMoneyCaption",
+                            "fundPassword"})
+        captions_ << new Label(text(QString::fromLatin1(key)), this);
+    transferOutFundPoolTF = bankM6PickerField(this, QStringLiteral("transferOutFundPoolTF"));
+    transferInFundPoolTF = bankM6PickerField(this, QStringLiteral("transferInFundPoolTF"));
+    transferMoneyTF = bankM6FormField(this, QStringLiteral("transferMoneyTF"));
+    fundPasswordTF = bankM6FormField(this, QStringLiteral("fundPasswordTF"));
+    transferMoneyTF->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    fundPasswordTF->setEchoMode(QLineEdit::Password);
+    transferMoneyTF->setShouldChangeCharacters([](const QString& current, int location, int, const QString& r) {
+        return acceptsChange(FieldKind::Amount, current, location, r);
+    });
+    fundPasswordTF->setShouldChangeCharacters([](const QString& current, int location, int, const QString& r) {
+        return acceptsChange(FieldKind::FundPassword, current, location, r);
+    });
+    ableToTransferMoneyLabel = new Label(QString(), this);
+    ableToTransferMoneyLabel->setObjectName(QStringLiteral("ableToTransferMoneyLabel"));
+    transferOutPickerView = new PickerView(this);
+    transferInPickerView = new PickerView(this);
+    for (PickerView* picker : {transferOutPickerView, transferInPickerView}) {
+        picker->hide();
+        picker->setDataSource(this);
+    }
+    InputViews::setInputView(transferOutFundPoolTF, transferOutPickerView);
+    InputViews::setInputView(transferInFundPoolTF, transferInPickerView);
+    connect(transferOutFundPoolTF, &TextField::didEndEditing, this, [this] { transferOutEditingEnded(); });
+    resetButton = new Button(text(QStringLiteral("resetButtonTitle")), this);
+    submitButton = new Button(text(QStringLiteral("confirmButtonTitile")), this);
+    resetButton->setBackgroundColor(QColor(150, 150, 150));
+    submitButton->setBackgroundColor(QColor(233, 50, 51));
+    for (Button* b : {resetButton, submitButton}) {
+        b->setTitleColor(Qt::white);
+        Layer::of(b)->setCornerRadius(5);
+    }
+    connect(resetButton, &Button::clicked, this, [this] { resetBtn(); });
+    connect(submitButton, &Button::clicked, this, [this] { submitBtn(); });
+    View::setBackgroundColor(this, QColor(239, 239, 239));
+}
+
+bool BankM6_FundTransferVC::acceptsChange(FieldKind kind, const QString& current, int location,
+                                          const QString& replacement)
+{
+    if (kind == FieldKind::Amount) {
+        // The amount as it would read with the replacement inserted: at most two decimals,
+        // not starting with ".", one "." at most.
+        const QString proposed = QString(current).insert(qBound(0, location, int(current.size())), replacement);
+        const qsizetype dot = proposed.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0 && proposed.size() - dot - 1 >= 3) return false;
+        if (proposed.count(QLatin1Char('.')) == 1 && dot == 0) return false;
+        if (current.contains(QLatin1Char('.')) && replacement == QLatin1String(".")) return false;
+    }
+    if (replacement.isEmpty()) return true;
+    if (replacement == QLatin1String(" ")) return false;
+    if (kind == FieldKind::FundPassword) return current.size() < kFundPasswordLength;
+    if (kind == FieldKind::Amount) return current.size() < kAmountLength;
+    return true;
+}
+
+void BankM6_FundTransferVC::viewWillAppear(bool animated)
+{
+    BankM6_BaseVC::viewWillAppear(animated);
+    initView();
+    resetBtn();
+}
+
+void BankM6_FundTransferVC::initView()
+{
+    BankM6_FundsPoolInfoVO placeholder{QStringLiteral(""), text(QStringLiteral("pleaseSelectFundsPool"))};
+    systemQueryArray_ = {placeholder};
+    if (const auto memory = BankM6_MemoryData::existing())
+        for (const auto& pool : *memory->fundsPoolArray())
+            if (pool) systemQueryArray_.append({pool->fundsPoolID, pool->fundsPoolName});
+    transferOutArray_ = transferInArray_ = systemQueryArray_;
+    transferOutPoolInfo_ = transferInPoolInfo_ = placeholder;
+    addToolbarToKeyboard();
+}
+
+QList<BankM6_FundsPoolInfoVO> BankM6_FundTransferVC::poolsWithout(const BankM6_FundsPoolInfoVO& excluded) const
+{
+    if (isPlaceholder(excluded)) return systemQueryArray_;
+    QList<BankM6_FundsPoolInfoVO> out;
+    for (const auto& pool : systemQueryArray_)
+        if (pool.fundsPoolID != excluded.fundsPoolID) out.append(pool);
+    return out;
+}
+
+int BankM6_FundTransferVC::numberOfRowsInComponent(PickerView* picker, int)
+{
+    return static_cast<int>(picker == transferOutPickerView ? transferOutArray_.size() : transferInArray_.size());
+}
+
+QString BankM6_FundTransferVC::titleForRow(PickerView* picker, int row, int)
+{
+    return (picker == transferOutPickerView ? transferOutArray_ : transferInArray_).value(row).fundsPoolName;
+}
+
+void BankM6_FundTransferVC::didSelectRow(PickerView* picker, int row, int)
+{
+    if (picker == transferOutPickerView) selectTransferOutRow(row);
+    else selectTransferInRow(row);
+}
+
+void BankM6_FundTransferVC::selectTransferOutRow(int row)
+{
+    if (row < 0 || row >= transferOutArray_.size()) return;
+    transferOutPoolInfo_ = transferOutArray_.at(row);
+    transferOutFundPoolTF->setText(transferOutPoolInfo_.fundsPoolName);
+    transferInArray_ = poolsWithout(transferOutPoolInfo_);
+    transferInPickerView->reloadAllComponents();
+}
+
+void BankM6_FundTransferVC::selectTransferInRow(int row)
+{
+    if (row < 0 || row >= transferInArray_.size()) return;
+    transferInPoolInfo_ = transferInArray_.at(row);
+    transferInFundPoolTF->setText(transferInPoolInfo_.fundsPoolName);
+    transferOutArray_ = poolsWithout(transferInPoolInfo_);
+    transferOutPickerView->reloadAllComponents();
+}
+
+void BankM6_FundTransferVC::transferOutEditingEnded()
+{
+    ableToTransferMoneyLabel->setText(QString());
+    if (!isPlaceholder(transferOutPoolInfo_)) availableTransferFundsQuery();
+}
+
+bool BankM6_FundTransferVC::availableTransferFundsQuery()
+{
+    auto request = std::make_shared<BankM6_FundsPoolFundinfoQueryRequestVO>();
+    request->affiliatedAccountQuery = QStringLiteral("0");
+    request->fundsPoolID = transferOutPoolInfo_.fundsPoolID;
+    QPointer<BankM6_FundTransferVC> self(this);
+    return sendQuery<BankM6_FundsPoolFundinfoQueryResponseVO>(
+        request,
+        [self](TypedReply<BankM6_FundsPoolFundinfoQueryResponseVO> reply) {
+            if (!self || !self->acceptReply(reply, "###可划转金额请求出错:%@")) return;
+            QORV_LOG_INFO("%@", reply->result ? reply->result->retMessage : QString());
+            const auto rows = reply->resultList ? reply->resultList->RECs
+                                                : QList<std::shared_ptr<BankM6_FundsPoolFundinfoQueryRepRecVO>>();
+            // One row, for the pool chosen now: a reply for an earlier choice shows nothing.
+            if (rows.size() != 1 || !rows.first() || isPlaceholder(self->transferOutPoolInfo_) ||
+                rows.first()->fundsPoolID != self->transferOutPoolInfo_.fundsPoolID)
+                return;
+            self->ableToTransferMoneyLabel->setText(rows.first()->availableTransferMoney);
+        },
+        true);
+}
+
+QStringList BankM6_FundTransferVC::formErrorKeys() const
+{
+    QStringList keys;
+    if (isPlaceholder(transferOutPoolInfo_) || transferOutFundPoolTF->text().isEmpty())
+        keys << QStringLiteral("pleaseTransferOutPool");
+    if (isPlaceholder(transferInPoolInfo_) || transferInFundPoolTF->text().isEmpty())
+        keys << QStringLiteral("pleaseTransferInPool");
+    if (!isPlaceholder(transferOutPoolInfo_) && transferOutPoolInfo_.fundsPoolID == transferInPoolInfo_.fundsPoolID)
+        keys << QStringLiteral("pleaseTransferPoolSame");
+    const QString amount = transferMoneyTF->text();
+    if (amount.isEmpty()) keys << QStringLiteral("transferMoney_error");
+    else if (!(amount.toDouble() > 0)) keys << QStringLiteral("transferFundShouldMoreThan0");
+    if (fundPasswordTF->text().isEmpty()) keys << QStringLiteral("money_fundspassword_error");
+    return keys;
+}
+
+bool BankM6_FundTransferVC::validateForm()
+{
+    const QStringList keys = formErrorKeys();
+    if (keys.isEmpty()) return true;
+    tools().showFormCheckFailure(text(keys.first()), this);
+    return false;
+}
+
+void BankM6_FundTransferVC::submitBtn()
+{
+    packUpKeyboard();
+    if (!validateForm()) return;
+    const QString message = text(QStringLiteral("transferMoney_money_ask")) + QLatin1Char('\n') +
+                            text(QStringLiteral("transferMoney_money")) + transferMoneyTF->text() + QLatin1Char('\n');
+    QPointer<BankM6_FundTransferVC> self(this);
+    auto* alert = new AlertController(text(QStringLiteral("transferMoneyTitle")), message);
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->fundsTransferSubmitQuery();
+    });
+    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert);
+}
+
+bool BankM6_FundTransferVC::fundsTransferSubmitQuery()
+{
+    // The form is read here, on the GUI thread, before anything leaves.
+    auto request = std::make_shared<BankM6_FundsTransferRequestVO>();
+    request->transferOutFundsPondID = transferOutPoolInfo_.fundsPoolID;
+    request->transferInFundsPondID = transferInPoolInfo_.fundsPoolID;
+    request->transferMoney = transferMoneyTF->text();
+    request->fundsPassword = bankProfile().encrypt(fundPasswordTF->text());
+    QPointer<BankM6_FundTransferVC> self(this);
+    return sendRequest<BankM6_FundsTransferResponseVO>(
+        request, [self](TypedReply<BankM6_FundsTransferResponseVO> reply) {
+            if (!self) return;
+            if (!reply.ok()) {
+                // Once the transfer went out whole, its outcome is unknown: the trader is
+                // told so rather than invited to send it again; the form keeps its values.
+                const QString text = InFlightLock::failureText(*reply.error, self->module().bundle());
+                QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(self->metaObject()->className()),
+                               HttpTrade::errorTextForCode(reply.error->code));
+                self->tools().processNSError(text);
+                return;
+            }
+            const qint64 code = reply->result ? reply->result->retCode() : 0;
+            const QString message = reply->result ? reply->result->retMessage : QString();
+            if (code == 0) {
+                QORV_LOG_INFO("%@", message);
+                self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("transfer_success")),
+                                                                self->text(QStringLiteral("confirmButtonTitile")),
+                                                                QString(), {}, {});
+            } else {
+                self->tools().processErrorResponse(code, message);
+            }
+            self->resetBtn();
+        });
+}
+
+void BankM6_FundTransferVC::resetBtn()
+{
+    packUpKeyboard();
+    transferOutArray_ = transferInArray_ = systemQueryArray_;
+    transferOutPoolInfo_ = transferInPoolInfo_ = systemQueryArray_.value(0);
+    transferOutFundPoolTF->setText(transferOutPoolInfo_.fundsPoolName);
+    transferInFundPoolTF->setText(transferInPoolInfo_.fundsPoolName);
+    transferOutPickerView->reloadAllComponents();
+    transferInPickerView->reloadAllComponents();
+    transferOutPickerView->selectRow(0, 0);
+    transferInPickerView->selectRow(0, 0);
+    transferMoneyTF->clear();
+    fundPasswordTF->clear();
+    ableToTransferMoneyLabel->setText(QString());
+}
+
+void BankM6_FundTransferVC::resizeEvent(QResizeEvent* event)
+{
+    BankM6_BaseVC::resizeEvent(event);
+    relayout();
+}
+
+void BankM6_FundTransferVC::relayout()
+{
+    const int bottom = bankM6LayoutRows({{captions_[0], transferOutFundPoolTF},
+                                         {captions_[1], transferInFundPoolTF},
+                                         {captions_[2], ableToTransferMoneyLabel},
+                                         {captions_[3], transferMoneyTF},
+                                         {captions_[4], fundPasswordTF}},
+                                        10, width());
+    const int buttonW = (width() - 45) / 2;
+    resetButton->setGeometry(15, bottom + 20, buttonW, 40);
+    submitButton->setGeometry(30 + buttonW, bottom + 20, buttonW, 40);
+}
+
+} // namespace qorv

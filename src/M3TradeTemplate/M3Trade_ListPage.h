@@ -1,0 +1,93 @@
+#pragma once
+// What the M3 pages that show a list of cards alike do (the withdraw page, the delay
+// quotations, the declaration lists): a table of one card per section, the module's empty
+// band over it while it has no rows, a pull to refresh made on the first scroll whose
+// action is the page's own query, replies through the module's error tool, and a
+// transport failure logged and shown. Every reply and every failure ends the pull and
+// hides the busy indicator: neither ever spins on.
+#include "HttpTrade/HttpTrade.h"
+#include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "platform/ui/TableView.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+
+namespace qorv {
+
+class ResponseResultVO;
+
+class M3Trade_ListPage : public M3Trade_BaseVC, public TableViewDataSource, public ProtocolGetReponseVO {
+    Q_OBJECT
+public:
+    explicit M3Trade_ListPage(M3TradeProfile profile, QWidget* parent = nullptr);
+
+    TableView* tableView() const { return table_; }
+    QWidget* noDataView() const { return noData_; }
+    RefreshControl* refreshHeader() const { return header_; }
+    // The pull to refresh (the header is made on the first scroll, as the table does).
+    void scrollViewDidScroll();
+
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
+    qreal heightForFooterInSection(TableView*, int) override { return 5; }
+
+    void didFailWithError(const QorvError& error) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The page's query, run by the pull.
+    virtual void refresh() = 0;
+    // The text of a failure's log line, in the page's own words.
+    virtual void logFailure(const QString& text) const;
+
+    std::shared_ptr<M3Trade_MemoryData> memory() const;
+    // The module's transport while a session runs; null otherwise (nothing is sent).
+    std::shared_ptr<HttpTrade> transport() const;
+    // The module's commodity names by ID.
+    QHash<QString, QString> commodityNames() const;
+    // Whether the reply's result is a success; anything else goes to the module's error
+    // tool (a re-logon code ends the session there).
+    bool accepted(const ResponseVO* reply, const ResponseResultVO* result) const;
+    // An incremental reply's rows merged into the memory's cache (merge), and its stamp
+    // kept (stamp), when it has rows; a reply without rows changes neither.
+    template <typename Reply>
+    void mergeIncremental(const Reply& reply, void (M3Trade_MemoryData::*merge)(const M3Trade_MemoryData::Rows&),
+                          std::atomic<qint64> M3Trade_MemoryData::*stamp) const
+    {
+        const auto m = memory();
+        if (!m || !reply.resultList || reply.resultList->recs.isEmpty()) return;
+        M3Trade_MemoryData::Rows rows;
+        for (const auto& r : reply.resultList->recs) rows.append(r);
+        ((*m).*merge)(rows);
+        ((*m).*stamp).store(parseLenientInt64(reply.result ? reply.result->updateTime : QString()));
+    }
+    // Shows rowCount cards: the empty band while there are none, then reloads the table.
+    void showRows(qsizetype rowCount);
+    void endRefreshing();
+    // Widgets the band must stay under (a form over the list).
+    virtual void raiseOverBand() {}
+
+    // The withdrawal's confirmation (the message of messageKey): confirming runs submit
+    // while the page lives; cancelling does nothing.
+    void confirmWithdrawal(const QString& messageKey, std::function<void()> submit);
+    // An accepted withdrawal: the module's notification (named by its event, the page as
+    // poster), then the success alert, whose button has the page query again.
+    void withdrawalAccepted(const QString& event);
+
+public:
+    // Card layout: captioned values in two columns from (left, top), each line lineHeight
+    // high, within width; value i beside caption i.
+    static void layoutCaptioned(const QList<QWidget*>& captions, const QList<QWidget*>& values, qreal left, qreal top,
+                                qreal width, qreal lineHeight);
+
+private:
+    TableView* table_;
+    QPointer<QWidget> noData_;
+    QPointer<RefreshControl> header_;
+};
+
+} // namespace qorv

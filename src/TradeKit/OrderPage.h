@@ -1,0 +1,111 @@
+#pragma once
+// The buy or sell page of a trade template, apart from its holdings: one table of three
+// sections, the side's order form (kept for the page's life, taken back from the table's
+// pool), the column titles of the holdings and the holdings themselves, with a no-data
+// band while there are none. The page shown last of a module is its current page, the one
+// that answers the module's broadcasts. A holding's tap hands its commodity to both forms;
+// its quotation button opens the commodity's quotation; the first visit to either page
+// shows the two-step guide.
+//
+// It is a part of the page screen, not a screen: each template's page derives from its own
+// module screen and from this, calls the steps below from its own appearing and leaving,
+// and supplies the form, the holdings and their rows through the hooks.
+#include "TradeKit/ModuleProfile.h"
+#include "TradeKit/NoDataView.h"
+#include "TradeKit/OrderPageSupport.h"
+#include "TradeKit/OrderSideTable.h"
+#include "platform/ui/TableView.h"
+
+#include <QPointer>
+#include <optional>
+
+namespace qorv {
+
+class ModuleBaseVC;
+class OrderFormCell;
+class ProtocolTradeManagerCommunicate;
+
+class OrderPage : public TableViewDataSource {
+public:
+    // How the holdings section looks while it is empty, and its header otherwise.
+    struct Look {
+        NoDataView::Shape band;
+        qreal headerWithHoldings = 0.01;
+    };
+
+    OrderPage(ModuleBaseVC* screen, ModuleProfile module, QString randomKeyService, OrderSide side, Look look);
+    ~OrderPage() override;
+
+    const OrderSideTable& sideTable() const { return side_; }
+    // The module's order page shown last.
+    static OrderPage* currentOrderPage(const ModuleProfile& module);
+    bool isCurrentOrderPage() const { return currentOrderPage(module_) == this; }
+
+    OrderFormCell* form() const { return form_; }
+    TableView* gridBackgroundView() const { return table_; }
+    // The empty band under the form while there are no holdings.
+    QWidget* noDataView() const { return noData_; }
+    QWidget* guideView() const { return guide_.view(); }
+    void tapGuide() { guide_.tap(); }
+
+    // What the trader does.
+    virtual void searchCommodity() = 0;
+    void holdingTapped(int row);
+    void goQuotationClicked(int row);
+    virtual void queryHoldings() = 0;
+
+    int numberOfSectionsInTableView(TableView*) override { return 3; }
+    int numberOfRowsInSection(TableView* table, int section) override;
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForHeaderInSection(TableView* table, int section) override;
+    QWidget* viewForHeaderInSection(TableView* table, int section) override;
+    void didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+
+protected:
+    // Where a quotation opens: the module's trade management and market.
+    struct QuotationTarget {
+        ProtocolTradeManagerCommunicate* manager = nullptr;
+        QString marketID;
+    };
+
+    // ---- the steps the page calls
+    void loadTable();      // from viewDidLoad
+    // From viewWillAppear, before the page asks its holdings: the form appears (a form made
+    // since the page last appeared has just run its appearing steps and keeps them), the
+    // guide shows, the page becomes current and the table scrolls to its top.
+    void appearing();
+    void disappearing();   // from viewWillDisappear
+    void layoutTable();    // from resizeEvent
+    // Reloads the table; a reload asked for while one runs (the form announcing its height
+    // as the table builds it) comes after it instead.
+    void reload();
+    // A commodity chosen in the search, for the trader.
+    void searchChosen(const QString& commodityID, const QString& traderID) const;
+
+    // ---- hooks
+    virtual OrderFormCell* makeForm() = 0;
+    virtual int holdingCount() const = 0;
+    virtual QString holdingCommodityID(int row) const = 0;
+    virtual QWidget* holdingTitleCell(TableView* table) = 0;
+    virtual QWidget* holdingCell(TableView* table, int row) = 0;
+    // None while the module has no session.
+    virtual std::optional<QuotationTarget> quotationTarget() const = 0;
+
+    const ModuleProfile& pageModule() const { return module_; }
+
+private:
+    ModuleBaseVC* const screen_;
+    const ModuleProfile module_;
+    const QString randomKeyService_;
+    const OrderSideTable& side_;
+    const Look look_;
+    TableView* table_;
+    QPointer<OrderFormCell> form_;
+    bool formFresh_ = false;
+    QPointer<QWidget> noData_;
+    OrderPageGuide guide_;
+    bool reloading_ = false;
+};
+
+} // namespace qorv
