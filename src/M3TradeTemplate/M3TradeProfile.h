@@ -22,6 +22,7 @@ namespace qorv {
 
 class M3Trade_MemoryData;
 class ResponseResultVO;
+struct M3QueryHooks;
 
 struct M3TradeProfile {
     // Storyboard name and identifier of one screen; a frame's page.
@@ -119,6 +120,9 @@ struct M3TradeProfile {
 
     // The commodity search the order pages present (empty: the template's own screen).
     Screen searchScreen;
+
+    // The query screens' menu and differences (none: the menu is empty).
+    std::shared_ptr<const M3QueryHooks> queries;
 
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }

@@ -13,6 +13,9 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
 #include "M3TradeTemplate/QuickPanel/M3Trade_QuickOrderVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
+#include "M3TradeTemplate/Queries/M3Trade_InfoQueryVCs.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
@@ -120,6 +123,73 @@ public:
     {
     }
 };
+
+// The query page and its screens.
+class YR_TimebargainMainListsVC : public M3Trade_MainListsVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainMainListsVC(QWidget* parent = nullptr) : M3Trade_MainListsVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainFirmInfoQueryVC : public M3Trade_FirmInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainFirmInfoQueryVC(QWidget* parent = nullptr)
+        : M3Trade_FirmInfoQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainCommodityInfoQueryVC : public M3Trade_CommodityInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainCommodityInfoQueryVC(QWidget* parent = nullptr)
+        : M3Trade_CommodityInfoQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainOrderQueryVC : public M3Trade_OrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainOrderQueryVC(QWidget* parent = nullptr) : M3Trade_OrderQueryVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainTradeQueryVC : public M3Trade_TradeQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainTradeQueryVC(QWidget* parent = nullptr) : M3Trade_TradeQueryVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainConditionOrderQueryVC : public M3Trade_ConditionOrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainConditionOrderQueryVC(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainHoldingCollectQueryVC : public M3Trade_HoldingCollectQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainHoldingCollectQueryVC(QWidget* parent = nullptr)
+        : M3Trade_HoldingCollectQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainHoldingDetailVC : public M3Trade_HoldingDetailVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainHoldingDetailVC(QWidget* parent = nullptr)
+        : M3Trade_HoldingDetailVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+// The filter list of the order, trade and condition-order queries.
+using Timebargain_LCSetView = M3Trade_LCSetView;
 
 // The pages of the delivery-declaration frame and the delay-quotation poller.
 class YR_TimebargainDelayVC : public M3Trade_DelayVC {

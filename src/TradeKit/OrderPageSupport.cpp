@@ -99,7 +99,8 @@ OrderPageGuide::~OrderPageGuide()
 
 void OrderPageGuide::showOver(QWidget* host)
 {
-    if (view_ || !host || TradeSettingsTools(module_, randomKeyService_).isFirstGotoBuyOrSellOrder()) return;
+    if (view_ || !host) return;
+    if (seen_ ? seen_() : TradeSettingsTools(module_, randomKeyService_).isFirstGotoBuyOrSellOrder()) return;
     QWidget* window = host->window();
     if (!window) return;
     step_ = 1;
@@ -118,13 +119,14 @@ void OrderPageGuide::tap()
     view_->hide();
     view_->deleteLater();
     view_.clear();
-    if (step_ == 1) {
+    if (step_ == 1 && !secondKey_.isEmpty()) {
         step_ = 2;
         showStep(window, secondKey_);
         return;
     }
     step_ = 0;
-    TradeSettingsTools(module_, randomKeyService_).setIsFirstGotoBuyOrSellOrder(true);
+    if (markSeen_) markSeen_();
+    else TradeSettingsTools(module_, randomKeyService_).setIsFirstGotoBuyOrSellOrder(true);
 }
 
 } // namespace qorv

@@ -44,9 +44,18 @@ public:
     void showOver(QWidget* host);
     void tap();
     QWidget* view() const { return view_; }
+    // Another screen's guide: its own stored flag in place of the order pages' (a guide
+    // with no second key has one step).
+    void setFlag(std::function<bool()> seen, std::function<void()> markSeen)
+    {
+        seen_ = std::move(seen);
+        markSeen_ = std::move(markSeen);
+    }
 
 private:
     void showStep(QWidget* window, const QString& key);
+    std::function<bool()> seen_;
+    std::function<void()> markSeen_;
 
     const ModuleProfile module_;
     const QString randomKeyService_, firstKey_, secondKey_;

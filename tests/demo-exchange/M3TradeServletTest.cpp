@@ -288,6 +288,61 @@ TEST_F(M3TradeServletTest, PendingConditionOrdersLapseAfterTheirExpiry)
     EXPECT_LT(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", after.element(QStringLiteral("OR_N"))}}).code(), 0);
 }
 
+// Trades page newest first around a trade number; no number, or "0", is the newest page.
+TEST_F(M3TradeServletTest, TradePagesAroundANumber)
+{
+    for (int i = 0; i < 25; ++i) fill(i % 2 ? "410001" : "410002", 1);
+    const auto newest = askSignedIn(QStringLiteral("query_trade"), {{"RECCNT", "20"}});
+    const QStringList numbers = newest.all(QStringLiteral("TR_N"));
+    ASSERT_EQ(numbers.size(), 20);
+    for (int i = 1; i < numbers.size(); ++i) EXPECT_GT(numbers[i - 1].toLongLong(), numbers[i].toLongLong());
+    EXPECT_EQ(newest.element(QStringLiteral("REW")), QStringLiteral("1"));
+    EXPECT_EQ(newest.element(QStringLiteral("TTLREC")), QStringLiteral("25"));
+    EXPECT_EQ(askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", "0"}, {"RECCNT", "20"}}).all(QStringLiteral("TR_N")),
+              numbers);
+
+    const auto older = askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", numbers.last()}, {"RECCNT", "-20"}});
+    EXPECT_EQ(older.all(QStringLiteral("TR_N")).size(), 5);
+    EXPECT_LT(older.all(QStringLiteral("TR_N")).value(0).toLongLong(), numbers.last().toLongLong());
+    EXPECT_EQ(older.element(QStringLiteral("REW")), QStringLiteral("0"));
+
+    const auto newer = askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", numbers.at(4)}, {"RECCNT", "20"}});
+    EXPECT_EQ(newer.all(QStringLiteral("TR_N")), numbers.mid(0, 4)) << "the four after it, newest first";
+    EXPECT_EQ(newer.element(QStringLiteral("REW")), QStringLiteral("1"));
+    EXPECT_TRUE(askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", numbers.first()}, {"RECCNT", "20"}})
+                    .all(QStringLiteral("TR_N"))
+                    .isEmpty());
+    EXPECT_EQ(newest.all(QStringLiteral("TY")).value(0), QStringLiteral("1"));
+    EXPECT_EQ(newest.all(QStringLiteral("TI")).value(0).count(QLatin1Char(' ')), 1) << "a date and a time";
+}
+
+// Holdings by price carry every kind of term, and the commodity filter.
+TEST_F(M3TradeServletTest, HoldingsByPriceWithTheirTerms)
+{
+    for (int i = 0; i < 4; ++i) fill(i == 3 ? "410002" : "410001", 2);
+    const auto all = askSignedIn(QStringLiteral("holdpositionbyprice"));
+    EXPECT_EQ(all.all(QStringLiteral("CO_I")).size(), 4);
+    QStringList terms;
+    const QStringList remain = all.all(QStringLiteral("REMAINDAY")), deadline = all.all(QStringLiteral("DEADLINE"));
+    for (int i = 0; i < remain.size(); ++i)
+        terms.append((remain[i] == QLatin1String("-2") ? QStringLiteral("none") : remain[i] == QLatin1String("-1") ? QStringLiteral("unlimited") : QStringLiteral("days")) +
+                     QLatin1Char('/') +
+                     (deadline[i] == QLatin1String("-2") ? QStringLiteral("none") : deadline[i] == QLatin1String("-1") ? QStringLiteral("unlimited") : QStringLiteral("date")));
+    terms.sort();
+    EXPECT_EQ(terms, (QStringList{"days/none", "none/none", "none/unlimited", "unlimited/date"}));
+    EXPECT_EQ(all.all(QStringLiteral("QTY")).value(0), QStringLiteral("2"));
+    EXPECT_EQ(askSignedIn(QStringLiteral("holdpositionbyprice"), {{"C_I", "410002"}}).all(QStringLiteral("CO_I")),
+              QStringList{QStringLiteral("410002")});
+
+    const auto one = askSignedIn(QStringLiteral("query_commodity"), {{"C_I", "410002"}});
+    EXPECT_EQ(one.all(QStringLiteral("CO_I")), QStringList{QStringLiteral("410002")});
+    const auto firm = askSignedIn(QStringLiteral("firm_info"));
+    EXPECT_GT(firm.element(QStringLiteral("RM")).toDouble(), 0) << "the fills hold margin";
+    EXPECT_FALSE(firm.element(QStringLiteral("RF")).isNull());
+    const auto holdings = askSignedIn(QStringLiteral("holding_query"));
+    EXPECT_GT(holdings.all(QStringLiteral("MAR")).value(0).toDouble(), 0);
+}
+
 // ---------------------------------------------------------------- delivery declarations
 // Delay quotations by update stamp that move on every poll, the trade status that decides
 // the form, declarations checked as a server checks them, withdrawals of open

@@ -63,6 +63,14 @@ public:
     XmlReply cancelOrder(const XmlRequest& req);
     XmlReply commodityData(const XmlRequest& req);
 
+    // Queries (M3TradeServlet_Queries.cpp): "query_trade" pages of the trader's trades,
+    // newest first, around LAST_TRADE_ID (none or "0": the newest page) with RECCNT
+    // (above 0 newer, below 0 older) and REW telling where the page goes; "holdpositionbyprice"
+    // the open holdings by price with their remaining days and deadlines, all or one
+    // commodity's.
+    XmlReply trades(const XmlRequest& req) const;
+    XmlReply holdingsByPrice(const XmlRequest& req) const;
+
     // Delivery declarations (M3TradeServlet_Delivery.cpp): "delay_hq" by update stamp with
     // quantities that move on every poll; "delay_tradestatus_query" answering "0" (a side
     // may be chosen) for every other commodity and "1" for the rest; "delayorder" checked
@@ -82,6 +90,7 @@ public:
 private:
     void registerOrders(ProtocolRegistry& registry, const QString& path);
     void registerConditions(ProtocolRegistry& registry, const QString& path);
+    void registerQueries(ProtocolRegistry& registry, const QString& path);
     void registerDelivery(ProtocolRegistry& registry, const QString& path);
     struct DelayDesk;
     std::shared_ptr<DelayDesk> delay_;

@@ -10,6 +10,7 @@
 #include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 #include "TimebargainM3/TimebargainM3_Gallery.h"
 #include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
+#include "TimebargainM3/TimebargainM3_QueryGallery.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
+    qorv::registerTimebargainM3QueryGallery();
     qorv::registerDirectSellM6Gallery();
     qorv::registerIssueM6Gallery();
     qorv::registerQuoteM6Gallery();
