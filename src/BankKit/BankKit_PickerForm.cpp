@@ -138,6 +138,7 @@ void BankKit_PickerForm::viewDidLoad()
 
 void BankKit_PickerForm::reloadLists()
 {
+    poolFixed_ = false;
     BankKit_Bank bankHead;
     bankHead.bankName = text(QStringLiteral("pleaseSelectBank"));
     bankHead.askFund = bankHead.askBank = QStringLiteral("1");
@@ -159,11 +160,11 @@ void BankKit_PickerForm::resetForm()
 {
     packUpKeyboard();
     bankIndex_ = 0;
-    poolIndex_ = 0;
+    if (!poolFixed_) poolIndex_ = 0;
     selectBankTF->setText(chosenBank().bankName);
     selectSystemTF->setText(chosenPool().poolName);
     selBankPickerView->selectRow(0, 0);
-    selSystemPickerView->selectRow(0, 0);
+    selSystemPickerView->selectRow(poolIndex_, 0);
     bankLabel->setText(text(QStringLiteral("bankPassword")));
     ableMoneyLabel->setText(QString());
     ableMoneyLabel->hide();
@@ -185,16 +186,18 @@ void BankKit_PickerForm::chooseBank(int row)
     if (!bank.bankPasswordName.isEmpty()) {
         bankLabel->setText(bank.bankPasswordName);
         availableTimeLabel->setText(
-            text(QStringLiteral("transferTimeFormat")).arg(bank.startTime, bank.endTime));
+            text(spec_.transferTimeKey).arg(bank.startTime, bank.endTime));
         availableTimeLabel->show();
     } else {
         bankLabel->setText(text(QStringLiteral("bankPassword")));
         availableTimeLabel->setText(QString());
         availableTimeLabel->hide();
     }
-    poolIndex_ = 0;
-    selectSystemTF->setText(chosenPool().poolName);
-    selSystemPickerView->selectRow(0, 0);
+    if (!poolFixed_) {
+        poolIndex_ = 0;
+        selectSystemTF->setText(chosenPool().poolName);
+        selSystemPickerView->selectRow(0, 0);
+    }
     ableMoneyLabel->setText(QString());
     ableMoneyLabel->hide();
     ableMoneyNameLabel->hide();
@@ -209,10 +212,19 @@ void BankKit_PickerForm::choosePool(int row)
     poolIndex_ = row;
     selectSystemTF->setText(chosenPool().poolName);
     ableMoneyLabel->setText(QString());
-    ableMoneyLabel->setVisible(isPoolChosen());
-    ableMoneyNameLabel->setVisible(isPoolChosen());
+    ableMoneyLabel->setVisible(isPoolChosen() && spec_.poolAmountRow);
+    ableMoneyNameLabel->setVisible(isPoolChosen() && spec_.poolAmountRow);
     clearEntries();
     emit poolChosen();
+    relayout();
+}
+
+void BankKit_PickerForm::fixPool(int row)
+{
+    poolFixed_ = true;
+    poolIndex_ = row > 0 && row < pools_.size() ? row : 0;
+    selectSystemTF->setText(chosenPool().poolName);
+    selSystemPickerView->selectRow(poolIndex_, 0);
     relayout();
 }
 
@@ -225,12 +237,14 @@ QStringList BankKit_PickerForm::formErrorKeys() const
 {
     QStringList keys;
     if (!isBankChosen() || selectBankTF->text().isEmpty()) keys << QStringLiteral("pleaseSelectBank");
-    if (hasPoolRow() && (!isPoolChosen() || selectSystemTF->text().isEmpty()))
+    if (spec_.pools && (!isPoolChosen() || selectSystemTF->text().isEmpty()))
         keys << QStringLiteral("pleaseSelectFundsPool");
     const QString amountText = moneyTF->text();
     bool number = false;
     const double amount = amountText.toDouble(&number);
-    if (amountText.isEmpty()) {
+    if (!spec_.amountRow) {
+        // Nothing to move, nothing to check.
+    } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
     } else if (!number || !(amount > 0)) {
         keys << spec_.amountNotPositiveKey;
@@ -243,6 +257,7 @@ QStringList BankKit_PickerForm::formErrorKeys() const
         if (bankPasswordTF->text().isEmpty()) keys << QStringLiteral("money_bankpassword_error");
         if (bankPasswordTF->text().size() != kBankPasswordLength) keys << QStringLiteral("bankPasswordNot6DigitError");
     }
+    keys << extraFormErrorKeys();
     return keys;
 }
 
@@ -299,6 +314,9 @@ void BankKit_PickerForm::relayout()
     int y = kPickerFormMargin;
     row(bankNameLabel, selectBankTF, y);
     y += kPickerFormRowHeight;
+    selectSystemBGView->setVisible(hasPoolRow());
+    selectSystemTF->setVisible(hasPoolRow());
+    systemNameLabel->setVisible(hasPoolRow());
     if (hasPoolRow()) {
         y += kPickerFormMargin;
         selectSystemBGView->setGeometry(0, y, w, kPickerFormRowHeight);
@@ -306,9 +324,11 @@ void BankKit_PickerForm::relayout()
         y += kPickerFormRowHeight;
         row(ableMoneyNameLabel, ableMoneyLabel, y + kPickerFormMargin);
     }
-    y += amountRowTop(isPoolChosen());
+    y += hasPoolRow() ? amountRowTop(isPoolChosen() && spec_.poolAmountRow) : amountRowTop(false);
     row(moneyNameLabel, moneyTF, y);
-    const int amountBottom = y + kPickerFormRowHeight;
+    moneyNameLabel->setVisible(spec_.amountRow);
+    moneyTF->setVisible(spec_.amountRow);
+    const int amountBottom = spec_.amountRow ? y + kPickerFormRowHeight : y - kPickerFormMargin;
     const BankKit_Bank bank = chosenBank();
     const RowLayout layout = rowLayout(bank.askFund, bank.askBank);
     fundLabel->setVisible(layout.fundRow);

@@ -53,6 +53,12 @@ public:
         // String keys of the amount field's checks.
         QString amountMissingKey;
         QString amountNotPositiveKey;
+        // The available-time line's format ("%1-%2": the bank's start and end).
+        QString transferTimeKey = QStringLiteral("transferTimeFormat");
+        // Whether a chosen pool shows its available amount under it.
+        bool poolAmountRow = true;
+        // Whether the form has an amount row (a query of the bank has none).
+        bool amountRow = true;
     };
 
     // Where the password rows and the buttons go below the amount row, by the bank's ask
@@ -85,7 +91,12 @@ public:
     // The lists as the form offers them, placeholders first.
     const QList<BankKit_Bank>& bankRows() const { return banks_; }
     const QList<BankKit_Pool>& poolRows() const { return pools_; }
-    bool hasPoolRow() const { return static_cast<bool>(spec_.pools); }
+    bool hasPoolRow() const { return static_cast<bool>(spec_.pools) && !poolFixed_; }
+    // The pool chosen by a rule rather than by the trader: the row hides and row stays
+    // chosen through resets and bank choices (0, the placeholder: none, so the pool check
+    // fails) until the lists are rebuilt.
+    void fixPool(int row);
+    bool isPoolFixed() const { return poolFixed_; }
     // The chosen entries (the placeholders while nothing is chosen).
     BankKit_Bank chosenBank() const { return banks_.value(bankIndex_); }
     BankKit_Pool chosenPool() const { return pools_.value(poolIndex_); }
@@ -140,6 +151,8 @@ protected:
     // A further check of the amount after the form's own two (a subclass's available
     // amount, say); an empty key: it passes.
     virtual QString extraAmountErrorKey(double amount) const;
+    // The string keys of a subclass's own checks, after the form's.
+    virtual QStringList extraFormErrorKeys() const { return {}; }
     // Where the form's rows end (a subclass places what follows).
     int formBottom() const { return formBottom_; }
     virtual void relayout();
@@ -155,6 +168,7 @@ private:
     QList<BankKit_Pool> pools_;
     int bankIndex_ = 0;
     int poolIndex_ = 0;
+    bool poolFixed_ = false;
     int formBottom_ = 0;
 };
 

@@ -1,9 +1,17 @@
 #include "BankM6/BankM6_Gallery.h"
 
+#include "BankM6/BankM6_BalanceQueryVC.h"
 #include "BankM6/BankM6_ChangeFundPasswordVC.h"
+#include "BankM6/BankM6_ContractCancelVC.h"
+#include "BankM6/BankM6_ContractMainVC.h"
+#include "BankM6/BankM6_ContractSignOstravelkinVC.h"
+#include "BankM6/BankM6_FundTransferFlowQueryVC.h"
+#include "BankM6/BankM6_FundTransferMainVC.h"
+#include "BankM6/BankM6_FundTransferVC.h"
 #include "BankM6/BankM6_FlowQueryVC.h"
 #include "BankM6/BankM6_FundQueryVC.h"
 #include "BankM6/BankM6_FundsSystemFlowQueryVC.h"
+#include "BankM6/BankM6_InFundVC.h"
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_MemoryData.h"
 #include "BankM6/BankM6_OutFundVC.h"
@@ -58,6 +66,24 @@ QString bankM6GalleryAnswer(const QString& protocol)
                                    "<REC><FPN>挂牌交易资金池</FPN><B>497797.50</B><AF>496597.50</AF><FF>1200.00</FF></REC>"
                                    "<REC><FPN>现货资金池</FPN><B>200000.00</B><AF>198800.00</AF><FF>1200.00</FF></REC>"
                                    "</RESULTLIST>");
+    if (protocol == QLatin1String("account_info_query"))
+        // "演示交易员" and "110101199001011234" under the module key.
+        return ok + QStringLiteral("<UT>2</UT><CT>1</CT><IDC>dZAlu3WJj8Ht/J1/J6gU+BiKEQm/RcyN</IDC>"
+                                   "<CN>FzytKPvhLUa3ZoFkAayg+w==</CN></RESULT>");
+    if (protocol == QLatin1String("card_type_query"))
+        return ok + QStringLiteral("</RESULT><RESULTLIST><REC><CTI>1</CTI><CTN>身份证</CTN><UT>2</UT></REC></RESULTLIST>");
+    if (protocol == QLatin1String("m_transfer_fundsflow_query")) {
+        QString rows;
+        for (int i = 0; i < 3; ++i)
+            rows += QStringLiteral("<REC><ION>%1</ION><FFI>11</FFI><OB>880000000001</OB><TFI>99</TFI>"
+                                   "<IB>880000000001</IB><TM>%2.00</TM><ST>%3</ST><TT>2026-03-02 10:1%4:00</TT>"
+                                   "<OP>880000000001</OP><OT>3</OT></REC>")
+                        .arg(7026 - i)
+                        .arg(300 * (i + 1))
+                        .arg(i == 2 ? 2 : 1)
+                        .arg(i);
+        return ok + QStringLiteral("<TTLREC>3</TTLREC><TTM>1800</TTM></RESULT><RESULTLIST>%1</RESULTLIST>").arg(rows);
+    }
     return QStringLiteral("<RESULT><RETCODE>-1</RETCODE><MESSAGE>gallery</MESSAGE></RESULT>");
 }
 
@@ -133,6 +159,70 @@ QWidget* bankM6GalleryWindow(Screen* screen)
     return window;
 }
 
+// The screen's window shown at phone size (a tab frame picks its tab once shown).
+QWidget* bankM6ShownGalleryWindow(ViewController* screen)
+{
+    QWidget* window = bankM6GalleryWindow(screen);
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    return window;
+}
+
+// The gallery session with the catalogue's contract flags: two signed banks that can be
+// cancelled, two that can be signed (13600 with its SMS code).
+void bankM6ContractSession()
+{
+    bankM6DemoSession();
+    auto contractBank = [](const char* id, const char* name, const char* state, const char* askNetwork) {
+        auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
+        row->bankID = QString::fromUtf8(id);
+        row->bankName = QString::fromUtf8(name);
+        row->isSupportRegest = row->isSupportDeleteRegest = QStringLiteral("0");
+        row->askFundPassword_Regest = row->askFundPassword_DeleteRegest = QStringLiteral("0");
+        row->askBankPassword_Regest = row->askBankPassword_DeleteRegest = QStringLiteral("0");
+        row->askNetworkID = QString::fromUtf8(askNetwork);
+        row->registStatus = QString::fromUtf8(state);
+        row->bankPasswordName = QStringLiteral("取款密码");
+        return std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO>(row);
+    };
+    BankM6_MemoryData::existing()->publish(
+        BankM6_MemoryData::kBankInfoArray,
+        BankM6_MemoryData::BankRows{contractBank("02500", "演示结算银行", "1", "1"),
+                                    contractBank("14900", "提示出金银行", "1", "1"),
+                                    contractBank("13600", "短信验证银行", "-1", "0"),
+                                    contractBank("10500", "网点银行", "-2", "0")});
+}
+
+QWidget* contractFrameScreen(int tab)
+{
+    bankM6ContractSession();
+    auto* frame = new BankM6_ContractMainVC;
+    QWidget* window = bankM6ShownGalleryWindow(frame);
+    frame->buttonTitleClicked(tab);
+    if (tab == 0)
+        if (auto* sign = qobject_cast<BankM6_ContractSignOstravelkinVC*>(frame->contractSignVC())) sign->selectBankRow(2);
+    if (tab == 1)
+        if (auto* cancel = qobject_cast<BankM6_ContractCancelVC*>(frame->contractCancelVC())) cancel->selectBankRow(1);
+    return window;
+}
+
+QWidget* transferFrameScreen(int tab)
+{
+    bankM6DemoSession();
+    auto* frame = new BankM6_FundTransferMainTraderVC;
+    QWidget* window = bankM6ShownGalleryWindow(frame);
+    frame->buttonTitleClicked(tab);
+    if (auto* flow = qobject_cast<BankM6_FundTransferFlowQueryVC*>(frame->pageController(1)); flow && tab == 1)
+        flow->searchBtnClicked();
+    if (auto* transfer = qobject_cast<BankM6_FundTransferVC*>(frame->pageController(0)); transfer && tab == 0) {
+        transfer->selectTransferOutRow(1);
+        transfer->selectTransferInRow(1);
+        transfer->ableToTransferMoneyLabel->setText(QStringLiteral("498797.50"));
+        transfer->transferMoneyTF->setText(QStringLiteral("300.5"));
+    }
+    return window;
+}
+
 QWidget* inOutFrameScreen(int tab)
 {
     bankM6DemoSession();
@@ -174,6 +264,62 @@ QWidget* flowQueryScreen()
     return window;
 }
 
+// The deposit form: a bank asking both passwords, or the SMS bank with its code row.
+QWidget* inFundScreen(bool sms)
+{
+    bankM6DemoSession();
+    auto inBank = [](const char* id, const char* name, const char* askFund, const char* passwordName) {
+        auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
+        row->bankID = QString::fromUtf8(id);
+        row->bankName = QString::fromUtf8(name);
+        row->isSupportInMoney = QStringLiteral("0");
+        row->askFundPassword_InMoney = QString::fromUtf8(askFund);
+        row->askBankPassword_InMoney = QStringLiteral("0");
+        row->registStatus = QStringLiteral("1");
+        row->bankPasswordName = QString::fromUtf8(passwordName);
+        row->startTransfertime = QStringLiteral("0900");
+        row->endTransfertime = QStringLiteral("1500");
+        return std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO>(row);
+    };
+    BankM6_MemoryData::getInstance()->publish(
+        BankM6_MemoryData::kBankInfoArray,
+        BankM6_MemoryData::BankRows{inBank("02500", "演示结算银行", "0", "取款密码"), inBank("13600", "短信确认银行", "1", "")});
+    auto* screen = new BankM6_InFundVC;
+    QWidget* window = bankM6GalleryWindow(screen);
+    // Shown first: the form is cleared each time it comes into view.
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    screen->chooseBank(sms ? 2 : 1);
+    screen->choosePool(1);
+    screen->moneyTF->setText(QStringLiteral("3000"));
+    screen->bankPasswordTF->setText(QStringLiteral("123456"));
+    if (sms) screen->verificationCodeTF->setText(QStringLiteral("8642"));
+    else screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    return window;
+}
+
+// The balance of a bank asking both passwords, as received.
+QWidget* balanceQueryScreen()
+{
+    bankM6DemoSession();
+    auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
+    row->bankID = QStringLiteral("02500");
+    row->bankName = QStringLiteral("演示结算银行");
+    row->isSupportBalanceQuery = row->askFundPassword_BalanceQuery = row->askBankPassword_BalanceQuery =
+        QStringLiteral("0");
+    row->registStatus = QStringLiteral("1");
+    BankM6_MemoryData::getInstance()->publish(BankM6_MemoryData::kBankInfoArray,
+                                              BankM6_MemoryData::BankRows{row});
+    auto* screen = new BankM6_BalanceQueryVC;
+    QWidget* window = bankM6GalleryWindow(screen);
+    window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    screen->chooseBank(1);
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    screen->bankPasswordTF->setText(QStringLiteral("123456"));
+    screen->balanceLabel->setText(QStringLiteral("125030.75"));
+    return window;
+}
 
 QWidget* changeFundPasswordScreen(bool typed)
 {
@@ -201,6 +347,9 @@ void registerBankM6Gallery()
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC-check"), [] { return outFundScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC"), [] { return inFundScreen(false); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC-sms"), [] { return inFundScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_BalanceQueryVC"), [] { return balanceQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FlowQueryVC"), [] { return flowQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundsSystemFlowQueryVC"), [] {
                       bankM6DemoSession();
@@ -220,6 +369,25 @@ void registerBankM6Gallery()
                   }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ChangeFundPasswordVC"),
                   [] { return changeFundPasswordScreen(false); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ContractMainVC"), [] { return contractFrameScreen(0); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ContractSignOstravelkinVC"),
+                  [] { return contractFrameScreen(0); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ContractCancelVC"), [] { return contractFrameScreen(1); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ContractSetMainBankVC"),
+                  [] { return contractFrameScreen(2); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ContractWebVC"), [] {
+                      bankM6DemoSession();
+                      auto* page = new BankM6_ContractWebVC;
+                      page->bankName = QStringLiteral("网点银行");
+                      // Loopback with no server: the page shows its frame and title, nothing leaves the machine.
+                      page->bankWebURL = QStringLiteral("http://127.0.0.1:9/webbank/index.html?contractBank=10500");
+                      return bankM6GalleryWindow(page);
+                  }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundTransferMainTraderVC"),
+                  [] { return transferFrameScreen(0); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundTransferVC"), [] { return transferFrameScreen(0); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundTransferFlowQueryVC"),
+                  [] { return transferFrameScreen(1); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ChangeFundPasswordVC-mismatch"),
                   [] { return changeFundPasswordScreen(true); }});
 }

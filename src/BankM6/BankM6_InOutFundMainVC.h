@@ -6,6 +6,7 @@
 // either side.
 //
 // BankM6_InOutWebVC is the bank's own page that a funds reply sends the trader to.
+#include "BankKit/BankKit_PickerForm.h"
 #include "BankKit/BankKit_WebVC.h"
 #include "TradeKit/TitleTabFrameVC.h"
 
@@ -43,6 +44,18 @@ template <typename WebResult>
 QString bankM6PageAddress(const WebResult& result);
 
 QString bankM6PageAddressOf(const QString& bankURL, const QList<QPair<QString, QString>>& rows);
+
+// What a bank form does with the bank: its support and ask flags are taken from the
+// catalogue row by operation.
+enum class BankM6FormOperation { InMoney, OutMoney, BalanceQuery };
+// The session's banks as a form of the operation reads them, in catalogue order.
+QList<BankKit_Bank> bankM6FormBanks(BankM6FormOperation operation);
+
+// The session's funds pools as a money form offers them.
+QList<BankKit_Pool> bankM6FormPools();
+
+// Pushes the bank page of a money movement over the screen, titled with the bank's name.
+void pushBankM6InOutPage(ViewController* from, const QString& bankName, const QString& address);
 
 template <typename WebResult>
 QString bankM6PageAddress(const WebResult& result)

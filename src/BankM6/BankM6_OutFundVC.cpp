@@ -17,26 +17,8 @@ namespace {
 BankKit_PickerForm::Spec outFundSpec()
 {
     BankKit_PickerForm::Spec spec;
-    spec.banks = [] {
-        QList<BankKit_Bank> banks;
-        const auto memory = BankM6_MemoryData::existing();
-        if (!memory) return banks;
-        for (const auto& row : *memory->bankInfoArray()) {
-            if (!row) continue;
-            banks.append({row->bankID, row->bankName, row->isSupportOutMoney, row->askFundPassword_OutMoney,
-                          row->askBankPassword_OutMoney, row->registStatus, row->startTransfertime,
-                          row->endTransfertime, row->bankPasswordName});
-        }
-        return banks;
-    };
-    spec.pools = [] {
-        QList<BankKit_Pool> pools;
-        const auto memory = BankM6_MemoryData::existing();
-        if (!memory) return pools;
-        for (const auto& row : *memory->fundsPoolArray())
-            if (row) pools.append({row->fundsPoolID, row->fundsPoolName});
-        return pools;
-    };
+    spec.banks = [] { return bankM6FormBanks(BankM6FormOperation::OutMoney); };
+    spec.pools = &bankM6FormPools;
     spec.amountMissingKey = QStringLiteral("pleaseInputOutFund");
     spec.amountNotPositiveKey = QStringLiteral("inputOutFundShouldMoreThan0");
     return spec;
@@ -161,13 +143,7 @@ bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
             QORV_LOG_INFO("%@", message);
             const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
             if (!address.isNull()) {
-                auto* page = qobject_cast<BankM6_InOutWebVC*>(
-                    Storyboard::instantiate(QStringLiteral("BankM6_InOutFundPage"), QStringLiteral("BankM6_InOutWebVC")));
-                if (!page) page = new BankM6_InOutWebVC;
-                page->bankName = bankName;
-                page->bankWebURL = address;
-                if (NavigationController* nav = self->navigationController()) nav->pushViewController(page, true);
-                else delete page;
+                pushBankM6InOutPage(self, bankName, address);
                 return;
             }
             self->tools().showAlertControlWithMessageString(message, self->text(QStringLiteral("confirmButtonTitile")),

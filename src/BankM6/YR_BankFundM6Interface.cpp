@@ -7,6 +7,8 @@
 #include "BankM6/BankM6_FundQueryVC.h"
 #include "BankM6/BankM6_FundsSystemFlowQueryVC.h"
 #include "BankM6/BankM6_InFundOstravelkinVC.h"
+#include "BankM6/BankM6_InFundVC.h"
+#include "BankM6/BankM6_BalanceQueryVC.h"
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_OutFundVC.h"
 #include "BankM6/BankM6_MemoryData.h"
@@ -95,6 +97,8 @@ void YR_BankFundM6Interface::registerScreens()
     Storyboard::registerScreen(inOut, QStringLiteral("BankM6_OutFundVC"), [] { return new BankM6_OutFundVC; });
     Storyboard::registerScreen(inOut, QStringLiteral("BankM6_FlowQueryVC"), [] { return new BankM6_FlowQueryVC; });
     Storyboard::registerScreen(inOut, QStringLiteral("BankM6_InOutWebVC"), [] { return new BankM6_InOutWebVC; });
+    Storyboard::registerScreen(inOut, QStringLiteral("BankM6_InFundVC"), [] { return new BankM6_InFundVC; });
+    Storyboard::registerScreen(inOut, QStringLiteral("BankM6_BalanceQueryVC"), [] { return new BankM6_BalanceQueryVC; });
     const Page change = changeFundPasswordPage();
     Storyboard::registerScreen(QString::fromLatin1(change.storyboard), QString::fromLatin1(change.identifier),
                                [] { return new BankM6_ChangeFundPasswordVC; });

@@ -8,6 +8,7 @@
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/SelectItem.h"
+#include "TradeKit/TradePermission.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,7 @@ namespace qorv {
 
 class M3Trade_MemoryData;
 class ResponseResultVO;
+struct M3QueryHooks;
 
 struct M3TradeProfile {
     // Storyboard name and identifier of one screen; a frame's page.
@@ -119,9 +121,20 @@ struct M3TradeProfile {
     // The commodity search the order pages present (empty: the template's own screen).
     Screen searchScreen;
 
+    // The query screens' menu and differences (none: the menu is empty).
+    std::shared_ptr<const M3QueryHooks> queries;
+
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }
 
+    // The condition order form's kind buttons, in order: a side and whether it opens.
+    // Empty: buy and sell, each to open and to close.
+    struct ConditionKind {
+        OrderSide side = OrderSide::Buy;
+        bool opening = true;
+        bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
+    };
+    QList<ConditionKind> conditionKinds;
     // Delivery declarations of a module whose declarations are priced: the "delayorder"
     // element the price fills (the module's request record declares it) and the string key
     // of the forms' price field and of its confirmation row. Empty: unpriced declarations.

@@ -1,12 +1,12 @@
 #include "M3TradeTemplate/M3Trade_TradeInterface.h"
 
 #include "FrameworkInterface/FrameworkProtocols.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
+#include "M3TradeTemplate/QuickPanel/M3Trade_QuickOrderVC.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Storyboard.h"
@@ -175,18 +175,19 @@ ViewController* M3Trade_TradeInterface::gotoTradeViewByTraderVO(const OneOrderVO
 
 ViewController* M3Trade_TradeInterface::getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url)
 {
-    Q_UNUSED(url);
-    ViewController* panel = nullptr;
+    ViewController* made = nullptr;
     MainQueue::sync([&] {
         const M3TradeProfile::Screen& screen = profile_.quickPanel;
+        M3Trade_QuickOrderVC* panel = nullptr;
         if (Storyboard::contains(screen.storyboard, screen.identifier))
-            panel = Storyboard::instantiate(screen.storyboard, screen.identifier);
-        if (!panel)
-            panel = new PlaceholderViewController(screen.identifier,
-                                                  order.buyOrSell == 1 ? QStringLiteral("sell %1").arg(order.commodityID)
-                                                                       : QStringLiteral("buy %1").arg(order.commodityID));
+            panel = qobject_cast<M3Trade_QuickOrderVC*>(Storyboard::instantiate(screen.storyboard, screen.identifier));
+        if (!panel) panel = new M3Trade_QuickOrderVC(profile_);
+        // The trader, session and commodity of the hand-over, before the panel loads.
+        panel->setOneOrderVO(order);
+        panel->setCommodityURL(url);
+        made = panel;
     });
-    return panel;
+    return made;
 }
 
 std::optional<FundVO> M3Trade_TradeInterface::getFundByTraderVO(const TraderVO& trader, const QString& url)

@@ -1,6 +1,8 @@
 #pragma once
 // The time-bargain M3 module's classes: the M3 trade template's roles under the module's
 // names and profile.
+#include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderCell.h"
+#include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderVC.h"
 #include "M3TradeTemplate/Delivery/M3Trade_DelayHQThread.h"
 #include "M3TradeTemplate/Delivery/M3Trade_DelayListVC.h"
 #include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
@@ -10,6 +12,10 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "M3TradeTemplate/QuickPanel/M3Trade_QuickOrderVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
+#include "M3TradeTemplate/Queries/M3Trade_InfoQueryVCs.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
@@ -79,6 +85,111 @@ class YR_TimebargainSearchVC : public M3Trade_SearchVC {
 public:
     explicit YR_TimebargainSearchVC(QWidget* parent = nullptr) : M3Trade_SearchVC(timebargainM3Profile(), parent) {}
 };
+
+// The condition-order page ("条件单"): the condition form over the pending orders.
+class Timebargain_ConditionOrderCell : public M3Trade_ConditionOrderCell {
+    Q_OBJECT
+public:
+    explicit Timebargain_ConditionOrderCell(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderCell(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class Timebargain_ConditionQueryCell : public M3Trade_ConditionQueryCell {
+    Q_OBJECT
+public:
+    explicit Timebargain_ConditionQueryCell(QWidget* parent = nullptr)
+        : M3Trade_ConditionQueryCell(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainConditionOrderVC : public M3Trade_ConditionOrderVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainConditionOrderVC(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+// The quick order panel the commodity detail of quotation embeds.
+class YR_TimebargainBuyAndSellInterfaceForQuotationVC : public M3Trade_QuickOrderVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainBuyAndSellInterfaceForQuotationVC(QWidget* parent = nullptr)
+        : M3Trade_QuickOrderVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+// The query page and its screens.
+class YR_TimebargainMainListsVC : public M3Trade_MainListsVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainMainListsVC(QWidget* parent = nullptr) : M3Trade_MainListsVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainFirmInfoQueryVC : public M3Trade_FirmInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainFirmInfoQueryVC(QWidget* parent = nullptr)
+        : M3Trade_FirmInfoQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainCommodityInfoQueryVC : public M3Trade_CommodityInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainCommodityInfoQueryVC(QWidget* parent = nullptr)
+        : M3Trade_CommodityInfoQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainOrderQueryVC : public M3Trade_OrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainOrderQueryVC(QWidget* parent = nullptr) : M3Trade_OrderQueryVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainTradeQueryVC : public M3Trade_TradeQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainTradeQueryVC(QWidget* parent = nullptr) : M3Trade_TradeQueryVC(timebargainM3Profile(), parent) {}
+};
+
+class YR_TimebargainConditionOrderQueryVC : public M3Trade_ConditionOrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainConditionOrderQueryVC(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainHoldingCollectQueryVC : public M3Trade_HoldingCollectQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainHoldingCollectQueryVC(QWidget* parent = nullptr)
+        : M3Trade_HoldingCollectQueryVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+class YR_TimebargainHoldingDetailVC : public M3Trade_HoldingDetailVC {
+    Q_OBJECT
+public:
+    explicit YR_TimebargainHoldingDetailVC(QWidget* parent = nullptr)
+        : M3Trade_HoldingDetailVC(timebargainM3Profile(), parent)
+    {
+    }
+};
+
+// The filter list of the order, trade and condition-order queries.
+using Timebargain_LCSetView = M3Trade_LCSetView;
 
 // The pages of the delivery-declaration frame and the delay-quotation poller.
 class YR_TimebargainDelayVC : public M3Trade_DelayVC {

@@ -1,5 +1,7 @@
 #include "TimebargainM3/TimebargainM3_Profile.h"
 
+#include "M3TradeTemplate/Queries/M3QueryHooks.h"
+
 namespace qorv {
 
 const M3TradeProfile& timebargainM3Profile()
@@ -62,6 +64,21 @@ const M3TradeProfile& timebargainM3Profile()
             {QStringLiteral("delayNeutralFlag"), items({{"0", "neutralFlag0"}, {"1", "neutralFlag1"}})},
         };
         p.recordPrefixes = {QStringLiteral("YR_Timebargain"), QStringLiteral("Timebargain_")};
+        // The query menu: each screen from the storyboard of its own name. The holding
+        // summary's screen is also known as "Timebargain_HoldingCollectQuery".
+        auto queries = std::make_shared<M3QueryHooks>();
+        const auto row = [](const char* titleKey, const char* screen) {
+            return QueryMenuVC::Entry{QLatin1String(titleKey), QLatin1String(screen), QLatin1String(screen)};
+        };
+        queries->menu = {row("Timebargain_CommodityInfo", "YR_TimebargainCommodityInfoQueryVC"),
+                         row("Timebargain_FirmInfo", "YR_TimebargainFirmInfoQueryVC"),
+                         row("Timebargain_TradeQuery", "YR_TimebargainTradeQueryVC"),
+                         row("Timebargain_OrderQuery", "YR_TimebargainOrderQueryVC"),
+                         row("Timebargain_HoldingCollectQuery", "YR_TimebargainHoldingCollectQueryVC"),
+                         row("Timebargain_HoldingDetail", "YR_TimebargainHoldingDetailVC"),
+                         row("Timebargain_ConditionOrderQuery", "YR_TimebargainConditionOrderQueryVC")};
+        queries->menuSections = {2, 2, 2, 1};
+        p.queries = queries;
         return p;
     }();
     return profile;

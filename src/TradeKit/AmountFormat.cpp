@@ -3,6 +3,7 @@
 #include "HttpTrade/ResponseVO.h"
 #include "platform/Format.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -53,6 +54,33 @@ QString AmountFormat::byAlgorithm(double value, qint64 algorithm)
 QString AmountFormat::byAlgorithm(const QString& value, const QString& algorithm)
 {
     return byAlgorithm(readNumber(value), parseLenientInt64(algorithm));
+}
+
+QString AmountFormat::parameterByAlgorithm(const QString& value, const QString& algorithm)
+{
+    const double v = readNumber(value);
+    if (v == 0.0 || !std::isfinite(v)) return QStringLiteral("0.00");
+    const qint64 code = parseLenientInt64(algorithm);
+    QString digits;
+    if (code == 2) {
+        // The server's own digits, when the text is a plain decimal; anything else (an
+        // exponent, trailing letters) shows the value read.
+        static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d+)(\\.\\d*)?\\s*$"));
+        const QRegularExpressionMatch m = plain.match(value);
+        if (m.hasMatch()) {
+            QString whole = m.captured(1);
+            whole.remove(QRegularExpression(QStringLiteral("^0+(?=\\d)")));
+            for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
+            digits = whole + m.captured(2);
+        } else {
+            digits = QString::number(std::fabs(v), 'g', QLocale::FloatingPointShortest);
+        }
+    } else {
+        digits = groupedDecimals(v, 2);
+    }
+    QString text = v < 0 ? QLatin1Char('-') + digits : digits;
+    if (code == 1) text += QLatin1Char('%');
+    return text;
 }
 
 QString AmountFormat::confirmedPrice(const QString& price)

@@ -26,6 +26,13 @@ QString withPrefix(double value, const QString& prefix, int decimals);
 QString byAlgorithm(double value, qint64 algorithm);
 QString byAlgorithm(const QString& value, const QString& algorithm);
 
+// A commodity parameter by its algorithm code, where a percentage is already in percent:
+// 0 gives "0.00" for every code; code 2 (fixed amount) keeps the value's own digits,
+// unrounded ("1500.5" shows 1,500.5); any other code shows two decimals; thousands
+// grouped, one "-" in front of a negative value, and code 1 appends "%" without scaling
+// (0.05 shows 0.05%).
+QString parameterByAlgorithm(const QString& value, const QString& algorithm);
+
 // The price an order confirmation shows: the text that goes out as the order's price,
 // padded to two decimals when it has fewer, so the trader confirms the price the server
 // receives (never a reading of it, which would round or lose digits).

@@ -1,5 +1,6 @@
 #include "TradeKit/FilterPopup.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -107,6 +108,27 @@ void FilterPopup::mousePressEvent(QMouseEvent* event)
     // Touches on the list go to the list; one that reaches the popup itself is beside it.
     hide();
     event->accept();
+}
+
+Button* FilterPopup::funnelButton(const Bundle& bundle, const QString& objectName)
+{
+    auto* button = new Button;
+    button->setObjectName(objectName);
+    button->setImage(bundle.image(QStringLiteral("funnel.png")));
+    QFont font;
+    font.setPixelSize(12);
+    button->setTitleFont(font);
+    // The title stands on the navigation bar's colour: white reads on it.
+    button->setTitleColor(Qt::white);
+    button->setFixedSize(50, 30);
+    return button;
+}
+
+void FilterPopup::setChoiceTitle(Button* button, const SelectItem& choice)
+{
+    QString title = choice.displayText;
+    title.remove(QLatin1Char(' '));
+    button->setTitle(title);
 }
 
 } // namespace qorv

@@ -19,6 +19,7 @@
 
 namespace qorv {
 
+class Button;
 class ImageView;
 
 class FilterPopup : public QWidget, public TableViewDataSource {
@@ -37,6 +38,12 @@ public:
     QRect viewFrame() const { return viewFrame_; }
     const SelectItems& nameArray() const { return items_; }
     TableView* listView() const { return list_; }
+
+    // The funnel button that shows and hides a popup from the navigation bar: the bundle's
+    // "funnel.png" and a small white title (the choice, see setChoiceTitle).
+    static Button* funnelButton(const Bundle& bundle, const QString& objectName);
+    // The choice's text, without its blanks, as the button's title.
+    static void setChoiceTitle(Button* button, const SelectItem& choice);
 
     // Over owner's window, hidden, for as long as owner lives.
     void attachTo(QWidget* owner);

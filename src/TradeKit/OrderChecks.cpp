@@ -40,6 +40,21 @@ QString firstFailure(const OrderTicket& t, const OrderLimits* limits)
     return QString();
 }
 
+QString quickPanelFailure(OrderSide side, bool opening, const QString& price, const QString& quantity,
+                          const QString& availableText, const OrderLimits& limits)
+{
+    const QString priceError = priceFailure(price, limits);
+    if (!priceError.isEmpty()) return priceError;
+    const qint64 q = parseLenientInt64(quantity);
+    if (quantity.isEmpty() || q == 0) return QStringLiteral("tfQuantityIsNil");
+    if (quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
+    // A sell is bounded by what the server said may be sold; a buy is left to the server.
+    if (side == OrderSide::Sell && q > parseLenientInt64(availableText))
+        return opening ? QStringLiteral("moneyNotEnough") : QStringLiteral("stockNotEnough");
+    if (!limits.permitted) return QStringLiteral("unAbleTrade");
+    return QString();
+}
+
 CloseFields closeFields(const OrderTicket& t)
 {
     CloseFields f;

@@ -32,6 +32,13 @@ QString firstFailure(const OrderTicket& ticket, const OrderLimits* limits);
 // The price checks: a positive decimal inside the limits, on the tick.
 QString priceFailure(const QString& price, const OrderLimits& limits);
 
+// The quick order panel's checks: the price checks, then the quantity (present, under ten
+// characters); a sell may not exceed the available quantity the panel shows
+// ("moneyNotEnough" opening, "stockNotEnough" closing), a buy is left to the server; last,
+// the trade mode. No commodity and no quantity-step check.
+QString quickPanelFailure(OrderSide side, bool opening, const QString& price, const QString& quantity,
+                          const QString& availableText, const OrderLimits& limits);
+
 // The close fields of an order: the close mode, the holding-time flag ("1" today's, "2"
 // earlier holdings) for mode "2" and the holding price for mode "3". An open, or a mode
 // that does not use a field, leaves it unset, so it goes out empty in its place.

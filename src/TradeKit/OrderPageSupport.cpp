@@ -111,24 +111,12 @@ OrderPageGuide::~OrderPageGuide()
 
 void OrderPageGuide::showOver(QWidget* host)
 {
-    if (view_ || !host || isDone()) return;
+    if (view_ || !host) return;
+    if (seen_ ? seen_() : TradeSettingsTools(module_, randomKeyService_).isFirstGotoBuyOrSellOrder()) return;
     QWidget* window = host->window();
     if (!window) return;
     step_ = 1;
     showStep(window, firstKey_, firstPicture_);
-}
-
-bool OrderPageGuide::isDone() const
-{
-    const TradeSettingsTools tools(module_, randomKeyService_);
-    return flag_ == Flag::Holding ? tools.isFirstGotoHolding() : tools.isFirstGotoBuyOrSellOrder();
-}
-
-void OrderPageGuide::markDone() const
-{
-    const TradeSettingsTools tools(module_, randomKeyService_);
-    if (flag_ == Flag::Holding) tools.setIsFirstGotoHolding(true);
-    else tools.setIsFirstGotoBuyOrSellOrder(true);
 }
 
 QString OrderPageGuide::shownPicture() const
@@ -157,7 +145,8 @@ void OrderPageGuide::tap()
         return;
     }
     step_ = 0;
-    markDone();
+    if (markSeen_) markSeen_();
+    else TradeSettingsTools(module_, randomKeyService_).setIsFirstGotoBuyOrSellOrder(true);
 }
 
 } // namespace qorv

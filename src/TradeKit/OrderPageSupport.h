@@ -48,21 +48,24 @@ public:
     // the name of the picture shown now (empty when none).
     void setFirstPicture(const QString& imageName) { firstPicture_ = imageName; }
     QString shownPicture() const;
-    // A one-step guide (no second key) of the holdings page keeps its own stored flag.
-    enum class Flag { BuyOrSellOrder, Holding };
-    void setFlag(Flag flag) { flag_ = flag; }
+    // Another screen's guide: its own stored flag in place of the order pages' (a guide
+    // with no second key has one step).
+    void setFlag(std::function<bool()> seen, std::function<void()> markSeen)
+    {
+        seen_ = std::move(seen);
+        markSeen_ = std::move(markSeen);
+    }
 
 private:
     void showStep(QWidget* window, const QString& key, const QString& picture = {});
-    bool isDone() const;
-    void markDone() const;
+    std::function<bool()> seen_;
+    std::function<void()> markSeen_;
 
     const ModuleProfile module_;
     const QString randomKeyService_, firstKey_, secondKey_;
     QPointer<QWidget> view_;
     int step_ = 0;
     QString firstPicture_;
-    Flag flag_ = Flag::BuyOrSellOrder;
 };
 
 } // namespace qorv

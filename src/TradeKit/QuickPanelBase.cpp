@@ -6,6 +6,8 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ViewController.h"
 #include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/QorvLog.h"
+#include "platform/Errors.h"
 
 #include <charconv>
 #include <cmath>
@@ -74,7 +76,13 @@ std::optional<QString> QuickPanelBase::tappedPriceText(const Notification& n)
 
 void QuickPanelBase::open(const QString& url)
 {
-    httpTrade_ = std::make_shared<HttpTrade>(url);
+    try {
+        httpTrade_ = std::make_shared<HttpTrade>(url);
+    } catch (const QorvException& e) {
+        // A hand-over without an address: the panel shows, sends nothing, and can close.
+        QORV_LOG_ERROR("%@", e.reason());
+        httpTrade_.reset();
+    }
     // A panel that takes its price elsewhere (its own quotation loop) hears no taps.
     if (priceObserver_ || !hooks_.tappedPrice) return;
     QPointer<ViewController> panel = panel_;

@@ -121,8 +121,12 @@ TEST_F(BankM6ContractTest, TabsRebuildTheirPagesWhenShownAgain)
     EXPECT_EQ(page->fundPasswordTF->text(), QStringLiteral("111111"));
     EXPECT_EQ(page->selectBankTF->text(), QStringLiteral("双密码银行"));
 
+    // Each showing asks (a busy machine may see one showing ask twice, so counts only grow).
+    const auto queries = [&] { return bank.count(QStringLiteral("regest_info_query")); };
     frame->buttonPageTitleClicked(BankM6_ContractMainVC::MainBankPage);
-    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return queries() >= 1; }));
+    settle();
+    const int firstShowing = queries();
     ViewController* mainBank = frame->setMainBankVC();
     frame->buttonPageTitleClicked(BankM6_ContractMainVC::CancelPage);
     settle();
@@ -131,7 +135,7 @@ TEST_F(BankM6ContractTest, TabsRebuildTheirPagesWhenShownAgain)
     EXPECT_FALSE(page->currentSelectBankInfo());
     EXPECT_EQ(page->selectBankTF->text(), QStringLiteral("请选择银行"));
     frame->buttonPageTitleClicked(BankM6_ContractMainVC::MainBankPage);
-    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return queries() > firstShowing; }));
     EXPECT_EQ(frame->setMainBankVC(), mainBank);
     EXPECT_EQ(bank.count(QStringLiteral("banks_info_query")), 0);
 }

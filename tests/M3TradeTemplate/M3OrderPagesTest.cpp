@@ -5,6 +5,7 @@
 // order withdrawn while a refresh reorders the cards, re-queries, a failure ending the
 // pull to refresh).
 #include "M3SessionFixture.h"
+#include "FrameworkInterface/HandOffTypes.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
@@ -394,3 +395,42 @@ TEST_F(M3OrderPagesTest, RefusalsAndFailuresEndThePullToRefresh)
 }
 
 } // namespace
+
+namespace {
+
+class QuotationAsker : public RecordingHost {
+public:
+    ViewController* gotoQuotation(const TradeVO& trade) override
+    {
+        asked.append(trade);
+        return nullptr;
+    }
+    QList<TradeVO> asked;
+};
+
+} // namespace
+
+// A withdraw card's quotation button names the module's own trade mode (a twin's is not
+// time-bargain's "4"), the session's market and the tapped card's commodity.
+TEST_F(M3OrderPagesTest, WithdrawCardsQuotationCarriesTheModulesTradeMode)
+{
+    QuotationAsker quoting;
+    {
+        auto session = *memory->session();
+        session.tradeManagerCommunicate = &quoting;
+        memory->setSession(session);
+    }
+    servlet.script(u("my_order_query"), {orders(order("7", "1"), "100")});
+    M3TradeProfile twin = profile;
+    twin.module.tradeModeID = u("7");
+    auto* page = new M3Trade_OrderCancelVC(twin);
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    page->goQuotationBtnClicked(0);
+    page->goQuotationBtnClicked(1);   // past the last card: nothing
+    ASSERT_EQ(quoting.asked.size(), 1);
+    EXPECT_EQ(quoting.asked[0].tradeModeID, u("7"));
+    EXPECT_EQ(quoting.asked[0].marketID, memory->session()->marketID);
+    EXPECT_EQ(quoting.asked[0].commodityID, page->dataArray().first().commodityID);
+}

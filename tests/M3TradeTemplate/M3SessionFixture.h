@@ -40,7 +40,18 @@ inline M3TradeProfile betaM3SessionProfile()
     p.itemTables = {{QStringLiteral("bsFlag"), {{QStringLiteral("1"), QStringLiteral("betaBuyText")},
                                                {QStringLiteral("2"), QStringLiteral("betaSellText")}}},
                     {QStringLiteral("state"), {{QStringLiteral("1"), QStringLiteral("one")},
-                                              {QStringLiteral("3"), QStringLiteral("three")}}}};
+                                              {QStringLiteral("3"), QStringLiteral("three")}}},
+                    {QStringLiteral("orderType"), {{QStringLiteral("1"), QStringLiteral("betaOpenText")},
+                                                  {QStringLiteral("2"), QStringLiteral("betaCloseText")}}},
+                    // The condition pickers: price kinds by key, operators as signs.
+                    {QStringLiteral("conditionPriceType"), {{QStringLiteral("1"), QStringLiteral("betaLast")},
+                                                           {QStringLiteral("2"), QStringLiteral("betaBid")},
+                                                           {QStringLiteral("3"), QStringLiteral("betaAsk")}}},
+                    {QStringLiteral("conditionType"), {{QStringLiteral("-1"), QStringLiteral("<")},
+                                                      {QStringLiteral("1"), QStringLiteral(">")},
+                                                      {QStringLiteral("0"), QStringLiteral("=")},
+                                                      {QStringLiteral("-2"), QStringLiteral("<=")},
+                                                      {QStringLiteral("2"), QStringLiteral(">=")}}}};
     p.recordPrefixes = {QStringLiteral("BetaM3_")};
     return p;
 }

@@ -125,3 +125,42 @@ TEST_F(TimebargainM3EntryTest, TheM6TwinsPostsAndSettingsAreNotThisModules)
     EXPECT_TRUE(TradeSettingsTools(m3, timebargainM3Profile().randomKeyService).isFromQuotation().isNull());
     EXPECT_TRUE(TradeSettingsTools(m6, QStringLiteral("TimebargainM6")).lastOrderArr().isEmpty());
 }
+
+// The query page and every screen of its menu, each under the storyboard of its own name;
+// the holding summary under its screen's name too. Each row's title is the bundle's.
+TEST_F(TimebargainM3EntryTest, TheQueryMenusScreensAreRegistered)
+{
+    Timebargain_TradeInterface::registerScreens();
+    const M3TradeProfile& p = timebargainM3Profile();
+    ASSERT_TRUE(p.queries);
+    std::unique_ptr<ViewController> menu(
+        Storyboard::instantiate(QStringLiteral("Timebargain_mainVC"), QStringLiteral("YR_TimebargainMainListsVC")));
+    EXPECT_TRUE(dynamic_cast<YR_TimebargainMainListsVC*>(menu.get()));
+    const struct {
+        const char* name;
+        const char* className;
+    } screens[] = {
+        {"YR_TimebargainCommodityInfoQueryVC", "qorv::YR_TimebargainCommodityInfoQueryVC"},
+        {"YR_TimebargainFirmInfoQueryVC", "qorv::YR_TimebargainFirmInfoQueryVC"},
+        {"YR_TimebargainTradeQueryVC", "qorv::YR_TimebargainTradeQueryVC"},
+        {"YR_TimebargainOrderQueryVC", "qorv::YR_TimebargainOrderQueryVC"},
+        {"YR_TimebargainHoldingCollectQueryVC", "qorv::YR_TimebargainHoldingCollectQueryVC"},
+        {"YR_TimebargainHoldingDetailVC", "qorv::YR_TimebargainHoldingDetailVC"},
+        {"YR_TimebargainConditionOrderQueryVC", "qorv::YR_TimebargainConditionOrderQueryVC"},
+        {"Timebargain_HoldingCollectQuery", "qorv::YR_TimebargainHoldingCollectQueryVC"},
+    };
+    for (const auto& s : screens) {
+        std::unique_ptr<ViewController> made(Storyboard::instantiate(QLatin1String(s.name), QLatin1String(s.name)));
+        ASSERT_TRUE(made) << s.name;
+        EXPECT_STREQ(made->metaObject()->className(), s.className) << s.name;
+    }
+    ASSERT_EQ(p.queries->menu.size(), 7);
+    EXPECT_EQ(p.queries->menuSections, QList<int>({2, 2, 2, 1}));
+    EXPECT_EQ(p.queries->menu[6].identifier, QStringLiteral("YR_TimebargainConditionOrderQueryVC"));
+    const Bundle bundle = p.module.bundle();
+    for (const auto& row : p.queries->menu)
+        EXPECT_NE(bundle.localizedString(row.titleKey), row.titleKey) << row.titleKey.toStdString();
+    for (const char* key : {"timebargain_remainDay", "timebargain_deadLineDate", "timebargain_unlimit",
+                            "CommodityInfo_byPercent", "CommodityInfo_currentlyValid", "rotBuy", "rotSell"})
+        EXPECT_NE(bundle.localizedString(QLatin1String(key)), QLatin1String(key)) << key;
+}

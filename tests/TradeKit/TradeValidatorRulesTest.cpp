@@ -166,6 +166,27 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
         EXPECT_EQ(AmountFormat::byAlgorithm(t(c.value), t(c.algorithm)), t(c.expected)) << c.value << " " << c.algorithm;
 }
 
+// Commodity parameters: a percentage is already in percent, and a fixed amount keeps the
+// server's digits.
+TEST(AmountFormatTest, ParametersByAlgorithm)
+{
+    const struct {
+        const char* value;
+        const char* algorithm;
+        const char* expected;
+    } cases[] = {
+        {"0", "1", "0.00"},          {"0.00", "2", "0.00"},        {"x", "2", "0.00"},
+        {"0.05", "1", "0.05%"},      {"0.3", "1", "0.30%"},        {"0.3", "2", "0.3"},
+        {"0.3", "7", "0.30"},        {"1500.5", "2", "1,500.5"},   {"1234567.891", "", "1,234,567.89"},
+        {"-1234.567", "", "-1,234.57"}, {"-0.5", "", "-0.50"},     {"12", "", "12.00"},
+        {"123456", "", "123,456.00"}, {"-1234567.125", "2", "-1,234,567.125"}, {"007.5", "2", "7.5"},
+        {"1e3", "2", "1000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmountFormat::parameterByAlgorithm(t(c.value), t(c.algorithm)), t(c.expected))
+            << c.value << " " << c.algorithm;
+}
+
 // Plain numbers take a quick path; everything else is read up to its first other character.
 TEST(AmountFormatTest, ReadNumberTakesTheLeadingNumber)
 {

@@ -202,6 +202,147 @@ TEST_F(M3TradeServletTest, QuotationsMoveWithFiveLevelsExceptTheBooklessCommodit
     EXPECT_TRUE(bookless.all(QStringLiteral("BP")).isEmpty());
 }
 
+// Condition orders: checked as the server would, kept pending, triggered by the price or
+// the control request into the market's order book, cancelled, listed after a stamp.
+TEST_F(M3TradeServletTest, ConditionOrdersCheckWaitTriggerAndCancel)
+{
+    const auto condition = [&](QMap<QString, QString> change) {
+        QMap<QString, QString> fields{{"BUY_SELL", "1"},         {"C_I", "410001"},       {"PRICE", "452.30"},
+                                      {"QTY", "2"},              {"SETTLE_BASIS", "1"},   {"CONCOMMODITYID", "410001"},
+                                      {"CONTYPE", "1"},          {"CONOPERATOR", "-2"},   {"CONPRICE", "1"},
+                                      {"CONEXPIRE", "2026-01-09"}};
+        for (auto it = change.cbegin(); it != change.cend(); ++it) fields.insert(it.key(), it.value());
+        return askSignedIn(QStringLiteral("conditionorder"), fields);
+    };
+    const struct {
+        const char* name;
+        QMap<QString, QString> change;
+    } refusals[] = {
+        {"off the tick", {{"PRICE", "452.32"}}},
+        {"beyond the limit", {{"PRICE", "600"}}},
+        {"zero quantity", {{"QTY", "0"}}},
+        {"a condition price of 0", {{"CONPRICE", "0"}}},
+        {"an unknown operator", {{"CONOPERATOR", "3"}}},
+        {"an unknown price kind", {{"CONTYPE", "4"}}},
+        {"expiring before the trade day", {{"CONEXPIRE", "2026-01-04"}}},
+        {"a condition on another commodity", {{"CONCOMMODITYID", "410003"}}},
+        // Trade mode 3 lets only the others open a sell: the firm may not.
+        {"a side the trade mode refuses", {{"C_I", "410004"}, {"CONCOMMODITYID", "410004"}, {"BUY_SELL", "2"}, {"PRICE", "301.50"}}},
+    };
+    for (const auto& r : refusals) {
+        const demo::test::ReplyText reply = condition(r.change);
+        EXPECT_LT(reply.code(), 0) << r.name;
+        EXPECT_FALSE(reply.message().isEmpty()) << r.name;
+    }
+    EXPECT_EQ(ask(QStringLiteral("conditionorder"), {{"U", "demo001"}, {"S_I", "17"}}).code(),
+              demo::M3TradeServlet::kSessionLost);
+    EXPECT_EQ(condition({{"CONEXPIRE", "2026-01-05"}}).code(), 0) << "expiring on the trade day itself";
+
+    // Two that wait (the last price is never at or below 1), listed after the stamp 0.
+    ASSERT_EQ(condition({}).code(), 0);
+    const demo::test::ReplyText pending = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", "0"}});
+    const QStringList numbers = pending.all(QStringLiteral("OR_N"));
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(pending.all(QStringLiteral("STA")), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(pending.all(QStringLiteral("CONOPERATOR")).value(1), QStringLiteral("-2"));
+    EXPECT_EQ(pending.all(QStringLiteral("EMDATE")).value(1), QStringLiteral("2026-01-09"));
+    const QString stamp = pending.element(QStringLiteral("UT"));
+    EXPECT_TRUE(askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", stamp}}).all(QStringLiteral("OR_N")).isEmpty())
+        << "nothing changed after the stamp";
+
+    // The control request fires one whatever the price: its order joins the book.
+    const int ordersBefore = int(market.book().orders(QStringLiteral("demo001")).size());
+    ASSERT_EQ(ask(QStringLiteral("demo_condition_trigger"), {{"ORDER_NO", numbers.value(1)}}).element(QStringLiteral("FIRED")),
+              QStringLiteral("1"));
+    EXPECT_EQ(market.book().orders(QStringLiteral("demo001")).size(), ordersBefore + 1);
+    const demo::test::ReplyText fired = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", stamp}});
+    EXPECT_EQ(fired.all(QStringLiteral("OR_N")), QStringList{numbers.value(1)});
+    EXPECT_EQ(fired.element(QStringLiteral("STA")), QStringLiteral("2"));
+    EXPECT_LT(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", numbers.value(1)}}).code(), 0)
+        << "a fired order is not pending any more";
+
+    // The other is cancelled, once.
+    EXPECT_EQ(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", numbers.value(0)}}).code(), 0);
+    EXPECT_LT(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", numbers.value(0)}}).code(), 0);
+    EXPECT_EQ(askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", fired.element(QStringLiteral("UT"))}})
+                  .element(QStringLiteral("STA")),
+              QStringLiteral("3"));
+
+    // A condition the price meets fires at the next look.
+    ASSERT_EQ(condition({{"CONOPERATOR", "1"}, {"CONPRICE", "1"}}).code(), 0);
+    const demo::test::ReplyText met = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", "0"}});
+    EXPECT_EQ(met.all(QStringLiteral("STA")).last(), QStringLiteral("2")) << "the last price is above 1";
+}
+
+TEST_F(M3TradeServletTest, PendingConditionOrdersLapseAfterTheirExpiry)
+{
+    ASSERT_EQ(askSignedIn(QStringLiteral("conditionorder"),
+                          {{"BUY_SELL", "1"}, {"C_I", "410001"}, {"PRICE", "452.30"}, {"QTY", "1"}, {"SETTLE_BASIS", "1"},
+                           {"CONCOMMODITYID", "410001"}, {"CONTYPE", "2"}, {"CONOPERATOR", "-1"}, {"CONPRICE", "1"},
+                           {"CONEXPIRE", "2026-01-05"}})
+                  .code(),
+              0);
+    ASSERT_EQ(ask(QStringLiteral("demo_next_trade_day"), {}).code(), 0);
+    const demo::test::ReplyText after = askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", "0"}});
+    EXPECT_EQ(after.element(QStringLiteral("STA")), QStringLiteral("4"));
+    EXPECT_LT(askSignedIn(QStringLiteral("conditionorder_cancle"), {{"ORDER_NO", after.element(QStringLiteral("OR_N"))}}).code(), 0);
+}
+
+// Trades page newest first around a trade number; no number, or "0", is the newest page.
+TEST_F(M3TradeServletTest, TradePagesAroundANumber)
+{
+    for (int i = 0; i < 25; ++i) fill(i % 2 ? "410001" : "410002", 1);
+    const auto newest = askSignedIn(QStringLiteral("query_trade"), {{"RECCNT", "20"}});
+    const QStringList numbers = newest.all(QStringLiteral("TR_N"));
+    ASSERT_EQ(numbers.size(), 20);
+    for (int i = 1; i < numbers.size(); ++i) EXPECT_GT(numbers[i - 1].toLongLong(), numbers[i].toLongLong());
+    EXPECT_EQ(newest.element(QStringLiteral("REW")), QStringLiteral("1"));
+    EXPECT_EQ(newest.element(QStringLiteral("TTLREC")), QStringLiteral("25"));
+    EXPECT_EQ(askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", "0"}, {"RECCNT", "20"}}).all(QStringLiteral("TR_N")),
+              numbers);
+
+    const auto older = askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", numbers.last()}, {"RECCNT", "-20"}});
+    EXPECT_EQ(older.all(QStringLiteral("TR_N")).size(), 5);
+    EXPECT_LT(older.all(QStringLiteral("TR_N")).value(0).toLongLong(), numbers.last().toLongLong());
+    EXPECT_EQ(older.element(QStringLiteral("REW")), QStringLiteral("0"));
+
+    const auto newer = askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", numbers.at(4)}, {"RECCNT", "20"}});
+    EXPECT_EQ(newer.all(QStringLiteral("TR_N")), numbers.mid(0, 4)) << "the four after it, newest first";
+    EXPECT_EQ(newer.element(QStringLiteral("REW")), QStringLiteral("1"));
+    EXPECT_TRUE(askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", numbers.first()}, {"RECCNT", "20"}})
+                    .all(QStringLiteral("TR_N"))
+                    .isEmpty());
+    EXPECT_EQ(newest.all(QStringLiteral("TY")).value(0), QStringLiteral("1"));
+    EXPECT_EQ(newest.all(QStringLiteral("TI")).value(0).count(QLatin1Char(' ')), 1) << "a date and a time";
+}
+
+// Holdings by price carry every kind of term, and the commodity filter.
+TEST_F(M3TradeServletTest, HoldingsByPriceWithTheirTerms)
+{
+    for (int i = 0; i < 4; ++i) fill(i == 3 ? "410002" : "410001", 2);
+    const auto all = askSignedIn(QStringLiteral("holdpositionbyprice"));
+    EXPECT_EQ(all.all(QStringLiteral("CO_I")).size(), 4);
+    QStringList terms;
+    const QStringList remain = all.all(QStringLiteral("REMAINDAY")), deadline = all.all(QStringLiteral("DEADLINE"));
+    for (int i = 0; i < remain.size(); ++i)
+        terms.append((remain[i] == QLatin1String("-2") ? QStringLiteral("none") : remain[i] == QLatin1String("-1") ? QStringLiteral("unlimited") : QStringLiteral("days")) +
+                     QLatin1Char('/') +
+                     (deadline[i] == QLatin1String("-2") ? QStringLiteral("none") : deadline[i] == QLatin1String("-1") ? QStringLiteral("unlimited") : QStringLiteral("date")));
+    terms.sort();
+    EXPECT_EQ(terms, (QStringList{"days/none", "none/none", "none/unlimited", "unlimited/date"}));
+    EXPECT_EQ(all.all(QStringLiteral("QTY")).value(0), QStringLiteral("2"));
+    EXPECT_EQ(askSignedIn(QStringLiteral("holdpositionbyprice"), {{"C_I", "410002"}}).all(QStringLiteral("CO_I")),
+              QStringList{QStringLiteral("410002")});
+
+    const auto one = askSignedIn(QStringLiteral("query_commodity"), {{"C_I", "410002"}});
+    EXPECT_EQ(one.all(QStringLiteral("CO_I")), QStringList{QStringLiteral("410002")});
+    const auto firm = askSignedIn(QStringLiteral("firm_info"));
+    EXPECT_GT(firm.element(QStringLiteral("RM")).toDouble(), 0) << "the fills hold margin";
+    EXPECT_FALSE(firm.element(QStringLiteral("RF")).isNull());
+    const auto holdings = askSignedIn(QStringLiteral("holding_query"));
+    EXPECT_GT(holdings.all(QStringLiteral("MAR")).value(0).toDouble(), 0);
+}
+
 // ---------------------------------------------------------------- delivery declarations
 // Delay quotations by update stamp that move on every poll, the trade status that decides
 // the form, declarations checked as a server checks them, withdrawals of open

@@ -46,6 +46,10 @@ public:
     XmlReply inoutFlows(const XmlRequest& req);
     XmlReply poolFlows(const XmlRequest& req);
     XmlReply totalFunds(const XmlRequest& req);
+    // Transfers between two of the trader's pools (the contract servlet registers them):
+    // the fund password checked, the amount no more than the source pool's available.
+    XmlReply fundsTransfer(const XmlRequest& req);
+    XmlReply transferFlows(const XmlRequest& req);
 
 private:
     struct Pool {
@@ -69,7 +73,16 @@ private:
         QString account;
         QDateTime time;
     };
+    struct Transfer {
+        qint64 id;
+        QString from, to;
+        double amount;
+        int status;
+        QDateTime time;
+    };
     struct Books {
+        QList<Transfer> transfers;   // oldest first, a month of them seeded with the first transfer query
+        bool transfersSeeded = false;
         QMap<QString, Pool> pools;
         QList<Movement> movements;                // oldest first
         QMap<QString, QList<Booking>> bookings;   // by pool, oldest first
@@ -86,6 +99,8 @@ private:
     QHash<QString, Books> books_;
     qint64 nextMovement_ = 1001;
     qint64 nextBooking_ = 50001;
+    qint64 nextTransfer_ = 7001;
+    void seedTransfers(Books& b);
 };
 
 } // namespace demo

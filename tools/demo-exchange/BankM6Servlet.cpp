@@ -42,7 +42,33 @@ QString poolOfMode(const QString& mode)
     return QString();
 }
 
+// A catalogue row as "banks_info_query" writes it (IR is element 20).
+XmlFields demoBankRow(const DemoBank& b)
+{
+    const auto t = [](const char* v) { return QString::fromUtf8(v); };
+    return {{QStringLiteral("BKID"), t(b.id)},           {QStringLiteral("BKN"), t(b.name)},
+            {QStringLiteral("IMR"), t(b.signing)},       {QStringLiteral("RIFP"), t(b.signFund)},
+            {QStringLiteral("RIBP"), t(b.signBank)},     {QStringLiteral("IMD"), t(b.cancel)},
+            {QStringLiteral("DIFP"), t(b.cancelFund)},   {QStringLiteral("DIBP"), t(b.cancelBank)},
+            {QStringLiteral("IMI"), t(b.in)},            {QStringLiteral("IIFP"), t(b.inFund)},
+            {QStringLiteral("IIBP"), t(b.inBank)},       {QStringLiteral("IMO"), t(b.out)},
+            {QStringLiteral("OIFP"), t(b.outFund)},      {QStringLiteral("OIBP"), t(b.outBank)},
+            {QStringLiteral("IQB"), t(b.balance)},       {QStringLiteral("QBIFP"), t(b.balanceFund)},
+            {QStringLiteral("QBIBP"), t(b.balanceBank)}, {QStringLiteral("STT"), t(b.start)},
+            {QStringLiteral("ETT"), t(b.end)},           {QStringLiteral("ISB"), t(b.branch)},
+            {QStringLiteral("IR"), t(b.contract)},       {QStringLiteral("BPN"), t(b.passwordName)}};
+}
+
 } // namespace
+
+QHash<QString, QString> BankM6Servlet::catalogueRow(const QString& bankID) const
+{
+    QHash<QString, QString> out;
+    for (const DemoBank& b : kBanks)
+        if (bankID == QLatin1String(b.id))
+            for (const auto& [element, value] : demoBankRow(b)) out.insert(element, value);
+    return out;
+}
 
 BankM6Servlet::BankM6Servlet(const DemoData& data, TraderSessions& sessions) : data_(data), sessions_(sessions)
 {
@@ -71,19 +97,11 @@ XmlReply BankM6Servlet::banks(const XmlRequest& req) const
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("TTLREC"), QString::number(std::size(kBanks)));
+    const QString trader = req.value(QStringLiteral("U"));
     for (const DemoBank& b : kBanks) {
-        const auto t = [](const char* v) { return QString::fromUtf8(v); };
-        reply.row({{QStringLiteral("BKID"), t(b.id)},           {QStringLiteral("BKN"), t(b.name)},
-                   {QStringLiteral("IMR"), t(b.signing)},       {QStringLiteral("RIFP"), t(b.signFund)},
-                   {QStringLiteral("RIBP"), t(b.signBank)},     {QStringLiteral("IMD"), t(b.cancel)},
-                   {QStringLiteral("DIFP"), t(b.cancelFund)},   {QStringLiteral("DIBP"), t(b.cancelBank)},
-                   {QStringLiteral("IMI"), t(b.in)},            {QStringLiteral("IIFP"), t(b.inFund)},
-                   {QStringLiteral("IIBP"), t(b.inBank)},       {QStringLiteral("IMO"), t(b.out)},
-                   {QStringLiteral("OIFP"), t(b.outFund)},      {QStringLiteral("OIBP"), t(b.outBank)},
-                   {QStringLiteral("IQB"), t(b.balance)},       {QStringLiteral("QBIFP"), t(b.balanceFund)},
-                   {QStringLiteral("QBIBP"), t(b.balanceBank)}, {QStringLiteral("STT"), t(b.start)},
-                   {QStringLiteral("ETT"), t(b.end)},           {QStringLiteral("ISB"), t(b.branch)},
-                   {QStringLiteral("IR"), t(b.contract)},       {QStringLiteral("BPN"), t(b.passwordName)}});
+        XmlFields row = demoBankRow(b);
+        if (contractState) row[20].second = contractState(trader, row[0].second, row[20].second);
+        reply.row(row);
     }
     return reply;
 }

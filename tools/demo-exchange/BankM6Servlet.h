@@ -11,6 +11,7 @@
 #include <QPair>
 #include <optional>
 #include <QString>
+#include <functional>
 
 #include "DemoData.h"
 #include "XmlProtocol.h"
@@ -49,6 +50,11 @@ public:
     QList<QPair<QString, QString>> signedBanks() const;
     // The funds pools of the market's trade modes (ID, name), in order.
     QList<QPair<QString, QString>> poolList() const;
+    // A catalogue row's elements by name (empty for a bank not in the catalogue).
+    QHash<QString, QString> catalogueRow(const QString& bankID) const;
+    // The contract state the catalogue shows a trader for a bank (its listed state when
+    // unset); set by the contract servlet.
+    std::function<QString(const QString& trader, const QString& bankID, const QString& listed)> contractState;
 
 private:
 

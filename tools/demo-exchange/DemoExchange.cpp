@@ -15,6 +15,7 @@
 #include "QuoteTradeServlet.h"
 #include "BankM6Servlet.h"
 #include "BankM6FundsServlet.h"
+#include "BankM6ContractServlet.h"
 #include "Png.h"
 #include "PlatformAccounts.h"
 #include "TraderFunds.h"
@@ -120,6 +121,11 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         bankM6_->registerWith(registry_, bank->servletPath);
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6Funds_->registerWith(registry_, bank->servletPath);
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6) {
+        bankM6Contracts_ = std::make_unique<BankM6ContractServlet>(*bankM6_, *bankM6Funds_, data_,
+                                                                   [this] { return addresses().tradeBase(); });
+        bankM6Contracts_->registerWith(registry_, bank->servletPath);
+    }
     if (data_.market.isM6) {
         // One account per trader: the report server states the time-bargain book's account.
         funds_->setM6Account([servlet = timebargainM6_.get()](const QString& trader) {

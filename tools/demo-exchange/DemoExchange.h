@@ -51,6 +51,7 @@ class IssueDeliveryServlet;
 class QuoteTradeServlet;
 class BankM6Servlet;
 class BankM6FundsServlet;
+class BankM6ContractServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 
@@ -96,6 +97,7 @@ public:
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     BankM6Servlet& bankM6() { return *bankM6_; }
     BankM6FundsServlet& bankM6Funds() { return *bankM6Funds_; }
+    BankM6ContractServlet* bankM6Contracts() { return bankM6Contracts_.get(); }
     UserCentreServices& userCentre() { return *userCentre_; }
 
     static const char* configPath() { return "/web/com.html"; }
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     std::unique_ptr<BankM6Servlet> bankM6_;
     std::unique_ptr<BankM6FundsServlet> bankM6Funds_;
+    std::unique_ptr<BankM6ContractServlet> bankM6Contracts_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;

@@ -24,6 +24,8 @@ void M3TradeServlet::registerWith(ProtocolRegistry& registry, const QString& pat
     registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
     registry.add(path, QStringLiteral("holding_query"), [this](const XmlRequest& r) { return holdings(r); });
     registerOrders(registry, path);
+    registerConditions(registry, path);
+    registerQueries(registry, path);
     registerDelivery(registry, path);
     registry.add(path, QLatin1String(broadcastProtocol()), [this](const XmlRequest& r) { return broadcast(r); });
     registry.add(path, QLatin1String(M6TradeServlet::nextTradeDayProtocol()),
@@ -139,7 +141,15 @@ XmlReply M3TradeServlet::firmInfo(const XmlRequest& req) const
     const auto money = [](double v) { return QString::number(v, 'f', 2); };
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("FI"), trader)
+        .result(QStringLiteral("FN"), trader)
         .result(QStringLiteral("IF"), money(funds.initial))
+        .result(QStringLiteral("CM"), money(0))
+        .result(QStringLiteral("CF"), money(0))
+        .result(QStringLiteral("RF"), money(account.floating))
+        .result(QStringLiteral("OT_F"), money(0))
+        .result(QStringLiteral("IOF"), money(0))
+        .result(QStringLiteral("OC"), money(0))
+        .result(QStringLiteral("PGF"), money(0))
         .result(QStringLiteral("RM"), money(funds.margin))
         .result(QStringLiteral("OR_F"), money(funds.frozen))
         .result(QStringLiteral("UF"), money(account.available))
@@ -157,7 +167,7 @@ XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
     const QString wanted = req.value(QStringLiteral("C_I"));
     struct Line {
         qint64 buy = 0, sell = 0, buyFree = 0, sellFree = 0;
-        double buyMoney = 0, sellMoney = 0;
+        double buyMoney = 0, sellMoney = 0, margin = 0;
     };
     QList<QString> order;
     QHash<QString, Line> lines;
@@ -169,6 +179,7 @@ XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
         (buy ? line.buy : line.sell) += bill.holding;
         (buy ? line.buyFree : line.sellFree) += bill.holding - bill.frozen;
         (buy ? line.buyMoney : line.sellMoney) += bill.price * static_cast<double>(bill.holding);
+        line.margin += bill.margin;
     }
     reply = XmlReply::success(req.protocol);
     for (const QString& id : order) {
@@ -181,7 +192,9 @@ XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
                    {QStringLiteral("B_V_H"), QString::number(l.sellFree)},
                    {QStringLiteral("S_V_H"), QString::number(l.buyFree)},
                    {QStringLiteral("BU_A"), average(l.buyMoney, l.buy)},
-                   {QStringLiteral("SE_A"), average(l.sellMoney, l.sell)}});
+                   {QStringLiteral("SE_A"), average(l.sellMoney, l.sell)},
+                   {QStringLiteral("GO_Q"), QStringLiteral("0")},
+                   {QStringLiteral("MAR"), QString::number(l.margin, 'f', 2)}});
     }
     reply.result(QStringLiteral("TTLREC"), QString::number(order.size()));
     return reply;

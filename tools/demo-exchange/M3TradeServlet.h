@@ -14,6 +14,15 @@
 // "my_order_query" by update stamp; "order_cancel"; "commodity_data_query" with a moving
 // price and five levels a side, none for the market's last commodity.
 //
+// Condition orders (M3TradeServlet_Conditions.cpp): "conditionorder" checked as the server
+// would (limits, tick, step, trade mode, a condition price above 0, an expiry not before
+// the trade day) and kept pending; a pending order whose watched price (last, best bid or
+// best ask) meets its condition at a later look (each "conditionorder_query", or the
+// control request "demo_condition_trigger", which with ORDER_NO fires that order whatever
+// the price) is placed as "order_submit" places an order; one past its expiry lapses.
+// "conditionorder_cancle" cancels a pending one; "conditionorder_query" answers what
+// changed after the client's UT.
+//
 // Control requests, posted without a session: "demo_next_trade_day" moves the trade day
 // (as on the M6 servlet), "demo_broadcast" with BC adds a broadcast the next poll brings.
 #include <QList>
@@ -26,6 +35,7 @@
 
 namespace demo {
 
+class M3ConditionBook;
 class M6TradeServlet;
 class ProtocolRegistry;
 class TraderSessions;
@@ -53,6 +63,14 @@ public:
     XmlReply cancelOrder(const XmlRequest& req);
     XmlReply commodityData(const XmlRequest& req);
 
+    // Queries (M3TradeServlet_Queries.cpp): "query_trade" pages of the trader's trades,
+    // newest first, around LAST_TRADE_ID (none or "0": the newest page) with RECCNT
+    // (above 0 newer, below 0 older) and REW telling where the page goes; "holdpositionbyprice"
+    // the open holdings by price with their remaining days and deadlines, all or one
+    // commodity's.
+    XmlReply trades(const XmlRequest& req) const;
+    XmlReply holdingsByPrice(const XmlRequest& req) const;
+
     // Delivery declarations (M3TradeServlet_Delivery.cpp): "delay_hq" by update stamp with
     // quantities that move on every poll; "delay_tradestatus_query" answering "0" (a side
     // may be chosen) for every other commodity and "1" for the rest; "delayorder" checked
@@ -71,6 +89,8 @@ public:
 
 private:
     void registerOrders(ProtocolRegistry& registry, const QString& path);
+    void registerConditions(ProtocolRegistry& registry, const QString& path);
+    void registerQueries(ProtocolRegistry& registry, const QString& path);
     void registerDelivery(ProtocolRegistry& registry, const QString& path);
     struct DelayDesk;
     std::shared_ptr<DelayDesk> delay_;
@@ -80,6 +100,7 @@ private:
     M6TradeServlet& market_;
     mutable QMutex mutex_;   // the broadcasts
     QList<QPair<qint64, QString>> broadcasts_;
+    std::shared_ptr<M3ConditionBook> conditions_;
 };
 
 } // namespace demo

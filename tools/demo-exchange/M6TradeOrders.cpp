@@ -238,4 +238,9 @@ XmlReply M6TradeServlet::holdings(const XmlRequest& req) const
     return reply;
 }
 
+bool M6TradeServlet::permits(const M6Commodity& c, const QString& side, const QString& openClose)
+{
+    return permitted(c.tradeMode, c.directFirm, side, openClose);
+}
+
 } // namespace demo

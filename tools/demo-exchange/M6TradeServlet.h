@@ -111,6 +111,9 @@ public:
     // reaches them); a listing market turns it off and matches its own orders.
     void setMatchesMarket(bool on) { matchesMarket_ = on; }
     static M6Terms termsOf(const M6Commodity& c);
+    // Whether the market lets side ("1" buy, "2" sell) open ("1") or close ("2") c, by its
+    // trade mode and whether the firm trades it directly: the check "order" runs.
+    static bool permits(const M6Commodity& c, const QString& side, const QString& openClose);
 
 private:
     const M6Commodity* find(const QString& id) const;

@@ -7,8 +7,10 @@
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 #include "TimebargainM3/TimebargainM3_Gallery.h"
 #include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
+#include "TimebargainM3/TimebargainM3_QueryGallery.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
     qorv::registerSharedUIGallery();
     qorv::registerTradeKitGallery();
     qorv::registerTimebargainM6Gallery();
+    qorv::registerTimebargainM3QueryGallery();
     qorv::registerDirectSellM6Gallery();
     qorv::registerIssueM6Gallery();
     qorv::registerQuoteM6Gallery();
@@ -77,6 +80,7 @@ int main(int argc, char** argv)
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();
     qorv::registerTimebargainM3Gallery();
+    qorv::registerTimebargainM3ConditionGallery();
     qorv::registerTimebargainM3OrderEntryGallery();
 
     int written = 0, failed = 0;

@@ -18,7 +18,8 @@ QString M3HoldingSummary::ratio(double floatProfit, double buyEvenPrice, qint64 
     return fixedDecimals(floatProfit / cost * 100, 2) + QStringLiteral("%");
 }
 
-QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Commodities& commodities)
+QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Commodities& commodities,
+                                                const QStringList& directFirmBreeds)
 {
     using AmountFormat::readNumber;
     Holdings sorted;
@@ -46,6 +47,11 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
         e.canSellGoods = parseLenientInt64(r->canSellGoods);
         e.buyEvenPrice = AmountFormat::amount(readNumber(r->buyEvenPrice));
         e.sellEvenPrice = AmountFormat::amount(readNumber(r->sellEvenPrice));
+        e.totalHolding = buy + sell;
+        e.netOrders = buy - sell;
+        e.overTopQuantity = parseLenientInt64(r->overTopQuantity);
+        e.tradeMode = known ? parseLenientInt64((*listed)->tradeMode) : 0;
+        e.isDirectFirmBreed = known && directFirmBreeds.contains((*listed)->breedID);
         out.append(e);
     }
     return out;

@@ -8,6 +8,7 @@
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <memory>
 
@@ -23,6 +24,12 @@ struct M3HoldingEntry {
     QString profitLossRatio;
     qint64 buyHolding = 0, canBuyGoods = 0, sellHolding = 0, canSellGoods = 0;
     QString buyEvenPrice, sellEvenPrice;   // grouped, two decimals
+    // What the holding summary query adds: both sides together and their difference, the
+    // quantity over the limit, and what its shortcuts follow: the commodity's trade mode
+    // (0 when not listed) and whether its breed is one of the firm's direct-firm breeds.
+    qint64 totalHolding = 0, netOrders = 0, overTopQuantity = 0;
+    qint64 tradeMode = 0;
+    bool isDirectFirmBreed = false;
 };
 
 namespace M3HoldingSummary {
@@ -30,7 +37,8 @@ namespace M3HoldingSummary {
 using Holdings = QList<std::shared_ptr<const M3Trade_HoldingQueryRepRecVO>>;
 using Commodities = QList<std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>>;
 
-QList<M3HoldingEntry> fromRows(const Holdings& rows, const Commodities& commodities);
+QList<M3HoldingEntry> fromRows(const Holdings& rows, const Commodities& commodities,
+                               const QStringList& directFirmBreeds = {});
 // "%.2f%%" of the ratio, "--" with a zero divisor.
 QString ratio(double floatProfit, double buyEvenPrice, qint64 buyHolding, double sellEvenPrice, qint64 sellHolding,
               qint64 tradeUnit);

@@ -204,7 +204,7 @@ void M3Trade_OrderCancelVC::goQuotationBtnClicked(int section)
     if (section < 0 || section >= rows_.size()) return;
     const auto m = memory();
     if (!m || !m->session()) return;
-    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, QStringLiteral("4"),
+    OrderPageSupport::openQuotation(this, m->session()->tradeManagerCommunicate, profile().module.tradeModeID,
                                     m->session()->marketID, rows_[section].commodityID);
 }
 

@@ -38,16 +38,8 @@ QString M6OrderRules::quickPanelFailure(M6OrderSide side, bool opening, const QS
                                         const QString& availableText, const M6Trade_CommodityInfoResponseRecVO& info,
                                         const QStringList& directFirmIDs)
 {
-    const QString priceError = OrderChecks::priceFailure(price, m6Limits(side, opening, info, directFirmIDs, false));
-    if (!priceError.isEmpty()) return priceError;
-    const qint64 q = parseLenientInt64(quantity);
-    if (quantity.isEmpty() || q == 0) return QStringLiteral("tfQuantityIsNil");
-    if (quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
-    // A sell is bounded by what the server said may be sold; a buy is left to the server.
-    if (side == M6OrderSide::Sell && q > parseLenientInt64(availableText))
-        return opening ? QStringLiteral("moneyNotEnough") : QStringLiteral("stockNotEnough");
-    if (!M6TradePermission::allows(side, opening, info, directFirmIDs)) return QStringLiteral("unAbleTrade");
-    return QString();
+    return OrderChecks::quickPanelFailure(side, opening, price, quantity, availableText,
+                                          m6Limits(side, opening, info, directFirmIDs, false));
 }
 
 void M6OrderRules::fillOrderRequest(M6Trade_OrderSubmitRequestVO& r, M6OrderSide side, const M6OrderTicket& t,

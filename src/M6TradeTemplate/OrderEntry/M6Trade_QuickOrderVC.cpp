@@ -45,12 +45,7 @@ bool reLogonThroughModule(const M6TradeProfile& profile, const ResponseVO* reply
 } // namespace
 
 M6Trade_QuickOrderVC::M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* parent)
-    : M6Trade_BaseVC(std::move(profile), parent), nameLabel_(new Label(this)), traderLabel_(new Label(this)),
-      canTradeName_(new Label(this)), canTrade_(new Label(this)), priceBox_(new QWidget(this)),
-      quantityBox_(new QWidget(this)), priceTF_(new TextField(priceBox_)), quantityTF_(new TextField(quantityBox_)),
-      rbBtn_(new Button(this)), rotBtn_(new Button(this)), reduceBtn_(new Button(QStringLiteral("-"), quantityBox_)),
-      addBtn_(new Button(QStringLiteral("+"), quantityBox_)), lowestBtn_(new Button(this)), highestBtn_(new Button(this)),
-      submitBtn_(new Button(this)), cancelBtn_(new Button(this)),
+    : M6Trade_BaseVC(std::move(profile), parent), views_(this),
       base_(this, this->profile().module, this->profile().reLogonCodes,
             {[p = this->profile()](const ResponseVO* reply, qint64 code, const QString& message) {
                  return reLogonThroughModule(p, reply, code, message);
@@ -69,7 +64,7 @@ M6Trade_QuickOrderVC::~M6Trade_QuickOrderVC()
 {
     // The price field ends editing as the widget base deletes it, after this part of the
     // panel is gone: its signal must not reach it then.
-    if (priceTF_) priceTF_->disconnect(this);
+    if (views_.priceTF) views_.priceTF->disconnect(this);
 }
 
 void M6Trade_QuickOrderVC::viewDidLoad()
@@ -78,74 +73,17 @@ void M6Trade_QuickOrderVC::viewDidLoad()
     setBackgroundColor(Qt::transparent);
     base_.open(url_);
     if (!profile().quickOrder.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
-    delegateType_ = QStringLiteral("1");
     const bool asksMarketFirst = bool(profile().quickOrder.setUp);
     if (!asksMarketFirst) {
         arranged_ = true;
         startRequests();
     }
 
-    for (Button* b : {lowestBtn_, highestBtn_}) {
-        b->setContentAlignment(Qt::AlignLeft);
-        b->setTitleLeftInset(3);
-        QFont f(QStringLiteral("HelveticaNeue"));
-        f.setPixelSize(11);
-        b->setTitleFont(f);
-    }
-    keypad_ = new QuantityKeypad(
-        quantityTF_, 0, [](TextField* f) { qDebug("text   %s", qPrintable(f->text())); }, profile().module.bundle());
-    keypad_->releaseEditingRole();
-    connect(keypad_, &QuantityKeypad::numberDidChange, this, [this] { changeSubmitBtn(); });
-    InputViews::setInputView(quantityTF_, keypad_);
-
-    traderLabel_->setText(QStringLiteral("%1  %2").arg(order_.marketName, order_.traderID));
-    priceTF_->setAlignment(Qt::AlignCenter);
-    quantityTF_->setAlignment(Qt::AlignCenter);
-    priceTF_->setKeyboardType(TextField::KeyboardType::DecimalPad);
-    const bool buy = order_.buyOrSell == 0, sell = order_.buyOrSell == 1;
-    if (buy || sell) {
-        const M6OrderSideTable& s = M6OrderSideTable::of(side());
-        rbBtn_->setTitle(text(s.openKey));
-        rotBtn_->setTitle(text(s.closeKey));
-        priceTF_->setPlaceholderText(text(s.priceKey));
-        quantityTF_->setPlaceholderText(text(s.quantityKey));
-        for (QWidget* box : {priceBox_, quantityBox_}) {
-            Layer::of(box)->setBorderWidth(1);
-            Layer::of(box)->setBorderColor(s.colour);
-        }
-        reduceBtn_->setBackgroundColor(s.colour);
-        addBtn_->setBackgroundColor(s.colour);
-        // The steps stand on the direction colour: their signs are white on it.
-        reduceBtn_->setTitleColor(Qt::white);
-        addBtn_->setTitleColor(Qt::white);
-    }
-    canTradeName_->setText(text(QStringLiteral("ableSettleBasis1")));
-    // The price field lets anything through; the quantity takes one digit at a time.
-    quantityTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Quantity, current, location, replacement);
-    });
-    for (TextField* f : {priceTF_, quantityTF_}) connect(f, &QLineEdit::textChanged, this, [this] { changeSubmitBtn(); });
-    connect(priceTF_, &TextField::didEndEditing, this, [this] {
-        recoverViewFrame();
-        searchBSQuanrity();
-    });
-    submitBtn_->setTitle(text(QStringLiteral("confirmButtonTitile")));
-    submitBtn_->setTitleColor(Qt::white);
-    cancelBtn_->setTitle(text(QStringLiteral("cancelButtonTitile")));
-    Layer::of(cancelBtn_)->setBorderWidth(1);
-    Layer::of(cancelBtn_)->setBorderColor(kNeutral);
-    changeSubmitBtn();
-    changeBtnColor();
+    views_.setUp(profile().module.bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
+    views_.connectActions(this, {[this] { searchBSQuanrity(); }, [this] { ++quantityQuery_; },
+                                 [this] { submitBtnClicked(); }, [this] { closeView(); }, [this] { recoverViewFrame(); },
+                                 [this] { cancelBtnClicked(); }, [this] { return arranged_; }});
     addToolbarToKeyboard();
-
-    connect(rbBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::rbBtnClicked);
-    connect(rotBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::rotBtnClicked);
-    connect(reduceBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::reduseBtnClicked);
-    connect(addBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::addBtnClicked);
-    connect(lowestBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::lowestBtnClicked);
-    connect(highestBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::highestBtnClicked);
-    connect(submitBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::submitBtnClicked);
-    connect(cancelBtn_, &Button::clicked, this, &M6Trade_QuickOrderVC::cancelBtnClicked);
 
     if (!asksMarketFirst) return;
     // What the market allows decides the buttons, and the loads wait for it; the answer
@@ -168,54 +106,29 @@ void M6Trade_QuickOrderVC::viewDidLoad()
 void M6Trade_QuickOrderVC::arrangeButtons(const M6OrderButtons& buttons)
 {
     arranged_ = true;
-    if (order_.buyOrSell <= 1) {
-        // A form that may not list picks with its main button; one that may do both
-        // offers the pick beside the listing, and otherwise its second button closes.
-        mainOrderMode_ = buttons.submit ? QStringLiteral("1") : QStringLiteral("2");
-        pickSecond_ = buttons.submit && buttons.pick;
-        submitBtn_->setTitle(text(mainOrderMode_ == QLatin1String("2") ? QStringLiteral("pickBill") : QStringLiteral("hangOrder")));
-        if (pickSecond_) {
-            cancelBtn_->setTitle(text(QStringLiteral("pickBill")));
-            View::setTag(cancelBtn_, 2);
-            cancelBtn_->setTitleColor(Qt::white);
-            Layer::of(cancelBtn_)->setBorderWidth(0);
-        } else {
-            View::setTag(cancelBtn_, 1);
-            cancelBtn_->setBackgroundColor(Qt::white);
-        }
+    if (order_.buyOrSell > 1) {
+        views_.changeSubmitBtn();
+        return;
     }
-    changeSubmitBtn();
+    // A form that may not list picks with its main button; one that may do both offers
+    // the pick beside the listing, and otherwise its second button closes.
+    mainOrderMode_ = buttons.submit ? QStringLiteral("1") : QStringLiteral("2");
+    pickSecond_ = buttons.submit && buttons.pick;
+    const bool mainPicks = mainOrderMode_ == QLatin1String("2");
+    QuickOrderViews::Arrangement arrangement;
+    arrangement.submitTitle = text(mainPicks ? QStringLiteral("pickBill") : QStringLiteral("hangOrder"));
+    if (mainPicks) arrangement.submitColour = OrderChecks::kPickColour;
+    if (pickSecond_) {
+        arrangement.secondTitle = text(QStringLiteral("pickBill"));
+        arrangement.secondColour = OrderChecks::kPickColour;
+    }
+    views_.arrange(arrangement);
 }
 
 void M6Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
 {
     M6Trade_BaseVC::resizeEvent(event);
-    const qreal w = width(), half = (w - 30) / 2;
-    auto place = [](QWidget* v, qreal x, qreal y, qreal width, qreal height) { View::setFrame(v, QRectF(x, y, width, height)); };
-    place(nameLabel_, 10, 4, half, 24);
-    place(traderLabel_, 20 + half, 4, half, 24);
-    place(rbBtn_, 10, 32, half, 30);
-    place(rotBtn_, 20 + half, 32, half, 30);
-    place(priceBox_, 10, 70, w - 20, 32);
-    place(priceTF_, 0, 0, w - 20, 32);
-    const QFontMetricsF metrics(lowestBtn_->titleFont());
-    place(lowestBtn_, 10, 104, metrics.horizontalAdvance(lowestBtn_->title()) + 10, 20);
-    const qreal highWidth = metrics.horizontalAdvance(highestBtn_->title()) + 10;
-    place(highestBtn_, w - 10 - highWidth, 104, highWidth, 20);
-    place(quantityBox_, 10, 128, w - 20, 32);
-    place(reduceBtn_, 0, 0, 32, 32);
-    place(quantityTF_, 32, 0, w - 84, 32);
-    place(addBtn_, w - 52, 0, 32, 32);
-    // The caption switches between opening and closing and the quantity arrives later: both
-    // get room for what they can hold in their own fonts, so neither is cut short.
-    const QFontMetricsF captionMetrics(canTradeName_->labelFont());
-    const qreal captionWidth =
-        std::max(captionMetrics.horizontalAdvance(text(QStringLiteral("ableSettleBasis1"))),
-                 captionMetrics.horizontalAdvance(text(QStringLiteral("ableSettleBasis2")))) + 5;
-    place(canTradeName_, 10, 164, captionWidth, 20);
-    place(canTrade_, 10 + captionWidth, 164, std::max<qreal>(0, w - 20 - captionWidth), 20);
-    place(submitBtn_, 10, 190, half, 34);
-    place(cancelBtn_, 20 + half, 190, half, 34);
+    views_.layout(width(), profile().module.bundle());
 }
 
 void M6Trade_QuickOrderVC::startRequests()
@@ -265,14 +178,14 @@ void M6Trade_QuickOrderVC::startRequests()
             if (!self || self->base_.isClosed() || !hasRecords) return;
             self->commodityPrice_ = readNumber(price);
             if (self->commodityPrice_ != 0) {
-                self->priceTF_->setText(M6OrderRules::confirmedPrice(price.trimmed()));
+                self->views_.priceTF->setText(M6OrderRules::confirmedPrice(price.trimmed()));
                 self->searchBSQuanrity();
             } else {
-                self->priceTF_->clear();
+                self->views_.priceTF->clear();
             }
         });
     });
-    const QString typed = priceTF_->text();
+    const QString typed = views_.priceTF->text();
     base_.startOnWorker([p, o, delegate, side, typed](HttpTrade& http) {
         auto r = p.makeRecord<M6Trade_OrderReferenceQuantityRequestVO>(QStringLiteral("OrderReferenceQuantityRequestVO"));
         r->userID = o.traderID;
@@ -300,8 +213,8 @@ void M6Trade_QuickOrderVC::searchBSQuanrity()
     r->sessionID = order_.sessionID;
     r->commodityID = order_.commodityID;
     r->buySellDirection = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
-    r->contractTransferSign = delegateType_;
-    r->price = priceTF_->text();
+    r->contractTransferSign = views_.delegateType();
+    r->price = views_.priceTF->text();
     // Without waiting; only the latest query's answer is shown.
     const quint64 query = ++quantityQuery_;
     QPointer<M6Trade_QuickOrderVC> self(this);
@@ -318,93 +231,53 @@ void M6Trade_QuickOrderVC::showCommodity()
 {
     if (!rec_) return;
     // The limits as received, padded like the confirmation's price.
-    highestBtn_->setTitle(M6OrderRules::confirmedPrice(rec_->todayUpLimitPrice.trimmed()));
-    lowestBtn_->setTitle(M6OrderRules::confirmedPrice(rec_->todayLowLimitPrice.trimmed()));
-    nameLabel_->setText(QStringLiteral("%1  %2").arg(rec_->commodityName, rec_->commodityID));
-    nameLabel_->setAdjustsFontSizeToFitWidth(true);
+    views_.highestBtn->setTitle(M6OrderRules::confirmedPrice(rec_->todayUpLimitPrice.trimmed()));
+    views_.lowestBtn->setTitle(M6OrderRules::confirmedPrice(rec_->todayLowLimitPrice.trimmed()));
+    views_.nameLabel->setText(QStringLiteral("%1  %2").arg(rec_->commodityName, rec_->commodityID));
+    views_.nameLabel->setAdjustsFontSizeToFitWidth(true);
     resizeEvent(nullptr);
 }
 
 void M6Trade_QuickOrderVC::changPrice(const QString& price)
 {
-    if (base_.isClosed() || !(readNumber(price) > 0)) return;
-    priceTF_->setText(M6OrderRules::confirmedPrice(price.trimmed()));
-    if (TradeValidatorRules::isDoubleValue(priceTF_->text())) searchBSQuanrity();
-}
-
-void M6Trade_QuickOrderVC::setPrice(const QString& price)
-{
-    priceTF_->setText(price);
-    searchBSQuanrity();
-    changeSubmitBtn();
+    if (!base_.isClosed()) views_.takeTappedPrice(price);
 }
 
 void M6Trade_QuickOrderVC::lowestBtnClicked()
 {
-    if (!lowestBtn_->title().isEmpty()) setPrice(lowestBtn_->title());
+    views_.takeLimit(views_.lowestBtn);
 }
 
 void M6Trade_QuickOrderVC::highestBtnClicked()
 {
-    if (!highestBtn_->title().isEmpty()) setPrice(highestBtn_->title());
+    views_.takeLimit(views_.highestBtn);
 }
 
 void M6Trade_QuickOrderVC::rbBtnClicked()
 {
-    delegateType_ = QStringLiteral("1");
-    if (TradeValidatorRules::isDoubleValue(priceTF_->text())) searchBSQuanrity();
-    else canTrade_->setText(QString());
-    changeBtnColor();
+    views_.openClicked();
 }
 
 void M6Trade_QuickOrderVC::rotBtnClicked()
 {
-    delegateType_ = QStringLiteral("2");
-    searchBSQuanrity();
-    changeBtnColor();
-}
-
-void M6Trade_QuickOrderVC::changeBtnColor()
-{
-    const bool known = order_.buyOrSell <= 1;
-    const QColor colour = known ? M6OrderSideTable::of(side()).colour : kNeutral;
-    const bool opening = delegateType_ == QLatin1String("1");
-    (opening ? rbBtn_ : rotBtn_)->setBackgroundColor(colour);
-    (opening ? rbBtn_ : rotBtn_)->setTitleColor(Qt::white);
-    (opening ? rotBtn_ : rbBtn_)->setBackgroundColor(kNeutral);
-    // The button not chosen stands on the neutral grey: a dark title reads on it.
-    (opening ? rotBtn_ : rbBtn_)->setTitleColor(kUnchosenTitle);
-    canTradeName_->setText(text(opening ? QStringLiteral("ableSettleBasis1") : QStringLiteral("ableSettleBasis2")));
+    views_.closeClicked();
 }
 
 void M6Trade_QuickOrderVC::reduseBtnClicked()
 {
-    quantityTF_->setText(OrderInputFilter::quantityDown(quantityTF_->text()));
-    changeSubmitBtn();
+    views_.reduceQuantity();
+    views_.changeSubmitBtn();
 }
 
 void M6Trade_QuickOrderVC::addBtnClicked()
 {
-    quantityTF_->setText(OrderInputFilter::quantityUp(quantityTF_->text()));
-    changeSubmitBtn();
+    views_.addQuantity();
+    views_.changeSubmitBtn();
 }
 
 bool M6Trade_QuickOrderVC::isSubmitEnabled() const
 {
-    return submitBtn_->isEnabled();
-}
-
-void M6Trade_QuickOrderVC::changeSubmitBtn()
-{
-    const bool ready = arranged_ && !quantityTF_->text().isEmpty() && !priceTF_->text().isEmpty();
-    const QColor sideColour = order_.buyOrSell <= 1 ? M6OrderSideTable::of(side()).colour : kNeutral;
-    const QColor colour = mainOrderMode_ == QLatin1String("2") ? OrderChecks::kPickColour : sideColour;
-    submitBtn_->setBackgroundColor(ready ? colour : kNeutral);
-    submitBtn_->setEnabled(ready);
-    if (pickSecond_) {
-        cancelBtn_->setBackgroundColor(ready ? OrderChecks::kPickColour : kNeutral);
-        cancelBtn_->setEnabled(ready);
-    }
+    return views_.submitBtn->isEnabled();
 }
 
 void M6Trade_QuickOrderVC::submitBtnClicked()
@@ -426,8 +299,8 @@ void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
     QString failure;
     if (!rec_) failure = QStringLiteral("tfPriceIsError");
     else
-        failure = M6OrderRules::quickPanelFailure(side(), delegateType_ == QLatin1String("1"), priceTF_->text(),
-                                                  quantityTF_->text(), canTrade_->text(), *rec_, directFirm_);
+        failure = M6OrderRules::quickPanelFailure(side(), views_.opening(), views_.priceTF->text(),
+                                                  views_.quantityTF->text(), views_.canTrade->text(), *rec_, directFirm_);
     if (!failure.isEmpty()) {
         // The panel's messages come from the application's main table.
         const Bundle main = Bundle::main();
@@ -442,15 +315,15 @@ void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
     };
     if (orderMode == QLatin1String("2")) {
         // The pick's confirmation stands over the whole window, in the pick colour.
-        auto* card = M6OrderRules::pickConfirmation(profile().module.bundle(), *rec_, quantityTF_->text(),
-                                                    priceTF_->text(), confirm);
+        auto* card = M6OrderRules::pickConfirmation(profile().module.bundle(), *rec_, views_.quantityTF->text(),
+                                                    views_.priceTF->text(), confirm);
         MainWindow* window = MainWindow::keyWindow();
         ViewController* root = window ? window->rootViewController() : nullptr;
         (root ? root : static_cast<ViewController*>(this))->presentViewController(card, false);
         return;
     }
-    auto* card = M6OrderRules::confirmation(profile().module.bundle(), side(), delegateType_ == QLatin1String("1"), *rec_,
-                                            quantityTF_->text(), priceTF_->text(), confirm);
+    auto* card = M6OrderRules::confirmation(profile().module.bundle(), side(), views_.opening(), *rec_,
+                                            views_.quantityTF->text(), views_.priceTF->text(), confirm);
     presentViewController(card, false);
 }
 
@@ -462,9 +335,9 @@ void M6Trade_QuickOrderVC::submitOrder(const QString& orderMode)
     r->userID = order_.traderID;
     r->sessionID = order_.sessionID;
     M6OrderTicket ticket;
-    ticket.price = priceTF_->text();
-    ticket.quantity = quantityTF_->text();
-    ticket.opening = delegateType_ == QLatin1String("1");
+    ticket.price = views_.priceTF->text();
+    ticket.quantity = views_.quantityTF->text();
+    ticket.opening = views_.opening();
     ticket.closeMode = QStringLiteral("1");
     // On a listing market the order names its mode: a listing or a pick.
     if (profile().quickOrder.setUp) ticket.orderMode = orderMode;
@@ -489,10 +362,10 @@ void M6Trade_QuickOrderVC::showQuantity(const M6Trade_OrderReferenceQuantityResp
 {
     const qint64 code = q.result ? q.result->retCode() : 0;
     if (code < 0) {
-        canTrade_->setText(QString());
+        views_.canTrade->setText(QString());
     } else {
-        canTrade_->setText(q.result ? q.result->referenceQuantity : QString());
-        keypad_->setStorehouseNumber(parseLenientInt64(canTrade_->text()));
+        views_.canTrade->setText(q.result ? q.result->referenceQuantity : QString());
+        views_.keypad->setStorehouseNumber(parseLenientInt64(views_.canTrade->text()));
     }
     resizeEvent(nullptr);
 }
@@ -508,7 +381,7 @@ void M6Trade_QuickOrderVC::orderAnswered(const M6Trade_OrderSubmitResponseVO& o)
                               static_cast<QObject*>(this));
     // A quantity asked before the order was accepted no longer holds: drop its late answer.
     ++quantityQuery_;
-    canTrade_->setText(QString());
+    views_.canTrade->setText(QString());
     QPointer<M6Trade_QuickOrderVC> self(this);
     const bool pick = submitTypeString_ == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
     auto* alert = new AlertController(text(QStringLiteral("promptInfo")),
@@ -529,7 +402,7 @@ void M6Trade_QuickOrderVC::orderFailed(const QorvError& error)
     // again; the panel stays, so the trader sees the message instead of a retry.
     InFlightLock::reportUnknownOutcome(error, profile().module, objectName(), QStringLiteral("broadcast_order"), this,
                                        [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); });
-    canTrade_->setText(QString());
+    views_.canTrade->setText(QString());
     searchBSQuanrity();
 }
 

@@ -26,6 +26,7 @@
 #include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "TradeKit/QuickOrderViews.h"
 #include "TradeKit/QuickPanelBase.h"
 
 #include <memory>
@@ -55,7 +56,7 @@ public:
     const OneOrderVO& oneOrderVO() const { return order_; }
 
     M6OrderSide side() const { return order_.buyOrSell == 1 ? M6OrderSide::Sell : M6OrderSide::Buy; }
-    QString delegateType() const { return delegateType_; }
+    QString delegateType() const { return views_.delegateType(); }
     double commodityPrice() const { return commodityPrice_; }
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
     QStringList directFirmBreedArray() const { return directFirm_; }
@@ -85,19 +86,19 @@ public:
     // Whether the panel's order is out, waiting for its own outcome.
     bool isOrderInFlight() const { return base_.orderLock().isLocked(); }
 
-    Label* commdityNameLabel() const { return nameLabel_; }
-    Label* tradeIDLabel() const { return traderLabel_; }
-    Label* canTradeNameLabel() const { return canTradeName_; }
-    Label* canTradeLabel() const { return canTrade_; }
-    TextField* priceTF() const { return priceTF_; }
-    TextField* quantityTF() const { return quantityTF_; }
-    Button* rbBtn() const { return rbBtn_; }
-    Button* rotBtn() const { return rotBtn_; }
-    Button* lowestBtn() const { return lowestBtn_; }
-    Button* highestBtn() const { return highestBtn_; }
-    Button* submitBtn() const { return submitBtn_; }
-    Button* cancelBtn() const { return cancelBtn_; }
-    QuantityKeypad* priceNumberView() const { return keypad_; }
+    Label* commdityNameLabel() const { return views_.nameLabel; }
+    Label* tradeIDLabel() const { return views_.traderLabel; }
+    Label* canTradeNameLabel() const { return views_.canTradeName; }
+    Label* canTradeLabel() const { return views_.canTrade; }
+    TextField* priceTF() const { return views_.priceTF; }
+    TextField* quantityTF() const { return views_.quantityTF; }
+    Button* rbBtn() const { return views_.rbBtn; }
+    Button* rotBtn() const { return views_.rotBtn; }
+    Button* lowestBtn() const { return views_.lowestBtn; }
+    Button* highestBtn() const { return views_.highestBtn; }
+    Button* submitBtn() const { return views_.submitBtn; }
+    Button* cancelBtn() const { return views_.cancelBtn; }
+    QuantityKeypad* priceNumberView() const { return views_.keypad; }
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
     void didFailWithError(const QorvError& error) override;
@@ -111,9 +112,6 @@ private:
     void arrangeButtons(const M6OrderButtons& buttons);
     void confirmOrder(const QString& orderMode);
     void showCommodity();
-    void changeBtnColor();
-    void changeSubmitBtn();
-    void setPrice(const QString& price);
     void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
     void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
     void orderFailed(const QorvError& error);
@@ -121,7 +119,6 @@ private:
 
     OneOrderVO order_;
     QString url_;
-    QString delegateType_ = QStringLiteral("1");
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec_;
     QStringList directFirm_;
     double commodityPrice_ = 0;
@@ -131,11 +128,7 @@ private:
     bool pickSecond_ = false;
     bool arranged_ = false;
 
-    Label *nameLabel_, *traderLabel_, *canTradeName_, *canTrade_;
-    QWidget *priceBox_, *quantityBox_;
-    TextField *priceTF_ = nullptr, *quantityTF_ = nullptr;
-    Button *rbBtn_, *rotBtn_, *reduceBtn_, *addBtn_, *lowestBtn_, *highestBtn_, *submitBtn_, *cancelBtn_;
-    QuantityKeypad* keypad_ = nullptr;
+    QuickOrderViews views_;
     // Last: made after the views, gone before them (it stops the tapped prices first).
     QuickPanelBase base_;
 };

@@ -67,15 +67,7 @@ void M6Trade_CardQueryVC::viewDidLoad()
     lcSetView_ = new M6Trade_LCSetView(QRect(screenWidth(this) - 85, 64, 80, 300), choices, bundle, this);
     lcSetView_->hide();
     lcSetView_->delegate = this;
-    leftBarBtn_ = new Button;
-    leftBarBtn_->setObjectName(QStringLiteral("leftBarBtn"));
-    leftBarBtn_->setImage(bundle.image(QStringLiteral("funnel.png")));
-    QFont font;
-    font.setPixelSize(12);
-    leftBarBtn_->setTitleFont(font);
-    // The filter's title stands on the navigation bar's colour: white reads on it.
-    leftBarBtn_->setTitleColor(Qt::white);
-    leftBarBtn_->setFixedSize(50, 30);
+    leftBarBtn_ = M6Trade_LCSetView::funnelButton(bundle, QStringLiteral("leftBarBtn"));
     connect(leftBarBtn_, &QAbstractButton::clicked, this, [this] { buttonShowLcSetViewClick(); });
     setButtonTitle();
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(leftBarBtn_, navigationItem()));
@@ -95,9 +87,7 @@ void M6Trade_CardQueryVC::resizeEvent(QResizeEvent* event)
 
 void M6Trade_CardQueryVC::setButtonTitle()
 {
-    QString title = current_.displayText;
-    title.remove(QLatin1Char(' '));
-    leftBarBtn_->setTitle(title);
+    M6Trade_LCSetView::setChoiceTitle(leftBarBtn_, current_);
 }
 
 void M6Trade_CardQueryVC::buttonShowLcSetViewClick()

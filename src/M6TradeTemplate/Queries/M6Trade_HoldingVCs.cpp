@@ -275,7 +275,8 @@ M6Trade_OrderVC::M6Trade_OrderVC(M6TradeProfile profile, QWidget* parent)
     if (!this->profile().holdingsPageGuide) return;
     guide_ = std::make_unique<OrderPageGuide>(this->profile().module, this->profile().randomKeyService,
                                               QStringLiteral("guideInventory"), QString());
-    guide_->setFlag(OrderPageGuide::Flag::Holding);
+    const TradeSettingsTools tools(this->profile().module, this->profile().randomKeyService);
+    guide_->setFlag([tools] { return tools.isFirstGotoHolding(); }, [tools] { tools.setIsFirstGotoHolding(true); });
 }
 
 void M6Trade_OrderVC::viewWillAppear(bool animated)

@@ -4,6 +4,7 @@
 // profile; each screen reads the module memory's session and sends through its transport.
 #include "M6TradeTemplate/Lists/M6Trade_CardList.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
+#include "TradeKit/FieldGrid.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/QueryMenuVC.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
@@ -15,28 +16,7 @@ namespace qorv {
 
 class Label;
 
-// A block of captioned values: for each display key a value label "<key>Label" and its
-// caption (the bundle text of the key), so many to a line.
-class M6Trade_FieldGrid : public TableViewCell {
-    Q_OBJECT
-public:
-    M6Trade_FieldGrid(const Bundle& bundle, const QString& reuseIdentifier, QStringList keys, int columns,
-                      bool captionBelow, QWidget* parent = nullptr);
-    // Every label takes the dictionary's text for its key (empty when absent).
-    void matchDataWith(const QVariantMap& values);
-    Label* label(const QString& key) const;
-    Label* caption(const QString& key) const;
-    const QStringList& keys() const { return keys_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    const QStringList keys_;
-    const int columns_;
-    const bool captionBelow_;
-    QList<Label*> values_, captions_;
-};
+using M6Trade_FieldGrid = FieldGrid;
 
 // The module's query menu over the profile's entries and sections.
 class M6Trade_QueryListVC : public QueryMenuVC {

@@ -1,0 +1,41 @@
+#pragma once
+// What the M3 trade modules' query screens do differently, as hooks of the module's
+// profile: the screens are written once and ask these. Every hook is optional; empty means
+// the time-bargain behaviour.
+#include "HttpTrade/RecordCore.h"
+#include "TradeKit/QueryMenuVC.h"
+#include "TradeKit/SelectItem.h"
+
+#include <QList>
+#include <functional>
+
+namespace qorv {
+
+class M3Trade_SelectItemsUtil;
+
+struct M3QueryHooks {
+    // The query menu: its rows in order (title key, storyboard, identifier) and how many
+    // rows each of its groups holds.
+    QList<QueryMenuVC::Entry> menu;
+    QList<int> menuSections;
+
+    // The card queries with a filter in the navigation bar.
+    enum class CardQuery { Orders, Trades, ConditionOrders };
+    // The filter's choices, the "all" item first. Empty hook: all, buy, sell. An empty
+    // list: the screen shows no filter and every row.
+    std::function<SelectItems(const M3Trade_SelectItemsUtil& items, CardQuery query)> filterItems;
+    // Whether a cached row passes the choice (never called for the "all" key). Empty hook:
+    // the choice equals the row's buy/sell code read as a number.
+    std::function<bool(const Record& row, const QString& choice, CardQuery query)> filterPasses;
+
+    // Holding summary shortcuts to the order pages (buy: true). A refusal is the string
+    // key of the alert shown instead (nothing is stored or posted); null: allowed.
+    std::function<QString(bool buy)> shortcutRefusal;
+    // The main frame's page a shortcut asks for ("buyOrSellFromHolding"); empty: buy 0, sell 1.
+    std::function<int(bool buy)> shortcutPage;
+
+    // The holding detail shows every holding on the full card, the date area included.
+    bool detailOneCard = false;
+};
+
+} // namespace qorv

@@ -1,0 +1,396 @@
+#include "M3TradeTemplate/Queries/M3QueryRows.h"
+
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
+#include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/ListTexts.h"
+#include "platform/Format.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace qorv::M3QueryRows {
+
+namespace {
+
+// A code's text or a commodity's name, asked once per distinct code while a list is
+// built; cards write their texts later, when drawn, and read the answers from here.
+class Answers {
+public:
+    const QString& ask(const std::function<QString(const QString&)>& lookup, const QString& key)
+    {
+        auto it = answers_.constFind(key);
+        if (it == answers_.constEnd()) it = answers_.insert(key, lookup(key));
+        return *it;
+    }
+    QString of(const QString& key) const { return answers_.value(key); }
+
+private:
+    QHash<QString, QString> answers_;
+};
+
+QString orDash(const QString& text)
+{
+    return text.isEmpty() ? kDash : text;
+}
+
+// A code's text: "--" when the reply has no code, "" for a code the table lacks.
+QString codeText(const Answers& answers, const QString& code)
+{
+    return code.isEmpty() ? kDash : answers.of(code);
+}
+
+QString quantityText(const QString& wire)
+{
+    return wire.isEmpty() ? kDash : ListTexts::shortestQuantity(wire);
+}
+
+// Money computed from the wire: two decimals of the value read, "--" when absent.
+QString moneyText(const QString& wire)
+{
+    return wire.isEmpty() ? kDash : fixedDecimals(AmountFormat::readNumber(wire), 2);
+}
+
+std::function<QString(const QString&)> tableLookup(const SelectItems& items)
+{
+    return [&items](const QString& code) { return M3Trade_SelectItemsUtil::getSelectItemsValue(items, code); };
+}
+
+template <typename Row>
+QList<CardRow> build(const Rows& rows, const Passes& passes, const CardRow::Keys& keys, const CardRow::Writer& writer,
+                     const std::function<void(const Row&)>& ask)
+{
+    QList<CardRow> out;
+    out.reserve(rows.size());
+    for (const auto& record : rows) {
+        const auto* row = dynamic_cast<const Row*>(record.get());
+        if (!row || (passes && !passes(*row))) continue;
+        ask(*row);
+        out.append(CardRow(keys, writer, record));
+    }
+    return out;
+}
+
+} // namespace
+
+Passes filterTest(const QString& choice, M3QueryHooks::CardQuery query, const M3QueryHooks* hooks)
+{
+    if (choice.isEmpty() || choice == M3Trade_SelectItemsUtil::getAllItemKey()) return {};
+    if (hooks && hooks->filterPasses)
+        return [choice, query, test = hooks->filterPasses](const Record& row) { return test(row, choice, query); };
+    const qint64 wanted = parseLenientInt64(choice);
+    return [wanted](const Record& row) {
+        QString code;
+        if (const auto* o = dynamic_cast<const M3Trade_OrderQueryRepRecVO*>(&row)) code = o->bsFlag;
+        else if (const auto* t = dynamic_cast<const M3Trade_QueryTradeResponseRecVO*>(&row)) code = t->bsFlag;
+        else if (const auto* c = dynamic_cast<const M3Trade_ConditionOrderQueryRepRecVO*>(&row)) code = c->bsFlag;
+        // A code that is no number reads 0 and passes under the all choice only.
+        return parseLenientInt64(code) == wanted;
+    };
+}
+
+QString timeOfTwoParts(const QString& stamp)
+{
+    const QStringList parts = stamp.split(QLatin1Char(' '));
+    return parts.size() == 2 ? parts.at(1) : QString();
+}
+
+QString secondPart(const QString& stamp)
+{
+    const QStringList parts = stamp.split(QLatin1Char(' '));
+    return parts.size() >= 2 ? parts.at(1) : QString();
+}
+
+QList<CardRow> orderRows(const Rows& orders, const Passes& passes, const Texts& texts)
+{
+    enum { CommodityName, CommodityID, BsFlag, Price, Quantity, OrderType, Balance, OrderStatus, OrderTime, TraderID,
+           OrderNumber, WithdrawTime };
+    static const auto keys = CardRow::keysOf({"commodityName", "commodityID", "bsFlag", "price", "quantity", "orderType",
+                                              "balance", "orderStatus", "orderTime", "traderID", "orderNumber",
+                                              "withdrawTime"});
+    struct Seen {
+        Answers names, types, states;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const auto writer = std::make_shared<const CardRow::Writer::element_type>(
+        [seen](const Record& record, qsizetype index) -> QString {
+            const auto& o = static_cast<const M3Trade_OrderQueryRepRecVO&>(record);
+            switch (index) {
+            case CommodityName: return o.commodityID.isEmpty() ? kDash : seen->names.of(o.commodityID);
+            case CommodityID: return orDash(o.commodityID);
+            case BsFlag: return o.bsFlag;
+            case Price: return orDash(o.price);
+            case Quantity: return quantityText(o.quantity);
+            case OrderType: return codeText(seen->types, o.orderType);
+            case Balance: return quantityText(o.balance);
+            case OrderStatus: return codeText(seen->states, o.orderStatus);
+            case OrderTime: return orDash(timeOfTwoParts(o.orderTime));
+            case TraderID: return orDash(o.traderID);
+            case OrderNumber: return orDash(o.orderNumber);
+            case WithdrawTime: return orDash(o.withdrawTime.contains(QLatin1Char(' ')) ? timeOfTwoParts(o.withdrawTime)
+                                                                                          : o.withdrawTime);
+            }
+            return QString();
+        });
+    const auto types = tableLookup(texts.orderTypes), states = tableLookup(texts.orderStates);
+    return build<M3Trade_OrderQueryRepRecVO>(orders, passes, keys, writer, [&](const M3Trade_OrderQueryRepRecVO& o) {
+        seen->names.ask(texts.name, o.commodityID);
+        seen->types.ask(types, o.orderType);
+        seen->states.ask(states, o.orderStatus);
+    });
+}
+
+QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& texts)
+{
+    enum { BsFlag, CommodityName, CommodityID, Price, Quantity, OrderType, TransferProfit, TransferPrice, TradeFee,
+           TradeTime, TraderID, OrderNumber, TradeNumber };
+    static const auto keys = CardRow::keysOf({"bsFlag", "commodityName", "commodityID", "price", "quantity", "orderType",
+                                              "transferProfit", "transferPrice", "tradeFee", "tradeTime", "traderID",
+                                              "orderNumber", "tradeNumber"});
+    struct Seen {
+        Answers names, types;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const auto writer = std::make_shared<const CardRow::Writer::element_type>(
+        [seen](const Record& record, qsizetype index) -> QString {
+            const auto& t = static_cast<const M3Trade_QueryTradeResponseRecVO&>(record);
+            switch (index) {
+            case BsFlag: return t.bsFlag;
+            case CommodityName: return t.commodityID.isEmpty() ? kDash : seen->names.of(t.commodityID);
+            case CommodityID: return orDash(t.commodityID);
+            case Price: return orDash(t.price);
+            case Quantity: return quantityText(t.quantity);
+            case OrderType: return codeText(seen->types, t.orderType);
+            case TransferProfit: return moneyText(t.transferProfit);
+            case TransferPrice: return orDash(t.transferPrice);
+            case TradeFee: return moneyText(t.tradeFee);
+            case TradeTime: return orDash(secondPart(t.tradeTime));
+            case TraderID: return orDash(t.traderID);
+            case OrderNumber: return orDash(t.orderNumber);
+            case TradeNumber: return orDash(t.tradeNumber);
+            }
+            return QString();
+        });
+    const auto types = tableLookup(texts.orderTypes);
+    return build<M3Trade_QueryTradeResponseRecVO>(trades, passes, keys, writer, [&](const M3Trade_QueryTradeResponseRecVO& t) {
+        seen->names.ask(texts.name, t.commodityID);
+        seen->types.ask(types, t.orderType);
+    });
+}
+
+QList<CardRow> conditionOrderRows(const Rows& orders, const Passes& passes, const Texts& texts)
+{
+    enum { CommodityName, CommodityID, BsFlag, BsText, OrderType, OrderStatus, Price, Quantity, ConditionID, EmDate,
+           ExpireDate, OrderTime, OrderNumber, ConditionPriceInfo };
+    static const auto keys = CardRow::keysOf({"commodityName", "commodityID", "bsFlag", "bsText", "orderType",
+                                              "orderStatus", "price", "quantity", "conditionID", "emDate", "expireDate",
+                                              "orderTime", "orderNumber", "conditionPriceInfo"});
+    struct Seen {
+        Answers names, sides, types, states;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const auto writer = std::make_shared<const CardRow::Writer::element_type>(
+        [seen](const Record& record, qsizetype index) -> QString {
+            const auto& c = static_cast<const M3Trade_ConditionOrderQueryRepRecVO&>(record);
+            switch (index) {
+            case CommodityName: return c.commodityID.isEmpty() ? kDash : seen->names.of(c.commodityID);
+            case CommodityID: return orDash(c.commodityID);
+            case BsFlag: return c.bsFlag;
+            case BsText: return codeText(seen->sides, c.bsFlag);
+            case OrderType: return codeText(seen->types, c.orderType);
+            case OrderStatus: return codeText(seen->states, c.orderStatus);
+            case Price: return orDash(c.price);
+            case Quantity: return quantityText(c.quantity);
+            case ConditionID: return orDash(c.conditionID);
+            case EmDate: return orDash(c.emDate);
+            case ExpireDate: return orDash(c.expireDate);
+            case OrderTime: return orDash(c.orderTime);
+            case OrderNumber: return orDash(c.orderNumber);
+            case ConditionPriceInfo: return conditionText(c.conditionType, c.conditionOperator, c.conditionPrice);
+            }
+            return QString();
+        });
+    const auto sides = tableLookup(texts.bsFlags), types = tableLookup(texts.orderTypes),
+               states = tableLookup(texts.conditionStates);
+    return build<M3Trade_ConditionOrderQueryRepRecVO>(orders, passes, keys, writer,
+                                                      [&](const M3Trade_ConditionOrderQueryRepRecVO& c) {
+                                                          seen->names.ask(texts.name, c.commodityID);
+                                                          seen->sides.ask(sides, c.bsFlag);
+                                                          seen->types.ask(types, c.orderType);
+                                                          seen->states.ask(states, c.orderStatus);
+                                                      });
+}
+
+QString conditionText(const QString& conditionType, const QString& conditionOperator, const QString& conditionPrice)
+{
+    static const QHash<qint64, QString> words{{1, QStringLiteral("现价")}, {2, QStringLiteral("买一")},
+                                               {3, QStringLiteral("卖一")}};
+    static const QHash<qint64, QString> operators{{-2, QStringLiteral("<=")}, {-1, QStringLiteral("<")},
+                                                   {0, QStringLiteral("=")},  {1, QStringLiteral(">")},
+                                                   {2, QStringLiteral(">=")}};
+    bool typed = false, compared = false;
+    const qint64 type = conditionType.trimmed().toLongLong(&typed);
+    const qint64 op = conditionOperator.trimmed().toLongLong(&compared);
+    if (!typed || !compared || !words.contains(type) || !operators.contains(op) || conditionPrice.isEmpty()) return kDash;
+    // Formatted from a double: a single-precision reading would show another price.
+    return words.value(type) + operators.value(op) + fixedDecimals(AmountFormat::readNumber(conditionPrice), 2);
+}
+
+// ---------------------------------------------------------------- funds
+
+QString fundsRatio(const QString& todayMargin, const QString& useFunds)
+{
+    const double m = AmountFormat::readNumber(todayMargin), a = AmountFormat::readNumber(useFunds);
+    double ratio = m <= 0 ? 999.99 : (m + a) * 100 / m;
+    if (!std::isfinite(ratio) || ratio > 999.999) ratio = 999.99;
+    if (ratio > 99.99 && ratio < 100) ratio = 99.99;
+    if (ratio == 999.999 || ratio == 99.99) return fixedDecimals(ratio, 6) + QLatin1Char('%');
+    return fixedDecimals(ratio, 2) + QLatin1Char('%');
+}
+
+QList<QPair<QString, QString>> firmFigures(const M3Trade_FirmInfoResponseResultVO& r)
+{
+    using AmountFormat::amount;
+    return {{QStringLiteral("firmInfo"), QStringLiteral("%1(%2)").arg(r.firmID, r.firmName)},
+            {QStringLiteral("right"), amount(r.right)},
+            {QStringLiteral("lastBalance"), amount(r.lastBalance)},
+            {QStringLiteral("useFunds"), amount(r.useFunds)},
+            {QStringLiteral("getOrderProfit"), amount(r.getOrderProfit)},
+            {QStringLiteral("pledgeFunds"), amount(r.pledgeFunds)},
+            {QStringLiteral("fundsRisk"), fundsRatio(r.todayMargin, r.useFunds)},
+            {QStringLiteral("moneyInOut"), amount(r.moneyInOut)},
+            {QStringLiteral("lastMargin"), amount(r.lastMargin)},
+            {QStringLiteral("lastFloat"), amount(r.lastFloat)},
+            {QStringLiteral("todayMargin"), amount(r.todayMargin)},
+            {QStringLiteral("todayFloat"), amount(r.todayFloat)},
+            {QStringLiteral("todayTransferProfit"), amount(r.todayTransferProfit)},
+            {QStringLiteral("orderFrozenFunds"), amount(r.orderFrozenFunds)},
+            {QStringLiteral("otherFrozenFunds"), amount(r.otherFrozenFunds)},
+            {QStringLiteral("todayFee"), amount(r.todayFee)},
+            {QStringLiteral("otherChange"), amount(r.otherChange)}};
+}
+
+// ---------------------------------------------------------------- commodity parameters
+
+QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryRepRecVO& c,
+                                                   const std::function<QString(const QString& key)>& text)
+{
+    const auto coded = [&](const QString& code, QStringList keys) {
+        if (code.isEmpty()) return kDash;
+        const qint64 n = parseLenientInt64(code);
+        return n >= 0 && n < keys.size() && !keys.at(n).isEmpty() ? text(keys.at(n)) : kDash;
+    };
+    const QStringList algorithms{QString(), QStringLiteral("CommodityInfo_byPercent"),
+                                 QStringLiteral("CommodityInfo_byQuantity")};
+    const auto plain = [](const QString& v) { return v.isEmpty() ? kDash : AmountFormat::parameterByAlgorithm(v, QString()); };
+    const auto by = [](const QString& v, const QString& algorithm) {
+        return v.isEmpty() ? kDash : AmountFormat::parameterByAlgorithm(v, algorithm);
+    };
+    return {
+        {QStringLiteral("commodityName"), orDash(c.commodityName)},
+        {QStringLiteral("commodityID"), orDash(c.commodityID)},
+        {QStringLiteral("status"), coded(c.commodityStatus, {QStringLiteral("CommodityInfo_currentlyValid"),
+                                                            QStringLiteral("CommodityInfo_historySettle"),
+                                                            QStringLiteral("CommodityInfo_suspendTrade")})},
+        {QStringLiteral("settleDate"), orDash(c.settleDate)},
+        {QStringLiteral("lastSettlePrice"), plain(c.lastPrice)},
+        {QStringLiteral("downLim"), plain(c.downLim)},
+        {QStringLiteral("upLim"), plain(c.upLim)},
+        {QStringLiteral("spreadPrice"), plain(c.spreadPrice)},
+        {QStringLiteral("tradeUnit"), orDash(c.tradeUnit)},
+        {QStringLiteral("spreadQuantity"), orDash(c.spreadQuantity)},
+        {QStringLiteral("marginAlgorithm"), coded(c.marginAlgorithm, algorithms)},
+        {QStringLiteral("buyMargin"), by(c.buyMargin, c.marginAlgorithm)},
+        {QStringLiteral("sellMargin"), by(c.sellMargin, c.marginAlgorithm)},
+        {QStringLiteral("tradeMode"),
+         coded(c.tradeMode, {QStringLiteral("CommodityInfo_standard"), QStringLiteral("CommodityInfo_buyOnly"),
+                             QStringLiteral("CommodityInfo_sellOnly"), QStringLiteral("CommodityInfo_buyOnly_CS"),
+                             QStringLiteral("CommodityInfo_sellOnly_CS")})},
+        {QStringLiteral("settleWay"),
+         coded(c.settleWay, {QStringLiteral("CommodityInfo_unavailable"), QStringLiteral("CommodityInfo_available")})},
+        {QStringLiteral("tradeFeeAlgorithm"), coded(c.tradeFeeAlgorithm, algorithms)},
+        {QStringLiteral("buyTradeFee"), by(c.buyTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("sellTradeFee"), by(c.sellTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("buyHistoryTradeFee"), by(c.buyHistoryTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("sellHistoryTradeFee"), by(c.sellHistoryTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("buyTodayTradeFee"), by(c.buyTodayTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("sellTodayTradeFee"), by(c.sellTodayTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("buyForceTradeFee"), by(c.buyForceTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("sellForceTradeFee"), by(c.sellForceTradeFee, c.tradeFeeAlgorithm)},
+        {QStringLiteral("settleFeeAlgorithm"), coded(c.settleFeeAlgorithm, algorithms)},
+        {QStringLiteral("settleBuyFee"), by(c.settleBuyFee, c.settleFeeAlgorithm)},
+        {QStringLiteral("settleSellFee"), by(c.settleSellFee, c.settleFeeAlgorithm)},
+    };
+}
+
+// ---------------------------------------------------------------- holding summary
+
+int shortcutLayout(qint64 tradeMode, bool directFirmBreed)
+{
+    switch (tradeMode) {
+    case 0: return 0;
+    case 1: return directFirmBreed ? 0 : 1;
+    case 2: return directFirmBreed ? 0 : 2;
+    case 3:
+    case 4: return 3;
+    default: return -1;
+    }
+}
+
+QPair<bool, bool> shortcutsShown(int layout)
+{
+    switch (layout) {
+    case 0: return {true, true};
+    case 1: return {true, false};
+    case 2: return {false, true};
+    default: return {false, false};
+    }
+}
+
+// ---------------------------------------------------------------- holding detail
+
+DetailCard detailCard(const QString& remainDay, const QString& deadLine)
+{
+    const bool noRemain = remainDay == QLatin1String("-2"), noDeadLine = deadLine == QLatin1String("-2");
+    if (noRemain && noDeadLine) return DetailCard::Short;
+    if (noDeadLine) return DetailCard::RemainDayOnly;
+    if (noRemain) return DetailCard::DeadLineOnly;
+    return DetailCard::Both;
+}
+
+QString dateValue(const QString& value, const QString& unlimitedText)
+{
+    if (value.isEmpty()) return kDash;
+    if (value == QLatin1String("-1")) return unlimitedText;
+    return value;
+}
+
+QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLookup& name, const QString& unlimitedText)
+{
+    const DetailCard card = detailCard(h.remainDay, h.deadLine);
+    static const char* const cards[] = {"short", "remain", "deadline", "both"};
+    QVariantMap row{{QStringLiteral("commodityName"), h.commodityID.isEmpty() ? kDash : name(h.commodityID)},
+                    {QStringLiteral("commodityID"), orDash(h.commodityID)},
+                    {QStringLiteral("bsFlag"), h.bsFlag},
+                    {QStringLiteral("price"), orDash(h.price)},
+                    {QStringLiteral("quantity"), quantityText(h.quantity)},
+                    {QStringLiteral("margin"), h.margin.isNull() ? kDash : AmountFormat::amount(h.margin)},
+                    {QStringLiteral("holdDate"), h.holdDate.isNull() ? kDash : h.holdDate},
+                    {QStringLiteral("overTopQuantity"), quantityText(h.overTopQuantity)},
+                    {QStringLiteral("remainDay"), h.remainDay},
+                    {QStringLiteral("deadLine"), h.deadLine},
+                    {QStringLiteral("card"), QString::fromLatin1(cards[int(card)])}};
+    // The date area (the short card has none): one value under its own title, or both.
+    if (card == DetailCard::Short) return row;
+    if (card == DetailCard::DeadLineOnly) {
+        row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_deadLineDate"));
+        row.insert(QStringLiteral("dateText"), dateValue(h.deadLine, unlimitedText));
+    } else {
+        row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_remainDay"));
+        row.insert(QStringLiteral("dateText"), dateValue(h.remainDay, unlimitedText));
+    }
+    if (card == DetailCard::Both) row.insert(QStringLiteral("deadLineText"), dateValue(h.deadLine, unlimitedText));
+    return row;
+}
+
+} // namespace qorv::M3QueryRows

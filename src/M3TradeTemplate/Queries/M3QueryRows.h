@@ -1,0 +1,99 @@
+#pragma once
+// What the M3 query screens show, computed outside the screens: the cards of the day's
+// orders, trades and condition orders (built from the memory's whole cache, in the cache's
+// order), the condition text, the funds figures and ratio, the commodity parameters, the
+// holding summary's shortcut layout and the holding detail's cards.
+//
+// A field the reply left out shows "--" in its own label; the rest of the card stands.
+// Prices show as the text received; amounts are grouped with two decimals.
+//
+// The order, trade and condition-order rows write their texts only when a card reads them
+// (CardRow), and look each code and commodity up once per build: a reply rebuilds the
+// rows of the whole trade day's cache.
+#include "HttpTrade/RecordCore.h"
+#include "M3TradeTemplate/Queries/M3QueryHooks.h"
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
+#include "TradeKit/CardRow.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+namespace M3QueryRows {
+
+using Rows = QList<std::shared_ptr<const Record>>;
+using NameLookup = std::function<QString(const QString& commodityID)>;
+using Passes = std::function<bool(const Record& row)>;
+
+inline const QString kDash = QStringLiteral("--");
+
+// The code tables the rows read (display texts by code).
+struct Texts {
+    SelectItems bsFlags, orderTypes, orderStates, conditionStates;
+    NameLookup name;   // the commodity's name; the ID when unknown
+};
+
+// The filter test of a card query: the "all" key lets every row pass, else the hook or the
+// row's buy/sell code read as a number.
+Passes filterTest(const QString& choice, M3QueryHooks::CardQuery query, const M3QueryHooks* hooks);
+
+// Keys: commodityName, commodityID, bsFlag (the code), price, quantity, orderType,
+// balance, orderStatus, orderTime, traderID, orderNumber, withdrawTime.
+QList<CardRow> orderRows(const Rows& orders, const Passes& passes, const Texts& texts);
+// Keys: bsFlag, commodityName, commodityID, price, quantity, orderType, transferProfit,
+// transferPrice, tradeFee, tradeTime, traderID, orderNumber, tradeNumber.
+QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& texts);
+// Keys: commodityName, commodityID, bsFlag, bsText, orderType, orderStatus, price,
+// quantity, conditionID, emDate, expireDate, orderTime, orderNumber, conditionPriceInfo.
+QList<CardRow> conditionOrderRows(const Rows& orders, const Passes& passes, const Texts& texts);
+
+// The watched price, operator and condition price ("现价>=12.50"); "--" for a type or an
+// operator outside the tables, or no condition price.
+QString conditionText(const QString& conditionType, const QString& conditionOperator, const QString& conditionPrice);
+
+// The time of a "date time" stamp (exactly two parts at single blanks); null otherwise.
+QString timeOfTwoParts(const QString& stamp);
+// The second part of a stamp of two or more parts at single blanks; null otherwise.
+QString secondPart(const QString& stamp);
+
+// ---- funds
+// The funds ratio: (margin + available) x 100 / margin, 999.99 without a margin, bounded
+// above by 999.99 and kept below 100 by 99.99; the bounds themselves print six decimals.
+QString fundsRatio(const QString& todayMargin, const QString& useFunds);
+// Display key (and caption key) to text of every figure, in the screen's order.
+QList<QPair<QString, QString>> firmFigures(const M3Trade_FirmInfoResponseResultVO& result);
+
+// ---- commodity parameters
+// The 27 parameters, display key (and caption key) to text, in the screen's order. Coded
+// fields show their bundle text through text(key); a code outside its table shows "--".
+QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryRepRecVO& commodity,
+                                                   const std::function<QString(const QString& key)>& text);
+
+// ---- holding summary
+// The layout of a long card's shortcuts by the commodity's trade mode and whether its
+// breed is a direct firm's: 0 all three; 1 quotation and buy; 2 quotation and sell; 3
+// quotation alone; -1 for a trade mode outside 0 to 4 (the card keeps what it showed).
+int shortcutLayout(qint64 tradeMode, bool directFirmBreed);
+// Which shortcuts a layout shows: buy, sell.
+QPair<bool, bool> shortcutsShown(int layout);
+
+// ---- holding detail
+enum class DetailCard { Short, RemainDayOnly, DeadLineOnly, Both };
+// "-2": the value does not apply; both not applying make the short card.
+DetailCard detailCard(const QString& remainDay, const QString& deadLine);
+// A date value: "--" absent or empty, the unlimited text for "-1", else as received.
+QString dateValue(const QString& value, const QString& unlimitedText);
+// Keys: commodityName, commodityID, bsFlag, price, quantity, margin, holdDate,
+// overTopQuantity, remainDay, deadLine (the raw values), dateTitleKey, dateText,
+// deadLineText (the date area, none on the short card), card ("short", "remain", "deadline", "both").
+QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& holding, const NameLookup& name,
+                      const QString& unlimitedText);
+
+} // namespace M3QueryRows
+
+} // namespace qorv

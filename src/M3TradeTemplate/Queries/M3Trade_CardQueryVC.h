@@ -1,0 +1,160 @@
+#pragma once
+// The M3 query screens of expandable cards under a filter: the day's orders, trades and
+// condition orders. Each reply is merged into the module memory's cache and the cards are
+// rebuilt from the whole cache, in the cache's order (orders and condition orders by
+// number, largest first; trades newest first); the screen keeps the unfiltered copy
+// (stationArray), so choosing another filter item rebuilds the cards without a request.
+// The open card is a position (ExpandableCardList). A pull on the list, the module's
+// notifications and the refresh rule query again; every reply and failure ends the pull.
+#include "M3TradeTemplate/Queries/M3QueryRows.h"
+#include "M3TradeTemplate/Queries/M3Trade_QueryScreen.h"
+#include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/FilterPopup.h"
+#include "TradeKit/NoDataView.h"
+#include "TradeKit/Timebargain_LCSetViewDelegate.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+class Button;
+
+using M3Trade_LCSetView = FilterPopup;
+
+// A card of the M3 lists: the kit's card with the buy or sell picture of its "bsFlag".
+class M3Trade_QueryCard : public ListCard {
+    Q_OBJECT
+public:
+    using ListCard::ListCard;
+    using ListCard::matchDataWith;
+    void matchDataWith(const CardRow& row) override;
+};
+
+class M3Trade_CardQueryVC : public M3Trade_QueryScreen, public Timebargain_LCSetViewDelegate {
+    Q_OBJECT
+public:
+    struct Spec {
+        QString role;   // the screen's name under the module's prefix
+        M3QueryHooks::CardQuery query = M3QueryHooks::CardQuery::Orders;
+        QString titleKey;
+        QString shortIdentifier, longIdentifier;
+        qreal shortHeight = 122, longHeight = 163;
+        bool expands = true;   // short cards open into long ones
+        ListCard::Layout shortLayout, longLayout;
+        QStringList events;   // notification events ("broadcast_order")
+    };
+
+    M3Trade_CardQueryVC(M3TradeProfile profile, Spec spec, QWidget* parent = nullptr);
+    ~M3Trade_CardQueryVC() override;
+
+    TableView* gridView() const { return table_; }
+    ExpandableCardList& cardList() { return *list_; }
+    M3Trade_LCSetView* lcSetView() const { return lcSetView_; }
+    Button* btnItem() const { return btnItem_; }
+    NoDataView* headerView() const { return noData_; }
+    const SelectItem& curBSFlagSelectedItem() const { return current_; }
+    const M3QueryRows::Rows& stationArray() const { return station_; }
+    // The filter's choices (the "all" item first); empty: the screen has no filter.
+    SelectItems filterItems() const;
+
+    void favorite_btnItem();
+    void lcSetViewWithDidSelectRow(const IndexPath& indexPath) override;
+    // Keeps rows as the unfiltered copy and shows the cards of those that pass.
+    void filterdata(const M3QueryRows::Rows& rows);
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+    virtual QList<CardRow> buildRows(const M3QueryRows::Rows& rows, const M3QueryRows::Passes& passes) = 0;
+    M3QueryRows::Texts texts() const;
+    void endRefreshing();
+    // An incremental query: what changed since the memory's stamp, merged into its cache
+    // (the stamp moves only with rows), then the cards of the whole cache. Any outcome
+    // ends the pull and hides the indicator.
+    template <typename Reply, typename Request>
+    void queryChanges(const QString& role, std::atomic<qint64> M3Trade_MemoryData::*stamp,
+                      void (M3Trade_MemoryData::*merge)(const M3Trade_MemoryData::Rows&),
+                      const StoreKey<M3Trade_MemoryData::Rows>& cache)
+    {
+        // The session asked is the one the answer goes to.
+        const auto asked = memory();
+        auto request = sessionRequest<Request>(role);
+        request->updateTime = QString::number(((*asked).*stamp).load());
+        send<Reply>(
+            request,
+            [this, asked, stamp, merge, cache](const std::shared_ptr<Reply>& reply) {
+                if (reply->resultList && !reply->resultList->recs.isEmpty()) {
+                    ((*asked).*merge)(M3Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
+                    ((*asked).*stamp) = parseLenientInt64(reply->result ? reply->result->updateTime : QString());
+                }
+                filterdata(*asked->snapshot(cache));
+            },
+            [this] {
+                hideActivityIndicatorView();
+                endRefreshing();
+            });
+    }
+    const Spec& spec() const { return spec_; }
+
+private:
+    void setButtonTitle();
+
+    const Spec spec_;
+    TableView* table_;
+    std::unique_ptr<ExpandableCardList> list_;
+    QPointer<M3Trade_LCSetView> lcSetView_;
+    Button* btnItem_ = nullptr;
+    QPointer<NoDataView> noData_;
+    SelectItem current_;
+    M3QueryRows::Rows station_;
+};
+
+// The day's orders ("my_order_query" by update stamp, shared with the withdraw page).
+class M3Trade_OrderQueryVC : public M3Trade_CardQueryVC {
+    Q_OBJECT
+public:
+    explicit M3Trade_OrderQueryVC(M3TradeProfile profile, QWidget* parent = nullptr);
+    static Spec orderSpec();
+    void query() override;
+    void queryOrderData() { query(); }
+
+protected:
+    QList<CardRow> buildRows(const M3QueryRows::Rows& rows, const M3QueryRows::Passes& passes) override;
+};
+
+// The day's trades, in pages of 20 newer (load, pull down, notifications) or older (pull
+// up) than the cached ones; a page goes before or after the cache by its REW.
+class M3Trade_TradeQueryVC : public M3Trade_CardQueryVC {
+    Q_OBJECT
+public:
+    explicit M3Trade_TradeQueryVC(M3TradeProfile profile, QWidget* parent = nullptr);
+    static Spec tradeSpec();
+    void query() override { queryTradeData(); }
+    void queryTradeData();
+    void moreTradeData();
+    // The newest and the oldest cached trade's number; null with no cached trade.
+    QString getFirstTradeID() const;
+    QString getLastTradeID() const;
+
+protected:
+    void viewDidLoad() override;
+    QList<CardRow> buildRows(const M3QueryRows::Rows& rows, const M3QueryRows::Passes& passes) override;
+
+private:
+    void sendPage(const QString& lastTradeID, const QString& count);
+};
+
+// The condition orders ("conditionorder_query" by update stamp).
+class M3Trade_ConditionOrderQueryVC : public M3Trade_CardQueryVC {
+    Q_OBJECT
+public:
+    explicit M3Trade_ConditionOrderQueryVC(M3TradeProfile profile, QWidget* parent = nullptr);
+    static Spec conditionSpec();
+    void query() override;
+    void queryOrderData() { query(); }
+
+protected:
+    QList<CardRow> buildRows(const M3QueryRows::Rows& rows, const M3QueryRows::Passes& passes) override;
+};
+
+} // namespace qorv

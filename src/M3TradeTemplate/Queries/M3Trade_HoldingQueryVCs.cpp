@@ -1,0 +1,416 @@
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
+
+#include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "TradeKit/ListTexts.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace {
+
+ListCard::Field m3HoldingField(const char* key, const char* caption, bool profit = false)
+{
+    return ListCard::Field(QLatin1String(key), QLatin1String(caption), QString(), profit, true);
+}
+
+ListCard::Layout m3CollectLayout(bool longCard)
+{
+    ListCard::Layout layout;
+    layout.fields = {m3HoldingField("orderProfit", "orderProfitTitle", true),
+                     m3HoldingField("profitLossRatio", "profitLossRatioTitle"),
+                     m3HoldingField("totalHolding", "totalHoldingTitle"),
+                     m3HoldingField("netOrders", "netOrdersTitle"),
+                     m3HoldingField("margin", "marginTitle"),
+                     m3HoldingField("buyHolding", "buyHoldingTitle"),
+                     m3HoldingField("canBuyGoods", "canBuyGoodsTitle"),
+                     m3HoldingField("canSellGoods", "canSellGoodsTitle")};
+    if (longCard)
+        layout.fields.append({m3HoldingField("buyEvenPrice", "buyEvenPriceTitle"),
+                              m3HoldingField("sellHolding", "sellHoldingTitle"),
+                              m3HoldingField("sellEvenPrice", "sellEvenPriceTitle"),
+                              m3HoldingField("overTopQuantity", "overTopQuantityTitle")});
+    return layout;
+}
+
+ListCard::Layout m3DetailLayout(bool full)
+{
+    ListCard::Layout layout;
+    layout.fields = {m3HoldingField("price", "holdPriceTitle"), m3HoldingField("quantity", "holdQuantityTitle"),
+                     m3HoldingField("margin", "marginTitle"), m3HoldingField("holdDate", "holdDateTitle"),
+                     m3HoldingField("overTopQuantity", "overTopQuantityTitle")};
+    if (full)
+        layout.fields.append({m3HoldingField("dateText", "timebargain_remainDay"),
+                              m3HoldingField("deadLineText", "timebargain_deadLineDate")});
+    return layout;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- summary card
+
+M3Trade_CollectCard::M3Trade_CollectCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout,
+                                         bool longCard, QWidget* parent)
+    : ListCard(bundle, reuseIdentifier, layout, longCard, parent)
+{
+    if (!longCard) return;
+    const auto make = [this, &bundle](const char* name, const char* titleKey, const QColor& ground) {
+        auto* b = new Button(bundle.localizedString(QLatin1String(titleKey)), this);
+        b->setObjectName(QLatin1String(name));
+        b->setTitleColor(Qt::white);
+        b->setBackgroundColor(ground);
+        return b;
+    };
+    quotation_ = make("goQuotationBtn", "goQuotation", QColor(255, 128, 0));
+    buy_ = make("rotBuyBtn", "rotBuy", ListTexts::kBuyColour);
+    sell_ = make("rotSellBtn", "rotSell", ListTexts::kSellColour);
+    connect(quotation_, &QAbstractButton::clicked, this, [this] { emit quotationTapped(tag()); });
+    connect(buy_, &QAbstractButton::clicked, this, [this] { emit buyTapped(tag()); });
+    connect(sell_, &QAbstractButton::clicked, this, [this] { emit sellTapped(tag()); });
+}
+
+void M3Trade_CollectCard::matchDataWith(const CardRow& row)
+{
+    ListCard::matchDataWith(row);
+    // The ratio takes the colour of the profit it divides.
+    if (Label* ratio = label(QStringLiteral("profitLossRatio")))
+        ratio->setTextColor(ListTexts::profitColour(row.text(QStringLiteral("orderProfit"))));
+    if (isLongCard())
+        resetWithTradeMode(M3QueryRows::shortcutLayout(row.text(QStringLiteral("tradeMode")).toLongLong(),
+                                                       row.text(QStringLiteral("isDirectFirmBreed")) == QLatin1String("1")));
+}
+
+void M3Trade_CollectCard::resetWithTradeMode(int layout)
+{
+    if (layout < 0 || !quotation_) return;
+    const auto [buy, sell] = M3QueryRows::shortcutsShown(layout);
+    buy_->setVisible(buy);
+    sell_->setVisible(sell);
+    resizeEvent(nullptr);
+}
+
+void M3Trade_CollectCard::resizeEvent(QResizeEvent* event)
+{
+    if (event) ListCard::resizeEvent(event);
+    if (!quotation_) return;
+    // The shown shortcuts stand in the header, left of the collapse button, the quotation
+    // first; the name and ID keep the room left of them.
+    int right = width() - 44;
+    for (Button* b : {sell_, buy_, quotation_}) {
+        if (b->isHidden()) continue;
+        b->setGeometry(right - 58, 10, 58, 26);
+        right -= 62;
+    }
+    for (const QString& key : {QStringLiteral("commodityName"), QStringLiteral("commodityID")})
+        if (Label* l = label(key)) l->resize(qMax(40, right - l->x()), l->height());
+}
+
+// ---------------------------------------------------------------- summary
+
+M3Trade_HoldingCollectQueryVC::M3Trade_HoldingCollectQueryVC(M3TradeProfile profile, QWidget* parent)
+    : M3Trade_QueryScreen(std::move(profile), parent),
+      table_(new TableView(this)),
+      guide_(this->profile().module, this->profile().randomKeyService, QStringLiteral("holdingGuide"), QString())
+{
+    setObjectName(this->profile().module.className(QStringLiteral("HoldingCollectQueryVC")));
+    table_->setObjectName(QStringLiteral("gridView"));
+    const M3Trade_NSUserDefaultsTools tools(this->profile());
+    guide_.setFlag([tools] { return tools.isFirstGotoHolding(); }, [tools] { tools.setIsFirstGotoHolding(true); });
+}
+
+M3Trade_HoldingCollectQueryVC::~M3Trade_HoldingCollectQueryVC()
+{
+    table_->setDataSource(nullptr);
+}
+
+QVariantMap M3Trade_HoldingCollectQueryVC::rowOf(const M3HoldingEntry& e)
+{
+    return {{QStringLiteral("commodityName"), e.commodityName},
+            {QStringLiteral("commodityID"), e.commodityID},
+            {QStringLiteral("orderProfit"), e.orderProfit.isEmpty() ? M3QueryRows::kDash : e.orderProfit},
+            {QStringLiteral("profitLossRatio"), e.profitLossRatio},
+            {QStringLiteral("totalHolding"), QString::number(e.totalHolding)},
+            {QStringLiteral("netOrders"), QString::number(e.netOrders)},
+            {QStringLiteral("margin"), e.margin},
+            {QStringLiteral("buyHolding"), QString::number(e.buyHolding)},
+            {QStringLiteral("canBuyGoods"), QString::number(e.canBuyGoods)},
+            {QStringLiteral("canSellGoods"), QString::number(e.canSellGoods)},
+            {QStringLiteral("buyEvenPrice"), e.buyEvenPrice},
+            {QStringLiteral("sellHolding"), QString::number(e.sellHolding)},
+            {QStringLiteral("sellEvenPrice"), e.sellEvenPrice},
+            {QStringLiteral("overTopQuantity"), QString::number(e.overTopQuantity)},
+            {QStringLiteral("tradeMode"), QString::number(e.tradeMode)},
+            {QStringLiteral("isDirectFirmBreed"), e.isDirectFirmBreed ? QStringLiteral("1") : QStringLiteral("0")}};
+}
+
+void M3Trade_HoldingCollectQueryVC::viewDidLoad()
+{
+    M3Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    setLogoTitle(text(QStringLiteral("Timebargain_HoldingCollectQuery")));
+    const Bundle bundle = profile().module.bundle();
+    ExpandableCardList::Spec spec;
+    spec.shortIdentifier = QStringLiteral("ShortCollectCell");
+    spec.longIdentifier = QStringLiteral("LongCollectCell");
+    spec.shortHeight = 122;
+    spec.longHeight = 204;
+    spec.makeCard = [this, bundle](bool longCard) -> ListCard* {
+        auto* card = new M3Trade_CollectCard(bundle, longCard ? QStringLiteral("LongCollectCell") : QStringLiteral("ShortCollectCell"),
+                                             m3CollectLayout(longCard), longCard);
+        connect(card, &M3Trade_CollectCard::quotationTapped, this, [this](int tag) { goQuotation(tag); });
+        connect(card, &M3Trade_CollectCard::buyTapped, this, [this](int tag) { goRotBuy(tag); });
+        connect(card, &M3Trade_CollectCard::sellTapped, this, [this](int tag) { goRotSell(tag); });
+        return card;
+    };
+    list_ = std::make_unique<ExpandableCardList>(table_, std::move(spec));
+    table_->setRefreshHeader([this] { query(); });
+    table_->setTableFooterView(new QWidget);
+    table_->setGeometry(rect());
+    noData_ = NoDataView::over(this, bundle);
+    useRefreshRule(notifications({"broadcast_trade", "broadcast_delayOrder"}));
+    query();
+}
+
+void M3Trade_HoldingCollectQueryVC::viewDidAppear(bool animated)
+{
+    M3Trade_QueryScreen::viewDidAppear(animated);
+    guide_.showOver(this);
+}
+
+void M3Trade_HoldingCollectQueryVC::resizeEvent(QResizeEvent* event)
+{
+    M3Trade_QueryScreen::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M3Trade_HoldingCollectQueryVC::query()
+{
+    auto request = sessionRequest<M3Trade_HoldingQueryRequsetVO>(QStringLiteral("HoldingQueryRequsetVO"));
+    send<M3Trade_HoldingQueryResponseVO>(
+        request,
+        [this](const std::shared_ptr<M3Trade_HoldingQueryResponseVO>& reply) {
+            M3HoldingSummary::Holdings holdings;
+            if (reply->resultList)
+                for (const auto& r : reply->resultList->recs) holdings.append(r);
+            reloadWith(holdings);
+        },
+        [this] {
+            hideActivityIndicatorView();
+            if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+        });
+    showActivityIndicatorView();
+}
+
+void M3Trade_HoldingCollectQueryVC::reloadWith(const M3HoldingSummary::Holdings& holdings)
+{
+    const auto m = memory();
+    const auto commodities = m->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
+    entries_ = M3HoldingSummary::fromRows(holdings, M3HoldingSummary::Commodities(commodities->cbegin(), commodities->cend()),
+                                          *m->snapshot(M3Trade_MemoryData::kDirectFirmBreedArray));
+    QList<QVariantMap> rows;
+    for (const M3HoldingEntry& e : entries_) rows.append(rowOf(e));
+    list_->setRows(rows);
+    if (noData_) noData_->showForRowCount(rows.size());
+}
+
+void M3Trade_HoldingCollectQueryVC::goQuotation(int tag)
+{
+    if (tag >= 0 && tag < entries_.size()) goToQuotation(entries_.at(tag).commodityID);
+}
+
+void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
+{
+    if (tag < 0 || tag >= entries_.size()) return;
+    const M3HoldingEntry entry = entries_.at(tag);
+    if (hooks() && hooks()->shortcutRefusal) {
+        const QString refusal = hooks()->shortcutRefusal(buy);
+        if (!refusal.isNull()) {
+            M3Trade_Tools(profile()).showMessage(text(refusal));
+            return;
+        }
+    }
+    const int page = hooks() && hooks()->shortcutPage ? hooks()->shortcutPage(buy) : (buy ? 0 : 1);
+    // A buy closes sell holdings, so it takes what may be sold back, and the other way round.
+    QVariantMap handOff{{QStringLiteral("buyOrSellFromHolding"), page},
+                        {QStringLiteral("commodityIDFromHolding"), entry.commodityID}};
+    if (buy) handOff.insert(QStringLiteral("canSellGoodsFromHolding"), QString::number(entry.canSellGoods));
+    else handOff.insert(QStringLiteral("canBuyGoodsFromHolding"), QString::number(entry.canBuyGoods));
+    // The pop may release this screen: what follows reads nothing of it.
+    const M3TradeProfile module = profile();
+    if (NavigationController* nav = navigationController()) nav->popViewController(true);
+    M3Trade_NSUserDefaultsTools(module).setFromHoilding(handOff);
+    ModuleNotifications::post(module.module, module.changePageNotification, handOff);
+}
+
+// ---------------------------------------------------------------- detail card
+
+namespace {
+
+class M3Trade_HoldingDetailCard : public M3Trade_QueryCard {
+public:
+    using M3Trade_QueryCard::matchDataWith;
+    M3Trade_HoldingDetailCard(const Bundle& bundle, bool full)
+        : M3Trade_QueryCard(bundle, full ? QStringLiteral("holdingDetailCell") : QStringLiteral("shortHoldingDetailCell"),
+                            m3DetailLayout(full), full),
+          bundle_(bundle),
+          full_(full)
+    {
+        toggleButton()->setImage(bundle.image(QStringLiteral("goQuotation.png")));
+        toggleButton()->setObjectName(QStringLiteral("goQuotationBtn"));
+    }
+    void matchDataWith(const CardRow& row) override
+    {
+        M3Trade_QueryCard::matchDataWith(row);
+        if (!full_) return;
+        const QList<Label*> captions = captionLabels();
+        // The date area: one value under the title that names it, or both.
+        captions.at(5)->setText(bundle_.localizedString(row.text(QStringLiteral("dateTitleKey"))));
+        const bool both = row.text(QStringLiteral("card")) == QLatin1String("both");
+        captions.at(6)->setVisible(both);
+        label(QStringLiteral("deadLineText"))->setVisible(both);
+    }
+
+private:
+    const Bundle bundle_;
+    const bool full_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- detail
+
+M3Trade_HoldingDetailVC::M3Trade_HoldingDetailVC(M3TradeProfile profile, QWidget* parent)
+    : M3Trade_QueryScreen(std::move(profile), parent), table_(new TableView(this))
+{
+    setObjectName(this->profile().module.className(QStringLiteral("HoldingDetailVC")));
+    table_->setObjectName(QStringLiteral("gridView"));
+}
+
+M3Trade_HoldingDetailVC::~M3Trade_HoldingDetailVC()
+{
+    table_->setDataSource(nullptr);
+}
+
+void M3Trade_HoldingDetailVC::viewDidLoad()
+{
+    M3Trade_QueryScreen::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    setLogoTitle(text(QStringLiteral("Timebargain_HoldingDetail")));
+    table_->setDataSource(this);
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table_->setRefreshHeader([this] { query(); });
+    table_->setTableFooterView(new QWidget);
+    table_->setGeometry(rect());
+    auto* search = new Button;
+    search->setObjectName(QStringLiteral("searchButton"));
+    search->setImage(profile().module.bundle().image(QStringLiteral("search.png")));
+    search->setTitle(text(QStringLiteral("searchTitle")));
+    search->setTitleColor(Qt::white);
+    search->setFixedSize(44, 25);
+    connect(search, &QAbstractButton::clicked, this, [this] { searchCommodityInfo(); });
+    navigationItem()->setRightBarButtonItem(BarButtonItem::custom(search, navigationItem()));
+    noData_ = NoDataView::over(this, profile().module.bundle());
+    useRefreshRule(notifications({"broadcast_trade", "broadcast_delayOrder"}));
+    query();
+}
+
+void M3Trade_HoldingDetailVC::resizeEvent(QResizeEvent* event)
+{
+    M3Trade_QueryScreen::resizeEvent(event);
+    table_->setGeometry(rect());
+}
+
+void M3Trade_HoldingDetailVC::viewWillDisappear(bool animated)
+{
+    M3Trade_QueryScreen::viewWillDisappear(animated);
+    // The filter lasts while the screen shows: the search, or leaving, brings all back.
+    currentCommodityID_.clear();
+}
+
+void M3Trade_HoldingDetailVC::query()
+{
+    auto request = sessionRequest<M3Trade_HoldPositionByPriceRequsetVO>(QStringLiteral("HoldPositionByPriceRequsetVO"));
+    request->commodityID = currentCommodityID_;
+    send<M3Trade_HoldPositionByPriceResponseVO>(
+        request,
+        [this](const std::shared_ptr<M3Trade_HoldPositionByPriceResponseVO>& reply) {
+            QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings;
+            if (reply->resultList)
+                for (const auto& r : reply->resultList->recs) holdings.append(r);
+            reloadWith(holdings);
+        },
+        [this] {
+            hideActivityIndicatorView();
+            if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+        });
+    showActivityIndicatorView();
+}
+
+void M3Trade_HoldingDetailVC::reloadWith(QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings)
+{
+    holdings.removeAll(nullptr);
+    std::stable_sort(holdings.begin(), holdings.end(),
+                     [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
+    const QString unlimited = text(QStringLiteral("timebargain_unlimit"));
+    const auto name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
+    rows_.clear();
+    for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited));
+    table_->reloadData();
+    if (noData_) noData_->showForRowCount(rows_.size());
+}
+
+bool M3Trade_HoldingDetailVC::isShortRow(const QVariantMap& row) const
+{
+    return !(hooks() && hooks()->detailOneCard) && row.value(QStringLiteral("card")).toString() == QLatin1String("short");
+}
+
+QWidget* M3Trade_HoldingDetailVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const QVariantMap& row = rows_.at(indexPath.section);
+    const bool full = !isShortRow(row);
+    const QString identifier = full ? QStringLiteral("holdingDetailCell") : QStringLiteral("shortHoldingDetailCell");
+    auto* card = dynamic_cast<M3Trade_HoldingDetailCard*>(table->dequeueReusableCell(identifier));
+    if (!card) {
+        card = new M3Trade_HoldingDetailCard(profile().module.bundle(), full);
+        QObject::connect(card, &ListCard::toggleTapped, this, [this](int tag) { goQuotaion(tag); });
+    }
+    card->setTag(indexPath.section);
+    card->matchDataWith(CardRow::fromMap(row));
+    return card;
+}
+
+qreal M3Trade_HoldingDetailVC::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    // The short card's five figures take three lines of the kit's card under its header:
+    // at 82 points the third line was cut.
+    return isShortRow(rows_.at(indexPath.section)) ? 96 : 122;
+}
+
+void M3Trade_HoldingDetailVC::goQuotaion(int tag)
+{
+    if (tag >= 0 && tag < rows_.size()) goToQuotation(rows_.at(tag).value(QStringLiteral("commodityID")).toString());
+}
+
+void M3Trade_HoldingDetailVC::searchCommodityInfo()
+{
+    QPointer<M3Trade_HoldingDetailVC> self(this);
+    M3Trade_SearchVC::presentOver(this, profile(), [self](M3Trade_SearchVC::Commodity commodity) {
+        if (self) self->searchFinished(commodity);
+    });
+}
+
+void M3Trade_HoldingDetailVC::searchFinished(const std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>& commodity)
+{
+    // A closed search shows every commodity again (presenting it cleared the filter).
+    if (commodity) currentCommodityID_ = commodity->commodityID;
+    query();
+}
+
+} // namespace qorv

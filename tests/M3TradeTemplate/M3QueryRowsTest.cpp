@@ -1,0 +1,284 @@
+// What the M3 query screens compute outside the screens: the rows of the day's orders,
+// trades and condition orders (prices as received, absent fields, time parts, code
+// texts), the condition text, the funds figures and ratio, the commodity parameters, the
+// shortcut layouts and the holding detail's cards.
+#include "M3TradeTemplate/Queries/M3QueryRows.h"
+#include "M3TradeTemplate/Records/M3OrderRecords.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+
+namespace {
+
+QString u(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+M3QueryRows::Texts texts()
+{
+    M3QueryRows::Texts t;
+    t.bsFlags = {{u("1"), u("买入")}, {u("2"), u("卖出")}};
+    t.orderTypes = {{u("1"), u("订立")}, {u("2"), u("转让")}};
+    t.orderStates = {{u("1"), u("已委托")}, {u("3"), u("全部成交")}};
+    t.conditionStates = {{u("0"), u("未触发")}, {u("1"), u("已触发")}};
+    t.name = [](const QString& id) { return id == u("C1") ? u("白银") : id; };
+    return t;
+}
+
+// The fields of an order, in record order: number, time, state, side, type, commodity,
+// price, quantity, balance, trader, withdraw time; nullptr for an absent element.
+std::shared_ptr<const Record> order(std::initializer_list<const char*> f)
+{
+    const auto v = std::vector<const char*>(f);
+    auto o = std::make_shared<M3Trade_OrderQueryRepRecVO>();
+    o->orderNumber = u(v[0]);
+    o->orderTime = u(v[1]);
+    o->orderStatus = u(v[2]);
+    o->bsFlag = u(v[3]);
+    o->orderType = u(v[4]);
+    o->commodityID = u(v[5]);
+    o->price = u(v[6]);
+    o->quantity = u(v[7]);
+    o->balance = u(v[8]);
+    o->traderID = u(v[9]);
+    o->withdrawTime = u(v[10]);
+    return o;
+}
+
+TEST(M3QueryRows, OrderRowsShowWhatCameAndDashWhatDidNot)
+{
+    const M3QueryRows::Rows orders{
+        order({"100", "2026-01-05 09:30:15", "1", "1", "1", "C1", "1234567.891", "10.50", "3", "t1", "2026-01-05 10:00:01"}),
+        order({"99", "09:30:15", "4", "2", "3", "C9", "0.5", "10", "0", nullptr, nullptr}),
+        order({"98", nullptr, nullptr, "2", nullptr, nullptr, nullptr, nullptr, nullptr, "", ""}),
+    };
+    const auto rows = M3QueryRows::orderRows(orders, {}, texts());
+    ASSERT_EQ(rows.size(), 3) << "every row, in the given order";
+    const struct {
+        int row;
+        const char* key;
+        const char* shown;
+    } cases[] = {
+        {0, "commodityName", "白银"},      {0, "price", "1234567.891"},   // as received, no single precision
+        {0, "quantity", "10.5"},            {0, "balance", "3"},
+        {0, "orderType", "订立"},           {0, "orderStatus", "已委托"},
+        {0, "orderTime", "09:30:15"},       {0, "withdrawTime", "10:00:01"},
+        {0, "orderNumber", "100"},          {0, "bsFlag", "1"},
+        {1, "commodityName", "C9"},         // not listed: its ID
+        {1, "orderType", ""},               // type 3 has no item here
+        {1, "orderStatus", ""},             // nor state 4
+        {1, "orderTime", "--"},             // one part: no time
+        {1, "traderID", "--"},              {1, "withdrawTime", "--"},
+        {1, "quantity", "10"},
+        {2, "price", "--"},                 {2, "commodityName", "--"},
+        {2, "orderType", "--"},             {2, "orderStatus", "--"},
+        {2, "quantity", "--"},              {2, "traderID", "--"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows[c.row].text(u(c.key)), u(c.shown)) << c.row << " " << c.key;
+}
+
+TEST(M3QueryRows, TheFilterTestsTheSideOrTheModulesHook)
+{
+    const M3QueryRows::Rows orders{order({"3", "", "1", "1", "1", "C1", "1", "1", "0", "t", ""}),
+                                   order({"2", "", "1", "2", "1", "C1", "1", "1", "0", "t", ""}),
+                                   order({"1", "", "1", "x", "2", "C1", "1", "1", "0", "t", ""})};
+    const auto numbers = [&](const QString& choice, const M3QueryHooks* hooks) {
+        QStringList out;
+        const auto passes = M3QueryRows::filterTest(choice, M3QueryHooks::CardQuery::Orders, hooks);
+        for (const CardRow& r : M3QueryRows::orderRows(orders, passes, texts())) out.append(r.text(u("orderNumber")));
+        return out.join(u(","));
+    };
+    EXPECT_EQ(numbers(u("-1000"), nullptr), u("3,2,1"));
+    EXPECT_EQ(numbers(u("1"), nullptr), u("3"));
+    EXPECT_EQ(numbers(u("2"), nullptr), u("2")) << "a side that is no number shows under all only";
+    M3QueryHooks hooks;
+    hooks.filterPasses = [](const Record& row, const QString& choice, M3QueryHooks::CardQuery) {
+        return static_cast<const M3Trade_OrderQueryRepRecVO&>(row).orderType == choice;
+    };
+    EXPECT_EQ(numbers(u("2"), &hooks), u("1")) << "the module's own test";
+    EXPECT_EQ(numbers(u("-1000"), &hooks), u("3,2,1"));
+}
+
+TEST(M3QueryRows, TradeRowsFigures)
+{
+    const auto trade = [](const char* number, const char* time, const char* profit, const char* fee, const char* type) {
+        auto t = std::make_shared<M3Trade_QueryTradeResponseRecVO>();
+        t->tradeNumber = u(number);
+        t->tradeTime = u(time);
+        t->transferProfit = u(profit);
+        t->tradeFee = u(fee);
+        t->orderType = u(type);
+        t->bsFlag = u("1");
+        t->commodityID = u("C1");
+        t->price = u("12.345");
+        t->transferPrice = u("11.9");
+        return std::shared_ptr<const Record>(t);
+    };
+    const auto rows = M3QueryRows::tradeRows({trade("7", "2026-01-05 10:00:00 +8", "0.004", "1.5", "2"),
+                                              trade("6", "10:00:00", "-0.004", nullptr, "3"),
+                                              trade("5", nullptr, "-1.5", "0", "1")},
+                                             {}, texts());
+    ASSERT_EQ(rows.size(), 3);
+    const struct {
+        int row;
+        const char* key;
+        const char* shown;
+    } cases[] = {
+        {0, "tradeTime", "10:00:00"}, {0, "transferProfit", "0.00"}, {0, "tradeFee", "1.50"},
+        {0, "price", "12.345"},       {0, "transferPrice", "11.9"},   {0, "orderType", "转让"},
+        {0, "traderID", "--"},        {1, "tradeTime", "--"},         {1, "transferProfit", "-0.00"},
+        {1, "tradeFee", "--"},        {1, "orderType", ""},           {2, "transferProfit", "-1.50"},
+        {2, "tradeTime", "--"},       {2, "tradeNumber", "5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows[c.row].text(u(c.key)), u(c.shown)) << c.row << " " << c.key;
+}
+
+TEST(M3QueryRows, ConditionText)
+{
+    const struct {
+        const char* type;
+        const char* op;
+        const char* price;
+        const char* shown;
+    } cases[] = {
+        {"1", "2", "12.5", "现价>=12.50"},  {"2", "-2", "3", "买一<=3.00"},
+        {"3", "-1", "0.126", "卖一<0.13"},  {"1", "0", "1234567.89", "现价=1234567.89"},   // from a double
+        {"3", "1", "7", "卖一>7.00"},       {"4", "1", "7", "--"},
+        {"1", "3", "7", "--"},              {"1", "", "7", "--"},
+        {"1", "1", "", "--"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(M3QueryRows::conditionText(u(c.type), u(c.op), u(c.price)), u(c.shown)) << c.shown;
+}
+
+// The funds ratio's examples and bounds.
+TEST(M3QueryRows, FundsRatio)
+{
+    const struct {
+        const char* margin;
+        const char* available;
+        const char* shown;
+    } cases[] = {
+        {"0", "500", "999.99%"},   {"-3", "500", "999.99%"},      {"", "500", "999.99%"},
+        {"100", "50", "150.00%"},  {"100", "-0.005", "99.990000%"}, {"0.01", "100", "999.99%"},
+        {"100", "-50", "50.00%"}, {"100", "-0.0001", "99.990000%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(M3QueryRows::fundsRatio(u(c.margin), u(c.available)), u(c.shown)) << c.margin;
+}
+
+TEST(M3QueryRows, FirmFigures)
+{
+    M3Trade_FirmInfoResponseResultVO r;
+    r.firmID = u("F1");
+    r.firmName = u("一号");
+    r.right = u("1000000");
+    r.useFunds = u("999.999");
+    r.todayFee = u("-5");
+    r.todayMargin = u("0");
+    QHash<QString, QString> shown;
+    for (const auto& [key, text] : M3QueryRows::firmFigures(r)) shown.insert(key, text);
+    EXPECT_EQ(shown.size(), 17);
+    EXPECT_EQ(shown.value(u("firmInfo")), u("F1(一号)"));
+    EXPECT_EQ(shown.value(u("right")), u("1,000,000.00"));
+    EXPECT_EQ(shown.value(u("useFunds")), u("1,000.00"));
+    EXPECT_EQ(shown.value(u("todayFee")), u("-5.00"));
+    EXPECT_EQ(shown.value(u("otherChange")), u("0.00")) << "an amount the reply left out";
+    EXPECT_EQ(shown.value(u("fundsRisk")), u("999.99%"));
+}
+
+TEST(M3QueryRows, CommodityParameters)
+{
+    M3Trade_CommodityQueryRepRecVO c;
+    c.commodityID = u("C1");
+    c.commodityName = u("白银");
+    c.commodityStatus = u("1");
+    c.lastPrice = u("1234.5");
+    c.tradeUnit = u("10");
+    c.marginAlgorithm = u("1");
+    c.buyMargin = u("0.05");
+    c.sellMargin = u("0");
+    c.tradeMode = u("9");
+    c.tradeFeeAlgorithm = u("2");
+    c.buyTradeFee = u("1500.5");
+    c.settleFeeAlgorithm = u("7");
+    c.settleBuyFee = u("0.3");
+    const auto params = M3QueryRows::commodityParameters(c, [](const QString& key) { return u("<") + key + u(">"); });
+    ASSERT_EQ(params.size(), 27);
+    QHash<QString, QString> shown;
+    for (const auto& [key, text] : params) shown.insert(key, text);
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"status", "<CommodityInfo_historySettle>"}, {"lastSettlePrice", "1,234.50"}, {"tradeUnit", "10"},
+        {"marginAlgorithm", "<CommodityInfo_byPercent>"}, {"buyMargin", "0.05%"}, {"sellMargin", "0.00"},
+        {"tradeMode", "--"},  // a code outside its table
+        {"settleWay", "--"},  // a field the reply left out
+        {"tradeFeeAlgorithm", "<CommodityInfo_byQuantity>"}, {"buyTradeFee", "1,500.5"}, {"sellTradeFee", "--"},
+        {"settleFeeAlgorithm", "--"}, {"settleBuyFee", "0.30"}, {"settleDate", "--"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(shown.value(u(k.key)), u(k.text)) << k.key;
+    EXPECT_EQ(params.first().first, u("commodityName"));
+    EXPECT_EQ(params.last().first, u("settleSellFee"));
+}
+
+TEST(M3QueryRows, ShortcutLayouts)
+{
+    const struct {
+        qint64 mode;
+        bool directFirm;
+        int layout;
+        bool buy, sell;
+    } cases[] = {
+        {0, false, 0, true, true},  {0, true, 0, true, true},   {1, false, 1, true, false}, {1, true, 0, true, true},
+        {2, false, 2, false, true}, {2, true, 0, true, true},   {3, false, 3, false, false}, {4, true, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        const int layout = M3QueryRows::shortcutLayout(c.mode, c.directFirm);
+        EXPECT_EQ(layout, c.layout) << c.mode << c.directFirm;
+        EXPECT_EQ(M3QueryRows::shortcutsShown(layout), qMakePair(c.buy, c.sell)) << c.mode << c.directFirm;
+    }
+    EXPECT_EQ(M3QueryRows::shortcutLayout(5, false), -1) << "another mode leaves the card as it was";
+}
+
+// The holding detail's cards by the no-date ("-2") and unlimited ("-1") values.
+TEST(M3QueryRows, HoldingDetailCards)
+{
+    const struct {
+        const char* remain;
+        const char* deadline;
+        const char* card;
+        const char* titleKey;
+        const char* dateText;
+        const char* deadLineText;   // nullptr: no second area
+    } cases[] = {
+        {"5", "-2", "remain", "timebargain_remainDay", "5", nullptr},
+        {"-2", "-1", "deadline", "timebargain_deadLineDate", "无限期", nullptr},
+        {"-1", "2026-03-01", "both", "timebargain_remainDay", "无限期", "2026-03-01"},
+        {"-2", "-2", "short", nullptr, nullptr, nullptr},
+        {"", "-1", "both", "timebargain_remainDay", "--", "无限期"},
+        {nullptr, "-2", "remain", "timebargain_remainDay", "--", nullptr},
+    };
+    for (const auto& c : cases) {
+        M3Trade_HoldPositionByPriceRepRecVO h;
+        h.commodityID = u("C1");
+        h.price = u("1234567.891");
+        h.quantity = u("12.00");
+        h.margin = u("-1234.5");
+        h.remainDay = u(c.remain);
+        h.deadLine = u(c.deadline);
+        const QVariantMap row = M3QueryRows::detailRow(h, [](const QString&) { return u("白银"); }, u("无限期"));
+        const std::string label = (u(c.remain) + u("/") + u(c.deadline)).toStdString();
+        EXPECT_EQ(row.value(u("card")).toString(), u(c.card)) << label;
+        EXPECT_EQ(row.value(u("dateTitleKey")).toString(), u(c.titleKey)) << label;
+        EXPECT_EQ(row.value(u("dateText")).toString(), u(c.dateText)) << label;
+        EXPECT_EQ(row.value(u("deadLineText")).toString(), u(c.deadLineText)) << label;
+        EXPECT_EQ(row.value(u("price")).toString(), u("1234567.891")) << "as received";
+        EXPECT_EQ(row.value(u("quantity")).toString(), u("12"));
+        EXPECT_EQ(row.value(u("margin")).toString(), u("-1,234.50"));
+        EXPECT_EQ(row.value(u("holdDate")).toString(), u("--")) << "absent";
+    }
+}
+
+} // namespace
