@@ -1,6 +1,7 @@
 #include "M3TradeTemplate/QuickPanel/M3Trade_QuickOrderVC.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "M3TradeTemplate/M3Trade_BaseVC.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Orders/M3OrderRules.h"
@@ -49,50 +50,21 @@ QString startPrice(const M3Trade_CommodityDataQueryRepRecVO& rec, qint64 buyOrSe
     return readNumber(price) == 0 ? rec.last : price;
 }
 
+QuickOrderPanelVC::Setup panelSetup(const M3TradeProfile& p)
+{
+    return {p.quickPanel.identifier, p.reLogonCodes,
+            [p](const ResponseVO* reply, qint64 code, const QString& message) {
+                return reLogonThroughModule(p, reply, code, message);
+            },
+            [p](const QorvError& error, const QString& message) { M3Trade_Tools(p).processNSError(&error, message); }};
+}
+
 } // namespace m3quick
 
-using m3quick::readNumber;
-
 M3Trade_QuickOrderVC::M3Trade_QuickOrderVC(M3TradeProfile profile, QWidget* parent)
-    : M3Trade_BaseVC(std::move(profile), parent), views_(this),
-      base_(this, this->profile().module, this->profile().reLogonCodes,
-            {[p = this->profile()](const ResponseVO* reply, qint64 code, const QString& message) {
-                 return m3quick::reLogonThroughModule(p, reply, code, message);
-             },
-             [this](const QString& price) { changPrice(price); }})
+    : QuickOrderPanelVC(profile.module, M3Trade_BaseVC::sessionHooks(profile), m3quick::panelSetup(profile), parent),
+      profile_(std::move(profile))
 {
-    setObjectName(this->profile().quickPanel.identifier);
-    // Busy exactly while the panel's own order is out.
-    base_.orderLock().setOnChange([this](bool locked) {
-        if (locked) showActivityIndicatorView();
-        else hideActivityIndicatorView();
-    });
-}
-
-M3Trade_QuickOrderVC::~M3Trade_QuickOrderVC()
-{
-    // The price field ends editing as the widget base deletes it, after this part of the
-    // panel is gone: its signal must not reach it then.
-    if (views_.priceTF) views_.priceTF->disconnect(this);
-}
-
-void M3Trade_QuickOrderVC::viewDidLoad()
-{
-    M3Trade_BaseVC::viewDidLoad();
-    setBackgroundColor(Qt::transparent);
-    base_.open(url_);
-    startRequests();
-
-    views_.setUp(profile().module.bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
-    views_.connectActions(this, {[this] { searchBSQuanrity(); }, [this] { ++quantityQuery_; },
-                                 [this] { submitBtnClicked(); }, [this] { closeView(); }, [this] { recoverViewFrame(); }});
-    addToolbarToKeyboard();
-}
-
-void M3Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
-{
-    M3Trade_BaseVC::resizeEvent(event);
-    views_.layout(width(), profile().module.bundle());
 }
 
 void M3Trade_QuickOrderVC::startRequests()
@@ -131,14 +103,7 @@ void M3Trade_QuickOrderVC::startRequests()
         const QString price = first ? m3quick::startPrice(*first, static_cast<qint64>(o.buyOrSell)) : QString();
         MainQueue::post([self, hasRecords, price] {
             // A panel closed before the answer drops it.
-            if (!self || self->base_.isClosed() || !hasRecords) return;
-            if (!price.isEmpty()) self->commodityPrice_ = readNumber(price);
-            if (self->commodityPrice_ != 0 && !price.isEmpty()) {
-                self->views_.priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
-                self->searchBSQuanrity();
-            } else {
-                self->views_.priceTF->clear();
-            }
+            if (self && !self->base_.isClosed() && hasRecords) self->takeStartPrice(price);
         });
     });
     // The start's quantity carries the price field of this moment (empty).
@@ -171,68 +136,15 @@ void M3Trade_QuickOrderVC::searchBSQuanrity()
                                       order_.commodityID);
     r->bsFlag = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
     // Without waiting; only the latest query's answer is shown.
-    const quint64 query = ++quantityQuery_;
+    const quint64 query = nextQuantityQuery();
     QPointer<M3Trade_QuickOrderVC> self(this);
     http->sendAsync<M3Trade_QueryBuyOrSellQuantityResponseVO>(
         std::shared_ptr<const M3Trade_QueryBuyOrSellQuantityRequsetVO>(std::move(r)), LifetimeGuard(this),
         [self, query](TypedReply<M3Trade_QueryBuyOrSellQuantityResponseVO> reply) {
-            if (!self || self->base_.isClosed() || query != self->quantityQuery_) return;
+            if (!self || self->base_.isClosed() || !self->isLatestQuantityQuery(query)) return;
             if (reply.ok()) self->showQuantity(*reply.reply);
             else self->didFailWithError(*reply.error);
         });
-}
-
-void M3Trade_QuickOrderVC::showCommodity()
-{
-    if (!rec_) return;
-    // The limits as received, padded like the confirmation's price.
-    views_.highestBtn->setTitle(AmountFormat::confirmedPrice(rec_->upLim.trimmed()));
-    views_.lowestBtn->setTitle(AmountFormat::confirmedPrice(rec_->downLim.trimmed()));
-    views_.nameLabel->setText(QStringLiteral("%1  %2").arg(rec_->commodityName, rec_->commodityID));
-    views_.nameLabel->setAdjustsFontSizeToFitWidth(true);
-    views_.layout(width(), profile().module.bundle());
-}
-
-void M3Trade_QuickOrderVC::changPrice(const QString& price)
-{
-    if (!base_.isClosed()) views_.takeTappedPrice(price);
-}
-
-void M3Trade_QuickOrderVC::lowestBtnClicked()
-{
-    views_.takeLimit(views_.lowestBtn);
-}
-
-void M3Trade_QuickOrderVC::highestBtnClicked()
-{
-    views_.takeLimit(views_.highestBtn);
-}
-
-void M3Trade_QuickOrderVC::rbBtnClicked()
-{
-    views_.openClicked();
-}
-
-void M3Trade_QuickOrderVC::rotBtnClicked()
-{
-    views_.closeClicked();
-}
-
-void M3Trade_QuickOrderVC::reduseBtnClicked()
-{
-    views_.reduceQuantity();
-    views_.changeSubmitBtn();
-}
-
-void M3Trade_QuickOrderVC::addBtnClicked()
-{
-    views_.addQuantity();
-    views_.changeSubmitBtn();
-}
-
-bool M3Trade_QuickOrderVC::isSubmitEnabled() const
-{
-    return views_.submitBtn->isEnabled();
 }
 
 void M3Trade_QuickOrderVC::submitBtnClicked()
@@ -253,11 +165,7 @@ void M3Trade_QuickOrderVC::submitBtnClicked()
                                               views_.canTrade->text(), limits)
              : QStringLiteral("tfPriceIsError");
     if (!failure.isEmpty()) {
-        // The panel's check messages come from the application's main table.
-        const Bundle main = Bundle::main();
-        auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), text(failure));
-        alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-        AlertController::presentOnKeyWindow(alert, true);
+        showCheckFailure(failure);
         return;
     }
     QPointer<M3Trade_QuickOrderVC> self(this);
@@ -293,20 +201,10 @@ void M3Trade_QuickOrderVC::submitOrder()
         });
 }
 
-void M3Trade_QuickOrderVC::closeView()
-{
-    base_.close();
-}
-
 void M3Trade_QuickOrderVC::showQuantity(const M3Trade_QueryBuyOrSellQuantityResponseVO& q)
 {
-    if (!profile().isSuccess(q.result.get())) {
-        views_.canTrade->setText(QString());
-    } else {
-        views_.canTrade->setText(q.result->quantity);
-        views_.keypad->setStorehouseNumber(parseLenientInt64(q.result->quantity));
-    }
-    views_.layout(width(), profile().module.bundle());
+    if (profile().isSuccess(q.result.get())) QuickOrderPanelVC::showQuantity(q.result->quantity);
+    else QuickOrderPanelVC::showQuantity(std::nullopt);
 }
 
 void M3Trade_QuickOrderVC::refuse(const ResponseVO* reply, const ResponseResultVO* result)
@@ -320,31 +218,7 @@ void M3Trade_QuickOrderVC::orderAnswered(const M3Trade_OrderSubmitResponseVO& o)
         refuse(&o, o.result.get());
         return;
     }
-    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    // A quantity asked before the order was accepted no longer holds: drop its late answer.
-    ++quantityQuery_;
-    views_.canTrade->setText(QString());
-    QPointer<M3Trade_QuickOrderVC> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->closeView();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
-}
-
-void M3Trade_QuickOrderVC::orderFailed(const QorvError& error)
-{
-    if (!InFlightLock::outcomeUnknown(error)) {
-        didFailWithError(error);
-        return;
-    }
-    // The order went out and its answer was lost: it may stand. The order lists query
-    // again; the panel stays, so the trader sees the message instead of a retry.
-    InFlightLock::reportUnknownOutcome(error, profile().module, objectName(), QStringLiteral("broadcast_order"), this,
-                                       [&](const QString& message) { M3Trade_Tools(profile()).processNSError(&error, message); });
-    views_.canTrade->setText(QString());
-    searchBSQuanrity();
+    orderAccepted(QStringLiteral("orderSuccess"));
 }
 
 void M3Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
@@ -359,7 +233,7 @@ void M3Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
         for (const auto& row : c->resultList->recs)
             if (row && row->commodityID == order_.commodityID) {
                 rec_ = row;
-                showCommodity();
+                showCommodity(rec_->commodityName, rec_->commodityID, rec_->upLim, rec_->downLim);
                 break;
             }
         return;
@@ -375,14 +249,6 @@ void M3Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
     }
     // The start's quantity query; the order comes back to a callback of its own.
     if (const auto q = std::dynamic_pointer_cast<M3Trade_QueryBuyOrSellQuantityResponseVO>(responseVO)) showQuantity(*q);
-}
-
-void M3Trade_QuickOrderVC::didFailWithError(const QorvError& error)
-{
-    if (base_.isClosed()) return;
-    const QString message = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    M3Trade_Tools(profile()).processNSError(&error, message);
 }
 
 } // namespace qorv

@@ -1,36 +1,20 @@
 #include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "M6TradeTemplate/M6Trade_BaseVC.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/OrderChecks.h"
-#include "TradeKit/OrderInputFilter.h"
-#include "TradeKit/QuantityKeypad.h"
-#include "TradeKit/TradeValidatorRules.h"
 #include "platform/MainQueue.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Bundle.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/InputView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/View.h"
-#include "TradeKit/ModuleNotifications.h"
-#include "platform/Errors.h"
-
-#include <algorithm>
-#include <QFontMetricsF>
-#include <QResizeEvent>
 
 namespace qorv {
 
-namespace {
-
-using AmountFormat::readNumber;
+namespace m6quick {
 
 // The module's re-logon road for the panel: only a module with a live session has one
 // to end (one call of trade management per session); without, the panel shows the message.
@@ -42,54 +26,35 @@ bool reLogonThroughModule(const M6TradeProfile& profile, const ResponseVO* reply
     return true;
 }
 
-} // namespace
+QuickOrderPanelVC::Setup panelSetup(const M6TradeProfile& p)
+{
+    return {p.quickPanel.identifier, p.reLogonCodes,
+            [p](const ResponseVO* reply, qint64 code, const QString& message) {
+                return reLogonThroughModule(p, reply, code, message);
+            },
+            [p](const QorvError& error, const QString& message) { M6Trade_SystemTools(p).processNSError(&error, message); }};
+}
+
+} // namespace m6quick
 
 M6Trade_QuickOrderVC::M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* parent)
-    : M6Trade_BaseVC(std::move(profile), parent), views_(this),
-      base_(this, this->profile().module, this->profile().reLogonCodes,
-            {[p = this->profile()](const ResponseVO* reply, qint64 code, const QString& message) {
-                 return reLogonThroughModule(p, reply, code, message);
-             },
-             [this](const QString& price) { changPrice(price); }})
+    : QuickOrderPanelVC(profile.module, M6Trade_BaseVC::sessionHooks(profile), m6quick::panelSetup(profile), parent),
+      profile_(std::move(profile))
 {
-    setObjectName(this->profile().quickPanel.identifier);
-    // Busy exactly while the panel's own order is out.
-    base_.orderLock().setOnChange([this](bool locked) {
-        if (locked) showActivityIndicatorView();
-        else hideActivityIndicatorView();
-    });
 }
 
-M6Trade_QuickOrderVC::~M6Trade_QuickOrderVC()
+void M6Trade_QuickOrderVC::panelOpened()
 {
-    // The price field ends editing as the widget base deletes it, after this part of the
-    // panel is gone: its signal must not reach it then.
-    if (views_.priceTF) views_.priceTF->disconnect(this);
-}
-
-void M6Trade_QuickOrderVC::viewDidLoad()
-{
-    M6Trade_BaseVC::viewDidLoad();
-    setBackgroundColor(Qt::transparent);
-    base_.open(url_);
     if (!profile().quickOrder.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
-    const bool asksMarketFirst = bool(profile().quickOrder.setUp);
-    if (!asksMarketFirst) {
+    if (!profile().quickOrder.setUp) {
         arranged_ = true;
         startRequests();
+        return;
     }
-
-    views_.setUp(profile().module.bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
-    views_.connectActions(this, {[this] { searchBSQuanrity(); }, [this] { ++quantityQuery_; },
-                                 [this] { submitBtnClicked(); }, [this] { closeView(); }, [this] { recoverViewFrame(); },
-                                 [this] { cancelBtnClicked(); }, [this] { return arranged_; }});
-    addToolbarToKeyboard();
-
-    if (!asksMarketFirst) return;
     // What the market allows decides the buttons, and the loads wait for it; the answer
     // is awaited on a worker, never on the GUI thread.
     const auto setUp = profile().quickOrder.setUp;
-    const M6OrderSide orderSide = side();
+    const OrderSide orderSide = side();
     QPointer<M6Trade_QuickOrderVC> self(this);
     base_.startOnWorker([setUp, orderSide, self](HttpTrade& http) {
         const auto answer = std::make_shared<const M6TradeProfile::QuickOrder::SetUp>(setUp(http, orderSide));
@@ -101,6 +66,14 @@ void M6Trade_QuickOrderVC::viewDidLoad()
             self->startRequests();
         });
     });
+}
+
+QuickOrderViews::Actions M6Trade_QuickOrderVC::panelActions()
+{
+    QuickOrderViews::Actions actions = QuickOrderPanelVC::panelActions();
+    actions.secondSubmit = [this] { cancelBtnClicked(); };
+    actions.maySubmit = [this] { return arranged_; };
+    return actions;
 }
 
 void M6Trade_QuickOrderVC::arrangeButtons(const M6OrderButtons& buttons)
@@ -123,12 +96,6 @@ void M6Trade_QuickOrderVC::arrangeButtons(const M6OrderButtons& buttons)
         arrangement.secondColour = OrderChecks::kPickColour;
     }
     views_.arrange(arrangement);
-}
-
-void M6Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
-{
-    M6Trade_BaseVC::resizeEvent(event);
-    views_.layout(width(), profile().module.bundle());
 }
 
 void M6Trade_QuickOrderVC::startRequests()
@@ -171,18 +138,11 @@ void M6Trade_QuickOrderVC::startRequests()
                 const auto level = rec->buySellPriceInfoVO->buySellPriceInfoArray.first();
                 // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
                 price = o.buyOrSell == 0 ? level->sellPrice : level->buyPrice;
-                if (readNumber(price) == 0) price = rec->currentPrice;
+                if (AmountFormat::readNumber(price) == 0) price = rec->currentPrice;
             }
         }
         MainQueue::post([self, hasRecords, price] {
-            if (!self || self->base_.isClosed() || !hasRecords) return;
-            self->commodityPrice_ = readNumber(price);
-            if (self->commodityPrice_ != 0) {
-                self->views_.priceTF->setText(M6OrderRules::confirmedPrice(price.trimmed()));
-                self->searchBSQuanrity();
-            } else {
-                self->views_.priceTF->clear();
-            }
+            if (self && !self->base_.isClosed() && hasRecords) self->takeStartPrice(price);
         });
     });
     const QString typed = views_.priceTF->text();
@@ -216,68 +176,15 @@ void M6Trade_QuickOrderVC::searchBSQuanrity()
     r->contractTransferSign = views_.delegateType();
     r->price = views_.priceTF->text();
     // Without waiting; only the latest query's answer is shown.
-    const quint64 query = ++quantityQuery_;
+    const quint64 query = nextQuantityQuery();
     QPointer<M6Trade_QuickOrderVC> self(this);
     http->sendAsync<M6Trade_OrderReferenceQuantityResponseVO>(
         std::shared_ptr<const M6Trade_OrderReferenceQuantityRequestVO>(std::move(r)), LifetimeGuard(this),
         [self, query](TypedReply<M6Trade_OrderReferenceQuantityResponseVO> reply) {
-            if (!self || self->base_.isClosed() || query != self->quantityQuery_) return;
+            if (!self || self->base_.isClosed() || !self->isLatestQuantityQuery(query)) return;
             if (reply.ok()) self->showQuantity(*reply.reply);
             else self->didFailWithError(*reply.error);
         });
-}
-
-void M6Trade_QuickOrderVC::showCommodity()
-{
-    if (!rec_) return;
-    // The limits as received, padded like the confirmation's price.
-    views_.highestBtn->setTitle(M6OrderRules::confirmedPrice(rec_->todayUpLimitPrice.trimmed()));
-    views_.lowestBtn->setTitle(M6OrderRules::confirmedPrice(rec_->todayLowLimitPrice.trimmed()));
-    views_.nameLabel->setText(QStringLiteral("%1  %2").arg(rec_->commodityName, rec_->commodityID));
-    views_.nameLabel->setAdjustsFontSizeToFitWidth(true);
-    resizeEvent(nullptr);
-}
-
-void M6Trade_QuickOrderVC::changPrice(const QString& price)
-{
-    if (!base_.isClosed()) views_.takeTappedPrice(price);
-}
-
-void M6Trade_QuickOrderVC::lowestBtnClicked()
-{
-    views_.takeLimit(views_.lowestBtn);
-}
-
-void M6Trade_QuickOrderVC::highestBtnClicked()
-{
-    views_.takeLimit(views_.highestBtn);
-}
-
-void M6Trade_QuickOrderVC::rbBtnClicked()
-{
-    views_.openClicked();
-}
-
-void M6Trade_QuickOrderVC::rotBtnClicked()
-{
-    views_.closeClicked();
-}
-
-void M6Trade_QuickOrderVC::reduseBtnClicked()
-{
-    views_.reduceQuantity();
-    views_.changeSubmitBtn();
-}
-
-void M6Trade_QuickOrderVC::addBtnClicked()
-{
-    views_.addQuantity();
-    views_.changeSubmitBtn();
-}
-
-bool M6Trade_QuickOrderVC::isSubmitEnabled() const
-{
-    return views_.submitBtn->isEnabled();
 }
 
 void M6Trade_QuickOrderVC::submitBtnClicked()
@@ -302,11 +209,7 @@ void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
         failure = M6OrderRules::quickPanelFailure(side(), views_.opening(), views_.priceTF->text(),
                                                   views_.quantityTF->text(), views_.canTrade->text(), *rec_, directFirm_);
     if (!failure.isEmpty()) {
-        // The panel's messages come from the application's main table.
-        const Bundle main = Bundle::main();
-        auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), text(failure));
-        alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-        AlertController::presentOnKeyWindow(alert, true);
+        showCheckFailure(failure);
         return;
     }
     QPointer<M6Trade_QuickOrderVC> self(this);
@@ -353,21 +256,11 @@ void M6Trade_QuickOrderVC::submitOrder(const QString& orderMode)
         });
 }
 
-void M6Trade_QuickOrderVC::closeView()
-{
-    base_.close();
-}
-
 void M6Trade_QuickOrderVC::showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& q)
 {
     const qint64 code = q.result ? q.result->retCode() : 0;
-    if (code < 0) {
-        views_.canTrade->setText(QString());
-    } else {
-        views_.canTrade->setText(q.result ? q.result->referenceQuantity : QString());
-        views_.keypad->setStorehouseNumber(parseLenientInt64(views_.canTrade->text()));
-    }
-    resizeEvent(nullptr);
+    if (code < 0) QuickOrderPanelVC::showQuantity(std::nullopt);
+    else QuickOrderPanelVC::showQuantity(q.result ? q.result->referenceQuantity : QString());
 }
 
 void M6Trade_QuickOrderVC::orderAnswered(const M6Trade_OrderSubmitResponseVO& o)
@@ -377,33 +270,8 @@ void M6Trade_QuickOrderVC::orderAnswered(const M6Trade_OrderSubmitResponseVO& o)
         base_.refuse(&o, code, o.result->retMessage);
         return;
     }
-    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    // A quantity asked before the order was accepted no longer holds: drop its late answer.
-    ++quantityQuery_;
-    views_.canTrade->setText(QString());
-    QPointer<M6Trade_QuickOrderVC> self(this);
     const bool pick = submitTypeString_ == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")),
-                                      text(pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess")));
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->closeView();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
-}
-
-void M6Trade_QuickOrderVC::orderFailed(const QorvError& error)
-{
-    if (!InFlightLock::outcomeUnknown(error)) {
-        didFailWithError(error);
-        return;
-    }
-    // The order went out and its answer was lost: it may stand. The order lists query
-    // again; the panel stays, so the trader sees the message instead of a retry.
-    InFlightLock::reportUnknownOutcome(error, profile().module, objectName(), QStringLiteral("broadcast_order"), this,
-                                       [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); });
-    views_.canTrade->setText(QString());
-    searchBSQuanrity();
+    orderAccepted(pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess"));
 }
 
 void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
@@ -420,7 +288,7 @@ void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
         for (const auto& row : c->resultList->recs)
             if (row && row->commodityID == order_.commodityID) {
                 rec_ = row;
-                showCommodity();
+                showCommodity(rec_->commodityName, rec_->commodityID, rec_->todayUpLimitPrice, rec_->todayLowLimitPrice);
                 break;
             }
         return;
@@ -439,14 +307,6 @@ void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
     }
     // The start's quantity query; the order comes back to a callback of its own.
     if (const auto q = std::dynamic_pointer_cast<M6Trade_OrderReferenceQuantityResponseVO>(responseVO)) showQuantity(*q);
-}
-
-void M6Trade_QuickOrderVC::didFailWithError(const QorvError& error)
-{
-    if (base_.isClosed()) return;
-    const QString message = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    M6Trade_SystemTools(profile()).processNSError(&error, message);
 }
 
 } // namespace qorv

@@ -21,46 +21,25 @@
 // thread never waits), and only then arranges its two buttons and starts its loads: the
 // main button lists or picks, the second picks beside a listing or closes the panel.
 // Neither button reacts until price and quantity hold text.
-#include "FrameworkInterface/ModuleEntries.h"
-#include "HttpTrade/HttpTrade.h"
-#include "M6TradeTemplate/M6Trade_BaseVC.h"
+#include "M6TradeTemplate/M6TradeProfile.h"
 #include "M6TradeTemplate/OrderEntry/M6OrderRules.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
-#include "TradeKit/QuickOrderViews.h"
-#include "TradeKit/QuickPanelBase.h"
+#include "TradeKit/QuickOrderPanelVC.h"
 
 #include <memory>
 
 namespace qorv {
 
-class Button;
-class Label;
 class M6Trade_OrderReferenceQuantityResponseVO;
 class M6Trade_OrderSubmitResponseVO;
-class QuantityKeypad;
-class TextField;
 
-class M6Trade_QuickOrderVC : public M6Trade_BaseVC, public ProtocolGetReponseVO {
+class M6Trade_QuickOrderVC : public QuickOrderPanelVC {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 230;
-    static inline const QColor kNeutral{166, 166, 166};
-    static inline const QColor kUnchosenTitle{51, 51, 51};
-
     explicit M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* parent = nullptr);
-    ~M6Trade_QuickOrderVC() override;
 
-    // Set by the entry before the view loads.
-    void setOneOrderVO(const OneOrderVO& order) { order_ = order; }
-    void setCommodityURL(const QString& url) { url_ = url; }
-    const OneOrderVO& oneOrderVO() const { return order_; }
-
-    M6OrderSide side() const { return order_.buyOrSell == 1 ? M6OrderSide::Sell : M6OrderSide::Buy; }
-    QString delegateType() const { return views_.delegateType(); }
-    double commodityPrice() const { return commodityPrice_; }
+    const M6TradeProfile& profile() const { return profile_; }
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
-    QStringList directFirmBreedArray() const { return directFirm_; }
-    bool isSubmitEnabled() const;
     // The order mode the main button places ("1" listing, "2" pick), whether the second
     // button picks (else it closes), and the mode of the last order sent.
     QString leftButtonSubmitType() const { return mainOrderMode_; }
@@ -69,68 +48,30 @@ public:
     // Whether the buttons are arranged (on a listing market, once the market answered).
     bool isArranged() const { return arranged_; }
 
-    // What the trader does.
-    void rbBtnClicked();
-    void rotBtnClicked();
-    void reduseBtnClicked();
-    void addBtnClicked();
-    void lowestBtnClicked();
-    void highestBtnClicked();
-    void submitBtnClicked();
+    void submitBtnClicked() override;
     void cancelBtnClicked();
     void submitOrder(const QString& orderMode = QStringLiteral("1"));
-    void closeView();
-    void searchBSQuanrity();
-    // The quotation screen's price (changPrice:), as the text of the number tapped.
-    void changPrice(const QString& price);
-    // Whether the panel's order is out, waiting for its own outcome.
-    bool isOrderInFlight() const { return base_.orderLock().isLocked(); }
-
-    Label* commdityNameLabel() const { return views_.nameLabel; }
-    Label* tradeIDLabel() const { return views_.traderLabel; }
-    Label* canTradeNameLabel() const { return views_.canTradeName; }
-    Label* canTradeLabel() const { return views_.canTrade; }
-    TextField* priceTF() const { return views_.priceTF; }
-    TextField* quantityTF() const { return views_.quantityTF; }
-    Button* rbBtn() const { return views_.rbBtn; }
-    Button* rotBtn() const { return views_.rotBtn; }
-    Button* lowestBtn() const { return views_.lowestBtn; }
-    Button* highestBtn() const { return views_.highestBtn; }
-    Button* submitBtn() const { return views_.submitBtn; }
-    Button* cancelBtn() const { return views_.cancelBtn; }
-    QuantityKeypad* priceNumberView() const { return views_.keypad; }
+    void searchBSQuanrity() override;
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
-    void didFailWithError(const QorvError& error) override;
 
 protected:
-    void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void panelOpened() override;
+    QuickOrderViews::Actions panelActions() override;
 
 private:
     void startRequests();
     void arrangeButtons(const M6OrderButtons& buttons);
     void confirmOrder(const QString& orderMode);
-    void showCommodity();
     void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
     void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
-    void orderFailed(const QorvError& error);
-    QString text(const QString& key) const { return M6Trade_BaseVC::text(key); }
 
-    OneOrderVO order_;
-    QString url_;
+    const M6TradeProfile profile_;
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec_;
-    QStringList directFirm_;
-    double commodityPrice_ = 0;
-    quint64 quantityQuery_ = 0;
     QString mainOrderMode_ = QStringLiteral("1");
     QString submitTypeString_;
     bool pickSecond_ = false;
     bool arranged_ = false;
-
-    QuickOrderViews views_;
-    // Last: made after the views, gone before them (it stops the tapped prices first).
-    QuickPanelBase base_;
 };
 
 } // namespace qorv

@@ -1,0 +1,188 @@
+#include "TradeKit/QuickOrderPanelVC.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/InFlightLock.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/QuantityKeypad.h"
+#include "HttpTrade/ResponseVO.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+QuickOrderPanelVC::QuickOrderPanelVC(ModuleProfile module, ModuleBaseVC::Hooks titleHooks, Setup setup, QWidget* parent)
+    : ModuleBaseVC(module, std::move(titleHooks), parent), views_(this),
+      base_(this, module, setup.reLogonCodes, {setup.reLogon, [this](const QString& price) { changPrice(price); }}),
+      setup_(std::move(setup))
+{
+    setObjectName(setup_.identifier);
+    // Busy exactly while the panel's own order is out.
+    base_.orderLock().setOnChange([this](bool locked) {
+        if (locked) showActivityIndicatorView();
+        else hideActivityIndicatorView();
+    });
+}
+
+QuickOrderPanelVC::~QuickOrderPanelVC()
+{
+    // The price field ends editing as the widget base deletes it, after this part of the
+    // panel is gone: its signal must not reach it then.
+    if (views_.priceTF) views_.priceTF->disconnect(this);
+}
+
+void QuickOrderPanelVC::viewDidLoad()
+{
+    ModuleBaseVC::viewDidLoad();
+    setBackgroundColor(Qt::transparent);
+    base_.open(url_);
+    panelOpened();
+    views_.setUp(module().bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
+    views_.connectActions(this, panelActions());
+    addToolbarToKeyboard();
+}
+
+QuickOrderViews::Actions QuickOrderPanelVC::panelActions()
+{
+    QuickOrderViews::Actions actions;
+    actions.searchQuantity = [this] { searchBSQuanrity(); };
+    actions.forgetQuantity = [this] { ++quantityQuery_; };
+    actions.submit = [this] { submitBtnClicked(); };
+    actions.close = [this] { closeView(); };
+    actions.priceEditingEnded = [this] { recoverViewFrame(); };
+    return actions;
+}
+
+void QuickOrderPanelVC::resizeEvent(QResizeEvent* event)
+{
+    ModuleBaseVC::resizeEvent(event);
+    views_.layout(width(), module().bundle());
+}
+
+void QuickOrderPanelVC::showCommodity(const QString& name, const QString& id, const QString& upLimit,
+                                      const QString& lowLimit)
+{
+    views_.highestBtn->setTitle(AmountFormat::confirmedPrice(upLimit.trimmed()));
+    views_.lowestBtn->setTitle(AmountFormat::confirmedPrice(lowLimit.trimmed()));
+    views_.nameLabel->setText(QStringLiteral("%1  %2").arg(name, id));
+    views_.nameLabel->setAdjustsFontSizeToFitWidth(true);
+    views_.layout(width(), module().bundle());
+}
+
+void QuickOrderPanelVC::takeStartPrice(const QString& price)
+{
+    commodityPrice_ = AmountFormat::readNumber(price);
+    if (commodityPrice_ != 0) {
+        views_.priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
+        searchBSQuanrity();
+    } else {
+        views_.priceTF->clear();
+    }
+}
+
+void QuickOrderPanelVC::showQuantity(const std::optional<QString>& quantity)
+{
+    views_.canTrade->setText(quantity.value_or(QString()));
+    if (quantity) views_.keypad->setStorehouseNumber(parseLenientInt64(*quantity));
+    views_.layout(width(), module().bundle());
+}
+
+void QuickOrderPanelVC::changPrice(const QString& price)
+{
+    if (!base_.isClosed()) views_.takeTappedPrice(price);
+}
+
+void QuickOrderPanelVC::lowestBtnClicked()
+{
+    views_.takeLimit(views_.lowestBtn);
+}
+
+void QuickOrderPanelVC::highestBtnClicked()
+{
+    views_.takeLimit(views_.highestBtn);
+}
+
+void QuickOrderPanelVC::rbBtnClicked()
+{
+    views_.openClicked();
+}
+
+void QuickOrderPanelVC::rotBtnClicked()
+{
+    views_.closeClicked();
+}
+
+void QuickOrderPanelVC::reduseBtnClicked()
+{
+    views_.reduceQuantity();
+    views_.changeSubmitBtn();
+}
+
+void QuickOrderPanelVC::addBtnClicked()
+{
+    views_.addQuantity();
+    views_.changeSubmitBtn();
+}
+
+bool QuickOrderPanelVC::isSubmitEnabled() const
+{
+    return views_.submitBtn->isEnabled();
+}
+
+void QuickOrderPanelVC::closeView()
+{
+    base_.close();
+}
+
+void QuickOrderPanelVC::showCheckFailure(const QString& failure)
+{
+    // The panel's check messages come from the application's main table.
+    const Bundle main = Bundle::main();
+    auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), text(failure));
+    alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void QuickOrderPanelVC::orderAccepted(const QString& successKey)
+{
+    ModuleNotifications::post(module(), module().notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(this));
+    // A quantity asked before the order was accepted no longer holds: drop its late answer.
+    ++quantityQuery_;
+    views_.canTrade->setText(QString());
+    QPointer<QuickOrderPanelVC> self(this);
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(successKey));
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (self) self->closeView();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+void QuickOrderPanelVC::orderFailed(const QorvError& error)
+{
+    if (!InFlightLock::outcomeUnknown(error)) {
+        didFailWithError(error);
+        return;
+    }
+    // The order went out and its answer was lost: it may stand. The order lists query
+    // again; the panel stays, so the trader sees the message instead of a retry.
+    InFlightLock::reportUnknownOutcome(error, module(), objectName(), QStringLiteral("broadcast_order"), this,
+                                       [&](const QString& message) { setup_.showError(error, message); });
+    views_.canTrade->setText(QString());
+    searchBSQuanrity();
+}
+
+void QuickOrderPanelVC::didFailWithError(const QorvError& error)
+{
+    if (base_.isClosed()) return;
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
+    setup_.showError(error, message);
+}
+
+} // namespace qorv

@@ -1,0 +1,134 @@
+#pragma once
+// The screen every trade template's quick order panel is: the kit's panel views over a
+// QuickPanelBase, the handed-over order and URL, the basis, limit and step buttons, the
+// tapped prices, the busy indicator while the panel's own order is out, the success alert
+// that closes the panel, and the unknown outcome of an order whose answer was lost. A
+// template's panel derives from it and supplies what differs by generation: its start
+// requests, its quantity query, its checks and confirmation, its order and its replies.
+//
+// The template's start requests go out once the panel has loaded (startRequests()); they
+// run on workers that hold the panel weakly (QuickPanelBase). Quantity queries are
+// numbered: only the latest one's answer is shown (quantityQuery_ counts them; a query's
+// answer whose number is no longer the latest is dropped).
+#include "FrameworkInterface/ModuleEntries.h"
+#include "HttpTrade/HttpTrade.h"
+#include "TradeKit/ModuleBaseVC.h"
+#include "TradeKit/OrderSideTable.h"
+#include "TradeKit/QuickOrderViews.h"
+#include "TradeKit/QuickPanelBase.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace qorv {
+
+class Button;
+class Label;
+class QuantityKeypad;
+class TextField;
+
+class QuickOrderPanelVC : public ModuleBaseVC, public ProtocolGetReponseVO {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 230;
+
+    // What the template hands in.
+    struct Setup {
+        QString identifier;                 // the panel's object name
+        QList<qint64> reLogonCodes;
+        std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
+        // The module's error tool for a failed request (the message already chosen).
+        std::function<void(const QorvError& error, const QString& message)> showError;
+    };
+
+    QuickOrderPanelVC(ModuleProfile module, ModuleBaseVC::Hooks titleHooks, Setup setup, QWidget* parent = nullptr);
+    ~QuickOrderPanelVC() override;
+
+    // Set by the entry before the view loads.
+    void setOneOrderVO(const OneOrderVO& order) { order_ = order; }
+    void setCommodityURL(const QString& url) { url_ = url; }
+    const OneOrderVO& oneOrderVO() const { return order_; }
+
+    OrderSide side() const { return order_.buyOrSell == 1 ? OrderSide::Sell : OrderSide::Buy; }
+    QString delegateType() const { return views_.delegateType(); }
+    double commodityPrice() const { return commodityPrice_; }
+    QStringList directFirmBreedArray() const { return directFirm_; }
+    bool isSubmitEnabled() const;
+    // Whether the panel's order is out, waiting for its own outcome.
+    bool isOrderInFlight() const { return base_.orderLock().isLocked(); }
+
+    // What the trader does.
+    void rbBtnClicked();
+    void rotBtnClicked();
+    void reduseBtnClicked();
+    void addBtnClicked();
+    void lowestBtnClicked();
+    void highestBtnClicked();
+    virtual void submitBtnClicked() = 0;
+    void closeView();
+    // Asks the maximum quantity for the form as typed.
+    virtual void searchBSQuanrity() = 0;
+    // The quotation screen's price (changPrice:), as the text of the number tapped.
+    void changPrice(const QString& price);
+
+    Label* commdityNameLabel() const { return views_.nameLabel; }
+    Label* tradeIDLabel() const { return views_.traderLabel; }
+    Label* canTradeNameLabel() const { return views_.canTradeName; }
+    Label* canTradeLabel() const { return views_.canTrade; }
+    TextField* priceTF() const { return views_.priceTF; }
+    TextField* quantityTF() const { return views_.quantityTF; }
+    Button* rbBtn() const { return views_.rbBtn; }
+    Button* rotBtn() const { return views_.rotBtn; }
+    Button* lowestBtn() const { return views_.lowestBtn; }
+    Button* highestBtn() const { return views_.highestBtn; }
+    Button* submitBtn() const { return views_.submitBtn; }
+    Button* cancelBtn() const { return views_.cancelBtn; }
+    QuantityKeypad* priceNumberView() const { return views_.keypad; }
+
+    void didFailWithError(const QorvError& error) override;
+
+protected:
+    // Opens the panel's transport, then (panelOpened()) the template's own start, then sets
+    // up and wires the views with panelActions().
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Right after the transport is open, before the views are set up.
+    virtual void panelOpened() = 0;
+    // The views' actions; by default the quantity query, its drop, submit, close and the
+    // keyboard's end.
+    virtual QuickOrderViews::Actions panelActions();
+
+    // The commodity's name, ID and limits (as received, padded like the confirmation's price).
+    void showCommodity(const QString& name, const QString& id, const QString& upLimit, const QString& lowLimit);
+    // A start price: shown padded and the quantity asked; an empty or zero one empties the field.
+    void takeStartPrice(const QString& price);
+    // A maximum quantity answered, with the keypad's bound; none (a refusal): the label empties.
+    void showQuantity(const std::optional<QString>& quantity);
+    // An accepted order: the order lists' notice, a late quantity dropped, and the success
+    // message under successKey, whose button closes the panel.
+    void orderAccepted(const QString& successKey);
+    // The order's transport failed: a failure before it went out is a plain failure; after,
+    // its outcome is unknown, the order lists query again and the panel stays.
+    void orderFailed(const QorvError& error);
+    // A check's failure under the main table's prompt.
+    void showCheckFailure(const QString& failure);
+    // The next quantity query's number (the latest).
+    quint64 nextQuantityQuery() { return ++quantityQuery_; }
+    bool isLatestQuantityQuery(quint64 query) const { return query == quantityQuery_; }
+
+    OneOrderVO order_;
+    QString url_;
+    QStringList directFirm_;
+    double commodityPrice_ = 0;
+
+    QuickOrderViews views_;
+    // Last: made after the views, gone before them (it stops the tapped prices first).
+    QuickPanelBase base_;
+
+private:
+    const Setup setup_;
+    quint64 quantityQuery_ = 0;
+};
+
+} // namespace qorv
