@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_Withdrawal.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -189,14 +190,8 @@ void M3Trade_OrderCancelVC::btnClickHandle(int section)
 
 void M3Trade_OrderCancelVC::submitOrderCancel()
 {
-    const auto m = memory();
-    const auto http = transport();
-    if (!http || tapped_.orderNumber.isEmpty()) return;
-    auto request = profile().makeRecord<M3Trade_OrderCancelRequsetVO>(QStringLiteral("OrderCancelRequsetVO"));
-    request->userID = m->traderID();
-    request->sessionID = m->sessionID();
-    request->orderNumber = tapped_.orderNumber;
-    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    M3Trade_Withdrawal::send<M3Trade_OrderCancelRequsetVO>(profile(), memory(), QStringLiteral("OrderCancelRequsetVO"),
+                                                           tapped_.orderNumber, ResponseDelegate(this));
 }
 
 void M3Trade_OrderCancelVC::goQuotationBtnClicked(int section)
