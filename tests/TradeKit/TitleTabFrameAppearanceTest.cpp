@@ -3,7 +3,6 @@
 // what was handed to it, and the page it replaces leaves.
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TitleTabFrameVC.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "support/UiTestSupport.h"
@@ -42,35 +41,26 @@ protected:
     }
 };
 
-class TitleTabFrameAppearanceTest : public QorvTest {
-protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        for (const char* id : {"FrameM3_BuyVC", "FrameM3_SellVC", "FrameM3_QueryVC"})
-            Storyboard::registerScreen(QStringLiteral("FrameM3_Pages"), QLatin1String(id), [] { return new AppearanceCountingPage; });
-        window = std::make_unique<MainWindow>();
-        frame = new TitleTabFrameVC(kFrameModule, {},
-                                    {{QStringLiteral("buy"), QStringLiteral("FrameM3_Pages"), QStringLiteral("FrameM3_BuyVC")},
-                                     {QStringLiteral("sell"), QStringLiteral("FrameM3_Pages"), QStringLiteral("FrameM3_SellVC")},
-                                     {QStringLiteral("query"), QStringLiteral("FrameM3_Pages"), QStringLiteral("FrameM3_QueryVC")}},
-                                    kChangePage, TitleTabFrameVC::PageMaking::AllAtLoad);
-        nav = new NavigationController(frame);
-        window->setRootViewController(nav);
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        settle();
-        QorvTest::TearDown();
-    }
-    AppearanceCountingPage* page(int i) const { return static_cast<AppearanceCountingPage*>(frame->pageController(i)); }
+// The frame over three counting pages, made at load; registering the pages first.
+class AppearanceTestFrame : public TitleTabFrameVC {
+public:
+    AppearanceTestFrame() : TitleTabFrameVC(kFrameModule, {}, pages(), kChangePage, PageMaking::AllAtLoad) {}
 
-    std::unique_ptr<MainWindow> window;
-    TitleTabFrameVC* frame = nullptr;
-    NavigationController* nav = nullptr;
+private:
+    static QList<Page> pages()
+    {
+        QList<Page> out;
+        for (const char* id : {"FrameM3_BuyVC", "FrameM3_SellVC", "FrameM3_QueryVC"}) {
+            Storyboard::registerScreen(QStringLiteral("FrameM3_Pages"), QLatin1String(id), [] { return new AppearanceCountingPage; });
+            out.append({QLatin1String(id), QStringLiteral("FrameM3_Pages"), QLatin1String(id)});
+        }
+        return out;
+    }
+};
+
+class TitleTabFrameAppearanceTest : public ScreenInWindowTest<AppearanceTestFrame> {
+protected:
+    AppearanceCountingPage* page(int i) const { return static_cast<AppearanceCountingPage*>(screen->pageController(i)); }
 };
 
 } // namespace
@@ -79,7 +69,7 @@ TEST_F(TitleTabFrameAppearanceTest, APageAskedForWhileTheFrameComesBackAppears)
 {
     for (const bool animated : {true, false}) {
         SCOPED_TRACE(animated ? "animated pop" : "pop without animation");
-        frame->buttonTitleClicked(2);
+        screen->buttonTitleClicked(2);
         settle();
         ASSERT_TRUE(page(2)->isAppeared());
         nav->pushViewController(new ViewController, false);
@@ -92,7 +82,7 @@ TEST_F(TitleTabFrameAppearanceTest, APageAskedForWhileTheFrameComesBackAppears)
         ModuleNotifications::post(kFrameModule, kChangePage, QVariantMap{{QStringLiteral("buyOrSellFromHolding"), 1}});
         settle();
 
-        EXPECT_EQ(frame->currentPage(), 1);
+        EXPECT_EQ(screen->currentPage(), 1);
         EXPECT_TRUE(page(1)->isAppeared());
         EXPECT_EQ(page(1)->willAppear, sellBefore + 1) << "the sell page appears once";
         EXPECT_EQ(page(1)->didAppear, page(1)->willAppear);
@@ -104,7 +94,7 @@ TEST_F(TitleTabFrameAppearanceTest, APageAskedForWhileTheFrameComesBackAppears)
 
 TEST_F(TitleTabFrameAppearanceTest, TheFirstPageAppearsOnceWhenTheFrameFirstShows)
 {
-    EXPECT_EQ(frame->currentPage(), 0);
+    EXPECT_EQ(screen->currentPage(), 0);
     EXPECT_TRUE(page(0)->isAppeared());
     EXPECT_EQ(page(0)->willAppear, 1);
     EXPECT_EQ(page(0)->didAppear, 1);

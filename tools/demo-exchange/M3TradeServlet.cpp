@@ -186,12 +186,13 @@ XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
     for (const QString& id : order) {
         const Line& l = lines.value(id);
         const auto average = [](double money, qint64 n) { return n ? QString::number(money / n, 'f', 2) : QStringLiteral("0"); };
-        // A buy holding is closed by selling, so its free part is what may be sold.
+        // B_V_H is the free part of the buy holding (what a sell close may take), S_V_H
+        // that of the sell holding (what a buy close may take).
         reply.row({{QStringLiteral("CO_I"), id},
                    {QStringLiteral("BU_H"), QString::number(l.buy)},
                    {QStringLiteral("SE_H"), QString::number(l.sell)},
-                   {QStringLiteral("B_V_H"), QString::number(l.sellFree)},
-                   {QStringLiteral("S_V_H"), QString::number(l.buyFree)},
+                   {QStringLiteral("B_V_H"), QString::number(l.buyFree)},
+                   {QStringLiteral("S_V_H"), QString::number(l.sellFree)},
                    {QStringLiteral("BU_A"), average(l.buyMoney, l.buy)},
                    {QStringLiteral("SE_A"), average(l.sellMoney, l.sell)},
                    {QStringLiteral("GO_Q"), QStringLiteral("0")},
