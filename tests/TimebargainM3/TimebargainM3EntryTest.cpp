@@ -187,3 +187,13 @@ TEST_F(TimebargainM3EntryTest, ConditionOrderStatesReadAsTheirCodesMean)
     seen.sort();
     EXPECT_EQ(seen, (QStringList{"0", "1", "2", "3", "4"}));
 }
+
+// The holding summary's free parts: canBuyGoods is the part of the buy holding that may
+// be closed, by selling, and canSellGoods that of the sell holding, closed by buying; the
+// captions say which close takes them.
+TEST_F(TimebargainM3EntryTest, FreeHoldingCaptionsNameTheCloseThatTakesThem)
+{
+    const Bundle bundle = timebargainM3Profile().module.bundle();
+    EXPECT_EQ(bundle.localizedString(QStringLiteral("canBuyGoodsTitle")), QStringLiteral("可卖平"));
+    EXPECT_EQ(bundle.localizedString(QStringLiteral("canSellGoodsTitle")), QStringLiteral("可买平"));
+}
