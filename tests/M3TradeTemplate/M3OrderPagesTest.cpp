@@ -16,6 +16,7 @@
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -503,4 +504,28 @@ TEST_F(M3OrderPagesTest, TheClosingSidesFormTakesTheHandOffWhenTheSummaryPopsBac
         EXPECT_EQ(form->quantityTF()->text(), u(c.quantity));
         EXPECT_TRUE(M3Trade_NSUserDefaultsTools(profile).isFromHoilding().isEmpty()) << "taken once";
     }
+}
+
+// Each withdraw card shows its order's side: the module's picture, or the side written
+// out on its colour where the bundle has none (the invented module's has none).
+TEST_F(M3OrderPagesTest, WithdrawCardsShowTheSideWithoutAPicture)
+{
+    servlet.script(u("my_order_query"), {orders(order("8", "1", "C1", "2") + order("7", "1", "C2", "1"), "100")});
+    auto* page = show<M3Trade_OrderCancelVC>();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
+    QStringList sides;
+    for (int section = 0; section < 2; ++section) {
+        auto* card = qobject_cast<M3Trade_OrderCancelCell*>(
+            page->cellForRowAtIndexPath(page->mainTableView(), IndexPath{section, 0}));
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(card->bsFlagView()->isVisibleTo(card)) << "no picture to show";
+        EXPECT_TRUE(card->bsFlagText()->isVisibleTo(card));
+        sides.append(card->bsFlagText()->text());
+    }
+    const Bundle bundle = profile.module.bundle();
+    QStringList expected;
+    for (const auto& row : page->dataArray())
+        expected.append(bundle.localizedString(row.bsCode == u("1") ? u("buyFlag") : u("sellFlag")));
+    EXPECT_EQ(sides, expected) << "each card its own order's side";
+    EXPECT_NE(expected[0], expected[1]) << "one of each side";
 }
