@@ -3,9 +3,8 @@
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
-#include "TradeKit/ModuleNotifications.h"
+#include "M3TradeTemplate/M3Trade_Withdrawal.h"
 #include "TradeKit/NoDataView.h"
-#include "platform/ui/AlertController.h"
 #include "platform/ui/View.h"
 
 #include <QResizeEvent>
@@ -104,25 +103,12 @@ void M3Trade_ListPage::didFailWithError(const QorvError& error)
 
 void M3Trade_ListPage::confirmWithdrawal(const QString& messageKey, std::function<void()> submit)
 {
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(messageKey));
-    const QPointer<M3Trade_ListPage> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [self, submit = std::move(submit)](AlertAction*) {
-                         if (self) submit();
-                     });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    M3Trade_Withdrawal::confirm(this, messageKey, std::move(submit));
 }
 
 void M3Trade_ListPage::withdrawalAccepted(const QString& event)
 {
-    ModuleNotifications::post(profile().module, profile().module.notificationName(event), static_cast<QObject*>(this));
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
-    const QPointer<M3Trade_ListPage> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->refresh();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
+    M3Trade_Withdrawal::accepted(this, event, [this] { refresh(); });
 }
 
 void M3Trade_ListPage::layoutCaptioned(const QList<QWidget*>& captions, const QList<QWidget*>& values, qreal left,

@@ -113,7 +113,11 @@ QWidget* OrderPage::cellForRowAtIndexPath(TableView* table, const IndexPath& ind
             form_ = pooled;
         } else {
             form_ = makeForm();
+            // The new form ran its appearing steps as it was made: they stand for an
+            // appearance in this same turn only. A form made earlier (a frame makes its
+            // pages at load) appears afresh, or what was handed over since is never read.
             formFresh_ = true;
+            MainQueue::post(screen_, [this] { formFresh_ = false; });
         }
         QObject::connect(form_->searchBtn(), &Button::clicked, screen_, [this] { searchCommodity(); });
     } else {

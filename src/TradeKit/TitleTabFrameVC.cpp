@@ -228,8 +228,14 @@ void TitleTabFrameVC::buttonTitleClicked(qint64 tag)
     const int p = static_cast<int>(tag);
     // The page leaving disappears and a page shown again appears again, so that each one
     // runs its will-appear work (a list asks its server) every time it is shown.
+    // The frame may itself be still appearing (a screen above it popped with animation
+    // asks for a page on its way out): the page chosen then must still appear, or it never
+    // asks its server and never reads what was handed to it.
+    const auto showing = [](const ViewController* vc) {
+        return vc->isAppeared() || vc->appearanceState() == AppearanceState::Appearing;
+    };
     ViewController* leaving = currentPage_ >= 0 && currentPage_ < controllers_.size() ? controllers_[currentPage_].data() : nullptr;
-    if (leaving && isAppeared() && leaving->isAppeared()) {
+    if (leaving && showing(this) && showing(leaving)) {
         leaving->beginAppearanceTransition(false, false);
         leaving->endAppearanceTransition();
     }
@@ -240,9 +246,10 @@ void TitleTabFrameVC::buttonTitleClicked(qint64 tag)
     page->setGeometry(content_->rect());
     page->show();
     // A page made now appears too: its list asks its server on its first showing.
-    if (isAppeared() && !page->isAppeared()) {
+    if (showing(this) && !showing(page)) {
         page->beginAppearanceTransition(true, false);
-        page->endAppearanceTransition();
+        // While the frame is appearing, the end of its own transition ends the page's.
+        if (isAppeared()) page->endAppearanceTransition();
     }
     MainQueue::post(this, [this] { changeLineViewLocationWithCurrentPage(currentPage_); });
     pageShown(p);

@@ -6,16 +6,20 @@
 // pull to refresh).
 #include "M3SessionFixture.h"
 #include "FrameworkInterface/HandOffTypes.h"
+#include "M3TradeTemplate/M3Trade_MainVC.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Orders/M3WithdrawRows.h"
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
 #include <gtest/gtest.h>
@@ -433,4 +437,95 @@ TEST_F(M3OrderPagesTest, WithdrawCardsQuotationCarriesTheModulesTradeMode)
     EXPECT_EQ(quoting.asked[0].tradeModeID, u("7"));
     EXPECT_EQ(quoting.asked[0].marketID, memory->session()->marketID);
     EXPECT_EQ(quoting.asked[0].commodityID, page->dataArray().first().commodityID);
+}
+
+// A holding's close shortcut in the running frame: the summary pops back to the main
+// trade frame, which shows the closing side's page; that page's form takes the stored
+// hand-off (close, the commodity, the quantity) and clears it, even when the frame made
+// the page, and its form, long before.
+TEST_F(M3OrderPagesTest, TheClosingSidesFormTakesTheHandOffWhenTheSummaryPopsBack)
+{
+    M3Trade_NSUserDefaultsTools(profile).setIsFirstGotoHolding(true);
+    const M3TradeProfile p = profile;
+    Storyboard::registerScreen(u("BetaM3_Pages"), u("BetaM3_BuyVC"), [p] { return new M3Trade_OrderPage(p, OrderSide::Buy); });
+    Storyboard::registerScreen(u("BetaM3_Pages"), u("BetaM3_SellVC"), [p] { return new M3Trade_OrderPage(p, OrderSide::Sell); });
+    Storyboard::registerScreen(u("BetaM3_Pages"), u("BetaM3_QueryVC"), [] { return new ViewController; });
+    // A buy holding of C2: 4 may be sold to close it, 1 bought back of a sell holding.
+    servlet.script(u("holding_query"),
+                   {betaRows("holding_query",
+                             u("<REC><CO_I>C2</CO_I><BU_H>4</BU_H><SE_H>1</SE_H><B_V_H>4</B_V_H><S_V_H>1</S_V_H>"
+                               "<BU_A>10</BU_A><SE_A>10</SE_A><FL_P>-4</FL_P><MAR>100</MAR></REC>"))});
+    // The quantity each side takes is the summary's, as the hand-off names it.
+    const struct {
+        const char* name;
+        bool buy;
+        bool shownBefore;
+        int page;
+        const char* quantity;
+    } cases[] = {{"sell, its page never shown", false, false, 1, "4"},
+                 {"buy, its page never shown", true, false, 0, "1"},
+                 {"sell, its page shown before", false, true, 1, "4"},
+                 {"buy, its page shown before", true, true, 0, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* frame = new M3Trade_MainVC(profile, profile.mainPages, profile.changePageNotification);
+        // The frame opens on its query page, from whose menu the summary comes.
+        frame->setFirstPageIndex(2);
+        auto* nav = new NavigationController(frame);
+        window->setRootViewController(nav);
+        settle();
+        if (c.shownBefore) {
+            frame->buttonTitleClicked(c.page);
+            settle();
+            frame->buttonTitleClicked(2);
+            settle();
+        }
+        auto* buyPage = dynamic_cast<M3Trade_OrderPage*>(frame->pageController(0));
+        auto* sellPage = dynamic_cast<M3Trade_OrderPage*>(frame->pageController(1));
+        ASSERT_TRUE(buyPage && sellPage && buyPage->orderCell() && sellPage->orderCell());
+        // The trader's last commodity, which an appearance without a hand-off would open.
+        M3Trade_NSUserDefaultsTools(profile).setLastOrderArr(
+            QVariantList{QVariantMap{{u("lastTradeID"), u("t1")}, {u("lastCommodityID"), u("C1")}}});
+
+        auto* summary = new M3Trade_HoldingCollectQueryVC(profile);
+        nav->pushViewController(summary, false);
+        ASSERT_TRUE(waitFor([&] { return summary->dataArray().size() == 1; }));
+        if (c.buy) summary->goRotBuy(0);
+        else summary->goRotSell(0);
+        settle();
+
+        ASSERT_EQ(frame->currentPage(), c.page);
+        M3Trade_OrderPage* shown = c.buy ? buyPage : sellPage;
+        EXPECT_TRUE(shown->isAppeared());
+        M3Trade_OrderCell* form = shown->orderCell();
+        EXPECT_EQ(form->delegateType(), u("2")) << "a closing order";
+        ASSERT_TRUE(form->info());
+        EXPECT_EQ(form->info()->commodityID, u("C2"));
+        EXPECT_EQ(form->quantityTF()->text(), u(c.quantity));
+        EXPECT_TRUE(M3Trade_NSUserDefaultsTools(profile).isFromHoilding().isEmpty()) << "taken once";
+    }
+}
+
+// Each withdraw card shows its order's side: the module's picture, or the side written
+// out on its colour where the bundle has none (the invented module's has none).
+TEST_F(M3OrderPagesTest, WithdrawCardsShowTheSideWithoutAPicture)
+{
+    servlet.script(u("my_order_query"), {orders(order("8", "1", "C1", "2") + order("7", "1", "C2", "1"), "100")});
+    auto* page = show<M3Trade_OrderCancelVC>();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
+    QStringList sides;
+    for (int section = 0; section < 2; ++section) {
+        auto* card = qobject_cast<M3Trade_OrderCancelCell*>(
+            page->cellForRowAtIndexPath(page->mainTableView(), IndexPath{section, 0}));
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(card->bsFlagView()->isVisibleTo(card)) << "no picture to show";
+        EXPECT_TRUE(card->bsFlagText()->isVisibleTo(card));
+        sides.append(card->bsFlagText()->text());
+    }
+    const Bundle bundle = profile.module.bundle();
+    QStringList expected;
+    for (const auto& row : page->dataArray())
+        expected.append(bundle.localizedString(row.bsCode == u("1") ? u("buyFlag") : u("sellFlag")));
+    EXPECT_EQ(sides, expected) << "each card its own order's side";
+    EXPECT_NE(expected[0], expected[1]) << "one of each side";
 }

@@ -164,3 +164,36 @@ TEST_F(TimebargainM3EntryTest, TheQueryMenusScreensAreRegistered)
                             "CommodityInfo_byPercent", "CommodityInfo_currentlyValid", "rotBuy", "rotSell"})
         EXPECT_NE(bundle.localizedString(QLatin1String(key)), QLatin1String(key)) << key;
 }
+
+// The condition-order states as the query lists them: "1" is the pending order, the one
+// that may still be cancelled; then triggered, cancelled and lapsed, and "0" a trigger the
+// market refused. A pending order read as triggered would tell the trader it had gone.
+TEST_F(TimebargainM3EntryTest, ConditionOrderStatesReadAsTheirCodesMean)
+{
+    const Bundle bundle = timebargainM3Profile().module.bundle();
+    const QHash<QString, QString> meant{{QStringLiteral("0"), QStringLiteral("触发失败")},
+                                        {QStringLiteral("1"), QStringLiteral("未触发")},
+                                        {QStringLiteral("2"), QStringLiteral("已触发")},
+                                        {QStringLiteral("3"), QStringLiteral("已撤销")},
+                                        {QStringLiteral("4"), QStringLiteral("已过期")}};
+    QStringList seen;
+    for (const auto& table : timebargainM3Profile().itemTables) {
+        if (table.name != QLatin1String("conditionOrderState")) continue;
+        for (const SelectItem& item : table.items) {
+            seen.append(item.key);
+            EXPECT_EQ(bundle.localizedString(item.displayText), meant.value(item.key)) << item.key.toStdString();
+        }
+    }
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"0", "1", "2", "3", "4"}));
+}
+
+// The holding summary's free parts: canBuyGoods is the part of the buy holding that may
+// be closed, by selling, and canSellGoods that of the sell holding, closed by buying; the
+// captions say which close takes them.
+TEST_F(TimebargainM3EntryTest, FreeHoldingCaptionsNameTheCloseThatTakesThem)
+{
+    const Bundle bundle = timebargainM3Profile().module.bundle();
+    EXPECT_EQ(bundle.localizedString(QStringLiteral("canBuyGoodsTitle")), QStringLiteral("可卖平"));
+    EXPECT_EQ(bundle.localizedString(QStringLiteral("canSellGoodsTitle")), QStringLiteral("可买平"));
+}

@@ -343,6 +343,57 @@ TEST_F(M3TradeServletTest, HoldingsByPriceWithTheirTerms)
     EXPECT_GT(holdings.all(QStringLiteral("MAR")).value(0).toDouble(), 0);
 }
 
+// The holding list's floating profit: each line marked to its commodity's last price, a
+// buy gaining as the price rises and a sell as it falls, adding up to the funds reply's
+// floating profit; each line's free parts named by the side they belong to.
+TEST_F(M3TradeServletTest, LinesCarryTheirProfitAtTheLastPriceAndTheirFreePartsBySide)
+{
+    // An opening of the trader filled at once at the price given.
+    const auto open = [this](const char* commodity, const char* side, qint64 quantity, double price) {
+        demo::M6Order order;
+        order.commodityID = QString::fromLatin1(commodity);
+        order.side = QString::fromLatin1(side);
+        order.openClose = QStringLiteral("1");
+        order.price = price;
+        order.quantity = quantity;
+        const demo::M6Order placed = market.book().addOrder(QStringLiteral("demo001"), order, {}, market.tradeDay());
+        ASSERT_TRUE(market.book().fill(QStringLiteral("demo001"), placed.number, quantity, price, {}, market.tradeDay()));
+    };
+    const auto unitOf = [this](const QString& id) {
+        for (const demo::M6Commodity& c : market.commodities())
+            if (c.id == id) return c.tradeUnit;
+        return 0;
+    };
+    // Opened far from the market, so the profit cannot be zero by chance.
+    open("410001", "1", 2, 100);
+    open("410001", "1", 1, 120);
+    open("410002", "2", 3, 100);
+    const auto holdings = askSignedIn(QStringLiteral("holding_query"));
+    ASSERT_EQ(holdings.code(), 0);
+    const QStringList ids = holdings.all(QStringLiteral("CO_I"));
+    const QStringList profits = holdings.all(QStringLiteral("FL_P"));
+    ASSERT_EQ(ids, (QStringList{QStringLiteral("410001"), QStringLiteral("410002")}));
+    ASSERT_EQ(profits.size(), 2);
+    EXPECT_EQ(holdings.all(QStringLiteral("NP_PF")), profits);
+
+    const double last1 = market.lastPrice(QStringLiteral("410001")), last2 = market.lastPrice(QStringLiteral("410002"));
+    ASSERT_GT(last1, 0);
+    ASSERT_GT(last2, 0);
+    const double buyLine = ((last1 - 100) * 2 + (last1 - 120) * 1) * unitOf(QStringLiteral("410001"));
+    const double sellLine = -(last2 - 100) * 3 * unitOf(QStringLiteral("410002"));
+    EXPECT_EQ(profits[0], QString::number(buyLine, 'f', 2)) << "a buy gains as the price rises";
+    EXPECT_EQ(profits[1], QString::number(sellLine, 'f', 2)) << "a sell gains as it falls";
+    EXPECT_NEAR(profits[0].toDouble() + profits[1].toDouble(),
+                askSignedIn(QStringLiteral("firm_info")).element(QStringLiteral("RF")).toDouble(), 0.011);
+    EXPECT_GT(holdings.all(QStringLiteral("MAR")).value(0).toDouble(), 0);
+    // The free parts by side: the buy line's 3 for a sell to close, the sell line's 3 for
+    // a buy to close.
+    EXPECT_EQ(holdings.all(QStringLiteral("B_V_H")), (QStringList{QStringLiteral("3"), QStringLiteral("0")}));
+    EXPECT_EQ(holdings.all(QStringLiteral("S_V_H")), (QStringList{QStringLiteral("0"), QStringLiteral("3")}));
+    EXPECT_EQ(market.lastPrice(QStringLiteral("410001")), last1) << "reading the price does not move it";
+    EXPECT_EQ(market.lastPrice(QStringLiteral("nope")), 0);
+}
+
 // ---------------------------------------------------------------- delivery declarations
 // Delay quotations by update stamp that move on every poll, the trade status that decides
 // the form, declarations checked as a server checks them, withdrawals of open

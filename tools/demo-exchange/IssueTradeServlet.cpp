@@ -49,6 +49,7 @@ void IssueTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("trade_query"), [this](const XmlRequest& r) { return dealQuery(r); });
     registry.add(path, QStringLiteral("holddetail_query"), [this](const XmlRequest& r) { return holdingDetail(r); });
     registry.add(path, QStringLiteral("trade_sum_query"), [this](const XmlRequest& r) { return tradeSum(r); });
+    registry.add(path, QStringLiteral("demo_issue_seed_deals"), [this](const XmlRequest& r) { return seedDealsRequest(r); });
 }
 
 QString IssueTradeServlet::tradeDay() const

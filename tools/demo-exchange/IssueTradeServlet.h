@@ -121,6 +121,15 @@ public:
     // One row per commodity held, narrowed to COMMODITY_ID when given.
     XmlReply holdingDetail(const XmlRequest& req) const;
     XmlReply tradeSum(const XmlRequest& req) const;
+    // A day of older trading for a trader (IssueTradeSeeding.cpp): count deals of one
+    // unit each, buys and sells of the first commodity in turn at its previous clearing
+    // price, each from its own filled order, with funds and holding following them as a
+    // live fill moves them; answers the deals the trader has then, or -1 when the
+    // trader's funds or count do not allow it. The control request "demo_issue_seed_deals"
+    // (U, COUNT; no session) calls it, so a walk reaches the deal query's later pages.
+    qint64 seedDeals(const QString& trader, int count);
+    XmlReply seedDealsRequest(const XmlRequest& req);
+    static constexpr int kMaxSeededDeals = 1000;
 
     // The book of a commodity now: the moving price and its levels (best first).
     double lastPrice(const IssueCommodity& c) const;

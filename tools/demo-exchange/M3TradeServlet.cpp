@@ -167,7 +167,7 @@ XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
     const QString wanted = req.value(QStringLiteral("C_I"));
     struct Line {
         qint64 buy = 0, sell = 0, buyFree = 0, sellFree = 0;
-        double buyMoney = 0, sellMoney = 0, margin = 0;
+        double buyMoney = 0, sellMoney = 0, margin = 0, floating = 0;
     };
     QList<QString> order;
     QHash<QString, Line> lines;
@@ -180,21 +180,25 @@ XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
         (buy ? line.buyFree : line.sellFree) += bill.holding - bill.frozen;
         (buy ? line.buyMoney : line.sellMoney) += bill.price * static_cast<double>(bill.holding);
         line.margin += bill.margin;
+        line.floating += floatingProfit(bill);
     }
     reply = XmlReply::success(req.protocol);
     for (const QString& id : order) {
         const Line& l = lines.value(id);
         const auto average = [](double money, qint64 n) { return n ? QString::number(money / n, 'f', 2) : QStringLiteral("0"); };
-        // A buy holding is closed by selling, so its free part is what may be sold.
+        // B_V_H is the free part of the buy holding (what a sell close may take), S_V_H
+        // that of the sell holding (what a buy close may take).
         reply.row({{QStringLiteral("CO_I"), id},
                    {QStringLiteral("BU_H"), QString::number(l.buy)},
                    {QStringLiteral("SE_H"), QString::number(l.sell)},
-                   {QStringLiteral("B_V_H"), QString::number(l.sellFree)},
-                   {QStringLiteral("S_V_H"), QString::number(l.buyFree)},
+                   {QStringLiteral("B_V_H"), QString::number(l.buyFree)},
+                   {QStringLiteral("S_V_H"), QString::number(l.sellFree)},
                    {QStringLiteral("BU_A"), average(l.buyMoney, l.buy)},
                    {QStringLiteral("SE_A"), average(l.sellMoney, l.sell)},
                    {QStringLiteral("GO_Q"), QStringLiteral("0")},
-                   {QStringLiteral("MAR"), QString::number(l.margin, 'f', 2)}});
+                   {QStringLiteral("MAR"), QString::number(l.margin, 'f', 2)},
+                   {QStringLiteral("FL_P"), QString::number(l.floating, 'f', 2)},
+                   {QStringLiteral("NP_PF"), QString::number(l.floating, 'f', 2)}});
     }
     reply.result(QStringLiteral("TTLREC"), QString::number(order.size()));
     return reply;

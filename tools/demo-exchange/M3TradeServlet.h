@@ -36,6 +36,7 @@
 namespace demo {
 
 class M3ConditionBook;
+struct M6HoldingBill;
 class M6TradeServlet;
 class ProtocolRegistry;
 class TraderSessions;
@@ -95,6 +96,8 @@ private:
     struct DelayDesk;
     std::shared_ptr<DelayDesk> delay_;
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+    // A holding bill marked to its commodity's last price (M3TradeServlet_Holdings.cpp).
+    double floatingProfit(const M6HoldingBill& bill) const;
 
     const TraderSessions& sessions_;
     M6TradeServlet& market_;

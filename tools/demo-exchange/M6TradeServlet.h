@@ -94,6 +94,8 @@ public:
         double goods = 0;       // money held in goods (opening value of the open holdings)
     };
     Account account(const QString& trader) const;
+    // A commodity's last price now, without moving it (0 for one the market does not list).
+    double lastPrice(const QString& commodityID) const;
     XmlReply nextTradeDay(const XmlRequest& req);
 
     // Trading (M6TradeOrders.cpp): "order" checked as the server checks it (limits, tick,

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderCell.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_Withdrawal.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
@@ -246,16 +247,7 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
                                                       cancel->result ? cancel->result->retMessage : QString());
         return;
     }
-    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
-    const QPointer<M3Trade_ConditionOrderVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) MainQueue::post(self, [self] {
-            if (self) self->queryOrderData();
-        });
-    });
-    AlertController::presentOnKeyWindow(alert, true);
+    M3Trade_Withdrawal::accepted(this, QStringLiteral("broadcast_order"), [this] { queryOrderData(); });
 }
 
 void M3Trade_ConditionOrderVC::didFailWithError(const QorvError& error)
@@ -304,26 +296,15 @@ void M3Trade_ConditionOrderVC::cancelBtnClicked(int row)
     // The order is the one tapped now, whatever a refresh does to the rows before the
     // trader confirms.
     tapped_ = rows_[row];
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderCancelSure")));
-    const QPointer<M3Trade_ConditionOrderVC> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->submitOrderCancel();
-    });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    M3Trade_Withdrawal::confirm(this, QStringLiteral("orderCancelSure"), [this] { submitOrderCancel(); });
 }
 
 void M3Trade_ConditionOrderVC::submitOrderCancel()
 {
-    const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade || tapped_.orderNumber.isEmpty()) return;
-    auto request =
-        profile().makeRecord<M3Trade_ConditionOrderCancelRequsetVO>(QStringLiteral("ConditionOrderCancelRequsetVO"));
-    request->userID = m->traderID();
-    request->orderNumber = tapped_.orderNumber;
-    request->sessionID = m->sessionID();
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
-    showActivityIndicatorView();
+    if (M3Trade_Withdrawal::send<M3Trade_ConditionOrderCancelRequsetVO>(profile(), memory(),
+                                                                        QStringLiteral("ConditionOrderCancelRequsetVO"),
+                                                                        tapped_.orderNumber, ResponseDelegate(this)))
+        showActivityIndicatorView();
 }
 
 } // namespace qorv

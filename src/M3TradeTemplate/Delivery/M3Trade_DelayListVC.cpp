@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_Withdrawal.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "platform/ui/Button.h"
@@ -173,14 +174,8 @@ void M3Trade_DelayListVC::cancelBtnClicked(int section)
 
 void M3Trade_DelayListVC::submitOrderCancel()
 {
-    const auto m = memory();
-    const auto http = transport();
-    if (!http || tapped_.orderNumber.isEmpty()) return;
-    auto request = profile().makeRecord<M3Trade_DelayOrderCancelRequsetVO>(QStringLiteral("DelayOrderCancelRequsetVO"));
-    request->userID = m->traderID();
-    request->orderNumber = tapped_.orderNumber;
-    request->sessionID = m->sessionID();
-    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    M3Trade_Withdrawal::send<M3Trade_DelayOrderCancelRequsetVO>(
+        profile(), memory(), QStringLiteral("DelayOrderCancelRequsetVO"), tapped_.orderNumber, ResponseDelegate(this));
 }
 
 void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)

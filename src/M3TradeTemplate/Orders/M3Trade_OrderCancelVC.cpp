@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_Withdrawal.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -20,11 +21,12 @@ namespace qorv {
 // ---------------------------------------------------------------- card
 
 M3Trade_OrderCancelCell::M3Trade_OrderCancelCell(const M3TradeProfile& profile, QWidget* parent)
-    : TableViewCell(QStringLiteral("commodityCell"), parent), bundle_(profile.module.bundle())
+    : TableViewCell(QStringLiteral("commodityCell"), parent),
+      bundle_(profile.module.bundle()),
+      mark_(this, QStringLiteral("bsFlagView"), QStringLiteral("bsFlagText"))
 {
     setObjectName(profile.module.className(QStringLiteral("OrderCancelCell")));
     setSelectionStyle(SelectionStyle::None);
-    mark_ = new ImageView(this);
     for (int i = 0; i < 9; ++i) {
         auto* l = new Label(this);
         QFont f = l->labelFont();
@@ -52,9 +54,10 @@ M3Trade_OrderCancelCell::M3Trade_OrderCancelCell(const M3TradeProfile& profile, 
 
 void M3Trade_OrderCancelCell::matchaData(const M3WithdrawRow& r)
 {
-    // The mark follows the side's text as the bundle spells it.
-    if (r.bsFlag == QString::fromUtf8("买入")) mark_->setImage(bundle_.image(QStringLiteral("buy_query")));
-    else if (r.bsFlag == QString::fromUtf8("卖出")) mark_->setImage(bundle_.image(QStringLiteral("sell_query")));
+    // The side's picture, or the side written out where the bundle has none, so that no
+    // card leaves the trader to guess which side an order withdrawn is.
+    mark_.show(bundle_, r.bsCode, QString(),
+               r.bsCode == QLatin1String("1") ? QStringLiteral("buy_query") : QStringLiteral("sell_query"));
     commodityNameLabel()->setText(r.commodityName);
     commodityIDLabel()->setText(r.commodityID);
     priceLabel()->setText(r.price);
@@ -70,7 +73,7 @@ void M3Trade_OrderCancelCell::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
     const qreal w = width();
-    View::setFrame(mark_, QRectF(8, 8, 24, 24));
+    mark_.place(8, 8, 24);
     View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
     View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
     // Seven captioned values in two columns under the title line.
@@ -189,14 +192,8 @@ void M3Trade_OrderCancelVC::btnClickHandle(int section)
 
 void M3Trade_OrderCancelVC::submitOrderCancel()
 {
-    const auto m = memory();
-    const auto http = transport();
-    if (!http || tapped_.orderNumber.isEmpty()) return;
-    auto request = profile().makeRecord<M3Trade_OrderCancelRequsetVO>(QStringLiteral("OrderCancelRequsetVO"));
-    request->userID = m->traderID();
-    request->sessionID = m->sessionID();
-    request->orderNumber = tapped_.orderNumber;
-    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    M3Trade_Withdrawal::send<M3Trade_OrderCancelRequsetVO>(profile(), memory(), QStringLiteral("OrderCancelRequsetVO"),
+                                                           tapped_.orderNumber, ResponseDelegate(this));
 }
 
 void M3Trade_OrderCancelVC::goQuotationBtnClicked(int section)

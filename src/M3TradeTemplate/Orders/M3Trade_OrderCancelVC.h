@@ -9,6 +9,7 @@
 // ends the pull to refresh.
 #include "M3TradeTemplate/M3Trade_ListPage.h"
 #include "M3TradeTemplate/Orders/M3WithdrawRows.h"
+#include "TradeKit/DirectionMark.h"
 #include "platform/NotificationCenter.h"
 
 namespace qorv {
@@ -24,7 +25,9 @@ public:
     M3Trade_OrderCancelCell(const M3TradeProfile& profile, QWidget* parent = nullptr);
     void matchaData(const M3WithdrawRow& row);
 
-    ImageView* bsFlagView() const { return mark_; }
+    ImageView* bsFlagView() const { return mark_.picture(); }
+    // The side written out where the bundle has no picture for it.
+    Label* bsFlagText() const { return mark_.text(); }
     Label* commodityNameLabel() const { return labels_[0]; }
     Label* commodityIDLabel() const { return labels_[1]; }
     Label* priceLabel() const { return labels_[2]; }
@@ -42,7 +45,7 @@ protected:
 
 private:
     const Bundle bundle_;
-    ImageView* mark_;
+    DirectionMark mark_;
     QList<Label*> labels_, captions_;
     Button *cancel_, *quote_;
 };
