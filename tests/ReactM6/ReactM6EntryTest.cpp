@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override
     {
-        for (auto& s : screens) delete s.data();
         ReactSessionTest::TearDown();
         ModuleRegistry::reset();
         window.reset();
@@ -46,21 +45,6 @@ protected:
         t.sessionID = QStringLiteral("5001");
         return t;
     }
-    // The entry off the GUI thread, as the react card calls it.
-    template <typename Call>
-    ViewController* offGui(Call&& call)
-    {
-        ViewController* screen = nullptr;
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            screen = call();
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done.load(); }, 30000));
-        worker.join();
-        if (screen) screens.append(screen);
-        return screen;
-    }
     ReactM6_MainViewController* open(qint64 key, const TraderVO& t)
     {
         scriptStart(QStringLiteral("20261214"));
@@ -70,7 +54,6 @@ protected:
 
     ReactM6Trade entry;
     std::unique_ptr<MainWindow> window;
-    QList<QPointer<ViewController>> screens;
 };
 
 // A first tab that records what the frame tells it.

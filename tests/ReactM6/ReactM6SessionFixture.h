@@ -1,13 +1,8 @@
 #pragma once
 // A react session on the quote template's fake trade server, started as the entry starts
 // it, on a step clock; react's byte replies written by hand.
-#include "../QuoteTemplate/QuoteTestExchange.h"
+#include "../QuoteTemplate/QuoteSessionFixture.h"
 #include "ReactM6/ReactM6_Classes.h"
-#include "TradeKit/RetiredThreads.h"
-#include "platform/ui/AlertController.h"
-#include "support/FailExchange.h"
-#include "support/StepClock.h"
-#include "support/UiTestSupport.h"
 
 namespace qorv::test {
 
@@ -56,33 +51,13 @@ inline QString spotRow(const QString& id, const QString& price)
     return QStringLiteral("<REC><COI>%1</COI><BS>2</BS><LP>%2</LP><LQ>5</LQ></REC>").arg(id, price);
 }
 
-class ReactSessionTest : public QorvTest {
+// The quote template's session fixture under react's profile: three pollers, react's
+// byte replies, the status and spot polls answered.
+class ReactSessionTest : public QuoteSessionTest {
 protected:
     static constexpr int kPollers = 3;   // quotations, trade time, spot listings
 
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        Clock::setCurrent(clock);
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-    }
-    void TearDown() override
-    {
-        SessionStore::disposeProfile(profile.module);
-        RetiredThreads::reapAll();
-        settle();
-        AlertController::dismissPresentedAlerts();
-        settle();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-
-    static QString rows()
-    {
-        return commodityRow(QStringLiteral("C3"), QStringLiteral("铜")) +
-               commodityRow(QStringLiteral("C1"), QStringLiteral("银"), QStringLiteral("0.5")) +
-               commodityRow(QStringLiteral("C2"), QStringLiteral("金"), QStringLiteral("1"));
-    }
+    ReactSessionTest() : QuoteSessionTest(reactM6Profile()) {}
 
     void scriptStart(const QString& day)
     {
@@ -93,21 +68,6 @@ protected:
         if (!scriptedSpot) server.script(QStringLiteral("spot_pendingorder_query"), {spotReply(0, QString())});
     }
 
-    QuoteTradeSession sessionOf(const QString& traderID, const QString& marketID = QStringLiteral("m1"))
-    {
-        QuoteTradeSession s;
-        s.tradeModelID = QStringLiteral("11");
-        s.marketID = marketID;
-        s.marketName = QStringLiteral("市场一");
-        s.traderID = traderID;
-        s.tradeName = QStringLiteral("交易员");
-        s.sessionID = 5001;
-        s.communicateURL = server.url();
-        s.tradeManagerCommunicate = &facade;
-        s.httpTrade = std::make_shared<HttpTrade>(server.url());
-        return s;
-    }
-
     // The memory part of the set-up; waits until the three pollers have made their first tick.
     std::shared_ptr<QuoteTrade_MemoryData> startSession(const QString& day = QStringLiteral("20261214"),
                                                         const QString& traderID = QStringLiteral("t1"),
@@ -116,31 +76,21 @@ protected:
         scriptStart(day);
         auto memory = ReactM6_MemoryData::GetInstance();
         memory->initializeData();
-        memory->setSession(sessionOf(traderID, marketID));
+        auto session = sessionOf(traderID, marketID);
+        memory->setSession(session);
         const int sleeps = clock->sleepsBegun();
         memory->initData();
         EXPECT_TRUE(clock->waitForSleeps(sleeps + kPollers)) << "the pollers' first ticks";
         return memory;
     }
 
-    bool tick(int pollers = kPollers) { return clock->step(1000, pollers); }
+    bool tick() { return clock->step(1000, kPollers); }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(tick()) << "tick " << i;
     }
 
-    static QStringList alertMessages()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out.append(a->message());
-        return out;
-    }
-
     bool scriptedQuotes = false, scriptedStatus = false, scriptedSpot = false;
-    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
-    const QuoteTradeProfile& profile = reactM6Profile();
-    QuoteTradeServer server;
-    QuoteRecordingFacade facade;
 };
 
 } // namespace qorv::test
