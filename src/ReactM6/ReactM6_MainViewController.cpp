@@ -53,8 +53,8 @@ void ReactM6_MainViewController::viewDidLoad()
     QuoteTrade_MainViewController::viewDidLoad();
     auto* toggle = new Button;
     toggle->setObjectName(QStringLiteral("rightBarButton"));
-    toggle->setTitle(text(QStringLiteral("detailListToggle")));
     rightBarButton_ = toggle;
+    toggle->setTitle(text(QStringLiteral("toggleToDetail")));
     connect(toggle, &QAbstractButton::clicked, this, [this] { moreDetilOrlist(); });
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(toggle, this));
     // The template's handler has taken the new tab when this one runs.
@@ -84,6 +84,8 @@ void ReactM6_MainViewController::moreDetilOrlist()
     if (!rightBarButton_) return;
     const bool detail = !rightBarButton_->isSelected();
     rightBarButton_->setSelected(detail);
+    // The title names the view a tap turns to.
+    rightBarButton_->setTitle(text(detail ? QStringLiteral("toggleToList") : QStringLiteral("toggleToDetail")));
     if (auto* first = dynamic_cast<ReactM6_DetailListPage*>(tabs()->pageController(0))) first->changeDetilView(detail);
     ReactM6_NSUserDefaultsTools().setIsSelectDetilInCommodityInfo(detail);
 }

@@ -206,10 +206,12 @@ TEST_F(ReactEntryTest, FrameTabsAndToggle)
     ASSERT_TRUE(frame->rightBarButton());
     EXPECT_TRUE(frame->rightBarButton()->isSelected());
     EXPECT_EQ(pages.first()->told, QList<bool>{true});
+    EXPECT_EQ(frame->rightBarButton()->title(), QStringLiteral("列表"));
     EXPECT_FALSE(frame->labBuyPrice()->isVisibleTo(frame));
     // A tap flips, tells and stores; another trader of the market starts with nothing.
     frame->moreDetilOrlist();
     EXPECT_EQ(pages.first()->told, (QList<bool>{true, false}));
+    EXPECT_EQ(frame->rightBarButton()->title(), QStringLiteral("明细"));
     EXPECT_FALSE(ReactM6_NSUserDefaultsTools::isDetail(QStringLiteral("t1"), QStringLiteral("m1")));
     ReactM6_NSUserDefaultsTools::setDetail(QStringLiteral("t1"), QStringLiteral("m1"), true);
     EXPECT_FALSE(ReactM6_NSUserDefaultsTools::isDetail(QStringLiteral("t2"), QStringLiteral("m1")));
