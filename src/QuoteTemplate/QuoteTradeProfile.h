@@ -5,6 +5,7 @@
 // here; a module is its profile plus thin classes carrying its names.
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
+#include "TradeKit/SessionStore.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,7 @@ class QuoteTrade_QuotationItem;
 class QuoteTrade_HoldingDetailQueryRequestVO;
 class QuoteTrade_OrderSSubmitRequestVO;
 class ViewController;
+class TickPoller;
 
 // How a market-order form writes the price it sends: "%f" (six decimals), the number's
 // shortest text (3421, 3421.5), or the text its price label shows.
@@ -38,6 +40,7 @@ enum class QuoteItemField {
     Time,          // text
     ExtraDouble,   // a double the template does not name (kept in the item's extras, in order)
     ExtraText,     // a text the template does not name (kept the same way)
+    ExtraLong,     // a signed 64-bit count the template does not name (kept the same way)
 };
 
 // The byte-coded requests of a module: their protocol types and the quotation item's layout.
@@ -48,6 +51,9 @@ struct QuoteTradeBinaryCodec {
                                         QuoteItemField::LowPrice,    QuoteItemField::CurPrice,
                                         QuoteItemField::BuyPrice,    QuoteItemField::SellPrice,
                                         QuoteItemField::Time};
+    // The names an item's description prints its extras under, in order (none: the
+    // extras are not printed).
+    QStringList extraNames;
 };
 
 struct QuoteTradeProfile {
@@ -120,6 +126,24 @@ struct QuoteTradeProfile {
     // The quote header shows an arrow beside each side's price (else one beside the
     // latest price).
     bool perSideArrows = false;
+    // A refused trader record (no market, trader, session or address) is shown in the
+    // set-up's failure alert and the entry answers no screen, instead of raising to the
+    // caller.
+    bool entryRecordAlerts = false;
+    // How many order states the order-state filter lists (keys "1" to this).
+    int orderStates = 3;
+    // Runs after each quotation reply the server accepted, before its items are stored,
+    // items or none (react keeps the prices the screens showed before).
+    std::function<void(QuoteTrade_MemoryData&, SessionStore::Epoch)> quotationAnswered;
+    // Runs after each trade-time reply that does not change the trade day, a refusal
+    // included (react asks the system status then); never after a transport failure.
+    std::function<void(QuoteTrade_MemoryData&, SessionStore::Epoch)> tradeTimeAnswered;
+    // Pollers of the module's own, started after the template's when none runs; a new
+    // trade day leaves them running, a new session and dispose stop them.
+    std::function<QList<std::shared_ptr<TickPoller>>(std::weak_ptr<QuoteTrade_MemoryData>)> sessionPollers;
+    // Tables of the module's own that a new trade day keeps: called before the day's
+    // tables go, it answers what publishes them again under the new day's session.
+    std::function<std::function<void(SessionStore::Epoch)>(QuoteTrade_MemoryData&)> carryOverDay;
 
     // ---- market orders
     // Each form's price text.

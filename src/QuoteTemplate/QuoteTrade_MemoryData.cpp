@@ -63,6 +63,7 @@ QuoteTrade_MemoryData::~QuoteTrade_MemoryData()
     if (tradeDayObserver_) center.removeObserver(tradeDayObserver_);
     if (statusObserver_) center.removeObserver(statusObserver_);
     stopThreads();
+    stopSessionPollers();
 }
 
 std::shared_ptr<QuoteTrade_MemoryData> QuoteTrade_MemoryData::forProfile(const QuoteTradeProfile& profile)
@@ -81,6 +82,7 @@ std::shared_ptr<QuoteTrade_MemoryData> QuoteTrade_MemoryData::existingFor(const 
 void QuoteTrade_MemoryData::initializeData()
 {
     stopThreads();
+    stopSessionPollers();
     {
         QMutexLocker lock(&mutex_);
         // The quote modules share their notification names: each acts on its own posts.
@@ -152,7 +154,10 @@ void QuoteTrade_MemoryData::initData()
     restoreHistory(epoch);
     QuoteTrade_SelectItemsTool(quoteProfile_).initialize();
     // A session that ended meanwhile (a re-logon code) starts no thread.
-    if (epoch == this->epoch()) startThreads(false);
+    if (epoch == this->epoch()) {
+        startThreads(false);
+        startSessionPollers();
+    }
 }
 
 void QuoteTrade_MemoryData::queryCommodities(Epoch epoch)
@@ -377,8 +382,10 @@ void QuoteTrade_MemoryData::recvTradeDayChange()
     const auto serverOrder = snapshot(kCommodityServerOrder);
     const auto quotes = snapshot(kQuotationInfoDic);
     const auto chosen = snapshot(kCommodityInfo);
+    const auto carryOwn = quoteProfile_.carryOverDay ? quoteProfile_.carryOverDay(*this) : std::function<void(Epoch)>();
     const Epoch epoch = beginSession();
     if (epoch == 0) return;
+    if (carryOwn) carryOwn(epoch);
     publish(kSession, *carriedSession, epoch);
     publish(kTradeDay, *carriedDay, epoch);
     publish(kCommodityInfoArray, *commodities, epoch);
@@ -421,6 +428,7 @@ void QuoteTrade_MemoryData::dispose()
 {
     if (isDisposed()) return;
     stopThreads();
+    stopSessionPollers();
     saveData();
     {
         QMutexLocker lock(&mutex_);
@@ -458,6 +466,38 @@ void QuoteTrade_MemoryData::stopThreads()
     RetiredThreads::retire(std::move(quotation));
     RetiredThreads::retire(std::move(tradeTime));
     RetiredThreads::reap();
+}
+
+void QuoteTrade_MemoryData::startSessionPollers()
+{
+    if (!quoteProfile_.sessionPollers) return;
+    QList<std::shared_ptr<TickPoller>> made;
+    {
+        QMutexLocker lock(&mutex_);
+        // Still running from before a new trade day: kept as they are.
+        if (!sessionPollers_.isEmpty()) return;
+        made = quoteProfile_.sessionPollers(weak_from_this());
+        sessionPollers_ = made;
+    }
+    for (const auto& poller : made)
+        if (poller) poller->start();
+}
+
+void QuoteTrade_MemoryData::stopSessionPollers()
+{
+    QList<std::shared_ptr<TickPoller>> pollers;
+    {
+        QMutexLocker lock(&mutex_);
+        pollers.swap(sessionPollers_);
+    }
+    for (auto& poller : pollers) RetiredThreads::retire(std::move(poller));
+    RetiredThreads::reap();
+}
+
+QList<std::shared_ptr<TickPoller>> QuoteTrade_MemoryData::sessionPollers() const
+{
+    QMutexLocker lock(&mutex_);
+    return sessionPollers_;
 }
 
 std::shared_ptr<QuoteTrade_QuotationThread> QuoteTrade_MemoryData::quotationThread() const

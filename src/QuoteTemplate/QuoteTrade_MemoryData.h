@@ -27,6 +27,7 @@
 #include "TradeKit/DayBuffer.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/TickPoller.h"
 #include "platform/NotificationCenter.h"
 
 #include <QHash>
@@ -173,8 +174,12 @@ public:
 
     std::shared_ptr<QuoteTrade_QuotationThread> quotationThread() const;
     std::shared_ptr<QuoteTrade_TradeTimeThread> tradeTimeThread() const;
+    // The module's own pollers (QuoteTradeProfile::sessionPollers) while they run.
+    QList<std::shared_ptr<TickPoller>> sessionPollers() const;
 
 private:
+    void startSessionPollers();
+    void stopSessionPollers();
     void queryCommodities(Epoch epoch);
     void queryTradeTime(Epoch epoch);
     void composeFileNames();
@@ -196,6 +201,7 @@ private:
     QString tradeBufferPath_, orderBufferPath_, historyPath_;
     std::shared_ptr<QuoteTrade_QuotationThread> quotationThread_;
     std::shared_ptr<QuoteTrade_TradeTimeThread> tradeTimeThread_;
+    QList<std::shared_ptr<TickPoller>> sessionPollers_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
     NotificationCenter::ObserverId statusObserver_ = 0;
 };

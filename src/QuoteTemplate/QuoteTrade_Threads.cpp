@@ -30,7 +30,9 @@ void QuoteTrade_QuotationThread::poll(const QString&)
     request->userID = s->traderID;
     request->sessionID = s->sessionID;
     const auto reply = s->httpTrade->sendSync<QuoteTrade_BinaryQuotationResponseVO>(request.get());
-    if (!reply.ok() || reply->retCode != 0 || reply->commodityQuotaionArray.isEmpty()) return;
+    if (!reply.ok() || reply->retCode != 0) return;
+    if (profile_.quotationAnswered) profile_.quotationAnswered(*memory, epoch);
+    if (reply->commodityQuotaionArray.isEmpty()) return;
     const auto announced = memory->storeQuotations(reply->commodityQuotaionArray, epoch);
     if (!announced.isEmpty() && epoch == memory->epoch())
         ModuleNotifications::post(profile_.module, profile_.quotationNotification, announced);
@@ -70,10 +72,14 @@ void QuoteTrade_TradeTimeThread::poll(const QString&)
         pollAgainNextTick();
         return;
     }
-    if (reply->retCode != 0) return;
+    if (reply->retCode != 0) {
+        if (profile_.tradeTimeAnswered) profile_.tradeTimeAnswered(*memory, epoch);
+        return;
+    }
     const auto day = memory->tradeDay();
     if (day->curTradeDay == reply->tradeDay) {
         memory->setTradeDay({day->curTradeDay, reply->nowDate}, epoch);
+        if (profile_.tradeTimeAnswered) profile_.tradeTimeAnswered(*memory, epoch);
         return;
     }
     QORV_LOG_INFO("切换交易日%@->%@", day->curTradeDay, reply->tradeDay);

@@ -195,8 +195,15 @@ SelectItems QuoteTrade_SelectItemsTool::getCommoditySelectItems() const
 
 SelectItems QuoteTrade_SelectItemsTool::getOrderStateSelectItems() const
 {
-    return cached(QStringLiteral("orderState"),
-                  [this] { return fixed({{"1", "orderstate1"}, {"2", "orderstate2"}, {"3", "orderstate3"}}); });
+    return cached(QStringLiteral("orderState"), [this] {
+        // Keys "1" to the module's last state, texts under "orderstate<key>".
+        static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        static const char* const texts[] = {"orderstate1", "orderstate2", "orderstate3", "orderstate4", "orderstate5",
+                                            "orderstate6", "orderstate7", "orderstate8", "orderstate9"};
+        QList<QPair<const char*, const char*>> entries;
+        for (int i = 0; i < qBound(0, profile_.orderStates, 9); ++i) entries.append(qMakePair(keys[i], texts[i]));
+        return fixed(entries);
+    });
 }
 
 SelectItems QuoteTrade_SelectItemsTool::getSettleBasisSelectItems() const

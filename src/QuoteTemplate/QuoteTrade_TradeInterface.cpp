@@ -35,7 +35,14 @@ bool QuoteTrade_TradeInterface::isAllowLogin(const TraderVO& trader, const QStri
     // The entry class's checks, in their order; a refusal reaches the caller as raised.
     static const EntryClassInfo fallback{"", EntryShape::Quote, "交易员代码不能为空", false, {}};
     const EntryClassInfo* info = entryClassInfo(profile_.entryClassName);
-    checkEntryArguments(info ? *info : fallback, trader, url);
+    try {
+        checkEntryArguments(info ? *info : fallback, trader, url);
+    } catch (const QorvException& e) {
+        if (!profile_.entryRecordAlerts) throw;
+        // The session as it was stays; the trader sees why nothing opens.
+        initDataException(e.reason());
+        return false;
+    }
 
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     memory->initializeData();

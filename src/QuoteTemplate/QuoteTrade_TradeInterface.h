@@ -2,7 +2,7 @@
 // The door from trade management into a quote module. The screen entries first run the
 // session set-up on the caller's thread (a worker for the cards): the entry class's
 // checks (checkEntryArguments; a refused record raises IllegalArgumentException to the
-// caller and changes nothing), then the memory is filled with the trader and the
+// caller, or shows it in the failure alert where the profile says so, and changes nothing), then the memory is filled with the trader and the
 // transport and the session start runs, waiting for the server. Screens are built, and
 // the failure alert shown, on the GUI thread.
 //

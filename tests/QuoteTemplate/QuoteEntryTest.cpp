@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override
     {
-        for (auto& s : screens) delete s.data();
         QuoteSessionTest::TearDown();
         window.reset();
         settle();
@@ -42,26 +41,9 @@ protected:
         t.sessionID = QStringLiteral("5001");
         return t;
     }
-    // The entry called off the GUI thread, as the cards call it; the GUI thread pumps
-    // meanwhile so that the screen can be built there.
-    template <typename Call>
-    ViewController* offGui(Call&& call)
-    {
-        ViewController* screen = nullptr;
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            screen = call();
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done.load(); }, 30000));
-        worker.join();
-        if (screen) screens.append(screen);
-        return screen;
-    }
 
     QuoteTrade_TradeInterface entry{profile};
     std::unique_ptr<MainWindow> window;
-    QList<QPointer<ViewController>> screens;
 };
 
 } // namespace

@@ -10,10 +10,17 @@
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
 
+#include <QPointer>
+#include <atomic>
+#include <thread>
+
 namespace qorv::test {
 
 class QuoteSessionTest : public QorvTest {
 protected:
+    // A twin's tests run the same session under its own profile.
+    explicit QuoteSessionTest(QuoteTradeProfile module = alphaQuoteProfile()) : profile(std::move(module)) {}
+
     void SetUp() override
     {
         QorvTest::SetUp();
@@ -22,6 +29,7 @@ protected:
     }
     void TearDown() override
     {
+        for (auto& s : screens) delete s.data();
         SessionStore::disposeProfile(profile.module);
         RetiredThreads::reapAll();
         settle();
@@ -72,6 +80,23 @@ protected:
     // One second for both pollers.
     bool tick() { return clock->step(1000, 2); }
 
+    // An entry called off the GUI thread, as the cards call it; the GUI thread pumps
+    // meanwhile so that the screen can be built there. The screen goes at tear-down.
+    template <typename Call>
+    ViewController* offGui(Call&& call)
+    {
+        ViewController* screen = nullptr;
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            screen = call();
+            done = true;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return done.load(); }, 30000));
+        worker.join();
+        if (screen) screens.append(screen);
+        return screen;
+    }
+
     static QStringList alertMessages()
     {
         QStringList out;
@@ -80,9 +105,10 @@ protected:
     }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
-    const QuoteTradeProfile profile = alphaQuoteProfile();
+    const QuoteTradeProfile profile;
     QuoteTradeServer server;
     QuoteRecordingFacade facade;
+    QList<QPointer<ViewController>> screens;
 };
 
 } // namespace qorv::test

@@ -13,6 +13,7 @@
 #include "M3TradeServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
+#include "ReactTradeServlet.h"
 #include "BankM6Servlet.h"
 #include "BankM6FundsServlet.h"
 #include "BankM6ContractServlet.h"
@@ -117,6 +118,15 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         quoteM6Path_ = quote->servletPath;
         quoteM6_->registerWith(registry_, quoteM6Path_);
     }
+    if (const TradeMode* react = data_.mode(QStringLiteral("11")); react && data_.market.isM6) {
+        const auto reactMarket = [this] {
+            return quote_ ? quote_->commoditiesOf(QLatin1String(ReactTradeServlet::marketID())) : QList<QuoteCommodity>();
+        };
+        reactBook_ = std::make_unique<QuoteTradeServlet>(*sessions_, reactMarket, QDate::currentDate());
+        reactM6_ = std::make_unique<ReactTradeServlet>(*reactBook_, *sessions_, reactMarket);
+        reactM6Path_ = react->servletPath;
+        reactM6_->registerWith(registry_, reactM6Path_);
+    }
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6_->registerWith(registry_, bank->servletPath);
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
@@ -180,6 +190,12 @@ void DemoExchange::installRoutes()
         if (!quoteM6Path_.isEmpty() && QString::fromStdString(req.path) == quoteM6Path_ &&
             req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
             const QByteArray body = quoteM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+            res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
+            return;
+        }
+        if (!reactM6Path_.isEmpty() && QString::fromStdString(req.path) == reactM6Path_ &&
+            req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
+            const QByteArray body = reactM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
             res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
             return;
         }

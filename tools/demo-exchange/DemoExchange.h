@@ -49,6 +49,7 @@ class IssueTradeServlet;
 class IssueSubscribeServlet;
 class IssueDeliveryServlet;
 class QuoteTradeServlet;
+class ReactTradeServlet;
 class BankM6Servlet;
 class BankM6FundsServlet;
 class BankM6ContractServlet;
@@ -120,6 +121,9 @@ private:
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
+    std::unique_ptr<QuoteTradeServlet> reactBook_;   // react's book, over its own quotation market
+    std::unique_ptr<ReactTradeServlet> reactM6_;
+    QString reactM6Path_;   // the react servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<BankM6Servlet> bankM6_;
     std::unique_ptr<BankM6FundsServlet> bankM6Funds_;
     std::unique_ptr<BankM6ContractServlet> bankM6Contracts_;

@@ -89,6 +89,14 @@ XmlReply& XmlReply::result(const QString& element, const QString& value)
     return *this;
 }
 
+XmlReply& XmlReply::extendRows(const std::function<XmlFields(const XmlFields& row)>& more, const QString& list)
+{
+    for (List& l : lists_)
+        if (l.name == list)
+            for (XmlFields& fields : l.rows) fields += more(fields);
+    return *this;
+}
+
 XmlReply& XmlReply::row(const XmlFields& fields, const QString& list, const QString& rowName)
 {
     for (List& l : lists_) {

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace demo {
 
@@ -34,6 +35,10 @@ public:
 
     // Values of this element are nested elements, written as they are (an order book).
     XmlReply& markup(const QString& element);
+    // Appends to each row of a list the fields more() gives for it (a servlet that answers
+    // another servlet's rows with elements of its own).
+    XmlReply& extendRows(const std::function<XmlFields(const XmlFields& row)>& more,
+                         const QString& list = QStringLiteral("RESULTLIST"));
 
     static XmlReply success(const QString& protocol, qint64 retCode = 0);
     static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);

@@ -6,6 +6,7 @@
 #include "Quotation/Quotation_Gallery.h"
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
+#include "ReactM6/ReactM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 #include "TimebargainM3/TimebargainM3_Gallery.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     qorv::registerTimebargainM3Gallery();
     qorv::registerTimebargainM3ConditionGallery();
     qorv::registerTimebargainM3OrderEntryGallery();
+    qorv::registerReactM6Gallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {

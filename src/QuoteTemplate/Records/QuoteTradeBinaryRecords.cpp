@@ -11,7 +11,20 @@ QString QuoteTrade_QuotationItem::description() const
         .arg(className, commodtityID.isNull() ? QStringLiteral("(null)") : commodtityID,
              QString::number(highPrice, 'f', 6), QString::number(lowPrice, 'f', 6), QString::number(curPrice, 'f', 6),
              QString::number(buyPrice, 'f', 6), QString::number(sellPrice, 'f', 6),
-             time.isNull() ? QStringLiteral("(null)") : time);
+             time.isNull() ? QStringLiteral("(null)") : time)
+        .chopped(2) +
+           describedExtras() + QStringLiteral("]>");
+}
+
+QString QuoteTrade_QuotationItem::describedExtras() const
+{
+    QString out;
+    for (int i = 0; i < extraNames.size() && i < extras.size(); ++i) {
+        const QVariant& v = extras.at(i);
+        const QString text = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 6) : v.toString();
+        out += QLatin1Char(',') + extraNames.at(i) + QLatin1Char('=') + text;
+    }
+    return out;
 }
 
 namespace {
@@ -33,6 +46,7 @@ void readItemField(DataInputStream& in, QuoteItemField field, QuoteTrade_Quotati
     case QuoteItemField::Time: item.time = in.readUTF(); break;
     case QuoteItemField::ExtraDouble: item.extras.append(in.readDouble()); break;
     case QuoteItemField::ExtraText: item.extras.append(in.readUTF()); break;
+    case QuoteItemField::ExtraLong: item.extras.append(QVariant::fromValue<qint64>(in.readLong())); break;
     }
 }
 
@@ -79,6 +93,7 @@ void QuoteTrade_BinaryQuotationResponseVO::readData(DataInputStream& in)
     for (int i = 0; i < sourceLength; ++i) {
         auto item = std::make_shared<QuoteTrade_QuotationItem>();
         item->className = itemClass_;
+        item->extraNames = codec_.extraNames;
         for (const QuoteItemField field : codec_.itemLayout) readItemField(in, field, *item);
         commodityQuotaionArray.append(std::move(item));
     }

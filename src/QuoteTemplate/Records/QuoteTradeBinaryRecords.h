@@ -23,10 +23,14 @@ public:
     double buyPrice = 0;    // the price the trader buys at (a sell holding closes at it)
     double sellPrice = 0;   // the price the trader sells at (a buy holding closes at it)
     QString time;
-    // Fields a module's layout adds, in wire order (doubles and texts).
+    // Fields a module's layout adds, in wire order (doubles, texts and 64-bit counts), and
+    // the names the description prints them under (the codec's).
     QVariantList extras;
+    QStringList extraNames;
 
     QString description() const;
+    // ",name=value" for each named extra (doubles with six decimals).
+    QString describedExtras() const;
 };
 
 // Type 1: the latest quotation of one commodity, or of all (commodityID unset).

@@ -5,6 +5,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "QuoteM6/QuoteM6_Classes.h"
+#include "ReactM6/ReactM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
@@ -120,6 +121,7 @@ void registerCustomMarketScreens()
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
     YR_BankFundM6Interface::registerScreens();
+    ReactM6Trade::registerScreens();
 }
 
 } // namespace qorv

@@ -1,0 +1,59 @@
+#include "ReactM6/ReactM6_Profile.h"
+
+#include "ReactM6/ReactM6_MemoryData.h"
+
+namespace qorv {
+
+QString reactM6DeliveryURL(const QString& tradeURL)
+{
+    QString url = tradeURL;
+    return url.replace(QStringLiteral("trade"), QStringLiteral("delivery"), Qt::CaseSensitive);
+}
+
+const QuoteTradeProfile& reactM6Profile()
+{
+    static const QuoteTradeProfile profile = [] {
+        QuoteTradeProfile p;
+        // No notification prefix: the quote modules share their notification names, and
+        // each post names its module instead. Files and settings carry the module's name,
+        // as the trade mode's number is not react's alone.
+        p.module = {QStringLiteral("ReactM6_"), QStringLiteral("11"), QString(), QStringLiteral("ReactM6Bundle"),
+                    QStringLiteral("ReactM6"), QStringLiteral("ReactM6"), {}};
+        p.entryClassName = QStringLiteral("ReactM6Trade");
+        p.mainScreen = {QStringLiteral("ReactM6_Main"), QStringLiteral("ReactM6_MainViewController")};
+        p.quickOrder = {QStringLiteral("ReactM6_OneOrderViewController"), QStringLiteral("ReactM6_OneOrderViewController")};
+        const QString tabs = QStringLiteral("ReactM6_MainTrade");
+        p.mainTabs = {
+            {QStringLiteral("tabRepurchase"), {tabs, QStringLiteral("ReactM6_RepurchaseVC")}},
+            {QStringLiteral("tabSpotNow"), {tabs, QStringLiteral("ReactM6_ExpireVC")}},
+            {QStringLiteral("tabHoldingDetail"), {tabs, QStringLiteral("ReactM6_ZDPC_ViewController")}},
+            {QStringLiteral("tabCancelOrder"), {tabs, QStringLiteral("ReactM6_OrderCancelVC")}},
+            {QStringLiteral("tabQuery"), {tabs, QStringLiteral("ReactM6_EnquiryViewController")}},
+        };
+        p.searchScreen = {QStringLiteral("ReactM6_SearchViewController"), QStringLiteral("ReactM6_SearchViewController")};
+        const QList<qint64> reLogon = {-102130040002, -102130040004, -102130040005,
+                                       -301100000101, -301100010001, -998100000001};
+        p.entryReLogonCodes = reLogon;
+        p.presenterReLogonCodes = reLogon;
+        // Every element goes out, an unset one empty.
+        p.allowBlankLabel = true;
+        p.historyFilePattern = QStringLiteral("ReactM6History_%1_%2");
+        p.lastBroadcastKey = QStringLiteral("LastBroadcastIDKey");
+        p.orderUpdateTimeKey = QStringLiteral("OrderLastUpdateTimeKey");
+        p.quotationItemClass = QStringLiteral("ReactM6_BinaryM6CommodtityQuotaion");
+        // Each item ends with the open hands of each side.
+        p.codec.itemLayout << QuoteItemField::ExtraLong << QuoteItemField::ExtraLong;
+        p.codec.extraNames = {QStringLiteral("buyCount"), QStringLiteral("sellCount")};
+        p.secondTransportURL = reactM6DeliveryURL;
+        p.entryRecordAlerts = true;
+        // The frame toggles its first tab's detail instead of showing a commodity.
+        p.showsCommodityLine = false;
+        p.orderStates = 5;
+        p.holdingsRefreshNotification = QStringLiteral("receiveTradeBackM6");
+        ReactM6_MemoryData::fillHooks(p);
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace qorv

@@ -1,0 +1,134 @@
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "HttpTrade/QorvLog.h"
+#include "ReactM6/ReactM6_LogoTableViewController.h"
+#include "ReactM6SessionFixture.h"
+#include "platform/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+
+#include <QMutex>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class ReactLogonTest : public ReactSessionTest {
+protected:
+    void SetUp() override
+    {
+        ReactSessionTest::SetUp();
+        ReactM6Trade::registerScreens();
+        QorvLog::resetForTests();
+        QorvLog::setConsoleSink([this](const QByteArray& bytes) {
+            QMutexLocker l(&consoleMutex);
+            console += bytes;
+        });
+        Settings::setValue(QLatin1String(ReactM6_LogoTableViewController::kURLSetting), server.url());
+        scriptStart(QStringLiteral("20261214"));
+        auto* made = Storyboard::instantiate(QStringLiteral("ReactM6_Main"), QStringLiteral("ReactM6_LogoTableViewController"));
+        screen = qobject_cast<ReactM6_LogoTableViewController*>(made);
+        ASSERT_TRUE(screen);
+        navigation = new NavigationController(screen);
+        window = std::make_unique<MainWindow>();
+        window->setRootViewController(navigation);
+        window->show();
+        settle();
+        screen->userName()->setText(QStringLiteral("demo001"));
+        screen->password()->setText(QStringLiteral("pw-secret"));
+    }
+    void TearDown() override
+    {
+        QorvLog::flush();
+        QorvLog::setConsoleSink(nullptr);
+        QorvLog::resetForTests();
+        Settings::reset();
+        ReactSessionTest::TearDown();
+        window.reset();
+        ModuleRegistry::reset();
+        settle();
+    }
+    QString log()
+    {
+        QorvLog::flush();
+        QMutexLocker l(&consoleMutex);
+        return QString::fromUtf8(console);
+    }
+    void logonAnswers(qint64 code, const QString& message = QString())
+    {
+        server.script(QStringLiteral("user_login"), {quoteResult("user_login", code, message)});
+    }
+
+    ReactM6_LogoTableViewController* screen = nullptr;
+    NavigationController* navigation = nullptr;
+    std::unique_ptr<MainWindow> window;
+    QMutex consoleMutex;
+    QByteArray console;
+};
+
+} // namespace
+
+// Rows 0 to 4 open the main frame on that tab for the logged-on trader in the settings'
+// market; the session is never logged.
+TEST_F(ReactLogonTest, RowsOpenTheFrame)
+{
+    for (int row : {2, 0}) {
+        SCOPED_TRACE(row);
+        logonAnswers(5000);
+        const int depth = static_cast<int>(navigation->viewControllers().size());
+        screen->rowButton(row)->click();
+        ASSERT_TRUE(pumpUntil([&] { return navigation->viewControllers().size() > depth; }, 30000));
+        auto* frame = qobject_cast<ReactM6_MainViewController*>(navigation->topViewController());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->selectVC(), row);
+        const auto s = ReactM6_MemoryData::GetInstance()->session();
+        EXPECT_EQ(s->traderID, QStringLiteral("demo001"));
+        EXPECT_EQ(s->sessionID, 5000);
+        EXPECT_EQ(s->marketID, QStringLiteral("2"));
+        EXPECT_FALSE(s->tradeManagerCommunicate);
+    }
+    const QStringList logon = server.bodies(QStringLiteral("user_login"));
+    ASSERT_FALSE(logon.isEmpty());
+    EXPECT_TRUE(logon.first().contains(QStringLiteral("<U>demo001</U><PASSWORD>pw-secret</PASSWORD>")));
+    EXPECT_TRUE(log().contains(QStringLiteral("logonResponseVO succeeded")));
+    EXPECT_FALSE(log().contains(QStringLiteral("5000")));
+    EXPECT_FALSE(log().contains(QStringLiteral("pw-secret")));
+}
+
+// Row 5 opens the quick order screen for the settings' market and commodity.
+TEST_F(ReactLogonTest, LastRowOpensTheQuickScreen)
+{
+    Settings::setValue(QLatin1String(ReactM6_LogoTableViewController::kQuickCommoditySetting), QStringLiteral("XAG9"));
+    logonAnswers(5000);
+    screen->rowButton(5)->click();
+    ASSERT_TRUE(pumpUntil([&] { return navigation->viewControllers().size() == 2; }));
+    // Until the react order screens come, the quick screen is a placeholder naming its
+    // commodity and address.
+    auto* quick = qobject_cast<PlaceholderViewController*>(navigation->topViewController());
+    ASSERT_TRUE(quick);
+    EXPECT_TRUE(quick->explanation().contains(QStringLiteral("XAG9")));
+    EXPECT_TRUE(quick->explanation().contains(server.url()));
+    EXPECT_FALSE(ReactM6_MemoryData::GetInstance()->quotationThread()) << "the quick screen needs no session";
+}
+
+// A code of 0 or below is a refusal: its message in an alert, nothing opens.
+TEST_F(ReactLogonTest, NonPositiveCodeAlerts)
+{
+    for (qint64 code : {qint64(0), qint64(-3)}) {
+        SCOPED_TRACE(code);
+        logonAnswers(code, QStringLiteral("密码错误"));
+        screen->rowButton(1)->click();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("密码错误"));
+        AlertController::dismissPresentedAlerts();
+        settle();
+        EXPECT_EQ(navigation->viewControllers().size(), 1);
+    }
+    EXPECT_TRUE(log().contains(QStringLiteral("logonResponseVO failed")));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The react-trading servlet of an M6 trade server (trade mode "11"): a quote servlet's
+// book and protocols over the react quotation market, answered with react's elements:
+// - "commodity_query" rows also carry the delivery days, the quantity standard and the
+//   part-trade permissions (the first commodity allows part trades, the others not);
+// - "hold_query" names its trader "USERID";
+// - type 1 quotation items end with the open hands of each side;
+// - "sysstatus_query" answers the system status, "1" until "demo_system_status" (SS "3",
+//   "10" or any other text) sets it;
+// - "spot_pendingorder_query" lists one spot listing per commodity while the minute's
+//   third it is in is its own, so listings appear and go as the clock moves.
+// "firm_info", "otherfirm_query" and the order protocols are the quote servlet's.
+#include "QuoteTradeServlet.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <functional>
+
+namespace demo {
+
+class ReactTradeServlet {
+public:
+    ReactTradeServlet(QuoteTradeServlet& book, const TraderSessions& sessions,
+                      std::function<QList<QuoteCommodity>()> market,
+                      std::function<QDateTime()> now = &QDateTime::currentDateTime);
+
+    // Registers the book's protocols and react's in their place on the path.
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+    // The reply body to a byte-coded request body.
+    QByteArray answerBinary(const QByteArray& body) const;
+
+    static const char* marketID() { return "61"; }
+
+    XmlReply commodities(const XmlRequest& req) const;
+    XmlReply holdings(const XmlRequest& req) const;
+    XmlReply systemStatus(const XmlRequest& req) const;
+    XmlReply setSystemStatus(const XmlRequest& req);
+    XmlReply spotListings(const XmlRequest& req) const;
+
+private:
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+
+    QuoteTradeServlet& book_;
+    const TraderSessions& sessions_;
+    const std::function<QList<QuoteCommodity>()> market_;
+    const std::function<QDateTime()> now_;
+    mutable QMutex mutex_;
+    QString status_ = QStringLiteral("1");
+};
+
+} // namespace demo
