@@ -118,6 +118,7 @@ QList<QuoteMarket> QuoteSocket::markets()
         {QStringLiteral("31"), QStringLiteral("大宗现货报价"), QStringLiteral("3"), 3, {{900, 1130}, {1330, 1500}, {2100, 230}}},
         // Trades around the clock.
         {QStringLiteral("41"), QStringLiteral("贵金属订单"), QStringLiteral("4"), 1, {{0, 2359}}},
+        directSellMarket(),
     };
 }
 
@@ -176,6 +177,7 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     add("41", "410001", QStringLiteral("黄金延期"), 452.30, 0.05);
     add("41", "410002", QStringLiteral("白银延期"), 5630, 1);
     add("41", "410003", QStringLiteral("铂金延期"), 218.40, 0.05);
+    addDirectSellCommodities();
     // A long list for the quote screens: several hundred commodities in the first quote
     // market, without history (they only trade from the start on, now and then).
     static const char* const kinds[] = {"电解铜", "铝锭", "锌锭", "镍板", "螺纹钢", "热卷", "焦炭", "动力煤",
