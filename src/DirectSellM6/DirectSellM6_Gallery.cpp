@@ -4,6 +4,7 @@
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "DirectSellM6/DirectSellM6_Records.h"
 
 #include <QLabel>
 
@@ -46,6 +47,8 @@ QWidget* directSellWindow(ViewController* screen)
 
 void registerDirectSellM6Gallery()
 {
+    // The gallery draws screens that describe and send the module's own records.
+    linkDirectSellM6Records();
     const struct {
         const char* state;
         const char* mode;

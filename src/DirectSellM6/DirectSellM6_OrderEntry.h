@@ -82,6 +82,11 @@ public:
         : M6Trade_QuickOrderVC(directSellM6Profile(), parent)
     {
     }
+    // Under another profile of the module (the gallery's, which asks no market).
+    explicit DirectSellM6_BuySellInterfaceForQuotationVC(M6TradeProfile profile, QWidget* parent = nullptr)
+        : M6Trade_QuickOrderVC(std::move(profile), parent)
+    {
+    }
 };
 
 // Registers the screens above under the module's storyboards.

@@ -57,6 +57,12 @@ const Listing_BoardProfile& directSellM6BoardProfile()
     return profile;
 }
 
+M6OrderButtons directSellM6QuickButtons(const QString& mode, bool batch, OrderSide side)
+{
+    const auto offered = Listing_ModeRules::orderButtons(mode, batch, side == OrderSide::Sell);
+    return M6OrderButtons{offered.submit, offered.pick, QStringLiteral("hangOrder")};
+}
+
 const M6TradeProfile& directSellM6Profile()
 {
     static const M6TradeProfile profile = [] {
@@ -202,8 +208,7 @@ const M6TradeProfile& directSellM6Profile()
                 mode = result->pengdingOrderMode;
                 batch = Listing_ModeRules::supportBatchFlag(result->supportBatch);
             }
-            const auto offered = Listing_ModeRules::orderButtons(mode, batch, side == OrderSide::Sell);
-            out.buttons = M6OrderButtons{offered.submit, offered.pick, QStringLiteral("hangOrder")};
+            out.buttons = directSellM6QuickButtons(mode, batch, side);
             return out;
         };
 

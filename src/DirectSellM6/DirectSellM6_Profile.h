@@ -7,5 +7,7 @@ namespace qorv {
 
 const M6TradeProfile& directSellM6Profile();
 const Listing_BoardProfile& directSellM6BoardProfile();
+// The quick panel's send buttons for a side under the market's listing mode and batch flag.
+M6OrderButtons directSellM6QuickButtons(const QString& mode, bool batch, OrderSide side);
 
 } // namespace qorv

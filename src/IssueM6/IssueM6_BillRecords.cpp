@@ -69,4 +69,6 @@ QORV_TWIN_FIELDS(IssueM6_TransferApplyResponseVOResult)
 QORV_TWIN_FIELDS(IssueM6_ChangeBillLoadingResultVO)
 QORV_TWIN_FIELDS(IssueM6_TransferRevokeResponseVOResult)
 
+void linkIssueM6BillRecords() {}
+
 } // namespace qorv

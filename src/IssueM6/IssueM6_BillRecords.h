@@ -70,4 +70,7 @@ QORV_TWIN(IssueM6_TransferApplyResponseVOResult, IssueSale_TransferApplyResponse
 QORV_TWIN(IssueM6_ChangeBillLoadingResultVO, IssueSale_ChangeBillLoadingResultVO);
 QORV_TWIN(IssueM6_TransferRevokeResponseVOResult, IssueSale_TransferRevokeResponseVOResult);
 
+// Part of linkIssueM6Records(): keeps these declarations in the link.
+void linkIssueM6BillRecords();
+
 } // namespace qorv

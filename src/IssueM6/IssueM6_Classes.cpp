@@ -4,6 +4,7 @@
 #include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_BillScreens.h"
 #include "IssueM6/IssueM6_QueryScreens.h"
+#include "IssueM6/IssueM6_Records.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "platform/ui/Storyboard.h"
 
@@ -22,6 +23,7 @@ void registerIssueM6Container(int index)
 
 void IssueM6_Trade::registerScreens()
 {
+    linkIssueM6Records();
     registerIssueM6Container<IssueM6_TradeMainViewController>(0);
     registerIssueM6Container<IssueM6_TrustPlanViewController>(1);
     registerIssueM6Container<IssueM6_QueryMainViewController>(2);

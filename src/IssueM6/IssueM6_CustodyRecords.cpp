@@ -55,4 +55,6 @@ QORV_TWIN_FIELDS(IssueM6_TrusttradeQueryResponseResultVO)
 QORV_TWIN_FIELDS(IssueM6_TrusttradeQueryResponseVO)
 QORV_TWIN_FIELDS(IssueM6_TrusttradeQueryRequestVO)
 
+void linkIssueM6CustodyRecords() {}
+
 } // namespace qorv

@@ -55,4 +55,7 @@ QORV_TWIN(IssueM6_TrusttradeQueryResponseResultVO, IssueSale_TrusttradeQueryResp
 QORV_TWIN(IssueM6_TrusttradeQueryResponseVO, IssueSale_TrusttradeQueryResponseVO);
 QORV_TWIN(IssueM6_TrusttradeQueryRequestVO, IssueSale_TrusttradeQueryRequestVO);
 
+// Part of linkIssueM6Records(): keeps these declarations in the link.
+void linkIssueM6CustodyRecords();
+
 } // namespace qorv

@@ -7,6 +7,7 @@
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "IssueM6/IssueM6_Records.h"
 
 namespace qorv {
 
@@ -73,6 +74,8 @@ void addIssueM6Root(const char* name)
 
 void registerIssueM6Gallery()
 {
+    // The gallery draws screens that describe and send the module's own records.
+    linkIssueM6Records();
     addIssueM6Screen("IssueM6_IssueOrderVC", [] {
         auto row = std::make_shared<IssueM6_IssueCommodityInfo>();
         row->planID = QStringLiteral("IP2026");

@@ -1,5 +1,9 @@
 #include "IssueM6/IssueM6_Records.h"
 
+#include "IssueM6/IssueM6_BillRecords.h"
+#include "IssueM6/IssueM6_CustodyRecords.h"
+#include "IssueM6/IssueM6_SubscribeRecords.h"
+
 #include "HttpTrade/Record.h"
 
 namespace qorv {
@@ -62,5 +66,12 @@ QORV_TWIN_FIELDS(IssueM6_TradeSumQueryRequestVO)
 QORV_TWIN_FIELDS(IssueM6_DeliveryTypeResponseResultVO)
 QORV_TWIN_FIELDS(IssueM6_DeliveryTypeResponseVO)
 QORV_TWIN_FIELDS(IssueM6_DeliveryTypeRequestVO)
+
+void linkIssueM6Records()
+{
+    linkIssueM6SubscribeRecords();
+    linkIssueM6CustodyRecords();
+    linkIssueM6BillRecords();
+}
 
 } // namespace qorv

@@ -65,4 +65,10 @@ QORV_TWIN(IssueM6_DeliveryTypeResponseResultVO, IssueSale_DeliveryTypeResponseRe
 QORV_TWIN(IssueM6_DeliveryTypeResponseVO, IssueSale_DeliveryTypeResponseVO);
 QORV_TWIN(IssueM6_DeliveryTypeRequestVO, IssueSale_DeliveryTypeRequestVO);
 
+// Links the module's record declarations (these and the subscription, custody and bill
+// ones) into a program: their tables register as the program starts, and an archive
+// member nothing calls into is left out of the link, which would have the module send
+// and describe the template's records under the template's names instead of its own.
+void linkIssueM6Records();
+
 } // namespace qorv

@@ -55,4 +55,6 @@ QORV_TWIN_FIELDS(IssueM6_IssueSpecassignTradeQueryResponseResultVO)
 QORV_TWIN_FIELDS(IssueM6_IssueSpecassignTradeQueryResponseVO)
 QORV_TWIN_FIELDS(IssueM6_IssueSpecassignTradeQueryRequestVO)
 
+void linkIssueM6SubscribeRecords() {}
+
 } // namespace qorv

@@ -56,4 +56,7 @@ QORV_TWIN(IssueM6_IssueSpecassignTradeQueryResponseResultVO, IssueSale_IssueSpec
 QORV_TWIN(IssueM6_IssueSpecassignTradeQueryResponseVO, IssueSale_IssueSpecassignTradeQueryResponseVO);
 QORV_TWIN(IssueM6_IssueSpecassignTradeQueryRequestVO, IssueSale_IssueSpecassignTradeQueryRequestVO);
 
+// Part of linkIssueM6Records(): keeps these declarations in the link.
+void linkIssueM6SubscribeRecords();
+
 } // namespace qorv

@@ -108,6 +108,27 @@ TEST_F(ListingBookOrdersTest, APickTakesTheMarketsListingAfterTheTradersAndLeave
     EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList({"45"}));
 }
 
+TEST_F(ListingBookOrdersTest, DealsNameTheirOrdersModeAndTheOtherSidesTraderAndOrder)
+{
+    const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
+    // 5 from demo002's listing, then 10 of the market's own listing.
+    const QString pick = order("demo001", "1", "2", "268.10", "15").element(QStringLiteral("ON"));
+    ASSERT_FALSE(pick.isEmpty());
+
+    const ReplyText picker = ask(QStringLiteral("demo001"), QStringLiteral("trade_query"), {{"LTI", ""}, {"RECCNT", "20"}});
+    // Newest first: the market's listing, then demo002's.
+    EXPECT_EQ(picker.all(QStringLiteral("TQ")), QStringList({"10", "5"}));
+    EXPECT_EQ(picker.all(QStringLiteral("OPT")), QStringList({"2", "2"}));
+    EXPECT_EQ(picker.all(QStringLiteral("OB")).last(), QStringLiteral("demo002"));
+    EXPECT_EQ(picker.all(QStringLiteral("OO")).last(), listing);
+    EXPECT_FALSE(picker.all(QStringLiteral("OB")).contains(QStringLiteral("demo001")));
+
+    const ReplyText lister = ask(QStringLiteral("demo002"), QStringLiteral("trade_query"), {{"LTI", ""}, {"RECCNT", "20"}});
+    EXPECT_EQ(lister.all(QStringLiteral("OPT")), QStringList({"1"}));
+    EXPECT_EQ(lister.all(QStringLiteral("OB")), QStringList({"demo001"}));
+    EXPECT_EQ(lister.all(QStringLiteral("OO")), QStringList({pick}));
+}
+
 TEST_F(ListingBookOrdersTest, APickThatFindsNothingIsRefusedAndNothingIsPlaced)
 {
     const struct {

@@ -50,6 +50,7 @@ DemoData DemoData::standard()
         {QStringLiteral("1"), QStringLiteral("11")},
         {QStringLiteral("3"), QStringLiteral("31")},
         {QStringLiteral("11"), QStringLiteral("61")},
+        {QStringLiteral("12"), QStringLiteral("121")},
     };
     d.banks = {QStringLiteral("中国工商银行"), QStringLiteral("中国建设银行"), QStringLiteral("中国农业银行"),
                QStringLiteral("中国银行")};

@@ -146,8 +146,14 @@ XmlReply ListingBook::placeOrder(const XmlRequest& req)
             if (left <= 0) break;
             const qint64 take = std::min(left, listing.order.resting());
             // Both at the listing's price: the lister's order and the pick.
-            if (!trade_.book().fill(listing.trader, listing.order.number, take, listing.order.price, terms, day)) continue;
-            trade_.book().fill(trader, placed.number, take, listing.order.price, terms, day);
+            const auto listed = trade_.book().fill(listing.trader, listing.order.number, take, listing.order.price, terms, day);
+            if (!listed) continue;
+            const auto picked = trade_.book().fill(trader, placed.number, take, listing.order.price, terms, day);
+            // Each side's deal names the other's trader and order.
+            trade_.book().setDealCounterpart(listing.trader, listed->number, QStringLiteral("1"), trader, placed.number);
+            if (picked)
+                trade_.book().setDealCounterpart(trader, picked->number, QStringLiteral("2"), listing.trader,
+                                                 listing.order.number);
             left -= take;
         }
         if (left > 0 && pn.isEmpty() && marketMeetsLocked(*c, side, price)) {
@@ -155,7 +161,10 @@ XmlReply ListingBook::placeOrder(const XmlRequest& req)
             const bool buyPick = side == kBuySide;
             int& listed = buyPick ? l.sellQuantity : l.buyQuantity;
             const qint64 take = std::min<qint64>(left, listed);
-            trade_.book().fill(trader, placed.number, take, buyPick ? l.sellLowest : l.buyHighest, terms, day);
+            // The market's own listing has no trader or order to name.
+            if (const auto picked =
+                    trade_.book().fill(trader, placed.number, take, buyPick ? l.sellLowest : l.buyHighest, terms, day))
+                trade_.book().setDealCounterpart(trader, picked->number, QStringLiteral("2"), QString(), 0);
             listed -= static_cast<int>(take);
             left -= take;
         }

@@ -60,6 +60,11 @@ struct M6Deal {
     double holdingPrice = 0; // that bill's opening price
     QString dealMode = QStringLiteral("1");
     QDateTime time;
+    // On a listing market: the order's mode ("1" listing, "2" pick) and the other side's
+    // trader and order (empty where the market's own listing was taken).
+    QString orderMode;
+    QString oppositeTrader;
+    qint64 oppositeOrder = 0;
 };
 
 struct M6HoldingBill {
@@ -129,6 +134,9 @@ public:
                                const M6Terms& terms, const QString& tradeDay);
     // Withdraws what rests of a live order, releasing what it froze.
     bool withdraw(const QString& trader, qint64 orderNumber);
+    // Marks a deal of a listing market with its order's mode and the other side.
+    void setDealCounterpart(const QString& trader, qint64 dealNumber, const QString& orderMode,
+                            const QString& oppositeTrader, qint64 oppositeOrder);
 
     // The bills a close of the side (the closing order's side) may take, in the order a
     // close takes them: the opposite side's open bills of the commodity, oldest first,

@@ -117,7 +117,7 @@ XmlReply M6TradeQueries::dealQuery(const XmlRequest& req) const
     // Replies list deals newest first.
     for (auto it = page.crbegin(); it != page.crend(); ++it) {
         const M6Deal& d = *it;
-        reply.row({{QStringLiteral("TN"), number(d.number)},
+        XmlFields row{{QStringLiteral("TN"), number(d.number)},
                    {QStringLiteral("ON"), number(d.orderNumber)},
                    {QStringLiteral("TI"), d.time.toString(kTimeFormat)},
                    {QStringLiteral("COI"), d.commodityID},
@@ -132,7 +132,13 @@ XmlReply M6TradeQueries::dealQuery(const XmlRequest& req) const
                    {QStringLiteral("CAT"), money(0)},
                    {QStringLiteral("HN"), number(d.holdingBill)},
                    {QStringLiteral("OP"), money(d.holdingPrice)},
-                   {QStringLiteral("TT"), d.dealMode}});
+                   {QStringLiteral("TT"), d.dealMode}};
+        // A listing market's deal names its order's mode and the other side.
+        if (!d.orderMode.isEmpty())
+            row += XmlFields{{QStringLiteral("OPT"), d.orderMode},
+                             {QStringLiteral("OB"), d.oppositeTrader},
+                             {QStringLiteral("OO"), d.oppositeOrder ? number(d.oppositeOrder) : QString()}};
+        reply.row(row);
     }
     return reply;
 }

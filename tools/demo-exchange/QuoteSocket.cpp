@@ -120,6 +120,7 @@ QList<QuoteMarket> QuoteSocket::markets()
         {QStringLiteral("41"), QStringLiteral("贵金属订单"), QStringLiteral("4"), 1, {{0, 2359}}},
         // React trading's spot market; its commodities share the quote market's codes.
         {QStringLiteral("61"), QStringLiteral("现货交易"), QStringLiteral("11"), 3, {{900, 1130}, {1330, 1500}, {2100, 230}}},
+        directSellMarket(),
     };
 }
 
@@ -181,6 +182,7 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     add("61", "310001", QStringLiteral("白银现货"), 4130, 1);
     add("61", "310002", QStringLiteral("电解铜"), 68420, 10);
     add("61", "310003", QStringLiteral("螺纹钢"), 3570, 1);
+    addDirectSellCommodities();
     // A long list for the quote screens: several hundred commodities in the first quote
     // market, without history (they only trade from the start on, now and then).
     static const char* const kinds[] = {"电解铜", "铝锭", "锌锭", "镍板", "螺纹钢", "热卷", "焦炭", "动力煤",

@@ -105,6 +105,9 @@ public:
     int port() const { return port_; }
 
     static QList<QuoteMarket> markets();
+    // The direct-sell market, quoted like an order market under the mode "12" servlet's
+    // commodities (QuoteSocketDirectSell.cpp).
+    static QuoteMarket directSellMarket();
     // Whether a market trades at a time of day (HHmm).
     static bool inSession(const QuoteMarket& market, int hhmm);
     // The trade day an instant belongs to: its date, or the day before while a session
@@ -132,6 +135,7 @@ public:
 
 private:
     struct Client;
+    void addDirectSellCommodities();
     void acceptLoop();
     void serve(const std::shared_ptr<Client>& client);
     void walk();
