@@ -54,6 +54,11 @@ std::shared_ptr<Listing_SharedBoardPoller> Listing_SharedBoardPoller::forStore(S
     return store.snapshot(sharedBoardPollerKey())->shared;
 }
 
+std::shared_ptr<Listing_SharedBoardPoller> Listing_SharedBoardPoller::existingFor(const SessionStore& store)
+{
+    return store.snapshot(sharedBoardPollerKey())->shared;
+}
+
 Listing_SharedBoardPoller::Hold Listing_SharedBoardPoller::hold(const QString& commodityID)
 {
     {

@@ -28,6 +28,8 @@ public:
     // The store's shared poller, made (not started) on first use; null when the store's
     // session has ended.
     static std::shared_ptr<Listing_SharedBoardPoller> forStore(SessionStore& store, const Make& make);
+    // The store's shared poller when one was made; null otherwise (nothing is made).
+    static std::shared_ptr<Listing_SharedBoardPoller> existingFor(const SessionStore& store);
 
     // Starts the poller when nobody held it; an empty commodity keeps the polled one.
     Hold hold(const QString& commodityID = QString());

@@ -338,8 +338,10 @@ TEST_F(ListingSaleBoardPollerTest, TheSharedPollerRunsWhileAnyHolderHoldsIt)
         ++made;
         return std::make_shared<Listing_BoardPoller>(profile, session(), clock);
     };
+    EXPECT_FALSE(Listing_SharedBoardPoller::existingFor(*store)) << "looking makes none";
     const auto shared = Listing_SharedBoardPoller::forStore(*store, make);
     ASSERT_TRUE(shared);
+    EXPECT_EQ(Listing_SharedBoardPoller::existingFor(*store), shared);
     EXPECT_EQ(Listing_SharedBoardPoller::forStore(*store, make), shared) << "one per session";
     EXPECT_FALSE(shared->poller()) << "nobody holds it yet";
 
