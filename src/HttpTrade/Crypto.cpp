@@ -161,12 +161,6 @@ QString passwordChangeKey()
                             QString::fromLatin1(CryptoDefaults::kPasswordChangeKey));
 }
 
-QString personalDataKey()
-{
-    return Settings::string(QString::fromLatin1(SettingKeys::kPersonalDataKey),
-                            QString::fromLatin1(CryptoDefaults::kPersonalDataKey));
-}
-
 QByteArray fixedDesKey()
 {
     const QString hex = Settings::string(QString::fromLatin1(SettingKeys::kFixedDesKey), QString::fromLatin1(CryptoDefaults::kFixedDesKeyHex));

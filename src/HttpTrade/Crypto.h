@@ -15,7 +15,6 @@ inline constexpr const char* kMessageTableKey = "Qv8mT3rk";               // 8 l
 inline constexpr const char* kFixedDesKeyHex = "5a3c91e07b264df8";        // 8 bytes, hexadecimal
 inline constexpr const char* kAesVector = "qorv-aes-iv-2024";             // 16 characters
 inline constexpr const char* kPasswordChangeKey = "4h2c7d5x";             // 8 characters
-inline constexpr const char* kPersonalDataKey = "p7Dn3qRw";               // 8 characters, shared with the demo exchange
 } // namespace CryptoDefaults
 
 namespace crypto {
@@ -49,8 +48,6 @@ QByteArray fixedDesKey();
 QString aesVector();
 // The key under which passwords travel to a trade server when they are changed.
 QString passwordChangeKey();
-// The key (8 characters) under which the sale modules encipher a consignee's personal data.
-QString personalDataKey();
 } // namespace crypto
 
 class DES {

@@ -5,6 +5,7 @@
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/QorvLog.h"
 #include "platform/MainQueue.h"
+#include "platform/Settings.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/WebPage.h"
 
@@ -67,14 +68,19 @@ QString SaleM6_ValidatorRulesTool::decryptUseDES(const QString& cipherText, cons
     return DES::decryptUseDESCbc(cipherText, key);
 }
 
+QString SaleM6_ValidatorRulesTool::personalDataKey()
+{
+    return Settings::string(QLatin1String(kPersonalDataKeySetting), QLatin1String(kPersonalDataKeyDefault));
+}
+
 QString SaleM6_ValidatorRulesTool::encryptPersonalData(const QString& plainText)
 {
-    return encryptUseDES(plainText, crypto::personalDataKey());
+    return encryptUseDES(plainText, personalDataKey());
 }
 
 QString SaleM6_ValidatorRulesTool::decryptPersonalData(const QString& cipherText)
 {
-    return decryptUseDES(cipherText, crypto::personalDataKey());
+    return decryptUseDES(cipherText, personalDataKey());
 }
 
 // ------------------------------------------------------------------------------ entry

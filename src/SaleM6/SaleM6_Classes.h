@@ -82,7 +82,11 @@ class SaleM6_ValidatorRulesTool : public TradeValidatorRules {
 public:
     static QString encryptUseDES(const QString& plainText, const QString& key);
     static QString decryptUseDES(const QString& cipherText, const QString& key);
-    // The same under the module's personal-data key (a setting, shared with the demo exchange).
+    // The same under the personal-data key: the setting "crypto/personalDataKey", whose
+    // default (8 characters) the demo exchange shares.
+    static constexpr const char* kPersonalDataKeySetting = "crypto/personalDataKey";
+    static constexpr const char* kPersonalDataKeyDefault = "p7Dn3qRw";
+    static QString personalDataKey();
     static QString encryptPersonalData(const QString& plainText);
     static QString decryptPersonalData(const QString& cipherText);
 };

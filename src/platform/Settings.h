@@ -27,8 +27,6 @@ inline constexpr const char* kFixedDesKey = "crypto/fixedDesKey";
 inline constexpr const char* kAesVector = "crypto/aesVector";
 inline constexpr const char* kChallengeSalt = "crypto/challengeSalt";
 inline constexpr const char* kPasswordChangeKey = "crypto/passwordChangeKey";
-// The DES key of personal delivery data (consignee identity cards and phones).
-inline constexpr const char* kPersonalDataKey = "crypto/personalDataKey";
 // Limits of every HTTP exchange: the time to connect and the time for the whole
 // exchange where the caller names none, and the largest reply body taken in (bytes).
 inline constexpr const char* kConnectTimeoutMs = "network/connectTimeoutMs";

@@ -1,6 +1,5 @@
 #include "SaleM6TestSession.h"
 
-#include "HttpTrade/Crypto.h"
 #include "platform/Settings.h"
 #include "support/TradeRecordTestSupport.h"
 
@@ -139,7 +138,7 @@ TEST(SaleM6CipherTest, ThePersonalDataKeyIsASettingWithADefault)
     Settings::reset();
     EXPECT_EQ(SaleM6_ValidatorRulesTool::encryptPersonalData(QStringLiteral("13800138000")),
               QStringLiteral("V8JylfcriothnwsEKt2PzQ=="));
-    Settings::setValue(QString::fromLatin1(SettingKeys::kPersonalDataKey), QStringLiteral("abcdefgh"));
+    Settings::setValue(QLatin1String(SaleM6_ValidatorRulesTool::kPersonalDataKeySetting), QStringLiteral("abcdefgh"));
     EXPECT_EQ(SaleM6_ValidatorRulesTool::decryptPersonalData(QStringLiteral("VdR7tMluKTp45ZBmIfGfWQ==")),
               QStringLiteral("北京市海淀区"));
     Settings::reset();
