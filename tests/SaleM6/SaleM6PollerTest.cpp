@@ -118,3 +118,33 @@ TEST_F(SaleM6PollerTest, LogoutStopsThePoller)
     hold.reset();
     EXPECT_FALSE(SaleM6_MemoryData::issueTrade());
 }
+
+// The holdings snapshot keeps a row while any of its four quantities is held, by code, and
+// publishes a new list: one read before stays as it was.
+TEST_F(SaleM6PollerTest, HoldingsLeaveOutRowsHeldZeroAndArePublishedAnew)
+{
+    servlet.script(QStringLiteral("hold_query"),
+                   {protocolReply(QStringLiteral("hold_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>"
+                                                 "<REC><COI>S3</COI><HQ>0</HQ><OFQ>0</OFQ><LFQ>0</LFQ><DQ>2</DQ></REC>"
+                                                 "<REC><COI>S2</COI><HQ>0</HQ><OFQ>0</OFQ><LFQ>0</LFQ><DQ>0</DQ></REC>"
+                                                 "<REC><COI>S1</COI><HQ>5</HQ></REC></RESULTLIST>")),
+                    protocolResult(QStringLiteral("hold_query"), 0)});
+    openBoard();
+    const auto memory = SaleM6_MemoryData::GetInstance();
+    const auto ask = [] {
+        std::optional<QStringList> shown;
+        SaleM6_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack([&](const IssueSale_MemoryData::HoldingRows& rows) {
+            QStringList ids;
+            for (const auto& row : rows) ids << row->commodityID;
+            shown = ids;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return shown.has_value(); }, 10000));
+        return shown.value_or(QStringList{QStringLiteral("(none)")});
+    };
+    EXPECT_EQ(ask(), QStringList({"S1", "S3"}));
+    const auto before = memory->snapshot(IssueSale_MemoryData::kHoldingArray);
+    EXPECT_EQ(ask(), QStringList()) << "a reply without rows empties the list";
+    EXPECT_EQ(before->size(), 2) << "the list read before is not emptied in place";
+    EXPECT_EQ(servlet.element(QStringLiteral("hold_query"), QStringLiteral("U")), QStringLiteral("demo001"));
+}
