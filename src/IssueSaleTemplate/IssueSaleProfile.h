@@ -98,6 +98,9 @@ struct IssueSaleProfile {
 
     // A holdings page asks the trading container for an order page and a commodity.
     QString changeChildNotification;
+    // What the entry's refresData() posts (full name, naming the module as poster); empty:
+    // the module's trade notification.
+    QString refreshNotification;
     // A key past keyTabs: -1 keeps the container's tab, else the tab it selects.
     int keyPastTableTab = -1;
     // Whether the change-child request chooses its page by what the page is: the key's tab
@@ -168,6 +171,9 @@ struct IssueSaleProfile {
 
     // Whether a commodity is offered for trading (the rest stay in the dictionary only).
     std::function<bool(const IssueSale_CommodityQueryInfo&)> isTradable;
+    // Whether the tradable commodities are listed by code (plain text order) rather than in
+    // the server's order.
+    bool sortTradableByCode = false;
     // Whether a holding row is kept by the holding snapshot.
     std::function<bool(const IssueSale_HoldingInfo&)> keepsHolding;
 

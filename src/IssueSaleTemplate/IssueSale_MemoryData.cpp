@@ -192,6 +192,9 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
         const bool tradable = profile_.isTradable ? profile_.isTradable(*row) : row->statusValue() != 1;
         if (tradable) out.tradable.append(row);
     }
+    if (profile_.sortTradableByCode)
+        std::stable_sort(out.tradable.begin(), out.tradable.end(),
+                         [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
 
     if (const FieldTable* tradeClass = profile_.recordClass(QStringLiteral("TradeInfo"))) {
         const DayBufferContents trades = DayBuffer::load(out.tradePath, tradeBufferKeys(), *tradeClass);

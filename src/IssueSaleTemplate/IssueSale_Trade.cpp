@@ -36,7 +36,8 @@ void IssueSale_Trade::exitLogout()
 
 void IssueSale_Trade::refresData() const
 {
-    ModuleNotifications::post(profile_.module, profile_.tradeNotification());
+    ModuleNotifications::post(profile_.module, profile_.refreshNotification.isEmpty() ? profile_.tradeNotification()
+                                                                                       : profile_.refreshNotification);
 }
 
 bool IssueSale_Trade::isAllowLogin(const TraderVO& trader, const QString& url, ProtocolTradeManagerCommunicate* facade)
@@ -92,10 +93,12 @@ void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, Pro
                 return alert;
             }
             // The host pointer is the one this load was given; the alert may outlive the
-            // call, so it is copied, and the entry (a registry singleton) logs out.
+            // call, so it is copied, and the entry (a registry singleton) logs out. A
+            // re-logon code has reached the host already: the confirm only logs out, so the
+            // host hears of the lost session once.
             alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                             [this, facade, reason](AlertAction*) {
-                                 if (facade) facade->exitTradeManagerwithTradeError(reason);
+                             [this, facade, reason, reLogon](AlertAction*) {
+                                 if (facade && !reLogon) facade->exitTradeManagerwithTradeError(reason);
                                  logout();
                              });
             alert->addAction(tool.text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Cancel);

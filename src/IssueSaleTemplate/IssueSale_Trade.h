@@ -58,13 +58,14 @@ public:
     // Posts the module's trade notification: its screens query again.
     void refresData() const;
 
-private:
+protected:
     // The container of the table's row, made on the GUI thread; the key handed over when given.
     IssueSale_MainViewController* makeContainer(int container, std::optional<quint64> key, const QString& commodityID,
                                                 const QString& storyboard = QString()) const;
     // The web delivery page at the address; the store keeps the address and the mode.
     ViewController* makeWebDeliveryPage(const QString& address, const QString& moduleID) const;
 
+private:
     const IssueSaleProfile profile_;
 };
 

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "ListingKit/Listing_BoardRecords.h"
 #include "ListingKit/Listing_QuoteTable.h"
+#include "ListingKit/Listing_SaleBoardRecords.h"
 #include "TradeKit/ModuleNotifications.h"
 
 #include <QMutexLocker>
@@ -34,6 +35,17 @@ void Listing_BoardPoller::setCounter(const QString& counter)
 
 void Listing_BoardPoller::queryBoard()
 {
+    if (profile_.quoteFamily == Listing_BoardProfile::QuoteFamily::SellCommodity)
+        queryBoardWith<Listing_SellCommodityQueryRequestVO, Listing_SellCommodityQueryResponseVO>(
+            QStringLiteral("SellCommodityQueryRequestVO"), &Listing_SellCommodityQueryRequestVO::count);
+    else
+        queryBoardWith<Listing_CommodityQuoteQueryRequestVO, Listing_CommodityQuoteQueryResponseVO>(
+            QStringLiteral("CommodityQuoteQueryRequestVO"), &Listing_CommodityQuoteQueryRequestVO::counter);
+}
+
+template <typename Request, typename Reply>
+void Listing_BoardPoller::queryBoardWith(const QString& requestRole, QString Request::*counterField)
+{
     const auto store = session_.store.lock();
     if (!store || store->isDisposed()) return;
     const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
@@ -41,10 +53,9 @@ void Listing_BoardPoller::queryBoard()
     // The session the reply belongs to: a merge after it ended is dropped.
     const SessionStore::Epoch epoch = store->epoch();
     const QString sent = counter();
-    auto request =
-        profile_.makeRecord<Listing_CommodityQuoteQueryRequestVO>(QStringLiteral("CommodityQuoteQueryRequestVO"));
-    request->counter = sent;
-    const auto reply = transport->sendSync<Listing_CommodityQuoteQueryResponseVO>(request.get());
+    auto request = profile_.makeRecord<Request>(requestRole);
+    (*request).*counterField = sent;
+    const auto reply = transport->sendSync<Reply>(request.get());
     if (!reply.ok()) {
         // A transfer cut because the poller is being stopped is no failure to show.
         if (isCancelled()) return;
@@ -59,10 +70,11 @@ void Listing_BoardPoller::queryBoard()
         if (session_.refusal) session_.refusal(reply.reply.get(), code, result->retMessage);
     } else {
         const bool wholeBoard = sent == QLatin1String("0");
-        if (!wholeBoard && result && !result->reload.isNull() && epoch == store->epoch())
+        if (!wholeBoard && result && !result->reload.isNull() && !profile_.reloadCommoditiesNotification.isEmpty() &&
+            epoch == store->epoch())
             ModuleNotifications::post(profile_.module, profile_.reloadCommoditiesNotification);
-        const QList<std::shared_ptr<Listing_QuoteTable::Row>> rows =
-            reply->resultList ? reply->resultList->recs : QList<std::shared_ptr<Listing_QuoteTable::Row>>();
+        QList<std::shared_ptr<Listing_QuoteTable::Row>> rows;
+        if (reply->resultList) rows = {reply->resultList->recs.cbegin(), reply->resultList->recs.cend()};
         if (Listing_QuoteTable::merge(*store, epoch, wholeBoard, rows))
             ModuleNotifications::post(profile_.module, profile_.quoteNotification, reply.reply);
     }

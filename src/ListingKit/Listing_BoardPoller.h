@@ -14,6 +14,8 @@
 //   tool, which knows its re-logon codes); a transport failure is logged and goes to its
 //   transport-failure handler. Polling goes on either way.
 // - setCommodityID() with a different commodity polls at the next tick.
+// - The board family is the profile's: the sale markets' board has no reload request, and
+//   its RP is not read.
 #include "ListingKit/Listing_BoardProfile.h"
 #include "ListingKit/Listing_Session.h"
 #include "TradeKit/TickPoller.h"
@@ -43,6 +45,10 @@ protected:
     void queryBoard();
 
 private:
+    // One exchange of the profile's board family and its merge.
+    template <typename Request, typename Reply>
+    void queryBoardWith(const QString& requestRole, QString Request::*counterField);
+
     const Listing_BoardProfile profile_;
     const Session session_;
     mutable QMutex mutex_;

@@ -35,6 +35,10 @@ struct Listing_BoardProfile {
     Screen boardFrame;
     int firstBoardKey = 0;
     int boardPageCount = 2;
+    // Which board family the pollers ask: the best-price board ("commodity_bid_query") or
+    // the sale markets' board ("sell_commodity_query", Listing_SaleBoardRecords.h).
+    enum class QuoteFamily { BestPrices, SellCommodity };
+    QuoteFamily quoteFamily = QuoteFamily::BestPrices;
 
     static constexpr const char* kTemplatePrefix = "Listing_";
     const FieldTable* recordClass(const QString& role) const

@@ -24,8 +24,9 @@ const StoreKey<Listing_QuoteBoard>& key()
 
 std::shared_ptr<const Row> mergedRow(const Row& held, const Row& update)
 {
-    // Made as the held row's class (the module's twin), so descriptions keep its name.
-    std::shared_ptr<Row> row = held.make<Row>();
+    // Made as the held row's own class (the module's twin, or a market's row with its own
+    // element names), so descriptions and later merges keep it.
+    std::shared_ptr<Row> row = std::dynamic_pointer_cast<Row>(held.fieldTable().make());
     if (!row) row = std::make_shared<Row>();
     *row = held;
     for (QString Row::*field : kMergedFields) {

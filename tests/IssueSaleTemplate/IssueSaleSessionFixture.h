@@ -13,6 +13,7 @@
 #include "support/FailExchange.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <atomic>
 #include <memory>
@@ -89,14 +90,7 @@ protected:
     template <typename Door>
     ViewController* open(Door&& door)
     {
-        ViewController* screen = nullptr;
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            screen = door();
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done.load(); }, 30000));
-        worker.join();
+        ViewController* screen = runOnWorker(std::forward<Door>(door));
         owned.emplace_back(screen);
         return screen;
     }

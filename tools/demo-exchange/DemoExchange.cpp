@@ -7,6 +7,7 @@
 
 #include "M6DeliveryServlet.h"
 #include "ListingBook.h"
+#include "SaleListingBook.h"
 #include "M6TradeServlet.h"
 #include "IssueSubscribeServlet.h"
 #include "IssueDeliveryServlet.h"
@@ -113,6 +114,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
         issueDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(issue->servletPath));
+    }
+    if (const TradeMode* sale = data_.mode(QStringLiteral("10")); sale && data_.market.isM6) {
+        saleTrade_ = std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate(), IssueTradeServlet::saleCommodities());
+        saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
+        saleTrade_->registerWith(registry_, sale->servletPath);
+        saleListings_->registerWith(registry_, sale->servletPath);
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3"))) {
         quoteM6Path_ = quote->servletPath;

@@ -43,6 +43,7 @@ class TraderFunds;
 class PlatformAccounts;
 class M6TradeServlet;
 class ListingBook;
+class SaleListingBook;
 class M6DeliveryServlet;
 class M3TradeServlet;
 class IssueTradeServlet;
@@ -127,6 +128,10 @@ private:
     std::unique_ptr<BankM6Servlet> bankM6_;
     std::unique_ptr<BankM6FundsServlet> bankM6Funds_;
     std::unique_ptr<BankM6ContractServlet> bankM6Contracts_;
+    // The sale market (trade mode "10"): the issue book over its own commodities, and its
+    // listing board and settings.
+    std::unique_ptr<IssueTradeServlet> saleTrade_;
+    std::unique_ptr<SaleListingBook> saleListings_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;

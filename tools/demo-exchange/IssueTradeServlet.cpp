@@ -33,6 +33,24 @@ IssueTradeServlet::IssueTradeServlet(const TraderSessions& sessions, QDate first
     };
 }
 
+IssueTradeServlet::IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay,
+                                     QList<IssueCommodity> commodities, Clock clock)
+    : IssueTradeServlet(sessions, firstTradeDay, std::move(clock))
+{
+    commodities_ = std::move(commodities);
+}
+
+QList<IssueCommodity> IssueTradeServlet::saleCommodities()
+{
+    return {
+        {QStringLiteral("210001"), QStringLiteral("普洱饼茶"), 356.00, 0},
+        {QStringLiteral("210002"), QStringLiteral("武夷岩茶"), 128.80, 0},
+        {QStringLiteral("210003"), QStringLiteral("安吉白茶"), 76.50, 0},
+        {QStringLiteral("210004"), QStringLiteral("六堡黑茶"), 42.00, 1},
+        {QStringLiteral("210005"), QStringLiteral("君山银针"), 215.00, 2},
+    };
+}
+
 void IssueTradeServlet::registerWith(ProtocolRegistry& registry, const QString& path)
 {
     registry.add(path, QStringLiteral("systime_query"), [this](const XmlRequest& r) { return systemTime(r); });

@@ -92,6 +92,11 @@ class IssueTradeServlet {
 public:
     using Clock = std::function<QDateTime()>;
     IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay, Clock clock = &QDateTime::currentDateTime);
+    // The same book over other commodities (the sale market's).
+    IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay, QList<IssueCommodity> commodities,
+                      Clock clock = &QDateTime::currentDateTime);
+    // The sale market's commodities: listed (status 0), suspended (1) and delisted (2).
+    static QList<IssueCommodity> saleCommodities();
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
 

@@ -13,6 +13,7 @@
 #include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
 #include "TimebargainM3/TimebargainM3_QueryGallery.h"
 #include "IssueM6/IssueM6_Classes.h"
+#include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "YR_TradeManager/TradeManagerGallery.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     qorv::registerTimebargainM3ConditionGallery();
     qorv::registerTimebargainM3OrderEntryGallery();
     qorv::registerReactM6Gallery();
+    qorv::registerSaleM6Gallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {

@@ -9,6 +9,7 @@
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
+#include "SaleM6/SaleM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
@@ -122,6 +123,7 @@ void registerCustomMarketScreens()
     QuoteM6Trade::registerScreens();
     YR_BankFundM6Interface::registerScreens();
     ReactM6Trade::registerScreens();
+    SaleM6_Trade::registerScreens();
 }
 
 } // namespace qorv
