@@ -139,6 +139,24 @@ std::optional<BankM6Servlet::WithdrawalTerms> BankM6Servlet::withdrawalTerms(con
     return std::nullopt;
 }
 
+std::optional<XmlReply> BankM6Servlet::passwordRefusal(const XmlRequest& req, const QString& askFund,
+                                                       const QString& askBank) const
+{
+    if (askFund == QLatin1String("0") &&
+        decipherChangedPassword(req.value(QStringLiteral("FP"))) != fundPassword(req.value(QStringLiteral("U"))))
+        return XmlReply::failure(req.protocol, -73, QStringLiteral("资金密码错误"));
+    static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9]{6}\\z"));
+    if (askBank == QLatin1String("0") && !sixDigits.match(decipherChangedPassword(req.value(QStringLiteral("BP")))).hasMatch())
+        return XmlReply::failure(req.protocol, -74, QStringLiteral("银行密码不正确"));
+    return std::nullopt;
+}
+
+bool BankM6Servlet::isSigned(const QString& trader, const QString& bankID) const
+{
+    const QString listed = catalogueRow(bankID).value(QStringLiteral("IR"));
+    return (contractState ? contractState(trader, bankID, listed) : listed) == QLatin1String("1");
+}
+
 QList<QPair<QString, QString>> BankM6Servlet::signedBanks() const
 {
     QList<QPair<QString, QString>> banks;
