@@ -5,7 +5,6 @@
 #include "BankM6/BankM6_Profile.h"
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "PlatformRecords/MarketSetConfig.h"
-#include "SharedUI/Util_CodeCountdown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -587,13 +586,7 @@ bool BankM6_ContractSignOstravelkinVC::buttonGetVerificationCodeClicked()
         request, [self](TypedReply<BankM6_SignVerificationCodeResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###签约验证码请求出错:%@")) return;
             self->verificationSerialID_ = reply->result ? reply->result->verificationCodeSerialID : QString();
-            self->verificationCodeTF->clear();
-            Util_CodeCountdown::start(self, self->getVerificationCodeButton, self->getVerificationCodeLabel,
-                                      kCountdownSeconds,
-                                      {&Util_CodeCountdown::secondsText, self->text(QStringLiteral("getVerificationCode"))});
-            self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("verify_success")),
-                                                            self->text(QStringLiteral("confirmButtonTitile")),
-                                                            QString(), {}, {});
+            bankM6CodeSent(self, self->verificationCodeTF, self->getVerificationCodeButton, self->getVerificationCodeLabel);
         });
 }
 

@@ -33,7 +33,6 @@ class BankM6_ContractSignOstravelkinVC : public BankM6_BaseVC, public BankM6_Con
 public:
     using BankRow = std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO>;
     static inline const QString kSmsBankID = QStringLiteral("13600");
-    static constexpr int kCountdownSeconds = 60;
 
     explicit BankM6_ContractSignOstravelkinVC(QWidget* parent = nullptr);
 
