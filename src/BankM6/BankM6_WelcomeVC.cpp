@@ -133,11 +133,8 @@ bool BankM6_WelcomeVC::queryBankInfo()
             if (!self || !self->acceptReply(reply, "###银行信息请求出错:%@")) return;
             const auto memory = BankM6_MemoryData::existing();
             if (!memory) return;
-            BankM6_MemoryData::BankRows rows;
-            if (reply->resultList)
-                for (const auto& row : reply->resultList->RECs)
-                    if (row) rows.append(row);
-            memory->publish(BankM6_MemoryData::kBankInfoArray, std::move(rows));
+            memory->publish(BankM6_MemoryData::kBankInfoArray, reply->resultList ? freezeRows(reply->resultList->RECs)
+                                                                                 : BankM6_MemoryData::BankRows());
             self->queryFundsPool();
         });
 }
@@ -151,11 +148,8 @@ bool BankM6_WelcomeVC::queryFundsPool()
             if (!self || !self->acceptReply(reply, "###资金池信息请求出错:%@")) return;
             const auto memory = BankM6_MemoryData::existing();
             if (!memory) return;
-            BankM6_MemoryData::PoolRows rows;
-            if (reply->resultList)
-                for (const auto& row : reply->resultList->RECs)
-                    if (row) rows.append(row);
-            memory->publish(BankM6_MemoryData::kFundsPoolArray, std::move(rows));
+            memory->publish(BankM6_MemoryData::kFundsPoolArray, reply->resultList ? freezeRows(reply->resultList->RECs)
+                                                                                  : BankM6_MemoryData::PoolRows());
             self->tools().showInfoFrameWithContentString(
                 QStringLiteral("用户登录成功，用户ID:%1").arg(self->currentUserID_), self);
             self->accountSelectBGView->hide();

@@ -156,19 +156,14 @@ XmlReply BankM6ContractServlet::signCode(const XmlRequest& req)
     if (!mobile.match(req.value(QStringLiteral("P"))).hasMatch())
         return XmlReply::failure(req.protocol, -62, QStringLiteral("手机号码不正确"));
     const QString trader = req.value(QStringLiteral("U"));
-    QString serial, code;
+    DemoSmsCode sent;
     {
         QMutexLocker lock(&mutex_);
-        const int n = nextCode_++;
-        serial = QStringLiteral("SV%1").arg(n, 6, 10, QLatin1Char('0'));
-        code = QStringLiteral("%1").arg((n * 472913 + 135791) % 1000000, 6, 10, QLatin1Char('0'));
-        codes_.insert(trader, {serial, code});
+        sent = sendDemoSmsCode(QStringLiteral("SV"), nextCode_++, trader, req.value(QStringLiteral("P")));
+        codes_.insert(trader, {sent.serial, sent.code});
     }
-    // The demo has no SMS gateway: the code goes to the exchange's console.
-    std::fprintf(stderr, "demo-exchange: SMS code for %s (%s): %s\n", qPrintable(trader),
-                 qPrintable(req.value(QStringLiteral("P"))), qPrintable(code));
     reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("VERIFYCODEID"), serial);
+    reply.result(QStringLiteral("VERIFYCODEID"), sent.serial);
     return reply;
 }
 

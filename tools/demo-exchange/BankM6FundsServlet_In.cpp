@@ -1,8 +1,6 @@
 // Deposits into the trader's pools and the balance of the bank card they come from.
 #include "BankM6FundsServlet.h"
 
-#include <cstdio>
-
 #include "BankM6Servlet.h"
 #include "DemoExchange.h"
 
@@ -28,19 +26,14 @@ XmlReply BankM6FundsServlet::inCode(const XmlRequest& req)
     if (req.value(QStringLiteral("BI")) != kSmsBankID)
         return XmlReply::failure(req.protocol, -31, QStringLiteral("该银行不需要验证码"));
     const QString trader = req.value(QStringLiteral("U"));
-    QString serial, code;
+    DemoSmsCode sent;
     {
         QMutexLocker lock(&mutex_);
-        const int n = nextInCode_++;
-        serial = QStringLiteral("IV%1").arg(n, 6, 10, QLatin1Char('0'));
-        code = QStringLiteral("%1").arg((n * 381917 + 246801) % 1000000, 6, 10, QLatin1Char('0'));
-        inCodes_.insert(trader, {serial, code});
+        sent = sendDemoSmsCode(QStringLiteral("IV"), nextInCode_++, trader, QStringLiteral("funds in ") + req.value(QStringLiteral("IM")));
+        inCodes_.insert(trader, {sent.serial, sent.code});
     }
-    // The demo has no SMS gateway: the code goes to the exchange's console.
-    std::fprintf(stderr, "demo-exchange: SMS code for %s (funds in %s): %s\n", qPrintable(trader),
-                 qPrintable(req.value(QStringLiteral("IM"))), qPrintable(code));
     reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("VERIFYCODEID"), serial);
+    reply.result(QStringLiteral("VERIFYCODEID"), sent.serial);
     return reply;
 }
 

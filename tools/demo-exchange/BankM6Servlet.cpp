@@ -1,6 +1,7 @@
 #include "BankM6Servlet.h"
 
 #include <QRegularExpression>
+#include <cstdio>
 
 #include "DemoExchange.h"
 #include "PasswordCipher.h"
@@ -68,6 +69,15 @@ QHash<QString, QString> BankM6Servlet::catalogueRow(const QString& bankID) const
         if (bankID == QLatin1String(b.id))
             for (const auto& [element, value] : demoBankRow(b)) out.insert(element, value);
     return out;
+}
+
+DemoSmsCode sendDemoSmsCode(const QString& serialPrefix, int number, const QString& trader, const QString& about)
+{
+    DemoSmsCode sent{serialPrefix + QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')),
+                     QStringLiteral("%1").arg((number * 472913 + 135791) % 1000000, 6, 10, QLatin1Char('0'))};
+    std::fprintf(stderr, "demo-exchange: SMS code for %s (%s): %s\n", qPrintable(trader), qPrintable(about),
+                 qPrintable(sent.code));
+    return sent;
 }
 
 BankM6Servlet::BankM6Servlet(const DemoData& data, TraderSessions& sessions) : data_(data), sessions_(sessions)

@@ -21,6 +21,14 @@ namespace demo {
 class ProtocolRegistry;
 class TraderSessions;
 
+// An SMS code the demo "sends": its serial (prefix and the number, six digits), the code
+// derived from the number, and the line on the exchange's console that stands for the
+// message (the demo has no SMS gateway).
+struct DemoSmsCode {
+    QString serial, code;
+};
+DemoSmsCode sendDemoSmsCode(const QString& serialPrefix, int number, const QString& trader, const QString& about);
+
 class BankM6Servlet {
 public:
     BankM6Servlet(const DemoData& data, TraderSessions& sessions);
