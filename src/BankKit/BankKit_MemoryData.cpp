@@ -26,20 +26,43 @@ void checkBankEntryArguments(const BankKitProfile& profile, const TraderVO& trad
 void BankKit_MemoryData::setUp(const TraderVO& trader, const QString& url, ProtocolTradeManagerCommunicate* host)
 {
     checkBankEntryArguments(bankProfile_, trader, url);
-    const Epoch epoch = beginSession();
-    reLogon_.reset();
     BankKitSession s;
     s.marketID = trader.marketID;
     s.marketName = trader.marketName;
     s.traderID = trader.traderID;
     s.sessionID = trader.sessionID.toLongLong();
+    s.tradeManagerCommunicate = host;
+    s.tradeModeArray = trader.tradeModeArray;
+    beginWith(std::move(s), url);
+}
+
+void BankKit_MemoryData::setUpServer(const QString& url, const QString& marketID, const QString& marketName)
+{
+    BankKitSession s;
+    s.marketID = marketID;
+    s.marketName = marketName;
+    beginWith(std::move(s), url);
+}
+
+void BankKit_MemoryData::beginWith(BankKitSession s, const QString& url)
+{
+    const Epoch epoch = beginSession();
+    reLogon_.reset();
     s.url = url;
     s.httpTrade = std::make_shared<HttpTrade>(url);
     s.httpTrade->setAllowBlankLabel(bankProfile_.allowBlankLabel);
-    s.tradeManagerCommunicate = host;
-    s.tradeModeArray = trader.tradeModeArray;
     publish(kSession, std::move(s), epoch);
     initializeData();
+}
+
+void BankKit_MemoryData::setTrader(const QString& traderID, qint64 sessionID)
+{
+    const auto current = session();
+    if (!current) return;
+    BankKitSession s = *current;
+    s.traderID = traderID;
+    s.sessionID = sessionID;
+    publish(kSession, std::move(s));
 }
 
 std::shared_ptr<HttpTrade> BankKit_MemoryData::transport() const

@@ -54,6 +54,11 @@ public:
     // (IllegalArgumentException with the reason a trader sees, nothing changed), then a
     // new session with the trader and a fresh transport (blank elements by profile).
     void setUp(const TraderVO& trader, const QString& url, ProtocolTradeManagerCommunicate* host);
+    // A stand-alone session (a test logon screen of the module's own): a new session on
+    // the server at url with no trader yet; setTrader() names who logs on and, once the
+    // logon has answered, the session it was given.
+    void setUpServer(const QString& url, const QString& marketID, const QString& marketName);
+    void setTrader(const QString& traderID, qint64 sessionID);
 
     std::shared_ptr<const BankKitSession> session() const { return snapshot(kSession); }
     // The transport of the running session, or null (never set up, disposed).
@@ -67,6 +72,9 @@ protected:
     virtual void initializeData() {}
 
 private:
+    // A new session over the old one, with a fresh transport to url.
+    void beginWith(BankKitSession s, const QString& url);
+
     const BankKitProfile bankProfile_;
     ReLogonLatch reLogon_;
 };

@@ -86,11 +86,8 @@ bool BankM6_ContractMainVC::updateDataSource()
             if (!self || !BankKit_BaseVC::acceptReplyFor(self, profile, reply, "###银行信息请求出错:%@")) return;
             const auto memory = BankM6_MemoryData::existing();
             if (!memory) return;
-            BankM6_MemoryData::BankRows rows;
-            if (reply->resultList)
-                for (const auto& row : reply->resultList->RECs)
-                    if (row) rows.append(row);
-            memory->publish(BankM6_MemoryData::kBankInfoArray, rows);
+            memory->publish(BankM6_MemoryData::kBankInfoArray, reply->resultList ? freezeRows(reply->resultList->RECs)
+                                                                                 : BankM6_MemoryData::BankRows());
             // After this handler has returned: the pages rebuild from the new catalogue.
             MainQueue::post(self, [self] {
                 for (int i = 0; i < self->pageCount(); ++i)

@@ -4,6 +4,7 @@
 #include "BankM6/BankM6_ContractMainVC.h"
 #include "BankM6/BankM6_ContractSetMainBankVC.h"
 #include "BankM6/BankM6_ContractSignOstravelkinVC.h"
+#include "BankM6/BankM6_ContractSignVC.h"
 #include "BankM6/BankM6_FundTransferFlowQueryVC.h"
 #include "BankM6/BankM6_FundTransferMainVC.h"
 #include "BankM6/BankM6_FundTransferVC.h"
@@ -17,6 +18,7 @@ void registerBankM6ContractScreens()
     Storyboard::registerScreen(contract, QStringLiteral("BankM6_ContractMainVC"), [] { return new BankM6_ContractMainVC; });
     Storyboard::registerScreen(contract, QStringLiteral("BankM6_ContractSignOstravelkinVC"),
                                [] { return new BankM6_ContractSignOstravelkinVC; });
+    Storyboard::registerScreen(contract, QStringLiteral("BankM6_ContractSignVC"), [] { return new BankM6_ContractSignVC; });
     Storyboard::registerScreen(contract, QStringLiteral("BankM6_ContractCancelVC"),
                                [] { return new BankM6_ContractCancelVC; });
     Storyboard::registerScreen(contract, QStringLiteral("BankM6_ContractSetMainBankVC"),

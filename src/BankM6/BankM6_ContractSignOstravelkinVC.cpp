@@ -5,7 +5,6 @@
 #include "BankM6/BankM6_Profile.h"
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "PlatformRecords/MarketSetConfig.h"
-#include "SharedUI/Util_CodeCountdown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -24,7 +23,12 @@ const QString kSignStar = QStringLiteral("*");
 } // namespace
 
 BankM6_ContractSignOstravelkinVC::BankM6_ContractSignOstravelkinVC(QWidget* parent)
-    : BankM6_BaseVC(parent), scroll_(new QScrollArea(this)), content_(new QWidget)
+    : BankM6_ContractSignOstravelkinVC(Extras{}, parent)
+{
+}
+
+BankM6_ContractSignOstravelkinVC::BankM6_ContractSignOstravelkinVC(Extras extras, QWidget* parent)
+    : BankM6_BaseVC(parent), extras_(extras), scroll_(new QScrollArea(this)), content_(new QWidget)
 {
     setObjectName(QStringLiteral("BankM6_ContractSignOstravelkinVC"));
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -136,13 +140,13 @@ BankM6_ContractSignOstravelkinVC::BankM6_ContractSignOstravelkinVC(QWidget* pare
 }
 
 QList<BankM6_ContractSignOstravelkinVC::BankRow> BankM6_ContractSignOstravelkinVC::signableBanks(
-    const BankM6_MemoryData::BankRows& catalogue)
+    const BankM6_MemoryData::BankRows& catalogue, bool signedToo)
 {
     QList<BankRow> out;
     for (const BankRow& bank : catalogue) {
         if (!bank || bank->bankID == kSignExcludedBankID || !bankM6FlagIs(bank->isSupportRegest, 0)) continue;
         const int status = bank->registStatus.trimmed().toInt();
-        if (status == -1 || status == -2 || status == 1) out.append(bank);
+        if (status == -1 || status == -2 || (signedToo && status == 1)) out.append(bank);
     }
     return out;
 }
@@ -182,7 +186,7 @@ void BankM6_ContractSignOstravelkinVC::viewDidLoad()
     setSelectedBankWithVO(nullptr);
     addToolbarToKeyboard();
     openBankSelectArray_ = {QString()};
-    if (const auto memory = BankM6_MemoryData::existing())
+    if (const auto memory = BankM6_MemoryData::existing(); memory && extras_.openBankSearch)
         if (const auto session = memory->session(); session && session->tradeManagerCommunicate)
             for (const auto& openBank : session->tradeManagerCommunicate->getOstravelkinOpenBankList())
                 if (openBank) openBankSelectArray_.append(openBank->bankName);
@@ -203,7 +207,8 @@ void BankM6_ContractSignOstravelkinVC::viewWillAppear(bool animated)
 void BankM6_ContractSignOstravelkinVC::setSignableBankArray()
 {
     signableBankArray_ = {std::make_shared<BankM6_BanksInfoQueryRepRecVO>()};
-    if (const auto memory = BankM6_MemoryData::existing()) signableBankArray_.append(signableBanks(*memory->bankInfoArray()));
+    if (const auto memory = BankM6_MemoryData::existing())
+        signableBankArray_.append(signableBanks(*memory->bankInfoArray(), extras_.signedBankPanel));
     bankSelectPickerView->reloadAllComponents();
     selectBankTF->clear();
 }
@@ -279,7 +284,7 @@ void BankM6_ContractSignOstravelkinVC::setSelectedBankWithVO(const BankRow& bank
         relayout();
         return;
     }
-    if (bank->registStatus == QLatin1String("1")) {
+    if (extras_.signedBankPanel && bank->registStatus == QLatin1String("1")) {
         // Signed already: the panel says so; the rows stay as they were.
         signStatusBankView->show();
         signStatusBankView->raise();
@@ -337,7 +342,7 @@ void BankM6_ContractSignOstravelkinVC::fillParticulars(const Result& result)
     const int userType = result.userType.trimmed().toInt();
     if (userType == 1) {
         userTypeTF->setText(text(QStringLiteral("enterprise")));
-        contactShown_ = true;
+        contactShown_ = extras_.contactRow;
     } else if (userType == 2) {
         userTypeTF->setText(text(QStringLiteral("individual")));
         contactShown_ = false;
@@ -432,7 +437,7 @@ bool BankM6_ContractSignOstravelkinVC::queryCardType()
 
 bool BankM6_ContractSignOstravelkinVC::searchBranches()
 {
-    if (selectOpenBankTF->text().isEmpty() || openBankKeywordTF->text().isEmpty()) return false;
+    if (!extras_.openBankSearch || selectOpenBankTF->text().isEmpty() || openBankKeywordTF->text().isEmpty()) return false;
     auto request = std::make_shared<BankM6_QueryBranchListOstravelkinRequestVO>();
     request->openBankName = selectOpenBankTF->text();
     request->keyword = openBankKeywordTF->text();
@@ -462,9 +467,14 @@ QString BankM6_ContractSignOstravelkinVC::formFailure() const
 {
     const bool sms = isSmsBank();
     const QString bankText = selectBankTF->text();
-    if (bankText.isEmpty() || bankText == QLatin1String("请选择")) return QStringLiteral("请选择清算机构");
-    if (selectOpenBankTF->text().isEmpty()) return QStringLiteral("请选择开户银行");
-    if (openBankKeywordTF->text().isEmpty()) return QStringLiteral("请输入开户行名关键字");
+    if (!extras_.openBankSearch) {
+        if (bankText.isEmpty() || bankText == text(QStringLiteral("pleaseSelectBank")))
+            return text(QStringLiteral("pleaseSelectBank"));
+    } else {
+        if (bankText.isEmpty() || bankText == QLatin1String("请选择")) return QStringLiteral("请选择清算机构");
+        if (selectOpenBankTF->text().isEmpty()) return QStringLiteral("请选择开户银行");
+        if (openBankKeywordTF->text().isEmpty()) return QStringLiteral("请输入开户行名关键字");
+    }
     if (branchBankIDStarLabel->text() == kSignStar && branchShown_ && bankBranchIDTF->text().isEmpty())
         return text(sms ? QStringLiteral("pleaseInputOpenAccountBankID") : QStringLiteral("pleaseInputBranchBankID"));
     if (bankCardIDTF->text().isEmpty()) return text(QStringLiteral("pleaseInputBankCardID"));
@@ -576,13 +586,7 @@ bool BankM6_ContractSignOstravelkinVC::buttonGetVerificationCodeClicked()
         request, [self](TypedReply<BankM6_SignVerificationCodeResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###签约验证码请求出错:%@")) return;
             self->verificationSerialID_ = reply->result ? reply->result->verificationCodeSerialID : QString();
-            self->verificationCodeTF->clear();
-            Util_CodeCountdown::start(self, self->getVerificationCodeButton, self->getVerificationCodeLabel,
-                                      kCountdownSeconds,
-                                      {&Util_CodeCountdown::secondsText, self->text(QStringLiteral("getVerificationCode"))});
-            self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("verify_success")),
-                                                            self->text(QStringLiteral("confirmButtonTitile")),
-                                                            QString(), {}, {});
+            bankM6CodeSent(self, self->verificationCodeTF, self->getVerificationCodeButton, self->getVerificationCodeLabel);
         });
 }
 
@@ -607,9 +611,9 @@ void BankM6_ContractSignOstravelkinVC::relayout()
             {captions_[2], certificateIDTF},
             {captions_[3], accountNameTF},
             {captions_[4], selectBankTF},
-            {captions_[5], selectOpenBankTF},
-            {captions_[6], openBankKeywordTF},
-            {captions_[7], selectBranchBankTF, branchShown_},
+            {captions_[5], selectOpenBankTF, extras_.openBankSearch},
+            {captions_[6], openBankKeywordTF, extras_.openBankSearch},
+            {captions_[7], selectBranchBankTF, branchShown_ && extras_.openBankSearch},
             {branchBankTitleLabel, bankBranchIDTF, branchShown_, 40, branchBankIDStarLabel},
             {captions_[8], bankCardIDTF},
             {captions_[9], fundPasswordTF, fundShown_},

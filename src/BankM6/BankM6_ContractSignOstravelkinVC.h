@@ -11,6 +11,10 @@
 // The account name of the particulars is deciphered when it deciphers, used as received
 // otherwise, and goes out enciphered once. Requests go out without waiting on the GUI
 // thread; the contract and the SMS code lock the form until their own reply.
+//
+// The role serves the module's generic signing page too (BankM6_ContractSignVC), which
+// has none of the clearing institution's extras: no opening bank and branch search, no
+// contact row, and no signed banks listed under a status panel.
 #include "BankM6/BankM6_BaseVC.h"
 #include "BankM6/BankM6_ContractMainVC.h"
 #include "BankM6/BankM6_MemoryData.h"
@@ -29,12 +33,21 @@ class BankM6_ContractSignOstravelkinVC : public BankM6_BaseVC, public BankM6_Con
 public:
     using BankRow = std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO>;
     static inline const QString kSmsBankID = QStringLiteral("13600");
-    static constexpr int kCountdownSeconds = 60;
 
     explicit BankM6_ContractSignOstravelkinVC(QWidget* parent = nullptr);
 
-    // The banks that can be signed (and those signed already), in catalogue order.
-    static QList<BankRow> signableBanks(const BankM6_MemoryData::BankRows& catalogue);
+    // What the clearing institution's page has beyond the generic signing form.
+    struct Extras {
+        bool openBankSearch = true;    // opening bank, keyword and branch pickers, all required
+        bool contactRow = true;        // a contact person for an enterprise
+        bool signedBankPanel = true;   // signed banks listed; choosing one shows the status panel
+    };
+    static Extras genericExtras() { return {false, false, false}; }
+    const Extras& extras() const { return extras_; }
+
+    // The banks that can be signed (and, with signedToo, those signed already), in
+    // catalogue order.
+    static QList<BankRow> signableBanks(const BankM6_MemoryData::BankRows& catalogue, bool signedToo = true);
     // The account name of the particulars: deciphered when it deciphers, else as received.
     static QString particularsAccountName(const QString& received);
     // The longest text a field takes (0: no limit).
@@ -82,6 +95,7 @@ public:
     PickerView *bankSelectPickerView, *openBankSelectPickerView, *branchBankSelectPickerView;
 
 protected:
+    BankM6_ContractSignOstravelkinVC(Extras extras, QWidget* parent);
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -106,6 +120,7 @@ private:
     bool enterpriseShown() const;
     void relayout();
 
+    const Extras extras_;
     QScrollArea* scroll_;
     QWidget* content_;
     QList<Label*> captions_;

@@ -3,6 +3,7 @@
 #include "BankKit/BankKit_BaseVC.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "SharedUI/Util_CodeCountdown.h"
 
 namespace qorv {
 
@@ -26,6 +27,16 @@ TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name)
 bool bankM6FlagIs(const QString& flag, int value)
 {
     return flag.trimmed().toInt() == value;
+}
+
+void bankM6CodeSent(BankKit_BaseVC* screen, TextField* codeField, Button* codeButton, Label* codeCaption)
+{
+    codeField->clear();
+    Util_CodeCountdown::start(screen, codeButton, codeCaption, kBankM6CodeCountdownSeconds,
+                              {&Util_CodeCountdown::secondsText, screen->text(QStringLiteral("getVerificationCode"))});
+    screen->tools().showAlertControlWithMessageString(screen->text(QStringLiteral("verify_success")),
+                                                      screen->text(QStringLiteral("confirmButtonTitile")), QString(),
+                                                      {}, {});
 }
 
 int bankM6LayoutRows(const QList<BankM6FormRow>& rows, int top, int width)

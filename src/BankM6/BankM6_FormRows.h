@@ -10,6 +10,7 @@ class QWidget;
 namespace qorv {
 
 class BankKit_BaseVC;
+class Button;
 class Label;
 class TextField;
 
@@ -27,6 +28,11 @@ struct BankM6FormRow {
     int height = 40;
     QWidget* extra = nullptr;   // a button or mark right of the field (60 wide)
 };
+// An SMS code sent (a code request's successful reply): the code field emptied, the code
+// button counted down for 60 seconds on the clock with its caption, and the trader told.
+void bankM6CodeSent(BankKit_BaseVC* screen, TextField* codeField, Button* codeButton, Label* codeCaption);
+inline constexpr int kBankM6CodeCountdownSeconds = 60;
+
 // Lays the rows out from `top` across `width`; hidden rows and their widgets are hidden.
 // Returns the bottom of the last shown row.
 int bankM6LayoutRows(const QList<BankM6FormRow>& rows, int top, int width);

@@ -5,6 +5,11 @@
 #include "BankM6/BankM6_ContractCancelVC.h"
 #include "BankM6/BankM6_ContractMainVC.h"
 #include "BankM6/BankM6_ContractSignOstravelkinVC.h"
+#include "BankM6/BankM6_ContractSignVC.h"
+#include "BankM6/BankM6_ChangeUserInfoVC.h"
+#include "BankM6/BankM6_UserCenterVC.h"
+#include "BankM6/BankM6_WelcomeVC.h"
+#include "platform/Settings.h"
 #include "BankM6/BankM6_FundTransferFlowQueryVC.h"
 #include "BankM6/BankM6_FundTransferMainVC.h"
 #include "BankM6/BankM6_FundTransferVC.h"
@@ -70,6 +75,13 @@ QString bankM6GalleryAnswer(const QString& protocol)
         // "演示交易员" and "110101199001011234" under the module key.
         return ok + QStringLiteral("<UT>2</UT><CT>1</CT><IDC>dZAlu3WJj8Ht/J1/J6gU+BiKEQm/RcyN</IDC>"
                                    "<CN>FzytKPvhLUa3ZoFkAayg+w==</CN></RESULT>");
+    if (protocol == QLatin1String("user_login"))
+        return QStringLiteral("<RESULT><RETCODE>1</RETCODE><MESSAGE></MESSAGE><U>bank001</U></RESULT>");
+    if (protocol == QLatin1String("banks_info_query"))
+        return ok + QStringLiteral("<TTLREC>1</TTLREC></RESULT><RESULTLIST><REC><BKID>02500</BKID><BKN>演示结算银行</BKN>"
+                                   "</REC></RESULTLIST>");
+    if (protocol == QLatin1String("fundspool_info_query"))
+        return ok + QStringLiteral("</RESULT><RESULTLIST><REC><FPID>11</FPID><FPN>挂牌交易资金池</FPN></REC></RESULTLIST>");
     if (protocol == QLatin1String("card_type_query"))
         return ok + QStringLiteral("</RESULT><RESULTLIST><REC><CTI>1</CTI><CTN>身份证</CTN><UT>2</UT></REC></RESULTLIST>");
     if (protocol == QLatin1String("m_transfer_fundsflow_query")) {
@@ -337,6 +349,49 @@ QWidget* changeFundPasswordScreen(bool typed)
     }
     return window;
 }
+// The generic signing page with the SMS bank chosen.
+QWidget* contractSignScreen()
+{
+    bankM6ContractSession();
+    auto* page = new BankM6_ContractSignVC;
+    QWidget* window = bankM6ShownGalleryWindow(page);
+    for (int row = 0; row < page->signableBankArray().size(); ++row)
+        if (page->signableBankArray().at(row)->bankID == QLatin1String("13600")) page->selectBankRow(row);
+    page->bankCardIDTF->setText(QStringLiteral("6222020000012345"));
+    page->cellPhoneNumberTF->setText(QStringLiteral("13800138000"));
+    return window;
+}
+
+// The change of particulars from a registered trader's session, the types cached.
+QWidget* changeUserInfoScreen()
+{
+    bankM6DemoSession();
+    BankM6_UserInfoVO info;
+    info.userType = QStringLiteral("2");
+    info.certificateType = QStringLiteral("1");
+    info.certificateID = QStringLiteral("110101199001011234");
+    info.accountName = QStringLiteral("演示交易员");
+    info.isRegisted = QStringLiteral("1");
+    for (const auto& [id, name] : {std::pair{"0", "营业执照"}, std::pair{"1", "身份证"}}) {
+        auto row = std::make_shared<BankM6_CardTypeQueryRepRecVO>();
+        row->credentialsTypeID = QString::fromUtf8(id);
+        row->credentialsTypeName = QString::fromUtf8(name);
+        info.certificateTypeInfoArray << row;
+    }
+    BankM6_MemoryData::getInstance()->publish(BankM6_MemoryData::kLoginUserInfo, info);
+    return bankM6ShownGalleryWindow(new BankM6_ChangeUserInfoVC);
+}
+
+// The test logon on the gallery's server: the account choice, or logged on with the
+// buttons of the module's pages.
+QWidget* welcomeScreen(bool loggedOn)
+{
+    Settings::setValue(BankM6_WelcomeVC::kServerUrlKey, QString::fromLatin1(kGalleryBankUrl));
+    auto* screen = new BankM6_WelcomeVC;
+    QWidget* window = bankM6ShownGalleryWindow(screen);
+    if (loggedOn) screen->buttonFirstAcocuntClicked();
+    return window;
+}
 } // namespace
 
 void registerBankM6Gallery()
@@ -390,6 +445,14 @@ void registerBankM6Gallery()
                   [] { return transferFrameScreen(1); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ChangeFundPasswordVC-mismatch"),
                   [] { return changeFundPasswordScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ContractSignVC"), [] { return contractSignScreen(); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_UserCenterVC"), [] {
+                      bankM6DemoSession();
+                      return bankM6ShownGalleryWindow(new BankM6_UserCenterVC);
+                  }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ChangeUserInfoVC"), [] { return changeUserInfoScreen(); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_WelcomeVC"), [] { return welcomeScreen(false); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_WelcomeVC-ready"), [] { return welcomeScreen(true); }});
 }
 
 } // namespace qorv

@@ -3,7 +3,7 @@
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_MemoryData.h"
 #include "BankM6/BankM6_Profile.h"
-#include "SharedUI/Util_CodeCountdown.h"
+#include "BankM6/BankM6_FormRows.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -55,7 +55,7 @@ std::optional<int> BankM6_InFundVC::fixedPoolRow(const QStringList& tradeModes, 
     return 0;
 }
 
-BankM6_InFundVC::BankM6_InFundVC(QWidget* parent) : BankKit_PickerForm(bankM6Profile(), inFundSpec(), parent)
+BankM6_InFundVC::BankM6_InFundVC(QWidget* parent) : BankM6_MoneyForm(bankM6Profile(), inFundSpec(), parent)
 {
     setObjectName(QStringLiteral("BankM6_InFundVC"));
     moneyNameLabel->setText(text(QStringLiteral("inFundAmount")));
@@ -168,28 +168,15 @@ bool BankM6_InFundVC::buttonGetVerificationCodeClicked()
         request, [self](TypedReply<BankM6_VerificationCodeResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###入金验证码请求出错:%@")) return;
             self->verificationSerialID_ = reply->result ? reply->result->verificationCodeSerialID : QString();
-            self->verificationCodeTF->clear();
-            Util_CodeCountdown::start(self, self->getVerificationCodeButton, self->getVerificationCodeLabel,
-                                      kCountdownSeconds,
-                                      {&Util_CodeCountdown::secondsText, self->text(QStringLiteral("getVerificationCode"))});
-            self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("verify_success")),
-                                                            self->text(QStringLiteral("confirmButtonTitile")),
-                                                            QString(), {}, {});
+            bankM6CodeSent(self, self->verificationCodeTF, self->getVerificationCodeButton, self->getVerificationCodeLabel);
         });
 }
 
 bool BankM6_InFundVC::feeQuery()
 {
     const Deposit deposit = depositOfForm();
-    auto request = std::make_shared<BankM6_FeeQueryRequestVO>();
-    request->bankID = deposit.bankID;
-    request->inOrOutMoneyType = QStringLiteral("0");
-    request->inOrOutMoney = deposit.amount;
     QPointer<BankM6_InFundVC> self(this);
-    return sendRequest<BankM6_FeeQueryResponseVO>(request, [self, deposit](TypedReply<BankM6_FeeQueryResponseVO> reply) {
-        if (!self || !self->acceptReply(reply, "###手续费请求出错:%@")) return;
-        QORV_LOG_INFO("%@", reply->result ? reply->result->retMessage : QString());
-        const QString fee = reply->result ? reply->result->fee : QString();
+    return queryFee(QStringLiteral("0"), deposit.bankID, deposit.amount, [self, deposit](const QString& fee) {
         const double amount = deposit.amount.toDouble();
         if (fee.toDouble() >= amount) {
             // A fee that eats the whole deposit is refused here; nothing is sent.
@@ -218,23 +205,11 @@ bool BankM6_InFundVC::queryInMoney(const Deposit& deposit)
         request->messageVerificationCodeSerialID = deposit.codeSerialID;
         request->messageVerificationCode = deposit.code;
     }
-    const QString bankName = deposit.bankName;
-    QPointer<BankM6_InFundVC> self(this);
-    return sendRequest<BankM6_InFundsResponseVO>(request, [self, bankName](TypedReply<BankM6_InFundsResponseVO> reply) {
-        if (!self || !self->acceptReply(reply, "###入金请求出错:%@")) return;
-        const QString message = reply->result ? reply->result->retMessage : QString();
-        QORV_LOG_INFO("%@", message);
-        const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
-        if (!address.isNull()) {
-            pushBankM6InOutPage(self, bankName, address);
-            return;
-        }
-        self->tools().showAlertControlWithMessageString(message, self->text(QStringLiteral("confirmButtonTitile")),
-                                                        QString(), [self] {
-                                                            if (self) self->resetForm();
-                                                        },
-                                                        {});
-    });
+    QPointer<BankM6_MoneyForm> self(this);
+    return sendRequest<BankM6_InFundsResponseVO>(
+        request, [self, bankName = deposit.bankName](TypedReply<BankM6_InFundsResponseVO> reply) {
+            movementAnswered(self, reply, "###入金请求出错:%@", bankName);
+        });
 }
 
 } // namespace qorv

@@ -12,18 +12,17 @@
 // The form stays locked while a request of its own (code, fee, deposit) is out, until
 // that request's own reply or failure. It is rebuilt and cleared each time it comes into
 // view; the last code's serial survives resets.
-#include "BankKit/BankKit_PickerForm.h"
+#include "BankM6/BankM6_MoneyForm.h"
 
 #include <optional>
 
 namespace qorv {
 
-class BankM6_InFundVC : public BankKit_PickerForm {
+class BankM6_InFundVC : public BankM6_MoneyForm {
     Q_OBJECT
 public:
     // The bank whose deposits are confirmed by an SMS code.
     static inline const QString kSmsBankID = QStringLiteral("13600");
-    static constexpr int kCountdownSeconds = 60;
 
     explicit BankM6_InFundVC(QWidget* parent = nullptr);
 

@@ -25,7 +25,7 @@ BankKit_PickerForm::Spec outFundSpec()
 }
 } // namespace
 
-BankM6_OutFundVC::BankM6_OutFundVC(QWidget* parent) : BankKit_PickerForm(bankM6Profile(), outFundSpec(), parent)
+BankM6_OutFundVC::BankM6_OutFundVC(QWidget* parent) : BankM6_MoneyForm(bankM6Profile(), outFundSpec(), parent)
 {
     setObjectName(QStringLiteral("BankM6_OutFundVC"));
     shanghaiBankTipView = new Label(text(QStringLiteral("outFundTip14900")), this);
@@ -111,15 +111,8 @@ QStringList BankM6_OutFundVC::confirmationLines(const Withdrawal& w, const QStri
 bool BankM6_OutFundVC::feeQuery()
 {
     const Withdrawal withdrawal = withdrawalOfForm();
-    auto request = std::make_shared<BankM6_FeeQueryRequestVO>();
-    request->bankID = withdrawal.bankID;
-    request->inOrOutMoneyType = QStringLiteral("1");
-    request->inOrOutMoney = withdrawal.amount;
     QPointer<BankM6_OutFundVC> self(this);
-    return sendRequest<BankM6_FeeQueryResponseVO>(request, [self, withdrawal](TypedReply<BankM6_FeeQueryResponseVO> reply) {
-        if (!self || !self->acceptReply(reply, "###手续费请求出错:%@")) return;
-        QORV_LOG_INFO("%@", reply->result ? reply->result->retMessage : QString());
-        const QString fee = reply->result ? reply->result->fee : QString();
+    return queryFee(QStringLiteral("1"), withdrawal.bankID, withdrawal.amount, [self, withdrawal](const QString& fee) {
         self->confirm(self->confirmationLines(withdrawal, fee), [self, withdrawal] {
             if (self) self->queryOutMoney(withdrawal);
         });
@@ -134,23 +127,10 @@ bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
     request->outMoney = withdrawal.amount;
     request->fundsPassword = withdrawal.fundPassword;
     request->bankPassword = withdrawal.bankPassword;
-    const QString bankName = withdrawal.bankName;
-    QPointer<BankM6_OutFundVC> self(this);
+    QPointer<BankM6_MoneyForm> self(this);
     return sendRequest<BankM6_OutFundsResponseVO>(
-        request, [self, bankName](TypedReply<BankM6_OutFundsResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###出金请求出错:%@")) return;
-            const QString message = reply->result ? reply->result->retMessage : QString();
-            QORV_LOG_INFO("%@", message);
-            const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
-            if (!address.isNull()) {
-                pushBankM6InOutPage(self, bankName, address);
-                return;
-            }
-            self->tools().showAlertControlWithMessageString(message, self->text(QStringLiteral("confirmButtonTitile")),
-                                                            QString(), [self] {
-                                                                if (self) self->resetForm();
-                                                            },
-                                                            {});
+        request, [self, bankName = withdrawal.bankName](TypedReply<BankM6_OutFundsResponseVO> reply) {
+            movementAnswered(self, reply, "###出金请求出错:%@", bankName);
         });
 }
 

@@ -10,11 +10,11 @@
 // The form stays locked from the fee query to the withdrawal's own reply; the amount
 // query never holds or releases it. The form is rebuilt and cleared each time the tab
 // comes into view.
-#include "BankKit/BankKit_PickerForm.h"
+#include "BankM6/BankM6_MoneyForm.h"
 
 namespace qorv {
 
-class BankM6_OutFundVC : public BankKit_PickerForm {
+class BankM6_OutFundVC : public BankM6_MoneyForm {
     Q_OBJECT
 public:
     // The bank whose customers see a tip beside the form.

@@ -19,6 +19,9 @@
 #include "platform/Errors.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Storyboard.h"
+#include "BankM6/BankM6_ChangeUserInfoVC.h"
+#include "BankM6/BankM6_UserCenterVC.h"
+#include "BankM6/BankM6_WelcomeVC.h"
 
 namespace qorv {
 
@@ -102,6 +105,12 @@ void YR_BankFundM6Interface::registerScreens()
     const Page change = changeFundPasswordPage();
     Storyboard::registerScreen(QString::fromLatin1(change.storyboard), QString::fromLatin1(change.identifier),
                                [] { return new BankM6_ChangeFundPasswordVC; });
+    // Reached by no menu: scenes of the module's storyboards alone.
+    const QString subPages = QString::fromLatin1(change.storyboard);
+    Storyboard::registerScreen(subPages, QStringLiteral("BankM6_UserCenterVC"), [] { return new BankM6_UserCenterVC; });
+    Storyboard::registerScreen(subPages, QStringLiteral("BankM6_ChangeUserInfoVC"),
+                               [] { return new BankM6_ChangeUserInfoVC; });
+    Storyboard::registerScreen(subPages, QStringLiteral("BankM6_WelcomeVC"), [] { return new BankM6_WelcomeVC; });
     registerBankM6ContractScreens();
     ModuleRegistry::registerEntry(std::make_shared<YR_BankFundM6Interface>());
 }

@@ -34,7 +34,7 @@ std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO> balanceBank(const char* id,
     return row;
 }
 
-class BankM6BalanceQueryTest : public BankM6ScreenTest {
+class BankM6BalanceQueryTest : public BankM6ScreenTest, protected BankM6FormDriver<BankM6_BalanceQueryVC> {
 protected:
     void SetUp() override
     {
@@ -58,13 +58,6 @@ protected:
         BankM6ScreenTest::TearDown();
         ModuleRegistry::reset();
     }
-    int bankRow(const char* id) const
-    {
-        for (int i = 0; i < screen->bankRows().size(); ++i)
-            if (screen->bankRows().at(i).bankID == QLatin1String(id)) return i;
-        return -1;
-    }
-    BankM6_BalanceQueryVC* screen = nullptr;
 };
 
 } // namespace

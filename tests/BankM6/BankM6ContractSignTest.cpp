@@ -5,6 +5,8 @@
 // "111111" kIhylYS1HjY=, "654321" OfomoF1wdp8=, and the bank page
 // "https://bank.example.cn/sign/open.jsp" be5tcsM73gVKMuOxI1usX2haqIB6IHT72Wv1cOFfoOXReBLRGs1MLA==.
 #include "BankM6/BankM6_ContractSignOstravelkinVC.h"
+#include "BankM6/BankM6_ContractSignVC.h"
+#include "platform/ui/Storyboard.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "PlatformRecords/MarketSetConfig.h"
@@ -544,4 +546,87 @@ TEST_F(BankM6ContractSignTest, SmsCodeAndItsCountdown)
     clock->advance(61000);
     pumpFor(50);
     EXPECT_TRUE(gone.isNull());
+}
+
+// The generic signing page differs from the clearing institution's only in its extras:
+// no signed bank listed (and never "02500"), no opening bank, branch search or contact,
+// so a form without them passes. What it sends follows the shared role: for bank
+// "13600" the telephone element carries the enciphered mobile number, and a branch
+// typed where the bank does not ask for it (no star) is not sent.
+TEST_F(BankM6ContractSignTest, GenericPageHasNoneOfTheExtras)
+{
+    bank.script(QStringLiteral("regest_info_query"), {particulars("1", "0")});
+    bank.script(QStringLiteral("regest_bank"), {QString::fromUtf8(kOk)});
+    auto* made = Storyboard::instantiate(QStringLiteral("BankM6_ContractPage"), QStringLiteral("BankM6_ContractSignVC"));
+    ASSERT_TRUE(qobject_cast<BankM6_ContractSignVC*>(made));
+    page = push(static_cast<BankM6_ContractSignVC*>(made));
+    ASSERT_TRUE(pumpUntil([&] { return !page->certificateTypeTF->text().isEmpty(); }));
+    QStringList ids;
+    for (const auto& b : page->signableBankArray()) ids << b->bankID;
+    EXPECT_EQ(ids, (QStringList{"", "10500", "13600", "30100"}));
+    EXPECT_EQ(page->openBankNames(), QStringList{QString()});
+    EXPECT_FALSE(page->selectOpenBankTF->isVisibleTo(page));
+    EXPECT_FALSE(page->openBankKeywordTF->isVisibleTo(page));
+    EXPECT_FALSE(page->searchBranches());
+    // An enterprise has no contact row here.
+    EXPECT_EQ(page->userTypeTF->text(), QStringLiteral("企业"));
+    EXPECT_FALSE(page->contactShown());
+    EXPECT_EQ(page->formFailure(), QStringLiteral("请选择银行"));
+
+    struct Case {
+        const char* name;
+        const char* userType;
+        const char* bankID;
+        std::function<void(BankM6_ContractSignOstravelkinVC*)> fill;
+        const char* document;
+    } cases[] = {
+        {"13600: the mobile in both phone elements, a branch without star left out", "2", "13600",
+         [](BankM6_ContractSignOstravelkinVC* p) {
+             p->bankCardIDTF->setText(QStringLiteral("6222020000012345"));
+             p->phoneNumberTF->setText(QStringLiteral("01067896789"));
+             p->cellPhoneNumberTF->setText(QStringLiteral("13800138000"));
+             p->bankBranchIDTF->setText(QStringLiteral("B0088"));
+             p->verificationCodeTF->setText(QStringLiteral("246810"));
+         },
+         "<REQ name='regest_bank'><U>T0101</U><BI>13600</BI><BN>6bjlaJtTNLF7/0fVHAkhf1b9PM8ngvSP</BN><UT>2</UT>"
+         "<CT>1</CT><IDC>dZAlu3WJj8Ht/J1/J6gU+BiKEQm/RcyN</IDC><CN>FzytKPvhLUa3ZoFkAayg+w==</CN>"
+         "<P>VaKLMfCq1mi4b3cpiE/wdg==</P><CP>VaKLMfCq1mi4b3cpiE/wdg==</CP><VC>246810</VC>"
+         "<SI>7731</SI></REQ>"},
+        {"an enterprise with a branch: branch sent, no contact", "1", "10500",
+         [](BankM6_ContractSignOstravelkinVC* p) {
+             p->bankBranchIDTF->setText(QStringLiteral("B0088"));
+             p->bankCardIDTF->setText(QStringLiteral("6222020000012345"));
+             p->fundPasswordTF->setText(QStringLiteral("111111"));
+             p->bankPasswordTF->setText(QStringLiteral("654321"));
+             p->cellPhoneNumberTF->setText(QStringLiteral("13800138000"));
+         },
+         "<REQ name='regest_bank'><U>T0101</U><BI>10500</BI><BN>6bjlaJtTNLF7/0fVHAkhf1b9PM8ngvSP</BN><UT>1</UT>"
+         "<CT>1</CT><IDC>dZAlu3WJj8Ht/J1/J6gU+BiKEQm/RcyN</IDC><CN>FzytKPvhLUa3ZoFkAayg+w==</CN>"
+         "<CP>VaKLMfCq1mi4b3cpiE/wdg==</CP><SBI>B0088</SBI><FP>kIhylYS1HjY=</FP><BP>OfomoF1wdp8=</BP>"
+         "<SI>7731</SI></REQ>"},
+    };
+    nav->popViewController(false);
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bank.script(QStringLiteral("regest_info_query"), {particulars(c.userType, "0")});
+        page = push(new BankM6_ContractSignVC);
+        ASSERT_TRUE(pumpUntil([&] { return !page->certificateTypeTF->text().isEmpty(); }));
+        const int before = bank.count(QStringLiteral("regest_bank"));
+        choose(c.bankID);
+        c.fill(page);
+        EXPECT_EQ(page->formFailure(), QString());
+        page->buttonSignClicked();
+        ASSERT_TRUE(AlertController::topAlert());
+        AlertController::topAlert()->pressAction(0);
+        ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_bank")) == before + 1; }));
+        const QString sent = bank.documents(QStringLiteral("regest_bank")).last();
+        EXPECT_TRUE(sent.contains(QString::fromUtf8(c.document))) << sent.toStdString();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        AlertController::dismissPresentedAlerts();
+        nav->popViewController(false);
+        settle();
+    }
+    for (const QString& storyboard : Storyboard::storyboards())
+        if (storyboard.startsWith(QLatin1String("BankM6_"))) Storyboard::remove(storyboard);
 }

@@ -60,7 +60,8 @@ TEST_F(BankM6GalleryTest, EveryEntryShowsTheScreenItIsNamedAfter)
     }
     for (const char* built : {"BankM6_ContractMainVC", "BankM6_ContractSignOstravelkinVC", "BankM6_ContractCancelVC",
                               "BankM6_ContractSetMainBankVC", "BankM6_ContractWebVC", "BankM6_FundTransferMainTraderVC",
-                              "BankM6_FundTransferVC", "BankM6_FundTransferFlowQueryVC"})
+                              "BankM6_FundTransferVC", "BankM6_FundTransferFlowQueryVC", "BankM6_ContractSignVC",
+                              "BankM6_UserCenterVC", "BankM6_ChangeUserInfoVC", "BankM6_WelcomeVC"})
         EXPECT_TRUE(names.contains(QLatin1String(built))) << built;
     EXPECT_EQ(names.removeDuplicates(), 0);
 }

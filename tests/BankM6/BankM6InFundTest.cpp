@@ -41,7 +41,7 @@ std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO> inBank(const char* id, cons
 const char* const kFee15 = "<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE><FEE>1.5</FEE></RESULT>";
 const char* const kInOk = "<RESULT><RETCODE>0</RETCODE><MESSAGE>入金成功</MESSAGE></RESULT>";
 
-class BankM6InFundTest : public BankM6ScreenTest {
+class BankM6InFundTest : public BankM6ScreenTest, protected BankM6FormDriver<BankM6_InFundVC> {
 protected:
     void SetUp() override
     {
@@ -59,14 +59,8 @@ protected:
     // A session of the trade modes with the deposit catalogue, and the screen shown.
     void open(const QStringList& tradeModes = {QStringLiteral("4"), QStringLiteral("6")})
     {
-        TraderVO t;
-        t.marketID = QStringLiteral("3086");
-        t.marketName = QStringLiteral("演示市场");
-        t.traderID = QStringLiteral("T0101");
-        t.sessionID = QStringLiteral("7731");
-        t.tradeModeArray = tradeModes;
-        auto memory = BankM6_MemoryData::getInstance();
-        memory->setUp(t, bank.url(), &host);
+        startSession(tradeModes);
+        auto memory = BankM6_MemoryData::existing();
         memory->publish(BankM6_MemoryData::kBankInfoArray,
                         BankM6_MemoryData::BankRows{
                             inBank("02500", "演示结算银行", "0", "0", "1", "1"),
@@ -81,29 +75,8 @@ protected:
                                                     bankM6Pool("010", "竞价资金池")});
         screen = push(new BankM6_InFundVC);
     }
-    int bankRow(const char* id) const
-    {
-        for (int i = 0; i < screen->bankRows().size(); ++i)
-            if (screen->bankRows().at(i).bankID == QLatin1String(id)) return i;
-        return -1;
-    }
-    void fill(const char* amount, const char* fund, const char* bankPassword)
-    {
-        screen->moneyTF->setText(QString::fromLatin1(amount));
-        screen->fundPasswordTF->setText(QString::fromLatin1(fund));
-        screen->bankPasswordTF->setText(QString::fromLatin1(bankPassword));
-    }
-    // Submits, waits for the fee's answer and presses its first button.
-    void submitAndConfirm()
-    {
-        screen->submitBtnClicked();
-        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
-        AlertController::topAlert()->pressAction(0);
-        settle();
-    }
     QString lastDeposit() const { return bank.documents(QStringLiteral("in_funds")).value(0); }
 
-    BankM6_InFundVC* screen = nullptr;
 };
 
 } // namespace

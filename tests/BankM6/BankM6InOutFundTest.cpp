@@ -172,7 +172,7 @@ TEST_F(BankM6InOutTest, FundsInWithoutRows)
 
 namespace {
 
-class BankM6OutFundTest : public BankM6InOutTest {
+class BankM6OutFundTest : public BankM6InOutTest, protected BankM6FormDriver<BankM6_OutFundVC> {
 protected:
     void SetUp() override
     {
@@ -182,12 +182,6 @@ protected:
                     {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE><FEE>1.5</FEE></RESULT>")});
         screen = push(new BankM6_OutFundVC);
     }
-    int bankRow(const char* id) const
-    {
-        for (int i = 0; i < screen->bankRows().size(); ++i)
-            if (screen->bankRows().at(i).bankID == QLatin1String(id)) return i;
-        return -1;
-    }
     // A bank and the first pool chosen, the pool's amount answered.
     void choose(const char* bankID)
     {
@@ -195,22 +189,7 @@ protected:
         screen->choosePool(1);
         ASSERT_TRUE(pumpUntil([&] { return !screen->ableMoneyLabel->text().isEmpty(); }));
     }
-    void fill(const char* amount, const char* fund, const char* bankPassword)
-    {
-        screen->moneyTF->setText(QString::fromLatin1(amount));
-        screen->fundPasswordTF->setText(QString::fromLatin1(fund));
-        screen->bankPasswordTF->setText(QString::fromLatin1(bankPassword));
-    }
-    // Submits and confirms the fee.
-    void submitAndConfirm()
-    {
-        screen->submitBtnClicked();
-        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
-        AlertController::topAlert()->pressAction(0);
-        settle();
-    }
 
-    BankM6_OutFundVC* screen = nullptr;
 };
 
 } // namespace

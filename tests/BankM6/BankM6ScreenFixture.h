@@ -151,14 +151,8 @@ protected:
     void SetUp() override
     {
         QorvTest::SetUp();
-        TraderVO t;
-        t.marketID = QStringLiteral("3086");
-        t.marketName = QStringLiteral("演示市场");
-        t.traderID = QStringLiteral("T0101");
-        t.sessionID = QStringLiteral("7731");
-        t.tradeModeArray = {QStringLiteral("4"), QStringLiteral("6")};
-        auto memory = BankM6_MemoryData::getInstance();
-        memory->setUp(t, bank.url(), &host);
+        startSession({QStringLiteral("4"), QStringLiteral("6")});
+        auto memory = BankM6_MemoryData::existing();
         memory->publish(BankM6_MemoryData::kBankInfoArray,
                         BankM6_MemoryData::BankRows{
                             bankM6Row("02500", "演示结算银行", "0", "0", "1", "1"),
@@ -186,6 +180,18 @@ protected:
         settle();
         QorvTest::TearDown();
     }
+    // A new bank session of trader T0101 (session 7731) of the trade modes on this
+    // servlet; its tables start empty.
+    void startSession(const QStringList& tradeModes)
+    {
+        TraderVO t;
+        t.marketID = QStringLiteral("3086");
+        t.marketName = QStringLiteral("演示市场");
+        t.traderID = QStringLiteral("T0101");
+        t.sessionID = QStringLiteral("7731");
+        t.tradeModeArray = tradeModes;
+        BankM6_MemoryData::getInstance()->setUp(t, bank.url(), &host);
+    }
     template <typename Screen>
     Screen* push(Screen* screen)
     {
@@ -211,6 +217,34 @@ protected:
     std::unique_ptr<MainWindow> window;
     ViewController* root = nullptr;
     NavigationController* nav = nullptr;
+};
+
+// What the tests of a bank form do with the form they show as `screen`.
+template <typename Form>
+class BankM6FormDriver {
+protected:
+    int bankRow(const char* id) const
+    {
+        for (int i = 0; i < screen->bankRows().size(); ++i)
+            if (screen->bankRows().at(i).bankID == QLatin1String(id)) return i;
+        return -1;
+    }
+    void fill(const char* amount, const char* fund, const char* bankPassword)
+    {
+        screen->moneyTF->setText(QString::fromLatin1(amount));
+        screen->fundPasswordTF->setText(QString::fromLatin1(fund));
+        screen->bankPasswordTF->setText(QString::fromLatin1(bankPassword));
+    }
+    // Submits, waits for the fee's answer and presses its first button (confirm).
+    void submitAndConfirm()
+    {
+        screen->submitBtnClicked();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        AlertController::topAlert()->pressAction(0);
+        settle();
+    }
+
+    Form* screen = nullptr;
 };
 
 } // namespace qorv::test

@@ -7,6 +7,7 @@
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "support/DemoExchangeProcess.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>
@@ -94,51 +95,6 @@ inline void expectBar(const Quotation_KLineData& b, const BarValues& v)
     EXPECT_EQ(b.totalMoney, v.money);
     EXPECT_EQ(b.reserveCount, v.reserve);
 }
-
-// The built demo exchange as a child process on free ports, stopped with the object.
-class DemoExchangeProcess {
-public:
-    ~DemoExchangeProcess()
-    {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) process_.kill();
-        process_.waitForFinished(2000);
-    }
-    // Starts it with prices stepping every tickMs; false (and a test failure) when it does
-    // not announce its ports.
-    bool start(int tickMs = 50)
-    {
-        const QString program =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
-        if (!QFileInfo(program).isExecutable()) {
-            ADD_FAILURE() << "demo exchange not built at " << program.toStdString();
-            return false;
-        }
-        process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
-                                 QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
-                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)});
-        static const QRegularExpression announced(
-            QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
-        QByteArray out;
-        while (process_.waitForReadyRead(10000)) {
-            out += process_.readAllStandardOutput();
-            const auto match = announced.match(QString::fromUtf8(out));
-            if (match.hasMatch()) {
-                tradePort = match.captured(1).toInt();
-                quotePort = match.captured(2).toInt();
-                return true;
-            }
-        }
-        ADD_FAILURE() << "no port announced: " << out.toStdString() << process_.readAllStandardError().toStdString();
-        return false;
-    }
-    int tradePort = 0;   // HTTP: trade servers and history files
-    int quotePort = 0;
-
-private:
-    QProcess process_;
-};
 
 // The shell's start record for the demo exchange: its time-bargain market "41" under the
 // trade market 3086, for the user demo001.

@@ -14,9 +14,6 @@ namespace demo {
 namespace {
 // Branches of every opening bank; a search lists those whose name holds the keyword.
 const char* const kContractBranches[] = {"海淀支行", "中关村支行", "朝阳支行", "西单支行", "浦东支行", "天河支行"};
-// The demo trader's particulars.
-const char* const kContractCertificate = "110101199001011234";
-const char* const kContractPlaceholderName = "演示交易员";
 constexpr int kContractCipherLine = 32;
 } // namespace
 
@@ -39,6 +36,7 @@ void BankM6ContractServlet::registerWith(ProtocolRegistry& registry, const QStri
     add("regest_bank", &BankM6ContractServlet::regestBank);
     add("delete_regest_bank", &BankM6ContractServlet::deleteRegestBank);
     add("set_primary_bankid", &BankM6ContractServlet::setPrimaryBank);
+    add("change_userinfo", &BankM6ContractServlet::changeUserInfo);
     registry.add(path, QStringLiteral("funds_transfer"), [this](const XmlRequest& r) { return funds_.fundsTransfer(r); });
     registry.add(path, QStringLiteral("m_transfer_fundsflow_query"),
                  [this](const XmlRequest& r) { return funds_.transferFlows(r); });
@@ -80,17 +78,15 @@ XmlReply BankM6ContractServlet::particulars(const XmlRequest& req, bool withRows
     XmlReply reply(req.protocol);
     if (banks_.sessionLost(req, &reply)) return reply;
     const QString trader = req.value(QStringLiteral("U"));
-    QString name = QString::fromUtf8(kContractPlaceholderName);
-    for (const Trader& t : data_.traders)
-        if (t.traderId == trader && !t.name.isEmpty()) name = t.name;
+    QMutexLocker lock(&mutex_);
+    const Particulars p = particularsOf(trader);
     reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("UT"), QStringLiteral("2"));
-    reply.result(QStringLiteral("CT"), QStringLiteral("1"));
-    reply.result(QStringLiteral("IDC"), encipherPassword(QString::fromLatin1(kContractCertificate)));
-    reply.result(QStringLiteral("CN"), encipherPassword(name));
+    reply.result(QStringLiteral("UT"), p.userType);
+    reply.result(QStringLiteral("CT"), p.certificateType);
+    reply.result(QStringLiteral("IDC"), encipherPassword(p.certificate));
+    reply.result(QStringLiteral("CN"), encipherPassword(p.name));
     if (!withRows) return reply;
     reply.result(QStringLiteral("IR"), QStringLiteral("1"));
-    QMutexLocker lock(&mutex_);
     for (auto it = contracts(trader).cbegin(); it != contracts(trader).cend(); ++it) {
         const Contract& c = it.value();
         reply.row({{QStringLiteral("BI"), it.key()},
@@ -160,34 +156,15 @@ XmlReply BankM6ContractServlet::signCode(const XmlRequest& req)
     if (!mobile.match(req.value(QStringLiteral("P"))).hasMatch())
         return XmlReply::failure(req.protocol, -62, QStringLiteral("手机号码不正确"));
     const QString trader = req.value(QStringLiteral("U"));
-    QString serial, code;
+    DemoSmsCode sent;
     {
         QMutexLocker lock(&mutex_);
-        const int n = nextCode_++;
-        serial = QStringLiteral("SV%1").arg(n, 6, 10, QLatin1Char('0'));
-        code = QStringLiteral("%1").arg((n * 472913 + 135791) % 1000000, 6, 10, QLatin1Char('0'));
-        codes_.insert(trader, {serial, code});
+        sent = sendDemoSmsCode(QStringLiteral("SV"), nextCode_++, trader, req.value(QStringLiteral("P")));
+        codes_.insert(trader, {sent.serial, sent.code});
     }
-    // The demo has no SMS gateway: the code goes to the exchange's console.
-    std::fprintf(stderr, "demo-exchange: SMS code for %s (%s): %s\n", qPrintable(trader),
-                 qPrintable(req.value(QStringLiteral("P"))), qPrintable(code));
     reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("VERIFYCODEID"), serial);
+    reply.result(QStringLiteral("VERIFYCODEID"), sent.serial);
     return reply;
-}
-
-std::optional<XmlReply> BankM6ContractServlet::passwordRefusal(const XmlRequest& req, const QString& askFund,
-                                                               const QString& askBank) const
-{
-    // An ask flag "0" asks the password: the fund password must be the trader's, a bank
-    // password six digits.
-    if (askFund == QLatin1String("0") &&
-        decipherChangedPassword(req.value(QStringLiteral("FP"))) != banks_.fundPassword(req.value(QStringLiteral("U"))))
-        return XmlReply::failure(req.protocol, -73, QStringLiteral("资金密码错误"));
-    static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9]{6}\\z"));
-    if (askBank == QLatin1String("0") && !sixDigits.match(decipherChangedPassword(req.value(QStringLiteral("BP")))).hasMatch())
-        return XmlReply::failure(req.protocol, -74, QStringLiteral("银行密码不正确"));
-    return std::nullopt;
 }
 
 XmlReply BankM6ContractServlet::regestBank(const XmlRequest& req)
@@ -201,7 +178,7 @@ XmlReply BankM6ContractServlet::regestBank(const XmlRequest& req)
         return XmlReply::failure(req.protocol, -71, QStringLiteral("该银行不支持签约"));
     const QString card = decipherChangedPassword(req.value(QStringLiteral("BN")));
     if (card.isEmpty()) return XmlReply::failure(req.protocol, -72, QStringLiteral("银行卡号不正确"));
-    if (const auto refused = passwordRefusal(req, row.value(QStringLiteral("RIFP")), row.value(QStringLiteral("RIBP"))))
+    if (const auto refused = banks_.passwordRefusal(req, row.value(QStringLiteral("RIFP")), row.value(QStringLiteral("RIBP"))))
         return *refused;
     QMutexLocker lock(&mutex_);
     if (bankID == kSmsBankID) {
@@ -240,7 +217,7 @@ XmlReply BankM6ContractServlet::deleteRegestBank(const XmlRequest& req)
     const QHash<QString, QString> row = banks_.catalogueRow(bankID);
     if (row.isEmpty() || row.value(QStringLiteral("IMD")) != QLatin1String("0") || bankID == QLatin1String("02500"))
         return XmlReply::failure(req.protocol, -81, QStringLiteral("该银行不支持解约"));
-    if (const auto refused = passwordRefusal(req, row.value(QStringLiteral("DIFP")), row.value(QStringLiteral("DIBP"))))
+    if (const auto refused = banks_.passwordRefusal(req, row.value(QStringLiteral("DIFP")), row.value(QStringLiteral("DIBP"))))
         return *refused;
     QMutexLocker lock(&mutex_);
     Contracts& c = contracts(trader);

@@ -45,6 +45,8 @@ public:
     XmlReply regestBank(const XmlRequest& req);
     XmlReply deleteRegestBank(const XmlRequest& req);
     XmlReply setPrimaryBank(const XmlRequest& req);
+    // The particulars changed: kept, and what "regest_info_query" answers from then on.
+    XmlReply changeUserInfo(const XmlRequest& req);
 
     // The contract state the catalogue shows the trader for a bank it lists as `listed`.
     QString contractState(const QString& trader, const QString& bankID, const QString& listed);
@@ -57,11 +59,14 @@ private:
         bool main = false;
     };
     using Contracts = QMap<QString, Contract>;
+    struct Particulars {
+        QString userType, certificateType, certificate, name;
+    };
+    // The trader's particulars (the demo's own until changed); call with mutex_ held.
+    Particulars particularsOf(const QString& trader) const;
     // The trader's contracts, seeded on first use; call with mutex_ held.
     Contracts& contracts(const QString& trader);
     XmlReply particulars(const XmlRequest& req, bool withRows);
-    // The refusal of the passwords the ask flags ask for, if any.
-    std::optional<XmlReply> passwordRefusal(const XmlRequest& req, const QString& askFund, const QString& askBank) const;
 
     BankM6Servlet& banks_;
     BankM6FundsServlet& funds_;
@@ -69,6 +74,7 @@ private:
     const std::function<QString()> tradeBase_;
     QMutex mutex_;
     QHash<QString, Contracts> contracts_;
+    QHash<QString, Particulars> particulars_;   // changed ones only
     QHash<QString, QPair<QString, QString>> codes_;   // trader -> (serial, code)
     int nextCode_ = 1;
 };

@@ -44,6 +44,9 @@ void BankM6FundsServlet::registerWith(ProtocolRegistry& registry, const QString&
     registry.add(path, QStringLiteral("m_inout_fundsflow_query"), [this](const XmlRequest& r) { return inoutFlows(r); });
     registry.add(path, QStringLiteral("m_fundsflow_query"), [this](const XmlRequest& r) { return poolFlows(r); });
     registry.add(path, QStringLiteral("totalfunds_query"), [this](const XmlRequest& r) { return totalFunds(r); });
+    registry.add(path, QStringLiteral("get_verifycode"), [this](const XmlRequest& r) { return inCode(r); });
+    registry.add(path, QStringLiteral("in_funds"), [this](const XmlRequest& r) { return inFunds(r); });
+    registry.add(path, QStringLiteral("balance_query"), [this](const XmlRequest& r) { return balance(r); });
 }
 
 double BankM6FundsServlet::feeOf(double amount)

@@ -50,6 +50,16 @@ public:
     // the fund password checked, the amount no more than the source pool's available.
     XmlReply fundsTransfer(const XmlRequest& req);
     XmlReply transferFlows(const XmlRequest& req);
+    // Deposits from a signed bank into a pool: the SMS code of bank 13600 (printed on the
+    // exchange's console, checked by the deposit), the deposit itself (at once in the
+    // pool, its flow and the total funds; out of the bank card) and the card's balance.
+    XmlReply inCode(const XmlRequest& req);
+    XmlReply inFunds(const XmlRequest& req);
+    XmlReply balance(const XmlRequest& req);
+    static inline const QString kSmsBankID = QStringLiteral("13600");
+    static constexpr double kCardBalance = 100000.0;   // every card's balance before deposits
+    // The last deposit code sent to the trader (tests).
+    QString lastInCode(const QString& trader);
 
 private:
     struct Pool {
@@ -86,6 +96,7 @@ private:
         QMap<QString, Pool> pools;
         QList<Movement> movements;                // oldest first
         QMap<QString, QList<Booking>> bookings;   // by pool, oldest first
+        QMap<QString, double> cards;              // bank card balances by bank, once a deposit touched them
     };
     // The trader's books, seeded on first use; call with mutex_ held.
     Books& books(const QString& trader);
@@ -100,6 +111,8 @@ private:
     qint64 nextMovement_ = 1001;
     qint64 nextBooking_ = 50001;
     qint64 nextTransfer_ = 7001;
+    QHash<QString, QPair<QString, QString>> inCodes_;   // trader -> (serial, code)
+    int nextInCode_ = 1;
     void seedTransfers(Books& b);
 };
 

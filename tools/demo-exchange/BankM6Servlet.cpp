@@ -1,6 +1,7 @@
 #include "BankM6Servlet.h"
 
 #include <QRegularExpression>
+#include <cstdio>
 
 #include "DemoExchange.h"
 #include "PasswordCipher.h"
@@ -70,6 +71,15 @@ QHash<QString, QString> BankM6Servlet::catalogueRow(const QString& bankID) const
     return out;
 }
 
+DemoSmsCode sendDemoSmsCode(const QString& serialPrefix, int number, const QString& trader, const QString& about)
+{
+    DemoSmsCode sent{serialPrefix + QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')),
+                     QStringLiteral("%1").arg((number * 472913 + 135791) % 1000000, 6, 10, QLatin1Char('0'))};
+    std::fprintf(stderr, "demo-exchange: SMS code for %s (%s): %s\n", qPrintable(trader), qPrintable(about),
+                 qPrintable(sent.code));
+    return sent;
+}
+
 BankM6Servlet::BankM6Servlet(const DemoData& data, TraderSessions& sessions) : data_(data), sessions_(sessions)
 {
     for (const Trader& t : data.traders) fundPasswords_.insert(t.traderId, t.fundPassword);
@@ -137,6 +147,24 @@ std::optional<BankM6Servlet::WithdrawalTerms> BankM6Servlet::withdrawalTerms(con
                                yes(b.outFund), yes(b.outBank)};
     }
     return std::nullopt;
+}
+
+std::optional<XmlReply> BankM6Servlet::passwordRefusal(const XmlRequest& req, const QString& askFund,
+                                                       const QString& askBank) const
+{
+    if (askFund == QLatin1String("0") &&
+        decipherChangedPassword(req.value(QStringLiteral("FP"))) != fundPassword(req.value(QStringLiteral("U"))))
+        return XmlReply::failure(req.protocol, -73, QStringLiteral("资金密码错误"));
+    static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9]{6}\\z"));
+    if (askBank == QLatin1String("0") && !sixDigits.match(decipherChangedPassword(req.value(QStringLiteral("BP")))).hasMatch())
+        return XmlReply::failure(req.protocol, -74, QStringLiteral("银行密码不正确"));
+    return std::nullopt;
+}
+
+bool BankM6Servlet::isSigned(const QString& trader, const QString& bankID) const
+{
+    const QString listed = catalogueRow(bankID).value(QStringLiteral("IR"));
+    return (contractState ? contractState(trader, bankID, listed) : listed) == QLatin1String("1");
 }
 
 QList<QPair<QString, QString>> BankM6Servlet::signedBanks() const

@@ -21,6 +21,14 @@ namespace demo {
 class ProtocolRegistry;
 class TraderSessions;
 
+// An SMS code the demo "sends": its serial (prefix and the number, six digits), the code
+// derived from the number, and the line on the exchange's console that stands for the
+// message (the demo has no SMS gateway).
+struct DemoSmsCode {
+    QString serial, code;
+};
+DemoSmsCode sendDemoSmsCode(const QString& serialPrefix, int number, const QString& trader, const QString& about);
+
 class BankM6Servlet {
 public:
     BankM6Servlet(const DemoData& data, TraderSessions& sessions);
@@ -46,6 +54,11 @@ public:
         bool asksBank;
     };
     std::optional<WithdrawalTerms> withdrawalTerms(const QString& bankID) const;
+    // The refusal of the passwords an operation's ask flags ask for ("0": asked), if any:
+    // the fund password must be the trader's, a bank password six digits.
+    std::optional<XmlReply> passwordRefusal(const XmlRequest& req, const QString& askFund, const QString& askBank) const;
+    // Whether the catalogue shows the trader's contract with the bank as signed.
+    bool isSigned(const QString& trader, const QString& bankID) const;
     // The signed banks (ID, name), in catalogue order.
     QList<QPair<QString, QString>> signedBanks() const;
     // The funds pools of the market's trade modes (ID, name), in order.

@@ -66,6 +66,11 @@ DemoData DemoData::standard()
         {QStringLiteral("demo004"), QStringLiteral("demo4004"), QStringLiteral("演示交易员丁"), QStringLiteral("3086"),
          QStringLiteral("1"), QStringLiteral("101,102,103"), {QStringLiteral("4"), QStringLiteral("6")}, true, true,
          QStringLiteral("444444")},
+        // The bank module's two test traders (its stand-alone logon screen), one password.
+        {QStringLiteral("bank001"), QStringLiteral("888888"), QStringLiteral("银行测试交易员一"), QStringLiteral("3086"),
+         QStringLiteral("1"), QStringLiteral("101,102"), {QStringLiteral("6")}, false, false, QStringLiteral("888888")},
+        {QStringLiteral("bank002"), QStringLiteral("888888"), QStringLiteral("银行测试交易员二"), QStringLiteral("3086"),
+         QStringLiteral("1"), QStringLiteral("101,102"), {QStringLiteral("6")}, false, false, QStringLiteral("888888")},
     };
     d.platformAccounts = {
         {QStringLiteral("demo01"), QStringLiteral("demo1234"), QStringLiteral("演示用户"), QStringLiteral("13800000001"),

@@ -1,0 +1,68 @@
+#pragma once
+// The built demo exchange as a test's peer: the executable started on free ports of
+// loopback, its ports read from its banner, its console kept (SMS codes appear there).
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace qorv::test {
+
+// The built demo exchange as a child process on free ports, stopped with the object.
+class DemoExchangeProcess {
+public:
+    ~DemoExchangeProcess()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(2000);
+    }
+    // Starts it with prices stepping every tickMs; false (and a test failure) when it does
+    // not announce its ports.
+    bool start(int tickMs = 50)
+    {
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
+        if (!QFileInfo(program).isExecutable()) {
+            ADD_FAILURE() << "demo exchange not built at " << program.toStdString();
+            return false;
+        }
+        process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
+                                 QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
+                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)});
+        static const QRegularExpression announced(
+            QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
+        QByteArray out;
+        while (process_.waitForReadyRead(10000)) {
+            out += process_.readAllStandardOutput();
+            const auto match = announced.match(QString::fromUtf8(out));
+            if (match.hasMatch()) {
+                tradePort = match.captured(1).toInt();
+                quotePort = match.captured(2).toInt();
+                return true;
+            }
+        }
+        ADD_FAILURE() << "no port announced: " << out.toStdString() << process_.readAllStandardError().toStdString();
+        return false;
+    }
+    // What the exchange has written to its console so far (both streams).
+    QString console()
+    {
+        process_.waitForReadyRead(50);
+        console_ += QString::fromUtf8(process_.readAllStandardOutput() + process_.readAllStandardError());
+        return console_;
+    }
+    int tradePort = 0;   // HTTP: trade servers and history files
+    int quotePort = 0;
+
+private:
+    QProcess process_;
+    QString console_;
+};
+
+} // namespace qorv::test
