@@ -323,6 +323,7 @@ void Listing_ListingsVC::viewWillAppear(bool animated)
     showActivityIndicatorView();
     queryCommodityPendingDetail();
     tickCount_ = 0;
+    ticksRun_ = 0;
     tick();
 }
 
@@ -464,6 +465,7 @@ void Listing_ListingsVC::transportFailed(const QorvError& error)
 void Listing_ListingsVC::tick()
 {
     if (!shown_) return;
+    ++ticksRun_;
     if (tickCount_ % kTicksPerPoll == 0) {
         tickCount_ = 1;
         poll();

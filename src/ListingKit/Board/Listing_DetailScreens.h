@@ -156,6 +156,8 @@ public:
     void scrollViewDidEndDragging();
     void scrollViewDidEndDecelerating();
     bool isDragging() const { return dragging_; }
+    // Clock ticks the page has seen since it came on screen (the first one included).
+    int ticksRun() const { return ticksRun_; }
     // The first and last visible rows (0, 0 for an empty list).
     QPair<int, int> visibleRows() const;
 
@@ -213,6 +215,7 @@ private:
     std::optional<quint64> pollOut_;
     std::optional<quint64> pageOut_;
     int tickCount_ = 0;
+    int ticksRun_ = 0;
     quint64 generation_ = 0;   // moves with each reset: replies of an earlier load are dropped
     Listing_BoardRows::Quote quote_;
     Listing_ListingPage page_;
