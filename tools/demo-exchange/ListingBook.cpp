@@ -16,7 +16,7 @@ QString money(const M6Commodity& c, double value)
 
 } // namespace
 
-ListingBook::ListingBook(M6TradeServlet& trade) : trade_(trade) {}
+ListingBook::ListingBook(M6TradeServlet& trade) : trade_(trade), orders_(trade) {}
 
 void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
 {
@@ -24,6 +24,7 @@ void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
     registry.add(path, QStringLiteral("commodity_bid_query"), [this](const XmlRequest& r) { return board(r); });
     registry.add(path, QLatin1String(modeProtocol()), [this](const XmlRequest& r) { return setMode(r); });
     registry.add(path, QLatin1String(addCommodityProtocol()), [this](const XmlRequest& r) { return addCommodity(r); });
+    orders_.registerWith(registry, path);
 }
 
 XmlReply ListingBook::clientConfig(const XmlRequest& req) const

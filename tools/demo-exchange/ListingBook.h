@@ -10,6 +10,7 @@
 //   a polling client sees changes merge. After "demo_listing_add_commodity" (COI) lists a
 //   commodity of the trade servlet kept back so far, the next changes-only answer to each
 //   counter from before it carries RP once: the client reads its commodities again.
+#include "ListingOrders.h"
 #include "M6TradeServlet.h"
 #include "XmlProtocol.h"
 
@@ -57,6 +58,7 @@ private:
     qint64 reloadAt_ = 0;   // the counter at which a commodity was last listed
     int turn_ = 0;
     QHash<QString, Listing> listings_;
+    ListingOrders orders_;
 };
 
 } // namespace demo
