@@ -380,18 +380,19 @@ void Listing_BoardListVC::openDetail(int tag, int page)
 
 // ---------------------------------------------------------------- frame
 
-Listing_BoardFrameVC::Listing_BoardFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent)
+Listing_TwoPageFrameVC::Listing_TwoPageFrameVC(Listing_BoardProfile profile, Listing_BoardSession session,
+                                               const QStringList& titleKeys, const Listing_BoardProfile::Screen& page,
+                                               const QString& role, QWidget* parent)
     : TitleTabFrameVC(profile.module, session.hooks,
-                      {{QStringLiteral("allCommodity"), profile.boardList.storyboard, profile.boardList.identifier},
-                       {QStringLiteral("customCommodity"), profile.boardList.storyboard, profile.boardList.identifier}},
+                      {{titleKeys.value(0), page.storyboard, page.identifier}, {titleKeys.value(1), page.storyboard, page.identifier}},
                       QString(), PageMaking::AtFirstShowing, parent),
       profile_(std::move(profile)),
       session_(std::move(session))
 {
-    setObjectName(profile_.module.className(QStringLiteral("AllOrCustomCommodityFrameVC")));
+    setObjectName(profile_.module.className(role));
 }
 
-void Listing_BoardFrameVC::viewDidLoad()
+void Listing_TwoPageFrameVC::viewDidLoad()
 {
     TitleTabFrameVC::viewDidLoad();
     search_ = new BarButtonItem(textOf(profile_, "search"), BarButtonItem::Style::Plain, this);
@@ -400,12 +401,16 @@ void Listing_BoardFrameVC::viewDidLoad()
     navigationItem()->setRightBarButtonItem(search_);
 }
 
+Listing_BoardFrameVC::Listing_BoardFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent)
+    : Listing_TwoPageFrameVC(profile, session,
+                             {QStringLiteral("allCommodity"), QStringLiteral("customCommodity")}, profile.boardList,
+                             QStringLiteral("AllOrCustomCommodityFrameVC"), parent)
+{
+}
+
 ViewController* Listing_BoardFrameVC::makePage(int index)
 {
-    Listing_BoardListVC* page = nullptr;
-    if (Storyboard::contains(profile_.boardList.storyboard, profile_.boardList.identifier))
-        page = qobject_cast<Listing_BoardListVC*>(
-            Storyboard::instantiate(profile_.boardList.storyboard, profile_.boardList.identifier));
+    Listing_BoardListVC* page = moduleScreen<Listing_BoardListVC>(profile_.boardList);
     if (!page) page = new Listing_BoardListVC(profile_, session_);
     page->setIsAllCommodityVC(index == 0);
     return page;

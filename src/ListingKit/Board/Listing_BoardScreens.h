@@ -17,6 +17,7 @@
 #include "ListingKit/Listing_BoardPoller.h"
 #include "ListingKit/Listing_BoardProfile.h"
 #include "TradeKit/TitleTabFrameVC.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>
@@ -128,25 +129,47 @@ private:
     QWidget* noData_ = nullptr;
 };
 
-class Listing_BoardFrameVC : public TitleTabFrameVC {
+// A listing frame of two pages under a search item: the board and the commodity detail.
+class Listing_TwoPageFrameVC : public TitleTabFrameVC {
+    Q_OBJECT
+public:
+    const Listing_BoardProfile& boardProfile() const { return profile_; }
+    BarButtonItem* searchItem() const { return search_; }
+    virtual void openSearch() = 0;
+
+protected:
+    // titleKeys: the two pages' title keys; page: the module's class of both pages; role:
+    // the frame's class name without the module's prefix.
+    Listing_TwoPageFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, const QStringList& titleKeys,
+                           const Listing_BoardProfile::Screen& page, const QString& role, QWidget* parent);
+    void viewDidLoad() override;
+    // The module's registered screen of the kind, or null.
+    template <typename T>
+    static T* moduleScreen(const Listing_BoardProfile::Screen& screen)
+    {
+        return Storyboard::contains(screen.storyboard, screen.identifier)
+                   ? qobject_cast<T*>(Storyboard::instantiate(screen.storyboard, screen.identifier))
+                   : nullptr;
+    }
+
+    const Listing_BoardProfile profile_;
+    const Listing_BoardSession session_;
+
+private:
+    BarButtonItem* search_ = nullptr;
+};
+
+class Listing_BoardFrameVC : public Listing_TwoPageFrameVC {
     Q_OBJECT
 public:
     Listing_BoardFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent = nullptr);
 
-    const Listing_BoardProfile& boardProfile() const { return profile_; }
     Listing_BoardListVC* listPage(int index) const;
     // The navigation bar's search item; then the chosen commodity's detail.
-    void openSearch();
-    BarButtonItem* searchItem() const { return search_; }
+    void openSearch() override;
 
 protected:
-    void viewDidLoad() override;
     ViewController* makePage(int index) override;
-
-private:
-    const Listing_BoardProfile profile_;
-    const Listing_BoardSession session_;
-    BarButtonItem* search_ = nullptr;
 };
 
 namespace Listing_Board {

@@ -372,6 +372,14 @@ void Listing_ListingsVC::switchCommodity(const Listing_BoardRows::Quote& quote)
     queryCommodityPendingDetail();
 }
 
+void Listing_ListingsVC::showListings(const QList<Listing_Listing>& listings)
+{
+    page_.listings = listings;
+    page_.start = listings.size() + 1;
+    listChanged();
+    endLoading();
+}
+
 QString Listing_ListingsVC::buyFlag() const
 {
     return isSell_ ? QStringLiteral("2") : QStringLiteral("1");
@@ -741,19 +749,15 @@ void Listing_ListingsVC::pickSucceeded()
 // ---------------------------------------------------------------- frame
 
 Listing_DetailFrameVC::Listing_DetailFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent)
-    : TitleTabFrameVC(profile.module, session.hooks,
-                      {{QStringLiteral("sellPendingOrder"), profile.detailPage.storyboard, profile.detailPage.identifier},
-                       {QStringLiteral("buyPendingOrder"), profile.detailPage.storyboard, profile.detailPage.identifier}},
-                      QString(), PageMaking::AtFirstShowing, parent),
-      profile_(std::move(profile)),
-      session_(std::move(session))
+    : Listing_TwoPageFrameVC(profile, session,
+                             {QStringLiteral("sellPendingOrder"), QStringLiteral("buyPendingOrder")}, profile.detailPage,
+                             QStringLiteral("BuyOrSellCommodityDetailFrameVC"), parent)
 {
-    setObjectName(profile_.module.className(QStringLiteral("BuyOrSellCommodityDetailFrameVC")));
 }
 
 void Listing_DetailFrameVC::viewDidLoad()
 {
-    TitleTabFrameVC::viewDidLoad();
+    Listing_TwoPageFrameVC::viewDidLoad();
     setTitleBarHidden(session_.mode() != QLatin1String("0"));
     auto* titleView = new QWidget;
     title_ = new Label(titleView);
@@ -772,10 +776,6 @@ void Listing_DetailFrameVC::viewDidLoad()
     title_->setText(quote_ ? quote_->commodityName : QString());
     titleUser_->setText(quote_ ? quote_->commodityID : QString());
     navigationItem()->setTitleView(titleView);
-    search_ = new BarButtonItem(textOf(profile_, QStringLiteral("search")), BarButtonItem::Style::Plain, this);
-    search_->setTintColor(Qt::white);
-    connect(search_, &BarButtonItem::triggered, this, [this] { openSearch(); });
-    navigationItem()->setRightBarButtonItem(search_);
 }
 
 void Listing_DetailFrameVC::setCommodityQuote(const Listing_BoardRows::Quote& quote)
@@ -787,10 +787,7 @@ void Listing_DetailFrameVC::setCommodityQuote(const Listing_BoardRows::Quote& qu
 
 ViewController* Listing_DetailFrameVC::makePage(int index)
 {
-    Listing_ListingsVC* page = nullptr;
-    if (Storyboard::contains(profile_.detailPage.storyboard, profile_.detailPage.identifier))
-        page = qobject_cast<Listing_ListingsVC*>(
-            Storyboard::instantiate(profile_.detailPage.storyboard, profile_.detailPage.identifier));
+    Listing_ListingsVC* page = moduleScreen<Listing_ListingsVC>(profile_.detailPage);
     if (!page) page = new Listing_ListingsVC(profile_, session_);
     page->setIsSell(index == 0);
     page->setCommodityQuote(quote_);

@@ -15,6 +15,7 @@
 //   The sheet checks the entry (Listing_PickRules), asks for confirmation, closes, and the
 //   page sends the profile's pick order under its lock until that order's own outcome.
 #include "ListingKit/Board/Listing_BoardRows.h"
+#include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_BoardSession.h"
 #include "ListingKit/Board/Listing_Listing.h"
 #include "ListingKit/Listing_BoardProfile.h"
@@ -146,6 +147,8 @@ public:
     void switchCommodity(const Listing_BoardRows::Quote& quote);
 
     const Listing_ListingPage& listingPage() const { return page_; }
+    // Shows the listings given as a first page (a page drawn without a server: the gallery).
+    void showListings(const QList<Listing_Listing>& listings);
     // The page flag of the query: "2" sell listings, "1" buy listings.
     QString buyFlag() const;
 
@@ -232,7 +235,7 @@ private:
     QPointer<CustomAlertVC> affirm_;
 };
 
-class Listing_DetailFrameVC : public TitleTabFrameVC {
+class Listing_DetailFrameVC : public Listing_TwoPageFrameVC {
     Q_OBJECT
 public:
     Listing_DetailFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent = nullptr);
@@ -242,8 +245,7 @@ public:
     Listing_ListingsVC* listingsPage(int index) const;
     Label* titleLabel() const { return title_; }
     Label* titleUserLabel() const { return titleUser_; }
-    BarButtonItem* searchItem() const { return search_; }
-    void openSearch();
+    void openSearch() override;
     // The search's choice: every page takes the commodity, the shown one reloads at once.
     void searchChose(const QString& commodityID);
 
@@ -252,12 +254,9 @@ protected:
     ViewController* makePage(int index) override;
 
 private:
-    const Listing_BoardProfile profile_;
-    const Listing_BoardSession session_;
     Listing_BoardRows::Quote quote_;
     Label* title_ = nullptr;
     Label* titleUser_ = nullptr;
-    BarButtonItem* search_ = nullptr;
 };
 
 } // namespace qorv
