@@ -1,5 +1,6 @@
 #include "DirectSellM6/DirectSellM6_Classes.h"
 
+#include "DirectSellM6/DirectSellM6_Board.h"
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
 #include "FrameworkInterface/ModuleRegistry.h"
@@ -79,6 +80,7 @@ void DirectSellM6_TradeInterface::registerScreens()
     Storyboard::registerScreen(QStringLiteral("DirectSellM6_BottomWindowPage"), QStringLiteral("DirectSellM6_BottomWindowVC"),
                                [] { return new DirectSellM6_BottomWindowVC; });
     registerDirectSellM6OrderEntryScreens();
+    registerDirectSellM6BoardScreens();
     ModuleRegistry::registerEntry(std::make_shared<DirectSellM6_TradeInterface>());
 }
 

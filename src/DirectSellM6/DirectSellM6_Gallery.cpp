@@ -75,6 +75,7 @@ void registerDirectSellM6Gallery()
         return window;
     }});
     registerDirectSellM6OrderEntryGallery();
+    registerDirectSellM6BoardGallery();
 }
 
 } // namespace qorv

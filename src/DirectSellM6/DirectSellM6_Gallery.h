@@ -10,6 +10,9 @@ void registerDirectSellM6Gallery();
 // The order entry's screens: forms per listing arrangement, kind and mode, the pages, the
 // withdraw and inventory pages and the search.
 void registerDirectSellM6OrderEntryGallery();
+// The commodity board: rows per listing mode, the listings with and without rows, the
+// chart, the pick sheet and its confirmation.
+void registerDirectSellM6BoardGallery();
 
 class ViewController;
 namespace directSellM6Gallery {

@@ -3,6 +3,7 @@
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/QorvLog.h"
+#include "DirectSellM6/DirectSellM6_Records.h"
 #include "ListingKit/Listing_BestPriceView.h"
 #include "ListingKit/Listing_BoardRecords.h"
 #include "ListingKit/Listing_ClientConfig.h"
@@ -52,6 +53,34 @@ const Listing_BoardProfile& directSellM6BoardProfile()
         // Keys 5 and 6 open the all-commodities and the custom-commodities page.
         p.firstBoardKey = 5;
         p.boardPageCount = 2;
+        const QString boardPage = QStringLiteral("DirectSellM6_CommodityPage");
+        p.boardList = {boardPage, QStringLiteral("DirectSellM6_AllOrCustomCommodityVC")};
+        p.detailFrame = {boardPage, QStringLiteral("DirectSellM6_BuyOrSellCommodityDetailFrameVC")};
+        p.detailPage = {boardPage, QStringLiteral("DirectSellM6_CommodityDetailVC")};
+        p.orderNotification = p.module.notificationName(QStringLiteral("broadcast_order"));
+        p.tradeDayNotification = p.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
+        p.buyRefreshNotification = p.module.notificationName(QStringLiteral("buy_refresh"));
+        // A pick is an "order" of order mode "2" naming the listing; a transfer closes by
+        // the server's choice of holdings (CM "1").
+        p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {
+            auto r = std::make_shared<DirectSellM6_OrderSubmitRequestVO>();
+            r->userID = o.traderID;
+            r->sessionID = o.sessionID;
+            r->commodityID = o.commodityID;
+            r->buySellSign = o.buySellSign;
+            r->contractTransferSign = o.contractTransferSign;
+            if (o.contractTransferSign == QLatin1String("2")) r->transferMode = QStringLiteral("1");
+            r->orderPrice = o.price;
+            r->orderQuantity = o.quantity;
+            r->orderMode = QStringLiteral("2");
+            r->warehouseBillMode = QStringLiteral("0");
+            r->pengdingOrderBillNum = o.listingNumber;
+            return r;
+        };
+        p.pickOrderResult = [](const ResponseVO& reply) -> const ResponseResultVO* {
+            const auto* order = dynamic_cast<const M6Trade_OrderSubmitResponseVO*>(&reply);
+            return order ? order->result.get() : nullptr;
+        };
         return p;
     }();
     return profile;

@@ -8,10 +8,13 @@
 // classes a line each (QORV_TWIN), and makeRecord() makes the module's class of a role
 // when it declares one, so descriptions, logs and archives carry the module's names.
 #include "HttpTrade/RecordCore.h"
+#include "HttpTrade/RequestVO.h"
+#include "HttpTrade/ResponseVO.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleRecordClass.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace qorv {
@@ -39,6 +42,29 @@ struct Listing_BoardProfile {
     // the sale markets' board ("sell_commodity_query", Listing_SaleBoardRecords.h).
     enum class QuoteFamily { BestPrices, SellCommodity };
     QuoteFamily quoteFamily = QuoteFamily::BestPrices;
+
+    // The module's own classes of the board's screens, when it registers them: the board's
+    // list page, the commodity detail frame and its listings page. A screen the module does
+    // not register is the kit's.
+    Screen boardList;
+    Screen detailFrame;
+    Screen detailPage;
+    // Posted after an order or withdrawal (the listings reload), when the trade day changes
+    // (board and listings rebuild), and after the pick success alert (the order pages refresh).
+    QString orderNotification;
+    QString tradeDayNotification;
+    QString buyRefreshNotification;
+
+    // A pick of a listing as the module sends it.
+    struct PickOrder {
+        QString traderID, sessionID, commodityID, buySellSign, contractTransferSign, price, quantity, listingNumber;
+    };
+    // The module's order request for a pick, and the result of its reply (null: not the
+    // pick's reply).
+    std::function<std::shared_ptr<RequestVO>(const PickOrder& order)> makePickOrder;
+    std::function<const ResponseResultVO*(const ResponseVO& reply)> pickOrderResult;
+    // Whether the trader may pick (see Listing_PickRules); empty: the trade kit's table.
+    std::function<bool(const QString& tradeMode, bool directFirm, bool buy, bool contract)> pickPermission;
 
     static constexpr const char* kTemplatePrefix = "Listing_";
     const FieldTable* recordClass(const QString& role) const

@@ -241,6 +241,7 @@ QWidget* CommoditySearchVC::cellForRowAtIndexPath(TableView* table, const IndexP
     id->setAlignment(Qt::AlignRight);
     name->setText(c ? source_.commodityName(*c) : QString());
     id->setText(idOf(c));
+    if (rowAccessory_) rowAccessory_(cell, isSearching() ? idOf(c) : QString());
     return cell;
 }
 

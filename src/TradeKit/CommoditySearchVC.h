@@ -50,6 +50,11 @@ public:
     ~CommoditySearchVC() override;
 
     void setSearchFinishBlock(FinishBlock block) { finish_ = std::move(block); }
+    // A row's accessory (a board's mark button): called for every row built, with its cell
+    // and, while searching, the row's commodity ID (a null text for a history row, whose
+    // accessory hides). A cell comes back for other commodities as the list is rebuilt.
+    using RowAccessory = std::function<void(TableViewCell* cell, const QString& commodityID)>;
+    void setRowAccessory(RowAccessory accessory) { rowAccessory_ = std::move(accessory); }
 
     // What the trader does.
     void searchTextDidChange(const QString& text);
@@ -104,6 +109,7 @@ private:
     Commodities history_;
     Commodity chosen_;
     FinishBlock finish_;
+    RowAccessory rowAccessory_;
     int searchesRun_ = 0;
 
     QWidget* searchBackground_;

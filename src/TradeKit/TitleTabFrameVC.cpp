@@ -144,12 +144,20 @@ void TitleTabFrameVC::viewDidLoad()
 void TitleTabFrameVC::layoutFrame()
 {
     const int w = width();
-    bar_->setGeometry(0, 0, w, kTitleHeight);
-    content_->setGeometry(0, kTitleHeight, w, qMax(0, height() - kTitleHeight));
+    const int barHeight = barHidden_ ? 0 : kTitleHeight;
+    bar_->setGeometry(0, 0, w, barHeight);
+    bar_->setVisible(!barHidden_);
+    content_->setGeometry(0, barHeight, w, qMax(0, height() - barHeight));
     for (const auto& page : controllers_)
         if (page && page->parentWidget() == content_) page->setGeometry(content_->rect());
     bar_->layoutTitles();
     if (currentPage_ >= 0) changeLineViewLocationWithCurrentPage(currentPage_);
+}
+
+void TitleTabFrameVC::setTitleBarHidden(bool hidden)
+{
+    barHidden_ = hidden;
+    if (isViewLoaded()) layoutFrame();
 }
 
 void TitleTabFrameVC::resizeEvent(QResizeEvent* event)

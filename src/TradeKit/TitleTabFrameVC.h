@@ -131,6 +131,9 @@ public:
     // The page's controller once made (nullptr before).
     ViewController* pageController(int index) const;
     TitleTabBar* titleBar() const { return bar_; }
+    // A frame that shows only the page its opener chose folds its title bar to no height.
+    void setTitleBarHidden(bool hidden);
+    bool isTitleBarHidden() const { return barHidden_; }
     QWidget* titleBGView() const;
     QWidget* titleBottomLineView() const;
     QWidget* contentBGView() const { return content_; }
@@ -162,6 +165,7 @@ private:
     QList<QPointer<ViewController>> controllers_;
     QString handOverCommodityID_;
     QString handOverQuantity_;
+    bool barHidden_ = false;
 };
 
 } // namespace qorv

@@ -1,4 +1,5 @@
 #include "DirectSellM6ServletStart.h"
+#include "DirectSellM6/DirectSellM6_Board.h"
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
 #include "FrameworkInterface/ModuleRegistry.h"
@@ -191,9 +192,9 @@ TEST_F(DirectSellM6Test, AFailedConfigurationQueryLeavesBothSidesNotAFrameWithou
 
 TEST_F(DirectSellM6Test, BoardDeliveryAndTradeViewOpenByTheirKeysAndTheMode)
 {
-    auto* board = kept<PlaceholderViewController>(entry.gotoPickBillViewByTraderVO(trader(), url(), 6, &host));
-    ASSERT_TRUE(board) << "the board is a stand-in until it is built";
-    EXPECT_EQ(board->explanation(), QStringLiteral("page 1"));
+    auto* board = kept<DirectSellM6_AllOrCustomCommodityFrameVC>(entry.gotoPickBillViewByTraderVO(trader(), url(), 6, &host));
+    ASSERT_TRUE(board) << "key 6 opens the module's board frame";
+    EXPECT_EQ(board->firstPageIndex(), 1) << "on the custom commodities";
     for (quint64 key : {quint64(4), quint64(7)}) EXPECT_FALSE(entry.gotoPickBillViewByTraderVO(trader(), url(), key, &host)) << key;
 
     auto* delivery = kept<DirectSellM6_SettlementDeclarationFrameVC>(entry.gotoSettlementViewByTraderVO(trader(), url(), 10, &host));

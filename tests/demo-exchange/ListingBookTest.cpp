@@ -97,3 +97,77 @@ TEST_F(ListingBookTest, TheBoardAnswersWholeOnZeroThenChangesAndAskedAReloadOnce
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- other members' listings
+
+namespace {
+// DA as the client reads it: the document escapes the JSON's quotes.
+QString listingsOf(const ReplyText& reply)
+{
+    return reply.element(QStringLiteral("DA")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+}
+} // namespace
+
+TEST_F(ListingBookTest, ListingsAnswerByPositionAndNothingWhenTheStampIsCurrent)
+{
+    const ReplyText first = ask(QStringLiteral("pending_order_query"),
+                                {{"COI", "120001"}, {"BS", "2"}, {"SN", "1"}, {"EN", "20"}, {"ST", "0"}});
+    ASSERT_EQ(first.element(QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_EQ(first.element(QStringLiteral("IC")), QStringLiteral("1"));
+    EXPECT_EQ(first.element(QStringLiteral("T")), QStringLiteral("24"));
+    EXPECT_EQ(first.element(QStringLiteral("EN")), QStringLiteral("20"));
+    const QString da = listingsOf(first);
+    EXPECT_TRUE(da.startsWith(QLatin1String("[{\"")));
+    // Sell listings rise from two ticks above the settlement price.
+    EXPECT_TRUE(da.contains(QLatin1String("\"OP\":\"268.02\""))) << da.toStdString();
+    const QString stamp = first.element(QStringLiteral("ST"));
+    const ReplyText tail = ask(QStringLiteral("pending_order_query"),
+                               {{"COI", "120001"}, {"BS", "2"}, {"SN", "21"}, {"EN", "40"}, {"ST", "0"}});
+    EXPECT_EQ(tail.element(QStringLiteral("EN")), QStringLiteral("24"));
+    const ReplyText same = ask(QStringLiteral("pending_order_query"),
+                               {{"COI", "120001"}, {"BS", "2"}, {"SN", "1"}, {"EN", "2"}, {"ST", stamp}});
+    EXPECT_EQ(same.element(QStringLiteral("IC")), QStringLiteral("0"));
+    EXPECT_TRUE(same.element(QStringLiteral("DA")).isEmpty());
+}
+
+TEST_F(ListingBookTest, APickFillsAtTheListingsPriceAndShrinksIt)
+{
+    const ReplyText before = ask(QStringLiteral("pending_order_query"),
+                                 {{"COI", "120001"}, {"BS", "2"}, {"SN", "1"}, {"EN", "1"}, {"ST", "0"}});
+    const QString da = listingsOf(before);
+    const QString number = da.section(QStringLiteral("\"ON\":\""), 1, 1).section(QLatin1Char('"'), 0, 0);
+    ASSERT_FALSE(number.isEmpty());
+    const auto pick = [&](const char* count) {
+        return ask(QStringLiteral("order"),
+                   {{"COI", "120001"}, {"BS", "1"}, {"OC", "1"}, {"OP", "268.02"}, {"OQ", count}, {"OPT", "2"},
+                    {"BT", "0"}, {"PN", number}},
+                   true);
+    };
+    // More than remains is refused; the listing keeps its quantity.
+    EXPECT_EQ(pick("999").element(QStringLiteral("RETCODE")), QStringLiteral("-22"));
+    const ReplyText taken = pick("4");
+    ASSERT_EQ(taken.element(QStringLiteral("RETCODE")), QStringLiteral("0"));
+    const ReplyText after = ask(QStringLiteral("pending_order_query"),
+                                {{"COI", "120001"}, {"BS", "2"}, {"SN", "1"}, {"EN", "1"}, {"ST", before.element(QStringLiteral("ST"))}});
+    EXPECT_EQ(after.element(QStringLiteral("IC")), QStringLiteral("1"));
+    EXPECT_TRUE(listingsOf(after).contains(QLatin1String("\"SQ\":\"6\""))) << listingsOf(after).toStdString();
+    // The trader now holds what was picked.
+    const ReplyText holdings = ask(QStringLiteral("hold_query"), {{"UT", ""}}, true);
+    EXPECT_TRUE(holdings.all(QStringLiteral("COI")).contains(QStringLiteral("120001")));
+    EXPECT_EQ(pick("6").element(QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_EQ(pick("1").element(QStringLiteral("RETCODE")), QStringLiteral("-21"));
+}
+
+TEST_F(ListingBookTest, HistoryIsAYearOfDaysOldestFirstButNoneForOneCommodity)
+{
+    const ReplyText year = ask(QStringLiteral("commodity_hisprice_query"),
+                               {{"COI", "120001"}, {"SD", "2026-12-14"}, {"BF", "1"}, {"CNT", "365"}});
+    const QStringList days = year.all(QStringLiteral("D"));
+    ASSERT_EQ(days.size(), 365);
+    EXPECT_EQ(days.last(), QStringLiteral("2026-12-14 00:00:00"));
+    EXPECT_LT(days.first(), days.last());
+    EXPECT_TRUE(ask(QStringLiteral("commodity_hisprice_query"),
+                    {{"COI", ListingOrders::noHistoryCommodity()}, {"SD", "2026-12-14"}, {"BF", "1"}, {"CNT", "365"}})
+                    .all(QStringLiteral("D"))
+                    .isEmpty());
+}

@@ -16,7 +16,8 @@ QString money(const M6Commodity& c, double value)
 
 } // namespace
 
-ListingBook::ListingBook(M6TradeServlet& trade) : trade_(trade)
+ListingBook::ListingBook(M6TradeServlet& trade)
+    : trade_(trade), orders_(trade, [this](const XmlRequest& r) { return placeOrder(r); })
 {
     // Listings and picks meet each other here, not the quotation's walk.
     trade_.setMatchesMarket(false);
@@ -28,8 +29,9 @@ void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
     registry.add(path, QStringLiteral("commodity_bid_query"), [this](const XmlRequest& r) { return board(r); });
     registry.add(path, QLatin1String(modeProtocol()), [this](const XmlRequest& r) { return setMode(r); });
     registry.add(path, QLatin1String(addCommodityProtocol()), [this](const XmlRequest& r) { return addCommodity(r); });
-    // In place of the servlet's own "order" on this path.
-    registry.add(path, QStringLiteral("order"), [this](const XmlRequest& r) { return placeOrder(r); });
+    // "order" in place of the servlet's own on this path: picks of the other members'
+    // listings fill there, every other order meets the book here (placeOrder).
+    orders_.registerWith(registry, path);
 }
 
 XmlReply ListingBook::clientConfig(const XmlRequest& req) const

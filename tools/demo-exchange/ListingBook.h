@@ -16,6 +16,9 @@
 //   the listing numbered PN when PN is set), then the market's own listing on the board,
 //   and withdraws what it could not take; a pick that finds nothing is refused. Fills
 //   make deals and holdings in the servlet's book and move the board.
+// - The other members' listings of the commodity detail, their picks and the price
+//   history: ListingOrders.
+#include "ListingOrders.h"
 #include "M6TradeServlet.h"
 #include "XmlProtocol.h"
 
@@ -77,6 +80,7 @@ private:
     int turn_ = 0;
     QHash<QString, Listing> listings_;
     QHash<QString, QString> listedSignature_;   // commodity -> its traders' listings last answered
+    ListingOrders orders_;
 };
 
 } // namespace demo

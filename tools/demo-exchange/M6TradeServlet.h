@@ -116,6 +116,9 @@ public:
     // Whether the market lets side ("1" buy, "2" sell) open ("1") or close ("2") c, by its
     // trade mode and whether the firm trades it directly: the check "order" runs.
     static bool permits(const M6Commodity& c, const QString& side, const QString& openClose);
+    // A pick of another member's listing: the "order" checked as placeOrder checks it, then
+    // filled at once, whole, at the listing's price (ListingOrders.cpp).
+    XmlReply placeFilledAt(const XmlRequest& req, double price);
 
 private:
     const M6Commodity* find(const QString& id) const;

@@ -1,0 +1,56 @@
+#include "ListingKit/Board/Listing_BoardRows.h"
+
+#include <QMultiHash>
+
+namespace qorv::Listing_BoardRows {
+
+QList<Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities, bool allPage,
+                  const QStringList& customIDs)
+{
+    QList<Quote> candidates;
+    if (allPage) {
+        for (const auto& q : board.quotationArray) candidates.append(q);
+    } else {
+        candidates = customRowsAtOnce(board, customIDs);
+    }
+    QMultiHash<QString, int> byID;
+    for (int i = 0; i < candidates.size(); ++i)
+        if (candidates.at(i)) byID.insert(candidates.at(i)->commodityID, i);
+    QList<Quote> out;
+    for (const Listing_Commodity& c : commodities) {
+        if (c.status != QLatin1String("0")) continue;
+        QList<int> at = byID.values(c.commodityID);
+        std::sort(at.begin(), at.end());
+        for (int i : at) out.append(candidates.at(i));
+    }
+    return out;
+}
+
+QList<Quote> customRowsAtOnce(const Listing_QuoteBoard& board, const QStringList& customIDs)
+{
+    QList<Quote> out;
+    for (const QString& id : customIDs)
+        if (const Quote q = board.quote(id)) out.append(q);
+    return out;
+}
+
+QString figure(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && v > 0 ? text : QStringLiteral("--");
+}
+
+int rowHeight(const QString& mode)
+{
+    return mode == QLatin1String("1") || mode == QLatin1String("2") ? 115 : 173;
+}
+
+Halves halves(const QString& mode)
+{
+    if (mode == QLatin1String("1")) return {false, true, false};
+    if (mode == QLatin1String("2")) return {true, false, false};
+    return {};
+}
+
+} // namespace qorv::Listing_BoardRows

@@ -1,0 +1,30 @@
+#pragma once
+// What a board list shows, as plain functions over the published quote table.
+// - Full rebuild: the candidates (the whole board's last list on the all page; on the
+//   custom page each stored ID's merged quote, IDs without one skipped) are kept when their
+//   commodity is in the module's list with status "0", in the commodity list's order.
+// - A mark removed on the custom page rebuilds at once from the stored IDs alone (their
+//   order, no status filter) until the next full rebuild.
+// - A figure is the text as received when its value is above 0, else "--".
+#include "ListingKit/Board/Listing_BoardSession.h"
+#include "ListingKit/Listing_QuoteTable.h"
+
+namespace qorv::Listing_BoardRows {
+
+using Quote = std::shared_ptr<const Listing_QuoteBoard::Row>;
+
+QList<Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities, bool allPage,
+                  const QStringList& customIDs);
+QList<Quote> customRowsAtOnce(const Listing_QuoteBoard& board, const QStringList& customIDs);
+
+QString figure(const QString& text);
+
+// A row's height and halves by listing mode: "1" buy half only, "2" sell half only, both
+// (and the line between) otherwise.
+int rowHeight(const QString& mode);
+struct Halves {
+    bool sell = true, buy = true, line = true;
+};
+Halves halves(const QString& mode);
+
+} // namespace qorv::Listing_BoardRows

@@ -1,0 +1,508 @@
+#include "ListingKit/Board/Listing_BoardScreens.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
+#include "ListingKit/Board/Listing_DetailScreens.h"
+#include "TradeKit/CommoditySearchVC.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/View.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+namespace listingBoard {
+
+const QColor kHigh(233, 48, 56);
+const QColor kLow(0, 153, 0);
+const QColor kRed(231, 47, 46);
+const QColor kLine(220, 220, 220);
+const char* const kCaptionKeys[] = {"sellHighestPrice", "sellLowestPrice", "sellLowestPriceCount", "sellQuantity",
+                                    "buyLowestPrice",   "buyHighestPrice", "buyHighestPriceCount", "buyQuantity"};
+
+QString textOf(const Listing_BoardProfile& profile, const char* key)
+{
+    return profile.module.bundle().localizedString(QLatin1String(key));
+}
+
+void showMessage(const Listing_BoardProfile& profile, const QString& key)
+{
+    auto* alert = new AlertController(QString(), profile.module.bundle().localizedString(key));
+    alert->addAction(textOf(profile, "confirmButtonTitile"), AlertAction::Style::Cancel);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+} // namespace listingBoard
+
+using namespace listingBoard;
+
+// ---------------------------------------------------------------- row
+
+Listing_CommodityCell::Listing_CommodityCell(const Listing_BoardProfile& profile, QWidget* parent)
+    : TableViewCell(profile.module.className(QStringLiteral("CommodityCell")), parent),
+      add_(new Button(this)),
+      pickBuy_(new Button(textOf(profile, "pickBuyOrder"), this)),
+      pickSell_(new Button(textOf(profile, "pickSellOrder"), this)),
+      name_(new Label(this)),
+      id_(new Label(this)),
+      sellView_(new QWidget(this)),
+      buyView_(new QWidget(this)),
+      line_(new QWidget(this))
+{
+    setSelectionStyle(SelectionStyle::None);
+    add_->setObjectName(QStringLiteral("addToCustomButton"));
+    add_->setTitle(textOf(profile, "addToCustomCommodity"));
+    add_->setTitle(textOf(profile, "removeFromCustomCommodity"), Button::Selected);
+    pickBuy_->setObjectName(QStringLiteral("pickbuyOrderButton"));
+    pickSell_->setObjectName(QStringLiteral("pickSellOrderButton"));
+    for (Button* b : {add_, pickBuy_, pickSell_}) {
+        Layer::of(b)->setCornerRadius(4);
+        b->setTitleFont(Fonts::system(13));
+        b->setTitleColor(Qt::white);
+    }
+    add_->setBackgroundColor(QColor(255, 128, 0));
+    pickBuy_->setBackgroundColor(kRed);
+    pickSell_->setBackgroundColor(QColor(70, 145, 241));
+    name_->setObjectName(QStringLiteral("commodityNameLabel"));
+    name_->setAdjustsFontSizeToFitWidth(true);
+    name_->setLabelFont(Fonts::boldSystem(15));
+    id_->setObjectName(QStringLiteral("commodityIDLabel"));
+    id_->setTextColor(QColor(128, 128, 128));
+    Layer::of(line_)->setBackgroundColor(kLine);
+    for (int i = 0; i < 8; ++i) {
+        QWidget* half = i < 4 ? sellView_ : buyView_;
+        auto* caption = new Label(textOf(profile, kCaptionKeys[i]), half);
+        caption->setLabelFont(Fonts::system(12));
+        caption->setTextColor(QColor(128, 128, 128));
+        auto* figure = new Label(QStringLiteral("--"), half);
+        figure->setLabelFont(Fonts::system(14));
+        captions_.append(caption);
+        figures_.append(figure);
+    }
+    const char* names[] = {"sellHighestQuotationLabel", "sellLowestQuotationLabel", "sellLowestQuotationQuantityLabel",
+                           "sellPendingOrderQuantityLabel", "buyLowestQuotationLabel", "buyHighestQuotationLabel",
+                           "buyHighestQuotationQuantityLabel", "buyPendingOrderQuantityLabel"};
+    for (int i = 0; i < 8; ++i) figures_[i]->setObjectName(QLatin1String(names[i]));
+    figures_[0]->setTextColor(kHigh);
+    figures_[5]->setTextColor(kHigh);
+    figures_[1]->setTextColor(kLow);
+    figures_[4]->setTextColor(kLow);
+    connect(add_, &QAbstractButton::clicked, this, &Listing_CommodityCell::markTapped);
+    connect(pickBuy_, &QAbstractButton::clicked, this, &Listing_CommodityCell::pickBuyTapped);
+    connect(pickSell_, &QAbstractButton::clicked, this, &Listing_CommodityCell::pickSellTapped);
+}
+
+void Listing_CommodityCell::matchDataWith(const Listing_BoardRows::Quote& info, const Listing_QuoteBoard& board,
+                                          const QString& mode)
+{
+    info_ = info;
+    if (mode != mode_) {
+        mode_ = mode;
+        layoutHalves();
+    }
+    refresh(board, mode);
+}
+
+void Listing_CommodityCell::refresh(const Listing_QuoteBoard& board, const QString& mode)
+{
+    if (mode != mode_) {
+        mode_ = mode;
+        layoutHalves();
+    }
+    // The latest quote of the commodity; one that left the table shows nothing.
+    const Listing_BoardRows::Quote q = info_ ? board.quote(info_->commodityID) : nullptr;
+    name_->setText(q ? q->commodityName : QString());
+    id_->setText(q ? q->commodityID : QString());
+    const QString empty;
+    const QString* fields[] = {q ? &q->sellHighestPrice : &empty,   q ? &q->sellLowestPrice : &empty,
+                               q ? &q->sellLowestPriceCount : &empty, q ? &q->sellQuantity : &empty,
+                               q ? &q->buyLowestPrice : &empty,      q ? &q->buyHighestPrice : &empty,
+                               q ? &q->buyHighestPriceCount : &empty, q ? &q->buyQuantity : &empty};
+    for (int i = 0; i < 8; ++i) figures_[i]->setText(Listing_BoardRows::figure(*fields[i]));
+}
+
+void Listing_CommodityCell::layoutHalves()
+{
+    const Listing_BoardRows::Halves h = Listing_BoardRows::halves(mode_);
+    sellView_->setVisible(h.sell);
+    pickSell_->setVisible(h.sell);
+    buyView_->setVisible(h.buy);
+    pickBuy_->setVisible(h.buy);
+    line_->setVisible(h.line);
+    resizeEvent(nullptr);
+}
+
+void Listing_CommodityCell::resizeEvent(QResizeEvent* event)
+{
+    if (event) TableViewCell::resizeEvent(event);
+    const int w = width();
+    const Listing_BoardRows::Halves h = Listing_BoardRows::halves(mode_);
+    name_->setGeometry(12, 8, w / 2 - 12, 24);
+    id_->setGeometry(12, 32, w / 2 - 12, 18);
+    add_->setGeometry(w - 236, 14, 70, 28);
+    // The pick-buy button takes the sell button's place when it stands alone.
+    pickSell_->setGeometry(w - 156, 14, 68, 28);
+    pickBuy_->setGeometry(h.sell ? w - 80 : w - 156 + (h.buy && !h.sell ? 76 : 0), 14, 68, 28);
+    int y = 56;
+    const int halfHeight = 56;
+    const auto placeHalf = [&](QWidget* half, int first) {
+        half->setGeometry(0, y, w, halfHeight);
+        for (int i = 0; i < 4; ++i) {
+            const int x = 12 + i * (w - 24) / 4;
+            captions_[first + i]->setGeometry(x - half->x(), 4, (w - 24) / 4, 18);
+            figures_[first + i]->setGeometry(x - half->x(), 24, (w - 24) / 4, 22);
+        }
+        y += halfHeight;
+    };
+    if (h.sell) placeHalf(sellView_, 0);
+    line_->setGeometry(12, y, w - 24, 1);
+    if (h.buy) placeHalf(buyView_, 4);
+}
+
+// ---------------------------------------------------------------- list
+
+Listing_BoardListVC::Listing_BoardListVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent)
+    : ModuleBaseVC(profile.module, session.hooks, parent),
+      profile_(std::move(profile)),
+      session_(std::move(session)),
+      table_(new TableView(this))
+{
+    setObjectName(profile_.module.className(QStringLiteral("AllOrCustomCommodityVC")));
+    table_->setObjectName(QStringLiteral("contentTabelView"));
+}
+
+Listing_BoardListVC::~Listing_BoardListVC()
+{
+    table_->setDataSource(nullptr);
+    NotificationCenter::defaultCenter().removeObserver(this);
+    stopThread();
+}
+
+void Listing_BoardListVC::viewDidLoad()
+{
+    ModuleBaseVC::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    table_->setDataSource(this);
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table_->setTableFooterView(new QWidget);
+    isFirstReceive_ = true;
+    showActivityIndicatorView();
+    rows_.clear();
+    const QPointer<Listing_BoardListVC> self(this);
+    for (const QString& name : {profile_.quoteNotification, profile_.tradeDayNotification}) {
+        if (name.isEmpty()) continue;
+        const bool tradeDay = name == profile_.tradeDayNotification;
+        ModuleNotifications::observe(profile_.module, name, this, [self, tradeDay](const Notification& n) {
+            QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+            MainQueue::post(self.data(), [self, tradeDay] {
+                if (self) self->recvBcast(tradeDay);
+            });
+        });
+    }
+}
+
+void Listing_BoardListVC::viewWillAppear(bool animated)
+{
+    ModuleBaseVC::viewWillAppear(animated);
+    initCommodityData();
+    startThread();
+}
+
+void Listing_BoardListVC::viewWillDisappear(bool animated)
+{
+    ModuleBaseVC::viewWillDisappear(animated);
+    stopThread();
+}
+
+void Listing_BoardListVC::resizeEvent(QResizeEvent* event)
+{
+    ModuleBaseVC::resizeEvent(event);
+    table_->setGeometry(rect());
+    if (noData_) noData_->setGeometry(0, height() / 4, width(), 114);
+}
+
+void Listing_BoardListVC::startThread()
+{
+    if (thread_) return;
+    thread_ = std::make_shared<Listing_BoardPoller>(profile_, session_);
+    thread_->start();
+}
+
+void Listing_BoardListVC::stopThread()
+{
+    if (!thread_) return;
+    RetiredThreads::retire(std::move(thread_));
+    thread_.reset();
+}
+
+void Listing_BoardListVC::recvBcast(bool tradeDay)
+{
+    if (tradeDay || isFirstReceive_) {
+        initCommodityData();
+        if (!tradeDay) {
+            hideActivityIndicatorView();
+            isFirstReceive_ = false;
+        }
+        return;
+    }
+    // Later broadcasts: the rows stay; each shown row reads its commodity again.
+    const auto store = session_.store.lock();
+    if (!store) return;
+    const auto board = Listing_QuoteTable::snapshot(*store);
+    const QString mode = session_.mode();
+    for (QWidget* w : table_->visibleCells())
+        if (auto* cell = qobject_cast<Listing_CommodityCell*>(w)) cell->refresh(*board, mode);
+}
+
+void Listing_BoardListVC::initCommodityData()
+{
+    customIDs_ = Listing_CustomCommodities::read(profile_);
+    const auto store = session_.store.lock();
+    const auto board = store ? Listing_QuoteTable::snapshot(*store) : std::make_shared<const Listing_QuoteBoard>();
+    const QList<Listing_Commodity> commodities = session_.commodities ? session_.commodities() : QList<Listing_Commodity>();
+    showRows(Listing_BoardRows::rows(*board, commodities, isAll_, customIDs_));
+}
+
+void Listing_BoardListVC::showRows(const QList<Listing_BoardRows::Quote>& rows)
+{
+    rows_ = rows;
+    if (!rows_.isEmpty()) {
+        if (noData_) noData_->hide();
+    } else {
+        if (!noData_) {
+            noData_ = new QWidget(this);
+            noData_->setObjectName(QStringLiteral("noDataView"));
+            auto* image = new ImageView(noData_);
+            image->setImage(profile_.module.bundle().image(QStringLiteral("noDataImage.png")));
+            image->setGeometry((width() - 60) / 2, 0, 60, 70);
+            auto* label = new Label(textOf(profile_, "noData"), noData_);
+            label->setAlignment(Qt::AlignHCenter);
+            label->setTextColor(QColor(178, 178, 178));
+            label->setGeometry(0, 70, width(), 44);
+            noData_->setGeometry(0, height() / 4, width(), 114);
+        }
+        noData_->show();
+        noData_->raise();
+    }
+    table_->reloadData();
+}
+
+bool Listing_BoardListVC::isNoDataShown() const
+{
+    return noData_ && !noData_->isHidden();
+}
+
+int Listing_BoardListVC::numberOfSectionsInTableView(TableView*)
+{
+    return static_cast<int>(rows_.size());
+}
+
+int Listing_BoardListVC::numberOfRowsInSection(TableView*, int)
+{
+    return 1;
+}
+
+qreal Listing_BoardListVC::heightForRowAtIndexPath(TableView*, const IndexPath&)
+{
+    return Listing_BoardRows::rowHeight(session_.mode());
+}
+
+QWidget* Listing_BoardListVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const QString identifier = profile_.module.className(QStringLiteral("CommodityCell"));
+    auto* cell = qobject_cast<Listing_CommodityCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new Listing_CommodityCell(profile_);
+        // The tag is read at the tap: the row's section as the table shows it now.
+        connect(cell, &Listing_CommodityCell::markTapped, this, [this, cell] { addToCustomCommodityButtonClick(View::tag(cell)); });
+        connect(cell, &Listing_CommodityCell::pickBuyTapped, this, [this, cell] { pickBuyOrderButtonClick(View::tag(cell)); });
+        connect(cell, &Listing_CommodityCell::pickSellTapped, this, [this, cell] { pickSellOrderButtonClick(View::tag(cell)); });
+    }
+    View::setTag(cell, indexPath.section);
+    const auto store = session_.store.lock();
+    const auto board = store ? Listing_QuoteTable::snapshot(*store) : std::make_shared<const Listing_QuoteBoard>();
+    const Listing_BoardRows::Quote q = rows_.value(indexPath.section);
+    cell->matchDataWith(q, *board, session_.mode());
+    cell->addToCustomButton()->setSelected(q && customIDs_.contains(q->commodityID));
+    return cell;
+}
+
+void Listing_BoardListVC::addToCustomCommodityButtonClick(int tag)
+{
+    if (tag < 0 || tag >= rows_.size() || !rows_.at(tag)) return;
+    const QString id = rows_.at(tag)->commodityID;
+    const bool nowMarked = !customIDs_.contains(id);
+    if (nowMarked) {
+        customIDs_ = Listing_CustomCommodities::marked(customIDs_, id);
+        showMessage(profile_, QStringLiteral("addMyCommoditySuccess"));
+    } else {
+        customIDs_ = Listing_CustomCommodities::unmarked(customIDs_, id);
+        showMessage(profile_, QStringLiteral("removeMyCommoditySuccess"));
+    }
+    Listing_CustomCommodities::store(profile_, customIDs_);
+    if (!nowMarked && !isAll_) {
+        const auto store = session_.store.lock();
+        if (store) showRows(Listing_BoardRows::customRowsAtOnce(*Listing_QuoteTable::snapshot(*store), customIDs_));
+        return;
+    }
+    table_->reloadData();
+}
+
+void Listing_BoardListVC::pickBuyOrderButtonClick(int tag)
+{
+    openDetail(tag, 1);
+}
+
+void Listing_BoardListVC::pickSellOrderButtonClick(int tag)
+{
+    openDetail(tag, 0);
+}
+
+void Listing_BoardListVC::openDetail(int tag, int page)
+{
+    if (tag < 0 || tag >= rows_.size() || !rows_.at(tag)) return;
+    ViewController* opener = this;
+    if (!navigationController() && parentViewController()) opener = parentViewController();
+    Listing_Board::openDetail(opener, profile_, session_, rows_.at(tag), page);
+}
+
+// ---------------------------------------------------------------- frame
+
+Listing_TwoPageFrameVC::Listing_TwoPageFrameVC(Listing_BoardProfile profile, Listing_BoardSession session,
+                                               const QStringList& titleKeys, const Listing_BoardProfile::Screen& page,
+                                               const QString& role, QWidget* parent)
+    : TitleTabFrameVC(profile.module, session.hooks,
+                      {{titleKeys.value(0), page.storyboard, page.identifier}, {titleKeys.value(1), page.storyboard, page.identifier}},
+                      QString(), PageMaking::AtFirstShowing, parent),
+      profile_(std::move(profile)),
+      session_(std::move(session))
+{
+    setObjectName(profile_.module.className(role));
+}
+
+void Listing_TwoPageFrameVC::viewDidLoad()
+{
+    TitleTabFrameVC::viewDidLoad();
+    search_ = new BarButtonItem(textOf(profile_, "search"), BarButtonItem::Style::Plain, this);
+    search_->setTintColor(Qt::white);
+    connect(search_, &BarButtonItem::triggered, this, [this] { openSearch(); });
+    navigationItem()->setRightBarButtonItem(search_);
+}
+
+Listing_BoardFrameVC::Listing_BoardFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent)
+    : Listing_TwoPageFrameVC(profile, session,
+                             {QStringLiteral("allCommodity"), QStringLiteral("customCommodity")}, profile.boardList,
+                             QStringLiteral("AllOrCustomCommodityFrameVC"), parent)
+{
+}
+
+ViewController* Listing_BoardFrameVC::makePage(int index)
+{
+    Listing_BoardListVC* page = moduleScreen<Listing_BoardListVC>(profile_.boardList);
+    if (!page) page = new Listing_BoardListVC(profile_, session_);
+    page->setIsAllCommodityVC(index == 0);
+    return page;
+}
+
+Listing_BoardListVC* Listing_BoardFrameVC::listPage(int index) const
+{
+    return qobject_cast<Listing_BoardListVC*>(pageController(index));
+}
+
+void Listing_BoardFrameVC::openSearch()
+{
+    if (!session_.presentSearch) return;
+    const QPointer<Listing_BoardFrameVC> self(this);
+    CommoditySearchVC* search = session_.presentSearch(this, [self](const QString& commodityID) {
+        if (!self || commodityID.isNull()) return;
+        const QString mode = self->session_.mode();
+        Listing_Board::openDetail(self, self->profile_, self->session_,
+                                  Listing_Board::quoteFor(self->profile_, self->session_, commodityID),
+                                  mode == QLatin1String("1") ? 1 : 0);
+    });
+    Listing_Board::addMarkButtons(search, profile_);
+}
+
+// ---------------------------------------------------------------- shared steps
+
+namespace Listing_Board {
+
+Listing_BoardRows::Quote quoteFor(const Listing_BoardProfile& profile, const Listing_BoardSession& session,
+                                  const QString& commodityID)
+{
+    const auto store = session.store.lock();
+    if (store)
+        if (auto q = Listing_QuoteTable::snapshot(*store)->quote(commodityID)) return q;
+    auto row = profile.makeRecord<Listing_QuoteBoard::Row>(QStringLiteral("CommodityQuoteQueryResponseResultListRecVO"));
+    row->commodityID = commodityID;
+    if (const auto c = session.commodity(commodityID)) row->commodityName = c->commodityName;
+    return row;
+}
+
+void openDetail(ViewController* opener, const Listing_BoardProfile& profile, const Listing_BoardSession& session,
+                const Listing_BoardRows::Quote& quote, int page)
+{
+    if (!opener || !quote) return;
+    Listing_DetailFrameVC* frame = nullptr;
+    if (Storyboard::contains(profile.detailFrame.storyboard, profile.detailFrame.identifier))
+        frame = qobject_cast<Listing_DetailFrameVC*>(
+            Storyboard::instantiate(profile.detailFrame.storyboard, profile.detailFrame.identifier));
+    if (!frame) frame = new Listing_DetailFrameVC(profile, session);
+    frame->setFirstPageIndex(page);
+    frame->setCommodityQuote(quote);
+    NavigationController* nav = opener->navigationController();
+    if (nav) nav->pushViewController(frame, true);
+    else opener->presentViewController(frame, true);
+}
+
+void addMarkButtons(CommoditySearchVC* search, const Listing_BoardProfile& profile)
+{
+    if (!search) return;
+    const QPointer<CommoditySearchVC> guarded(search);
+    search->setRowAccessory([profile, guarded](TableViewCell* cell, const QString& commodityID) {
+        auto* mark = cell->findChild<Button*>(QStringLiteral("addToCustomCommodityButton"));
+        if (!mark) {
+            mark = new Button(cell);
+            mark->setObjectName(QStringLiteral("addToCustomCommodityButton"));
+            mark->setTitle(QStringLiteral("+"));
+            mark->setTitle(QStringLiteral("✓"), Button::Selected);
+            mark->setTitleColor(kRed);
+            QObject::connect(mark, &QAbstractButton::clicked, mark, [profile, guarded, mark] {
+                const QString id = mark->property("commodityID").toString();
+                QStringList ids = Listing_CustomCommodities::read(profile);
+                if (mark->isSelected()) {
+                    ids = Listing_CustomCommodities::unmarked(ids, id);
+                } else {
+                    ids = Listing_CustomCommodities::marked(ids, id);
+                    if (guarded) ProgressHUD::showText(guarded, textOf(profile, "addMyCommoditySuccess"), 1000);
+                }
+                mark->setSelected(!mark->isSelected());
+                Listing_CustomCommodities::store(profile, ids);
+            });
+        }
+        mark->setProperty("commodityID", commodityID);
+        mark->setVisible(!commodityID.isNull());
+        mark->setSelected(!commodityID.isNull() && Listing_CustomCommodities::read(profile).contains(commodityID));
+        // The row is as wide as twice where its ID column starts; the ID gives the mark room.
+        auto* id = qobject_cast<Label*>(View::viewWithTag(cell, 2));
+        const int w = id ? id->x() * 2 : cell->width();
+        mark->setGeometry(w - 50, 7, 40, 30);
+        if (id && !commodityID.isNull()) id->setGeometry(id->x(), id->y(), qMax(0, w - 60 - id->x()), id->height());
+    });
+}
+
+} // namespace Listing_Board
+
+} // namespace qorv

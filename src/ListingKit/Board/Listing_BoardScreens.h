@@ -1,0 +1,190 @@
+#pragma once
+// The board of a listing market: a frame of two pages (all commodities, custom
+// commodities), each a list of board rows with both sides' best listed prices.
+//
+// - A list runs one board poller of its own while it is on screen (started when it comes
+//   on screen, retired when it leaves).
+// - Its rows are rebuilt (Listing_BoardRows) when it comes on screen, on the first quote
+//   broadcast after it was loaded and on every trade-day change; later broadcasts leave the
+//   rows' set and order alone and each shown row re-reads its commodity from the table.
+// - A row's mark adds its commodity to the custom commodities or removes it, stored at
+//   once; a removal on the custom page takes the row off at once.
+// - Its pick buttons open the commodity detail on the sell listings (a pick buys) or the
+//   buy listings; the frame's search item opens the module's search, whose result rows carry
+//   the same mark, and then the chosen commodity's detail.
+#include "ListingKit/Board/Listing_BoardRows.h"
+#include "ListingKit/Board/Listing_BoardSession.h"
+#include "ListingKit/Listing_BoardPoller.h"
+#include "ListingKit/Listing_BoardProfile.h"
+#include "TradeKit/TitleTabFrameVC.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
+
+#include <memory>
+
+namespace qorv {
+
+class Button;
+class Label;
+class CommoditySearchVC;
+
+class Listing_CommodityCell : public TableViewCell {
+    Q_OBJECT
+public:
+    explicit Listing_CommodityCell(const Listing_BoardProfile& profile, QWidget* parent = nullptr);
+
+    // Shows the latest quote of the row's commodity in board (none: no name, no ID, "--").
+    void matchDataWith(const Listing_BoardRows::Quote& info, const Listing_QuoteBoard& board, const QString& mode);
+    // Shows the stored commodity again from the board just published.
+    void refresh(const Listing_QuoteBoard& board, const QString& mode);
+    Listing_BoardRows::Quote info() const { return info_; }
+
+    Button* addToCustomButton() const { return add_; }
+    Button* pickbuyOrderButton() const { return pickBuy_; }
+    Button* pickSellOrderButton() const { return pickSell_; }
+    Label* commodityNameLabel() const { return name_; }
+    Label* commodityIDLabel() const { return id_; }
+    // Sell highest, sell lowest, its quantity, sell total, buy lowest, buy highest, its
+    // quantity, buy total.
+    Label* figureLabel(int index) const { return figures_.at(index); }
+    QWidget* sellView() const { return sellView_; }
+    QWidget* buyView() const { return buyView_; }
+    QWidget* betweenBuyAndSellLineView() const { return line_; }
+
+signals:
+    void markTapped();
+    void pickBuyTapped();
+    void pickSellTapped();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutHalves();
+
+    Listing_BoardRows::Quote info_;
+    QString mode_;
+    Button* add_;
+    Button* pickBuy_;
+    Button* pickSell_;
+    Label* name_;
+    Label* id_;
+    QWidget* sellView_;
+    QWidget* buyView_;
+    QWidget* line_;
+    QList<Label*> figures_;
+    QList<Label*> captions_;
+};
+
+class Listing_BoardListVC : public ModuleBaseVC, public TableViewDataSource {
+    Q_OBJECT
+public:
+    Listing_BoardListVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent = nullptr);
+    ~Listing_BoardListVC() override;
+
+    const Listing_BoardProfile& boardProfile() const { return profile_; }
+    const Listing_BoardSession& boardSession() const { return session_; }
+    bool isAllCommodityVC() const { return isAll_; }
+    void setIsAllCommodityVC(bool all) { isAll_ = all; }
+
+    QList<Listing_BoardRows::Quote> rows() const { return rows_; }
+    QStringList customCommodityIDArray() const { return customIDs_; }
+    // The poller running while the list is on screen (null off screen).
+    Listing_BoardPoller* poller() const { return thread_.get(); }
+    TableView* contentTabelView() const { return table_; }
+    QWidget* noDataView() const { return noData_; }
+    bool isNoDataShown() const;
+
+    void initCommodityData();
+    void addToCustomCommodityButtonClick(int tag);
+    void pickBuyOrderButtonClick(int tag);
+    void pickSellOrderButtonClick(int tag);
+
+    int numberOfSectionsInTableView(TableView* table) override;
+    int numberOfRowsInSection(TableView* table, int section) override;
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void recvBcast(bool tradeDay);
+    void showRows(const QList<Listing_BoardRows::Quote>& rows);
+    void startThread();
+    void stopThread();
+    void openDetail(int tag, int page);
+
+    const Listing_BoardProfile profile_;
+    const Listing_BoardSession session_;
+    bool isAll_ = true;
+    bool isFirstReceive_ = true;
+    std::shared_ptr<Listing_BoardPoller> thread_;
+    QList<Listing_BoardRows::Quote> rows_;
+    QStringList customIDs_;
+    TableView* table_;
+    QWidget* noData_ = nullptr;
+};
+
+// A listing frame of two pages under a search item: the board and the commodity detail.
+class Listing_TwoPageFrameVC : public TitleTabFrameVC {
+    Q_OBJECT
+public:
+    const Listing_BoardProfile& boardProfile() const { return profile_; }
+    BarButtonItem* searchItem() const { return search_; }
+    virtual void openSearch() = 0;
+
+protected:
+    // titleKeys: the two pages' title keys; page: the module's class of both pages; role:
+    // the frame's class name without the module's prefix.
+    Listing_TwoPageFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, const QStringList& titleKeys,
+                           const Listing_BoardProfile::Screen& page, const QString& role, QWidget* parent);
+    void viewDidLoad() override;
+    // The module's registered screen of the kind, or null.
+    template <typename T>
+    static T* moduleScreen(const Listing_BoardProfile::Screen& screen)
+    {
+        return Storyboard::contains(screen.storyboard, screen.identifier)
+                   ? qobject_cast<T*>(Storyboard::instantiate(screen.storyboard, screen.identifier))
+                   : nullptr;
+    }
+
+    const Listing_BoardProfile profile_;
+    const Listing_BoardSession session_;
+
+private:
+    BarButtonItem* search_ = nullptr;
+};
+
+class Listing_BoardFrameVC : public Listing_TwoPageFrameVC {
+    Q_OBJECT
+public:
+    Listing_BoardFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent = nullptr);
+
+    Listing_BoardListVC* listPage(int index) const;
+    // The navigation bar's search item; then the chosen commodity's detail.
+    void openSearch() override;
+
+protected:
+    ViewController* makePage(int index) override;
+};
+
+namespace Listing_Board {
+
+// The quote row of a commodity for the detail: the table's, else one naming the commodity
+// from the module's list (a commodity whose quote has not arrived yet).
+Listing_BoardRows::Quote quoteFor(const Listing_BoardProfile& profile, const Listing_BoardSession& session,
+                                  const QString& commodityID);
+// Pushes the commodity's detail frame (page 0 sell listings, 1 buy listings) on the
+// opener's navigation controller.
+void openDetail(ViewController* opener, const Listing_BoardProfile& profile, const Listing_BoardSession& session,
+                const Listing_BoardRows::Quote& quote, int page);
+// Hangs the board's mark button on a search screen's result rows.
+void addMarkButtons(CommoditySearchVC* search, const Listing_BoardProfile& profile);
+
+} // namespace Listing_Board
+
+} // namespace qorv

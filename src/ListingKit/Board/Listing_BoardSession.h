@@ -1,0 +1,52 @@
+#pragma once
+// What the board screens use of their module's session beyond its store and transport:
+// the commodity list (ID, name, status, breed, trade mode), the trader's direct-firm list,
+// the market's listing mode as it acts, the trader and session of an order, the module's
+// search screen and the base-screen hooks. The module fills it from its memory, so the kit
+// never names a template.
+#include "ListingKit/Listing_Session.h"
+#include "TradeKit/ModuleBaseVC.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace qorv {
+
+class CommoditySearchVC;
+class ViewController;
+
+struct Listing_Commodity {
+    QString commodityID, commodityName, status, breedID, tradeMode;
+};
+
+struct Listing_BoardSession : Listing_Session {
+    ModuleBaseVC::Hooks hooks;
+    // The module's commodity list in its order (empty without a session).
+    std::function<QList<Listing_Commodity>()> commodities;
+    // The commodity and breed IDs the trader's own firm trades directly.
+    std::function<QStringList()> directFirm;
+    // The listing mode as it acts ("0" both sides, "1" buy only, "2" sell only).
+    std::function<QString()> listingMode;
+    std::function<QString()> traderID;
+    std::function<QString()> sessionID;
+    // Whether a refusal's code ends the trader's logon (a poll hands only those on).
+    std::function<bool(qint64 code)> isReLogonCode;
+    // Presents the module's search screen over opener; chosen gets the chosen commodity's
+    // ID, or a null text when the screen closed without a choice. Answers the screen, so the
+    // board can hang its mark button on the rows.
+    std::function<CommoditySearchVC*(ViewController* opener, std::function<void(const QString& commodityID)> chosen)>
+        presentSearch;
+
+    // The commodity of the list with that ID, if any.
+    std::optional<Listing_Commodity> commodity(const QString& commodityID) const
+    {
+        if (commodities)
+            for (const Listing_Commodity& c : commodities())
+                if (c.commodityID == commodityID) return c;
+        return std::nullopt;
+    }
+    QString mode() const { return listingMode ? listingMode() : QStringLiteral("0"); }
+};
+
+} // namespace qorv

@@ -1,0 +1,821 @@
+#include "ListingKit/Board/Listing_DetailScreens.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "ListingKit/Board/Listing_BoardScreens.h"
+#include "ListingKit/Board/Listing_PickRules.h"
+#include "ListingKit/Board/Listing_PriceHistoryView.h"
+#include "TradeKit/CommoditySearchVC.h"
+#include "TradeKit/CustomAlertVC.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+namespace qorv {
+
+namespace listingDetail {
+
+const QColor kOrange(255, 128, 0);
+const QColor kGrey(166, 166, 166);
+const QColor kBuyColour(231, 47, 46);
+const QColor kSellColour(70, 145, 241);
+
+QString textOf(const Listing_BoardProfile& profile, const QString& key)
+{
+    return profile.module.bundle().localizedString(key);
+}
+
+QString twoDecimals(const QString& price)
+{
+    return QString::asprintf("%.2f", price.trimmed().toDouble());
+}
+
+} // namespace listingDetail
+
+using namespace listingDetail;
+
+// ---------------------------------------------------------------- listing row
+
+Listing_ListingCell::Listing_ListingCell(const Listing_BoardProfile& profile, QWidget* parent)
+    : TableViewCell(profile.module.className(QStringLiteral("CommodityDetailCell")), parent),
+      pick_(new Button(textOf(profile, QStringLiteral("pickOrder")), this))
+{
+    setSelectionStyle(SelectionStyle::None);
+    const char* names[] = {"commodityNameLabel",   "commodityIDLabel",      "pendingOrderPriceLabel",
+                           "surplusPendingOrderCountLabel", "summaryPendingOrderLabel", "pengdingOrderNumLabel",
+                           "pengdingOrderCodeLabel", "pengdingOrderTimeLabel"};
+    const char* captions[] = {"pendingOrderPrice", "surplusPendingOrderCount", "summaryPendingOrder",
+                              "pendingOrderNum",   "pendingOrderCode",         "pendingOrderTime"};
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new Label(this);
+        l->setObjectName(QLatin1String(names[i]));
+        l->setLabelFont(Fonts::system(i == 0 ? 15 : 13));
+        labels_.append(l);
+        if (i >= 2) {
+            auto* c = new Label(textOf(profile, QLatin1String(captions[i - 2])), this);
+            c->setLabelFont(Fonts::system(12));
+            c->setTextColor(QColor(128, 128, 128));
+            captions_.append(c);
+        }
+    }
+    for (int i : {0, 5, 6}) labels_[i]->setAdjustsFontSizeToFitWidth(true);
+    pick_->setObjectName(QStringLiteral("pickOrderButton"));
+    Layer::of(pick_)->setCornerRadius(4);
+    pick_->setBackgroundColor(kOrange);
+    pick_->setTitleColor(Qt::white);
+    connect(pick_, &QAbstractButton::clicked, this, &Listing_ListingCell::pickTapped);
+}
+
+void Listing_ListingCell::matchDataWith(const Listing_Listing& l)
+{
+    commodityNameLabel()->setText(l.commodityName);
+    commodityIDLabel()->setText(l.commodityID);
+    pendingOrderPriceLabel()->setText(twoDecimals(l.orderPrice));
+    surplusPendingOrderCountLabel()->setText(l.surplusOrderCount);
+    summaryPendingOrderLabel()->setText(l.orderCount);
+    pengdingOrderNumLabel()->setText(l.orderNum);
+    pengdingOrderCodeLabel()->setText(l.pengdingOrderCode);
+    pengdingOrderTimeLabel()->setText(l.orderTime);
+}
+
+void Listing_ListingCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    const int w = width();
+    labels_[0]->setGeometry(12, 6, w / 2 - 12, 22);
+    labels_[1]->setGeometry(w / 2, 6, w / 2 - 96, 22);
+    pick_->setGeometry(w - 84, 6, 72, 28);
+    for (int i = 0; i < 6; ++i) {
+        const int col = i % 3, row = i / 3;
+        const int x = 12 + col * (w - 24) / 3, y = 40 + row * 40;
+        captions_[i]->setGeometry(x, y, (w - 24) / 3, 16);
+        labels_[i + 2]->setGeometry(x, y + 17, (w - 24) / 3, 20);
+    }
+}
+
+// ---------------------------------------------------------------- pick sheet
+
+Listing_PickSheetView::Listing_PickSheetView(const Listing_BoardProfile& profile, QWidget* parent)
+    : QWidget(parent),
+      profile_(profile),
+      title_(new Label(textOf(profile, QStringLiteral("pickOrderDetail")), this)),
+      contract_(new Button(textOf(profile, QStringLiteral("contract")), this)),
+      transfer_(new Button(textOf(profile, QStringLiteral("transfer")), this)),
+      all_(new Button(textOf(profile, QStringLiteral("allPickOrder")), this)),
+      submit_(new Button(textOf(profile, QStringLiteral("submitPickOrder")), this)),
+      count_(new TextField(this))
+{
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    title_->setObjectName(QStringLiteral("pickOrderDetailTileLabel"));
+    title_->setAlignment(Qt::AlignHCenter);
+    title_->setLabelFont(Fonts::boldSystem(16));
+    const char* names[] = {"commodityNameLabel",     "commodityIDLabel",      "pendingOrderPriceLabel",
+                           "surplusPendingOrderCountLabel", "pendingOrderTimeLabel", "pengdingOrderNumLabel",
+                           "pengdingOrderCodeLabel", "minChangeQualityLabel"};
+    const char* captions[] = {"commodityName", "commodityID", "pendingOrderPrice", "surplusPendingOrderCount",
+                              "pendingOrderTime", "pendingOrderNum", "pendingOrderCode", "minChangeQuantity"};
+    for (int i = 0; i < 8; ++i) {
+        auto* c = new Label(textOf(profile, QLatin1String(captions[i])), this);
+        c->setLabelFont(Fonts::system(13));
+        c->setTextColor(QColor(128, 128, 128));
+        captions_.append(c);
+        auto* l = new Label(this);
+        l->setObjectName(QLatin1String(names[i]));
+        l->setLabelFont(Fonts::system(13));
+        l->setAdjustsFontSizeToFitWidth(true);
+        labels_.insert(QLatin1String(names[i]), l);
+    }
+    contract_->setObjectName(QStringLiteral("contractButton"));
+    transfer_->setObjectName(QStringLiteral("transferButton"));
+    all_->setObjectName(QStringLiteral("allPickOrderButton"));
+    submit_->setObjectName(QStringLiteral("submitButton"));
+    count_->setObjectName(QStringLiteral("pickOrderCountTF"));
+    count_->setKeyboardType(TextField::KeyboardType::NumberPad);
+    count_->setPlaceholderText(textOf(profile, QStringLiteral("inPutPickOrderCount")));
+    for (Button* b : {contract_, transfer_, all_, submit_}) {
+        Layer::of(b)->setCornerRadius(4);
+        b->setTitleColor(Qt::white);
+    }
+    all_->setBackgroundColor(kOrange);
+    submit_->setBackgroundColor(kBuyColour);
+    choose(true);
+    connect(contract_, &QAbstractButton::clicked, this, [this] { buttonContractClick(); });
+    connect(transfer_, &QAbstractButton::clicked, this, [this] { buttonTransferClick(); });
+    connect(all_, &QAbstractButton::clicked, this, [this] { buttonAllPickOrderClick(); });
+    connect(submit_, &QAbstractButton::clicked, this, [this] { buttonSubmitClick(); });
+}
+
+Label* Listing_PickSheetView::label(const QString& name) const
+{
+    return labels_.value(name);
+}
+
+void Listing_PickSheetView::choose(bool contract)
+{
+    contract_->setSelected(contract);
+    transfer_->setSelected(!contract);
+    contract_->setBackgroundColor(contract ? kOrange : kGrey);
+    transfer_->setBackgroundColor(contract ? kGrey : kOrange);
+}
+
+bool Listing_PickSheetView::isContract() const
+{
+    return contract_->isSelected();
+}
+
+void Listing_PickSheetView::buttonContractClick()
+{
+    choose(true);
+}
+
+void Listing_PickSheetView::buttonTransferClick()
+{
+    choose(false);
+}
+
+void Listing_PickSheetView::buttonAllPickOrderClick()
+{
+    InputViews::endEditing(this);
+    count_->setText(labels_.value(QStringLiteral("surplusPendingOrderCountLabel"))->text());
+}
+
+void Listing_PickSheetView::buttonSubmitClick()
+{
+    const QString message = checkSafety ? checkSafety() : QString();
+    if (!message.isNull()) {
+        auto* alert = new AlertController(textOf(profile_, QStringLiteral("promptInfo")), message);
+        alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+        if (weakBottomWindowVC) weakBottomWindowVC->presentViewController(alert, true);
+        else AlertController::presentOnKeyWindow(alert, true);
+        return;
+    }
+    InputViews::endEditing(this);
+    if (confirmBlock) confirmBlock();
+}
+
+void Listing_PickSheetView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    title_->setGeometry(0, 8, w, 26);
+    for (int i = 0; i < 8; ++i) {
+        const int col = i % 2, row = i / 2;
+        const int x = 12 + col * (w - 24) / 2, y = 42 + row * 28;
+        captions_[i]->setGeometry(x, y, 76, 24);
+    }
+    const char* order[] = {"commodityNameLabel",     "commodityIDLabel",      "pendingOrderPriceLabel",
+                           "surplusPendingOrderCountLabel", "pendingOrderTimeLabel", "pengdingOrderNumLabel",
+                           "pengdingOrderCodeLabel", "minChangeQualityLabel"};
+    for (int i = 0; i < 8; ++i) {
+        const int col = i % 2, row = i / 2;
+        const int x = 12 + col * (w - 24) / 2 + 78, y = 42 + row * 28;
+        labels_.value(QLatin1String(order[i]))->setGeometry(x, y, (w - 24) / 2 - 80, 24);
+    }
+    contract_->setGeometry(12, 162, (w - 24) / 2, 34);
+    transfer_->setGeometry(12 + (w - 24) / 2, 162, (w - 24) / 2, 34);
+    count_->setGeometry(12, 206, w - 110, 36);
+    all_->setGeometry(w - 90, 206, 78, 36);
+    submit_->setGeometry(12, 256, w - 24, 42);
+}
+
+Listing_PickAffirmView::Listing_PickAffirmView(QWidget* parent) : QWidget(parent)
+{
+    const char* names[] = {"commodityNameLabel", "commodityIDLabel", "countLabel", "priceLabel"};
+    for (const char* name : names) {
+        auto* l = new Label(this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignHCenter);
+        labels_.append(l);
+    }
+}
+
+void Listing_PickAffirmView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    for (int i = 0; i < 4; ++i) labels_[i]->setGeometry((i % 2) * w / 2, (i / 2) * 25, w / 2, 25);
+}
+
+// ---------------------------------------------------------------- listings page
+
+Listing_ListingsVC::Listing_ListingsVC(Listing_BoardProfile profile, Listing_BoardSession session,
+                                       std::shared_ptr<Clock> clock, QWidget* parent)
+    : ModuleBaseVC(profile.module, session.hooks, parent),
+      profile_(std::move(profile)),
+      session_(std::move(session)),
+      clock_(std::move(clock)),
+      ticks_(new ClockDelay(this, clock_)),
+      notices_(new ClockDelay(this, clock_)),
+      table_(new TableView(this)),
+      noData_(new Label(this)),
+      chart_(new Listing_PriceHistoryView(profile_, session_, this)),
+      chartButton_(new Button(textOf(profile_, QStringLiteral("showQuotation")), this))
+{
+    setObjectName(profile_.module.className(QStringLiteral("CommodityDetailVC")));
+    table_->setObjectName(QStringLiteral("contentTabelView"));
+    noData_->setObjectName(QStringLiteral("noDataView"));
+    static_cast<Label*>(noData_)->setText(textOf(profile_, QStringLiteral("noData")));
+    static_cast<Label*>(noData_)->setAlignment(Qt::AlignHCenter);
+    static_cast<Label*>(noData_)->setTextColor(QColor(178, 178, 178));
+    noData_->hide();
+    chart_->hide();
+    chartButton_->setObjectName(QStringLiteral("showQuotationButton"));
+    chartButton_->setTitleColor(QColor(70, 145, 241));
+    connect(chartButton_, &QAbstractButton::clicked, this, [this] { showQuotationButtonClick(); });
+    const QPointer<Listing_ListingsVC> self(this);
+    chart_->setNodataBlock([self] {
+        if (self && self->chartShown_) {
+            self->chartShown_ = false;
+            self->layoutContent();
+        }
+    });
+}
+
+Listing_ListingsVC::~Listing_ListingsVC()
+{
+    table_->setDataSource(nullptr);
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void Listing_ListingsVC::viewDidLoad()
+{
+    ModuleBaseVC::viewDidLoad();
+    setBackgroundColor(QColor(240, 240, 240));
+    table_->setDataSource(this);
+    table_->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table_->setTableFooterView(new QWidget);
+    table_->setRefreshHeader([this] { pullDown(); });
+    table_->setRefreshFooter([this] { pullUp(); });
+    const QPointer<Listing_ListingsVC> self(this);
+    for (const QString& name : {profile_.orderNotification, profile_.tradeDayNotification}) {
+        if (name.isEmpty()) continue;
+        ModuleNotifications::observe(profile_.module, name, this, [self](const Notification&) {
+            // The wait is a timer on the clock: neither the poster nor the GUI thread sleeps.
+            MainQueue::post(self.data(), [self] {
+                if (self) self->notices_->schedule(kNoticeDelayMs, [self] {
+                    if (self) self->reloadFirstPage();
+                });
+            });
+        });
+    }
+    layoutContent();
+}
+
+void Listing_ListingsVC::viewWillAppear(bool animated)
+{
+    ModuleBaseVC::viewWillAppear(animated);
+    shown_ = true;
+    ++generation_;
+    page_.reset();
+    table_->reloadData();
+    if (quote_) chart_->setCommodityID(quote_->commodityID);
+    chart_->viewWillShow();
+    showActivityIndicatorView();
+    queryCommodityPendingDetail();
+    tickCount_ = 0;
+    ticksRun_ = 0;
+    tick();
+}
+
+void Listing_ListingsVC::viewWillDisappear(bool animated)
+{
+    ModuleBaseVC::viewWillDisappear(animated);
+    shown_ = false;
+}
+
+void Listing_ListingsVC::resizeEvent(QResizeEvent* event)
+{
+    ModuleBaseVC::resizeEvent(event);
+    layoutContent();
+}
+
+void Listing_ListingsVC::layoutContent()
+{
+    const int w = width();
+    chartButton_->setGeometry(w - 110, 4, 100, 28);
+    int y = 36;
+    chart_->setVisible(chartShown_);
+    if (chartShown_) {
+        chart_->setGeometry(0, y, w, Listing_PriceHistoryView::kHeight);
+        y += Listing_PriceHistoryView::kHeight + 4;
+    }
+    table_->setGeometry(0, y, w, qMax(0, height() - y));
+    noData_->setGeometry(0, y + qMax(0, height() - y) / 4, w, 44);
+}
+
+void Listing_ListingsVC::setCommodityQuote(const Listing_BoardRows::Quote& quote)
+{
+    quote_ = quote;
+    page_.commodityID = quote ? quote->commodityID : QString();
+    page_.commodityName = quote ? quote->commodityName : QString();
+}
+
+void Listing_ListingsVC::switchCommodity(const Listing_BoardRows::Quote& quote)
+{
+    setCommodityQuote(quote);
+    if (!shown_) return;   // the page loads it when it comes on screen
+    ++generation_;
+    page_.reset();
+    table_->reloadData();
+    chart_->setCommodityID(page_.commodityID);
+    chart_->viewWillShow();
+    queryCommodityPendingDetail();
+}
+
+void Listing_ListingsVC::showListings(const QList<Listing_Listing>& listings)
+{
+    page_.listings = listings;
+    page_.start = listings.size() + 1;
+    listChanged();
+    endLoading();
+}
+
+QString Listing_ListingsVC::buyFlag() const
+{
+    return isSell_ ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+std::shared_ptr<Listing_PendingOrderQueryRequestVO> Listing_ListingsVC::listingQuery(qint64 first, qint64 last,
+                                                                                     const QString& stamp) const
+{
+    auto request = profile_.makeRecord<Listing_PendingOrderQueryRequestVO>(QStringLiteral("PendingOrderQueryRequestVO"));
+    request->commodityID = page_.commodityID;
+    request->buyFlag = buyFlag();
+    request->startNum = QString::number(first);
+    request->endNum = QString::number(last);
+    request->snapshootTime = stamp;
+    return request;
+}
+
+bool Listing_ListingsVC::sendQuery(qint64 first, qint64 last, const QString& stamp,
+                                   std::function<void(TypedReply<Reply>)> done)
+{
+    const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
+    if (!transport) return false;
+    const quint64 generation = generation_;
+    const QString commodityID = page_.commodityID;
+    const QPointer<Listing_ListingsVC> self(this);
+    transport->sendAsync<Reply>(std::shared_ptr<const Listing_PendingOrderQueryRequestVO>(listingQuery(first, last, stamp)), this,
+                                [self, generation, commodityID, done = std::move(done)](TypedReply<Reply> reply) {
+                                    // A reply for another commodity or an earlier load changes nothing.
+                                    if (!self || self->generation_ != generation || self->page_.commodityID != commodityID)
+                                        return;
+                                    done(std::move(reply));
+                                });
+    return true;
+}
+
+void Listing_ListingsVC::queryCommodityPendingDetail()
+{
+    // One page at a time within a load: a second would ask the same positions.
+    if (pageOut_ == generation_) return;
+    const auto [first, last] = page_.pageRange();
+    const bool sent = sendQuery(first, last, QStringLiteral("0"), [this](TypedReply<Reply> reply) {
+        pageOut_.reset();
+        if (!reply.ok()) return transportFailed(*reply.error);
+        if (reply->result) page_.takePage(*reply->result);
+        listChanged();
+        endLoading();
+    });
+    if (sent) pageOut_ = generation_;
+}
+
+void Listing_ListingsVC::reloadFirstPage()
+{
+    ++generation_;
+    page_.start = 1;
+    queryCommodityPendingDetail();
+}
+
+void Listing_ListingsVC::pullDown()
+{
+    reloadFirstPage();
+}
+
+void Listing_ListingsVC::pullUp()
+{
+    queryCommodityPendingDetail();
+}
+
+void Listing_ListingsVC::endLoading()
+{
+    hideActivityIndicatorView();
+    if (table_->refreshHeader()) table_->refreshHeader()->endRefreshing();
+    if (table_->refreshFooter()) table_->refreshFooter()->endRefreshing();
+}
+
+void Listing_ListingsVC::listChanged()
+{
+    table_->reloadData();
+    noData_->setVisible(page_.listings.isEmpty());
+    if (!page_.listings.isEmpty()) return;
+    noData_->raise();
+}
+
+void Listing_ListingsVC::transportFailed(const QorvError& error)
+{
+    endLoading();
+    const QString text = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), text);
+    if (session_.transportFailure) session_.transportFailure(error, text);
+}
+
+void Listing_ListingsVC::tick()
+{
+    if (!shown_) return;
+    ++ticksRun_;
+    if (tickCount_ % kTicksPerPoll == 0) {
+        tickCount_ = 1;
+        poll();
+    } else {
+        ++tickCount_;
+    }
+    const QPointer<Listing_ListingsVC> self(this);
+    ticks_->schedule(kTickMs, [self] {
+        if (self) self->tick();
+    });
+}
+
+QPair<int, int> Listing_ListingsVC::visibleRows() const
+{
+    int first = -1, last = -1;
+    for (QWidget* cell : table_->visibleCells()) {
+        bool found = false;
+        const IndexPath at = table_->indexPathForCell(cell, &found);
+        if (!found) continue;
+        if (first < 0 || at.section < first) first = at.section;
+        if (at.section > last) last = at.section;
+    }
+    if (first < 0) return {0, 0};
+    return {first, last};
+}
+
+void Listing_ListingsVC::poll()
+{
+    if (dragging_ || pollOut_ == generation_) return;
+    visible_ = visibleRows();
+    const auto [sn, en] = Listing_ListingPage::pollRange(visible_.first, visible_.second);
+    const bool sent = sendQuery(sn, en, page_.stamp, [this](TypedReply<Reply> reply) {
+        pollOut_.reset();
+        if (!reply.ok()) return transportFailed(*reply.error);
+        const auto& result = reply->result;
+        if (!result) return;
+        const qint64 code = result->retCode();
+        if (code < 0) {
+            // Only a code that ends the logon is the trader's business; the poll goes on.
+            if (session_.isReLogonCode && session_.isReLogonCode(code) && session_.refusal)
+                session_.refusal(reply.reply.get(), code, result->retMessage);
+            else QORV_LOG_INFO("请求失败");
+            return;
+        }
+        if (page_.takePoll(*result, dragging_)) listChanged();
+    });
+    if (sent) pollOut_ = generation_;
+}
+
+void Listing_ListingsVC::scrollViewWillBeginDragging()
+{
+    dragging_ = true;
+    QORV_LOG_INFO("-------------------------------------开始拖拽了------------------------------------");
+}
+
+void Listing_ListingsVC::scrollViewDidEndDragging()
+{
+    visible_ = visibleRows();
+    dragging_ = false;
+}
+
+void Listing_ListingsVC::scrollViewDidEndDecelerating()
+{
+    visible_ = visibleRows();
+    refreshAtRest();
+}
+
+void Listing_ListingsVC::refreshAtRest()
+{
+    const int first = visible_.first;
+    const auto [sn, en] = Listing_ListingPage::restRange(visible_.first, visible_.second);
+    sendQuery(sn, en, QStringLiteral("0"), [this, first](TypedReply<Reply> reply) {
+        if (!reply.ok()) return transportFailed(*reply.error);
+        if (reply->result && page_.takeRest(*reply->result, first)) listChanged();
+    });
+}
+
+void Listing_ListingsVC::showQuotationButtonClick()
+{
+    if (chartShown_) {
+        chartShown_ = false;
+    } else if (!chart_->isHaveData()) {
+        auto* alert = new AlertController(textOf(profile_, QStringLiteral("promptInfo")),
+                                          textOf(profile_, QStringLiteral("noHistoryQuotation")));
+        alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+        AlertController::presentOnKeyWindow(alert, true);
+        return;
+    } else {
+        chartShown_ = true;
+    }
+    layoutContent();
+}
+
+int Listing_ListingsVC::numberOfSectionsInTableView(TableView*)
+{
+    return static_cast<int>(page_.listings.size());
+}
+
+int Listing_ListingsVC::numberOfRowsInSection(TableView*, int)
+{
+    return 1;
+}
+
+QWidget* Listing_ListingsVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const QString identifier = profile_.module.className(QStringLiteral("CommodityDetailCell"));
+    auto* cell = qobject_cast<Listing_ListingCell*>(table->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new Listing_ListingCell(profile_);
+        connect(cell, &Listing_ListingCell::pickTapped, this, [this, cell] { pickOrderButtonClick(View::tag(cell)); });
+    }
+    View::setTag(cell, indexPath.section);
+    if (indexPath.section < page_.listings.size()) cell->matchDataWith(page_.listings.at(indexPath.section));
+    return cell;
+}
+
+// ---------------------------------------------------------------- pick
+
+void Listing_ListingsVC::pickOrderButtonClick(int tag)
+{
+    if (tag < 0 || tag >= page_.listings.size() || lock_.isLocked()) return;
+    // The listing as it is at the tap: a poll may change the row before the confirmation.
+    const Listing_Listing listing = page_.listings.at(tag);
+    const QString storyboard = profile_.module.className(QStringLiteral("BottomWindowPage"));
+    const QString identifier = profile_.module.className(QStringLiteral("BottomWindowVC"));
+    auto* window = Storyboard::contains(storyboard, identifier)
+                       ? qobject_cast<BottomWindowVC*>(Storyboard::instantiate(storyboard, identifier))
+                       : nullptr;
+    if (!window) window = new BottomWindowVC;
+    window->setModalPresentationStyle(PresentationStyle::Custom);
+    MainWindow* main = MainWindow::keyWindow();
+    ViewController* presenter = main && main->rootViewController() ? main->rootViewController() : this;
+    presenter->presentViewController(window, false);
+    auto* sheet = new Listing_PickSheetView(profile_);
+    sheet->weakBottomWindowVC = window;
+    sheet->label(QStringLiteral("commodityNameLabel"))->setText(listing.commodityName);
+    sheet->label(QStringLiteral("commodityIDLabel"))->setText(listing.commodityID);
+    // The price shows and goes out as the listing gave it.
+    sheet->label(QStringLiteral("pendingOrderPriceLabel"))->setText(listing.orderPrice);
+    sheet->label(QStringLiteral("surplusPendingOrderCountLabel"))->setText(listing.surplusOrderCount);
+    sheet->label(QStringLiteral("pendingOrderTimeLabel"))->setText(listing.orderTime);
+    sheet->label(QStringLiteral("pengdingOrderNumLabel"))->setText(listing.orderNum);
+    sheet->label(QStringLiteral("pengdingOrderCodeLabel"))->setText(listing.pengdingOrderCode);
+    sheet->label(QStringLiteral("minChangeQualityLabel"))->setText(quote_ ? quote_->minChangeQuantity : QString());
+    sheet->isSell = !isSell_;
+    window->initBottomWindowWith(sheet, Listing_PickSheetView::kHeight);
+    const QPointer<Listing_PickSheetView> weakSheet(sheet);
+    const Listing_BoardProfile profile = profile_;
+    const Listing_BoardSession session = session_;
+    const QString minStep = quote_ ? quote_->minChangeQuantity : QString();
+    sheet->checkSafety = [weakSheet, profile, session, listing, minStep]() -> QString {
+        if (!weakSheet) return QString();
+        Listing_PickEntry entry;
+        entry.count = weakSheet->pickOrderCountTF()->text();
+        entry.remaining = listing.surplusOrderCount;
+        entry.minStep = minStep;
+        entry.commodityID = listing.commodityID;
+        entry.side = weakSheet->isSell ? OrderSide::Sell : OrderSide::Buy;
+        entry.contract = weakSheet->isContract();
+        const QString key = Listing_PickRules::check(entry, session.commodity(listing.commodityID),
+                                                     session.directFirm ? session.directFirm() : QStringList(),
+                                                     profile.pickPermission);
+        return key.isNull() ? QString() : textOf(profile, key);
+    };
+    const QPointer<Listing_ListingsVC> self(this);
+    sheet->confirmBlock = [self, listing] {
+        if (self) self->showAffirm(listing);
+    };
+    window_ = window;
+    sheet_ = sheet;
+}
+
+void Listing_ListingsVC::showAffirm(const Listing_Listing& listing)
+{
+    if (!window_ || !sheet_) return;
+    const bool sell = sheet_->isSell;
+    const bool contract = sheet_->isContract();
+    const QString confirmKey = sell ? (contract ? QStringLiteral("rbSellOKAction") : QStringLiteral("robSellOKAction"))
+                                    : (contract ? QStringLiteral("rbBuyOKAction") : QStringLiteral("robBuyOKAction"));
+    auto* content = new Listing_PickAffirmView;
+    content->commodityNameLabel()->setText(listing.commodityName);
+    content->commodityIDLabel()->setText(listing.commodityID);
+    content->countLabel()->setText(sheet_->pickOrderCountTF()->text());
+    content->priceLabel()->setText(listing.orderPrice);
+    auto* alert = new CustomAlertVC(profile_.module, session_.hooks);
+    alert->setObjectName(profile_.module.className(QStringLiteral("CustomAlertVC")));
+    alert->setModalPresentationStyle(PresentationStyle::Custom);
+    window_->presentViewController(alert, false);
+    alert->loadViewIfNeeded();
+    alert->initBaseViewWithTitle(textOf(profile_, QStringLiteral("confirmPickBill")), textOf(profile_, confirmKey),
+                                 sell ? kSellColour : kBuyColour, textOf(profile_, QStringLiteral("cancelButtonTitile")),
+                                 content, Listing_PickAffirmView::kHeight);
+    const QPointer<Listing_PickSheetView> sheet(sheet_);
+    alert->cancelBlock = [sheet] {
+        if (sheet) InputViews::becomeFirstResponder(sheet->pickOrderCountTF());
+    };
+    const QPointer<Listing_ListingsVC> self(this);
+    const QPointer<CustomAlertVC> weakAlert(alert);
+    const QPointer<BottomWindowVC> weakWindow(window_);
+    alert->confirmBlock = [self, sheet, weakAlert, weakWindow, listing, sell, contract] {
+        if (!self || !sheet) return;
+        // What goes out is taken now: the sheet goes with its window.
+        Listing_BoardProfile::PickOrder order;
+        order.traderID = self->session_.traderID ? self->session_.traderID() : QString();
+        order.sessionID = self->session_.sessionID ? self->session_.sessionID() : QString();
+        order.commodityID = listing.commodityID;
+        order.buySellSign = sell ? QStringLiteral("2") : QStringLiteral("1");
+        order.contractTransferSign = contract ? QStringLiteral("1") : QStringLiteral("2");
+        order.price = listing.orderPrice;
+        order.quantity = sheet->pickOrderCountTF()->text();
+        order.listingNumber = listing.orderNum;
+        if (weakAlert) weakAlert->dismissViewController(false);
+        if (!weakWindow) return self->sendPick(order);
+        weakWindow->dismissViewController(false, [self, order] {
+            if (self) self->sendPick(order);
+        });
+    };
+    affirm_ = alert;
+}
+
+void Listing_ListingsVC::sendPick(const Listing_BoardProfile::PickOrder& order)
+{
+    const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
+    if (!transport || !profile_.makePickOrder) return;
+    const std::shared_ptr<RequestVO> request = profile_.makePickOrder(order);
+    if (!request) return;
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    showActivityIndicatorView();
+    const QPointer<Listing_ListingsVC> self(this);
+    transport->sendAsync<ResponseVO>(std::shared_ptr<const RequestVO>(request), this,
+                                     [self, t = *ticket](TypedReply<ResponseVO> reply) {
+        if (!self) return;
+        self->lock_.release(t);
+        self->endLoading();
+        if (!reply.ok()) {
+            const QorvError& error = *reply.error;
+            QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), HttpTrade::errorTextForCode(error.code));
+            // Once the order went out, its outcome is unknown: the listings are asked again.
+            const QString text = InFlightLock::failureText(error, self->profile_.module.bundle());
+            if (self->session_.transportFailure) self->session_.transportFailure(error, text);
+            if (InFlightLock::outcomeUnknown(error)) self->reloadFirstPage();
+            return;
+        }
+        const ResponseResultVO* result = self->profile_.pickOrderResult ? self->profile_.pickOrderResult(*reply.reply) : nullptr;
+        if (!result) return;
+        const qint64 code = result->retCode();
+        if (code < 0) {
+            QORV_LOG_ERROR("###摘单请求出错:%@", result->retMessage);
+            if (self->session_.refusal) self->session_.refusal(reply.reply.get(), code, result->retMessage);
+            return;
+        }
+        self->pickSucceeded();
+    });
+}
+
+void Listing_ListingsVC::pickSucceeded()
+{
+    ModuleNotifications::post(profile_.module, profile_.orderNotification, static_cast<QObject*>(this));
+    auto* alert = new AlertController(textOf(profile_, QStringLiteral("promptInfo")),
+                                      textOf(profile_, QStringLiteral("pickOrderSuccess")));
+    const QPointer<Listing_ListingsVC> self(this);
+    alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self](AlertAction*) {
+                         if (!self) return;
+                         self->queryCommodityPendingDetail();
+                         if (!self->profile_.buyRefreshNotification.isEmpty())
+                             ModuleNotifications::post(self->profile_.module, self->profile_.buyRefreshNotification);
+                     });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+// ---------------------------------------------------------------- frame
+
+Listing_DetailFrameVC::Listing_DetailFrameVC(Listing_BoardProfile profile, Listing_BoardSession session, QWidget* parent)
+    : Listing_TwoPageFrameVC(profile, session,
+                             {QStringLiteral("sellPendingOrder"), QStringLiteral("buyPendingOrder")}, profile.detailPage,
+                             QStringLiteral("BuyOrSellCommodityDetailFrameVC"), parent)
+{
+}
+
+void Listing_DetailFrameVC::viewDidLoad()
+{
+    Listing_TwoPageFrameVC::viewDidLoad();
+    setTitleBarHidden(session_.mode() != QLatin1String("0"));
+    auto* titleView = new QWidget;
+    title_ = new Label(titleView);
+    titleUser_ = new Label(titleView);
+    title_->setObjectName(QStringLiteral("titleLabel"));
+    titleUser_->setObjectName(QStringLiteral("titleUserLabel"));
+    for (Label* l : {title_, titleUser_}) {
+        l->setAlignment(Qt::AlignHCenter);
+        l->setTextColor(Qt::white);
+    }
+    titleUser_->setLabelFont(Fonts::system(13));
+    const int w = qMax(width(), 320) - 95;
+    titleView->resize(w + 20, 44);
+    title_->setGeometry(10, 0, w, 21);
+    titleUser_->setGeometry(10, 21, w, 21);
+    title_->setText(quote_ ? quote_->commodityName : QString());
+    titleUser_->setText(quote_ ? quote_->commodityID : QString());
+    navigationItem()->setTitleView(titleView);
+}
+
+void Listing_DetailFrameVC::setCommodityQuote(const Listing_BoardRows::Quote& quote)
+{
+    quote_ = quote;
+    if (title_) title_->setText(quote ? quote->commodityName : QString());
+    if (titleUser_) titleUser_->setText(quote ? quote->commodityID : QString());
+}
+
+ViewController* Listing_DetailFrameVC::makePage(int index)
+{
+    Listing_ListingsVC* page = moduleScreen<Listing_ListingsVC>(profile_.detailPage);
+    if (!page) page = new Listing_ListingsVC(profile_, session_);
+    page->setIsSell(index == 0);
+    page->setCommodityQuote(quote_);
+    return page;
+}
+
+Listing_ListingsVC* Listing_DetailFrameVC::listingsPage(int index) const
+{
+    return qobject_cast<Listing_ListingsVC*>(pageController(index));
+}
+
+void Listing_DetailFrameVC::openSearch()
+{
+    if (!session_.presentSearch) return;
+    const QPointer<Listing_DetailFrameVC> self(this);
+    session_.presentSearch(this, [self](const QString& commodityID) {
+        if (self && !commodityID.isNull()) self->searchChose(commodityID);
+    });
+}
+
+void Listing_DetailFrameVC::searchChose(const QString& commodityID)
+{
+    setCommodityQuote(Listing_Board::quoteFor(profile_, session_, commodityID));
+    for (int i = 0; i < pageCount(); ++i)
+        if (Listing_ListingsVC* page = listingsPage(i)) {
+            if (i == currentPage()) page->switchCommodity(quote_);
+            else page->setCommodityQuote(quote_);
+        }
+}
+
+} // namespace qorv

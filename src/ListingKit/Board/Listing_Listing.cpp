@@ -1,0 +1,125 @@
+#include "ListingKit/Board/Listing_Listing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace qorv {
+
+namespace {
+
+QString textOf(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::String: return v.toString();
+    case QJsonValue::Double: return QJsonValue(v).toVariant().toString();
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::Null: return QStringLiteral("<null>");
+    default: {
+        const QJsonDocument doc = v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
+        return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+    }
+    }
+}
+
+void take(const QJsonObject& row, const char* key, QString& field)
+{
+    const auto it = row.constFind(QLatin1String(key));
+    if (it != row.constEnd()) field = textOf(*it);
+}
+
+qint64 number(const QString& text)
+{
+    return text.trimmed().toLongLong();
+}
+
+} // namespace
+
+void Listing_Listing::fill(const QJsonObject& row)
+{
+    take(row, "ON", orderNum);
+    take(row, "OP", orderPrice);
+    take(row, "OQ", orderCount);
+    take(row, "SQ", surplusOrderCount);
+    take(row, "BI", pengdingOrderCode);
+    take(row, "OT", orderTime);
+}
+
+void Listing_ListingPage::reset()
+{
+    listings.clear();
+    start = 1;
+    stamp = QStringLiteral("0");
+}
+
+QList<QJsonObject> Listing_ListingPage::rows(const QString& da)
+{
+    for (const QChar c : da)
+        if (c.unicode() > 0x7f) return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(da.toLatin1());
+    if (!doc.isArray()) return {};
+    QList<QJsonObject> out;
+    for (const QJsonValue& v : doc.array()) out.append(v.toObject());
+    return out;
+}
+
+Listing_Listing Listing_ListingPage::listingFrom(const QJsonObject& row) const
+{
+    Listing_Listing l;
+    l.commodityID = commodityID;
+    l.commodityName = commodityName;
+    l.fill(row);
+    return l;
+}
+
+bool Listing_ListingPage::takePage(const Reply& reply)
+{
+    if (reply.isDataChanged != QLatin1String("1")) return false;
+    if (start == 1) listings.clear();
+    for (const QJsonObject& row : rows(reply.orderInfo)) listings.append(listingFrom(row));
+    start += kPageSize;
+    if (start > listings.size() + 1) start = listings.size() + 1;
+    return true;
+}
+
+bool Listing_ListingPage::takePoll(const Reply& reply, bool dragging)
+{
+    if (reply.isDataChanged != QLatin1String("1")) return false;
+    stamp = reply.snapshootTime;
+    if (dragging) return false;
+    const QList<QJsonObject> got = rows(reply.orderInfo);
+    const qint64 total = number(reply.totalRecordNum);
+    while (listings.size() > total && !listings.isEmpty()) listings.removeLast();
+    const qint64 first = number(reply.startNum), last = number(reply.endNum);
+    for (qint64 i = 0; first + i <= last; ++i) {
+        if (i >= got.size()) continue;
+        const qint64 p = first + i;
+        if (p < 1) continue;
+        if (listings.size() < p) listings.append(listingFrom(got.at(i)));
+        else listings[p - 1] = [&] {
+            Listing_Listing l = listings.at(p - 1);
+            l.commodityID = commodityID;
+            l.commodityName = commodityName;
+            l.fill(got.at(i));
+            return l;
+        }();
+    }
+    return true;
+}
+
+bool Listing_ListingPage::takeRest(const Reply& reply, int firstRow)
+{
+    if (reply.retCode() < 0) return false;
+    stamp = reply.snapshootTime;
+    if (reply.isDataChanged != QLatin1String("1") || listings.isEmpty()) return false;
+    const QList<QJsonObject> got = rows(reply.orderInfo);
+    for (int i = 0; i < got.size(); ++i) {
+        const int at = firstRow + i;
+        if (at < 0 || at >= listings.size()) continue;
+        listings[at].commodityID = commodityID;
+        listings[at].commodityName = commodityName;
+        listings[at].fill(got.at(i));
+    }
+    return true;
+}
+
+} // namespace qorv

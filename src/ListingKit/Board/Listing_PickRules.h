@@ -1,0 +1,40 @@
+#pragma once
+// The pick sheet's checks, in order, each answering the string key of its refusal:
+// 1. the count is a positive whole number ("inPutPickOrderCount" otherwise, empty or not);
+// 2. it is at most the listing's remaining quantity ("pickOrderCountSafety");
+// 3. it is a whole multiple of the commodity's minimum step, a step of 0 or none letting
+//    any count pass ("tfQuantityIsErrorWithSpread");
+// 4. the commodity is in the module's list and the trader may pick on this side with this
+//    kind ("unAbleTrade" otherwise).
+// A null text: the pick may go out.
+#include "ListingKit/Board/Listing_BoardSession.h"
+#include "TradeKit/TradePermission.h"
+
+#include <functional>
+#include <optional>
+
+namespace qorv {
+
+struct Listing_PickEntry {
+    QString count;
+    QString remaining;
+    QString minStep;
+    QString commodityID;
+    OrderSide side = OrderSide::Buy;   // buy: a pick of a sell listing
+    bool contract = true;              // contract (opens) or transfer (closes)
+};
+
+namespace Listing_PickRules {
+
+// Whether the trader may pick: the commodity's trade mode, and whether the trader's own
+// firm trades it directly (its ID or breed on the direct-firm list); the board profile's hook.
+using Permission = std::function<bool(const QString& tradeMode, bool directFirm, bool buy, bool contract)>;
+// The trade kit's table: contract opens, transfer closes.
+bool tradePermission(const QString& tradeMode, bool directFirm, bool buy, bool contract);
+
+QString check(const Listing_PickEntry& entry, const std::optional<Listing_Commodity>& commodity,
+              const QStringList& directFirm, const Permission& permission);
+
+} // namespace Listing_PickRules
+
+} // namespace qorv

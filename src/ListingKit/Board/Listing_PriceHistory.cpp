@@ -1,0 +1,104 @@
+#include "ListingKit/Board/Listing_PriceHistory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qorv::Listing_PriceHistory {
+
+std::optional<Period> period(const QList<Day>& data, int segment, const QDate& today)
+{
+    static const int months[] = {1, 3, 6, 12};
+    if (segment < 0 || segment > 3) return std::nullopt;
+    const QString from = today.addMonths(-months[segment]).toString(QStringLiteral("yyyy-MM-dd"));
+    Period p;
+    for (auto it = data.crbegin(); it != data.crend(); ++it) {
+        if (it->date < from) break;
+        p.records.append(*it);
+    }
+    const auto& r = p.records;
+    if (r.size() == 1) {
+        p.show1 = p.show3 = false;
+        p.time2 = r.first().date;
+    } else if (r.size() == 2) {
+        p.show2 = false;
+        p.time1 = r.at(0).date;
+        p.time3 = r.at(1).date;
+    } else if (r.size() >= 3) {
+        p.time3 = r.first().date;
+        p.time2 = r.at(r.size() / 2).date;
+        p.time1 = r.last().date;
+        std::reverse(p.records.begin(), p.records.end());
+    }
+    return p;
+}
+
+PriceScale priceScale(const QList<double>& prices)
+{
+    float max = 0, min = 0;
+    if (!prices.isEmpty()) {
+        max = static_cast<float>(*std::max_element(prices.begin(), prices.end()));
+        min = static_cast<float>(*std::min_element(prices.begin(), prices.end()));
+    }
+    const float mid = std::floor(((max + min) / 2.0f) * 100.0f + 0.5f) / 100.0f;
+    const float half = (max - mid) > (mid - min) ? max - mid : mid - min;
+    float g = std::ceil(half / 3.0f * 100.0f) / 100.0f;
+    if (g == 0.0f) g = 0.01f;
+    double start = static_cast<double>(mid) - 4.0 * static_cast<double>(g);
+    if (start <= 0) start = 0;
+    PriceScale s;
+    s.grid = g;
+    s.start = start;
+    for (int k = 0; k <= 4; ++k) s.labels.append(QString::asprintf("%.2f", start + 2.0 * k * s.grid));
+    return s;
+}
+
+QuantityScale quantityScale(const QList<double>& quantities)
+{
+    const float m = quantities.isEmpty() ? 0.0f : static_cast<float>(*std::max_element(quantities.begin(), quantities.end()));
+    float q = std::ceil(m / 7.0f);
+    if (q < 1) q = 1;
+    QuantityScale s;
+    s.unit = q;
+    for (int k = 8; k >= 2; k -= 2) s.labels.append(QString::asprintf("%.0f", k * s.unit));
+    return s;
+}
+
+QRectF Geometry::bar(int slot, int count, double quantity, const QuantityScale& scale) const
+{
+    const double w = slotWidth(count);
+    const double h = step() * quantity / (2 * scale.unit);
+    return QRectF(kLeft + slot * w + w / 4, bottom() - h, w / 2, h);
+}
+
+QPointF Geometry::point(int slot, int count, double price, const PriceScale& scale) const
+{
+    const double w = slotWidth(count);
+    return QPointF(kLeft + slot * w + w / 2, y(price, scale));
+}
+
+Touch touchAt(const Geometry& g, int x, const QList<double>& prices, const PriceScale& scale)
+{
+    Touch t;
+    // A chart without prices has no slots to point at.
+    if (prices.isEmpty()) return t;
+    const double w = g.slotWidth(static_cast<int>(prices.size()));
+    const int j = static_cast<int>((x - Geometry::kLeft) / w);   // toward zero
+    const double c = Geometry::kLeft + j * w + w / 2;
+    if (x >= Geometry::kLeft && x <= g.right()) {
+        t.lines.append(QLineF(c, Geometry::kTop, c, g.bottom()));
+        if (j >= 0 && j < prices.size()) {
+            const double y = g.y(prices.at(j), scale);
+            t.lines.append(QLineF(Geometry::kLeft, y, g.right(), y));
+        }
+    }
+    if (j >= 0 && j < prices.size()) t.slot = j;
+    return t;
+}
+
+QRectF boxFrame(double c, double textWidth, double screenWidth)
+{
+    const double x = c <= screenWidth / 2 ? c : c - textWidth - 10;
+    return QRectF(x, 80, textWidth + 10, 74);
+}
+
+} // namespace qorv::Listing_PriceHistory

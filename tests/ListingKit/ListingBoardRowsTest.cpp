@@ -1,0 +1,125 @@
+#include "KioskBoard.h"
+#include "ListingKit/Board/Listing_BoardRows.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
+#include "TradeKit/ModuleSettings.h"
+#include "platform/UserDefaults.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+std::shared_ptr<Listing_QuoteBoard::Row> quote(const char* id, const char* slp = "10")
+{
+    auto r = std::make_shared<Listing_QuoteBoard::Row>();
+    r->commodityID = QLatin1String(id);
+    r->commodityName = QStringLiteral("品") + QLatin1String(id);
+    r->sellLowestPrice = QLatin1String(slp);
+    return r;
+}
+
+// A board whose last whole list is in the order given and whose table holds the same rows.
+Listing_QuoteBoard board(const QStringList& ids)
+{
+    QList<std::shared_ptr<Listing_QuoteBoard::Row>> rows;
+    for (const QString& id : ids) rows.append(quote(id.toLatin1().constData()));
+    return Listing_QuoteTable::merged(Listing_QuoteBoard{}, true, rows);
+}
+
+QStringList idsOf(const QList<Listing_BoardRows::Quote>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r ? r->commodityID : QStringLiteral("<null>"));
+    return out;
+}
+
+const QList<Listing_Commodity> kCommodities = {
+    {QStringLiteral("C3"), QStringLiteral("三"), QStringLiteral("0"), {}, {}},
+    {QStringLiteral("C1"), QStringLiteral("一"), QStringLiteral("0"), {}, {}},
+    {QStringLiteral("C9"), QStringLiteral("停"), QStringLiteral("1"), {}, {}},
+    {QStringLiteral("C2"), QStringLiteral("二"), QStringLiteral("0"), {}, {}},
+};
+
+} // namespace
+
+TEST(ListingBoardRowsTest, RowsFollowTheCommodityListAndItsStatus)
+{
+    const struct {
+        const char* name;
+        QStringList board;
+        bool allPage;
+        QStringList custom;
+        QStringList expected;
+    } cases[] = {
+        // The server's order gives way to the commodity list's; C9 is suspended, C7 unknown.
+        {"all page, commodity-list order", {"C1", "C2", "C3", "C9", "C7"}, true, {}, {"C3", "C1", "C2"}},
+        {"all page, empty board", {}, true, {"C1"}, {}},
+        // Stored order C2, C1 still shows in commodity-list order; C5 has no quote yet.
+        {"custom page, list order, IDs without quote skipped", {"C1", "C2", "C3"}, false, {"C2", "C5", "C1"}, {"C1", "C2"}},
+        {"custom page, suspended commodity dropped", {"C1", "C9"}, false, {"C9", "C1"}, {"C1"}},
+        {"custom page, nothing marked", {"C1", "C2"}, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(idsOf(Listing_BoardRows::rows(board(c.board), kCommodities, c.allPage, c.custom)), c.expected);
+    }
+}
+
+TEST(ListingBoardRowsTest, RemovingAMarkRebuildsFromTheStoredOrderAlone)
+{
+    // No commodity-list order and no status filter until the next full rebuild.
+    EXPECT_EQ(idsOf(Listing_BoardRows::customRowsAtOnce(board({"C1", "C2", "C9"}), {"C9", "C2", "C5"})),
+              (QStringList{"C9", "C2"}));
+}
+
+TEST(ListingBoardRowsTest, FiguresAboveZeroShowAsReceivedOthersAsDashes)
+{
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {{"12.50", "12.50"}, {"0.001", "0.001"}, {"0", "--"}, {"0.00", "--"}, {"", "--"},
+                 {QString(), "--"}, {"-3", "--"}, {"abc", "--"}};
+    for (const auto& c : cases) EXPECT_EQ(Listing_BoardRows::figure(c.text), c.shown) << c.text.toStdString();
+}
+
+TEST(ListingBoardRowsTest, HalvesAndHeightsFollowTheListingMode)
+{
+    const struct {
+        const char* mode;
+        int height;
+        bool sell, buy, line;
+    } cases[] = {{"0", 173, true, true, true},
+                 {"1", 115, false, true, false},
+                 {"2", 115, true, false, false},
+                 {"", 173, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const auto h = Listing_BoardRows::halves(QLatin1String(c.mode));
+        EXPECT_EQ(Listing_BoardRows::rowHeight(QLatin1String(c.mode)), c.height);
+        EXPECT_EQ(h.sell, c.sell);
+        EXPECT_EQ(h.buy, c.buy);
+        EXPECT_EQ(h.line, c.line);
+    }
+}
+
+class ListingCustomCommoditiesTest : public QorvTest {};
+
+TEST_F(ListingCustomCommoditiesTest, StoredUnderTheBareKeyThatAnotherModuleReads)
+{
+    const Listing_BoardProfile profile = kioskBoardProfile();
+    Listing_CustomCommodities::store(profile, Listing_CustomCommodities::marked({QStringLiteral("C1")}, QStringLiteral("C2")));
+    EXPECT_EQ(Listing_CustomCommodities::read(profile), (QStringList{"C1", "C2"}));
+    // The twin of the other generation reads the list through its own settings, by hand-off.
+    ModuleProfile twin;
+    twin.classPrefix = QStringLiteral("KioskM3_");
+    twin.settingPrefix = QStringLiteral("KioskM3");
+    twin.handOffSettingKeys = {profile.customListKey};
+    EXPECT_EQ(ModuleSettings(twin).list(profile.customListKey), (QVariantList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    // Not under the module's prefixed name.
+    EXPECT_FALSE(UserDefaults::standard().contains(profile.module.settingKey(profile.customListKey)));
+    Listing_CustomCommodities::store(profile, Listing_CustomCommodities::unmarked({"C1", "C2", "C1"}, QStringLiteral("C1")));
+    EXPECT_EQ(Listing_CustomCommodities::read(profile), (QStringList{"C2"}));
+}

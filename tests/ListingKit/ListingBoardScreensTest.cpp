@@ -1,0 +1,652 @@
+#include "KioskBoard.h"
+#include "ListingKit/Board/Listing_BoardScreens.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
+#include "ListingKit/Board/Listing_DetailScreens.h"
+#include "ListingKit/Board/Listing_PriceHistoryView.h"
+#include "ListingTestExchange.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "TradeKit/CommoditySearchVC.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/TestSupport.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const QString kBoard = QStringLiteral("commodity_bid_query");
+const QString kListings = QStringLiteral("pending_order_query");
+const QString kOrder = QStringLiteral("order");
+
+QString boardRow(const char* id, const char* name, const char* slp)
+{
+    return QStringLiteral("<REC><COI>%1</COI><CON>%2</CON><MQ>10</MQ><SLP>%3</SLP><SHP>12</SHP><SLPC>2</SLPC><SQ>40</SQ>"
+                          "<BLP>0</BLP><BHP></BHP><BHPC>1</BHPC><BQ>10</BQ></REC>")
+        .arg(QLatin1String(id), QString::fromUtf8(name), QLatin1String(slp));
+}
+
+QByteArray boardReply(const char* counter, const QString& rows)
+{
+    return protocolReply(kBoard, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><C>%1</C></RESULT>"
+                                                "<RESULTLIST>%2</RESULTLIST>")
+                                     .arg(QLatin1String(counter), rows));
+}
+
+bool isPage(const ListingTestExchange::Elements& e)
+{
+    return e.value(QStringLiteral("EN")).toLongLong() - e.value(QStringLiteral("SN")).toLongLong() == 19;
+}
+
+class ListingScreensTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        clock = std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        Clock::setCurrent(clock);
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        store = SessionStore::forProfile(profile.module);
+        session = kioskSession(exchange, store, &log, &mode);
+        // The whole board first; each later poll moves C1's lowest sell price and brings C2.
+        exchange.answer(kBoard, [this](const ListingTestExchange::Elements& e) {
+            if (e.value(QStringLiteral("C")) == QLatin1String("0"))
+                return boardReply("5", boardRow("C1", "一号", "10.5") + boardRow("C3", "三号", "7"));
+            return boardReply("6", boardRow("C1", "一号", "9.25") + boardRow("C2", "二号", "20"));
+        });
+        exchange.answer(QStringLiteral("commodity_hisprice_query"), [](const ListingTestExchange::Elements&) {
+            return protocolReply(QStringLiteral("commodity_hisprice_query"),
+                                 QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                                                "<REC><D>2026-12-01 00:00:00</D><P>10</P><Q>5</Q></REC>"
+                                                "<REC><D>2026-12-10 00:00:00</D><P>12</P><Q>9</Q></REC></RESULTLIST>"));
+        });
+        // A page answers the commodity's listings 1 to listingCount; a poll the positions asked.
+        exchange.answer(kListings, [this](const ListingTestExchange::Elements& e) {
+            const QString coi = e.value(QStringLiteral("COI"));
+            const qint64 sn = e.value(QStringLiteral("SN")).toLongLong();
+            const qint64 en = qMin<qint64>(e.value(QStringLiteral("EN")).toLongLong(), listingCount);
+            const QString rows = sn <= en ? listingRows(coi, static_cast<int>(sn), static_cast<int>(en)) : QStringLiteral("[]");
+            return listingReply("1", listingCount, sn, qMax(sn, en), rows, QStringLiteral("ST%1").arg(sn));
+        });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        settle();
+        for (auto id : observers) NotificationCenter::defaultCenter().removeObserver(id);
+        SessionStore::disposeProfile(profile.module);
+        NetworkProbe::setCurrent(nullptr);
+        Clock::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    void show(ViewController* root)
+    {
+        window = std::make_unique<MainWindow>();
+        nav = new NavigationController(root);
+        window->setRootViewController(nav);
+        window->show();
+        settle();
+    }
+    void observe(const QString& name)
+    {
+        observers.append(ModuleNotifications::observe(profile.module, name, nullptr,
+                                                      [this](const Notification& n) { events.append(n.name); }));
+    }
+    int pageQueries() const
+    {
+        int n = 0;
+        for (int i = 0; i < exchange.count(kListings); ++i) n += isPage(exchange.request(kListings, i));
+        return n;
+    }
+    int polls() const { return exchange.count(kListings) - pageQueries(); }
+    // The n-th page query (the poll goes out beside it, in either order).
+    ListingTestExchange::Elements pageQuery(int n) const
+    {
+        for (int i = 0; i < exchange.count(kListings); ++i) {
+            const auto e = exchange.request(kListings, i);
+            if (isPage(e) && n-- == 0) return e;
+        }
+        return {};
+    }
+    // Lets the GUI thread run its timers for a moment (for what must not happen).
+    static void pumpFor(int ms) { pumpUntil([] { return false; }, ms); }
+    // One tick of the injected clock, and the page seeing it (and its poll's reply).
+    void tickOnce(const Listing_ListingsVC* page)
+    {
+        const int seen = page->ticksRun();
+        clock->advance(Listing_ListingsVC::kTickMs);
+        ASSERT_TRUE(pumpUntil([&] { return page->ticksRun() == seen + 1; }));
+        pumpFor(30);
+    }
+
+    Listing_DetailFrameVC* showDetail(const char* commodity, int page)
+    {
+        auto* frame = new Listing_DetailFrameVC(profile, session);
+        frame->setFirstPageIndex(page);
+        frame->setCommodityQuote(Listing_Board::quoteFor(profile, session, QLatin1String(commodity)));
+        show(frame);
+        return frame;
+    }
+
+    const Listing_BoardProfile profile = kioskScreensProfile();
+    std::shared_ptr<ManualClock> clock;
+    ListingTestExchange exchange;
+    std::shared_ptr<SessionStore> store;
+    Listing_BoardSession session;
+    SessionLog log;
+    QString mode = QStringLiteral("0");
+    int listingCount = 7;
+    QStringList events;
+    QList<NotificationCenter::ObserverId> observers;
+    std::unique_ptr<MainWindow> window;
+    QPointer<NavigationController> nav;
+};
+
+QStringList idsOf(const Listing_BoardListVC* list)
+{
+    QStringList out;
+    for (const auto& r : list->rows()) out.append(r->commodityID);
+    return out;
+}
+
+// ---------------------------------------------------------------- board
+
+TEST_F(ListingScreensTest, EachShownPageRunsOnePollerOfItsOwn)
+{
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_NE(all, nullptr);
+    EXPECT_NE(all->poller(), nullptr);
+    EXPECT_EQ(frame->listPage(1), nullptr);
+    frame->goToTargetPageWithIndex(1);
+    settle();
+    EXPECT_EQ(all->poller(), nullptr);
+    ASSERT_NE(frame->listPage(1), nullptr);
+    EXPECT_NE(frame->listPage(1)->poller(), nullptr);
+    EXPECT_FALSE(frame->listPage(1)->isAllCommodityVC());
+    frame->goToTargetPageWithIndex(0);
+    settle();
+    EXPECT_NE(all->poller(), nullptr);
+    EXPECT_EQ(frame->listPage(1)->poller(), nullptr);
+}
+
+TEST_F(ListingScreensTest, TheFirstBroadcastRebuildsLaterOnesRefreshTheRows)
+{
+    // C2 is marked but has no quote until the second poll.
+    Listing_CustomCommodities::store(profile, {QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral("C1")});
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    frame->setFirstPageIndex(1);
+    show(frame);
+    Listing_BoardListVC* custom = frame->listPage(1);
+    ASSERT_NE(custom, nullptr);
+    // The whole board: C3 is suspended and C2 not quoted, so C1 alone.
+    ASSERT_TRUE(pumpUntil([&] { return custom->rows().size() == 1; }));
+    EXPECT_EQ(idsOf(custom), QStringList{"C1"});
+    EXPECT_FALSE(custom->isActivityIndicatorShown());
+    auto* cell = qobject_cast<Listing_CommodityCell*>(custom->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->figureLabel(1)->text(), "10.5");
+    EXPECT_TRUE(cell->addToCustomButton()->isSelected());
+    // A zero, an empty and a missing figure show dashes.
+    EXPECT_EQ(cell->figureLabel(4)->text(), "--");
+    EXPECT_EQ(cell->figureLabel(5)->text(), "--");
+    // The next poll brings C2 and a new price for C1: the rows stay, the row shows the price.
+    ASSERT_TRUE(pumpUntil([&] {
+        if (cell->figureLabel(1)->text() == QLatin1String("9.25")) return true;
+        clock->advance(1000);
+        return false;
+    }));
+    EXPECT_EQ(idsOf(custom), QStringList{"C1"});
+    // A trade-day change rebuilds from the merged table, in the commodity list's order.
+    ModuleNotifications::post(profile.module, profile.tradeDayNotification);
+    ASSERT_TRUE(pumpUntil([&] { return custom->rows().size() == 2; }));
+    EXPECT_EQ(idsOf(custom), (QStringList{"C1", "C2"}));
+}
+
+TEST_F(ListingScreensTest, HalvesAndRowHeightFollowTheMode)
+{
+    mode = QStringLiteral("1");
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->sellView()->isHidden());
+    EXPECT_TRUE(cell->pickSellOrderButton()->isHidden());
+    EXPECT_FALSE(cell->buyView()->isHidden());
+    EXPECT_EQ(cell->height(), 115);
+}
+
+TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
+{
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    all->addToCustomCommodityButtonClick(0);
+    EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"});
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(AlertController::topAlert()->message(), "addMyCommoditySuccess");
+    AlertController::dismissPresentedAlerts();
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    EXPECT_TRUE(cell->addToCustomButton()->isSelected());
+
+    frame->goToTargetPageWithIndex(1);
+    settle();
+    Listing_BoardListVC* custom = frame->listPage(1);
+    ASSERT_TRUE(pumpUntil([&] { return custom->rows().size() == 1; }));
+    EXPECT_FALSE(custom->isNoDataShown());
+    // Removing the mark takes the row off at once.
+    custom->addToCustomCommodityButtonClick(0);
+    EXPECT_TRUE(custom->rows().isEmpty());
+    EXPECT_TRUE(custom->isNoDataShown());
+    EXPECT_TRUE(Listing_CustomCommodities::read(profile).isEmpty());
+    EXPECT_EQ(AlertController::topAlert()->message(), "removeMyCommoditySuccess");
+}
+
+TEST_F(ListingScreensTest, TheSearchMarksFoundCommoditiesAndOpensTheChosenDetail)
+{
+    // The invented module's search: the kit's screen over its commodity list.
+    CommoditySearchVC* opened = nullptr;
+    session.presentSearch = [&](ViewController* opener, std::function<void(const QString&)> chosen) {
+        CommoditySearchVC::Source source;
+        source.commodities = [] {
+            CommoditySearchVC::Commodities out;
+            for (const char* id : {"C1", "C2"}) {
+                auto r = std::make_shared<Listing_QuoteBoard::Row>();
+                r->commodityID = QLatin1String(id);
+                r->commodityName = QLatin1String(id) + QStringLiteral("号");
+                out.append(r);
+            }
+            return out;
+        };
+        source.storedHistory = [] { return CommoditySearchVC::Commodities{}; };
+        source.publishHistory = [](const CommoditySearchVC::Commodities&) {};
+        source.saveHistory = [] {};
+        source.commodityID = [](const Record& r) { return static_cast<const Listing_QuoteBoard::Row&>(r).commodityID; };
+        source.commodityName = [](const Record& r) { return static_cast<const Listing_QuoteBoard::Row&>(r).commodityName; };
+        source.keyFunction = [](const QString& text) { return text; };
+        auto* search = new CommoditySearchVC(profile.module, session.hooks, source);
+        search->setSearchFinishBlock([chosen](CommoditySearchVC::Commodity c) {
+            chosen(c ? static_cast<const Listing_QuoteBoard::Row&>(*c).commodityID : QString());
+        });
+        opener->presentViewController(search, false);
+        opened = search;
+        return search;
+    };
+    mode = QStringLiteral("1");
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    frame->openSearch();
+    ASSERT_NE(opened, nullptr);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return opened->keysReady(); }));
+    opened->searchBar()->setText(QStringLiteral("C2"));
+    opened->searchTextDidChange(QStringLiteral("C2"));
+    ASSERT_TRUE(pumpUntil([&] {
+        if (opened->searchesRun() > 0 && opened->shownCommodities().size() == 1) return true;
+        clock->advance(CommoditySearchVC::kDebounceMs);
+        return false;
+    }));
+    opened->historyTableView()->reloadData();
+    QWidget* row = opened->historyTableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(row, nullptr);
+    auto* mark = row->findChild<Button*>(QStringLiteral("addToCustomCommodityButton"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isHidden());
+    mark->click();
+    EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C2"});
+    EXPECT_TRUE(mark->isSelected());
+    mark->click();
+    EXPECT_TRUE(Listing_CustomCommodities::read(profile).isEmpty());
+    // Choosing opens the commodity's detail, on the buy listings in a buy-only market.
+    opened->chooseRow(0);
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
+    auto* detail = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController());
+    EXPECT_EQ(detail->commodityQuote()->commodityID, "C2");
+    EXPECT_EQ(detail->firstPageIndex(), 1);
+    EXPECT_TRUE(detail->isTitleBarHidden());
+}
+
+TEST_F(ListingScreensTest, APickButtonOpensTheDetailOnItsSide)
+{
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    all->pickBuyOrderButtonClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
+    auto* detail = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController());
+    EXPECT_EQ(detail->currentPage(), 1);
+    EXPECT_FALSE(detail->isTitleBarHidden());
+    EXPECT_EQ(detail->titleLabel()->text(), "一号");
+    EXPECT_EQ(detail->titleUserLabel()->text(), "C1");
+    // The buy listings page asks BS "1".
+    ASSERT_TRUE(pumpUntil([&] { return pageQueries() >= 1; }));
+    EXPECT_EQ(pageQuery(0).value("BS"), "1");
+}
+
+// ---------------------------------------------------------------- detail
+
+TEST_F(ListingScreensTest, APageLoadsTwentyAtATimeFromStart)
+{
+    listingCount = 27;
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 20; }));
+    const auto first = pageQuery(0);
+    EXPECT_EQ(first.value("COI"), "C1");
+    EXPECT_EQ(first.value("BS"), "2");
+    EXPECT_EQ(first.value("SN"), "1");
+    EXPECT_EQ(first.value("EN"), "20");
+    EXPECT_EQ(first.value("ST"), "0");
+    EXPECT_EQ(page->listingPage().start, 21);
+    page->pullUp();
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 27; }));
+    EXPECT_EQ(page->listingPage().start, 28);
+    EXPECT_EQ(page->listingPage().listings.last().orderNum, "C1-27");
+    EXPECT_FALSE(page->noDataView()->isVisible());
+}
+
+TEST_F(ListingScreensTest, AnEmptyListShowsNoDataAndPollsPositionsOneToTwo)
+{
+    listingCount = 0;
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return pageQueries() == 1 && polls() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return page->noDataView()->isVisible(); }));
+    ListingTestExchange::Elements poll;
+    for (int i = 0; i < exchange.count(kListings); ++i)
+        if (!isPage(exchange.request(kListings, i))) poll = exchange.request(kListings, i);
+    EXPECT_EQ(poll.value("SN"), "1");
+    EXPECT_EQ(poll.value("EN"), "2");
+}
+
+TEST_F(ListingScreensTest, ThePollRunsEveryThirdTickAndPausesWhileDragging)
+{
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7 && polls() == 1; }));
+    for (int tick = 1; tick <= 2; ++tick) {
+        tickOnce(page);
+        EXPECT_EQ(polls(), 1) << "tick " << tick;
+    }
+    tickOnce(page);
+    ASSERT_TRUE(pumpUntil([&] { return polls() == 2; }));
+    // The poll passes the stamp of the last poll that changed the list.
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().stamp != QLatin1String("0"); }));
+    const QString stamp = page->listingPage().stamp;
+    page->scrollViewWillBeginDragging();
+    for (int tick = 0; tick < 6; ++tick) tickOnce(page);
+    EXPECT_EQ(polls(), 2);
+    page->scrollViewDidEndDragging();
+    for (int tick = 0; tick < 3; ++tick) tickOnce(page);
+    ASSERT_TRUE(pumpUntil([&] { return polls() == 3; }));
+    ListingTestExchange::Elements last = exchange.request(kListings);
+    EXPECT_EQ(last.value("ST"), stamp);
+}
+
+TEST_F(ListingScreensTest, ARefreshAtRestRefreshesInPlace)
+{
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7; }));
+    listingCount = 2;   // the server now holds fewer: a refresh at rest still removes none
+    const int before = exchange.count(kListings);
+    page->scrollViewDidEndDecelerating();
+    ASSERT_TRUE(pumpUntil([&] { return exchange.count(kListings) == before + 1; }));
+    pumpFor(150);
+    EXPECT_EQ(page->listingPage().listings.size(), 7);
+    EXPECT_EQ(exchange.request(kListings).value("ST"), "0");
+}
+
+TEST_F(ListingScreensTest, ASearchReloadsAtOnceAndALateReplyIsDropped)
+{
+    exchange.hold(kListings);
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return exchange.waiting(kListings) >= 1; }));
+    frame->searchChose(QStringLiteral("C2"));
+    EXPECT_EQ(frame->titleUserLabel()->text(), "C2");
+    ASSERT_TRUE(pumpUntil([&] { return exchange.request(kListings).value("COI") == QLatin1String("C2"); }));
+    exchange.release(kListings);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7; }));
+    pumpFor(200);
+    for (const auto& l : page->listingPage().listings) {
+        EXPECT_EQ(l.commodityID, "C2");
+        EXPECT_TRUE(l.orderNum.startsWith(QLatin1String("C2-"))) << l.orderNum.toStdString();
+    }
+}
+
+TEST_F(ListingScreensTest, ANoticeReloadsTheFirstPageAfterTheTimer)
+{
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7; }));
+    const int before = pageQueries();
+    ModuleNotifications::post(profile.module, profile.orderNotification);
+    pumpFor(100);
+    clock->advance(Listing_ListingsVC::kNoticeDelayMs - 1);
+    pumpFor(100);
+    EXPECT_EQ(pageQueries(), before);
+    clock->advance(1);
+    ASSERT_TRUE(pumpUntil([&] { return pageQueries() == before + 1; }));
+    EXPECT_EQ(exchange.request(kListings).value("SN"), "1");
+    // Another module's notice of the same name is not this page's.
+    ModuleProfile other = profile.module;
+    other.classPrefix = QStringLiteral("Other_");
+    ModuleNotifications::post(other, profile.orderNotification);
+    clock->advance(Listing_ListingsVC::kNoticeDelayMs);
+    pumpFor(150);
+    EXPECT_EQ(pageQueries(), before + 1);
+}
+
+TEST_F(ListingScreensTest, TheChartFoldsOutOnlyWithHistory)
+{
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->quotationView()->isHaveData(); }));
+    EXPECT_EQ(exchange.request(QStringLiteral("commodity_hisprice_query")).value("CNT"), "365");
+    EXPECT_EQ(exchange.request(QStringLiteral("commodity_hisprice_query")).value("SD"), "2026-12-14");
+    page->showQuotationButtonClick();
+    EXPECT_TRUE(page->isQuotationShown());
+    EXPECT_EQ(page->quotationView()->timeLabel(0)->text(), "2026-12-10");
+    EXPECT_EQ(page->quotationView()->priceLabels().first(), "9.64");
+    page->quotationView()->touchAt(40);
+    EXPECT_FALSE(page->quotationView()->detailBox()->isHidden());
+    EXPECT_EQ(page->quotationView()->detailTexts(), (QStringList{"2026-12-10", "价格:12.00", "数量:9"}));
+    page->quotationView()->touchEnded();
+    EXPECT_TRUE(page->quotationView()->detailBox()->isHidden());
+    EXPECT_TRUE(page->quotationView()->crossHair().isEmpty());
+    page->showQuotationButtonClick();
+    EXPECT_FALSE(page->isQuotationShown());
+}
+
+TEST_F(ListingScreensTest, AChartWithoutHistoryStaysFolded)
+{
+    exchange.answer(QStringLiteral("commodity_hisprice_query"), [](const ListingTestExchange::Elements&) {
+        return protocolReply(QStringLiteral("commodity_hisprice_query"),
+                             QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST></RESULTLIST>"));
+    });
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return exchange.count(QStringLiteral("commodity_hisprice_query")) == 1; }));
+    pumpFor(200);
+    page->showQuotationButtonClick();
+    EXPECT_FALSE(page->isQuotationShown());
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(AlertController::topAlert()->message(), "noHistoryQuotation");
+    // A touch on a chart without prices draws nothing.
+    page->quotationView()->touchAt(100);
+    EXPECT_TRUE(page->quotationView()->crossHair().isEmpty());
+    EXPECT_TRUE(page->quotationView()->detailBox()->isHidden());
+}
+
+// ---------------------------------------------------------------- pick
+
+class ListingPickTest : public ListingScreensTest {
+protected:
+    Listing_ListingsVC* loadedPage(int side = 0)
+    {
+        // C1 moves in steps of 10.
+        auto quote = std::make_shared<Listing_QuoteBoard::Row>();
+        quote->commodityID = QStringLiteral("C1");
+        quote->commodityName = QStringLiteral("一号");
+        quote->minChangeQuantity = QStringLiteral("10");
+        Listing_QuoteTable::merge(*store, store->epoch(), true, {quote});
+        Listing_DetailFrameVC* frame = showDetail("C1", side);
+        Listing_ListingsVC* page = frame->listingsPage(side);
+        EXPECT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7; }));
+        return page;
+    }
+    // Opens the sheet on row, types the count and submits.
+    void enter(Listing_ListingsVC* page, int row, const char* count, bool transfer = false)
+    {
+        page->pickOrderButtonClick(row);
+        ASSERT_NE(page->pickSheet(), nullptr);
+        if (transfer) page->pickSheet()->buttonTransferClick();
+        page->pickSheet()->pickOrderCountTF()->setText(QLatin1String(count));
+        page->pickSheet()->buttonSubmitClick();
+    }
+    void answerOrder(qint64 code, const char* message = "")
+    {
+        exchange.answer(kOrder, [code, message](const ListingTestExchange::Elements&) {
+            return protocolResult(QStringLiteral("order"), code, QString::fromUtf8(message));
+        });
+    }
+};
+
+TEST_F(ListingPickTest, TheConfirmedPickSendsTheProfilesOrderForTheListing)
+{
+    answerOrder(0);
+    Listing_ListingsVC* page = loadedPage(1);   // buy listings: the pick sells
+    enter(page, 2, "10", true);
+    ASSERT_NE(page->affirmSheet(), nullptr);
+    EXPECT_EQ(page->affirmSheet()->confirmButton()->title(), "robSellOKAction");
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return exchange.count(kOrder) == 1; }));
+    const auto sent = exchange.request(kOrder);
+    EXPECT_EQ(sent.value("TR"), "T77");
+    EXPECT_EQ(sent.value("SE"), "S55");
+    EXPECT_EQ(sent.value("GO"), "C1");
+    EXPECT_EQ(sent.value("SD"), "2");
+    EXPECT_EQ(sent.value("KD"), "2");
+    // The listing's price as received, not rounded to its two-decimal label.
+    EXPECT_EQ(sent.value("PR"), "12.345");
+    EXPECT_EQ(sent.value("AM"), "10");
+    EXPECT_EQ(sent.value("LI"), "C1-3");
+}
+
+TEST_F(ListingPickTest, ARefusedEntryStaysOnTheSheet)
+{
+    Listing_ListingsVC* page = loadedPage();
+    const struct {
+        const char* count;
+        const char* refusal;
+    } cases[] = {{"", "inPutPickOrderCount"}, {"0", "inPutPickOrderCount"}, {"31", "pickOrderCountSafety"},
+                 {"15", "tfQuantityIsErrorWithSpread"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        enter(page, 0, c.count);
+        ASSERT_NE(AlertController::topAlert(), nullptr);
+        EXPECT_EQ(AlertController::topAlert()->message(), QLatin1String(c.refusal));
+        EXPECT_EQ(page->affirmSheet(), nullptr);
+        AlertController::dismissPresentedAlerts();
+        page->bottomWindow()->dismissViewController(false);
+        settle();
+    }
+    EXPECT_EQ(exchange.count(kOrder), 0);
+}
+
+TEST_F(ListingPickTest, ACancelledConfirmationSendsNothing)
+{
+    answerOrder(0);
+    Listing_ListingsVC* page = loadedPage();
+    enter(page, 0, "10");
+    ASSERT_NE(page->affirmSheet(), nullptr);
+    page->affirmSheet()->buttonCancelClick();
+    pumpFor(150);
+    EXPECT_EQ(exchange.count(kOrder), 0);
+    EXPECT_FALSE(page->isPickInFlight());
+}
+
+TEST_F(ListingPickTest, ASecondConfirmWhileThePickIsOutSendsNothing)
+{
+    answerOrder(0);
+    exchange.hold(kOrder);
+    Listing_ListingsVC* page = loadedPage();
+    enter(page, 0, "10");
+    QPointer<CustomAlertVC> affirm = page->affirmSheet();
+    affirm->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return exchange.waiting(kOrder) == 1; }));
+    EXPECT_TRUE(page->isPickInFlight());
+    if (affirm) affirm->buttonConfirmClick();
+    page->pickOrderButtonClick(1);   // no second sheet while the pick is out
+    pumpFor(150);
+    EXPECT_EQ(exchange.count(kOrder), 1);
+    exchange.release(kOrder);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isPickInFlight(); }));
+}
+
+TEST_F(ListingPickTest, ASuccessTellsTheModuleThenAlertsThenRefreshes)
+{
+    answerOrder(0);
+    observe(profile.orderNotification);
+    observe(profile.buyRefreshNotification);
+    Listing_ListingsVC* page = loadedPage();
+    enter(page, 0, "10");
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] {
+        return AlertController::topAlert() && AlertController::topAlert()->message() == QLatin1String("pickOrderSuccess");
+    }));
+    EXPECT_EQ(events, QStringList{profile.orderNotification});
+    const int before = pageQueries();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return pageQueries() == before + 1; }));
+    EXPECT_EQ(events, (QStringList{profile.orderNotification, profile.buyRefreshNotification}));
+    // The page's own notice reloads its first page after the pause.
+    clock->advance(Listing_ListingsVC::kNoticeDelayMs);
+    ASSERT_TRUE(pumpUntil([&] { return pageQueries() == before + 2; }));
+    EXPECT_TRUE(log.events.isEmpty());
+}
+
+TEST_F(ListingPickTest, ARefusalGoesToTheModulesErrorTool)
+{
+    answerOrder(-12, "余量不足");
+    Listing_ListingsVC* page = loadedPage();
+    enter(page, 0, "10");
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return !log.events.isEmpty(); }));
+    EXPECT_EQ(log.events, QStringList{QStringLiteral("refused -12 余量不足")});
+    EXPECT_FALSE(page->isPickInFlight());
+    EXPECT_TRUE(AlertController::topAlert() == nullptr ||
+                AlertController::topAlert()->message() != QLatin1String("pickOrderSuccess"));
+}
+
+TEST_F(ListingPickTest, ATransportFailureAfterSendingReportsAnUnknownOutcome)
+{
+    exchange.answer(kOrder, [](const ListingTestExchange::Elements&) { return QByteArray(); });
+    Listing_ListingsVC* page = loadedPage();
+    enter(page, 0, "10");
+    const int before = pageQueries();
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return !log.events.isEmpty(); }));
+    EXPECT_TRUE(log.events.first().startsWith(QLatin1String("failed ")));
+    EXPECT_FALSE(page->isPickInFlight());
+    // The listings are asked again, since the pick may have been taken.
+    ASSERT_TRUE(pumpUntil([&] { return pageQueries() == before + 1; }));
+}
+
+} // namespace
