@@ -136,9 +136,13 @@ TEST_F(M6TradeQueryScreensTest, OrderQueryFollowsTheProfilesNotificationsAndComi
         nav->pushViewController(new ViewController, false);
         settle();
         clock->advance(v.ms);
+        const int before = server.count(QStringLiteral("my_order_query"));
         nav->popViewController(false);
         settle();
-        pumpFor(50);
+        // An ask crosses the loopback server, which a busy machine may take a while to
+        // reach; an ask that must not come is given the same chance to show.
+        if (v.total > before) waitForRequests("my_order_query", v.total);
+        else pumpFor(200);
         EXPECT_EQ(server.count(QStringLiteral("my_order_query")), v.total) << v.ms << " ms away";
     }
 }
