@@ -1,6 +1,7 @@
 // The main of every test executable. QORV_TEST_SCREENS (set by qorv_test) says whether
 // the executable links the screen layer: only then does it run on a QApplication and
 // have alerts to close.
+#include "platform/DispatchQueue.h"
 #include "platform/ResetHooks.h"
 #include "platform/SanitizerDefaults.h"
 #include "support/TestSupport.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #endif
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +27,14 @@ namespace {
 class FreshProcessState : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
+        // Exchanges a test's screens handed to the shared background queue finish first
+        // (on a busy machine one may not even have started): their outcome, an alert
+        // included, belongs to this test, not to the next one. Bounded, so a job that
+        // never ends costs a moment, not the run.
+        QElapsedTimer waited;
+        waited.start();
+        while (!qorv::DispatchQueue::global().waitForDone(5) && waited.elapsed() < 10000)
+            qorv::test::drainMainQueue();
         qorv::test::drainMainQueue();
 #if QORV_TEST_SCREENS
         qorv::AlertController::dismissPresentedAlerts();
