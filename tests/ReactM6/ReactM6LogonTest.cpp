@@ -2,6 +2,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "HttpTrade/QorvLog.h"
 #include "ReactM6/ReactM6_LogoTableViewController.h"
+#include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6SessionFixture.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
@@ -108,12 +109,12 @@ TEST_F(ReactLogonTest, LastRowOpensTheQuickScreen)
     logonAnswers(5000);
     screen->rowButton(5)->click();
     ASSERT_TRUE(pumpUntil([&] { return navigation->viewControllers().size() == 2; }));
-    // Until the react order screens come, the quick screen is a placeholder naming its
-    // commodity and address.
-    auto* quick = qobject_cast<PlaceholderViewController*>(navigation->topViewController());
+    auto* quick = qobject_cast<ReactM6_OneOrderViewController*>(navigation->topViewController());
     ASSERT_TRUE(quick);
-    EXPECT_TRUE(quick->explanation().contains(QStringLiteral("XAG9")));
-    EXPECT_TRUE(quick->explanation().contains(server.url()));
+    EXPECT_EQ(quick->oneOrder().commodityID, QStringLiteral("XAG9"));
+    EXPECT_EQ(quick->oneOrder().marketID, QStringLiteral("test"));
+    EXPECT_EQ(quick->oneOrder().sessionID, QStringLiteral("5000"));
+    EXPECT_EQ(quick->oneOrder().buyOrSell, 0u);
     EXPECT_FALSE(ReactM6_MemoryData::GetInstance()->quotationThread()) << "the quick screen needs no session";
 }
 
