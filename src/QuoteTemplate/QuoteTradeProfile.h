@@ -22,12 +22,17 @@ class QuoteTrade_CommodityQueryInfo;
 class QuoteTrade_QuotationItem;
 class QuoteTrade_HoldingDetailQueryRequestVO;
 class QuoteTrade_OrderSSubmitRequestVO;
+class QuoteTrade_HoldingDetailsInfo;
 class ViewController;
 class TickPoller;
 
 // How a market-order form writes the price it sends: "%f" (six decimals), the number's
 // shortest text (3421, 3421.5), or the text its price label shows.
 enum class QuotePriceText { SixDecimals, Shortest, Label };
+
+// The form an "orders" document comes from: the open form, a holding row's one-tap close,
+// a close panel's close and its reverse order, the quick order screen.
+enum class QuoteOrderSender { OpenForm, QuickClose, ClosePanel, Reverse, QuickScreen };
 
 // One field of a quotation item on the wire, in the order a module's server writes them.
 enum class QuoteItemField {
@@ -156,13 +161,18 @@ struct QuoteTradeProfile {
     PriceTexts priceTexts;
     // The message key of an accepted opening.
     QString orderSuccessKey = QStringLiteral("tradeSuccess");
+    // The same for the quick order screen.
+    QString quickSuccessKey = QStringLiteral("tradeSuccess");
     // Whether the open form's deviation box starts ticked.
     bool deviationStartsOn = false;
     // A pause of the cancel tab before it queries after a notification (ms; 0: none).
     int cancelTabPauseMs = 0;
-    // Adds the module's own elements to an "orders" document (react's part-trade choice);
-    // closing tells a close from an opening.
-    std::function<void(QuoteTrade_OrderSSubmitRequestVO&, bool closing)> completeOrder;
+    // Adds the module's own elements to an "orders" document (react's part-trade choice),
+    // told which form sends it and whether the trader asked for part trades.
+    std::function<void(QuoteTrade_OrderSSubmitRequestVO&, QuoteOrderSender sender, bool partTrade)> completeOrder;
+    // Whether the quick order screen offers the part-trade choice for its commodity (empty:
+    // never).
+    std::function<bool(const QuoteTrade_CommodityQueryInfo&)> quickPartTradeOffered;
     // Notifications the order screens post and observe.
     QString orderStatusNotification = QStringLiteral("broadcast_order_status");
     QString holdStatusNotification = QStringLiteral("broadcast_hold_status");
@@ -177,6 +187,31 @@ struct QuoteTradeProfile {
         std::function<void(const QuoteTrade_HoldingInfo&, ViewController* host)> run;
     };
     RowAction extraHoldingAction;
+    // The same for the rows of holding details (the designated-close tab and the holding
+    // details query).
+    struct DetailRowAction {
+        QString titleKey;
+        std::function<void(const QuoteTrade_HoldingDetailsInfo&, ViewController* host)> run;
+    };
+    DetailRowAction extraDetailAction;
+    // How the system's state shows on the profit-and-loss rows of the designated-close tab
+    // and the holding queries: the close price as zero, and also the floating figure (and
+    // a ratio) as zero in the even colour. Read when a row writes its figures; empty: the
+    // figures as computed.
+    struct HoldingRowState {
+        bool closePriceZero = false;
+        bool floatingZero = false;
+    };
+    std::function<HoldingRowState()> holdingRowState;
+    HoldingRowState rowState() const { return holdingRowState ? holdingRowState() : HoldingRowState{}; }
+    // Notifications screens re-query on beside the template's own (each may be posted on
+    // any thread, by the module's own code or by trade management).
+    struct AlsoObserved {
+        QStringList designatedClose;
+        QStringList holdingQueries;   // the holdings and the holding details queries
+        QStringList cancelTab;
+    };
+    AlsoObserved alsoObserved;
     // Whether holdings replies are whole lists without an update mark (each reply replaces).
     bool holdingsWithoutUpdateMark = false;
 

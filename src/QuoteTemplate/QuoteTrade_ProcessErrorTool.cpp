@@ -5,6 +5,9 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/ViewController.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
@@ -19,22 +22,48 @@ QString QuoteTrade_ProcessErrorTool::text(const QString& key) const
 
 void QuoteTrade_ProcessErrorTool::processErrorResponse(qint64 code, const QString& message) const
 {
+    processErrorResponse(code, message, nullptr);
+}
+
+void QuoteTrade_ProcessErrorTool::processNSError(const QString& message) const
+{
+    processMessage(message, nullptr);
+}
+
+void QuoteTrade_ProcessErrorTool::processMessage(const QString& message) const
+{
+    processMessage(message, nullptr);
+}
+
+void QuoteTrade_ProcessErrorTool::processErrorResponse(qint64 code, const QString& message,
+                                                       ViewController* presenter) const
+{
     if (!profile_.presenterEndsSession(code)) {
-        processMessage(message);
+        processMessage(message, presenter);
         return;
     }
     ModuleAlerts::reportReLogonOf(QuoteTrade_MemoryData::existingFor(profile_), message);
 }
 
-void QuoteTrade_ProcessErrorTool::processNSError(const QString& message) const
+void QuoteTrade_ProcessErrorTool::processNSError(const QString& message, ViewController* presenter) const
 {
-    processMessage(message);
+    processMessage(message, presenter);
 }
 
-void QuoteTrade_ProcessErrorTool::processMessage(const QString& message) const
+void QuoteTrade_ProcessErrorTool::processMessage(const QString& message, ViewController* presenter) const
 {
-    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
-                              text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+    const QString title = text(QStringLiteral("promptInfo")), button = text(QStringLiteral("confirmButtonTitile"));
+    // The screen may go before an alert posted from a worker is built: it is held weakly.
+    QPointer<ViewController> by(presenter);
+    ModuleAlerts::present(profile_.module.moduleKey(), [title, message, button, by] {
+        auto* alert = new AlertController(title, message);
+        alert->addAction(button, AlertAction::Style::Default);
+        // Presented by the screen here, the key window's presentation that follows finds
+        // the alert on screen already and leaves it; without a screen the key window's
+        // root presents it. Either way the module's one-alert rule holds.
+        if (by) by->presentViewController(alert, true);
+        return alert;
+    });
 }
 
 QVariantList QuoteTrade_ProcessErrorTool::sortArrayStringForNumber(const QVariantList& values, const QString& fieldType)

@@ -1,6 +1,10 @@
 #include "ReactM6/ReactM6_Classes.h"
 
 #include "ReactM6/ReactM6_LogoTableViewController.h"
+#include "ReactM6/ReactM6_TradeScreens.h"
+#include "ReactM6/ReactM6_TradingRules.h"
+
+#include "FrameworkInterface/PlaceholderViewController.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
@@ -17,6 +21,44 @@ void ReactM6Trade::registerScreens()
     // Reached by no menu: a stand-alone build shows it, the screen gallery draws it.
     Storyboard::registerScreen(p.mainScreen.storyboard, QStringLiteral("ReactM6_LogoTableViewController"),
                                [] { return new ReactM6_LogoTableViewController; });
+    // The trading tabs (the first two, the spot market, come with their own screens).
+    Storyboard::registerScreen(p.mainTabs.at(2).screen.storyboard, p.mainTabs.at(2).screen.identifier,
+                               [] { return new ReactM6_ZDPC_ViewController; });
+    Storyboard::registerScreen(p.mainTabs.at(3).screen.storyboard, p.mainTabs.at(3).screen.identifier,
+                               [] { return new ReactM6_OrderCancelVC; });
+    Storyboard::registerScreen(p.mainTabs.at(4).screen.storyboard, p.mainTabs.at(4).screen.identifier,
+                               [] { return new ReactM6_EnquiryViewController; });
+    // The market-open and limit-open pages: no tab shows them, a host may.
+    const QString trade = p.mainTabs.at(2).screen.storyboard;
+    Storyboard::registerScreen(trade, QStringLiteral("ReactM6_SJJC_ViewController"), [] { return new ReactM6_SJJC_ViewController; });
+    Storyboard::registerScreen(trade, QStringLiteral("ReactM6_ZJJC_ViewController"), [] { return new ReactM6_ZJJC_ViewController; });
+    Storyboard::registerScreen(p.searchScreen.storyboard, p.searchScreen.identifier,
+                               [] { return new ReactM6_SearchViewController; });
+    Storyboard::registerScreen(p.quickOrder.storyboard, p.quickOrder.identifier,
+                               [] { return new ReactM6_OneOrderViewController; });
+    const auto query = [&p](int entry, Storyboard::Factory factory) {
+        Storyboard::registerScreen(p.queryMenu.at(entry).screen.storyboard, p.queryMenu.at(entry).screen.identifier,
+                                   std::move(factory));
+    };
+    query(0, [] { return new ReactM6_QueryCommodityVC; });
+    query(1, [] { return new ReactM6_FirmInfoVC; });
+    query(2, [] { return new ReactM6_TradeQueryVC; });
+    query(3, [] { return new ReactM6_OrderQueryVC; });
+    query(4, [] { return new ReactM6_HoldingQueryVC; });
+    query(5, [] { return new ReactM6_HoldingDetailsQueryVC; });
+    // The delivery screens come with the delivery part of the module; until then each is a
+    // placeholder naming itself, unless they are registered already.
+    const auto placeholder = [](const QString& storyboard, const QString& identifier) {
+        if (Storyboard::contains(storyboard, identifier)) return;
+        Storyboard::registerScreen(storyboard, identifier, [identifier] {
+            auto* screen = new PlaceholderViewController(identifier, identifier);
+            screen->setObjectName(identifier);
+            return screen;
+        });
+    };
+    placeholder(p.queryMenu.at(6).screen.storyboard, p.queryMenu.at(6).screen.identifier);
+    placeholder(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kBuyApplyScreen));
+    placeholder(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kSellApplyScreen));
     ModuleRegistry::registerEntry(std::make_shared<ReactM6Trade>());
 }
 

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "PlatformRecords/AccountRecords.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/AlertController.h"
@@ -65,16 +66,50 @@ void ReactM6_LogoTableViewController::layoutRows()
     for (int row = 0; row < rows_.size(); ++row) rows_.at(row)->setGeometry(16, 124 + row * 52, w - 32, 44);
 }
 
+void ReactM6_LogoTableViewController::setPlatformLogon(std::shared_ptr<HttpTrade> platform, const QString& pinscode,
+                                                       const QString& sessionID)
+{
+    qlvHttpTrade_ = std::move(platform);
+    pinscode_ = pinscode;
+    sessionID_ = sessionID;
+}
+
 void ReactM6_LogoTableViewController::didSelectRow(int row)
 {
     selectedRow_ = row;
     communicateURL_ = reactLogonSetting(kURLSetting, "http://127.0.0.1:5012/react-frontend-trade/mobileHttpServlet");
+    httpTrade_ = std::make_shared<HttpTrade>(communicateURL_);
+    getEncryptStr([this](const QString& encryptStr) { sendLogon(encryptStr); });
+}
+
+void ReactM6_LogoTableViewController::getEncryptStr(std::function<void(const QString&)> next)
+{
+    if (!qlvHttpTrade_) {
+        next(QString());
+        return;
+    }
+    auto request = std::make_shared<Rurariv_GetEncryptStrRequestVO>();
+    request->pinsCode = pinscode_;
+    request->sessionID = sessionID_;
+    request->memberID = QStringLiteral("-1");
+    request->marketID = QStringLiteral("963");
+    request->traderID = userName_->text();
+    request->password = password_->text();
+    qlvHttpTrade_->sendAsync<Rurariv_GetEncryptStrResponseVO>(
+        std::shared_ptr<const Rurariv_GetEncryptStrRequestVO>(request), LifetimeGuard(this),
+        [next = std::move(next)](TypedReply<Rurariv_GetEncryptStrResponseVO> reply) {
+            const auto& result = reply.ok() ? reply->result : nullptr;
+            // Without an accepted answer the logon still goes, without the string.
+            next(result && result->retCode() >= 0 ? result->logonEncryption : QString());
+        });
+}
+
+void ReactM6_LogoTableViewController::sendLogon(const QString& encryptStr)
+{
     auto request = std::make_shared<LogonReqVO>();
     request->userID = userName_->text();
     request->password = password_->text();
-    // No platform transport is given to this screen: the logon goes without an
-    // encryption string.
-    httpTrade_ = std::make_shared<HttpTrade>(communicateURL_);
+    request->encryptStr = encryptStr;
     httpTrade_->sendAsync<LogonRepVO>(std::shared_ptr<const LogonReqVO>(request), LifetimeGuard(this),
                                     [this](TypedReply<LogonRepVO> reply) {
                                         if (!reply.ok()) {

@@ -9,6 +9,11 @@
 // market "test" and commodity "Ag10". The logon runs without blocking the screen; the
 // module's set-up runs off the GUI thread as the entry expects. A positive return code is
 // the session: it is never logged, only whether the logon succeeded.
+//
+// Given a platform transport (setPlatformLogon), each logon first asks the platform for
+// the trader's logon encryption string ("encryptstr") and sends it with the logon; a
+// refusal or a transport failure there sends the logon without one. Nothing in the module
+// gives it a platform transport.
 #include "ReactM6/ReactM6_Classes.h"
 
 #include <QPointer>
@@ -33,6 +38,9 @@ public:
     TextField* password() const { return password_; }
     Button* rowButton(int row) const { return row >= 0 && row < rows_.size() ? rows_.at(row) : nullptr; }
     QString communicateURL() const { return communicateURL_; }
+    // The platform transport, pins code and platform session the encryption string is
+    // asked with (no transport: none is asked).
+    void setPlatformLogon(std::shared_ptr<HttpTrade> platform, const QString& pinscode, const QString& sessionID);
 
     // A row tap: logs on, then opens what the row stands for.
     void didSelectRow(int row);
@@ -46,6 +54,9 @@ protected:
 
 private:
     void open(qint64 session);
+    // Asks the platform for the encryption string, then calls next with it (null: none).
+    void getEncryptStr(std::function<void(const QString&)> next);
+    void sendLogon(const QString& encryptStr);
     void layoutRows();
 
     TextField* userName_ = nullptr;
@@ -54,6 +65,9 @@ private:
     int selectedRow_ = -1;
     QString communicateURL_;
     std::shared_ptr<HttpTrade> httpTrade_;
+    std::shared_ptr<HttpTrade> qlvHttpTrade_;
+    QString pinscode_;
+    QString sessionID_;
 };
 
 } // namespace qorv

@@ -1,6 +1,7 @@
 #include "ReactM6/ReactM6_Profile.h"
 
 #include "ReactM6/ReactM6_MemoryData.h"
+#include "ReactM6/ReactM6_TradingRules.h"
 
 namespace qorv {
 
@@ -31,6 +32,20 @@ const QuoteTradeProfile& reactM6Profile()
             {QStringLiteral("tabQuery"), {tabs, QStringLiteral("ReactM6_EnquiryViewController")}},
         };
         p.searchScreen = {QStringLiteral("ReactM6_SearchViewController"), QStringLiteral("ReactM6_SearchViewController")};
+        // The query tab: three sections of two, then the delivery applications.
+        const auto entry = [](const char* key, const char* storyboard, const char* identifier) {
+            return QuoteTradeProfile::Page{QLatin1String(key), {QLatin1String(storyboard), QLatin1String(identifier)}};
+        };
+        p.queryMenu = {
+            entry("commodityInfoQueryTitle", "ReactM6_QueryCommodityStoryboard", "ReactM6_QueryCommodityVC"),
+            entry("firmInfoTitle", "ReactM6_FirmInfoStoryboard", "ReactM6_FirmInfoVC"),
+            entry("tradeQueryTitle", "ReactM6_TradeQueryStoryboard", "ReactM6_TradeQueryVC"),
+            entry("orderQueryTitle", "ReactM6_OrderQueryStoryboard", "ReactM6_OrderQueryVC"),
+            entry("holdingQueryTitle", "ReactM6_HoldingQuery", "ReactM6_HoldingQueryVC"),
+            entry("holdingDetailsQueryTitle", "ReactM6_HoldingDetailsQueryStoryboard", "ReactM6_HoldingDetailsQueryVC"),
+            entry("tradeApply", "ReactM6_TradeApplyVC", "ReactM6_TradeApplyVC"),
+        };
+        p.queryMenuSections = {2, 2, 2, 1};
         const QList<qint64> reLogon = {-102130040002, -102130040004, -102130040005,
                                        -301100000101, -301100010001, -998100000001};
         p.entryReLogonCodes = reLogon;
@@ -49,7 +64,28 @@ const QuoteTradeProfile& reactM6Profile()
         // The frame toggles its first tab's detail instead of showing a commodity.
         p.showsCommodityLine = false;
         p.orderStates = 5;
+        // Where quote M6's screens follow its own trade broadcast, react's follow trade
+        // management's news of new trades.
         p.holdingsRefreshNotification = QStringLiteral("receiveTradeBackM6");
+        p.refreshNotification = QStringLiteral("receiveTradeBackM6");
+        const QString systemFund = QStringLiteral("broadcast_change_systemfund");
+        p.alsoObserved.designatedClose = {p.orderStatusNotification, systemFund};
+        p.alsoObserved.holdingQueries = {systemFund};
+        p.alsoObserved.cancelTab = {p.refreshNotification};
+        p.holdingRowState = &ReactM6Trading::rowStateNow;
+        // Orders.
+        p.deviationStartsOn = true;
+        p.orderSuccessKey = QStringLiteral("tradeSJZDSuccess");
+        p.completeOrder = &ReactM6Trading::completeOrder;
+        p.quickPartTradeOffered = &ReactM6Trading::quickPartTradeOffered;
+        p.limitBand = &ReactM6Trading::limitBand;
+        p.limitReferences = &ReactM6Trading::limitReferences;
+        p.cancelTabPauseMs = 1000;
+        p.designatedQueryPauseMs = 600;
+        // The designated-close tab keeps its list to itself.
+        p.copiesCommodityHoldings = false;
+        p.extraDetailAction = {QStringLiteral("tradeApply"), &ReactM6Trading::openDeliveryApplication};
+        p.queries.zeroBaseRatioText = QStringLiteral("0.00%");
         ReactM6_MemoryData::fillHooks(p);
         return p;
     }();

@@ -172,10 +172,10 @@ TEST(QuoteMarketOrder, HoldingFigures)
 TEST(QuoteMarketOrder, FillsTheOrdersDocument)
 {
     QuoteTradeProfile profile = alphaQuoteProfile();
-    QList<bool> hooked;
-    profile.completeOrder = [&hooked](QuoteTrade_OrderSSubmitRequestVO& r, bool closing) {
-        hooked.append(closing);
-        r.agencyNo = QStringLiteral("hook");
+    QList<QuoteOrderSender> hooked;
+    profile.completeOrder = [&hooked](QuoteTrade_OrderSSubmitRequestVO& r, QuoteOrderSender sender, bool partTrade) {
+        hooked.append(sender);
+        r.agencyNo = partTrade ? QStringLiteral("hook") : QStringLiteral("none");
     };
     Order o;
     o.buy = false;
@@ -187,6 +187,8 @@ TEST(QuoteMarketOrder, FillsTheOrdersDocument)
     o.closeMode = QStringLiteral("2");
     o.holdingID = QStringLiteral("H7");
     o.otherID = QStringLiteral("M9");
+    o.sender = QuoteOrderSender::ClosePanel;
+    o.partTrade = true;
     QuoteTrade_OrderSSubmitRequestVO r;
     fill(r, o, profile, QStringLiteral("t1"), QStringLiteral("5001"));
     const QString xml = r.getXmlString(true);
@@ -194,5 +196,5 @@ TEST(QuoteMarketOrder, FillsTheOrdersDocument)
               QStringLiteral("<DWIK_MOBILE><REQ name='orders'><U>t1</U><BS>2</BS>"
                              "<COI>C1</COI><OP>10.5</OP><OQ>3</OQ><OS>2</OS><D>1000</D><CM>2</CM><HN>H7</HN>"
                              "<OI>M9</OI><SI>5001</SI><TI>hook</TI></REQ></DWIK_MOBILE>"));
-    EXPECT_EQ(hooked, QList<bool>{true});
+    EXPECT_EQ(hooked, QList<QuoteOrderSender>{QuoteOrderSender::ClosePanel});
 }

@@ -19,6 +19,9 @@ namespace qorv::test {
 
 class QuoteOrderScreensTest : public QuoteSessionTest {
 protected:
+    // A twin's screens run on the same session under its own profile.
+    explicit QuoteOrderScreensTest(QuoteTradeProfile module = alphaQuoteProfile()) : QuoteSessionTest(std::move(module)) {}
+
     void SetUp() override
     {
         QuoteSessionTest::SetUp();

@@ -3,6 +3,7 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -178,4 +179,51 @@ TEST_F(QuoteToolsTest, ErrorPresenter)
     EXPECT_EQ(facade.reLogonMessages(), QStringList{QStringLiteral("请重新登录")});
     EXPECT_TRUE(memory->isDisposed());
     EXPECT_TRUE(alertMessages().isEmpty());
+}
+
+// Each presenter form shows its alert on the screen it is given. Without a screen, or with
+// one gone before an alert posted from a worker is built, every form falls back to the
+// window's root screen rather than showing nothing.
+TEST_F(QuoteToolsTest, PresenterFormsTakeAScreen)
+{
+    MainWindow window;
+    auto* root = new ViewController;
+    window.setRootViewController(root);
+    window.show();
+    const QuoteTrade_ProcessErrorTool tool(profile);
+    const struct {
+        const char* name;
+        std::function<void(ViewController*)> show;
+    } forms[] = {
+        {"refusal", [&](ViewController* vc) { tool.processErrorResponse(-5, QStringLiteral("拒绝"), vc); }},
+        {"transport failure", [&](ViewController* vc) { tool.processNSError(QStringLiteral("连接失败"), vc); }},
+        {"message", [&](ViewController* vc) { tool.processMessage(QStringLiteral("请输入价格"), vc); }},
+    };
+    const auto presentedBy = [] {
+        const auto alerts = AlertController::presentedAlerts();
+        return alerts.size() == 1 ? alerts.first()->presentingViewController() : nullptr;
+    };
+    for (const auto& form : forms) {
+        auto screen = std::make_unique<ViewController>();
+        form.show(screen.get());
+        ASSERT_TRUE(pumpUntil([] { return !alertMessages().isEmpty(); })) << form.name;
+        EXPECT_EQ(presentedBy(), screen.get()) << form.name;
+        AlertController::dismissPresentedAlerts();
+        settle();
+
+        form.show(nullptr);
+        ASSERT_TRUE(pumpUntil([] { return !alertMessages().isEmpty(); })) << form.name;
+        EXPECT_EQ(presentedBy(), root) << form.name << ", no screen";
+        AlertController::dismissPresentedAlerts();
+        settle();
+
+        // From a worker the alert is built later, on the GUI thread: the screen has gone.
+        std::thread worker([&] { form.show(screen.get()); });
+        worker.join();
+        screen.reset();
+        ASSERT_TRUE(pumpUntil([] { return !alertMessages().isEmpty(); })) << form.name;
+        EXPECT_EQ(presentedBy(), root) << form.name << ", screen gone";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
 }

@@ -2,6 +2,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "HttpTrade/QorvLog.h"
 #include "ReactM6/ReactM6_LogoTableViewController.h"
+#include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6SessionFixture.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
@@ -108,12 +109,12 @@ TEST_F(ReactLogonTest, LastRowOpensTheQuickScreen)
     logonAnswers(5000);
     screen->rowButton(5)->click();
     ASSERT_TRUE(pumpUntil([&] { return navigation->viewControllers().size() == 2; }));
-    // Until the react order screens come, the quick screen is a placeholder naming its
-    // commodity and address.
-    auto* quick = qobject_cast<PlaceholderViewController*>(navigation->topViewController());
+    auto* quick = qobject_cast<ReactM6_OneOrderViewController*>(navigation->topViewController());
     ASSERT_TRUE(quick);
-    EXPECT_TRUE(quick->explanation().contains(QStringLiteral("XAG9")));
-    EXPECT_TRUE(quick->explanation().contains(server.url()));
+    EXPECT_EQ(quick->oneOrder().commodityID, QStringLiteral("XAG9"));
+    EXPECT_EQ(quick->oneOrder().marketID, QStringLiteral("test"));
+    EXPECT_EQ(quick->oneOrder().sessionID, QStringLiteral("5000"));
+    EXPECT_EQ(quick->oneOrder().buyOrSell, 0u);
     EXPECT_FALSE(ReactM6_MemoryData::GetInstance()->quotationThread()) << "the quick screen needs no session";
 }
 
@@ -131,4 +132,43 @@ TEST_F(ReactLogonTest, NonPositiveCodeAlerts)
         EXPECT_EQ(navigation->viewControllers().size(), 1);
     }
     EXPECT_TRUE(log().contains(QStringLiteral("logonResponseVO failed")));
+}
+
+// Given a platform transport, the logon carries the encryption string the platform
+// answers for the typed trader; a refused or failed request leaves the logon without one.
+// Neither the password nor the string reaches the log.
+TEST_F(ReactLogonTest, EncryptionStringFromThePlatform)
+{
+    screen->setPlatformLogon(std::make_shared<HttpTrade>(server.url()), QStringLiteral("PINS9"), QStringLiteral("88"));
+    const struct {
+        const char* name;
+        QByteArray reply;
+        const char* sent;
+    } cases[] = {
+        {"accepted", quoteResult("encryptstr", 0, {}, QStringLiteral("<ENCRYPTION>ENC-42</ENCRYPTION>")), "<IC>ENC-42</IC>"},
+        {"refused", quoteResult("encryptstr", -1, QStringLiteral("拒绝"), QStringLiteral("<ENCRYPTION>ENC-7</ENCRYPTION>")),
+         "<IC></IC>"},
+        {"connection dropped", QByteArray(), "<IC></IC>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("encryptstr"), {c.reply});
+        logonAnswers(-3, QStringLiteral("密码错误"));
+        const int asked = static_cast<int>(server.bodies(QStringLiteral("user_login")).size());
+        screen->rowButton(1)->click();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        AlertController::dismissPresentedAlerts();
+        settle();
+        const QStringList logons = server.bodies(QStringLiteral("user_login"));
+        ASSERT_EQ(logons.size(), asked + 1);
+        EXPECT_TRUE(logons.last().contains(QLatin1String(c.sent))) << logons.last().toStdString();
+    }
+    const QStringList asks = server.bodies(QStringLiteral("encryptstr"));
+    ASSERT_EQ(asks.size(), 3);
+    EXPECT_TRUE(asks.first().contains(QStringLiteral("<PINSCODE>PINS9</PINSCODE><SESSIONID>88</SESSIONID><MEMBERID>-1</"
+                                                      "MEMBERID><MARKETID>963</MARKETID><TRADERID>demo001</TRADERID>"
+                                                      "<PASSWORD>pw-secret</PASSWORD>")))
+        << asks.first().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("pw-secret")));
+    EXPECT_FALSE(log().contains(QStringLiteral("ENC-42")));
 }

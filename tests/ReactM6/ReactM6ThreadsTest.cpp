@@ -1,6 +1,8 @@
 #include "ReactM6SessionFixture.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Paths.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QObject>
 
@@ -201,4 +203,26 @@ TEST_F(ReactThreadsTest, OnlyOwnStatusChangeEmptiesTheOrders)
     ModuleNotifications::post(reactM6Profile().module, QStringLiteral("broadcast_change_systemstatus"));
     EXPECT_TRUE(memory->snapshot(QuoteTrade_MemoryData::kOrderArray)->isEmpty());
     EXPECT_TRUE(memory->orderLastUpdateTime().isEmpty());
+}
+
+// The recently chosen commodities are react's own file per market and trader: another
+// trader's set-up starts with none of the last trader's, and the first trader finds his
+// own again, untouched by the other's choices.
+TEST_F(ReactThreadsTest, TwoTradersHistories)
+{
+    auto memory = startSession();
+    const auto list = *memory->commodityInfoArray();
+    memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray, QuoteTrade_MemoryData::CommodityRows{list[2], list[0]});
+    memory->dispose();
+    EXPECT_TRUE(QFile::exists(Paths::documents() + QStringLiteral("/ReactM6ReactM6History_m1_t1")));
+
+    auto other = startSession(QStringLiteral("20261214"), QStringLiteral("t2"));
+    EXPECT_TRUE(other->snapshot(QuoteTrade_MemoryData::kCommodityHistoryArray)->isEmpty());
+    other->publish(QuoteTrade_MemoryData::kCommodityHistoryArray, QuoteTrade_MemoryData::CommodityRows{list[1]});
+    other->dispose();
+
+    auto again = startSession();
+    QStringList ids;
+    for (const auto& row : *again->snapshot(QuoteTrade_MemoryData::kCommodityHistoryArray)) ids << row->commodityID;
+    EXPECT_EQ(ids, (QStringList{list[2]->commodityID, list[0]->commodityID}));
 }

@@ -224,12 +224,14 @@ void QuoteTrade_ClosePanel::oneOrderSelect()
     close.dotDiff = dotDiff(btnAllow_->isSelected(), txMaxDiffer_->text());
     close.closeMode = strategy_.closeMode;
     close.holdingID = strategy_.holdingID;
+    close.sender = QuoteOrderSender::ClosePanel;
     const bool reverseAsked = btnDirect_->isSelected();
     Order reverse = close;
     reverse.quantity = txFanHand_->text();
     reverse.open = true;
     reverse.closeMode = QStringLiteral("1");
     reverse.holdingID = QString();
+    reverse.sender = QuoteOrderSender::Reverse;
     const bool reverseSent = reverseAsked && !reverse.quantity.isEmpty();
 
     const QuoteTradeProfile profile = profile_;

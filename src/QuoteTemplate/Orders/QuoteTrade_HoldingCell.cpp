@@ -187,6 +187,7 @@ void QuoteTrade_HoldingCell::senderOrder()
                                 closePrice(memory->quotationOf(holding_->commodityID).get(), holding_->isBuy()));
     order.quantity = QString::number(holding_->heldQuantity());
     order.open = false;
+    order.sender = QuoteOrderSender::QuickClose;
     // A quick close accepts any deviation: it must go through at the market.
     order.dotDiff = QStringLiteral("1000");
     order.closeMode = QStringLiteral("1");

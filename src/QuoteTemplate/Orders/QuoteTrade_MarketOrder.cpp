@@ -116,7 +116,7 @@ void fill(QuoteTrade_OrderSSubmitRequestVO& r, const Order& o, const QuoteTradeP
     r.holdingID = o.holdingID;
     r.otherID = o.otherID;
     r.sessionID = sessionID;
-    if (profile.completeOrder) profile.completeOrder(r, !o.open);
+    if (profile.completeOrder) profile.completeOrder(r, o.sender, o.partTrade);
 }
 
 HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& h, const QuoteTrade_QuotationItem* quote,

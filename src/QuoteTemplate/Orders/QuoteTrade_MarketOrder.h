@@ -73,6 +73,8 @@ struct Order {
     QString closeMode = QStringLiteral("1");
     QString holdingID;             // null: not set
     QString otherID;
+    QuoteOrderSender sender = QuoteOrderSender::OpenForm;
+    bool partTrade = false;        // the trader asked for part trades (where offered)
 };
 // Fills the request's order elements, then lets the module add its own (profile hook).
 void fill(QuoteTrade_OrderSSubmitRequestVO& request, const Order& order, const QuoteTradeProfile& profile,

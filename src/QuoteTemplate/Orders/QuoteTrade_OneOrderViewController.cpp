@@ -97,7 +97,8 @@ QuoteTrade_OneOrderViewController::QuoteTrade_OneOrderViewController(QuoteTradeP
       labPrice_(new Label(this)), labelHandsRange_(new Label(this)), labelDifferRange_(new Label(this)),
       txHands_(new TextField(this)), txMaxDiffer_(new TextField(this)), btnAdd_(new Button(QStringLiteral("+"), this)),
       btnSub_(new Button(QStringLiteral("-"), this)), btnAllow_(new Button(this)), btnSubmit_(new Button(this)),
-      btnCancel_(new Button(this)), sjjc_(new Button(this)), zjjc_(new Button(this)),
+      btnCancel_(new Button(this)), sjjc_(new Button(this)), zjjc_(new Button(this)), btnDirect_(new Button(this)),
+      labDirect_(new Label(this)),
       base_(this, this->profile().module, this->profile().presenterReLogonCodes,
             {[p = this->profile()](const ResponseVO*, qint64 code, const QString& message) {
                  return quoteQuickReLogon(p, code, message);
@@ -130,6 +131,7 @@ void QuoteTrade_OneOrderViewController::viewDidLoad()
     connect(btnAllow_, &Button::clicked, this, &QuoteTrade_OneOrderViewController::btnAllowMassage);
     connect(btnSubmit_, &Button::clicked, this, &QuoteTrade_OneOrderViewController::btnSJJCorSJPCClick);
     connect(btnCancel_, &Button::clicked, this, &QuoteTrade_OneOrderViewController::btnCancelButtonCilck);
+    connect(btnDirect_, &Button::clicked, this, &QuoteTrade_OneOrderViewController::btnOneOderClick);
     base_.orderLock().setOnChange([this](bool locked) { btnSubmit_->setEnabled(!locked); });
     startTasks();
     initView();
@@ -151,8 +153,12 @@ void QuoteTrade_OneOrderViewController::resizeEvent(QResizeEvent* event)
     btnAllow_->setGeometry(10, 146, 22, 22);
     txMaxDiffer_->setGeometry(42, 140, w / 2 - 42, 32);
     labelDifferRange_->setGeometry(w / 2 + 6, 140, w / 2 - 16, 32);
-    btnSubmit_->setGeometry(10, 182, half, 34);
-    btnCancel_->setGeometry(20 + half, 182, half, 34);
+    // The part-trade line takes its room only where it shows.
+    const int line = partTradeOffered_ ? 34 : 0;
+    btnDirect_->setGeometry(10, 184, 22, 22);
+    labDirect_->setGeometry(42, 180, w - 52, 30);
+    btnSubmit_->setGeometry(10, 182 + line, half, 34);
+    btnCancel_->setGeometry(20 + half, 182 + line, half, 34);
 }
 
 void QuoteTrade_OneOrderViewController::initView()
@@ -179,6 +185,12 @@ void QuoteTrade_OneOrderViewController::initView()
     Layer::of(txHands_)->setBorderWidth(1);
     Layer::of(txHands_)->setBorderColor(side);
     Layer::of(txMaxDiffer_)->setBorderWidth(1);
+    partTradeOffered_ = info_ && profile().quickPartTradeOffered && profile().quickPartTradeOffered(*info_);
+    btnDirect_->setVisible(partTradeOffered_);
+    labDirect_->setVisible(partTradeOffered_);
+    labDirect_->setText(text(QStringLiteral("oneOrder_partTrade")));
+    if (!partTradeOffered_) QuoteOrderSupport::setTicked(profile(), btnDirect_, nullptr, false);
+    resizeEvent(nullptr);
     // The deviation starts ticked, with the commodity's default.
     btnAllow_->setSelected(false);
     btnAllowMassage();
@@ -426,6 +438,8 @@ void QuoteTrade_OneOrderViewController::submitOrder()
     order.dotDiff = dotDiff(btnAllow_->isSelected(), txMaxDiffer_->text());
     order.closeMode = QStringLiteral("1");
     order.otherID = otherFirm_;
+    order.sender = QuoteOrderSender::QuickScreen;
+    order.partTrade = partTradeOffered_ && btnDirect_->isSelected();
     const QuoteTradeProfile p = profile();
     const OneOrderVO o = oneOrder_;
     const bool known = hasOtherFirm_;
@@ -463,13 +477,19 @@ void QuoteTrade_OneOrderViewController::submitOrder()
             }
             ModuleNotifications::post(p.module, p.orderStatusNotification, static_cast<QObject*>(self));
             self->startHoldingQuery();
-            QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.orderSuccessKey), [self] {
+            QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.quickSuccessKey), [self] {
                 if (!self) return;
                 self->txHands_->setText(QString(QLatin1String("")));
                 self->changeSubmitButton();
                 self->base_.close();
             });
         });
+}
+
+void QuoteTrade_OneOrderViewController::btnOneOderClick()
+{
+    if (!partTradeOffered_) return;
+    QuoteOrderSupport::setTicked(profile(), btnDirect_, nullptr, !btnDirect_->isSelected());
 }
 
 void QuoteTrade_OneOrderViewController::btnCancelButtonCilck()

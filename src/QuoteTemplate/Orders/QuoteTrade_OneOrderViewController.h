@@ -55,6 +55,9 @@ public:
     void btnAllowMassage();
     void btnSJJCorSJPCClick();
     void btnCancelButtonCilck();
+    // The part-trade box (shown only where the module offers the choice for the commodity).
+    void btnOneOderClick();
+    bool partTradeOffered() const { return partTradeOffered_; }
     // The failing key of the form, or empty.
     QString formFailure() const;
     void submitOrder();
@@ -77,6 +80,8 @@ public:
     Button* btnCancel() const { return btnCancel_; }
     Button* SJJCbtn() const { return sjjc_; }
     Button* ZJJCbtn() const { return zjjc_; }
+    Button* btnDirect() const { return btnDirect_; }
+    Label* labDirect() const { return labDirect_; }
 
 protected:
     void viewDidLoad() override;
@@ -102,11 +107,14 @@ private:
     bool hasOtherFirm_ = false;
     bool isSJJCorSJPC_ = false;
     bool hasPrice_ = false;
+    bool partTradeOffered_ = false;
     std::shared_ptr<QuoteTrade_QuickPriceLoop> loop_;
 
     Label *labCommodityinfo_, *userLine_, *labPrice_, *labelHandsRange_, *labelDifferRange_;
     TextField *txHands_, *txMaxDiffer_;
     Button *btnAdd_, *btnSub_, *btnAllow_, *btnSubmit_, *btnCancel_, *sjjc_, *zjjc_;
+    Button* btnDirect_;
+    Label* labDirect_;
     // Last: made after the views, gone before them.
     QuickPanelBase base_;
 };

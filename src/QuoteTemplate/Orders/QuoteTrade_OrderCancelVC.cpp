@@ -167,6 +167,8 @@ void QuoteTrade_OrderCancelVC::viewDidLoad()
     };
     ModuleNotifications::observe(profile().module, profile().holdStatusNotification, this, requery);
     ModuleNotifications::observe(profile().module, profile().orderStatusNotification, this, requery);
+    for (const QString& name : profile().alsoObserved.cancelTab)
+        ModuleNotifications::observe(profile().module, name, this, requery);
 }
 
 void QuoteTrade_OrderCancelVC::resizeEvent(QResizeEvent* event)

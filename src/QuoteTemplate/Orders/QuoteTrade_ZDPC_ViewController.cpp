@@ -97,7 +97,7 @@ QuoteTrade_ZDPC_HoldingCell::QuoteTrade_ZDPC_HoldingCell(QuoteTradeProfile profi
       floatProfit_(new Label(this)), allProfit_(new Label(this)), quantity_(new Label(this)), price_(new Label(this)),
       pingCangPrice_(new Label(this)), stopLoss_(new Label(this)), stopup_(new Label(this)),
       btnQuotation_(new Button(this)), marketPosition_(new Button(this)), stopLossbtn_(new Button(this)),
-      chexiaozhiying_(new Button(this)), chexiaozhisun_(new Button(this))
+      chexiaozhiying_(new Button(this)), chexiaozhisun_(new Button(this)), extraAction_(new Button(this))
 {
     setSelectionStyle(SelectionStyle::None);
     for (const char* key : {"zdpc_floatProfit", "zdpc_allProfit", "zdpc_quantity", "zdpc_price", "zdpc_closePrice",
@@ -108,7 +108,18 @@ QuoteTrade_ZDPC_HoldingCell::QuoteTrade_ZDPC_HoldingCell(QuoteTradeProfile profi
     stopLossbtn_->setTitle(text(QStringLiteral("setStopLossProfit")));
     chexiaozhiying_->setTitle(text(QStringLiteral("cancelStopProfit")));
     chexiaozhisun_->setTitle(text(QStringLiteral("cancelStopLoss")));
-    for (Button* b : {btnQuotation_, marketPosition_, stopLossbtn_, chexiaozhiying_, chexiaozhisun_}) {
+    const auto& extra = profile_.extraDetailAction;
+    extraAction_->setVisible(!extra.titleKey.isEmpty());
+    if (!extra.titleKey.isEmpty()) extraAction_->setTitle(text(extra.titleKey));
+    connect(extraAction_, &Button::clicked, this, [this] {
+        // The holding the row shows at the tap, presented by the screen the row is on.
+        const auto detail = detail_;
+        if (!detail || !profile_.extraDetailAction.run) return;
+        ViewController* host = nullptr;
+        for (QWidget* w = parentWidget(); w && !host; w = w->parentWidget()) host = qobject_cast<ViewController*>(w);
+        profile_.extraDetailAction.run(*detail, host);
+    });
+    for (Button* b : {btnQuotation_, marketPosition_, stopLossbtn_, chexiaozhiying_, chexiaozhisun_, extraAction_}) {
         b->setBackgroundColor(QColor(70, 145, 241));
         b->setTitleColor(Qt::white);
     }
@@ -145,6 +156,7 @@ void QuoteTrade_ZDPC_HoldingCell::resizeEvent(QResizeEvent* event)
     commodityName_->setGeometry(32, 6, half - 30, 24);
     commodityID_->setGeometry(10 + half, 6, half / 2, 24);
     btnQuotation_->setGeometry(w - 70, 6, 60, 24);
+    extraAction_->setGeometry(w - 136, 6, 60, 24);
     const QList<Label*> values = {floatProfit_, allProfit_, quantity_, price_, pingCangPrice_, stopLoss_, stopup_};
     for (int i = 0; i < values.size(); ++i) {
         const int x = 10 + (i % 2) * half, y = 34 + (i / 2) * 24;
@@ -194,6 +206,12 @@ void QuoteTrade_ZDPC_HoldingCell::changePriceView()
     allProfit_->setText(zdpcAmount(f.total));
     floatProfit_->setTextColor(QuoteHoldingDetail::kCardColours.of(f.floating));
     allProfit_->setTextColor(QuoteHoldingDetail::kCardColours.of(f.total));
+    const QuoteTradeProfile::HoldingRowState state = profile_.rowState();
+    if (state.closePriceZero || state.floatingZero) pingCangPrice_->setText(zdpcAmount(0));
+    if (state.floatingZero) {
+        floatProfit_->setText(zdpcAmount(0));
+        floatProfit_->setTextColor(QuoteHoldingDetail::kCardColours.even);
+    }
 }
 
 void QuoteTrade_ZDPC_HoldingCell::removePanel()
@@ -255,8 +273,10 @@ void QuoteTrade_ZDPC_ViewController::viewDidLoad()
     queryHoldingCommodityData();
     holdings_.clear();
     selectDic_.clear();
-    for (const QString& name :
-         {profile().refreshNotification, profile().holdStatusNotification, profile().stopSetNotification})
+    QStringList observed = {profile().refreshNotification, profile().holdStatusNotification, profile().stopSetNotification};
+    observed += profile().alsoObserved.designatedClose;
+    observed.removeDuplicates();
+    for (const QString& name : observed)
         ModuleNotifications::observe(profile().module, name, this, [this](const Notification&) {
             MainQueue::post(this, [this] { queryHoldingCommodityData(); });
         });

@@ -86,6 +86,8 @@ public:
     Button* stopLossbtn() const { return stopLossbtn_; }
     Button* chexiaozhiying() const { return chexiaozhiying_; }
     Button* chexiaozhisun() const { return chexiaozhisun_; }
+    // The module's own row action (none: hidden).
+    Button* extraAction() const { return extraAction_; }
 
 signals:
     void panelAsked(QuoteTrade_ZDPC_HoldingCell* cell, int kind);
@@ -106,7 +108,7 @@ private:
     Label *commodityName_, *commodityID_, *floatProfit_, *allProfit_, *quantity_, *price_, *pingCangPrice_, *stopLoss_,
         *stopup_;
     QList<Label*> titles_;
-    Button *btnQuotation_, *marketPosition_, *stopLossbtn_, *chexiaozhiying_, *chexiaozhisun_;
+    Button *btnQuotation_, *marketPosition_, *stopLossbtn_, *chexiaozhiying_, *chexiaozhisun_, *extraAction_;
 };
 
 class QuoteTrade_ZDPC_ViewController : public QuoteTrade_BaseVC, public TableViewDataSource {

@@ -151,6 +151,15 @@ void QuoteTrade_HoldingDetailCard::handleData()
         l->setText(detailTwo(value));
         if (QLatin1String(key) != QLatin1String("pingcangPrice")) l->setTextColor(QuoteHoldingDetail::kQueryColours.of(value));
     }
+    const QuoteTradeProfile::HoldingRowState state = profile_.rowState();
+    if (state.closePriceZero || state.floatingZero)
+        if (Label* l = label(QStringLiteral("pingcangPrice"))) l->setText(detailTwo(0));
+    if (state.floatingZero) {
+        if (Label* l = label(QStringLiteral("floatProfit"))) {
+            l->setText(detailTwo(0));
+            l->setTextColor(QuoteHoldingDetail::kQueryColours.even);
+        }
+    }
 }
 
 void QuoteTrade_HoldingDetailCard::showPanel(int kind)
@@ -240,7 +249,10 @@ void QuoteTrade_HoldingDetailsQueryVC::viewDidLoad()
     dataArray_.clear();
     selectDic_.clear();
     queryHoldingDetailsCommodityData();
-    for (const QString& name : {profile().refreshNotification, profile().orderStatusNotification})
+    QStringList observed = {profile().refreshNotification, profile().orderStatusNotification};
+    observed += profile().alsoObserved.holdingQueries;
+    observed.removeDuplicates();
+    for (const QString& name : observed)
         ModuleNotifications::observe(profile().module, name, this, [this](const Notification&) {
             MainQueue::post(this, [this] { queryHoldingDetailsCommodityData(); });
         });

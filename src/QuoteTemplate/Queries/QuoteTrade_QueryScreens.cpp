@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
+#include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
@@ -341,6 +342,14 @@ void QuoteTrade_HoldingTableviewCell::handleData()
     labels_.value(QStringLiteral("price"))->setText(f.priceText);
     ratio->setTextColor(QuoteQueryTexts::leadingNumberColour(ratio->text()));
     profit->setTextColor(QuoteQueryTexts::leadingNumberColour(profit->text()));
+    const QuoteTradeProfile::HoldingRowState state = profile_.rowState();
+    if (state.closePriceZero || state.floatingZero) labels_.value(QStringLiteral("price"))->setText(QStringLiteral("0.00"));
+    if (state.floatingZero) {
+        ratio->setText(QStringLiteral("0.00%"));
+        profit->setText(QStringLiteral("0.00"));
+        ratio->setTextColor(QuoteHoldingDetail::kQueryColours.even);
+        profit->setTextColor(QuoteHoldingDetail::kQueryColours.even);
+    }
 }
 
 QuoteTrade_ClosePanel* QuoteTrade_HoldingTableviewCell::initShiJiaPingCangView()
@@ -409,6 +418,8 @@ void QuoteTrade_HoldingQueryVC::viewDidLoad()
     };
     ModuleNotifications::observe(profile().module, profile().refreshNotification, this, requery);
     ModuleNotifications::observe(profile().module, profile().orderStatusNotification, this, requery);
+    for (const QString& name : profile().alsoObserved.holdingQueries)
+        ModuleNotifications::observe(profile().module, name, this, requery);
 }
 
 void QuoteTrade_HoldingQueryVC::viewDidAppear(bool animated)

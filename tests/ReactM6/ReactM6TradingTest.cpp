@@ -1,0 +1,359 @@
+#include "../QuoteTemplate/QuoteOrderScreensFixture.h"
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
+#include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "ReactM6SessionFixture.h"
+#include "ReactM6/ReactM6_TradeScreens.h"
+#include "ReactM6/ReactM6_TradingRules.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+// Each form's "orders" document carries the part-trade choice react's server expects: none
+// from the open form and the one-tap close, "0" from a close panel and its reverse (even
+// when the trader asked for part trades elsewhere), the trader's choice from the quick
+// screen.
+TEST(ReactM6Trading, OrdersCarryThePartTradeChoicePerSender)
+{
+    const QuoteTradeProfile& p = reactM6Profile();
+    const struct {
+        const char* name;
+        QuoteOrderSender sender;
+        bool open;
+        bool partTrade;
+        const char* sent;
+    } cases[] = {
+        {"open form", QuoteOrderSender::OpenForm, true, false, "<OS>1</OS><PT></PT><D>"},
+        {"one-tap close", QuoteOrderSender::QuickClose, false, false, "<OS>2</OS><PT></PT><D>"},
+        {"close panel", QuoteOrderSender::ClosePanel, false, true, "<OS>2</OS><PT>0</PT><D>"},
+        {"reverse after a close", QuoteOrderSender::Reverse, true, false, "<OS>1</OS><PT>0</PT><D>"},
+        {"quick screen, part trades asked", QuoteOrderSender::QuickScreen, true, true, "<OS>1</OS><PT>1</PT><D>"},
+        {"quick screen, not asked", QuoteOrderSender::QuickScreen, true, false, "<OS>1</OS><PT>0</PT><D>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuoteMarketOrder::Order order;
+        order.commodityID = QStringLiteral("AG10");
+        order.price = QStringLiteral("4020");
+        order.quantity = QStringLiteral("2");
+        order.open = c.open;
+        order.sender = c.sender;
+        order.partTrade = c.partTrade;
+        auto request = p.makeRecord<QuoteTrade_OrderSSubmitRequestVO>(QStringLiteral("OrderSSubmitRequestVO"));
+        ASSERT_TRUE(std::dynamic_pointer_cast<ReactM6_OrderSSubmitRequestVO>(request));
+        QuoteMarketOrder::fill(*request, order, p, QStringLiteral("T1"), QStringLiteral("5001"));
+        const QString xml = request->getXmlString(p.allowBlankLabel);
+        EXPECT_TRUE(xml.contains(QLatin1String(c.sent))) << xml.toStdString();
+    }
+}
+
+// The limit page's band is one distance (the buy band distance in price steps) on both
+// sides; the stop references move against the trader by the buy offset in price steps.
+TEST(ReactM6Trading, LimitBandAndStopReferences)
+{
+    const QuoteTradeProfile& p = reactM6Profile();
+    ReactM6_CommodityQueryInfo commodity;
+    commodity.spread = QStringLiteral("1");
+    commodity.limitOpenBuyDotDiff = QStringLiteral("2");
+    commodity.limitOpenSellDotDiff = QStringLiteral("5");   // not react's
+    QuoteTrade_QuotationItem quote;
+    quote.buyPrice = 100;
+    quote.sellPrice = 99;
+    const auto band = QuoteLimitOrder::band(p, commodity, &quote);
+    EXPECT_DOUBLE_EQ(band.buyEdge, 102);
+    EXPECT_DOUBLE_EQ(band.sellEdge, 97);
+    EXPECT_EQ(band.buyText, QStringLiteral(">102"));
+    EXPECT_EQ(band.sellText, QStringLiteral("<97"));
+    EXPECT_TRUE(QuoteLimitOrder::outsideBand(band, 97));
+    EXPECT_TRUE(QuoteLimitOrder::outsideBand(band, 102));
+    EXPECT_FALSE(QuoteLimitOrder::outsideBand(band, 101));
+
+    commodity.spread = QStringLiteral("0.5");
+    commodity.stopLossPoint = QStringLiteral("4");
+    commodity.stopProfitPoint = QStringLiteral("6");
+    commodity.buyPriceDotDiff = QStringLiteral("2");
+    const struct {
+        bool buy;
+        const char* stopLoss;
+        const char* stopProfit;
+    } sides[] = {
+        {true, "97.00", "102.00"},    // 100 - 2 - 1, 100 + 3 - 1
+        {false, "103.00", "98.00"},   // 100 + 2 + 1, 100 - 3 + 1
+    };
+    for (const auto& s : sides) {
+        const auto r = QuoteLimitOrder::references(p, commodity, s.buy, 100);
+        EXPECT_EQ(r.stopLossText, QLatin1String(s.stopLoss)) << s.buy;
+        EXPECT_EQ(r.stopProfitText, QLatin1String(s.stopProfit)) << s.buy;
+    }
+}
+
+namespace {
+
+class ReactScreensTest : public QuoteOrderScreensTest {
+protected:
+    ReactScreensTest() : QuoteOrderScreensTest(reactM6Profile()) {}
+    void SetUp() override
+    {
+        QuoteOrderScreensTest::SetUp();
+        ReactM6Trade::registerScreens();
+    }
+    void TearDown() override
+    {
+        RetiredThreads::reapAll();
+        QuoteOrderScreensTest::TearDown();
+        ModuleRegistry::reset();
+    }
+    void systemStatus(quint8 status) { memory->publish(ReactM6_MemoryData::kSystemSatus, status); }
+    // A buy holding of C1 (quoted buy 10.5, sell 10; contract size 10): two lots held at 9.
+    static std::shared_ptr<QuoteTrade_HoldingInfo> holding()
+    {
+        auto h = std::make_shared<QuoteTrade_HoldingInfo>();
+        h->commodityID = QStringLiteral("C1");
+        h->isBuySell = QStringLiteral("1");
+        h->averagePrice = QStringLiteral("9");
+        h->openAveragePrice = QStringLiteral("9");
+        h->quantity = QStringLiteral("2");
+        return h;
+    }
+    static std::shared_ptr<QuoteTrade_HoldingDetailsInfo> detail(const char* number, const char* side)
+    {
+        auto d = std::make_shared<QuoteTrade_HoldingDetailsInfo>();
+        d->holdingID = QLatin1String(number);
+        d->commodityID = QStringLiteral("C1");
+        d->isBuySell = QLatin1String(side);
+        d->holdingPrice = QStringLiteral("9");
+        d->price = QStringLiteral("8");
+        d->holdingQuantity = QStringLiteral("2");
+        d->openQuantity = QStringLiteral("2");
+        return d;
+    }
+};
+
+const QColor kEven{51, 51, 51};
+
+} // namespace
+
+// The system status on the holding rows: 10 shows the close price as zero; 3 also the
+// floating figure and the ratio, in dark grey; the settled and total figures stay.
+TEST_F(ReactScreensTest, SystemStatusOnHoldingRows)
+{
+    const struct {
+        quint8 status;
+        const char *price, *floating, *ratio, *total;
+    } cases[] = {
+        {0, "10.00", "20.00", "11.11%", "40.00"},
+        {10, "0.00", "20.00", "11.11%", "40.00"},
+        {3, "0.00", "0.00", "0.00%", "40.00"},
+    };
+    ReactM6_HoldingTableviewCell summary;
+    ReactM6_ZDPC_HoldingCell card;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.status));
+        systemStatus(c.status);
+        summary.matchaData(holding());
+        EXPECT_EQ(summary.label(QStringLiteral("price"))->text(), QLatin1String(c.price));
+        EXPECT_EQ(summary.label(QStringLiteral("floatingLP"))->text(), QLatin1String(c.floating));
+        EXPECT_EQ(summary.label(QStringLiteral("profitLossRatio"))->text(), QLatin1String(c.ratio));
+        card.matchaData(detail("9", "1"));
+        EXPECT_EQ(card.pingCangPrice()->text(), QLatin1String(c.price));
+        EXPECT_EQ(card.floatProfit()->text(), QLatin1String(c.floating));
+        EXPECT_EQ(card.allProfit()->text(), QLatin1String(c.total));
+        if (c.status == 3) {
+            EXPECT_EQ(summary.label(QStringLiteral("floatingLP"))->textColor(), kEven);
+            EXPECT_EQ(summary.label(QStringLiteral("profitLossRatio"))->textColor(), kEven);
+            EXPECT_EQ(card.floatProfit()->textColor(), kEven);
+        } else {
+            EXPECT_NE(card.floatProfit()->textColor(), kEven);
+        }
+    }
+}
+
+// "broadcast_change_systemfund" from react's own worker has the holdings query and the
+// designated-close tab ask again (the tab after its pause on the clock); the same name
+// posted by another module is not theirs.
+TEST_F(ReactScreensTest, SystemFundRequeriesTheHoldingScreens)
+{
+    auto* holdings = new ReactM6_HoldingQueryVC;
+    auto* designated = new ReactM6_ZDPC_ViewController;
+    auto* navigation = new NavigationController(holdings);
+    window->setRootViewController(navigation);
+    designated->setParent(window.get());
+    designated->loadViewIfNeeded();
+    settle();
+    clock->advance(600);
+    ASSERT_TRUE(pumpUntil([&] { return designated->queriesSent() == 1 && server.count(QStringLiteral("hold_query")) > 0; }));
+    settle();
+    const int holdingQueries = server.count(QStringLiteral("hold_query"));
+    const int tabQueries = designated->queriesSent();
+
+    QuoteTradeProfile stranger = profile;
+    stranger.module.classPrefix = QStringLiteral("QuoteM6_");
+    std::thread([&] { ModuleNotifications::post(stranger.module, QStringLiteral("broadcast_change_systemfund")); }).join();
+    pumpFor(100);
+    clock->advance(600);
+    pumpFor(100);
+    EXPECT_EQ(server.count(QStringLiteral("hold_query")), holdingQueries);
+    EXPECT_EQ(designated->queriesSent(), tabQueries);
+
+    std::thread([&] { ModuleNotifications::post(profile.module, QStringLiteral("broadcast_change_systemfund")); }).join();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("hold_query")) == holdingQueries + 1; }));
+    pumpFor(50);
+    EXPECT_EQ(designated->queriesSent(), tabQueries) << "the tab waits for its pause";
+    clock->advance(600);
+    EXPECT_TRUE(pumpUntil([&] { return designated->queriesSent() == tabQueries + 1; }));
+    delete designated;
+}
+
+// The delivery action of a holding row opens the buy application for a long holding and
+// the sell one for a short, for the holding the row shows; the query menu's last section
+// opens the applications list.
+TEST_F(ReactScreensTest, DeliveryApplicationsBySide)
+{
+    auto* host = new ViewController;
+    window->setRootViewController(host);
+    settle();
+    ReactM6_ZDPC_HoldingCell* card = new ReactM6_ZDPC_HoldingCell(host);
+    ASSERT_FALSE(card->extraAction()->isHidden());
+    EXPECT_EQ(card->extraAction()->title(), profile.module.bundle().localizedString(QStringLiteral("tradeApply")));
+    const struct {
+        const char* number;
+        const char* side;
+        const char* screen;
+    } rows[] = {{"9", "1", "ReactM6_BuyApplyViewController"}, {"10", "2", "ReactM6_SellAppleViewController"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.screen);
+        card->matchaData(detail(r.number, r.side));
+        card->extraAction()->click();
+        ViewController* shown = host->presentedViewController();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->objectName(), QLatin1String(r.screen));
+        EXPECT_EQ(shown->property("holdingID").toString(), QLatin1String(r.number));
+        host->dismissViewController(false);
+        settle();
+    }
+
+    const auto& menu = profile.queryMenu;
+    ASSERT_EQ(profile.queryMenuSections, (QList<int>{2, 2, 2, 1}));
+    ASSERT_EQ(menu.size(), 7);
+    EXPECT_EQ(menu.at(6).titleKey, QStringLiteral("tradeApply"));
+    std::unique_ptr<ViewController> apply(Storyboard::instantiate(menu.at(6).screen.storyboard, menu.at(6).screen.identifier));
+    ASSERT_TRUE(qobject_cast<PlaceholderViewController*>(apply.get()));
+    EXPECT_EQ(apply->objectName(), QStringLiteral("ReactM6_TradeApplyVC"));
+}
+
+// Each of react's trading and query screens is registered under its own name, the
+// market-open and limit-open pages included though no tab shows them.
+TEST_F(ReactScreensTest, ScreensRegisteredUnderReactsNames)
+{
+    const QString trade = QStringLiteral("ReactM6_MainTrade");
+    const struct {
+        QString storyboard, identifier;
+        const char* className;
+    } screens[] = {
+        {trade, QStringLiteral("ReactM6_ZDPC_ViewController"), "ReactM6_ZDPC_ViewController"},
+        {trade, QStringLiteral("ReactM6_OrderCancelVC"), "ReactM6_OrderCancelVC"},
+        {trade, QStringLiteral("ReactM6_EnquiryViewController"), "ReactM6_EnquiryViewController"},
+        {trade, QStringLiteral("ReactM6_SJJC_ViewController"), "ReactM6_SJJC_ViewController"},
+        {trade, QStringLiteral("ReactM6_ZJJC_ViewController"), "ReactM6_ZJJC_ViewController"},
+        {QStringLiteral("ReactM6_OneOrderViewController"), QStringLiteral("ReactM6_OneOrderViewController"),
+         "ReactM6_OneOrderViewController"},
+        {QStringLiteral("ReactM6_SearchViewController"), QStringLiteral("ReactM6_SearchViewController"),
+         "ReactM6_SearchViewController"},
+        {QStringLiteral("ReactM6_QueryCommodityStoryboard"), QStringLiteral("ReactM6_QueryCommodityVC"), "ReactM6_QueryCommodityVC"},
+        {QStringLiteral("ReactM6_FirmInfoStoryboard"), QStringLiteral("ReactM6_FirmInfoVC"), "ReactM6_FirmInfoVC"},
+        {QStringLiteral("ReactM6_TradeQueryStoryboard"), QStringLiteral("ReactM6_TradeQueryVC"), "ReactM6_TradeQueryVC"},
+        {QStringLiteral("ReactM6_OrderQueryStoryboard"), QStringLiteral("ReactM6_OrderQueryVC"), "ReactM6_OrderQueryVC"},
+        {QStringLiteral("ReactM6_HoldingQuery"), QStringLiteral("ReactM6_HoldingQueryVC"), "ReactM6_HoldingQueryVC"},
+        {QStringLiteral("ReactM6_HoldingDetailsQueryStoryboard"), QStringLiteral("ReactM6_HoldingDetailsQueryVC"),
+         "ReactM6_HoldingDetailsQueryVC"},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.identifier.toStdString());
+        ASSERT_TRUE(Storyboard::contains(s.storyboard, s.identifier));
+        std::unique_ptr<ViewController> made(Storyboard::instantiate(s.storyboard, s.identifier));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(QString::fromLatin1(made->metaObject()->className()), QStringLiteral("qorv::") + QLatin1String(s.className));
+    }
+}
+
+namespace {
+
+class ReactQuickScreenTest : public ReactScreensTest {
+protected:
+    // The quick screen for a buy of C1 whose market orders may (AMPT 1) or may not trade in
+    // part.
+    ReactM6_OneOrderViewController* open(const char* partTrade)
+    {
+        server.script(QStringLiteral("commodity_query"),
+                      {commodityReply(QStringLiteral("<REC><COI>C1</COI><CON>白银</CON><CTS>10</CTS><PMINH>1</PMINH>"
+                                                     "<PMH>10</PMH><UODDMIN>1</UODDMIN><UODDMAX>8</UODDMAX>"
+                                                     "<UODDDF>5</UODDDF><AMPT>%1</AMPT></REC>")
+                                          .arg(QLatin1String(partTrade)))});
+        server.script(QStringLiteral("bin1"), {reactQuotations({reactItem(QStringLiteral("C1"), 10.5, 10.0)})});
+        OneOrderVO order;
+        order.traderID = QStringLiteral("t1");
+        order.sessionID = QStringLiteral("5001");
+        order.commodityID = QStringLiteral("C1");
+        order.buyOrSell = 0;
+        auto* screen = new ReactM6_OneOrderViewController;
+        screen->setOneOrder(order);
+        screen->setCommunicateURL(server.url());
+        window->rootViewController()->addChildViewController(screen);
+        screen->setParent(window->rootViewController());
+        screen->setGeometry(0, 500, 390, 260);
+        screen->show();
+        screen->loadViewIfNeeded();
+        QPointer<ReactM6_OneOrderViewController> guard(screen);
+        EXPECT_TRUE(pumpUntil([&] { return guard->info() && guard->hasPrice(); }));
+        settle();
+        return screen;
+    }
+};
+
+} // namespace
+
+// The part-trade line shows only for a commodity whose market orders may trade in part;
+// the order then carries the box's state, elsewhere "0".
+TEST_F(ReactQuickScreenTest, PartTradeLineAndItsChoice)
+{
+    const struct {
+        const char* name;
+        const char* ampt;
+        bool tick;
+        bool shown;
+        const char* sent;
+    } cases[] = {
+        {"offered and ticked", "1", true, true, "1"},
+        {"offered, left unticked", "1", false, true, "0"},
+        {"not offered", "0", true, false, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("orders"), {ordersReply(0)});
+        QPointer<ReactM6_OneOrderViewController> screen = open(c.ampt);
+        EXPECT_EQ(!screen->btnDirect()->isHidden(), c.shown);
+        EXPECT_EQ(!screen->labDirect()->isHidden(), c.shown);
+        if (c.tick) screen->btnOneOderClick();
+        const int sent = static_cast<int>(orders().size());
+        screen->txHands()->setText(QStringLiteral("2"));
+        screen->btnSJJCorSJPCClick();
+        ASSERT_TRUE(card());
+        card()->okbuttonCilck();
+        ASSERT_TRUE(pumpUntil([&] { return orders().size() == sent + 1 && !screen->isOrderInFlight(); }));
+        EXPECT_EQ(element(orders().last(), QStringLiteral("PT")), QLatin1String(c.sent));
+        settle();
+        AlertController::dismissPresentedAlerts();
+        if (screen) screen->btnCancelButtonCilck();
+        settle();
+    }
+}
