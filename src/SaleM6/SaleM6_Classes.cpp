@@ -270,6 +270,8 @@ void SaleM6_Trade::registerScreens()
     registerSaleM6Container<SaleM6_BillMainViewController>(SaleM6Containers::Bill);
     const IssueSaleProfile::Screen& oneStep = saleM6Profile().containers.at(SaleM6Containers::BillOneStep).screen;
     Storyboard::registerScreen(oneStep.storyboard, oneStep.identifier, [] { return new SaleM6_BillMainViewController(true); });
+    Storyboard::registerScreen(QStringLiteral("SaleM6"), QStringLiteral("SaleM6_OrderListQuityVC"),
+                               [] { return new SaleM6_OrderListQuityVC; });
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 

@@ -10,6 +10,7 @@
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/IssueSale_Trade.h"
+#include "ListingKit/Board/Listing_CounterpartPopup.h"
 #include "ListingKit/Listing_BoardPoller.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "ListingKit/Listing_SharedBoardPoller.h"
@@ -133,6 +134,14 @@ class SaleM6_BaseViewController : public IssueSale_BaseViewController {
     Q_OBJECT
 public:
     explicit SaleM6_BaseViewController(QWidget* parent = nullptr) : IssueSale_BaseViewController(saleM6Profile(), parent) {}
+};
+
+// The counterpart listings the order form offers before a listing in a market that asks
+// for them.
+class SaleM6_OrderListQuityVC : public Listing_CounterpartPopupVC {
+    Q_OBJECT
+public:
+    explicit SaleM6_OrderListQuityVC(QWidget* parent = nullptr) : Listing_CounterpartPopupVC(saleM6Profile().module, parent) {}
 };
 
 // The containers, in the profile's table order (written out: the meta-object compiler
