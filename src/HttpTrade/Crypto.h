@@ -15,6 +15,9 @@ inline constexpr const char* kMessageTableKey = "Qv8mT3rk";               // 8 l
 inline constexpr const char* kFixedDesKeyHex = "5a3c91e07b264df8";        // 8 bytes, hexadecimal
 inline constexpr const char* kAesVector = "qorv-aes-iv-2024";             // 16 characters
 inline constexpr const char* kPasswordChangeKey = "4h2c7d5x";             // 8 characters
+// Delivery data of the sale markets (a consignee's ID-card number and phone); the demo
+// exchange deciphers with the same value.
+inline constexpr const char* kPersonalDataKey = "p7Dn3qRw";               // 8 characters
 } // namespace CryptoDefaults
 
 namespace crypto {

@@ -22,6 +22,7 @@ class IssueSale_CommodityQueryInfo;
 class IssueSale_FirmInfoResponseResultVO;
 class IssueSale_HoldingInfo;
 struct IssueSaleOrderHooks;
+class ViewController;
 
 struct IssueSaleProfile {
     // Storyboard name and identifier of one screen.
@@ -110,6 +111,9 @@ struct IssueSaleProfile {
     bool changeChildSelectsPage = false;
     // The tabs of a container as shown to the trader of this record.
     QList<Page> pagesFor(int container, const TraderVO& trader) const;
+    // A container's page just made, before it loads: what a page reads from the tab it
+    // sits in (a board's second tab lists the favourites) is set here. Unset: nothing.
+    std::function<void(int container, int tab, ViewController* page)> pageMade;
 
     // Return codes after which the trader must log on again, and those that stop the
     // quotation poller (after their report).

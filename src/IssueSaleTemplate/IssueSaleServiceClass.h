@@ -33,6 +33,9 @@ struct IssueSaleSender {
     // The line a refusal logs where it differs from a transport failure's (a blank more or
     // less in the server team's own line); empty: logFormat for both.
     QString refusalLogFormat = QString();
+    // Whether the refusal line names the return code ("%lld") rather than the server's
+    // message: the server team logs some queries' refusals by code alone.
+    bool refusalLogsCode = false;
 };
 
 struct IssueSaleServiceClass {

@@ -38,12 +38,22 @@ struct FeatureCall {
     IssueSale_FeatureSender::Failure failure;
 
     bool screenAlive() const { return !hadScreen || !screen.isNull(); }
-    void logLine(const QString& text, bool refusal = false) const
+    void logLine(const QString& text) const
     {
         const QByteArray file = serviceClass.sourceFile.toUtf8();
-        const QString& format = refusal && !row.refusalLogFormat.isEmpty() ? row.refusalLogFormat : row.logFormat;
-        QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, format,
+        QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, row.logFormat,
                       serviceClass.className, text);
+    }
+    void logRefusal(const QString& message, qint64 code) const
+    {
+        const QByteArray file = serviceClass.sourceFile.toUtf8();
+        const QString& format = row.refusalLogFormat.isEmpty() ? row.logFormat : row.refusalLogFormat;
+        if (row.refusalLogsCode)
+            QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, format,
+                          serviceClass.className, static_cast<long long>(code));
+        else
+            QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, format,
+                          serviceClass.className, message);
     }
     void runFailure() const
     {
@@ -83,7 +93,7 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
     QString message = result ? result->retMessage : QString();
     if (hooks.fixedMessageCode && *hooks.fixedMessageCode == code)
         message = c->profile.module.bundle().localizedString(hooks.fixedMessageKey);
-    c->logLine(message, true);
+    c->logRefusal(message, code);
     tool.processErrorResponse(outcome.reply.get(), code, message);
     c->runFailure();
 }

@@ -110,6 +110,13 @@ void IssueSale_MainViewController::viewWillAppear(bool animated)
     handOver();
 }
 
+ViewController* IssueSale_MainViewController::makePage(int index)
+{
+    ViewController* page = TitleTabFrameVC::makePage(index);
+    if (profile_.pageMade && page) profile_.pageMade(container_, index, page);
+    return page;
+}
+
 void IssueSale_MainViewController::getChildVC(qint64 index)
 {
     goToTargetPageWithIndex(index);

@@ -59,6 +59,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    ViewController* makePage(int index) override;
 
 private:
     void handOver();

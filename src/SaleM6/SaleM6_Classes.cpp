@@ -4,6 +4,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Storyboard.h"
@@ -81,6 +82,77 @@ QString SaleM6_ValidatorRulesTool::encryptPersonalData(const QString& plainText)
 QString SaleM6_ValidatorRulesTool::decryptPersonalData(const QString& cipherText)
 {
     return decryptUseDES(cipherText, personalDataKey());
+}
+
+// ------------------------------------------------------------------------------ services
+
+const IssueSaleServiceClass& SaleM6_HoldingCommodityInfoTrade::serviceClass()
+{
+    using Kind = IssueSaleSender::Kind;
+    // The server team's own lines: the listing query's refusal names the message, the
+    // other two name the code.
+    static const IssueSaleServiceClass table = [] {
+        IssueSaleServiceClass t{QStringLiteral("SaleM6_HoldingCommodityInfoTrade"),
+                                QStringLiteral("SaleM6/YR_SaleM6/Services/SaleM6_HoldingCommodityInfoTrade"),
+                                {
+                                    {QStringLiteral("getMyPendingOrderQueryWithReq:Black:error:"),
+                                     QStringLiteral("MyPendingOrderQueryRequestVO"), {}, QStringLiteral("%@ occur error=%@"),
+                                     Kind::PassThrough},
+                                    {QStringLiteral("getCommodityHispriceQueryRequestVO:Black:error:"),
+                                     QStringLiteral("CommodityHistoryPriceQueryRequestVO"), {},
+                                     QStringLiteral("%@ occur error=%@"), Kind::PassThrough},
+                                    {QStringLiteral("getOrderListQueryRequestVO:Black:error:"),
+                                     QStringLiteral("OrderListQueryRequestVO"), {}, QStringLiteral("%@ occur error=%@"),
+                                     Kind::PassThrough},
+                                }};
+        for (int i = 1; i < t.senders.size(); ++i) {
+            t.senders[i].refusalLogFormat = QStringLiteral("%@ occur error=%lld");
+            t.senders[i].refusalLogsCode = true;
+        }
+        return t;
+    }();
+    return table;
+}
+
+namespace {
+
+template <typename Request, typename Reply>
+bool saleM6Query(const QString& role, std::shared_ptr<Request> request,
+                 SaleM6_HoldingCommodityInfoTrade::Black<Reply> black, SaleM6_HoldingCommodityInfoTrade::Error error,
+                 const QObject* screen)
+{
+    if (!request) return false;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = role;
+    call.request = std::move(request);
+    call.screen = screen;
+    return IssueSale_FeatureSender::send<Reply>(saleM6Profile(), std::move(call), std::move(black), std::move(error));
+}
+
+} // namespace
+
+bool SaleM6_HoldingCommodityInfoTrade::getMyPendingOrderQueryWithReq(
+    std::shared_ptr<Listing_MyPendingOrderQueryRequestVO> req, Black<Listing_MyPendingOrderQueryResponseVO> black,
+    Error error, const QObject* screen)
+{
+    return saleM6Query(QStringLiteral("MyPendingOrderQueryRequestVO"), std::move(req), std::move(black), std::move(error),
+                       screen);
+}
+
+bool SaleM6_HoldingCommodityInfoTrade::getCommodityHispriceQueryRequestVO(
+    std::shared_ptr<Listing_CommodityHistoryPriceQueryRequestVO> req,
+    Black<Listing_CommodityHistoryPriceQueryResponseVO> black, Error error, const QObject* screen)
+{
+    return saleM6Query(QStringLiteral("CommodityHistoryPriceQueryRequestVO"), std::move(req), std::move(black),
+                       std::move(error), screen);
+}
+
+bool SaleM6_HoldingCommodityInfoTrade::getOrderListQueryRequestVO(std::shared_ptr<Listing_OrderListQueryRequestVO> req,
+                                                                  Black<Listing_OrderListQueryResponseVO> black,
+                                                                  Error error, const QObject* screen)
+{
+    return saleM6Query(QStringLiteral("OrderListQueryRequestVO"), std::move(req), std::move(black), std::move(error),
+                       screen);
 }
 
 // ------------------------------------------------------------------------------ entry
@@ -198,6 +270,8 @@ void SaleM6_Trade::registerScreens()
     registerSaleM6Container<SaleM6_BillMainViewController>(SaleM6Containers::Bill);
     const IssueSaleProfile::Screen& oneStep = saleM6Profile().containers.at(SaleM6Containers::BillOneStep).screen;
     Storyboard::registerScreen(oneStep.storyboard, oneStep.identifier, [] { return new SaleM6_BillMainViewController(true); });
+    Storyboard::registerScreen(QStringLiteral("SaleM6"), QStringLiteral("SaleM6_OrderListQuityVC"),
+                               [] { return new SaleM6_OrderListQuityVC; });
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 

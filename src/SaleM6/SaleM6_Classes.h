@@ -3,12 +3,14 @@
 // kit under the module's profiles, named as the module names it. What only this module
 // has (its doors, the listing settings it asks for trade management) is in SaleM6_Trade.
 // The module has no application delegate of its own: the program has one.
+#include "HttpTrade/Crypto.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/IssueSale_Trade.h"
+#include "ListingKit/Board/Listing_CounterpartPopup.h"
 #include "ListingKit/Listing_BoardPoller.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "ListingKit/Listing_SharedBoardPoller.h"
@@ -83,20 +85,44 @@ public:
     static QString encryptUseDES(const QString& plainText, const QString& key);
     static QString decryptUseDES(const QString& cipherText, const QString& key);
     // The same under the personal-data key: the setting "crypto/personalDataKey", whose
-    // default (8 characters) the demo exchange shares.
+    // default (8 characters) the demo exchange shares. Neither the key nor a value passed
+    // here is ever logged.
     static constexpr const char* kPersonalDataKeySetting = "crypto/personalDataKey";
-    static constexpr const char* kPersonalDataKeyDefault = "p7Dn3qRw";
+    static constexpr const char* kPersonalDataKeyDefault = CryptoDefaults::kPersonalDataKey;
     static QString personalDataKey();
     static QString encryptPersonalData(const QString& plainText);
     static QString decryptPersonalData(const QString& cipherText);
 };
 
+// The holdings snapshot, and the listing, price-history and listing-book queries of the
+// module's screens. Each query sends the caller's record unchanged on the door's transport
+// off the GUI thread; a return code of 0 or more reaches `black` with the reply, a refusal
+// the error tool (re-logon codes to trade management) and then `error`, a transport
+// failure the error tool's alert and then `error`. Both run on the GUI thread after the
+// call has returned, and are dropped once `screen` (when given) has gone. False: nothing
+// was sent (no record).
 class SaleM6_HoldingCommodityInfoTrade {
 public:
+    template <typename Reply>
+    using Black = std::function<void(const std::shared_ptr<Reply>&)>;
+    using Error = std::function<void()>;
+
     static void getHoldingQueryDataWithBlack(IssueSale_HoldingCommodityInfoTrade::Block block)
     {
         IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(saleM6Profile(), std::move(block));
     }
+    static bool getMyPendingOrderQueryWithReq(std::shared_ptr<Listing_MyPendingOrderQueryRequestVO> req,
+                                              Black<Listing_MyPendingOrderQueryResponseVO> black, Error error,
+                                              const QObject* screen = nullptr);
+    static bool getCommodityHispriceQueryRequestVO(std::shared_ptr<Listing_CommodityHistoryPriceQueryRequestVO> req,
+                                                   Black<Listing_CommodityHistoryPriceQueryResponseVO> black, Error error,
+                                                   const QObject* screen = nullptr);
+    static bool getOrderListQueryRequestVO(std::shared_ptr<Listing_OrderListQueryRequestVO> req,
+                                           Black<Listing_OrderListQueryResponseVO> black, Error error,
+                                           const QObject* screen = nullptr);
+
+    // The class's senders as the issue/sale template's sender rows (with their log lines).
+    static const IssueSaleServiceClass& serviceClass();
 };
 
 class SaleM6_Fund : public IssueSale_Fund {
@@ -108,6 +134,14 @@ class SaleM6_BaseViewController : public IssueSale_BaseViewController {
     Q_OBJECT
 public:
     explicit SaleM6_BaseViewController(QWidget* parent = nullptr) : IssueSale_BaseViewController(saleM6Profile(), parent) {}
+};
+
+// The counterpart listings the order form offers before a listing in a market that asks
+// for them.
+class SaleM6_OrderListQuityVC : public Listing_CounterpartPopupVC {
+    Q_OBJECT
+public:
+    explicit SaleM6_OrderListQuityVC(QWidget* parent = nullptr) : Listing_CounterpartPopupVC(saleM6Profile().module, parent) {}
 };
 
 // The containers, in the profile's table order (written out: the meta-object compiler

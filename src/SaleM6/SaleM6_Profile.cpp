@@ -2,6 +2,9 @@
 
 #include "FrameworkInterface/ModuleEntries.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "ListingKit/Board/Listing_BoardScreens.h"
+#include "ListingKit/Board/Listing_DetailScreens.h"
+#include "SaleM6/SaleM6_Classes.h"
 
 namespace qorv {
 
@@ -123,6 +126,14 @@ const IssueSaleProfile& saleM6Profile()
             return fund;
         };
         p.columnFormats = standardIssueSaleColumnFormats();
+        p.serviceClasses = {SaleM6_HoldingCommodityInfoTrade::serviceClass()};
+        // The second tab of a board container lists the favourites, and a commodity's
+        // listings there are the buy listings.
+        p.pageMade = [](int, int tab, ViewController* page) {
+            if (tab != 1) return;
+            if (auto* board = qobject_cast<Listing_BoardListVC*>(page)) board->setIsAllCommodityVC(false);
+            else if (auto* listings = qobject_cast<Listing_ListingsVC*>(page)) listings->setIsSell(false);
+        };
         return p;
     }();
     return profile;

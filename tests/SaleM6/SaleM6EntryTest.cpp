@@ -1,6 +1,8 @@
 #include "SaleM6TestSession.h"
 
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "ListingKit/Board/Listing_BoardScreens.h"
+#include "ListingKit/Board/Listing_DetailScreens.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Storyboard.h"
 
@@ -354,4 +356,31 @@ TEST_F(SaleM6EntryTest, RegistrationReplacesThePlaceholder)
     SaleM6_Trade::registerScreens();
     EXPECT_TRUE(std::dynamic_pointer_cast<SaleM6_Trade>(ModuleRegistry::issueSale(QStringLiteral("SaleM6_Trade"))));
     EXPECT_TRUE(Storyboard::contains(QStringLiteral("SaleM6_BillMian"), QStringLiteral("SaleM6_BillMainViewController-OneStep")));
+}
+
+// A board container's second tab lists the favourites, its first every commodity; a
+// commodity's listings in a second tab are the buy listings.
+TEST_F(SaleM6EntryTest, TheSecondTabOfABoardListsFavouritesAndBuyListings)
+{
+    const QString storyboard = saleM6Profile().containers.at(SaleM6Containers::Board).pages.at(0).screen.storyboard;
+    Storyboard::registerScreen(storyboard, QStringLiteral("SaleM6_AllCommodityVC"),
+                               [] { return new Listing_BoardListVC(saleM6BoardProfile(), Listing_BoardSession{}); });
+    {
+        SaleM6_AllCommodityMainViewController board;
+        board.setSelectWithE_IssueM6FunctionKey(6);
+        board.loadViewIfNeeded();
+        auto* all = qobject_cast<Listing_BoardListVC*>(board.pageController(0));
+        auto* favourites = qobject_cast<Listing_BoardListVC*>(board.pageController(1));
+        ASSERT_TRUE(all && favourites);
+        EXPECT_TRUE(all->isAllCommodityVC());
+        EXPECT_FALSE(favourites->isAllCommodityVC());
+    }
+    Storyboard::remove(storyboard);
+
+    for (const int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        Listing_ListingsVC listings(saleM6BoardProfile(), Listing_BoardSession{}, clock);
+        saleM6Profile().pageMade(SaleM6Containers::Board, tab, &listings);
+        EXPECT_EQ(listings.buyFlag(), tab == 1 ? QStringLiteral("1") : QStringLiteral("2"));
+    }
 }
