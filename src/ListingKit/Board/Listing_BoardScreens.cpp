@@ -262,7 +262,7 @@ void Listing_BoardListVC::recvBcast(bool tradeDay)
     if (!store) return;
     const auto board = Listing_QuoteTable::snapshot(*store);
     const QString mode = session_.mode();
-    for (QWidget* w : table_->visibleCells())
+    for (QWidget* w : Listing_Board::cellsInView(table_))
         if (auto* cell = qobject_cast<Listing_CommodityCell*>(w)) cell->refresh(*board, mode);
 }
 
@@ -465,6 +465,16 @@ void openDetail(ViewController* opener, const Listing_BoardProfile& profile, con
     NavigationController* nav = opener->navigationController();
     if (nav) nav->pushViewController(frame, true);
     else opener->presentViewController(frame, true);
+}
+
+QList<QWidget*> cellsInView(const TableView* table)
+{
+    QList<QWidget*> out;
+    if (!table) return out;
+    const QRect view(table->contentOffset(), table->size());
+    for (QWidget* cell : table->visibleCells())
+        if (cell->geometry().intersects(view)) out.append(cell);
+    return out;
 }
 
 void addMarkButtons(CommoditySearchVC* search, const Listing_BoardProfile& profile)
