@@ -109,7 +109,7 @@ struct BoardPage {
         for (int i = 0; i < kShownRows; ++i) changes.append(quoteRow(i, generation));
         Listing_QuoteTable::merge(*store, store->epoch(), false, changes);
     }
-    int visibleRows() const { return static_cast<int>(page->contentTabelView()->visibleCells().size()); }
+    int visibleRows() const { return static_cast<int>(Listing_Board::cellsInView(page->contentTabelView()).size()); }
 
     const Listing_BoardProfile profile = benchProfile();
     std::shared_ptr<SessionStore> store;
@@ -157,7 +157,7 @@ QList<Listing_PriceHistory::Day> yearOfDays()
     return days;
 }
 
-void drawChart(benchmark::State& state, bool touched)
+void drawChart(benchmark::State& state, bool touched, QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren)
 {
     Listing_PriceHistoryView chart(benchProfile(), Listing_BoardSession{});
     chart.resize(375, Listing_PriceHistoryView::kHeight);
@@ -174,7 +174,7 @@ void drawChart(benchmark::State& state, bool touched)
             chart.touchAt(x);
             x = x >= 340 ? 40 : x + 3;
         }
-        chart.render(&canvas);
+        chart.render(&canvas, QPoint(), QRegion(), flags);
         benchmark::DoNotOptimize(canvas.constBits());
     }
     state.counters["records"] = double(chart.shownPeriod().records.size());
@@ -188,7 +188,26 @@ void BM_ChartOf365RecordsWithCrossHair(benchmark::State& state)
 {
     drawChart(state, true);
 }
+void BM_ChartOf365RecordsAlone(benchmark::State& state)
+{
+    drawChart(state, false, QWidget::DrawWindowBackground);
+}
+// What any white panel of the chart's size costs to draw here: the floor under the chart.
+void BM_BlankPanelOfTheChartsSize(benchmark::State& state)
+{
+    QWidget blank;
+    blank.setAutoFillBackground(true);
+    blank.setPalette(QPalette(Qt::white));
+    blank.resize(375, Listing_PriceHistoryView::kHeight);
+    QImage canvas(blank.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        blank.render(&canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_BlankPanelOfTheChartsSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartOf365Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartOf365RecordsAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartOf365RecordsWithCrossHair)->Unit(benchmark::kMillisecond);
 
 } // namespace
