@@ -218,6 +218,38 @@ TEST_F(ListingScreensTest, TheFirstBroadcastRebuildsLaterOnesRefreshTheRows)
     EXPECT_EQ(idsOf(custom), (QStringList{"C1", "C2"}));
 }
 
+TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
+{
+    QList<Listing_Commodity> list;
+    QString whole;
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray id = QStringLiteral("K%1").arg(i).toLatin1();
+        list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
+        whole += boardRow(id.constData(), "商品", "10");
+    }
+    session.commodities = [list] { return list; };
+    exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 8; }));
+    auto* last = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({7, 0}));
+    ASSERT_NE(last, nullptr);
+    ASSERT_FALSE(Listing_Board::cellsInView(all->contentTabelView()).contains(last));
+    // K8's price moves while its row is out of sight, and the broadcast refreshes the rows in view.
+    auto moved = std::make_shared<Listing_QuoteBoard::Row>();
+    moved->commodityID = QStringLiteral("K8");
+    moved->sellLowestPrice = QStringLiteral("8.5");
+    Listing_QuoteTable::merge(*store, store->epoch(), false, {moved});
+    ModuleNotifications::post(profile.module, profile.quoteNotification);
+    pumpFor(50);
+    // Scrolled into view, the row shows the price without waiting for another broadcast.
+    QScrollBar* bar = all->contentTabelView()->findChild<QScrollArea*>()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(Listing_Board::cellsInView(all->contentTabelView()).contains(last));
+    EXPECT_EQ(last->figureLabel(1)->text(), "8.5");
+}
+
 TEST_F(ListingScreensTest, HalvesAndRowHeightFollowTheMode)
 {
     mode = QStringLiteral("1");

@@ -20,6 +20,8 @@
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace qorv {
 
@@ -197,6 +199,12 @@ void Listing_BoardListVC::viewDidLoad()
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     table_->setTableFooterView(new QWidget);
+    // A broadcast refreshes only the rows in view: a row scrolled into view shows the
+    // table as it is now, not as it was when the row was last seen.
+    if (auto* area = table_->findChild<QScrollArea*>())
+        connect(area->verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this] {
+            if (!isFirstReceive_) refreshRowsInView();
+        });
     isFirstReceive_ = true;
     showActivityIndicatorView();
     rows_.clear();
@@ -258,6 +266,11 @@ void Listing_BoardListVC::recvBcast(bool tradeDay)
         return;
     }
     // Later broadcasts: the rows stay; each shown row reads its commodity again.
+    refreshRowsInView();
+}
+
+void Listing_BoardListVC::refreshRowsInView()
+{
     const auto store = session_.store.lock();
     if (!store) return;
     const auto board = Listing_QuoteTable::snapshot(*store);

@@ -113,6 +113,7 @@ protected:
 
 private:
     void recvBcast(bool tradeDay);
+    void refreshRowsInView();
     void showRows(const QList<Listing_BoardRows::Quote>& rows);
     void startThread();
     void stopThread();
