@@ -8,6 +8,7 @@
 #include "ListingKit/Listing_QuoteTable.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"
 
 #include <QPointer>
@@ -145,23 +146,26 @@ void registerDirectSellM6BoardGallery()
     Gallery::add({group, QStringLiteral("DirectSellM6_BuyOrSellCommodityDetailFrameVC"), [] { return detailWindow(8, false); }});
     Gallery::add({group, QStringLiteral("DirectSellM6_BuyOrSellCommodityDetailFrameVC-empty"), [] { return detailWindow(0, false); }});
     Gallery::add({group, QStringLiteral("DirectSellM6_QuotationView"), [] { return detailWindow(3, true); }});
-    const auto sheet = [](bool confirm) {
-        return [confirm] {
+    enum class Sheet { Shown, Editing, Confirming };
+    const auto sheet = [](Sheet state) {
+        return [state] {
             QWidget* window = detailWindow(4, false);
-            MainQueue::post(window, [window, confirm] {
+            MainQueue::post(window, [window, state] {
                 auto* frame = window->findChild<DirectSellM6_BuyOrSellCommodityDetailFrameVC*>();
                 if (!frame || !frame->listingsPage(0)) return;
                 Listing_ListingsVC* page = frame->listingsPage(0);
                 page->pickOrderButtonClick(1);
                 if (!page->pickSheet()) return;
                 page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
-                if (confirm) page->pickSheet()->buttonSubmitClick();
+                if (state == Sheet::Editing) InputViews::becomeFirstResponder(page->pickSheet()->pickOrderCountTF());
+                if (state == Sheet::Confirming) page->pickSheet()->buttonSubmitClick();
             });
             return window;
         };
     };
-    Gallery::add({group, QStringLiteral("DirectSellM6_PickOrderDetailView"), sheet(false)});
-    Gallery::add({group, QStringLiteral("DirectSellM6_PickOrderAffirmView"), sheet(true)});
+    Gallery::add({group, QStringLiteral("DirectSellM6_PickOrderDetailView"), sheet(Sheet::Shown)});
+    Gallery::add({group, QStringLiteral("DirectSellM6_PickOrderDetailView-keyboard"), sheet(Sheet::Editing)});
+    Gallery::add({group, QStringLiteral("DirectSellM6_PickOrderAffirmView"), sheet(Sheet::Confirming)});
 }
 
 } // namespace qorv

@@ -8,11 +8,14 @@
 namespace qorv {
 
 // A window whose panel slides up from the bottom over a dimmed background; a tap on the
-// background closes it.
+// background closes it. While a text field of the panel is being edited, the panel stands
+// on the keyboard (the window's input panel) instead of behind it, so the field and the
+// buttons under it stay in sight; it goes back down when the editing ends.
 class BottomWindowVC : public ViewController {
     Q_OBJECT
 public:
     static constexpr int kSlideMs = 500;
+    static constexpr int kKeyboardMs = 300;
 
     explicit BottomWindowVC(QWidget* parent = nullptr);
 
@@ -28,6 +31,13 @@ public:
     void hideBottomWindow(std::function<void(bool finished)> completion);
     void tapBackgroundView();
 
+    // A keyboard that high came up: the panel moves up by as much ("keyboardWasShown:").
+    void keyboardWasShown(int keyboardHeight);
+    // The panel goes back to the window's bottom.
+    void recoverViewFrame();
+    // How far the panel stands above the window's bottom for a keyboard now.
+    int keyboardLift() const { return lift_; }
+
 protected:
     void viewDidAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +45,8 @@ protected:
 
 private:
     void place(qreal shown);
+    void liftTo(int lift);
+    void watchFields(QWidget* view);
 
     QWidget* background_;
     QWidget* bottom_;
@@ -42,6 +54,8 @@ private:
     int height_ = 0;
     qreal shown_ = 0;   // 0: below the window, 1: in place
     qreal alpha_ = 0;
+    int lift_ = 0;        // where the panel is going for the keyboard
+    qreal liftNow_ = 0;   // where it stands on the way
 };
 
 } // namespace qorv

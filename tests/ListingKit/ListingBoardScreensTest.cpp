@@ -8,6 +8,7 @@
 #include "TradeKit/CommoditySearchVC.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -18,6 +19,9 @@
 #include "support/TestSupport.h"
 #include "support/UiTestSupport.h"
 
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -214,6 +218,38 @@ TEST_F(ListingScreensTest, TheFirstBroadcastRebuildsLaterOnesRefreshTheRows)
     EXPECT_EQ(idsOf(custom), (QStringList{"C1", "C2"}));
 }
 
+TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
+{
+    QList<Listing_Commodity> list;
+    QString whole;
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray id = QStringLiteral("K%1").arg(i).toLatin1();
+        list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
+        whole += boardRow(id.constData(), "商品", "10");
+    }
+    session.commodities = [list] { return list; };
+    exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 8; }));
+    auto* last = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({7, 0}));
+    ASSERT_NE(last, nullptr);
+    ASSERT_FALSE(Listing_Board::cellsInView(all->contentTabelView()).contains(last));
+    // K8's price moves while its row is out of sight, and the broadcast refreshes the rows in view.
+    auto moved = std::make_shared<Listing_QuoteBoard::Row>();
+    moved->commodityID = QStringLiteral("K8");
+    moved->sellLowestPrice = QStringLiteral("8.5");
+    Listing_QuoteTable::merge(*store, store->epoch(), false, {moved});
+    ModuleNotifications::post(profile.module, profile.quoteNotification);
+    pumpFor(50);
+    // Scrolled into view, the row shows the price without waiting for another broadcast.
+    QScrollBar* bar = all->contentTabelView()->findChild<QScrollArea*>()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(Listing_Board::cellsInView(all->contentTabelView()).contains(last));
+    EXPECT_EQ(last->figureLabel(1)->text(), "8.5");
+}
+
 TEST_F(ListingScreensTest, HalvesAndRowHeightFollowTheMode)
 {
     mode = QStringLiteral("1");
@@ -374,6 +410,35 @@ TEST_F(ListingScreensTest, AnEmptyListShowsNoDataAndPollsPositionsOneToTwo)
     EXPECT_EQ(poll.value("EN"), "2");
 }
 
+TEST_F(ListingScreensTest, ARefusedPageGoesToTheErrorToolAndARefusedPollOnlyWhenItEndsTheLogon)
+{
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7 && polls() == 1; }));
+    qint64 refusal = -5;
+    exchange.answer(kListings, [&refusal](const ListingTestExchange::Elements&) {
+        return protocolReply(kListings, QStringLiteral("<RESULT><RETCODE>%1</RETCODE><MESSAGE>忙</MESSAGE><IC>1</IC>"
+                                                       "<T>0</T><SN>1</SN><EN>1</EN><DA>[]</DA><ST>X</ST></RESULT>")
+                                            .arg(refusal));
+    });
+    // A pull down refused: the error tool hears it and the listings stay.
+    page->pullDown();
+    ASSERT_TRUE(pumpUntil([&] { return !log.events.isEmpty(); }));
+    EXPECT_EQ(log.events, QStringList{QStringLiteral("refused -5 忙")});
+    EXPECT_EQ(page->listingPage().listings.size(), 7);
+    EXPECT_FALSE(page->isActivityIndicatorShown());
+    // A poll refused with another code is only logged; with a re-logon code it is handed on.
+    for (int tick = 0; tick < 3; ++tick) tickOnce(page);
+    ASSERT_TRUE(pumpUntil([&] { return polls() == 2; }));
+    pumpFor(100);
+    EXPECT_EQ(log.events.size(), 1);
+    EXPECT_EQ(page->listingPage().listings.size(), 7);
+    refusal = -900;
+    for (int tick = 0; tick < 3; ++tick) tickOnce(page);
+    ASSERT_TRUE(pumpUntil([&] { return log.events.size() == 2; }));
+    EXPECT_EQ(log.events.last(), QStringLiteral("refused -900 忙"));
+}
+
 TEST_F(ListingScreensTest, ThePollRunsEveryThirdTickAndPausesWhileDragging)
 {
     Listing_DetailFrameVC* frame = showDetail("C1", 0);
@@ -410,6 +475,39 @@ TEST_F(ListingScreensTest, ARefreshAtRestRefreshesInPlace)
     pumpFor(150);
     EXPECT_EQ(page->listingPage().listings.size(), 7);
     EXPECT_EQ(exchange.request(kListings).value("ST"), "0");
+}
+
+TEST_F(ListingScreensTest, ScrollingPausesThePollAndRefreshesTheRowsInViewOnceSettled)
+{
+    listingCount = 20;
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 20 && polls() == 1; }));
+    QScrollBar* bar = page->contentTabelView()->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // A wheel or key scroll: the list is being dragged, so the ticks ask nothing.
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_TRUE(page->isDragging());
+    const int before = exchange.count(kListings);
+    clock->advance(Listing_ListingsVC::kScrollSettleMs - 1);
+    pumpFor(100);
+    EXPECT_TRUE(page->isDragging());
+    // Once still, the rows now in view are refreshed from the first one shown.
+    clock->advance(1);
+    ASSERT_TRUE(pumpUntil([&] { return exchange.count(kListings) == before + 1; }));
+    EXPECT_FALSE(page->isDragging());
+    const auto rest = exchange.request(kListings);
+    EXPECT_EQ(rest.value("ST"), "0");
+    EXPECT_EQ(rest.value("SN").toInt(), page->visibleRows().first + 1);
+    EXPECT_GT(rest.value("SN").toInt(), 1);
+    // The slider held is a drag until it is let go.
+    bar->setSliderDown(true);
+    EXPECT_TRUE(page->isDragging());
+    for (int tick = 0; tick < 3; ++tick) tickOnce(page);
+    EXPECT_EQ(exchange.count(kListings), before + 1);
+    bar->setSliderDown(false);
+    EXPECT_FALSE(page->isDragging());
+    ASSERT_TRUE(pumpUntil([&] { return exchange.count(kListings) == before + 2; }));
 }
 
 TEST_F(ListingScreensTest, ASearchReloadsAtOnceAndALateReplyIsDropped)
@@ -486,8 +584,13 @@ TEST_F(ListingScreensTest, AChartWithoutHistoryStaysFolded)
     pumpFor(200);
     page->showQuotationButtonClick();
     EXPECT_FALSE(page->isQuotationShown());
-    ASSERT_NE(AlertController::topAlert(), nullptr);
-    EXPECT_EQ(AlertController::topAlert()->message(), "noHistoryQuotation");
+    // A passing notice over the page, no alert to dismiss.
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    auto* notice = page->findChild<QWidget*>(QStringLiteral("infoFrame"));
+    ASSERT_NE(notice, nullptr);
+    auto* text = notice->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "TheCommodityNoHistoryData");
     // A touch on a chart without prices draws nothing.
     page->quotationView()->touchAt(100);
     EXPECT_TRUE(page->quotationView()->crossHair().isEmpty());
@@ -547,6 +650,49 @@ TEST_F(ListingPickTest, TheConfirmedPickSendsTheProfilesOrderForTheListing)
     EXPECT_EQ(sent.value("PR"), "12.345");
     EXPECT_EQ(sent.value("AM"), "10");
     EXPECT_EQ(sent.value("LI"), "C1-3");
+}
+
+// Where a widget lies in its window.
+QRect inWindow(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+TEST_F(ListingPickTest, TheSheetStandsOnTheKeyboardWhileTheCountIsEdited)
+{
+    Listing_ListingsVC* page = loadedPage();
+    page->pickOrderButtonClick(0);
+    settle();
+    Listing_PickSheetView* sheet = page->pickSheet();
+    ASSERT_NE(sheet, nullptr);
+    QWidget* bottom = page->bottomWindow()->bottomView();
+    const int windowBottom = window->height();
+    ASSERT_EQ(inWindow(bottom).bottom() + 1, windowBottom);
+    // A tap on the count opens the keyboard with its toolbar; the sheet moves up onto it,
+    // so the submit button under the count stays in sight.
+    tapOnTop(sheet->pickOrderCountTF(), QPoint(10, 10));
+    settle();
+    QWidget* keyboard = InputViews::activePanel();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(InputViews::activeField(), sheet->pickOrderCountTF());
+    EXPECT_TRUE(keyboard->isAncestorOf(sheet->keyboardToolbar()));
+    EXPECT_EQ(inWindow(bottom).bottom() + 1, inWindow(keyboard).top());
+    EXPECT_FALSE(inWindow(sheet->submitButton()).intersects(inWindow(keyboard)));
+    // The toolbar's done item ends the editing and takes the sheet back down.
+    sheet->keyboardToolbar()->toolbarButtonTap(sheet->keyboardToolbar()->doneItem());
+    settle();
+    EXPECT_EQ(InputViews::activePanel(), nullptr);
+    EXPECT_EQ(inWindow(bottom).bottom() + 1, windowBottom);
+    // Cancelling the confirmation gives the count back to the keyboard, sheet on top of it.
+    sheet->pickOrderCountTF()->setText(QStringLiteral("10"));
+    sheet->buttonSubmitClick();
+    ASSERT_NE(page->affirmSheet(), nullptr);
+    EXPECT_EQ(inWindow(bottom).bottom() + 1, windowBottom);
+    page->affirmSheet()->buttonCancelClick();
+    settle();
+    keyboard = InputViews::activePanel();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(inWindow(bottom).bottom() + 1, inWindow(keyboard).top());
 }
 
 TEST_F(ListingPickTest, ARefusedEntryStaysOnTheSheet)

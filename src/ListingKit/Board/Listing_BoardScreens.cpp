@@ -20,6 +20,8 @@
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace qorv {
 
@@ -197,6 +199,12 @@ void Listing_BoardListVC::viewDidLoad()
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     table_->setTableFooterView(new QWidget);
+    // A broadcast refreshes only the rows in view: a row scrolled into view shows the
+    // table as it is now, not as it was when the row was last seen.
+    if (auto* area = table_->findChild<QScrollArea*>())
+        connect(area->verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this] {
+            if (!isFirstReceive_) refreshRowsInView();
+        });
     isFirstReceive_ = true;
     showActivityIndicatorView();
     rows_.clear();
@@ -258,11 +266,16 @@ void Listing_BoardListVC::recvBcast(bool tradeDay)
         return;
     }
     // Later broadcasts: the rows stay; each shown row reads its commodity again.
+    refreshRowsInView();
+}
+
+void Listing_BoardListVC::refreshRowsInView()
+{
     const auto store = session_.store.lock();
     if (!store) return;
     const auto board = Listing_QuoteTable::snapshot(*store);
     const QString mode = session_.mode();
-    for (QWidget* w : table_->visibleCells())
+    for (QWidget* w : Listing_Board::cellsInView(table_))
         if (auto* cell = qobject_cast<Listing_CommodityCell*>(w)) cell->refresh(*board, mode);
 }
 
@@ -465,6 +478,16 @@ void openDetail(ViewController* opener, const Listing_BoardProfile& profile, con
     NavigationController* nav = opener->navigationController();
     if (nav) nav->pushViewController(frame, true);
     else opener->presentViewController(frame, true);
+}
+
+QList<QWidget*> cellsInView(const TableView* table)
+{
+    QList<QWidget*> out;
+    if (!table) return out;
+    const QRect view(table->contentOffset(), table->size());
+    for (QWidget* cell : table->visibleCells())
+        if (cell->geometry().intersects(view)) out.append(cell);
+    return out;
 }
 
 void addMarkButtons(CommoditySearchVC* search, const Listing_BoardProfile& profile)

@@ -113,6 +113,7 @@ protected:
 
 private:
     void recvBcast(bool tradeDay);
+    void refreshRowsInView();
     void showRows(const QList<Listing_BoardRows::Quote>& rows);
     void startThread();
     void stopThread();
@@ -184,6 +185,9 @@ void openDetail(ViewController* opener, const Listing_BoardProfile& profile, con
                 const Listing_BoardRows::Quote& quote, int page);
 // Hangs the board's mark button on a search screen's result rows.
 void addMarkButtons(CommoditySearchVC* search, const Listing_BoardProfile& profile);
+// The table's cells that lie in its view now (the table keeps a cell for every row, most
+// of them scrolled out of sight).
+QList<QWidget*> cellsInView(const TableView* table);
 
 } // namespace Listing_Board
 

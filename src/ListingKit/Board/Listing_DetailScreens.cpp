@@ -6,6 +6,7 @@
 #include "ListingKit/Board/Listing_PriceHistoryView.h"
 #include "TradeKit/CommoditySearchVC.h"
 #include "TradeKit/CustomAlertVC.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace qorv {
 
@@ -148,7 +152,9 @@ Listing_PickSheetView::Listing_PickSheetView(const Listing_BoardProfile& profile
     }
     all_->setBackgroundColor(kOrange);
     submit_->setBackgroundColor(kBuyColour);
+    count_->setResignsOnReturn(true);
     choose(true);
+    toolbar_ = UIKeyboardCustomView::addToolbarToKeyboard(this, this);
     connect(contract_, &QAbstractButton::clicked, this, [this] { buttonContractClick(); });
     connect(transfer_, &QAbstractButton::clicked, this, [this] { buttonTransferClick(); });
     connect(all_, &QAbstractButton::clicked, this, [this] { buttonAllPickOrderClick(); });
@@ -183,6 +189,17 @@ void Listing_PickSheetView::buttonTransferClick()
     choose(false);
 }
 
+void Listing_PickSheetView::recoverViewFrame()
+{
+    InputViews::endEditing(this);
+    if (weakBottomWindowVC) weakBottomWindowVC->recoverViewFrame();
+}
+
+void Listing_PickSheetView::toolbarButtonTap(BarButtonItem* item)
+{
+    if (item && item->tag() == UIKeyboardCustomView::kDoneTag) recoverViewFrame();
+}
+
 void Listing_PickSheetView::buttonAllPickOrderClick()
 {
     InputViews::endEditing(this);
@@ -199,7 +216,7 @@ void Listing_PickSheetView::buttonSubmitClick()
         else AlertController::presentOnKeyWindow(alert, true);
         return;
     }
-    InputViews::endEditing(this);
+    recoverViewFrame();
     if (confirmBlock) confirmBlock();
 }
 
@@ -256,6 +273,7 @@ Listing_ListingsVC::Listing_ListingsVC(Listing_BoardProfile profile, Listing_Boa
       clock_(std::move(clock)),
       ticks_(new ClockDelay(this, clock_)),
       notices_(new ClockDelay(this, clock_)),
+      scrolls_(new ClockDelay(this, clock_)),
       table_(new TableView(this)),
       noData_(new Label(this)),
       chart_(new Listing_PriceHistoryView(profile_, session_, this)),
@@ -296,6 +314,7 @@ void Listing_ListingsVC::viewDidLoad()
     table_->setTableFooterView(new QWidget);
     table_->setRefreshHeader([this] { pullDown(); });
     table_->setRefreshFooter([this] { pullUp(); });
+    watchScrolling();
     const QPointer<Listing_ListingsVC> self(this);
     for (const QString& name : {profile_.orderNotification, profile_.tradeDayNotification}) {
         if (name.isEmpty()) continue;
@@ -423,7 +442,15 @@ void Listing_ListingsVC::queryCommodityPendingDetail()
     const bool sent = sendQuery(first, last, QStringLiteral("0"), [this](TypedReply<Reply> reply) {
         pageOut_.reset();
         if (!reply.ok()) return transportFailed(*reply.error);
-        if (reply->result) page_.takePage(*reply->result);
+        const auto& result = reply->result;
+        if (result && result->retCode() < 0) {
+            // A refused page is the trader's business (a re-logon code ends the logon there);
+            // the list stays as it was.
+            endLoading();
+            if (session_.refusal) session_.refusal(reply.reply.get(), result->retCode(), result->retMessage);
+            return;
+        }
+        if (result) page_.takePage(*result);
         listChanged();
         endLoading();
     });
@@ -489,7 +516,7 @@ void Listing_ListingsVC::tick()
 QPair<int, int> Listing_ListingsVC::visibleRows() const
 {
     int first = -1, last = -1;
-    for (QWidget* cell : table_->visibleCells()) {
+    for (QWidget* cell : Listing_Board::cellsInView(table_)) {
         bool found = false;
         const IndexPath at = table_->indexPathForCell(cell, &found);
         if (!found) continue;
@@ -521,6 +548,29 @@ void Listing_ListingsVC::poll()
         if (page_.takePoll(*result, dragging_)) listChanged();
     });
     if (sent) pollOut_ = generation_;
+}
+
+void Listing_ListingsVC::watchScrolling()
+{
+    auto* area = table_->findChild<QScrollArea*>();
+    if (!area) return;
+    QScrollBar* bar = area->verticalScrollBar();
+    const auto settled = [this] {
+        if (!dragging_) return;
+        scrollViewDidEndDragging();
+        scrollViewDidEndDecelerating();
+    };
+    connect(bar, &QAbstractSlider::sliderPressed, this, [this] { scrollViewWillBeginDragging(); });
+    connect(bar, &QAbstractSlider::sliderReleased, this, settled);
+    connect(bar, &QAbstractSlider::valueChanged, this, [this, bar, settled] {
+        if (bar->isSliderDown() || !shown_) return;
+        if (!dragging_) scrollViewWillBeginDragging();
+        const quint64 serial = ++scrollSerial_;
+        const QPointer<Listing_ListingsVC> self(this);
+        scrolls_->schedule(kScrollSettleMs, [self, serial, settled] {
+            if (self && serial == self->scrollSerial_) settled();
+        });
+    });
 }
 
 void Listing_ListingsVC::scrollViewWillBeginDragging()
@@ -556,10 +606,8 @@ void Listing_ListingsVC::showQuotationButtonClick()
     if (chartShown_) {
         chartShown_ = false;
     } else if (!chart_->isHaveData()) {
-        auto* alert = new AlertController(textOf(profile_, QStringLiteral("promptInfo")),
-                                          textOf(profile_, QStringLiteral("noHistoryQuotation")));
-        alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-        AlertController::presentOnKeyWindow(alert, true);
+        // A passing notice, not an alert to dismiss: the chart simply stays folded.
+        ModuleAlerts::showInfoFrame(textOf(profile_, QStringLiteral("TheCommodityNoHistoryData")), this, kNoHistoryNoticeBottom);
         return;
     } else {
         chartShown_ = true;

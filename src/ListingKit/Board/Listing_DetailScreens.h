@@ -8,7 +8,8 @@
 //   the first page of 20; a pull down asks position 1 again, a pull up the next page;
 // - polls the visible rows (plus one) with the last stamp on the first tick of the injected
 //   clock and every third tick after, while it is on screen and not being dragged; a
-//   refresh at rest refreshes the rows in view in place;
+//   refresh at rest refreshes the rows in view in place (the desktop's drag: the scroll
+//   bar's slider held, or a wheel or key scroll until the list has settled);
 // - reloads its first page 0.5 s (on the clock) after an order notice or a trade-day change;
 // - drops a reply asked for another commodity or an earlier load;
 // - opens the pick sheet for the listing under the tapped button, captured at the tap.
@@ -19,6 +20,7 @@
 #include "ListingKit/Board/Listing_BoardSession.h"
 #include "ListingKit/Board/Listing_Listing.h"
 #include "ListingKit/Listing_BoardProfile.h"
+#include "SharedUI/UIKeyboardCustomView.h"
 #include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/CustomAlertVC.h"
@@ -64,8 +66,10 @@ private:
     Button* pick_;
 };
 
-// The pick sheet: the listing, contract or transfer, the count and "all".
-class Listing_PickSheetView : public QWidget {
+// The pick sheet: the listing, contract or transfer, the count and "all". The count field
+// carries the keyboard toolbar, whose done item ends the editing; the hosting bottom window
+// keeps the sheet on the keyboard meanwhile.
+class Listing_PickSheetView : public QWidget, public UIKeyboardViewDelegate {
     Q_OBJECT
 public:
     static constexpr int kHeight = 310;
@@ -83,6 +87,10 @@ public:
     void buttonAllPickOrderClick();
     void buttonSubmitClick();
     bool isContract() const;
+    // Ends the editing; the bottom window takes the sheet back down.
+    void recoverViewFrame();
+    void toolbarButtonTap(BarButtonItem* item) override;
+    UIKeyboardCustomView* keyboardToolbar() const { return toolbar_; }
 
     Label* pickOrderDetailTileLabel() const { return title_; }
     Label* label(const QString& name) const;
@@ -107,6 +115,7 @@ private:
     Button* all_;
     Button* submit_;
     TextField* count_;
+    UIKeyboardCustomView* toolbar_ = nullptr;
 };
 
 class Listing_PickAffirmView : public QWidget {
@@ -132,7 +141,11 @@ public:
     static constexpr qint64 kTickMs = 1000;
     static constexpr int kTicksPerPoll = 3;
     static constexpr qint64 kNoticeDelayMs = 500;
+    // A wheel or key scroll counts as a drag until the list has been still this long.
+    static constexpr qint64 kScrollSettleMs = 300;
     static constexpr int kRowHeight = 123;
+    // How far above the window's bottom the notice of a commodity without history stands.
+    static constexpr int kNoHistoryNoticeBottom = 190;
 
     Listing_ListingsVC(Listing_BoardProfile profile, Listing_BoardSession session,
                        std::shared_ptr<Clock> clock = Clock::current(), QWidget* parent = nullptr);
@@ -203,6 +216,7 @@ private:
     void endLoading();
     void transportFailed(const QorvError& error);
     void layoutContent();
+    void watchScrolling();
     void showAffirm(const Listing_Listing& listing);
     void sendPick(const Listing_BoardProfile::PickOrder& order);
     void pickSucceeded();
@@ -225,6 +239,8 @@ private:
     QPair<int, int> visible_{0, 0};
     ClockDelay* ticks_;
     ClockDelay* notices_;
+    ClockDelay* scrolls_;
+    quint64 scrollSerial_ = 0;   // moves with each scroll step: only the last one settles
     InFlightLock lock_;
     TableView* table_;
     QWidget* noData_;

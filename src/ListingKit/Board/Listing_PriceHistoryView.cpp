@@ -249,20 +249,29 @@ void Listing_PriceHistoryView::paintEvent(QPaintEvent*)
     const QList<double> ps = prices(), qs = quantities();
     const int n = static_cast<int>(ps.size());
     if (n > 0 && !qs.isEmpty()) {
+        // A year is 365 bars, each narrower than a pixel: filled one by one with
+        // antialiasing, translucent slivers cost many times the rest of the chart, so they
+        // go to the painter in one call on whole pixels.
+        QList<QRectF> bars;
+        bars.reserve(qs.size());
+        for (int i = 0; i < qs.size(); ++i) bars.append(g.bar(i, n, qs.at(i), quantityScale_));
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
         p.setBrush(kBar);
-        for (int i = 0; i < qs.size(); ++i) p.drawRect(g.bar(i, n, qs.at(i), quantityScale_));
+        p.drawRects(bars.constData(), static_cast<int>(bars.size()));
+        p.setRenderHint(QPainter::Antialiasing, true);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kAxis, 1));
-        QPainterPath line;
+        QPainterPath line, dots;
         for (int i = 0; i < n; ++i) {
             const QPointF pt = g.point(i, n, ps.at(i), priceScale_);
             if (i == 0) line.moveTo(pt);
             else line.lineTo(pt);
+            dots.addEllipse(pt, 1, 1);
         }
+        p.setPen(QPen(kAxis, 1));
         p.drawPath(line);
         p.setPen(QPen(kDot, 1));
-        for (int i = 0; i < n; ++i) p.drawEllipse(g.point(i, n, ps.at(i), priceScale_), 1, 1);
+        p.drawPath(dots);
     }
     p.setPen(QPen(QColor(200, 200, 200), 1));
     for (const QLineF& l : crossHair_) p.drawLine(l);

@@ -1,0 +1,169 @@
+// The direct-sell M6 board against the built demo exchange, walked as a trader walks it: a
+// demo trader logs on at the market's trade servlet, the card's board key opens the board,
+// a commodity is marked custom, its sell listings open with the price history folded out,
+// another member's listing is picked, and the buy order page then shows the holding.
+#include "DirectSellM6/DirectSellM6_Board.h"
+#include "DirectSellM6/DirectSellM6_Classes.h"
+#include "DirectSellM6/DirectSellM6_OrderEntry.h"
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "ListingKit/Board/Listing_BoardScreens.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
+#include "ListingKit/Board/Listing_DetailScreens.h"
+#include "ListingKit/Board/Listing_PriceHistoryView.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "support/DemoExchangeProcess.h"
+#include "support/FailExchange.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const QString kTea = QStringLiteral("120001");
+
+class DirectSellM6DemoWalkTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        ASSERT_TRUE(demo.start());
+        DirectSellM6_TradeInterface::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1/directsell-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        DirectSellM6_TradeInterface().logout();
+        settle();
+        ModuleRegistry::reset();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    // Logs the demo trader on at the trade servlet, as trade management does before a card
+    // opens a module.
+    std::optional<TraderVO> logon()
+    {
+        HttpTrade transport(url);
+        LogonReqVO request;
+        request.userID = QStringLiteral("demo001");
+        request.password = QStringLiteral("111111");
+        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        TraderVO t;
+        t.marketID = QStringLiteral("12");
+        t.marketName = QStringLiteral("直销交易");
+        t.traderID = QStringLiteral("demo001");
+        t.sessionID = QString::number(reply->result->retCode());
+        return t;
+    }
+    static QStringList alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out;
+    }
+    static int rowOf(const Listing_BoardListVC* list, const QString& commodityID)
+    {
+        for (int i = 0; i < list->rows().size(); ++i)
+            if (list->rows().at(i)->commodityID == commodityID) return i;
+        return -1;
+    }
+
+    DemoExchangeProcess demo;
+    QString url;
+    RecordingHost host;
+    DirectSellM6_TradeInterface entry;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(DirectSellM6DemoWalkTest, BoardMarkListingsChartPickAndTheHolding)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+
+    // The card's board key: the board frame on all commodities.
+    auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(entry.gotoPickBillViewByTraderVO(*trader, url, 5, &host));
+    ASSERT_NE(board, nullptr);
+    auto* nav = new NavigationController(board);
+    window->setRootViewController(nav);
+    settle();
+    Listing_BoardListVC* all = board->listPage(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, kTea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+    EXPECT_NE(all->poller(), nullptr);
+
+    // Marked custom: stored at once and on the custom page.
+    const int tea = rowOf(all, kTea);
+    all->addToCustomCommodityButtonClick(tea);
+    EXPECT_TRUE(Listing_CustomCommodities::read(directSellM6BoardProfile()).contains(kTea));
+    AlertController::dismissPresentedAlerts();
+    board->goToTargetPageWithIndex(1);
+    settle();
+    Listing_BoardListVC* custom = board->listPage(1);
+    ASSERT_NE(custom, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(custom, kTea) >= 0; }, 10000));
+    board->goToTargetPageWithIndex(0);
+    settle();
+
+    // Its sell listings: other members' listings, 20 to a page, and the year's chart.
+    all->pickSellOrderButtonClick(rowOf(all, kTea));
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
+    auto* detail = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController());
+    Listing_ListingsVC* page = detail->listingsPage(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 20; }, 10000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(detail->titleUserLabel()->text(), kTea);
+    const Listing_Listing listing = page->listingPage().listings.first();
+    EXPECT_EQ(listing.commodityID, kTea);
+    ASSERT_TRUE(pumpUntil([&] { return page->quotationView()->isHaveData(); }, 10000));
+    page->showQuotationButtonClick();
+    EXPECT_TRUE(page->isQuotationShown());
+    EXPECT_EQ(page->quotationView()->shownPeriod().records.isEmpty(), false);
+
+    // The pick: all that remains of the first listing, bought under contract.
+    page->pickOrderButtonClick(0);
+    settle();
+    Listing_PickSheetView* sheet = page->pickSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->buttonAllPickOrderClick();
+    EXPECT_EQ(sheet->pickOrderCountTF()->text(), listing.surplusOrderCount);
+    sheet->buttonSubmitClick();
+    ASSERT_NE(page->affirmSheet(), nullptr) << alerts().join(u' ').toStdString();
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 10000));
+    const QString success = directSellM6BoardProfile().module.bundle().localizedString(QStringLiteral("pickOrderSuccess"));
+    ASSERT_EQ(alerts(), QStringList{success});
+    AlertController::topAlert()->pressAction(0);
+    // The listing shrank by the pick: gone from the first place.
+    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty() &&
+                                       page->listingPage().listings.first().orderNum != listing.orderNum; }, 10000));
+
+    // The buy order page shows the holding the pick made.
+    auto* buy = new DirectSellM6_BuyOrderVC;
+    nav->pushViewController(buy, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& line : buy->positionInfoArray())
+            if (line.commodityID == kTea && line.buySellSign == QLatin1String("1")) return true;
+        return false;
+    }, 15000)) << alerts().join(u' ').toStdString();
+}
