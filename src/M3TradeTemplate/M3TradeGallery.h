@@ -4,6 +4,7 @@
 // the hosts that show a screen or a form on its own. Each module adds its own entries.
 #include "M3TradeTemplate/M3TradeProfile.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
 #include "platform/MainQueue.h"
 
 #include <QPointer>
@@ -14,8 +15,6 @@
 
 namespace qorv {
 
-class M3Trade_CommodityDataQueryResponseVO;
-class M3Trade_HoldingQueryResponseVO;
 class M3Trade_MemoryData;
 class ViewController;
 

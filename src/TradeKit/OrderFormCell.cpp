@@ -636,21 +636,21 @@ void OrderFormCell::applyMode()
         setHeightForCell();
         return;
     }
-    const bool opening = this->opening();
-    openBtn_->setBackgroundColor(opening ? kPressed : kUnpressed);
-    closeBtn_->setBackgroundColor(opening ? kUnpressed : kPressed);
+    const bool opens = opening();
+    openBtn_->setBackgroundColor(opens ? kPressed : kUnpressed);
+    closeBtn_->setBackgroundColor(opens ? kUnpressed : kPressed);
     const int pressed = cmType_ == QLatin1String("2") ? 1 : cmType_ == QLatin1String("3") ? 2 : 0;
     const Bundle bundle = module_.bundle();
     for (int i = 0; i < modeBtns_.size(); ++i) {
-        modeBtns_[i]->setVisible(!opening);
+        modeBtns_[i]->setVisible(!opens);
         modeBtns_[i]->setSelected(i == pressed);
         modeBtns_[i]->setImage(bundle.image(i == pressed ? QStringLiteral("assign_press.png") : QStringLiteral("assign_normal.png")));
     }
-    assignPriceBox_->setVisible(!opening && pressed == 2);
-    assignTypeBox_->setVisible(!opening && pressed == 1);
-    assignTypeImage_->setVisible(!opening && pressed == 1);
-    submitGap_ = opening ? 4 : pressed == 0 ? behaviour_.closeGap : behaviour_.closeFieldGap;
-    ableTradeLabel_->setText(text(opening ? QStringLiteral("ableSettleBasis1") : QStringLiteral("ableSettleBasis2")));
+    assignPriceBox_->setVisible(!opens && pressed == 2);
+    assignTypeBox_->setVisible(!opens && pressed == 1);
+    assignTypeImage_->setVisible(!opens && pressed == 1);
+    submitGap_ = opens ? 4 : pressed == 0 ? behaviour_.closeGap : behaviour_.closeFieldGap;
+    ableTradeLabel_->setText(text(opens ? QStringLiteral("ableSettleBasis1") : QStringLiteral("ableSettleBasis2")));
     layoutViews();
     setHeightForCell();
 }

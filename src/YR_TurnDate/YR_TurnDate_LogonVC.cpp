@@ -84,7 +84,7 @@ void YR_TurnDateLogonVC::logonClicked(Mode mode)
     request->encryptStr = Settings::string(encryptKey());
     const auto transport = std::make_shared<HttpTrade>(address);
     QPointer<YR_TurnDateLogonVC> self(this);
-    transport->sendAsync<LogonRepVO>(request, LifetimeGuard(this), [self, mode, user, transport](TypedReply<LogonRepVO> reply) {
+    transport->sendAsync<LogonRepVO>(std::shared_ptr<const LogonReqVO>(request), LifetimeGuard(this), [self, mode, user, transport](TypedReply<LogonRepVO> reply) {
         if (!self) return;
         if (!reply.ok()) {
             QORV_LOG_ERROR("调期交易独立登录失败");

@@ -11,6 +11,7 @@
 #include "YR_TurnDate/YR_TurnDate_LogonVC.h"
 #include "platform/Settings.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
@@ -271,4 +272,5 @@ TEST_F(YR_TurnDateEntryTest, LogonRefusedShowsTheMessage)
     logon.logonClicked(YR_TurnDateLogonVC::Mode::Trade);
     EXPECT_TRUE(waitFor([] { return alertMessages() == QStringList{u("密码错误")}; }));
     EXPECT_EQ(servlet.element(u("user_login"), u("U")), u("u1"));
+    Settings::setValue(YR_TurnDateLogonVC::addressKey(), QVariant());
 }

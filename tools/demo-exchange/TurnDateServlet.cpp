@@ -5,7 +5,6 @@
 #include "M6TradeServlet.h"
 #include "TraderSessions.h"
 
-#include <QDate>
 #include <QHash>
 
 namespace demo {
@@ -42,9 +41,9 @@ XmlRequest asBookKind(const XmlRequest& req)
 
 } // namespace
 
-TurnDateServlet::TurnDateServlet(const TraderSessions& sessions)
+TurnDateServlet::TurnDateServlet(const TraderSessions& sessions, QDate firstTradeDay)
     : sessions_(sessions),
-      market_(std::make_unique<M6TradeServlet>(sessions, QDate::currentDate(), turnDateCommodities(), 20260909)),
+      market_(std::make_unique<M6TradeServlet>(sessions, firstTradeDay, turnDateCommodities(), 20260909)),
       m3_(std::make_unique<M3TradeServlet>(sessions, *market_))
 {
 }

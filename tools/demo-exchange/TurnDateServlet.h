@@ -10,6 +10,8 @@
 // today's holdings into earlier ones.
 #include "XmlProtocol.h"
 
+#include <QDate>
+
 #include <memory>
 
 namespace demo {
@@ -21,7 +23,7 @@ class TraderSessions;
 
 class TurnDateServlet {
 public:
-    explicit TurnDateServlet(const TraderSessions& sessions);
+    TurnDateServlet(const TraderSessions& sessions, QDate firstTradeDay);
     ~TurnDateServlet();
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
