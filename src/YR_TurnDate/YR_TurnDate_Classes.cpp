@@ -7,6 +7,12 @@
 
 namespace qorv {
 
+ViewController* YR_TurnDate_TradeInterface::getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url)
+{
+    const EntryClassInfo* info = entryClassInfo(entryClassName());
+    return info ? PlaceholderModuleEntry(*info).getQuickTradeViewByTraderVO(order, url) : nullptr;
+}
+
 void YR_TurnDate_TradeInterface::registerScreens()
 {
     const M3TradeProfile& p = turnDateProfile();

@@ -101,6 +101,9 @@ using YR_TurnDate_LongButton = KeypadDeleteButton;
 class YR_TurnDate_TradeInterface : public M3Trade_TradeInterface {
 public:
     YR_TurnDate_TradeInterface() : M3Trade_TradeInterface(turnDateProfile()) {}
+    // The quick order panel is not in the client yet: the quick path still answers the
+    // placeholder that names it.
+    ViewController* getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url) override;
     // Registers the module's storyboard screens and its entry with the module registry
     // (in place of its placeholder). The shell calls it once at start-up.
     static void registerScreens();
