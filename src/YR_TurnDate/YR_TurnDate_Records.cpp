@@ -32,7 +32,7 @@ QORV_TWIN_WHOLE_FIELDS(YR_TurnDateQueryTradeResponseRecVO, QORV_S("TR_N", tradeN
                        QORV_S("CO_I", commodityID), QORV_S("PR", price), QORV_S("QTY", quantity),
                        QORV_S("O_PR", transferPrice), QORV_S("LIQPL", transferProfit), QORV_S("COMM", tradeFee),
                        QORV_S("S_TR_N", transferNumber), QORV_S("A_TR_N", bringTradeNumber), QORV_S("TR_T", tradeType),
-                       QORV_S("SWAPFEE", turnDateFee)))
+                       QORV_S("SWAPFEE", turnDateFee))
 QORV_TWIN_FIELDS(YR_TurnDateQueryTradeResponseResultListVO)
 QORV_TWIN_FIELDS(YR_TurnDateQueryTradeResponseResultVO)
 QORV_TWIN_FIELDS(YR_TurnDateQueryTradeResponseVO)
@@ -85,7 +85,7 @@ QORV_TWIN_WHOLE_FIELDS(YR_TurnDateFirmInfoResponseResultVO, QORV_S("FI", firmID)
                        QORV_S("UF", useFunds), QORV_S("FEE", todayFee), QORV_S("PL", todayTransferProfit),
                        QORV_S("EQT", right), QORV_S("IOF", moneyInOut), QORV_S("HPF", getOrderProfit),
                        QORV_S("OC", otherChange), QORV_S("PGF", pledgeFunds), QORV_S("SWAPFEE", turndateFee),
-                       QORV_S("QZS", turnSafety), QORV_S("RF", todayFloat)))
+                       QORV_S("QZS", turnSafety), QORV_S("RF", todayFloat))
 QORV_TWIN_FIELDS(YR_TurnDateFirmInfoResponseVO)
 QORV_TWIN_FIELDS(YR_TurnDateFirmInfoRequsetVO)
 
@@ -94,7 +94,7 @@ QORV_TWIN_WHOLE_FIELDS(YR_TurnDateHoldingQueryRepRecVO, QORV_S("CO_I", commodity
                        QORV_S("SE_H", sellHolding), QORV_S("B_V_H", canBuyGoods), QORV_S("S_V_H", canSellGoods),
                        QORV_S("BU_A", buyEvenPrice), QORV_S("SE_A", sellEvenPrice), QORV_S("GO_Q", overTopQuantity),
                        QORV_S("FL_P", floatProfit), QORV_S("MAR", margin), QORV_S("NP_PF", newerPriceProfit),
-                       QORV_S("H_T", historyOrToday)))
+                       QORV_S("H_T", historyOrToday))
 QORV_TWIN_FIELDS(YR_TurnDateHoldingQueryRepResultListVO)
 QORV_TWIN_FIELDS(YR_TurnDateHoldingQueryRepResultVO)
 QORV_TWIN_FIELDS(YR_TurnDateHoldingQueryResponseVO)
@@ -104,7 +104,7 @@ QORV_TWIN_FIELDS(YR_TurnDateHoldingQueryRequsetVO)
 QORV_TWIN_WHOLE_FIELDS(YR_TurnDateHoldPositionByPriceRepRecVO, QORV_S("CO_I", commodityID), QORV_S("H_N", holdingID),
                        QORV_S("BS", bsFlag), QORV_S("PRC", price), QORV_S("QTY", quantity), QORV_S("GO_Q", overTopQuantity),
                        QORV_S("MAR", margin), QORV_S("D_L", deadLine), QORV_S("O_D", remainDay), QORV_S("H_D", holdDate),
-                       QORV_S("T_F", todayOrHistory)))
+                       QORV_S("T_F", todayOrHistory))
 QORV_TWIN_FIELDS(YR_TurnDateHoldPositionByPriceRepResultListVO)
 QORV_TWIN_FIELDS(YR_TurnDateHoldPositionByPriceRepResultVO)
 QORV_TWIN_FIELDS(YR_TurnDateHoldPositionByPriceResponseVO)
@@ -126,7 +126,7 @@ QORV_TWIN_FIELDS(YR_TurnDateDelayTradeStatusQueryRequsetVO)
 QORV_TWIN_FIELDS(YR_TurnDateDelayOrderRepResultVO)
 QORV_TWIN_FIELDS(YR_TurnDateDelayOrderResponseVO)
 QORV_TWIN_WHOLE_FIELDS(YR_TurnDateDelayOrderRequsetVO, QORV_S("U", userID), QORV_S("B_S", bsFlag), QORV_S("C_I", commodityID),
-                       QORV_S("Q", quantity), QORV_S("S_B", orderType), QORV_S("S_I", sessionID), QORV_S("D_P", price)))
+                       QORV_S("Q", quantity), QORV_S("S_B", orderType), QORV_S("S_I", sessionID), QORV_S("D_P", price))
 
 // "delayorder_wd"
 QORV_TWIN_FIELDS(YR_TurnDateDelayOrderCancelRepResultVO)
