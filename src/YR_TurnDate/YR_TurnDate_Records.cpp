@@ -79,7 +79,8 @@ QORV_TWIN_FIELDS(YR_TurnDateDirectFirmBreedQueryResponseVO)
 QORV_TWIN_FIELDS(YR_TurnDateDirectFirmBreedQueryRequsetVO)
 
 // "firm_info"
-QORV_TWIN_WHOLE_FIELDS(YR_TurnDateFirmInfoResponseResultVO, QORV_S("FI", firmID), QORV_S("FN", firmName),
+QORV_TWIN_WHOLE_FIELDS(YR_TurnDateFirmInfoResponseResultVO, QORV_S("RETCODE", retCodeText),
+                       QORV_S("MESSAGE", retMessage), QORV_S("FI", firmID), QORV_S("FN", firmName),
                        QORV_S("IF", lastBalance), QORV_S("CM", lastMargin), QORV_S("CF", lastFloat),
                        QORV_S("RM", todayMargin), QORV_S("OR_F", orderFrozenFunds), QORV_S("OT_F", otherFrozenFunds),
                        QORV_S("UF", useFunds), QORV_S("FEE", todayFee), QORV_S("PL", todayTransferProfit),

@@ -74,7 +74,7 @@ protected:
 } // namespace
 
 // Every failure of the start, whatever its code, gives one alert and no frame; the host is
-// not called until the trader confirms.
+// not called until the trader confirms. (A refused breed list does not stop the start.)
 TEST_F(YR_TurnDateEntryTest, EveryStartFailureGivesTheAlertAndNoFrame)
 {
     struct Case {
@@ -86,8 +86,9 @@ TEST_F(YR_TurnDateEntryTest, EveryStartFailureGivesTheAlertAndNoFrame)
         {"session 0", nullptr, 0, "sessionID不能小于0"},
         {"commodities refused", "query_commodity", -5, "暂停交易"},
         {"commodities, re-logon -1008", "query_commodity", -1008, "请重新登录"},
-        {"breeds, re-logon -103", "directfirmbreed_query", -103, "会话失效"},
+        {"commodities, re-logon -103", "query_commodity", -103, "会话失效"},
         {"heartbeat, re-logon -101", "sys_time_query", -101, "已在别处登录"},
+        {"heartbeat refused", "sys_time_query", -2, "系统繁忙"},
     };
     YR_TurnDate_TradeInterface entry;
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -135,6 +136,7 @@ TEST_F(YR_TurnDateOrderFormTest, EachKindSendsItsFields)
          "<S_I>5001</S_I><SO>0</SO>",
          "ableSettleBasis2"},
     };
+    const Bundle bundle = turnDateProfile().module.bundle();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         M3Trade_OrderCell* form = turnDateForm(c.side);
@@ -143,7 +145,7 @@ TEST_F(YR_TurnDateOrderFormTest, EachKindSendsItsFields)
         if (c.kind == 1) form->openClicked();
         else if (c.kind == 2) form->closeClicked();
         else form->turnClicked();
-        EXPECT_EQ(form->ableTradeLabel()->text(), QLatin1String(c.caption));
+        EXPECT_EQ(form->ableTradeLabel()->text(), bundle.localizedString(QLatin1String(c.caption)));
         if (c.kind != 1) {
             ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_buy_or_sell_quantity")) == queries + 1; }));
             EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("S_B")), QString::number(c.kind));
@@ -157,7 +159,7 @@ TEST_F(YR_TurnDateOrderFormTest, EachKindSendsItsFields)
         confirm();
         ASSERT_TRUE(waitFor([&] { return servlet.count(u("order_submit")) == orders + 1; }));
         EXPECT_EQ(lastOrderTail(), QLatin1String(c.tail));
-        ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("orderSuccess")); }));
+        ASSERT_TRUE(waitFor([&] { return alertMessages().contains(bundle.localizedString(u("orderSuccess"))); }));
         AlertController::dismissPresentedAlerts();
         settle();
     }
@@ -174,7 +176,7 @@ TEST_F(YR_TurnDateOrderFormTest, CloseControlsReachNoRequest)
     form->didSelectRow(form->assignPickerView(), 0, 0);   // "today's" in the hidden picker
     form->noFiguer();
     EXPECT_EQ(form->delegateType(), u("3"));
-    EXPECT_EQ(form->ableTradeLabel()->text(), u("ableSettleBasis3"));
+    EXPECT_EQ(form->ableTradeLabel()->text(), turnDateProfile().module.bundle().localizedString(u("ableSettleBasis3")));
     form->searchBSQuanrity();
     ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_buy_or_sell_quantity")) >= 2; }));
     EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("S_B")), u("3"));
