@@ -118,6 +118,10 @@ struct M3TradeProfile {
         return made ? made : std::make_shared<T>();
     }
 
+    // The order pages' holding rows caption today's holdings ("historyOrToday" "1") with the
+    // close keys "rotBuy" and "rotSell" in place of "CommodityBuy" and "CommoditySell".
+    bool holdingTimeCaptions = false;
+
     // The commodity search the order pages present (empty: the template's own screen).
     Screen searchScreen;
 
@@ -170,6 +174,12 @@ struct M3TradeProfile {
         QString holdingQuantityKey;
         // The success text of a pick; empty: "orderSuccess" for every order.
         QString pickSuccessKey;
+        // Three kind buttons (open, close today's, close earlier holdings) in place of open
+        // and close with close modes; kinds should then answer close mode "2" with each
+        // holding time (M3OrderKindTable::turnDate()).
+        bool turnOverKind = false;
+        // The sell form recomputes its height on every quotation notice.
+        bool sellResizesOnEveryQuote = false;
     } orderForm;
 };
 

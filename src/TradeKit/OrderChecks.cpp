@@ -95,6 +95,15 @@ UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide 
                      s.colour, commodityName, commodityID, quantity, price, std::move(confirm));
 }
 
+UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide side, const QString& titleKey,
+                                                const QString& confirmKey, const QString& commodityName,
+                                                const QString& commodityID, const QString& quantity,
+                                                const QString& price, std::function<void()> confirm)
+{
+    return orderCard(bundle, titleKey, confirmKey, OrderSideTable::of(side).colour, commodityName, commodityID,
+                     quantity, price, std::move(confirm));
+}
+
 UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle, const QString& commodityName,
                                                     const QString& commodityID, const QString& quantity,
                                                     const QString& price, std::function<void()> confirm)

@@ -54,6 +54,12 @@ UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide 
                                                 const QString& quantity, const QString& price,
                                                 std::function<void()> confirm);
 
+// The same with the card's title and confirm keys named (a kind of close of its own).
+UtilTradeOrderAlertViewController* confirmation(const Bundle& bundle, OrderSide side, const QString& titleKey,
+                                                const QString& confirmKey, const QString& commodityName,
+                                                const QString& commodityID, const QString& quantity,
+                                                const QString& price, std::function<void()> confirm);
+
 // The pick button's confirmation: the same rows on either side and kind, its own title
 // and confirm keys, in the pick colour.
 UtilTradeOrderAlertViewController* pickConfirmation(const Bundle& bundle, const QString& commodityName,

@@ -183,7 +183,9 @@ void OrderFormCell::buildViews()
 
     openBtn_ = new Button(text(side_.openKey), this);
     closeBtn_ = new Button(text(side_.closeKey), this);
-    for (Button* b : {openBtn_, closeBtn_}) b->setTitleColor(Qt::white);
+    turnBtn_ = new Button(text(side_.turnKey), this);
+    turnBtn_->setVisible(behaviour_.turnOverKind);
+    for (Button* b : {openBtn_, closeBtn_, turnBtn_}) b->setTitleColor(Qt::white);
     for (const char* key : {"nomalTransfer", "appointedTimeTransfer", "appointedPriceTransfer"}) {
         auto* b = new Button(text(QString::fromLatin1(key)), this);
         QFont f = b->titleFont();
@@ -260,6 +262,7 @@ void OrderFormCell::buildViews()
     connect(plusBtn_, &Button::clicked, this, &OrderFormCell::addQuantity);
     connect(openBtn_, &Button::clicked, this, &OrderFormCell::openClicked);
     connect(closeBtn_, &Button::clicked, this, &OrderFormCell::closeClicked);
+    connect(turnBtn_, &Button::clicked, this, &OrderFormCell::turnClicked);
     connect(modeBtns_[0], &Button::clicked, this, &OrderFormCell::noFiguer);
     connect(modeBtns_[1], &Button::clicked, this, &OrderFormCell::assignTime);
     connect(modeBtns_[2], &Button::clicked, this, &OrderFormCell::assignPrice);
@@ -285,7 +288,9 @@ void OrderFormCell::observe()
         std::shared_ptr<const ResponseVO> held = unwrap ? unwrap(n) : nullptr;
         if (!held) return;
         MainQueue::post(guard, [self, held] {
-            if (self) self->updataCommodityData(held);
+            if (!self) return;
+            self->updataCommodityData(held);
+            if (self->behaviour_.resizeOnEveryQuote) self->reSetHeight();
         });
     }));
     observers_.append(ModuleNotifications::observe(module_, module_.notificationName(QStringLiteral("broadcast_change_tradeday")), this, [self, guard](const Notification& n) {
@@ -344,7 +349,14 @@ void OrderFormCell::VCWillAppear()
     } else if (!holding.isEmpty()) {
         isClear_ = true;
         clear();
-        delegateType_ = QStringLiteral("2");
+        if (behaviour_.turnOverKind) {
+            // The holding's time picks the kind; a holding of no known time leaves it.
+            const QString time = holding.value(QStringLiteral("historyOrToday")).toString();
+            if (time == QLatin1String("1")) delegateType_ = QStringLiteral("2");
+            else if (time == QLatin1String("2")) delegateType_ = QStringLiteral("3");
+        } else {
+            delegateType_ = QStringLiteral("2");
+        }
         cmType_ = QStringLiteral("1");
         applyMode();
         if (Row found = findCommodity(holding.value(QStringLiteral("commodityIDFromHolding")).toString()))
@@ -430,7 +442,7 @@ void OrderFormCell::changeCommodity(const QString* notifiedCommodityID)
         if (Row found = findCommodity(*notifiedCommodityID)) info_ = found;
     }
     if (!info_) return;
-    if (delegateType_ == QLatin1String("2")) searchBSQuanrity();
+    if (!opening()) searchBSQuanrity();
     commodityTF_->setText(commodityFieldText());
     followCommodity();
     fitLimitButtons();
@@ -511,8 +523,15 @@ void OrderFormCell::layoutViews()
     place(commodityTF_, 0, 0, fieldsWidth - kRowHeight, kRowHeight);
     place(searchBtn_, fieldsWidth - kRowHeight + 2, 2, kRowHeight - 4, kRowHeight - 4);
     y += kRowHeight + kRowGap;
-    place(openBtn_, left, y, fieldsWidth / 2 - 2, 28);
-    place(closeBtn_, left + fieldsWidth / 2 + 2, y, fieldsWidth / 2 - 2, 28);
+    if (behaviour_.turnOverKind) {
+        const qreal kindWidth = fieldsWidth / 3;
+        place(openBtn_, left, y, kindWidth - 2, 28);
+        place(closeBtn_, left + kindWidth + 1, y, kindWidth - 2, 28);
+        place(turnBtn_, left + 2 * kindWidth + 2, y, kindWidth - 2, 28);
+    } else {
+        place(openBtn_, left, y, fieldsWidth / 2 - 2, 28);
+        place(closeBtn_, left + fieldsWidth / 2 + 2, y, fieldsWidth / 2 - 2, 28);
+    }
     y += 28 + kRowGap;
     place(priceView_, left, y, fieldsWidth, kRowHeight);
     place(priceTF_, 0, 0, fieldsWidth, kRowHeight);
@@ -573,6 +592,15 @@ void OrderFormCell::closeClicked()
     applyMode();
 }
 
+void OrderFormCell::turnClicked()
+{
+    if (!behaviour_.turnOverKind) return;
+    clear();
+    delegateType_ = QStringLiteral("3");
+    searchBSQuanrity();
+    applyMode();
+}
+
 void OrderFormCell::noFiguer()
 {
     cmType_ = QStringLiteral("1");
@@ -593,21 +621,36 @@ void OrderFormCell::assignPrice()
 
 void OrderFormCell::applyMode()
 {
-    const bool opening = delegateType_ != QLatin1String("2");
-    openBtn_->setBackgroundColor(opening ? kPressed : kUnpressed);
-    closeBtn_->setBackgroundColor(opening ? kUnpressed : kPressed);
+    if (behaviour_.turnOverKind) {
+        // Three kinds, no close modes: the kind is all a close needs.
+        const QList<Button*> kinds{openBtn_, closeBtn_, turnBtn_};
+        const int chosen = delegateType_ == QLatin1String("3") ? 2 : delegateType_ == QLatin1String("2") ? 1 : 0;
+        for (int i = 0; i < kinds.size(); ++i) kinds[i]->setBackgroundColor(i == chosen ? kPressed : kUnpressed);
+        for (Button* b : modeBtns_) b->setVisible(false);
+        assignPriceBox_->setVisible(false);
+        assignTypeBox_->setVisible(false);
+        assignTypeImage_->setVisible(false);
+        submitGap_ = 4;
+        ableTradeLabel_->setText(text(QStringLiteral("ableSettleBasis%1").arg(chosen + 1)));
+        layoutViews();
+        setHeightForCell();
+        return;
+    }
+    const bool opens = opening();
+    openBtn_->setBackgroundColor(opens ? kPressed : kUnpressed);
+    closeBtn_->setBackgroundColor(opens ? kUnpressed : kPressed);
     const int pressed = cmType_ == QLatin1String("2") ? 1 : cmType_ == QLatin1String("3") ? 2 : 0;
     const Bundle bundle = module_.bundle();
     for (int i = 0; i < modeBtns_.size(); ++i) {
-        modeBtns_[i]->setVisible(!opening);
+        modeBtns_[i]->setVisible(!opens);
         modeBtns_[i]->setSelected(i == pressed);
         modeBtns_[i]->setImage(bundle.image(i == pressed ? QStringLiteral("assign_press.png") : QStringLiteral("assign_normal.png")));
     }
-    assignPriceBox_->setVisible(!opening && pressed == 2);
-    assignTypeBox_->setVisible(!opening && pressed == 1);
-    assignTypeImage_->setVisible(!opening && pressed == 1);
-    submitGap_ = opening ? 4 : pressed == 0 ? behaviour_.closeGap : behaviour_.closeFieldGap;
-    ableTradeLabel_->setText(text(opening ? QStringLiteral("ableSettleBasis1") : QStringLiteral("ableSettleBasis2")));
+    assignPriceBox_->setVisible(!opens && pressed == 2);
+    assignTypeBox_->setVisible(!opens && pressed == 1);
+    assignTypeImage_->setVisible(!opens && pressed == 1);
+    submitGap_ = opens ? 4 : pressed == 0 ? behaviour_.closeGap : behaviour_.closeFieldGap;
+    ableTradeLabel_->setText(text(opens ? QStringLiteral("ableSettleBasis1") : QStringLiteral("ableSettleBasis2")));
     layoutViews();
     setHeightForCell();
 }
@@ -673,7 +716,7 @@ void OrderFormCell::searchBSQuanrity()
     if (!session.httpTrade || !info_) return;
     // Where the server answers an open order's quantity by its price, there is nothing to
     // ask before a price is typed.
-    if (behaviour_.openQuantityNeedsPrice && delegateType_ != QLatin1String("2")
+    if (behaviour_.openQuantityNeedsPrice && opening()
         && (priceTF_->text().isEmpty() || readNumber(priceTF_->text()) == 0))
         return;
     // Sent without waiting; only the latest query's answer is shown, so an earlier one
@@ -710,9 +753,14 @@ OrderTicket OrderFormCell::ticket() const
     t.price = priceTF_->text();
     t.quantity = quantityTF_->text();
     t.assignedPrice = assignPriceTF_->text();
-    t.opening = delegateType_ != QLatin1String("2");
+    t.opening = opening();
     t.closeMode = cmType_;
     t.assignedTime = assignType_;
+    if (behaviour_.turnOverKind) {
+        // The kind says which holdings a close takes; the hidden close controls say nothing.
+        t.closeMode = QStringLiteral("2");
+        t.assignedTime = delegateType_ == QLatin1String("3") ? 2 : 1;
+    }
     return t;
 }
 
@@ -752,8 +800,11 @@ void OrderFormCell::confirmAndSend(const QString& orderMode)
     auto* card = orderMode == QLatin1String("2")
                      ? OrderChecks::pickConfirmation(module_.bundle(), c.name, c.id, quantityTF_->text(),
                                                      priceTF_->text(), confirm)
-                     : OrderChecks::confirmation(module_.bundle(), side_.side, delegateType_ != QLatin1String("2"),
-                                                 c.name, c.id, quantityTF_->text(), priceTF_->text(), confirm);
+                 : delegateType_ == QLatin1String("3") && behaviour_.turnOverKind
+                     ? OrderChecks::confirmation(module_.bundle(), side_.side, side_.turnTitleKey, side_.turnConfirmKey,
+                                                 c.name, c.id, quantityTF_->text(), priceTF_->text(), confirm)
+                     : OrderChecks::confirmation(module_.bundle(), side_.side, opening(), c.name, c.id,
+                                                 quantityTF_->text(), priceTF_->text(), confirm);
     MainWindow* window = MainWindow::keyWindow();
     if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
 }
@@ -799,7 +850,7 @@ void OrderFormCell::orderAnswered(const ResponseVO& order)
     const QString refresh = module_.notificationName(side_.refreshName);
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
                      [self, refresh, module = module_, onlyClose = behaviour_.requeryOnlyAfterClose](AlertAction*) {
-                         if (onlyClose && (!self || self->delegateType_ != QLatin1String("2"))) return;
+                         if (onlyClose && (!self || self->opening())) return;
                          if (self) self->searchBSQuanrity();
                          ModuleNotifications::post(module, refresh);
                      });

@@ -94,6 +94,14 @@ public:
         bool openQuantityNeedsPrice = false;
         // The quantity key of a holdings page's hand-over; empty: the side table's.
         QString holdingQuantityKey;
+        // Three kinds of order in place of open and close with close modes: open ("1"),
+        // close today's holdings ("2") and close earlier holdings ("3"), each a button of
+        // its own. The kind alone says what a close takes: the close-mode buttons and the
+        // holding-time picker stay hidden and reach no request, and a holdings page's
+        // hand-over picks the kind by its "historyOrToday" ("1" today's, "2" earlier).
+        bool turnOverKind = false;
+        // Every quotation notice recomputes the form's height, whichever commodity it is for.
+        bool resizeOnEveryQuote = false;
         // The success text of a pick; empty: "orderSuccess" for every order.
         QString pickSuccessKey;
         // The reply a quotation notification carries (its poller posts the typed reply);
@@ -143,6 +151,7 @@ public:
     void addQuantity();
     void openClicked();           // rbBuy: / rbSell:
     void closeClicked();          // rotBuy: / rotSell:
+    void turnClicked();           // turnBuy: / turnSell: (closes earlier holdings)
     void noFiguer();
     void assignTime();
     void assignPrice();
@@ -176,6 +185,8 @@ public:
     Label* changRatioLabel() const { return changRatioLabel_; }
     Button* openButton() const { return openBtn_; }
     Button* closeButton() const { return closeBtn_; }
+    // The third kind's button; shown only on a form with the turn-over kinds.
+    Button* turnButton() const { return turnBtn_; }
     Button* noFiguerBtn() const { return modeBtns_[0]; }
     Button* assignTimeBtn() const { return modeBtns_[1]; }
     Button* assignPriceBtn() const { return modeBtns_[2]; }
@@ -268,6 +279,8 @@ private:
     void buildViews();
     void observe();
     void applyMode();              // changeTrade
+    // Whether the form's kind opens a position (every other kind closes).
+    bool opening() const { return delegateType_ != QLatin1String("2") && delegateType_ != QLatin1String("3"); }
     void reSetHeight();
     void setHeightForCell();
     void layoutViews();
@@ -317,7 +330,7 @@ private:
     Label *ableLabel_, *ableTradeLabel_, *lastPriceLabel_, *highPriceLabel_, *lowPriceLabel_, *chaPriceLabel_,
         *changRatioLabel_;
     QList<Label*> quoteCaptions_;
-    Button *openBtn_, *closeBtn_, *lowestBtn_, *highestBtn_, *searchBtn_, *submitBtn_, *pickBtn_, *minusBtn_, *plusBtn_;
+    Button *openBtn_, *closeBtn_, *turnBtn_, *lowestBtn_, *highestBtn_, *searchBtn_, *submitBtn_, *pickBtn_, *minusBtn_, *plusBtn_;
     QList<Button*> modeBtns_;
     QWidget* depthBox_;
     TableView* depthTable_;

@@ -22,7 +22,10 @@ const OrderSideTable& OrderSideTable::of(OrderSide side)
                                       QStringLiteral("buyPrice"),
                                       QStringLiteral("buyQuantity"),
                                       QStringLiteral("BuyCommodityCollectInfoCell"),
-                                      QStringLiteral("BuyCommodityTitleCell")};
+                                      QStringLiteral("BuyCommodityTitleCell"),
+                                      QStringLiteral("turnBuy"),
+                                      QStringLiteral("turnBuyTitle"),
+                                      QStringLiteral("turnBuyOKAction")};
     static const OrderSideTable sell{OrderSide::Sell,
                                        QStringLiteral("2"),
                                        QStringLiteral("SellOrderCell"),
@@ -41,7 +44,10 @@ const OrderSideTable& OrderSideTable::of(OrderSide side)
                                        QStringLiteral("sellPrice"),
                                        QStringLiteral("sellQuantity"),
                                        QStringLiteral("SellCommodityCollectInfoCell"),
-                                       QStringLiteral("SellCommodityTitleCell")};
+                                       QStringLiteral("SellCommodityTitleCell"),
+                                       QStringLiteral("turnSell"),
+                                       QStringLiteral("turnSellTitle"),
+                                       QStringLiteral("turnSellOKAction")};
     return side == OrderSide::Buy ? buy : sell;
 }
 

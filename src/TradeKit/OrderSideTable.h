@@ -25,6 +25,9 @@ struct OrderSideTable {
     QString priceKey, quantityKey;   // placeholders of the quick panel's fields
     QString holdingCellIdentifier;   // the page's holding rows
     QString holdingTitleCellIdentifier;
+    // A form whose closes of earlier days' holdings are a kind of their own: its button,
+    // confirmation title and confirm keys.
+    QString turnKey, turnTitleKey, turnConfirmKey;
 
     static const OrderSideTable& of(OrderSide side);
 };

@@ -12,6 +12,7 @@
 #include "IssueSubscribeServlet.h"
 #include "IssueDeliveryServlet.h"
 #include "M3TradeServlet.h"
+#include "TurnDateServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "ReactTradeServlet.h"
@@ -103,6 +104,11 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         QString delivery = timebargain->servletPath;
         delivery.replace(QStringLiteral("/timebargain-frontend-trade/"), QStringLiteral("/timebargain-frontend-delivery/"));
         timebargainM6Delivery_->registerWith(registry_, delivery);
+    }
+    if (const TradeMode* turnDate = data_.mode(QStringLiteral("9")); turnDate && !data_.market.isM6) {
+        // Its own market, spoken in the M3 protocols with turn-date's kinds and fields.
+        turnDate_ = std::make_unique<TurnDateServlet>(*sessions_, QDate::currentDate());
+        turnDate_->registerWith(registry_, turnDate->servletPath);
     }
     if (const TradeMode* directSell = data_.mode(QStringLiteral("12")); directSell && data_.market.isM6) {
         directSellM6_ = std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate(), M6TradeServlet::directSellCommodities());

@@ -45,6 +45,7 @@ class M6TradeServlet;
 class ListingBook;
 class SaleListingBook;
 class M6DeliveryServlet;
+class TurnDateServlet;
 class M3TradeServlet;
 class IssueTradeServlet;
 class IssueSubscribeServlet;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<M6TradeServlet> directSellM6_;
     std::unique_ptr<ListingBook> listingBook_;
     std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
+    std::unique_ptr<TurnDateServlet> turnDate_;       // an M3 market's mode "9"
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<IssueDeliveryServlet> issueDelivery_;

@@ -47,6 +47,7 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
         e.canSellGoods = parseLenientInt64(r->canSellGoods);
         e.buyEvenPrice = AmountFormat::amount(readNumber(r->buyEvenPrice));
         e.sellEvenPrice = AmountFormat::amount(readNumber(r->sellEvenPrice));
+        e.historyOrToday = r->stringValue(QStringLiteral("H_T"));
         e.totalHolding = buy + sell;
         e.netOrders = buy - sell;
         e.overTopQuantity = parseLenientInt64(r->overTopQuantity);

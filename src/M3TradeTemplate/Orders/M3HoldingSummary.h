@@ -24,6 +24,9 @@ struct M3HoldingEntry {
     QString profitLossRatio;
     qint64 buyHolding = 0, canBuyGoods = 0, sellHolding = 0, canSellGoods = 0;
     QString buyEvenPrice, sellEvenPrice;   // grouped, two decimals
+    // The row's holding time (H_T: "1" today's, "2" earlier days'), as received; null where
+    // the module's rows carry none.
+    QString historyOrToday;
     // What the holding summary query adds: both sides together and their difference, the
     // quantity over the limit, and what its shortcuts follow: the commodity's trade mode
     // (0 when not listed) and whether its breed is one of the firm's direct-firm breeds.

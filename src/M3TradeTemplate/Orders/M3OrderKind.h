@@ -21,6 +21,9 @@ struct M3OrderKind {
     QString transferMethod;   // C_M; empty: left unset
     QString timeFlag;         // T_F; empty: left unset
     bool holdingPrice = false;   // L_P carries the form's holding-price field
+    // The kind passes the trade-mode rule only where an open and a close both would (a
+    // close of earlier holdings is refused wherever either is).
+    bool needsOpenAndClose = false;
 };
 using M3OrderKinds = QList<M3OrderKind>;
 
@@ -29,6 +32,9 @@ namespace M3OrderKindTable {
 // Open "1"; close "2" by any holding (C_M "1"), by holding time (C_M "2", T_F the choice)
 // or by holding price (C_M "3", L_P the field).
 const M3OrderKinds& timeBargain();
+// Open "1"; close today's holdings "2" and earlier holdings "3", both by holding time
+// (C_M "2", T_F "1" or "2"); no close takes a holding price.
+const M3OrderKinds& turnDate();
 // The row answering the ticket's choice, or nullptr.
 const M3OrderKind* of(const M3OrderKinds& kinds, const OrderTicket& ticket);
 

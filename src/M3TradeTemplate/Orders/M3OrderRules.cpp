@@ -18,6 +18,16 @@ const M3OrderKinds& M3OrderKindTable::timeBargain()
     return kinds;
 }
 
+const M3OrderKinds& M3OrderKindTable::turnDate()
+{
+    static const M3OrderKinds kinds{
+        {true, {}, 0, QStringLiteral("1"), {}, {}, false},
+        {false, QStringLiteral("2"), 1, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1"), false},
+        {false, QStringLiteral("2"), 2, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2"), false, true},
+    };
+    return kinds;
+}
+
 const M3OrderKind* M3OrderKindTable::of(const M3OrderKinds& kinds, const OrderTicket& t)
 {
     for (const M3OrderKind& k : kinds) {
@@ -47,8 +57,9 @@ QString M3OrderRules::firstFailure(OrderSide side, const OrderTicket& ticket,
     limits.upLim = info->upLim;
     limits.tick = info->spreadPrice;
     if (form.checksQuantityStep) limits.quantityStep = info->spreadQuantity;
-    limits.permitted = allows(side, ticket.opening, *info, directFirmBreeds, form) &&
-                       M3OrderKindTable::of(form.kindTable(), ticket) != nullptr;
+    const M3OrderKind* kind = M3OrderKindTable::of(form.kindTable(), ticket);
+    limits.permitted = kind && allows(side, ticket.opening, *info, directFirmBreeds, form) &&
+                       (!kind->needsOpenAndClose || allows(side, !ticket.opening, *info, directFirmBreeds, form));
     return OrderChecks::firstFailure(ticket, &limits);
 }
 

@@ -15,9 +15,11 @@ namespace qorv {
 
 namespace m3form {
 
-OrderFormCell::Behaviour behaviour(const M3TradeProfile::OrderForm& form)
+OrderFormCell::Behaviour behaviour(const M3TradeProfile::OrderForm& form, OrderSide side)
 {
     OrderFormCell::Behaviour b;
+    b.turnOverKind = form.turnOverKind;
+    b.resizeOnEveryQuote = form.sellResizesOnEveryQuote && side == OrderSide::Sell;
     b.openQuantityNeedsPrice = form.openQuantityNeedsPrice;
     b.holdingQuantityKey = form.holdingQuantityKey;
     b.pickSuccessKey = form.pickSuccessKey;
@@ -56,7 +58,7 @@ const ResponseResultVO* resultOf(const ResponseVO& reply)
 } // namespace m3form
 
 M3Trade_OrderCell::M3Trade_OrderCell(M3TradeProfile profile, OrderSide side, QWidget* parent)
-    : OrderFormCell(profile.module, profile.randomKeyService, side, m3form::behaviour(profile.orderForm), parent),
+    : OrderFormCell(profile.module, profile.randomKeyService, side, m3form::behaviour(profile.orderForm, side), parent),
       profile_(std::move(profile))
 {
     setUp();

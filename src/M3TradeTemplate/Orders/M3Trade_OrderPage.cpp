@@ -33,7 +33,8 @@ QRectF column(int i, qreal width, qreal top, qreal height)
 
 M3Trade_CommodityInfoCell::M3Trade_CommodityInfoCell(const M3TradeProfile& profile, const QString& identifier,
                                                      QWidget* parent)
-    : TableViewCell(identifier, parent)
+    : TableViewCell(identifier, parent), bundle_(profile.module.bundle()),
+      timeCaptions_(profile.holdingTimeCaptions)
 {
     setObjectName(profile.module.className(QStringLiteral("CommodityInfoCell")));
     setSelectionStyle(SelectionStyle::None);
@@ -61,6 +62,10 @@ M3Trade_CommodityInfoCell::M3Trade_CommodityInfoCell(const M3TradeProfile& profi
 
 void M3Trade_CommodityInfoCell::matchaData(const M3HoldingEntry& e)
 {
+    // Today's holdings are captioned as what closing them is ("rotBuy"/"rotSell").
+    const bool today = timeCaptions_ && e.historyOrToday == QLatin1String("1");
+    buyCaption_->setText(bundle_.localizedString(today ? QStringLiteral("rotBuy") : QStringLiteral("CommodityBuy")));
+    sellCaption_->setText(bundle_.localizedString(today ? QStringLiteral("rotSell") : QStringLiteral("CommoditySell")));
     commodityName()->setText(e.commodityName);
     margin()->setText(e.margin);
     orderProfit()->setText(e.orderProfit);

@@ -14,6 +14,7 @@
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 #include "TradeKit/OrderPage.h"
 #include "TradeKit/OrderSideTable.h"
+#include "platform/ui/Bundle.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 
@@ -49,6 +50,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    const Bundle bundle_;
+    const bool timeCaptions_;
     QList<Label*> labels_;
     Label *buyCaption_, *sellCaption_;
     Button* quote_;

@@ -242,6 +242,8 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
                         {QStringLiteral("commodityIDFromHolding"), entry.commodityID}};
     if (buy) handOff.insert(QStringLiteral("canSellGoodsFromHolding"), QString::number(entry.canSellGoods));
     else handOff.insert(QStringLiteral("canBuyGoodsFromHolding"), QString::number(entry.canBuyGoods));
+    // The forms of a module whose rows carry a holding time pick their kind by it.
+    if (!entry.historyOrToday.isNull()) handOff.insert(QStringLiteral("historyOrToday"), entry.historyOrToday);
     // The pop may release this screen: what follows reads nothing of it.
     const M3TradeProfile module = profile();
     if (NavigationController* nav = navigationController()) nav->popViewController(true);

@@ -8,6 +8,7 @@
 #include "ReactM6/ReactM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
+#include "YR_TurnDate/YR_TurnDate_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
@@ -119,6 +120,7 @@ void registerCustomMarketScreens()
     TimebargainM6_TradeInterface::registerScreens();
     DirectSellM6_TradeInterface::registerScreens();
     Timebargain_TradeInterface::registerScreens();
+    YR_TurnDate_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
     YR_BankFundM6Interface::registerScreens();

@@ -1,0 +1,151 @@
+#include "M3TradeTemplate/M3TradeGallery.h"
+
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
+#include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+
+namespace qorv::m3gallery {
+
+namespace {
+
+QString text(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile)
+{
+    const auto memory = M3Trade_MemoryData::forProfile(profile);
+    M3TradeSession session;
+    session.marketID = text("m3");
+    session.marketName = text("示范交易市场");
+    session.traderID = text("demo001");
+    session.sessionID = text("1");
+    memory->setSession(session);
+    M3Trade_MemoryData::CommodityRows rows;
+    const struct {
+        const char *id, *name, *low, *up, *reference;
+    } commodities[] = {{"100001", "黄金", "380.00", "420.00", "400.00"},
+                       {"100002", "白银", "4750", "5250", "5000"},
+                       {"100003", "铂金", "190.00", "210.00", "200.00"}};
+    for (const auto& c : commodities) {
+        auto row = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
+        row->commodityID = text(c.id);
+        row->commodityName = text(c.name);
+        row->downLim = text(c.low);
+        row->upLim = text(c.up);
+        row->lastPrice = text(c.reference);
+        row->spreadPrice = text("0.01");
+        row->tradeMode = text("0");
+        rows.append(row);
+    }
+    memory->publish(M3Trade_MemoryData::kCommodityInfoArray, rows);
+    // The code texts (sides, order types, states) as the session start builds them.
+    M3Trade_SelectItemsUtil(profile).initialize(*memory, memory->epoch());
+    return memory;
+}
+
+// A quotation of the first commodity with `levels` levels a side around 401.
+std::shared_ptr<M3Trade_CommodityDataQueryResponseVO> quotation(int levels)
+{
+    auto rec = std::make_shared<M3Trade_CommodityDataQueryRepRecVO>();
+    rec->commodityID = text("100001");
+    rec->high = text("405.20");
+    rec->low = text("396.80");
+    rec->last = text("401.50");
+    rec->change = text("1.50");
+    rec->bsl = std::make_shared<M3Trade_CommodityDataQueryRepBslVO>();
+    for (int k = 0; k < levels; ++k) {
+        auto level = std::make_shared<M3Trade_CommodityDataQueryRepBsVO>();
+        level->buyPrice = QString::number(401.40 - 0.1 * k, 'f', 2);
+        level->sellPrice = QString::number(401.60 + 0.1 * k, 'f', 2);
+        level->buyQuantity = QString::number(12 + 7 * k);
+        level->sellQuantity = QString::number(9 + 5 * k);
+        rec->bsl->BSs.append(level);
+    }
+    auto reply = std::make_shared<M3Trade_CommodityDataQueryResponseVO>();
+    reply->resultList = std::make_shared<M3Trade_CommodityDataQueryRepResultListVO>();
+    reply->resultList->recs.append(rec);
+    return reply;
+}
+
+std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& profile, const QStringList& times)
+{
+    auto reply = std::make_shared<M3Trade_HoldingQueryResponseVO>();
+    reply->result = std::make_shared<M3Trade_HoldingQueryRepResultVO>();
+    reply->result->retCodeText = text("0");
+    reply->resultList = std::make_shared<M3Trade_HoldingQueryRepResultListVO>();
+    const struct {
+        const char *id, *buy, *sell, *canBuy, *canSell, *buyAverage, *sellAverage, *profit, *margin;
+    } lines[] = {{"100001", "5", "0", "0", "5", "398.20", "0.00", "3300.00", "20000.00"},
+                 {"100002", "0", "3", "3", "0", "0", "5080", "-240.00", "15000.00"}};
+    for (const auto& l : lines) {
+        const auto row = profile.makeRecord<M3Trade_HoldingQueryRepRecVO>(QStringLiteral("HoldingQueryRepRecVO"));
+        row->commodityID = text(l.id);
+        row->buyHolding = text(l.buy);
+        row->sellHolding = text(l.sell);
+        row->canBuyGoods = text(l.canBuy);
+        row->canSellGoods = text(l.canSell);
+        row->buyEvenPrice = text(l.buyAverage);
+        row->sellEvenPrice = text(l.sellAverage);
+        row->floatProfit = text(l.profit);
+        row->newerPriceProfit = text(l.profit);
+        row->margin = text(l.margin);
+        if (const qsizetype i = reply->resultList->recs.size(); i < times.size())
+            row->setStringValue(QStringLiteral("H_T"), times.at(i));
+        reply->resultList->recs.append(row);
+    }
+    return reply;
+}
+
+void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)
+{
+    M3Trade_MemoryData::Rows orders;
+    const struct {
+        const char *number, *time, *status, *side, *type, *id, *price, *quantity, *balance;
+    } rows[] = {{"3002", "2026-12-14 10:21:07", "1", "1", "1", "100001", "399.50", "5", "5"},
+                {"3001", "2026-12-14 10:02:44", "2", "2", "2", "100002", "5100", "4", "1"}};
+    for (const auto& r : rows) {
+        auto order = std::make_shared<M3Trade_OrderQueryRepRecVO>();
+        order->orderNumber = text(r.number);
+        order->orderTime = text(r.time);
+        order->orderStatus = text(r.status);
+        order->bsFlag = text(r.side);
+        order->orderType = text(r.type);
+        order->commodityID = text(r.id);
+        order->price = text(r.price);
+        order->quantity = text(r.quantity);
+        order->balance = text(r.balance);
+        orders.append(order);
+    }
+    memory->publish(M3Trade_MemoryData::kOrderArray, orders);
+}
+
+QWidget* inWindow(ViewController* screen, std::function<void()> fill)
+{
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    if (fill) MainQueue::post(window, std::move(fill));
+    return window;
+}
+
+QWidget* formHost(M3Trade_OrderCell* form, int levels, const std::function<void(M3Trade_OrderCell*)>& choose)
+{
+    auto* host = new QWidget;
+    host->resize(390, 420);
+    form->setParent(host);
+    if (choose) choose(form);
+    form->updataCommodityData(quotation(levels));
+    form->setGeometry(0, 0, 390, int(form->cellHeight()));
+    // Nothing is being edited: no input view over the form.
+    host->setFocusPolicy(Qt::StrongFocus);
+    MainQueue::post(host, [host] { host->setFocus(); });
+    return host;
+}
+
+} // namespace qorv::m3gallery

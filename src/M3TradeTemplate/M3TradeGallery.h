@@ -1,0 +1,64 @@
+#pragma once
+// What the M3 trade modules' gallery entries share: a demo session of a module without a
+// transport (nothing is asked of a server), the replies its order screens would get, and
+// the hosts that show a screen or a form on its own. Each module adds its own entries.
+#include "M3TradeTemplate/M3TradeProfile.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
+#include "platform/MainQueue.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class M3Trade_MemoryData;
+class ViewController;
+
+namespace m3gallery {
+
+// The module's demo session: three listed commodities and the code texts.
+std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile);
+// A quotation of the first commodity with `levels` levels a side around 401.
+std::shared_ptr<M3Trade_CommodityDataQueryResponseVO> quotation(int levels);
+// A full holding reply of two commodities, made as the module's rows; each row i carries
+// holding time times[i] (H_T) where the list names one.
+std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& profile, const QStringList& times = {});
+// A resting order and a partly filled one in the session's order cache.
+void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory);
+
+// The screen under a navigation bar; `fill` runs once the window shows, as the replies of
+// what the screen asked on appearing would.
+QWidget* inWindow(ViewController* screen, std::function<void()> fill = {});
+// A host for a form sized as its page would size it, nothing being edited.
+QWidget* formHost(M3Trade_OrderCell* form, int levels, const std::function<void(M3Trade_OrderCell*)>& choose);
+
+// A form of the module on its own.
+template <typename Form>
+QWidget* formAlone(const M3TradeProfile& profile, int levels, const std::function<void(M3Trade_OrderCell*)>& choose = {})
+{
+    demoMarket(profile);
+    return formHost(new Form, levels, choose);
+}
+
+// An order page of the module, with or without holdings.
+template <typename Page>
+QWidget* page(const M3TradeProfile& profile, bool withHoldings, int levels,
+              const std::function<void(M3Trade_OrderCell*)>& choose = {}, const QStringList& times = {})
+{
+    demoMarket(profile);
+    auto* screen = new Page;
+    return inWindow(screen, [guard = QPointer<Page>(screen), &profile, withHoldings, levels, choose, times] {
+        if (!guard || !guard->orderCell()) return;
+        if (choose) choose(guard->orderCell());
+        guard->orderCell()->updataCommodityData(quotation(levels));
+        if (withHoldings) guard->didReceiveResponseVO(holdings(profile, times));
+    });
+}
+
+} // namespace m3gallery
+
+} // namespace qorv

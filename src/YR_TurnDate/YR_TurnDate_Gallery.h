@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qorv {
+
+// Registers the turn-date screens with the screen gallery, on a demo session with sample
+// commodities, quotations, holdings of today and earlier days, and orders (no server is
+// asked): both frames, the buy and sell pages with and without holdings, the forms of each
+// kind, the withdraw cards, the search, the quantity keypad and the stand-alone logon.
+void registerTurnDateGallery();
+
+} // namespace qorv

@@ -1,0 +1,94 @@
+#include "YR_TurnDate/YR_TurnDate_Profile.h"
+
+#include "M3TradeTemplate/Queries/M3QueryHooks.h"
+
+namespace qorv {
+
+const M3TradeProfile& turnDateProfile()
+{
+    static const M3TradeProfile profile = [] {
+        M3TradeProfile p;
+        // The notification prefix joins the event name without a separator
+        // ("YR_TurnDatebroadcast_order"); files and settings carry the module's own name.
+        p.module = {QStringLiteral("YR_TurnDate_"), QStringLiteral("9"), QStringLiteral("YR_TurnDate"),
+                    QStringLiteral("YR_TurnDateBundle"), QStringLiteral("YR_TurnDate"),
+                    QStringLiteral("YR_TurnDate"), {}};
+        p.entryClassName = QStringLiteral("YR_TurnDate_TradeInterface");
+        p.entryShape = M3TradeProfile::EntryShape::TradeEntry;
+        p.storyboard = QStringLiteral("YR_TurnDatemainVC");
+        p.mainFrame = {p.storyboard, QStringLiteral("YR_TurnDateMainTradeVC")};
+        p.deliveryFrame = {p.storyboard, QStringLiteral("YR_TurnDateMainQueryVC")};
+        p.quickPanel = {QStringLiteral("YR_TurnDateBuyAndSellInterfaceForQuotationVC"),
+                        QStringLiteral("YR_TurnDateBuyAndSellInterfaceForQuotationVC")};
+        // No condition page in the main frame: the query menu stands at key 3.
+        p.mainPages = {
+            {QStringLiteral("buyFlag"), {p.storyboard, QStringLiteral("YR_TurnDateBuyOrderVC")}},
+            {QStringLiteral("sellFlag"), {p.storyboard, QStringLiteral("YR_TurnDateSellOrderVC")}},
+            {QStringLiteral("withdrawOrder"), {p.storyboard, QStringLiteral("YR_TurnDateOrderCancelVC")}},
+            {QStringLiteral("query"), {p.storyboard, QStringLiteral("YR_TurnDateMainListsVC")}},
+        };
+        p.searchScreen = {QStringLiteral("YR_TurnDateSearchVC"), QStringLiteral("YR_TurnDateSearchVC")};
+        p.deliveryPages = {
+            {QStringLiteral("delayDeclaration"), {p.storyboard, QStringLiteral("YR_TurnDateDelayVC")}},
+            {QStringLiteral("delayWithdraw"), {p.storyboard, QStringLiteral("YR_TurnDateDelayCancelVC")}},
+            {QStringLiteral("delayQuery"), {p.storyboard, QStringLiteral("YR_TurnDateDelayQueryVC")}},
+        };
+        p.deliveryKeyOffset = 5;
+        p.changePageNotification = QStringLiteral("YR_TurnDateTradeMainVC_changeChildVC");
+        p.reLogonCodes = {-1008, -103, -101};
+        // Every failed set-up gets the alert; no code is looked at.
+        p.setUpFailure = M3TradeProfile::SetUpFailure::AlertAlways;
+        p.noDataKey = QStringLiteral("noData");
+        p.guideKey = QStringLiteral("guide");
+        p.randomKeyService = QStringLiteral("YR_TurnDate");
+        const auto items = [](std::initializer_list<std::pair<const char*, const char*>> rows) {
+            SelectItems out;
+            for (const auto& [code, key] : rows) out.append({QString::fromLatin1(code), QString::fromUtf8(key)});
+            return out;
+        };
+        p.itemTables = {
+            {QStringLiteral("bsFlag"), items({{"1", "buyFlag"}, {"2", "sellFlag"}})},
+            // Order kind 3 closes earlier days' holdings.
+            {QStringLiteral("orderType"), items({{"1", "orderType1"}, {"2", "orderType2"}, {"3", "orderType3"}})},
+            {QStringLiteral("orderConditionType"),
+             items({{"1", "conditionType1"}, {"2", "conditionType2"}, {"3", "conditionType3"}})},
+            {QStringLiteral("orderState"),
+             items({{"1", "orderstate1"}, {"2", "orderstate2"}, {"3", "orderstate3"}, {"5", "orderstate5"},
+                    {"6", "orderstate6"}})},
+            {QStringLiteral("conditionPriceType"),
+             items({{"1", "conditionType1"}, {"2", "conditionType2"}, {"3", "conditionType3"}})},
+            // Operator signs, shown as they stand.
+            {QStringLiteral("conditionType"), items({{"-1", "<"}, {"1", ">"}, {"0", "="}, {"-2", "<="}, {"2", ">="}})},
+            {QStringLiteral("conditionOrderState"),
+             items({{"0", "conditionState0"}, {"1", "conditionState1"}, {"2", "conditionState2"},
+                    {"3", "conditionState3"}, {"4", "conditionState4"}})},
+            {QStringLiteral("delayOrderType"), items({{"1", "delayOrderType1"}, {"2", "delayOrderType2"}})},
+            {QStringLiteral("delayNeutralFlag"), items({{"0", "neutralFlag0"}, {"1", "neutralFlag1"}})},
+            // The holding summary's filter: today's or earlier holdings.
+            {QStringLiteral("selectType"), items({{"1", "todayQuery"}, {"2", "historyQuery"}})},
+        };
+        p.recordPrefixes = {QStringLiteral("YR_TurnDate")};
+        // The query menu: each screen from the storyboard of its own name.
+        auto queries = std::make_shared<M3QueryHooks>();
+        const auto row = [](const char* titleKey, const char* screen) {
+            return QueryMenuVC::Entry{QLatin1String(titleKey), QLatin1String(screen), QLatin1String(screen)};
+        };
+        queries->menu = {row("YR_TurnDateCommodityInfo", "YR_TurnDateCommodityInfoQueryVC"),
+                         row("YR_TurnDateFirmInfo", "YR_TurnDateFirmInfoQueryVC"),
+                         row("YR_TurnDateTradeQuery", "YR_TurnDateTradeQueryVC"),
+                         row("YR_TurnDateOrderQuery", "YR_TurnDateOrderQueryVC"),
+                         row("YR_TurnDateHoldingCollectQuery", "YR_TurnDateHoldingCollectQueryVC"),
+                         row("YR_TurnDateHoldingDetail", "YR_TurnDateHoldingDetailVC"),
+                         row("YR_TurnDateConditionOrderQuery", "YR_TurnDateConditionOrderQueryVC")};
+        queries->menuSections = {2, 2, 2, 1};
+        p.queries = queries;
+        p.orderForm.kinds = M3OrderKindTable::turnDate();
+        p.orderForm.turnOverKind = true;
+        p.orderForm.sellResizesOnEveryQuote = true;
+        p.holdingTimeCaptions = true;
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace qorv

@@ -1,0 +1,109 @@
+// The demo exchange's turn-date servlet of an M3 market: its own commodities and book,
+// kinds "2" and "3" closing only today's or only earlier days' holdings, holdings by
+// holding time, and the next trade day turning today's holdings into earlier ones.
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "M6TradeServlet.h"
+#include "ReplyText.h"
+#include "TraderSessions.h"
+#include "TurnDateServlet.h"
+
+namespace {
+
+const QString kTurnDatePath = QStringLiteral("/turndate-frontend-trade/mobileHttpServlet");
+
+class TurnDateServletTest : public ::testing::Test {
+protected:
+    TurnDateServletTest() : data(demo::DemoData::standardM3()), sessions(data), servlet(sessions, QDate(2026, 1, 5))
+    {
+        sessions.registerWith(registry);
+        servlet.registerWith(registry, kTurnDatePath);
+    }
+    void SetUp() override
+    {
+        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
+        ASSERT_GT(logon.code(), 0);
+        session = QString::number(logon.code());
+    }
+    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = fields;
+        req.wellFormed = true;
+        req.path = kTurnDatePath;
+        return demo::test::ReplyText{registry.answer(req).text()};
+    }
+    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("S_I"), session);
+        return ask(protocol, fields);
+    }
+    // An order as the turn-date forms send it: the kind's close fields, L_P and SO.
+    demo::test::ReplyText order(const char* side, const char* kind, const char* price, const char* quantity)
+    {
+        const QString k = QLatin1String(kind);
+        return askSignedIn(QStringLiteral("order_submit"),
+                           {{"C_I", "930001"}, {"B_S", side}, {"S_B", kind}, {"P", price}, {"Q", quantity},
+                            {"C_M", k == QLatin1String("1") ? "" : "2"},
+                            {"T_F", k == QLatin1String("2") ? "1" : k == QLatin1String("3") ? "2" : ""},
+                            {"L_P", ""}, {"SO", "0"}});
+    }
+
+    demo::DemoData data;
+    demo::TraderSessions sessions;
+    demo::TurnDateServlet servlet;
+    demo::ProtocolRegistry registry;
+    QString session;
+};
+
+} // namespace
+
+TEST_F(TurnDateServletTest, ItsOwnCommodities)
+{
+    const auto commodities = askSignedIn(QStringLiteral("query_commodity"));
+    EXPECT_EQ(commodities.code(), 0);
+    EXPECT_TRUE(commodities.all(QStringLiteral("CO_I")).contains(QStringLiteral("930001")));
+    EXPECT_FALSE(commodities.all(QStringLiteral("CO_I")).contains(QStringLiteral("410001")));
+}
+
+TEST_F(TurnDateServletTest, KindsCloseTodaysOrEarlierHoldingsOnly)
+{
+    // A buy far above the market fills: today's holding.
+    ASSERT_EQ(order("1", "1", "497.50", "3").code(), 0);
+    auto holdings = askSignedIn(QStringLiteral("holding_query"));
+    EXPECT_EQ(holdings.all(QStringLiteral("H_T")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(holdings.element(QStringLiteral("BU_H")), QStringLiteral("3"));
+    EXPECT_LT(order("2", "3", "413.00", "1").code(), 0) << "no earlier holdings yet";
+    EXPECT_EQ(order("2", "2", "413.00", "1").code(), 0) << "today's holding closes";
+    EXPECT_LT(order("2", "4", "413.00", "1").code(), 0) << "no such kind";
+
+    // The next trade day: what was today's is now earlier.
+    ASSERT_EQ(ask(QStringLiteral("demo_next_trade_day"), {}).code(), 0);
+    holdings = askSignedIn(QStringLiteral("holding_query"));
+    EXPECT_EQ(holdings.all(QStringLiteral("H_T")), QStringList{QStringLiteral("2")});
+    EXPECT_LT(order("2", "2", "413.00", "1").code(), 0) << "no holding of today";
+    EXPECT_EQ(order("2", "3", "413.00", "1").code(), 0) << "the earlier holding closes";
+
+    // A fresh open beside the earlier holding: two lines, one per holding time.
+    ASSERT_EQ(order("1", "1", "497.50", "2").code(), 0);
+    EXPECT_EQ(askSignedIn(QStringLiteral("holding_query")).all(QStringLiteral("H_T")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+}
+
+TEST_F(TurnDateServletTest, TradesAndFundsCarryTheTurnDateFields)
+{
+    ASSERT_EQ(order("1", "1", "497.50", "1").code(), 0);
+    const auto trades = askSignedIn(QStringLiteral("query_trade"), {{"RECCNT", "20"}});
+    EXPECT_EQ(trades.code(), 0);
+    EXPECT_EQ(trades.all(QStringLiteral("SWAPFEE")).size(), trades.all(QStringLiteral("TR_N")).size());
+    EXPECT_FALSE(trades.all(QStringLiteral("TR_N")).isEmpty());
+    const auto firm = askSignedIn(QStringLiteral("firm_info"));
+    EXPECT_EQ(firm.code(), 0);
+    EXPECT_FALSE(firm.element(QStringLiteral("SWAPFEE")).isEmpty());
+    EXPECT_FALSE(firm.element(QStringLiteral("QZS")).isEmpty());
+    EXPECT_EQ(ask(QStringLiteral("firm_info"), {{"U", "demo001"}, {"S_I", "17"}}).element(QStringLiteral("QZS")),
+              QString()) << "a refusal adds nothing";
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The communicate servlet of an M3 market's turn-date mode: the M3 servlet's protocols on
+// a market of its own (its commodities, book, trade day), with turn-date's differences.
+// "order_submit" kinds: "1" opens, "2" closes only today's holdings, "3" only earlier
+// days' (the book's close by holding time); "query_buy_or_sell_quantity" answers a close
+// of either kind as a close. "holding_query" answers one row per commodity and holding
+// time with H_T ("1" today's, "2" earlier days'); "query_trade" rows carry the turn-date
+// fee (SWAPFEE), "firm_info" the day's turn-date fees and the safety rate (SWAPFEE, QZS).
+// The control request "demo_next_trade_day" moves this market's trade day, which turns
+// today's holdings into earlier ones.
+#include "XmlProtocol.h"
+
+#include <QDate>
+
+#include <memory>
+
+namespace demo {
+
+class M3TradeServlet;
+class M6TradeServlet;
+class ProtocolRegistry;
+class TraderSessions;
+
+class TurnDateServlet {
+public:
+    TurnDateServlet(const TraderSessions& sessions, QDate firstTradeDay);
+    ~TurnDateServlet();
+
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+
+    XmlReply submitOrder(const XmlRequest& req);
+    XmlReply buyOrSellQuantity(const XmlRequest& req);
+    XmlReply holdings(const XmlRequest& req) const;
+    XmlReply trades(const XmlRequest& req) const;
+    XmlReply firmInfo(const XmlRequest& req) const;
+
+    M6TradeServlet& market() { return *market_; }
+
+private:
+    const TraderSessions& sessions_;
+    std::unique_ptr<M6TradeServlet> market_;
+    std::unique_ptr<M3TradeServlet> m3_;
+};
+
+} // namespace demo
