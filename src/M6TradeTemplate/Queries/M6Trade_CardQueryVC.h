@@ -11,6 +11,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace qorv {
 
@@ -25,10 +26,24 @@ public:
         qreal shortHeight = 123, longHeight = 163;
         M6Trade_ListCard::Layout shortLayout, longLayout;
         QStringList notifications;   // names under the module's prefix
+        // A listing market's queries each show one order mode (OPT) of the shared cache;
+        // empty: every row.
+        QString orderMode;
+        // Whether the screen offers the direction filter, asked once at load (a listing
+        // market offers it only in its listing mode "0"); empty: always. Without it every
+        // row passes.
+        std::function<bool(const M6Trade_MemoryData&)> offersSideFilter;
+        // The order query shows the cache in its own order (order numbers as numbers),
+        // never re-sorted as text.
+        bool keepsCacheOrder = false;
+        // Whether a short card opens into a long one (the long card is still laid out).
+        bool expands = true;
     };
 
     M6Trade_CardQueryVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     ~M6Trade_CardQueryVC() override;
+
+    const Spec& cardSpec() const { return spec_; }
 
     TableView* tableView() const { return table_; }
     M6Trade_ExpandableCardList& cardList() { return *list_; }
@@ -56,8 +71,12 @@ protected:
     // Ends the pull on the list (after any reply).
     void endRefreshing();
     M6Trade_QueryRows::NameLookup commodityNames() const;
+    // The rows of the screen's order mode, in their order (all rows without one).
+    M6Trade_QueryRows::Rows ofOrderMode(const M6Trade_QueryRows::Rows& rows) const;
 
 private:
+    // The no-data view and the refresh rule, then the first query.
+    void finishLoad();
     M6Trade_SelectItems filterChoices() const;
     void setButtonTitle();
 
@@ -77,6 +96,7 @@ class M6Trade_OrderInfoVC : public M6Trade_CardQueryVC {
     Q_OBJECT
 public:
     explicit M6Trade_OrderInfoVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    M6Trade_OrderInfoVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec spec();
     void query() override;
     void queryOrderInfoData() { query(); }
@@ -94,6 +114,7 @@ class M6Trade_DealDetailVC : public M6Trade_CardQueryVC {
     Q_OBJECT
 public:
     explicit M6Trade_DealDetailVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    M6Trade_DealDetailVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec spec();
     void query() override;
     void queryDealDetailData() { query(); }
