@@ -195,7 +195,7 @@ TEST_F(DirectSellM6QueriesTest, ListingAndPickDealsPageFromTheNewestCachedDealOf
 {
     market("0", true);
     servlet.script(kDeals, {dealReply("1", dealRow("21", "2", "1") + dealRow("20", "1", "2", "2026-12-11") + dealRow("19", "1")),
-                            dealReply("0", dealRow("18", "1", "1") + dealRow("19", "1")),
+                            dealReply("0", dealRow("19", "1") + dealRow("18", "1", "1")),
                             dealReply("1", dealRow("22", "2"))});
     auto* listingDeals = push<DirectSellM6_PendingOrderDealDetailVC>();
     ASSERT_TRUE(requests(kDeals, 1));
@@ -211,7 +211,8 @@ TEST_F(DirectSellM6QueriesTest, ListingAndPickDealsPageFromTheNewestCachedDealOf
     listingDeals->query();
     ASSERT_TRUE(requests(kDeals, 2));
     EXPECT_EQ(servlet.element(kDeals, QStringLiteral("LTI")), QStringLiteral("21")) << "the newest cached deal, a pick";
-    ASSERT_TRUE(waitFor([&] { return listingDeals->cardList().rows().size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return listingDeals->cardList().rows().size() == 3; }))
+        << column(listingDeals->cardList().rows(), "dealNum").join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(column(listingDeals->cardList().rows(), "dealNum"), (QStringList{"20", "19", "18"}));
 
     // The pick deals ask from the same cache; a newer page (REW 1) goes in front.
@@ -318,7 +319,10 @@ TEST_F(DirectSellM6QueriesTest, HoldingSummaryHandsAHoldingToThePageTheMarketOff
     };
     QVariantMap posted;
     NotificationCenter::defaultCenter().addObserver(QStringLiteral("DirectSellTradeMainVC_changeChildVC"), nav,
-                                                    [&](const Notification& n) { posted = n.userInfo; });
+                                                    [&](const Notification& n) {
+                                                        const auto* record = n.objectAs<QVariantMap>();
+                                                        posted = record ? *record : QVariantMap();
+                                                    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         posted.clear();

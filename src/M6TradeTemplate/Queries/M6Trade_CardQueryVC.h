@@ -59,6 +59,8 @@ public:
     // Keeps rows as the unfiltered copy and shows those that pass the filter. Cards of
     // records the last reload showed are kept: a reply costs the rows it changed.
     void reloadWith(const M6Trade_QueryRows::Rows& rows);
+    // The rows of the screen's order mode, in their order (all rows without one).
+    M6Trade_QueryRows::Rows ofOrderMode(const M6Trade_QueryRows::Rows& rows) const;
 
 protected:
     void viewDidLoad() override;
@@ -71,8 +73,6 @@ protected:
     // Ends the pull on the list (after any reply).
     void endRefreshing();
     M6Trade_QueryRows::NameLookup commodityNames() const;
-    // The rows of the screen's order mode, in their order (all rows without one).
-    M6Trade_QueryRows::Rows ofOrderMode(const M6Trade_QueryRows::Rows& rows) const;
 
 private:
     // The no-data view and the refresh rule, then the first query.
