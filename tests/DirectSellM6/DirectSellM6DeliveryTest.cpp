@@ -6,6 +6,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
 
 using namespace qorv;
 using namespace qorv::test;

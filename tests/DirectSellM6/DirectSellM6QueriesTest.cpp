@@ -196,7 +196,7 @@ TEST_F(DirectSellM6QueriesTest, ListingAndPickDealsPageFromTheNewestCachedDealOf
     market("0", true);
     servlet.script(kDeals, {dealReply("1", dealRow("21", "2", "1") + dealRow("20", "1", "2", "2026-12-11") + dealRow("19", "1")),
                             dealReply("0", dealRow("19", "1") + dealRow("18", "1", "1")),
-                            dealReply("1", dealRow("22", "2"))});
+                            dealReply("1", dealRow("22", "2", "2"))});
     auto* listingDeals = push<DirectSellM6_PendingOrderDealDetailVC>();
     ASSERT_TRUE(requests(kDeals, 1));
     EXPECT_EQ(servlet.element(kDeals, QStringLiteral("LTI")), QStringLiteral("")) << "nothing cached";
@@ -223,7 +223,7 @@ TEST_F(DirectSellM6QueriesTest, ListingAndPickDealsPageFromTheNewestCachedDealOf
     EXPECT_EQ(column(pickDeals->cardList().rows(), "dealNum"), (QStringList{"22", "21"}));
     EXPECT_EQ(column(pickDeals->cardList().rows(), "oppositeOrderBillNum"), (QStringList{"622", "621"}));
     pickDeals->lcSetViewWithDidSelectRow({0, 2});
-    EXPECT_EQ(column(pickDeals->cardList().rows(), "dealNum"), QStringList{"21"}) << "the sell pick";
+    EXPECT_EQ(column(pickDeals->cardList().rows(), "dealNum"), QStringList{"22"}) << "the sell pick";
 }
 
 TEST_F(DirectSellM6QueriesTest, OneDealRowOpensAtATime)
@@ -256,10 +256,12 @@ TEST_F(DirectSellM6QueriesTest, ComingBackAsksAfterMoreThanTwentySecondsOrANotic
     awayFor(20'000);
     EXPECT_EQ(servlet.count(kOrders), 1) << "20 s away";
     awayFor(21'000);
-    EXPECT_EQ(servlet.count(kOrders), 2) << "21 s away";
+    EXPECT_TRUE(requests(kOrders, 2)) << "21 s away";
     // A notice while away asks at once and once more on return.
     awayFor(1'000, [] { ModuleNotifications::post(directSellM6Profile().module, QStringLiteral("DirectSell_broadcast_trade")); });
-    EXPECT_EQ(servlet.count(kOrders), 4);
+    EXPECT_TRUE(requests(kOrders, 4));
+    pumpFor(100);
+    EXPECT_EQ(servlet.count(kOrders), 4) << "nothing more";
 }
 
 TEST_F(DirectSellM6QueriesTest, FundsAskAtOnceOnEachOrderTradeOrDeliveryNotice)
