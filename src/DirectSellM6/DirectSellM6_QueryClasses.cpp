@@ -25,6 +25,7 @@ M6Trade_CardQueryVC::Spec orderSpec(const char* title, const char* orderMode)
     s.offersSideFilter = listsBothSides;
     // The cache stays in order-number order, numbers compared as numbers.
     s.keepsCacheOrder = true;
+    s.emptyCacheAsksWholeDay = true;
     // Both order queries show the short row only; the long row exists but is never opened.
     s.expands = false;
     return s;

@@ -191,9 +191,9 @@ M6Trade_CardQueryVC::Spec M6Trade_OrderInfoVC::spec()
 void M6Trade_OrderInfoVC::query()
 {
     auto request = sessionRequest<M6Trade_OrderRequestVO>(QStringLiteral("OrderRequestVO"));
-    // An empty cache asks the whole day, whatever stamp is left.
     const auto cached = memory()->snapshot(M6Trade_MemoryData::kOrderArray);
-    request->maxUpdateTime = QString::number(cached && !cached->isEmpty() ? memory()->orderLastUpdateTime() : 0);
+    const bool wholeDay = cardSpec().emptyCacheAsksWholeDay && (!cached || cached->isEmpty());
+    request->maxUpdateTime = QString::number(wholeDay ? 0 : memory()->orderLastUpdateTime());
     send<M6Trade_OrderResponseVO>(
         request,
         [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {

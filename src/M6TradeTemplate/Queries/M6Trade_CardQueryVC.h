@@ -36,6 +36,9 @@ public:
         // The order query shows the cache in its own order (order numbers as numbers),
         // never re-sorted as text.
         bool keepsCacheOrder = false;
+        // The order query asks the whole day ("0") while the order cache is empty, whatever
+        // stamp is held (else it always sends the stamp).
+        bool emptyCacheAsksWholeDay = false;
         // Whether a short card opens into a long one (the long card is still laid out).
         bool expands = true;
     };
