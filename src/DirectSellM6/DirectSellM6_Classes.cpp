@@ -1,7 +1,9 @@
 #include "DirectSellM6/DirectSellM6_Classes.h"
 
 #include "DirectSellM6/DirectSellM6_Board.h"
+#include "DirectSellM6/DirectSellM6_DeliveryClasses.h"
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
+#include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
@@ -81,6 +83,8 @@ void DirectSellM6_TradeInterface::registerScreens()
                                [] { return new DirectSellM6_BottomWindowVC; });
     registerDirectSellM6OrderEntryScreens();
     registerDirectSellM6BoardScreens();
+    registerDirectSellM6QueryScreens();
+    registerDirectSellM6DeliveryScreens();
     ModuleRegistry::registerEntry(std::make_shared<DirectSellM6_TradeInterface>());
 }
 

@@ -76,6 +76,7 @@ void registerDirectSellM6Gallery()
     }});
     registerDirectSellM6OrderEntryGallery();
     registerDirectSellM6BoardGallery();
+    registerDirectSellM6QueryGallery();
 }
 
 } // namespace qorv

@@ -13,6 +13,9 @@ void registerDirectSellM6OrderEntryGallery();
 // The commodity board: rows per listing mode, the listings with and without rows, the
 // chart, the pick sheet and its confirmation.
 void registerDirectSellM6BoardGallery();
+// The query menu and every query with sample rows, the delivery pages, the delist panel and
+// the property popup.
+void registerDirectSellM6QueryGallery();
 
 class ViewController;
 namespace directSellM6Gallery {

@@ -132,7 +132,29 @@ const M6TradeProfile& directSellM6Profile()
             {QStringLiteral("withdrawDeclaration"), {declaration, QStringLiteral("DirectSellM6_WithDrawDeclarationVC")}},
             {QStringLiteral("declarationQuery"), {declaration, QStringLiteral("DirectSellM6_DeclarationQueryVC")}},
         };
+        // The delist panel rises in the module's bottom window.
+        p.bottomWindow = {QStringLiteral("DirectSellM6_BottomWindowPage"), QStringLiteral("DirectSellM6_BottomWindowVC")};
         p.changePageNotification = QStringLiteral("DirectSellTradeMainVC_changeChildVC");
+        // The query menu: nine entries in sections of 2, 2, 3 and 2.
+        const QString queries = QStringLiteral("DirectSellM6_QueryListPage");
+        p.queryPages = {
+            {QStringLiteral("commodityInfo"), {queries, QStringLiteral("DirectSellM6_CommodityInfoVC")}},
+            {QStringLiteral("fundInfo"), {queries, QStringLiteral("DirectSellM6_FundInfoVC")}},
+            {QStringLiteral("pendingOrderInfo"), {queries, QStringLiteral("DirectSellM6_PendingOrderInfoVC")}},
+            {QStringLiteral("pickOrderInfo"), {queries, QStringLiteral("DirectSellM6_PickOrderInfoVC")}},
+            {QStringLiteral("dealSummary"), {queries, QStringLiteral("DirectSellM6_DealSummaryVC")}},
+            {QStringLiteral("pendingOrderDealDetail"), {queries, QStringLiteral("DirectSellM6_PendingOrderDealDetailVC")}},
+            {QStringLiteral("pickOrderDealDetail"), {queries, QStringLiteral("DirectSellM6_PickOrderDealDetailVC")}},
+            {QStringLiteral("inevntorySummary"), {queries, QStringLiteral("DirectSellM6_InventorySummaryVC")}},
+            {QStringLiteral("inevntoryDeatil"), {queries, QStringLiteral("DirectSellM6_InventoryDetailVC")}},
+        };
+        p.querySections = {2, 2, 3, 2};
+        // Holding bills close from the order pages, not from a popup; they stand by number,
+        // and a search left without a choice lists every commodity again.
+        p.holdingBills.transferPopup = false;
+        p.holdingBills.searchCancelClearsFilter = true;
+        p.holdingBills.byNumberDescending = true;
+        p.dealSummaryByCommodityID = true;
         p.commoditySearch = {QStringLiteral("DirectSellM6_MainPage"), QStringLiteral("DirectSellM6_SearchVC")};
         p.tradeMessageNotification = QStringLiteral("receiveTradeBackM6");
 

@@ -155,6 +155,21 @@ struct M6TradeProfile {
     bool withdrawShowsWholeOrderTime = false;
     // The holdings page shows a one-step guide on its first visit, stored per module.
     bool holdingsPageGuide = false;
+    // The holding bills of the query menu: whether an opened bill offers the transfer popup,
+    // whether a search closed without a choice lists every commodity again (else the list
+    // keeps its commodity), and whether bills stand by holding number as a number, the
+    // highest first (else by commodity, buy before sell).
+    struct HoldingBills {
+        bool transferPopup = true;
+        bool searchCancelClearsFilter = false;
+        bool byNumberDescending = false;
+    } holdingBills;
+    // The deal summary lists its rows by commodity ID, full- and half-width forms alike
+    // (else in reply order).
+    bool dealSummaryByCommodityID = false;
+    // The bottom window the delivery frame's delist panel rises in. Empty: the storyboard
+    // "<prefix>BottomWindowStoryboard", identifier "<prefix>BottomWindowVC".
+    Screen bottomWindow;
 
     // The return codes after which the trader must log on again.
     QList<qint64> reLogonCodes;

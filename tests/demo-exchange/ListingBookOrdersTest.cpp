@@ -164,3 +164,41 @@ TEST_F(ListingBookOrdersTest, AWithdrawnListingLeavesTheBoardAtTheNextChangesAns
     EXPECT_NE(changes.all(QStringLiteral("SLP")).value(row), QStringLiteral("267.99"));
     EXPECT_EQ(changes.all(QStringLiteral("SQ")).value(row), QStringLiteral("40")) << "the market's own listing alone";
 }
+
+TEST_F(ListingBookOrdersTest, OrdersNameTheirModeAndAClosingDealItsHoldingsTradeDay)
+{
+    const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
+    const QString pick = order("demo001", "1", "2", "268.00", "5").element(QStringLiteral("ON"));
+    ASSERT_FALSE(pick.isEmpty());
+    const ReplyText orders = ask(QStringLiteral("demo002"), QStringLiteral("my_order_query"), {{"UT", ""}});
+    EXPECT_EQ(orders.all(QStringLiteral("OPT")), QStringList({"1"}));
+    const ReplyText picks = ask(QStringLiteral("demo001"), QStringLiteral("my_order_query"), {{"UT", ""}});
+    EXPECT_EQ(picks.all(QStringLiteral("OPT")), QStringList({"2"}));
+    const ReplyText opening = ask(QStringLiteral("demo001"), QStringLiteral("trade_query"), {{"LTI", ""}, {"RECCNT", "20"}});
+    EXPECT_TRUE(opening.all(QStringLiteral("ATD")).isEmpty()) << "an opening transfers no holding";
+
+    // demo001 closes its 5 by listing them; demo002 picks that listing.
+    QMap<QString, QString> close{{"COI", kTea}, {"BS", "2"}, {"OC", "2"}, {"CM", "1"}, {"OP", "268.00"},
+                                 {"OQ", "5"},   {"BT", "0"}, {"OPT", "1"}};
+    ASSERT_EQ(ask(QStringLiteral("demo001"), QStringLiteral("order"), close).code(), 0);
+    ASSERT_EQ(order("demo002", "1", "2", "268.00", "5").code(), 0);
+    const ReplyText deals = ask(QStringLiteral("demo001"), QStringLiteral("trade_query"), {{"LTI", ""}, {"RECCNT", "20"}});
+    const QStringList days = deals.all(QStringLiteral("ATD"));
+    ASSERT_EQ(days.size(), 1) << "the closing deal alone";
+    EXPECT_FALSE(days.first().isEmpty());
+}
+
+TEST_F(ListingBookOrdersTest, TheDeliveryServletStandsBesideTheTradeServlet)
+{
+    XmlRequest req;
+    req.protocol = QStringLiteral("dlvr_quotation");
+    req.fields = {{"U", "demo001"}, {"SI", sessions.value(QStringLiteral("demo001"))}, {"COI", ""}};
+    req.wellFormed = true;
+    req.path = QStringLiteral("/directsell-frontend-delivery/mobileHttpServlet");
+    const ReplyText offers{exchange.protocols().answer(req).text()};
+    ASSERT_EQ(offers.code(), 0) << qPrintable(offers.message());
+    EXPECT_EQ(offers.all(QStringLiteral("COI")), QStringList({"120001", "120003"})) << "the market's own commodities";
+    req.protocol = QStringLiteral("breed_prop_query");
+    req.fields = {{"U", "demo001"}, {"SI", sessions.value(QStringLiteral("demo001"))}, {"BI", "1200"}};
+    EXPECT_EQ(ReplyText{exchange.protocols().answer(req).text()}.all(QStringLiteral("PN")), QStringList({"产地", "重量"}));
+}

@@ -115,6 +115,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         listingBook_ = std::make_unique<ListingBook>(*directSellM6_);
         directSellM6_->registerWith(registry_, directSell->servletPath);
         listingBook_->registerWith(registry_, directSell->servletPath);
+        // The module's delivery servlet beside its trade servlet, over the same book.
+        directSellM6Delivery_ = std::make_unique<M6DeliveryServlet>(*directSellM6_, options_.settlementStatus,
+                                                                     M6DeliveryServlet::directSellMarket());
+        QString delivery = directSell->servletPath;
+        delivery.replace(QStringLiteral("/directsell-frontend-trade/"), QStringLiteral("/directsell-frontend-delivery/"));
+        directSellM6Delivery_->registerWith(registry_, delivery);
     }
     if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) {
         issueTrade_->registerWith(registry_, issue->servletPath);

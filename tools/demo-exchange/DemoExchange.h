@@ -117,6 +117,7 @@ private:
     std::unique_ptr<M6DeliveryServlet> timebargainM6Delivery_;
     // The direct-sell market (trade mode "12"): its own commodities and its listing board.
     std::unique_ptr<M6TradeServlet> directSellM6_;
+    std::unique_ptr<M6DeliveryServlet> directSellM6Delivery_;
     std::unique_ptr<ListingBook> listingBook_;
     std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
     std::unique_ptr<TurnDateServlet> turnDate_;       // an M3 market's mode "9"

@@ -29,8 +29,7 @@ XmlFields propertyFields(const M6DeliveryServlet::Property& p)
 
 } // namespace
 
-M6DeliveryServlet::M6DeliveryServlet(const M6TradeServlet& trade, QString settlementStatus)
-    : trade_(trade), status_(std::move(settlementStatus))
+M6DeliveryServlet::Market M6DeliveryServlet::timebargainMarket()
 {
     // Two declarations of other firms are on offer from the start.
     Declaration gold;
@@ -50,7 +49,36 @@ M6DeliveryServlet::M6DeliveryServlet(const M6TradeServlet& trade, QString settle
     platinum.quantity = QStringLiteral("5");
     platinum.premium = QStringLiteral("-0.50");
     platinum.time = QStringLiteral("2026-01-05 10:05:00");
-    offers_ = {gold, platinum};
+    return {kPropertyBreed, {gold, platinum}};
+}
+
+M6DeliveryServlet::Market M6DeliveryServlet::directSellMarket()
+{
+    Declaration tea;
+    tea.number = QStringLiteral("960001");
+    tea.trader = QStringLiteral("other-firm");
+    tea.commodityID = QStringLiteral("120001");
+    tea.buySign = QStringLiteral("2");
+    tea.quantity = QStringLiteral("8");
+    tea.premium = QStringLiteral("2.00");
+    tea.time = QStringLiteral("2026-01-05 09:40:00");
+    tea.properties = {{QStringLiteral("1"), QStringLiteral("产地"), QStringLiteral("福建"), QStringLiteral("1"), QStringLiteral("1")},
+                      {QStringLiteral("2"), QStringLiteral("重量"), QStringLiteral("357"), QStringLiteral("2"), QStringLiteral("1")}};
+    Declaration rice = tea;
+    rice.number = QStringLiteral("960002");
+    rice.commodityID = QStringLiteral("120003");
+    rice.buySign = QStringLiteral("1");
+    rice.quantity = QStringLiteral("20");
+    rice.premium = QStringLiteral("-0.10");
+    rice.time = QStringLiteral("2026-01-05 10:15:00");
+    rice.properties.clear();
+    return {QStringLiteral("1200"), {tea, rice}};
+}
+
+M6DeliveryServlet::M6DeliveryServlet(const M6TradeServlet& trade, QString settlementStatus, Market market)
+    : trade_(trade), status_(std::move(settlementStatus)), propertyBreed_(std::move(market.propertyBreed)),
+      offers_(std::move(market.offers))
+{
 }
 
 void M6DeliveryServlet::registerWith(ProtocolRegistry& registry, const QString& path)
@@ -145,7 +173,7 @@ XmlReply M6DeliveryServlet::breedProperties(const XmlRequest& req) const
     if (trade_.sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
     reply.markup(QStringLiteral("VDL"));
-    if (req.value(QStringLiteral("BI")) != kPropertyBreed) return reply;
+    if (req.value(QStringLiteral("BI")) != propertyBreed_) return reply;
     reply.row({{QStringLiteral("PI"), QStringLiteral("1")},
                {QStringLiteral("PN"), QStringLiteral("产地")},
                {QStringLiteral("HVD"), QStringLiteral("1")},

@@ -28,11 +28,23 @@ public:
             delisted = QStringLiteral("0"), joins = QStringLiteral("1"), withdrawType, withdrawTime;
         QList<Property> properties;
     };
-    // The breed whose declarations carry properties.
+    // The breed whose declarations carry properties (on the time-bargain market).
     static inline const QString kPropertyBreed = QStringLiteral("4100");
     static constexpr double kPremiumLimit = 10;
 
-    M6DeliveryServlet(const M6TradeServlet& trade, QString settlementStatus = QStringLiteral("1"));
+    // What differs between the markets that have a delivery servlet: the breed whose
+    // declarations carry properties, and the other firms' declarations on offer at start.
+    struct Market {
+        QString propertyBreed;
+        QList<Declaration> offers;
+    };
+    // The time-bargain market: gold and platinum on offer, breed "4100" with properties.
+    static Market timebargainMarket();
+    // The direct-sell market: tea cakes and rice on offer, breed "1200" with properties.
+    static Market directSellMarket();
+
+    M6DeliveryServlet(const M6TradeServlet& trade, QString settlementStatus = QStringLiteral("1"),
+                      Market market = timebargainMarket());
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
     void setSettlementStatus(const QString& status);
@@ -53,6 +65,7 @@ private:
     const M6TradeServlet& trade_;
     mutable QMutex mutex_;
     QString status_;
+    const QString propertyBreed_;
     qint64 next_ = 500001;
     QList<Declaration> offers_;        // other traders' open declarations
     QList<Declaration> declarations_;  // this market's traders' own

@@ -221,6 +221,7 @@ std::optional<M6Deal> M6TradeBook::fill(const QString& trader, qint64 orderNumbe
             if (deal.holdingBill == 0) {
                 deal.holdingBill = b->number;
                 deal.holdingPrice = b->price;
+                deal.holdingTradeDay = b->tradeDay;
             }
             deal.closeProfit += profit;
             b->margin -= marginFreed;

@@ -40,6 +40,8 @@ struct M6Order {
     QDateTime withdrawTime;
     double frozenFunds = 0; // margin and fee held for the untraded part of an opening
     qint64 stamp = 0;
+    // On a listing market: "1" a listing, "2" a pick; empty elsewhere.
+    QString orderMode;
 
     qint64 resting() const { return quantity - traded; }
     bool isLive() const { return status == QLatin1String("1") || status == QLatin1String("2"); }
@@ -65,6 +67,8 @@ struct M6Deal {
     QString orderMode;
     QString oppositeTrader;
     qint64 oppositeOrder = 0;
+    // The trade day of the holding a close transferred (empty for an opening).
+    QString holdingTradeDay;
 };
 
 struct M6HoldingBill {

@@ -80,6 +80,9 @@ XmlReply M6TradeServlet::placeOrder(const XmlRequest& req)
     order.commodityID = c->id;
     order.side = req.value(QStringLiteral("BS"));
     order.openClose = req.value(QStringLiteral("OC"));
+    // A listing market's order names its mode: a listing ("1") or a pick ("2").
+    if (const QString mode = req.value(QStringLiteral("OPT")); mode == QLatin1String("1") || mode == QLatin1String("2"))
+        order.orderMode = mode;
     if ((order.side != kBuy && order.side != QLatin1String("2")) ||
         (order.openClose != kOpen && order.openClose != QLatin1String("2")))
         return refused(req.protocol, -2, "买卖方向或开平标志错误");

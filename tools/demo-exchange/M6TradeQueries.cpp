@@ -56,7 +56,7 @@ XmlReply M6TradeQueries::orderQuery(const XmlRequest& req) const
     for (const M6Order& o : orders) {
         if (o.stamp <= since) continue;
         ++count;
-        reply.row({{QStringLiteral("ON"), number(o.number)},
+        XmlFields row{{QStringLiteral("ON"), number(o.number)},
                    {QStringLiteral("OT"), o.time.toString(kTimeFormat)},
                    {QStringLiteral("OS"), o.status},
                    {QStringLiteral("COI"), o.commodityID},
@@ -71,7 +71,10 @@ XmlReply M6TradeQueries::orderQuery(const XmlRequest& req) const
                    {QStringLiteral("FF"), money(o.frozenFunds)},
                    {QStringLiteral("BAL"), number(o.isLive() ? o.resting() : 0)},
                    {QStringLiteral("BT"), QStringLiteral("0")},
-                   {QStringLiteral("WDT"), o.withdrawTime.isValid() ? o.withdrawTime.toString(kTimeFormat) : QString()}});
+                   {QStringLiteral("WDT"), o.withdrawTime.isValid() ? o.withdrawTime.toString(kTimeFormat) : QString()}};
+        // A listing market's order names its mode.
+        if (!o.orderMode.isEmpty()) row += XmlFields{{QStringLiteral("OPT"), o.orderMode}};
+        reply.row(row);
     }
     reply.result(QStringLiteral("TC"), number(count)).result(QStringLiteral("UT"), number(newest));
     return reply;
@@ -138,6 +141,9 @@ XmlReply M6TradeQueries::dealQuery(const XmlRequest& req) const
             row += XmlFields{{QStringLiteral("OPT"), d.orderMode},
                              {QStringLiteral("OB"), d.oppositeTrader},
                              {QStringLiteral("OO"), d.oppositeOrder ? number(d.oppositeOrder) : QString()}};
+        // A close names the trade day of the holding it transferred; an opening has none.
+        if (!d.orderMode.isEmpty() && !d.holdingTradeDay.isEmpty())
+            row += XmlFields{{QStringLiteral("ATD"), d.holdingTradeDay}};
         reply.row(row);
     }
     return reply;

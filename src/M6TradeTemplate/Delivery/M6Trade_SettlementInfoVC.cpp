@@ -276,8 +276,11 @@ void M6Trade_SettlementInfoVC::showBottomDelistViewWithStatus(const QString& set
     const QString title = text(delistMode_ == QLatin1String("2") ? QStringLiteral("neutralBunkerDelist")
                                                                    : QStringLiteral("settlementDeclarationDelist"));
     // The module's own window class when it registers one.
-    const QString storyboard = profile().module.className(QStringLiteral("BottomWindowStoryboard"));
-    const QString identifier = profile().module.className(QStringLiteral("BottomWindowVC"));
+    const bool named = !profile().bottomWindow.identifier.isEmpty();
+    const QString storyboard = named ? profile().bottomWindow.storyboard
+                                     : profile().module.className(QStringLiteral("BottomWindowStoryboard"));
+    const QString identifier = named ? profile().bottomWindow.identifier
+                                     : profile().module.className(QStringLiteral("BottomWindowVC"));
     auto* window = Storyboard::contains(storyboard, identifier)
                        ? qobject_cast<M6Trade_BottomWindowVC*>(Storyboard::instantiate(storyboard, identifier))
                        : nullptr;

@@ -53,17 +53,24 @@ void M6Trade_CardQueryVC::viewDidLoad()
     list.shortHeight = spec_.shortHeight;
     list.longHeight = spec_.longHeight;
     list.makeCard = [this, bundle](bool longCard) {
-        return new M6Trade_ListCard(bundle, longCard ? spec_.longIdentifier : spec_.shortIdentifier,
-                                    longCard ? spec_.longLayout : spec_.shortLayout, longCard);
+        auto* card = new M6Trade_ListCard(bundle, longCard ? spec_.longIdentifier : spec_.shortIdentifier,
+                                          longCard ? spec_.longLayout : spec_.shortLayout, longCard);
+        if (!spec_.expands) card->toggleButton()->hide();
+        return card;
     };
     list_ = std::make_unique<M6Trade_ExpandableCardList>(table_, std::move(list));
     table_->setRefreshHeader([this] { query(); });
     table_->setTableFooterView(new QWidget);
     table_->setGeometry(rect());
 
-    // The filter: all, then the two directions.
+    // The filter: all, then the two directions; a screen without it shows every row.
     const M6Trade_SelectItems choices = filterChoices();
     current_ = choices.value(0);
+    if (spec_.offersSideFilter && !spec_.offersSideFilter(*memory())) {
+        current_.key = M6Trade_QueryRows::kAll;
+        finishLoad();
+        return;
+    }
     lcSetView_ = new M6Trade_LCSetView(QRect(screenWidth(this) - 85, 64, 80, 300), choices, bundle, this);
     lcSetView_->hide();
     lcSetView_->delegate = this;
@@ -71,8 +78,12 @@ void M6Trade_CardQueryVC::viewDidLoad()
     connect(leftBarBtn_, &QAbstractButton::clicked, this, [this] { buttonShowLcSetViewClick(); });
     setButtonTitle();
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(leftBarBtn_, navigationItem()));
+    finishLoad();
+}
 
-    noData_ = NoDataView::over(this, bundle);
+void M6Trade_CardQueryVC::finishLoad()
+{
+    noData_ = NoDataView::over(this, profile().module.bundle());
     QStringList names;
     for (const QString& n : spec_.notifications) names.append(profile().module.notificationName(n));
     useRefreshRule(names);
@@ -100,6 +111,7 @@ void M6Trade_CardQueryVC::buttonShowLcSetViewClick()
 
 void M6Trade_CardQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath)
 {
+    if (!leftBarBtn_) return;   // no filter on this screen
     if (lcSetView_) lcSetView_->hide();
     const M6Trade_SelectItems choices = filterChoices();
     if (indexPath.row < 0 || indexPath.row >= choices.size()) return;
@@ -123,6 +135,16 @@ void M6Trade_CardQueryVC::reloadWith(const Rows& rows)
     if (noData_) noData_->showForRowCount(list_->rows().size());
 }
 
+Rows M6Trade_CardQueryVC::ofOrderMode(const Rows& rows) const
+{
+    if (spec_.orderMode.isEmpty()) return rows;
+    const CacheMerge::ElementKey mode(QStringLiteral("OPT"));
+    Rows out;
+    for (const auto& row : rows)
+        if (row && mode(*row) == spec_.orderMode) out.append(row);
+    return out;
+}
+
 void M6Trade_CardQueryVC::endRefreshing()
 {
     if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
@@ -132,6 +154,11 @@ void M6Trade_CardQueryVC::endRefreshing()
 
 M6Trade_OrderInfoVC::M6Trade_OrderInfoVC(M6TradeProfile profile, QWidget* parent)
     : M6Trade_CardQueryVC(std::move(profile), spec(), parent)
+{
+}
+
+M6Trade_OrderInfoVC::M6Trade_OrderInfoVC(M6TradeProfile profile, Spec spec, QWidget* parent)
+    : M6Trade_CardQueryVC(std::move(profile), std::move(spec), parent)
 {
 }
 
@@ -164,7 +191,9 @@ M6Trade_CardQueryVC::Spec M6Trade_OrderInfoVC::spec()
 void M6Trade_OrderInfoVC::query()
 {
     auto request = sessionRequest<M6Trade_OrderRequestVO>(QStringLiteral("OrderRequestVO"));
-    request->maxUpdateTime = QString::number(memory()->orderLastUpdateTime());
+    const auto cached = memory()->snapshot(M6Trade_MemoryData::kOrderArray);
+    const bool wholeDay = cardSpec().emptyCacheAsksWholeDay && (!cached || cached->isEmpty());
+    request->maxUpdateTime = QString::number(wholeDay ? 0 : memory()->orderLastUpdateTime());
     send<M6Trade_OrderResponseVO>(
         request,
         [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
@@ -173,7 +202,8 @@ void M6Trade_OrderInfoVC::query()
                 m->cacheOrderArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
                 m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));
             }
-            reloadWith(byNumberText_.order(*m->snapshot(M6Trade_MemoryData::kOrderArray)));
+            const Rows shown = ofOrderMode(*m->snapshot(M6Trade_MemoryData::kOrderArray));
+            reloadWith(cardSpec().keepsCacheOrder ? shown : byNumberText_.order(shown));
         },
         [this] {
             hideActivityIndicatorView();
@@ -195,6 +225,11 @@ QList<M6Trade_CardRow> M6Trade_OrderInfoVC::buildRows(const Rows& rows, const QS
 
 M6Trade_DealDetailVC::M6Trade_DealDetailVC(M6TradeProfile profile, QWidget* parent)
     : M6Trade_CardQueryVC(std::move(profile), spec(), parent)
+{
+}
+
+M6Trade_DealDetailVC::M6Trade_DealDetailVC(M6TradeProfile profile, Spec spec, QWidget* parent)
+    : M6Trade_CardQueryVC(std::move(profile), std::move(spec), parent)
 {
 }
 
@@ -245,7 +280,7 @@ void M6Trade_DealDetailVC::query()
                 const int flag = static_cast<int>(parseLenientInt64(reply->result ? reply->result->queryMode : QString()));
                 m->cacheDealDetailsArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()), flag);
             }
-            reloadWith(*m->snapshot(M6Trade_MemoryData::kDealDetailsArray));
+            reloadWith(ofOrderMode(*m->snapshot(M6Trade_MemoryData::kDealDetailsArray)));
         },
         [this] { endRefreshing(); });
 }

@@ -11,6 +11,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace qorv {
 
@@ -25,10 +26,27 @@ public:
         qreal shortHeight = 123, longHeight = 163;
         M6Trade_ListCard::Layout shortLayout, longLayout;
         QStringList notifications;   // names under the module's prefix
+        // A listing market's queries each show one order mode (OPT) of the shared cache;
+        // empty: every row.
+        QString orderMode;
+        // Whether the screen offers the direction filter, asked once at load (a listing
+        // market offers it only in its listing mode "0"); empty: always. Without it every
+        // row passes.
+        std::function<bool(const M6Trade_MemoryData&)> offersSideFilter;
+        // The order query shows the cache in its own order (order numbers as numbers),
+        // never re-sorted as text.
+        bool keepsCacheOrder = false;
+        // The order query asks the whole day ("0") while the order cache is empty, whatever
+        // stamp is held (else it always sends the stamp).
+        bool emptyCacheAsksWholeDay = false;
+        // Whether a short card opens into a long one (the long card is still laid out).
+        bool expands = true;
     };
 
     M6Trade_CardQueryVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     ~M6Trade_CardQueryVC() override;
+
+    const Spec& cardSpec() const { return spec_; }
 
     TableView* tableView() const { return table_; }
     M6Trade_ExpandableCardList& cardList() { return *list_; }
@@ -44,6 +62,8 @@ public:
     // Keeps rows as the unfiltered copy and shows those that pass the filter. Cards of
     // records the last reload showed are kept: a reply costs the rows it changed.
     void reloadWith(const M6Trade_QueryRows::Rows& rows);
+    // The rows of the screen's order mode, in their order (all rows without one).
+    M6Trade_QueryRows::Rows ofOrderMode(const M6Trade_QueryRows::Rows& rows) const;
 
 protected:
     void viewDidLoad() override;
@@ -58,6 +78,8 @@ protected:
     M6Trade_QueryRows::NameLookup commodityNames() const;
 
 private:
+    // The no-data view and the refresh rule, then the first query.
+    void finishLoad();
     M6Trade_SelectItems filterChoices() const;
     void setButtonTitle();
 
@@ -77,6 +99,7 @@ class M6Trade_OrderInfoVC : public M6Trade_CardQueryVC {
     Q_OBJECT
 public:
     explicit M6Trade_OrderInfoVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    M6Trade_OrderInfoVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec spec();
     void query() override;
     void queryOrderInfoData() { query(); }
@@ -94,6 +117,7 @@ class M6Trade_DealDetailVC : public M6Trade_CardQueryVC {
     Q_OBJECT
 public:
     explicit M6Trade_DealDetailVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    M6Trade_DealDetailVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec spec();
     void query() override;
     void queryDealDetailData() { query(); }

@@ -3,6 +3,8 @@
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
+
+#include <algorithm>
 #include "TradeKit/AmountFormat.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/BarButtonItem.h"
@@ -62,11 +64,18 @@ QVariantMap billCard(const M6Trade_PositionDetailResponseRecVO& bill, const QStr
     };
 }
 
-HoldingList<Bill>::Rules billRules()
+HoldingList<Bill>::Rules billRules(bool byNumberDescending)
 {
     return {[](const Bill& b) { return b->positionBillNum; },
             [](const Bill& b) { return parseLenientInt64(b->positionQuantity) == 0; },
-            [](QList<Bill>& bills) {
+            [byNumberDescending](QList<Bill>& bills) {
+                if (byNumberDescending) {
+                    // Bill numbers compare as numbers: "10" stands above "9".
+                    std::stable_sort(bills.begin(), bills.end(), [](const Bill& a, const Bill& b) {
+                        return parseLenientInt64(a->positionBillNum) > parseLenientInt64(b->positionBillNum);
+                    });
+                    return;
+                }
                 sortByCommodityBuyFirst(bills, [](const Bill& b) { return b->commodityID; },
                                         [](const Bill& b) { return parseLenientInt64(b->buySellSign); });
             }};
@@ -83,7 +92,8 @@ QVariantMap transferHandOver(const QString& buySellSign, const QString& commodit
 // ---------------------------------------------------------------- card
 
 M6Trade_HoldingCard::M6Trade_HoldingCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout,
-                                         bool longCard, bool toggles, bool offersActions, QWidget* parent)
+                                         bool longCard, bool toggles, bool offersActions, bool offersTransfer,
+                                         QWidget* parent)
     : M6Trade_ListCard(bundle, reuseIdentifier, layout, longCard, parent), bundle_(bundle)
 {
     toggleButton()->setVisible(toggles);
@@ -92,10 +102,11 @@ M6Trade_HoldingCard::M6Trade_HoldingCard(const Bundle& bundle, const QString& re
     quotation_->setObjectName(QStringLiteral("goQuotationButton"));
     quotation_->setImage(bundle.image(QStringLiteral("goQuotation.png")));
     quotation_->setTitleColor(QColor(233, 50, 51));
+    connect(quotation_, &QAbstractButton::clicked, this, [this] { emit quotationTapped(tag()); });
+    if (!offersTransfer) return;
     transfer_ = new Button(this);
     transfer_->setObjectName(QStringLiteral("buySellTransferButton"));
     transfer_->setTitleColor(Qt::white);
-    connect(quotation_, &QAbstractButton::clicked, this, [this] { emit quotationTapped(tag()); });
     connect(transfer_, &QAbstractButton::clicked, this, [this] { emit transferTapped(tag()); });
 }
 
@@ -116,10 +127,10 @@ void M6Trade_HoldingCard::matchDataWith(const M6Trade_CardRow& row)
 void M6Trade_HoldingCard::resizeEvent(QResizeEvent* event)
 {
     M6Trade_ListCard::resizeEvent(event);
-    if (!transfer_) return;
+    if (!quotation_) return;
     const int right = toggleButton()->isHidden() ? width() - 10 : width() - 48;
-    transfer_->setGeometry(right - 70, 10, 70, 26);
-    quotation_->setGeometry(right - 130, 10, 56, 26);
+    if (transfer_) transfer_->setGeometry(right - 70, 10, 70, 26);
+    quotation_->setGeometry(transfer_ ? right - 130 : right - 56, 10, 56, 26);
 }
 
 // ---------------------------------------------------------------- shared screen
@@ -147,7 +158,7 @@ void M6Trade_HoldingScreen::viewDidLoad()
         const bool actions = longCard || !spec_.expands;
         auto* card = new M6Trade_HoldingCard(bundle, longCard ? spec_.cards.longIdentifier : spec_.cards.shortIdentifier,
                                              longCard ? spec_.longLayout : spec_.shortLayout, longCard, spec_.expands,
-                                             actions);
+                                             actions, spec_.transfers);
         connect(card, &M6Trade_HoldingCard::quotationTapped, this, [this](int tag) { buttonGoQuotationClicked(tag); });
         connect(card, &M6Trade_HoldingCard::transferTapped, this, [this](int tag) { buttonTransferClicked(tag); });
         return card;
@@ -317,6 +328,11 @@ M6Trade_OrderSummaryVC::M6Trade_OrderSummaryVC(M6TradeProfile profile, QWidget* 
 {
 }
 
+M6Trade_OrderSummaryVC::M6Trade_OrderSummaryVC(M6TradeProfile profile, Spec spec, QWidget* parent)
+    : M6Trade_PositionSummaryVC(std::move(profile), std::move(spec), true, parent)
+{
+}
+
 M6Trade_HoldingScreen::Spec M6Trade_OrderSummaryVC::summarySpec()
 {
     using F = M6Trade_ListCard::Field;
@@ -337,8 +353,20 @@ M6Trade_HoldingScreen::Spec M6Trade_OrderSummaryVC::summarySpec()
 // ---------------------------------------------------------------- holding bills
 
 M6Trade_OrderDetailVC::M6Trade_OrderDetailVC(M6TradeProfile profile, QWidget* parent)
-    : M6Trade_HoldingScreen(std::move(profile), detailSpec(), parent), bills_(M6Trade_HoldingCards::billRules())
+    : M6Trade_OrderDetailVC(std::move(profile), detailSpec(), parent)
 {
+}
+
+M6Trade_OrderDetailVC::M6Trade_OrderDetailVC(M6TradeProfile profile, Spec spec, QWidget* parent)
+    : M6Trade_HoldingScreen(profile, withTransfer(std::move(spec), profile), parent),
+      bills_(M6Trade_HoldingCards::billRules(this->profile().holdingBills.byNumberDescending))
+{
+}
+
+M6Trade_HoldingScreen::Spec M6Trade_OrderDetailVC::withTransfer(Spec spec, const M6TradeProfile& profile)
+{
+    spec.transfers = spec.transfers && profile.holdingBills.transferPopup;
+    return spec;
 }
 
 M6Trade_HoldingScreen::Spec M6Trade_OrderDetailVC::detailSpec()
@@ -413,6 +441,7 @@ QString M6Trade_OrderDetailVC::commodityAt(int index) const
 
 void M6Trade_OrderDetailVC::buttonTransferClicked(int tag)
 {
+    if (!profile().holdingBills.transferPopup) return;
     if (tag < 0 || tag >= bills_.lines().size()) return;
     presentHoldingTransfer(this, bills_.lines().at(tag));
 }
@@ -427,9 +456,13 @@ void M6Trade_OrderDetailVC::searchCommodityInfo()
 
 void M6Trade_OrderDetailVC::searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity)
 {
-    // A choice lists that commodity's bills from scratch; no choice asks again as before.
+    // A choice lists that commodity's bills from scratch; no choice asks again as before,
+    // or, where the module says so, lists every commodity's from scratch.
     if (commodity) {
         currentCommodityID_ = commodity->commodityID;
+        maxUpdateTime_ = QString();
+    } else if (profile().holdingBills.searchCancelClearsFilter) {
+        currentCommodityID_ = QString();
         maxUpdateTime_ = QString();
     }
     query();

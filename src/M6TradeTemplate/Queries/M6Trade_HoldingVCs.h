@@ -34,7 +34,8 @@ QVariantMap summaryCard(const M6PositionLines::Line& line, const QString& commod
 // A holding bill as its card shows it, the values as received.
 QVariantMap billCard(const M6Trade_PositionDetailResponseRecVO& bill, const QString& commodityName);
 // Bills merged by holding number, closed at quantity 0, in the summary's order.
-HoldingList<Bill>::Rules billRules();
+// (byNumberDescending: by holding number as a number, the highest first, instead.)
+HoldingList<Bill>::Rules billRules(bool byNumberDescending = false);
 // What the order page is told of the holding to close: the page (1, the sell page, for a
 // buy holding; 0, the buy page, otherwise) and the commodity.
 QVariantMap transferHandOver(const QString& buySellSign, const QString& commodityID);
@@ -48,7 +49,7 @@ class M6Trade_HoldingCard : public M6Trade_ListCard {
     Q_OBJECT
 public:
     M6Trade_HoldingCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout, bool longCard,
-                        bool toggles, bool offersActions, QWidget* parent = nullptr);
+                        bool toggles, bool offersActions, bool offersTransfer = true, QWidget* parent = nullptr);
 
     Button* goQuotationButton() const { return quotation_; }
     Button* transferButton() const { return transfer_; }
@@ -79,6 +80,7 @@ public:
         M6Trade_ListCard::Layout shortLayout, longLayout;
         bool expands = true;              // short cards open into long ones
         bool firstCardOpened = false;     // the first card shows opened at first
+        bool transfers = true;            // the cards with buttons offer the transfer button
     };
 
     M6Trade_HoldingScreen(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
@@ -162,6 +164,7 @@ class M6Trade_OrderSummaryVC : public M6Trade_PositionSummaryVC {
     Q_OBJECT
 public:
     explicit M6Trade_OrderSummaryVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    M6Trade_OrderSummaryVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec summarySpec();
 };
 
@@ -173,6 +176,7 @@ class M6Trade_OrderDetailVC : public M6Trade_HoldingScreen {
     Q_OBJECT
 public:
     explicit M6Trade_OrderDetailVC(M6TradeProfile profile, QWidget* parent = nullptr);
+    M6Trade_OrderDetailVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec detailSpec();
 
     const QList<M6Trade_HoldingCards::Bill>& orderDetailDataArray() const { return bills_.lines(); }
@@ -194,6 +198,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    static Spec withTransfer(Spec spec, const M6TradeProfile& profile);
+
     HoldingList<M6Trade_HoldingCards::Bill> bills_;
     QString maxUpdateTime_;
     QString currentCommodityID_;

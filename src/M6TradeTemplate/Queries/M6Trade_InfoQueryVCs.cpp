@@ -1,5 +1,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
 
+#include <algorithm>
+
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
@@ -246,8 +248,20 @@ void M6Trade_DealSummaryVC::query()
         });
 }
 
-void M6Trade_DealSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>>& records)
+QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>> M6Trade_DealSummaryVC::byCommodityID(
+    QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>> records)
 {
+    // Full-width and half-width forms of an ID sort alike.
+    const auto folded = [](const QString& id) { return id.normalized(QString::NormalizationForm_KC); };
+    std::stable_sort(records.begin(), records.end(), [&folded](const auto& a, const auto& b) {
+        return folded(a ? a->commodityID : QString()) < folded(b ? b->commodityID : QString());
+    });
+    return records;
+}
+
+void M6Trade_DealSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>>& given)
+{
+    const auto records = profile().dealSummaryByCommodityID ? byCommodityID(given) : given;
     rows_.clear();
     for (const auto& r : records)
         rows_.append(QVariantMap{
@@ -268,7 +282,7 @@ void M6Trade_DealSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_DealS
 
 QWidget* M6Trade_DealSummaryVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
-    const QString identifier = QStringLiteral("TimebargainM6_DealSummaryCell");
+    const QString identifier = profile().module.className(QStringLiteral("DealSummaryCell"));
     auto* card = qobject_cast<M6Trade_ListCard*>(table->dequeueReusableCell(identifier));
     if (!card) {
         using F = M6Trade_ListCard::Field;

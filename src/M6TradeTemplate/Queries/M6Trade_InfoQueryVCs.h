@@ -101,6 +101,10 @@ public:
     void query() override;
     void queryDealSummaryData() { query(); }
     void reloadWith(const QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>>& records);
+    // Records by commodity ID ascending, full- and half-width forms alike, equal IDs kept
+    // in reply order.
+    static QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>> byCommodityID(
+        QList<std::shared_ptr<M6Trade_DealSummaryResponseRecVO>> records);
 
     int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(rows_.size()); }
     int numberOfRowsInSection(TableView*, int) override { return 1; }

@@ -105,13 +105,13 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
 {
     enum { CommodityID, CommodityName, BuySign, DealPrice, DealCount, ContractTransferSign, DealMoney, TransferPL,
            TransferHoldingPrice, TransferValueAddedTax, ServiceFee, TransferHoldingBillNum, DealMode, DealTime, DealNum,
-           OrderBillNum };
+           OrderBillNum, TransferHoldingTradeday, OppositeOrderBillNum };
     static const auto keys = M6Trade_CardRow::keysOf(
         {"commodityID", "commodityName", "buySign", "dealPrice", "dealCount", "contractTransferSign", "dealMoney",
          "transferPL", "transferHoldingPrice", "transferValueAddedTax", "serviceFee", "transferHoldingBillNum", "dealMode",
-         "dealTime", "dealNum", "orderBillNum"});
+         "dealTime", "dealNum", "orderBillNum", "transferHoldingTradeday", "oppositeOrderBillNum"});
     Reader bs("BS"), coi("COI"), tp("TP"), tq("TQ"), oc("OC"), tfu("TFU"), cpl("CPL"), hp("OP"), cat("CAT"), tf("TF"),
-        acf("ACF"), hn("HN"), tt("TT"), ti("TI"), tn("TN"), on("ON");
+        acf("ACF"), hn("HN"), tt("TT"), ti("TI"), tn("TN"), on("ON"), atd("ATD"), oo("OO");
     const NameLookup mode = remembered(dealMode), commodity = remembered(name);
     QList<M6Trade_CardRow> out;
     out.reserve(deals.size());
@@ -137,6 +137,11 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
         card.set(DealTime, ti(row));
         card.set(DealNum, tn(row));
         card.set(OrderBillNum, on(row));
+        // Deals of a listing market name the transferred holding's trade day and the other
+        // side's order; a deal without the day shows "--".
+        const QString day = atd(row);
+        card.set(TransferHoldingTradeday, day.isEmpty() ? QStringLiteral("--") : day);
+        card.set(OppositeOrderBillNum, oo(row));
         out.append(std::move(card));
         if (sources) sources->append(i);
     }
