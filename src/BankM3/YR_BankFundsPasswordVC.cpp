@@ -97,6 +97,12 @@ void YR_BankPasswordFormVC::initView()
     addToolbarToKeyboard();
 }
 
+void YR_BankPasswordFormVC::mousePressEvent(QMouseEvent* event)
+{
+    hiddenKeyBoardAction();
+    YR_BankBaseVC::mousePressEvent(event);
+}
+
 void YR_BankPasswordFormVC::hiddenKeyBoardAction()
 {
     recoverViewFrame();

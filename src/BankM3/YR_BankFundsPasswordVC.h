@@ -43,6 +43,8 @@ public:
 protected:
     YR_BankPasswordFormVC(const Kind& kind, QWidget* parent);
     void viewDidLoad() override;
+    // A tap anywhere outside the fields puts the keyboard away.
+    void mousePressEvent(QMouseEvent* event) override;
     // The current password the request carries.
     virtual QString currentPassword() const = 0;
     // The page after a successful change (fields and alert).

@@ -61,7 +61,9 @@ TEST_F(BankM3Test, RefusedRecords)
         EXPECT_EQ(bank.server.requestCount(), 0);
         const auto memory = YR_BankMemoryData::existing();
         EXPECT_EQ(bool(memory), row.storeChanged);
-        if (memory) EXPECT_EQ(memory->session()->traderID, QStringLiteral("T0202"));
+        if (memory) {
+            EXPECT_EQ(memory->session()->traderID, QStringLiteral("T0202"));
+        }
     }
 }
 
@@ -115,7 +117,9 @@ TEST_F(BankM3Test, GateDecidesTheScreen)
             ASSERT_TRUE(screen);
             EXPECT_EQ(screen->objectName(), QString::fromLatin1(row.screen));
             EXPECT_EQ(screen->thread(), QCoreApplication::instance()->thread());
-            if (auto* main = qobject_cast<YR_BankMainTraderVC*>(screen)) EXPECT_EQ(main->selectVC(), qint64(row.key));
+            if (auto* main = qobject_cast<YR_BankMainTraderVC*>(screen)) {
+                EXPECT_EQ(main->selectVC(), qint64(row.key));
+            }
         } else {
             EXPECT_EQ(screen, nullptr);
         }

@@ -46,10 +46,15 @@ public:
         server.setHandler([this](const RecordedRequest& r) {
             const QString body = decodeGB18030(r.body);
             QMutexLocker lock(&mutex);
+            FakeReply reply;
+            reply.status = 404;
             for (auto it = answers.cbegin(); it != answers.cend(); ++it)
-                if (body.contains(QStringLiteral("name='%1'").arg(it.key())))
-                    return FakeReply{200, bankM3Reply(it.key(), it.value())};
-            return FakeReply{404, QByteArray()};
+                if (body.contains(QStringLiteral("name='%1'").arg(it.key()))) {
+                    reply.status = 200;
+                    reply.body = bankM3Reply(it.key(), it.value());
+                    break;
+                }
+            return reply;
         });
     }
     void answer(const QString& protocol, const QString& body)
