@@ -26,6 +26,8 @@ struct BankKitProfile {
     std::function<QString(const QString&)> decipher;
     // Whether the module's transport writes unset request elements as empty elements.
     bool allowBlankLabel = true;
+    // The element every request carries the session in (the trader goes in "U").
+    QString sessionElement = QStringLiteral("SI");
 
     // How a screen's form check shows the first failing message.
     enum class FormCheck { InfoFrame, Alert };
@@ -46,6 +48,9 @@ struct BankKitProfile {
     AlertKeys alertKeys;
     // How far the edited field stays above the keyboard.
     int liftMargin = 60;
+    // Told the code of every refusal the error presenter shows in an alert (a module that
+    // keeps a record of its last error alert).
+    std::function<void(qint64 retCode)> errorAlertShown;
 
     QList<qint64> reLogonCodes() const;
     bool isReLogonCode(qint64 retCode) const { return reLogonCodes().contains(retCode); }

@@ -4,10 +4,10 @@
 
 namespace qorv {
 
-void BankKit_Channel::fillSession(Record& request, const BankKitSession& session)
+void BankKit_Channel::fillSession(const BankKitProfile& profile, Record& request, const BankKitSession& session)
 {
     request.setStringValue(QStringLiteral("U"), session.traderID);
-    request.setStringValue(QStringLiteral("SI"), session.sessionText());
+    request.setStringValue(profile.sessionElement, session.sessionText());
 }
 
 std::shared_ptr<HttpTrade> BankKit_Channel::prepare(const BankKitProfile& profile, Record& request)
@@ -18,7 +18,7 @@ std::shared_ptr<HttpTrade> BankKit_Channel::prepare(const BankKitProfile& profil
         reportNoChannel(profile);
         return nullptr;
     }
-    fillSession(request, *memory->session());
+    fillSession(profile, request, *memory->session());
     return transport;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one send of every bank screen. A request goes out through the module's transport of
-// the running session, with the session's trader (U) and session (SI) filled in, under
+// the running session, with the session's trader (U) and session (SI or the profile's
+// element) filled in, under
 // the screen's InFlightLock: the lock (and the indicator it drives) goes only with this
 // request's own reply or failure. Without a channel (never set up, after logout or a
 // re-logon code) the send fails at once: nothing goes out, nothing locks, and the
@@ -13,8 +14,9 @@ namespace qorv {
 
 namespace BankKit_Channel {
 
-// Writes the session's trader and session into the request's U and SI.
-void fillSession(Record& request, const BankKitSession& session);
+// Writes the session's trader and session into the request's U and the profile's session
+// element.
+void fillSession(const BankKitProfile& profile, Record& request, const BankKitSession& session);
 // The alert of a send without a channel.
 void reportNoChannel(const BankKitProfile& profile);
 

@@ -17,6 +17,7 @@ BankKit_Tools::BankKit_Tools(BankKitProfile profile) : profile_(std::move(profil
 void BankKit_Tools::processErrorResponse(qint64 code, const QString& message) const
 {
     if (!profile_.isReLogonCode(code)) {
+        if (profile_.errorAlertShown) profile_.errorAlertShown(code);
         ModuleAlerts::showMessage(profile_.module.moduleKey(), text(profile_.alertKeys.title), message,
                                   text(profile_.alertKeys.confirm), AlertAction::Style::Default);
         return;

@@ -193,7 +193,8 @@ ViewController* YR_BankFundM6Interface::gotoChangeFundPasswordPageByTraderVO(con
     return makePage(changeFundPasswordPage());
 }
 
-ViewController* YR_BankFundM6Interface::gotoFundsSafePasswordViewTraderVO(const TraderVO&, const QString&)
+ViewController* YR_BankFundM6Interface::gotoFundsSafePasswordViewTraderVO(const TraderVO&, const QString&,
+                                                                          ProtocolTradeManagerCommunicate*)
 {
     return nullptr;
 }

@@ -45,7 +45,8 @@ public:
     ViewController* gotoChangeFundPasswordPageByTraderVO(const TraderVO& trader, const QString& url,
                                                          ProtocolTradeManagerCommunicate* facade) override;
     // The M6 bank has no funds-password gate.
-    ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& trader, const QString& url) override;
+    ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& trader, const QString& url,
+                                                       ProtocolTradeManagerCommunicate* facade) override;
     QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
                                          const TraderVO& trader) override;
 

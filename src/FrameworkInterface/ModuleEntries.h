@@ -150,8 +150,9 @@ public:
     virtual std::optional<FundVO> getFundByTrader(const TraderVO& trader, const QString& url) = 0;
 };
 
-// The two bank modules. The M3 one takes no facade (nullptr is passed) and has no
-// password change; the M6 one has no funds-password gate.
+// The two bank modules. Both are handed trade management's facade, through which a
+// re-logon code reaches it; the M3 one has no password change for trade management,
+// the M6 one no funds-password gate.
 class BankEntry : public virtual ModuleEntry {
 public:
     EntryShape shape() const override { return EntryShape::Bank; }
@@ -159,7 +160,8 @@ public:
                                                    ProtocolTradeManagerCommunicate* facade) = 0;
     virtual ViewController* gotoChangeFundPasswordPageByTraderVO(const TraderVO& trader, const QString& url,
                                                                  ProtocolTradeManagerCommunicate* facade) = 0;
-    virtual ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& trader, const QString& url) = 0;
+    virtual ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& trader, const QString& url,
+                                                               ProtocolTradeManagerCommunicate* facade) = 0;
     // Blocking. Null on success, else the text to show.
     virtual QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
                                                  const QString& url, const TraderVO& trader) = 0;

@@ -211,9 +211,10 @@ ViewController* PlaceholderModuleEntry::gotoChangeFundPasswordPageByTraderVO(con
 {
     return open("gotoChangeFundPasswordPageByTraderVO", t, url, 0, f, true);
 }
-ViewController* PlaceholderModuleEntry::gotoFundsSafePasswordViewTraderVO(const TraderVO& t, const QString& url)
+ViewController* PlaceholderModuleEntry::gotoFundsSafePasswordViewTraderVO(const TraderVO& t, const QString& url,
+                                                                          ProtocolTradeManagerCommunicate* f)
 {
-    return open("gotoFundsSafePasswordViewTraderVO", t, url, 0, nullptr, true);
+    return open("gotoFundsSafePasswordViewTraderVO", t, url, 0, f, true);
 }
 QString PlaceholderModuleEntry::changeFundPasswordWithOldPWD(const QString&, const QString&, const QString&, const TraderVO&)
 {

@@ -84,7 +84,8 @@ public:
 
     ViewController* gotoChangeFundPasswordPageByTraderVO(const TraderVO& t, const QString& url,
                                                          ProtocolTradeManagerCommunicate* f) override;
-    ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& t, const QString& url) override;
+    ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& t, const QString& url,
+                                                     ProtocolTradeManagerCommunicate* f) override;
     QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
                                          const TraderVO& t) override;
 

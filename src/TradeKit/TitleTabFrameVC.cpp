@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <QVariantMap>
 
@@ -71,8 +72,27 @@ void TitleTabBar::select(qint64 index)
     for (int i = 0; i < labels_.size(); ++i) labels_[i]->setTextColor(i == index ? kSelectedTitleColor : QColor(Qt::black));
     if (index < 0 || index >= count()) return;
     selected_ = index;
-    underline_->setGeometry(underlineRect(width(), index, count(), underlineInset_));
+    QRect line = underlineRect(width(), index, count(), underlineInset_);
+    if (underlineTitlePixelSize_ > 0 && index >= 0 && index < count()) {
+        const int textWidth = titleTextWidth(labels_.at(index)->text(), underlineTitlePixelSize_);
+        line.setLeft(line.center().x() - textWidth / 2);
+        line.setWidth(textWidth);
+    }
+    underline_->setGeometry(line);
     underline_->raise();
+}
+
+void TitleTabBar::setUnderlineFitsTitle(int pixelSize)
+{
+    underlineTitlePixelSize_ = pixelSize;
+    if (selected_ >= 0) select(selected_);
+}
+
+int TitleTabBar::titleTextWidth(const QString& title, int pixelSize)
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).horizontalAdvance(title);
 }
 
 void TitleTabBar::setUnderlineInset(int inset)

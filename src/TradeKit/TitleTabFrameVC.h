@@ -45,6 +45,11 @@ public:
     static QRect underlineRect(int w, qint64 index, int count, int inset = 0);
     // Draws the underline `inset` points short of the title on either side (0: as wide).
     void setUnderlineInset(int inset);
+    // Draws the underline as wide as the chosen title's text in a font of pixelSize
+    // (0: by the inset), centred under its title.
+    void setUnderlineFitsTitle(int pixelSize);
+    // The width of a title's text in a font of pixelSize.
+    static int titleTextWidth(const QString& title, int pixelSize);
 
     int count() const { return static_cast<int>(buttons_.size()); }
     Button* button(int index) const;
@@ -60,6 +65,7 @@ private:
     QWidget* underline_;
     qint64 selected_ = -1;
     int underlineInset_ = 0;
+    int underlineTitlePixelSize_ = 0;
 };
 
 // A page that takes the commodity (and a quantity to preset) its frame hands over.

@@ -184,16 +184,23 @@ XmlReply BankM6Servlet::changeFundsPassword(const XmlRequest& req)
     const QString fresh = decipherChangedPassword(req.value(QStringLiteral("NP")));
     if (old.isNull() || fresh.isNull()) return XmlReply::failure(req.protocol, -4, QStringLiteral("密码无法解密"));
     static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9]{6}\\z"));
+    if (fundPassword(trader) != old) return XmlReply::failure(req.protocol, -2, QStringLiteral("原资金密码错误"));
+    if (!sixDigits.match(fresh).hasMatch())
+        return XmlReply::failure(req.protocol, -3, QStringLiteral("资金密码必须为6位数字"));
+    if (!replaceFundPassword(trader, old, fresh))
+        return XmlReply::failure(req.protocol, -2, QStringLiteral("原资金密码错误"));
+    return XmlReply::success(req.protocol);
+}
+
+bool BankM6Servlet::replaceFundPassword(const QString& traderId, const QString& old, const QString& fresh)
+{
     {
         QMutexLocker lock(&mutex_);
-        if (fundPasswords_.value(trader) != old)
-            return XmlReply::failure(req.protocol, -2, QStringLiteral("原资金密码错误"));
-        if (!sixDigits.match(fresh).hasMatch())
-            return XmlReply::failure(req.protocol, -3, QStringLiteral("资金密码必须为6位数字"));
-        fundPasswords_.insert(trader, fresh);
+        if (fundPasswords_.value(traderId) != old) return false;
+        fundPasswords_.insert(traderId, fresh);
     }
-    sessions_.fundPasswordChanged(trader);
-    return XmlReply::success(req.protocol);
+    sessions_.fundPasswordChanged(traderId);
+    return true;
 }
 
 QString BankM6Servlet::fundPassword(const QString& traderId) const

@@ -43,6 +43,9 @@ public:
 
     // The trader's fund password now (tests, the README's table).
     QString fundPassword(const QString& traderId) const;
+    // Replaces the trader's fund password when old is the current one (and ends a logon's
+    // demand for a new one); false, nothing changed, otherwise.
+    bool replaceFundPassword(const QString& traderId, const QString& old, const QString& fresh);
 
     // A request that names no live session of its trader: the re-logon refusal in failure.
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;

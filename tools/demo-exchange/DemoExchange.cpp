@@ -16,6 +16,7 @@
 #include "IssueTradeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "ReactTradeServlet.h"
+#include "BankM3Servlet.h"
 #include "BankM6Servlet.h"
 #include "BankM6FundsServlet.h"
 #include "BankM6ContractServlet.h"
@@ -148,6 +149,11 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     }
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6_->registerWith(registry_, bank->servletPath);
+    // An M3 market's bank speaks the M3 protocols over the same fund passwords.
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && !data_.market.isM6) {
+        bankM3_ = std::make_unique<BankM3Servlet>(*bankM6_, *sessions_);
+        bankM3_->registerWith(registry_, bank->servletPath);
+    }
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6Funds_->registerWith(registry_, bank->servletPath);
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6) {

@@ -53,6 +53,7 @@ class IssueDeliveryServlet;
 class QuoteTradeServlet;
 class ReactTradeServlet;
 class BankM6Servlet;
+class BankM3Servlet;
 class BankM6FundsServlet;
 class BankM6ContractServlet;
 class UserCentreServices;
@@ -99,6 +100,8 @@ public:
     IssueDeliveryServlet& issueDelivery() { return *issueDelivery_; }
     QuoteTradeServlet& quoteM6() { return *quoteM6_; }
     BankM6Servlet& bankM6() { return *bankM6_; }
+    // The bank of an M3 market; null on an M6 market.
+    BankM3Servlet* bankM3() { return bankM3_.get(); }
     BankM6FundsServlet& bankM6Funds() { return *bankM6Funds_; }
     BankM6ContractServlet* bankM6Contracts() { return bankM6Contracts_.get(); }
     UserCentreServices& userCentre() { return *userCentre_; }
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<ReactTradeServlet> reactM6_;
     QString reactM6Path_;   // the react servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<BankM6Servlet> bankM6_;
+    std::unique_ptr<BankM3Servlet> bankM3_;
     std::unique_ptr<BankM6FundsServlet> bankM6Funds_;
     std::unique_ptr<BankM6ContractServlet> bankM6Contracts_;
     // The sale market (trade mode "10"): the issue book over its own commodities, and its

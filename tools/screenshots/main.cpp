@@ -1,6 +1,7 @@
 // Renders every screen of the gallery offscreen to PNG files, one per screen, named
 // "<group>-<name>.png", so what a trader sees can be reviewed without the client.
 // Usage: qorv-screenshots <output folder> [name filter]
+#include "BankM3/YR_BankGallery.h"
 #include "BankM6/BankM6_Gallery.h"
 #include "DirectSellM6/DirectSellM6_Gallery.h"
 #include "Quotation/Quotation_Gallery.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     qorv::registerIssueM6Gallery();
     qorv::registerQuoteM6Gallery();
     qorv::registerBankM6Gallery();
+    qorv::registerBankM3Gallery();
     qorv::registerCustomMarketGallery();
     qorv::registerQuotationGallery();
     qorv::registerTradeManagerGallery();

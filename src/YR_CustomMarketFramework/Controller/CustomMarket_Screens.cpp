@@ -1,5 +1,6 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 
+#include "BankM3/YR_BankFundInterface.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
@@ -124,6 +125,7 @@ void registerCustomMarketScreens()
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
     YR_BankFundM6Interface::registerScreens();
+    YR_BankFundInterface::registerScreens();
     ReactM6Trade::registerScreens();
     SaleM6_Trade::registerScreens();
 }

@@ -142,10 +142,11 @@ void TradeManager_TradeMainBankView::bankButtonClick(Button* sender)
     const quint64 key = static_cast<quint64>(View::tag(sender));
     CardFlow flow = fixedMode("6");
     flow.operation = "gotoMainViewByTraderVO";
-    // The M3 bank module takes no host object.
+    // The module reports a re-logon code to trade management through the facade.
     flow.open = [key](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::bank(QStringLiteral("YR_BankFundInterface"));
-        return entry ? entry->gotoMainViewByTraderVO(trader, url, key, nullptr) : nullptr;
+        auto host = facade();
+        return entry ? entry->gotoMainViewByTraderVO(trader, url, key, host.get()) : nullptr;
     };
     runCardFlow(flow);
 }
@@ -157,7 +158,8 @@ void TradeManager_TradeMainBankView::changPasswordButtonClick(Button*)
     flow.showsIndicator = false;
     flow.open = [](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::bank(QStringLiteral("YR_BankFundInterface"));
-        return entry ? entry->gotoFundsSafePasswordViewTraderVO(trader, url) : nullptr;
+        auto host = facade();
+        return entry ? entry->gotoFundsSafePasswordViewTraderVO(trader, url, host.get()) : nullptr;
     };
     runCardFlow(flow);
 }
