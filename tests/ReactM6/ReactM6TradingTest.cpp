@@ -3,6 +3,7 @@
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
 #include "ReactM6SessionFixture.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
@@ -214,32 +215,54 @@ TEST_F(ReactScreensTest, SystemFundRequeriesTheHoldingScreens)
     delete designated;
 }
 
-// The delivery action of a holding row opens the buy application for a long holding and
-// the sell one for a short, for the holding the row shows; the query menu's last section
-// opens the applications list.
+// The delivery action of a holding row, on the designated-close tab and on the holding
+// details query's long card, opens the buy application for a long holding and the sell one
+// for a short, for the holding the row shows; the query menu's last section opens the
+// applications list.
 TEST_F(ReactScreensTest, DeliveryApplicationsBySide)
 {
     auto* host = new ViewController;
     window->setRootViewController(host);
     settle();
-    ReactM6_ZDPC_HoldingCell* card = new ReactM6_ZDPC_HoldingCell(host);
-    ASSERT_FALSE(card->extraAction()->isHidden());
-    EXPECT_EQ(card->extraAction()->title(), profile.module.bundle().localizedString(QStringLiteral("tradeApply")));
     const struct {
         const char* number;
         const char* side;
         const char* screen;
     } rows[] = {{"9", "1", "ReactM6_BuyApplyViewController"}, {"10", "2", "ReactM6_SellAppleViewController"}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.screen);
-        card->matchaData(detail(r.number, r.side));
-        card->extraAction()->click();
-        ViewController* shown = host->presentedViewController();
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->objectName(), QLatin1String(r.screen));
-        EXPECT_EQ(shown->property("holdingID").toString(), QLatin1String(r.number));
-        host->dismissViewController(false);
-        settle();
+    QMap<QString, QuoteTrade_HoldingDetailCard::Detail> details;
+    for (const auto& r : rows) details.insert(QLatin1String(r.number), detail(r.number, r.side));
+
+    ReactM6_ZDPC_HoldingCell* tabRow = new ReactM6_ZDPC_HoldingCell(host);
+    QuoteTrade_HoldingDetailCard::Host cardHost;
+    cardHost.detail = [&details](const QString& number) { return details.value(number); };
+    auto* queryCard = new QuoteTrade_HoldingDetailCard(profile, true, cardHost, host);
+    auto* shortCard = new QuoteTrade_HoldingDetailCard(profile, false, cardHost, host);
+    EXPECT_FALSE(shortCard->extraActionBtn()) << "the short card has no actions";
+    const struct {
+        const char* name;
+        Button* action;
+        std::function<void(const char* number)> show;
+    } screens[] = {
+        {"designated close", tabRow->extraAction(), [&](const char* number) { tabRow->matchaData(details.value(QLatin1String(number))); }},
+        {"holding details query", queryCard->extraActionBtn(),
+         [&](const char* number) { queryCard->matchDataWith(CardRow::fromMap({{QStringLiteral("holdingID"), QLatin1String(number)}})); }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        ASSERT_TRUE(screen.action);
+        ASSERT_FALSE(screen.action->isHidden());
+        EXPECT_EQ(screen.action->title(), profile.module.bundle().localizedString(QStringLiteral("tradeApply")));
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.screen);
+            screen.show(r.number);
+            screen.action->click();
+            ViewController* shown = host->presentedViewController();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->objectName(), QLatin1String(r.screen));
+            EXPECT_EQ(shown->property("holdingID").toString(), QLatin1String(r.number));
+            host->dismissViewController(false);
+            settle();
+        }
     }
 
     const auto& menu = profile.queryMenu;

@@ -151,3 +151,149 @@ TEST_F(ReactTradeServletTest, QuotationsCarryOpenHands)
     }
     EXPECT_TRUE(in.status() == QDataStream::Ok && in.atEnd());
 }
+
+namespace {
+
+// React's book on a quote the test moves (commodity 310001, price step 1: buy a step
+// above the price, sell a step below).
+class ReactOrderBookTest : public ::testing::Test {
+protected:
+    ReactOrderBookTest()
+        : exchange(demo::test::freePorts()),
+          book(exchange.sessions(), [this] { return market; }, QDate(2026, 12, 14)),
+          react(book, exchange.sessions(), [this] { return market; })
+    {
+        setPrice(100);
+    }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(exchange.start(&error)) << error.toStdString();
+        demo::XmlRequest login;
+        login.protocol = QStringLiteral("user_login");
+        login.fields = {{"U", "demo001"}, {"PASSWORD", "111111"}};
+        login.wellFormed = true;
+        const demo::test::ReplyText reply{exchange.protocols().answer(login).text()};
+        ASSERT_GT(reply.code(), 0);
+        session = reply.code();
+    }
+    void setPrice(double price)
+    {
+        demo::QuoteCommodity c;
+        c.market = QLatin1String(demo::ReactTradeServlet::marketID());
+        c.code = QStringLiteral("310001");
+        c.price = c.high = c.low = price;
+        market = {c};
+    }
+    demo::XmlRequest request(const QString& protocol, QMap<QString, QString> fields = {}) const
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = std::move(fields);
+        req.fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        req.fields.insert(QStringLiteral("SI"), QString::number(session));
+        req.wellFormed = true;
+        return req;
+    }
+    demo::test::ReplyText openAtMarket(const QString& partTrade, const QString& quantity)
+    {
+        QMap<QString, QString> fields{{"COI", "310001"}, {"BS", "1"}, {"OS", "1"}, {"OP", "101"},
+                                      {"OQ", quantity}, {"D", "0"}};
+        if (!partTrade.isNull()) fields.insert(QStringLiteral("PT"), partTrade);
+        return demo::test::ReplyText{book.marketOrder(request(QStringLiteral("orders"), fields)).text()};
+    }
+    // An order's state and quantity dealt as react's order query rows give them.
+    std::pair<QString, QString> order(const QString& number)
+    {
+        const demo::test::ReplyText rows{react.orders(request(QStringLiteral("my_order_query"), {{"UT", ""}})).text()};
+        const int at = rows.all(QStringLiteral("ON")).indexOf(number);
+        if (at < 0) return {};
+        return {rows.all(QStringLiteral("OS")).at(at), rows.all(QStringLiteral("TQ")).at(at)};
+    }
+    qint64 withdraw(const QString& number)
+    {
+        return demo::test::ReplyText{book.withdraw(request(QStringLiteral("order_wd"), {{"ON", number}})).text()}.code();
+    }
+    QStringList heldHands()
+    {
+        const auto req = request(QStringLiteral("holddetail_query"), {{"UT", ""}});
+        book.matchBook(req);
+        return demo::test::ReplyText{book.holdingDetails(req).text()}.all(QStringLiteral("HQ"));
+    }
+
+    demo::DemoExchange exchange;
+    QList<demo::QuoteCommodity> market;
+    demo::QuoteTradeServlet book;
+    demo::ReactTradeServlet react;
+    qint64 session = 0;
+};
+
+} // namespace
+
+// A market order fills what the quote's depth allows by its part-trade choice: the rest
+// of a part-trade order is withdrawn, an order refusing part trades is refused whole.
+TEST_F(ReactOrderBookTest, MarketOrderByPartTradeChoice)
+{
+    const qint64 depth = demo::QuoteTradeServlet::kPartTradeDepth;
+    struct Case {
+        QString partTrade, quantity;
+        qint64 code;
+        QString state, dealt;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1"), QString::number(depth + 5), 0, QStringLiteral("4"), QString::number(depth)},
+        {QStringLiteral("1"), QString::number(depth), 0, QStringLiteral("3"), QString::number(depth)},
+        {QStringLiteral("0"), QString::number(depth + 1), -14, QString(), QString()},
+        {QStringLiteral("0"), QStringLiteral("3"), 0, QStringLiteral("3"), QStringLiteral("3")},
+        {QString(), QString::number(depth + 5), 0, QStringLiteral("3"), QString::number(depth + 5)},
+        {QStringLiteral("2"), QStringLiteral("3"), -1, QString(), QString()},
+    };
+    QStringList held = heldHands();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.partTrade + u'/' + c.quantity).toStdString());
+        const auto reply = openAtMarket(c.partTrade, c.quantity);
+        ASSERT_EQ(reply.code(), c.code) << reply.message().toStdString();
+        if (c.code != 0) {
+            EXPECT_EQ(heldHands(), held);
+            continue;
+        }
+        EXPECT_EQ(order(reply.element(QStringLiteral("TR"))), std::make_pair(c.state, c.dealt));
+        held << c.dealt;
+        EXPECT_EQ(heldHands(), held);
+    }
+}
+
+// A part-trade limit order fills the depth each time the quote reaches it and rests with
+// the rest; withdrawn after part fills it is state 4, withdrawn untouched state 5.
+TEST_F(ReactOrderBookTest, LimitOrderFillsInPartsThroughStates)
+{
+    const auto limit = [this](const char* partTrade) {
+        return demo::test::ReplyText{book.limitOrder(request(QStringLiteral("orderx"), {{"COI", "310001"},
+                                                                                        {"BS", "1"},
+                                                                                        {"OP", "90"},
+                                                                                        {"OQ", "25"},
+                                                                                        {"PT", QLatin1String(partTrade)}}))
+                                         .text()};
+    };
+    const auto parts = limit("1");
+    const auto whole = limit("0");
+    const auto untouched = limit("1");
+    ASSERT_EQ(parts.code(), 0);
+    ASSERT_EQ(whole.code(), 0);
+    const QString partsNo = parts.element(QStringLiteral("TR"));
+    const QString wholeNo = whole.element(QStringLiteral("TR"));
+    const QString untouchedNo = untouched.element(QStringLiteral("TR"));
+    EXPECT_EQ(order(partsNo), std::make_pair(QStringLiteral("1"), QStringLiteral("0")));
+    ASSERT_EQ(withdraw(untouchedNo), 0);
+    EXPECT_EQ(order(untouchedNo), std::make_pair(QStringLiteral("5"), QStringLiteral("0")));
+
+    setPrice(80);   // asks 81: each look at the book fills one depth of the part-trade order
+    EXPECT_EQ(order(partsNo), std::make_pair(QStringLiteral("2"), QStringLiteral("10")));
+    EXPECT_EQ(order(partsNo), std::make_pair(QStringLiteral("2"), QStringLiteral("20")));
+    setPrice(100);  // out of reach again: the rest waits, the order without part trades filled whole
+    EXPECT_EQ(order(partsNo), std::make_pair(QStringLiteral("2"), QStringLiteral("20")));
+    EXPECT_EQ(order(wholeNo), std::make_pair(QStringLiteral("3"), QStringLiteral("25")));
+    ASSERT_EQ(withdraw(partsNo), 0);
+    EXPECT_EQ(order(partsNo), std::make_pair(QStringLiteral("4"), QStringLiteral("20")));
+    EXPECT_EQ(heldHands(), (QStringList{QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("10")}));
+}

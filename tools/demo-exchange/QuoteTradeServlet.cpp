@@ -335,6 +335,16 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
     const double deviation = req.value(QStringLiteral("D")).toDouble();
     if (!priced || !(deviation >= 0) || std::fabs(sent - market) > deviation * step + 1e-9)
         return XmlReply::failure(req.protocol, -12, QStringLiteral("行情已变化，超出允许点差"));
+    const QString partChoice = req.value(QStringLiteral("PT"));
+    if (!partChoice.isEmpty() && partChoice != QLatin1String("0") && partChoice != QLatin1String("1"))
+        return XmlReply::failure(req.protocol, -1, QStringLiteral("部分成交选项不正确"));
+    // With a part-trade choice the quote stands for a limited depth only.
+    qint64 fill = quantity;
+    if (!partChoice.isEmpty() && quantity > kPartTradeDepth) {
+        if (partChoice == QLatin1String("0"))
+            return XmlReply::failure(req.protocol, -14, QStringLiteral("可成交数量不足，且不允许部分成交"));
+        fill = kPartTradeDepth;
+    }
 
     QMutexLocker lock(&mutex_);
     Book& book = bookOf(req.value(QStringLiteral("U")));
@@ -345,7 +355,7 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
         p.number = QString::number(nextHolding_++);
         p.commodity = commodity;
         p.buy = buy;
-        p.opened = p.held = quantity;
+        p.opened = p.held = fill;
         p.price = market;
         p.time = now;
         p.changed = stamp;
@@ -360,11 +370,11 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
         for (const Position& p : book.positions)
             if (p.commodity == commodity && p.buy == closesBuy && p.held > 0 && (!byNumber || p.number == holding))
                 available += p.held;
-        if (available < quantity) {
+        if (available < fill) {
             --stamp_;
             return XmlReply::failure(req.protocol, -13, QStringLiteral("可平仓数量不足"));
         }
-        qint64 left = quantity;
+        qint64 left = fill;
         for (Position& p : book.positions) {
             if (left == 0) break;
             if (p.commodity != commodity || p.buy != closesBuy || p.held == 0 || (byNumber && p.number != holding)) continue;
@@ -381,8 +391,11 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
     o.buy = buy;
     o.settle = open ? 1 : 2;
     o.type = 1;
-    o.state = 2;
+    // The rest a part-trade order could not fill is withdrawn at once.
+    o.state = fill == quantity ? 2 : 3;
     o.quantity = quantity;
+    o.traded = fill;
+    o.partTrade = partChoice.isEmpty() ? -1 : partChoice.toInt();
     o.price = market;
     o.time = now;
     o.changed = stamp;
@@ -411,10 +424,11 @@ XmlReply QuoteTradeServlet::orderQuery(const XmlRequest& req) const
                    {QStringLiteral("OTY"), QString::number(o.type)},
                    {QStringLiteral("COI"), o.commodity},
                    {QStringLiteral("OP"), quoteNumber(o.price)},
-                   {QStringLiteral("FM"), quoteNumber(o.state == 1 ? o.price * o.quantity * 0.1 : 0)},
-                   {QStringLiteral("FF"), quoteNumber(o.state == 1 ? o.price * o.quantity * 0.0003 : 0)},
+                   {QStringLiteral("FM"), quoteNumber(o.state == 1 ? o.price * (o.quantity - o.traded) * 0.1 : 0)},
+                   {QStringLiteral("FF"), quoteNumber(o.state == 1 ? o.price * (o.quantity - o.traded) * 0.0003 : 0)},
                    {QStringLiteral("FAF"), QStringLiteral("0.00")},
                    {QStringLiteral("OQ"), QString::number(o.quantity)},
+                   {QStringLiteral("TQ"), QString::number(o.traded)},
                    {QStringLiteral("WDT"), o.state == 3 ? o.time : QString()},
                    {QStringLiteral("SL"), quoteNumber(o.stopLoss)},
                    {QStringLiteral("SP"), quoteNumber(o.stopProfit)},

@@ -26,6 +26,12 @@
 // removed by "withdraw_loss_profit") close their holding at the quote once it reaches
 // them. Resting orders and stops are looked at whenever the trader's book is queried.
 //
+// An order may carry a part-trade choice (PT): the quote then stands for only
+// kPartTradeDepth hands. A market order beyond it fills that much with PT "1" and has its
+// rest withdrawn, and is refused with PT "0"; a limit order with PT "1" fills at most that
+// much each time the quote reaches it, resting with the rest. Without PT, orders fill whole.
+// Order rows carry the quantity dealt (TQ).
+//
 // Every request must name a live session of its trader; any other gets a re-logon code.
 #include <QByteArray>
 #include <QDate>
@@ -56,6 +62,7 @@ public:
 
     static const char* marketID() { return "31"; }
     static constexpr qint64 kSessionLost = -301100000101;
+    static constexpr qint64 kPartTradeDepth = 10;
 
     XmlReply commodities(const XmlRequest& req) const;
     XmlReply firmInfo(const XmlRequest& req) const;
@@ -90,6 +97,8 @@ private:
         bool buy = true;
         int settle = 1, type = 1, state = 1;   // state 1 resting, 2 filled, 3 withdrawn
         qint64 quantity = 0;
+        qint64 traded = 0;                     // hands dealt so far
+        int partTrade = -1;                    // -1: no choice sent; 0 or 1: PT
         double price = 0;
         QString time;
         qint64 changed = 0;

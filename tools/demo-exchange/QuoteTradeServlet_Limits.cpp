@@ -65,6 +65,9 @@ XmlReply QuoteTradeServlet::limitOrder(const XmlRequest& req)
     const QString validity = req.value(QStringLiteral("ED"));
     const int days = validity.isEmpty() ? 1 : validity.toInt(&ok);
     if (!validity.isEmpty() && (!ok || days < 1)) return XmlReply::failure(req.protocol, -33, QStringLiteral("有效期不正确"));
+    const QString partChoice = req.value(QStringLiteral("PT"));
+    if (!partChoice.isEmpty() && partChoice != QLatin1String("0") && partChoice != QLatin1String("1"))
+        return XmlReply::failure(req.protocol, -1, QStringLiteral("部分成交选项不正确"));
     double ask = 0, bid = 0, step = 0;
     if (!quoteOf(commodity, &ask, &bid, &step)) return XmlReply::failure(req.protocol, -11, QStringLiteral("该商品暂无行情"));
     // A limit price inside the quoted spread is a market order, which this is not.
@@ -85,6 +88,7 @@ XmlReply QuoteTradeServlet::limitOrder(const XmlRequest& req)
     o.changed = ++stamp_;
     o.stopLoss = stopLoss;
     o.stopProfit = stopProfit;
+    o.partTrade = partChoice.isEmpty() ? -1 : partChoice.toInt();
     o.validityDays = days;
     o.lastDay = limitLastDay(tradeDay_, days);
     book.orders.append(o);
@@ -163,14 +167,17 @@ void QuoteTradeServlet::matchBookLocked(Book& book) const
         if (!quoteOf(o.commodity, &ask, &bid, &step)) continue;
         // A buy fills once the quote offers its price or less, a sell once it bids its price or more.
         if (o.buy ? ask > o.price + 1e-9 : bid < o.price - 1e-9) continue;
-        o.state = 2;
+        // A part-trade order takes at most the quote's depth each time and rests with the rest.
+        const qint64 fill = o.partTrade == 1 ? qMin(o.quantity - o.traded, kPartTradeDepth) : o.quantity - o.traded;
+        o.traded += fill;
+        if (o.traded == o.quantity) o.state = 2;
         o.changed = ++stamp_;
         if (o.settle != 1) continue;
         Position p;
         p.number = QString::number(nextHolding_++);
         p.commodity = o.commodity;
         p.buy = o.buy;
-        p.opened = p.held = o.quantity;
+        p.opened = p.held = fill;
         p.price = o.price;
         p.time = now;
         p.changed = o.changed;
@@ -196,7 +203,7 @@ void QuoteTradeServlet::matchBookLocked(Book& book) const
         close.settle = 2;
         close.type = 1;
         close.state = 2;
-        close.quantity = p.held;
+        close.quantity = close.traded = p.held;
         close.price = at;
         close.time = now;
         close.changed = stamp;

@@ -43,16 +43,16 @@ QList<QuoteTradeServlet::Deal> QuoteTradeServlet::dealsOf(const QString&, const 
         deals.append(d);
     }
     for (const Order& o : book.orders) {
-        if (o.state != 2) continue;
+        if (o.traded == 0) continue;
         Deal d;
         d.number = kQuoteFirstFilledDeal + (o.number.toLongLong() - 70001);
         d.order = o.number;
         d.commodity = o.commodity;
         d.buy = o.buy;
         d.settle = o.settle;
-        d.quantity = o.quantity;
+        d.quantity = o.traded;
         d.price = o.price;
-        d.fee = o.price * o.quantity * kQuoteDealUnit * kQuoteDealFeeRate;
+        d.fee = o.price * o.traded * kQuoteDealUnit * kQuoteDealFeeRate;
         d.time = o.time.section(QLatin1Char(' '), 1);
         deals.append(d);
     }
@@ -131,8 +131,8 @@ XmlReply QuoteTradeServlet::firmInfo(const XmlRequest& req) const
     }
     for (const Order& o : book.orders)
         if (o.state == 1) {
-            frozenMargin += o.price * o.quantity * kQuoteDealMarginRate;
-            frozenFee += o.price * o.quantity * kQuoteDealFeeRate;
+            frozenMargin += o.price * (o.quantity - o.traded) * kQuoteDealMarginRate;
+            frozenFee += o.price * (o.quantity - o.traded) * kQuoteDealFeeRate;
         }
     for (const Deal& d : dealsOf(trader, book)) {
         fees += d.fee;

@@ -44,6 +44,7 @@ void ReactTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("sysstatus_query"), [this](const XmlRequest& r) { return systemStatus(r); });
     registry.add(path, QStringLiteral("demo_system_status"), [this](const XmlRequest& r) { return setSystemStatus(r); });
     registry.add(path, QStringLiteral("spot_pendingorder_query"), [this](const XmlRequest& r) { return spotListings(r); });
+    registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orders(r); });
 }
 
 bool ReactTradeServlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
@@ -77,6 +78,26 @@ XmlReply ReactTradeServlet::holdings(const XmlRequest& req) const
     asBook.fields.insert(QStringLiteral("U"), req.value(QStringLiteral("USERID")));
     book_.matchBook(asBook);
     return book_.holdings(asBook);
+}
+
+XmlReply ReactTradeServlet::orders(const XmlRequest& req) const
+{
+    book_.matchBook(req);
+    XmlReply reply = book_.orderQuery(req);
+    reply.editRows([](XmlFields& row) {
+        QString* state = nullptr;
+        bool dealt = false;
+        for (auto& [element, value] : row) {
+            if (element == QLatin1String("OS")) state = &value;
+            if (element == QLatin1String("TQ")) dealt = value.toLongLong() > 0;
+        }
+        if (!state) return;
+        // The book's states: 1 resting, 2 filled, 3 withdrawn.
+        if (*state == QLatin1String("1")) *state = dealt ? QStringLiteral("2") : QStringLiteral("1");
+        else if (*state == QLatin1String("2")) *state = QStringLiteral("3");
+        else if (*state == QLatin1String("3")) *state = dealt ? QStringLiteral("4") : QStringLiteral("5");
+    });
+    return reply;
 }
 
 XmlReply ReactTradeServlet::systemStatus(const XmlRequest& req) const

@@ -9,7 +9,10 @@
 //   "10" or any other text) sets it;
 // - "spot_pendingorder_query" lists one spot listing per commodity while the minute's
 //   third it is in is its own, so listings appear and go as the clock moves.
-// "firm_info", "otherfirm_query" and the order protocols are the quote servlet's.
+// - "my_order_query" rows code the order state react's way: 1 resting, 2 resting after
+//   part fills, 3 filled, 4 withdrawn after part fills, 5 withdrawn;
+// - orders follow the part-trade choice (PT) they carry (the book's depth rule).
+// "firm_info", "otherfirm_query" and the other order protocols are the quote servlet's.
 #include "QuoteTradeServlet.h"
 
 #include <QDateTime>
@@ -36,6 +39,7 @@ public:
     XmlReply systemStatus(const XmlRequest& req) const;
     XmlReply setSystemStatus(const XmlRequest& req);
     XmlReply spotListings(const XmlRequest& req) const;
+    XmlReply orders(const XmlRequest& req) const;
 
 private:
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;

@@ -97,6 +97,14 @@ XmlReply& XmlReply::extendRows(const std::function<XmlFields(const XmlFields& ro
     return *this;
 }
 
+XmlReply& XmlReply::editRows(const std::function<void(XmlFields& row)>& edit, const QString& list)
+{
+    for (List& l : lists_)
+        if (l.name == list)
+            for (XmlFields& fields : l.rows) edit(fields);
+    return *this;
+}
+
 XmlReply& XmlReply::row(const XmlFields& fields, const QString& list, const QString& rowName)
 {
     for (List& l : lists_) {

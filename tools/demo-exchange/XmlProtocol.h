@@ -39,6 +39,10 @@ public:
     // another servlet's rows with elements of its own).
     XmlReply& extendRows(const std::function<XmlFields(const XmlFields& row)>& more,
                          const QString& list = QStringLiteral("RESULTLIST"));
+    // Lets edit() change each row of a list in place (a servlet whose protocol codes a
+    // field of another servlet's rows its own way).
+    XmlReply& editRows(const std::function<void(XmlFields& row)>& edit,
+                       const QString& list = QStringLiteral("RESULTLIST"));
 
     static XmlReply success(const QString& protocol, qint64 retCode = 0);
     static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);

@@ -12,6 +12,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 
@@ -83,6 +84,16 @@ void showAlert(const QuoteTradeProfile& profile, const QString& message, std::fu
                          if (done) done();
                      });
     AlertController::presentOnKeyWindow(alert, true);
+}
+
+void runDetailAction(const QuoteTradeProfile& profile, const std::shared_ptr<const QuoteTrade_HoldingDetailsInfo>& detail,
+                     QWidget* row)
+{
+    if (!detail || !profile.extraDetailAction.run) return;
+    ViewController* host = nullptr;
+    for (QWidget* w = row ? row->parentWidget() : nullptr; w && !host; w = w->parentWidget())
+        host = qobject_cast<ViewController*>(w);
+    profile.extraDetailAction.run(*detail, host);
 }
 
 void followQuotations(const QuoteTradeProfile& profile, QObject* receiver, std::function<void()> update)

@@ -47,6 +47,12 @@ void showAlert(const QuoteTradeProfile& profile, const QString& message, std::fu
 // waits for it (a log-out joins that thread).
 void followQuotations(const QuoteTradeProfile& profile, QObject* receiver, std::function<void()> update);
 
+// Runs the profile's own action of a holding-detail row (the delivery application) for
+// the detail the row shows at the tap, presented by the screen the row is on. Nothing
+// without a detail or an action.
+void runDetailAction(const QuoteTradeProfile& profile, const std::shared_ptr<const QuoteTrade_HoldingDetailsInfo>& detail,
+                     QWidget* row);
+
 // The counterpart member ID of the module's session (asked once when none is known).
 QString otherID(QuoteTrade_MemoryData& memory);
 

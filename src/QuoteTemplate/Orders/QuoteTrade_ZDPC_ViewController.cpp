@@ -111,14 +111,7 @@ QuoteTrade_ZDPC_HoldingCell::QuoteTrade_ZDPC_HoldingCell(QuoteTradeProfile profi
     const auto& extra = profile_.extraDetailAction;
     extraAction_->setVisible(!extra.titleKey.isEmpty());
     if (!extra.titleKey.isEmpty()) extraAction_->setTitle(text(extra.titleKey));
-    connect(extraAction_, &Button::clicked, this, [this] {
-        // The holding the row shows at the tap, presented by the screen the row is on.
-        const auto detail = detail_;
-        if (!detail || !profile_.extraDetailAction.run) return;
-        ViewController* host = nullptr;
-        for (QWidget* w = parentWidget(); w && !host; w = w->parentWidget()) host = qobject_cast<ViewController*>(w);
-        profile_.extraDetailAction.run(*detail, host);
-    });
+    connect(extraAction_, &Button::clicked, this, [this] { QuoteOrderSupport::runDetailAction(profile_, detail_, this); });
     for (Button* b : {btnQuotation_, marketPosition_, stopLossbtn_, chexiaozhiying_, chexiaozhisun_, extraAction_}) {
         b->setBackgroundColor(QColor(70, 145, 241));
         b->setTitleColor(Qt::white);

@@ -72,6 +72,11 @@ QuoteTrade_HoldingDetailCard::QuoteTrade_HoldingDetailCard(QuoteTradeProfile pro
         cheXiaoZhiYing_ = make("cancelStopProfit");
         cheXiaoZhiSun_ = make("cancelStopLoss");
         hangQing_ = make("goQuotation");
+        if (!profile_.extraDetailAction.titleKey.isEmpty()) {
+            extraAction_ = make(profile_.extraDetailAction.titleKey.toLatin1().constData());
+            connect(extraAction_, &Button::clicked, this,
+                    [this] { QuoteOrderSupport::runDetailAction(profile_, detail_, this); });
+        }
         connect(zhiSunZhiYing_, &Button::clicked, this, [this] { emit panelAsked(this, StopPanel); });
         connect(shiJiaPingCang_, &Button::clicked, this, [this] { emit panelAsked(this, ClosePanel); });
         connect(cheXiaoZhiYing_, &Button::clicked, this,
@@ -98,7 +103,7 @@ void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
 {
     QuoteTrade_QueryCard::resizeEvent(event);
     if (!isLongCard()) return;
-    const int w = width(), bw = (w - 20) / 5;
+    const int w = width(), bw = (w - 20) / (extraAction_ ? 6 : 5);
     // The long card's fields keep to its upper part, above its buttons and the panel that
     // may open under them, whatever the card's height.
     const QList<Label*> captions = captionLabels();
@@ -112,8 +117,8 @@ void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
         if (value) value->setGeometry(value->x(), y, value->width(), lineHeight);
     }
     int x = 10;
-    for (Button* b : {hangQing_, zhiSunZhiYing_, shiJiaPingCang_, cheXiaoZhiSun_, cheXiaoZhiYing_}) {
-        if (b->isHidden()) continue;
+    for (Button* b : {hangQing_, zhiSunZhiYing_, shiJiaPingCang_, cheXiaoZhiSun_, cheXiaoZhiYing_, extraAction_}) {
+        if (!b || b->isHidden()) continue;
         b->setGeometry(x, 248, bw - 4, 28);
         x += bw;
     }

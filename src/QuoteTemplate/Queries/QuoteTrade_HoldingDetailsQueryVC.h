@@ -56,6 +56,8 @@ public:
     Button* cheXiaoZhiYingBtn() const { return cheXiaoZhiYing_; }
     Button* cheXiaoZhiSunBtn() const { return cheXiaoZhiSun_; }
     Button* hangQingBtn() const { return hangQing_; }
+    // The profile's own row action (react's delivery application); null where it has none.
+    Button* extraActionBtn() const { return extraAction_; }
 
 signals:
     void panelAsked(QuoteTrade_HoldingDetailCard* card, int kind);
@@ -74,7 +76,7 @@ private:
     InFlightLock lock_;
     QPointer<QWidget> orderView_;
     Button *zhiSunZhiYing_ = nullptr, *shiJiaPingCang_ = nullptr, *cheXiaoZhiYing_ = nullptr, *cheXiaoZhiSun_ = nullptr,
-           *hangQing_ = nullptr;
+           *hangQing_ = nullptr, *extraAction_ = nullptr;
 };
 
 class QuoteTrade_HoldingDetailsQueryVC : public QuoteTrade_BaseVC, public PickerViewDataSource {
