@@ -1,29 +1,21 @@
 #include "DirectSellM6/DirectSellM6_DeliveryClasses.h"
 
+#include "M6TradeTemplate/Delivery/M6Trade_SettlementPages.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
 
 namespace {
-M6TradeProfile::Screen pageOf(const QString& identifier)
-{
-    for (const auto& page : directSellM6Profile().settlementPages)
-        if (page.screen.identifier == identifier) return page.screen;
-    return {};
-}
-
 template <typename Screen>
 Screen* fromStoryboard(const QString& identifier)
 {
-    const M6TradeProfile::Screen s = pageOf(identifier);
-    return qobject_cast<Screen*>(Storyboard::instantiate(s.storyboard, s.identifier));
+    return M6Trade_SettlementPages::fromStoryboard<Screen>(directSellM6Profile(), identifier);
 }
 
 template <typename Screen>
 void registerAs(const QString& identifier)
 {
-    const M6TradeProfile::Screen s = pageOf(identifier);
-    Storyboard::registerScreen(s.storyboard, s.identifier, [] { return new Screen; });
+    M6Trade_SettlementPages::registerAs<Screen>(directSellM6Profile(), identifier);
 }
 } // namespace
 

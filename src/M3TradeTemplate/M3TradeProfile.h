@@ -14,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -89,6 +91,11 @@ struct M3TradeProfile {
     };
     QList<ItemTable> itemTables;
     QStringList itemKeys(const QString& table) const;
+    // The tables every M3 trade module shows alike (sides, order kinds 1 and 2, order and
+    // condition states, condition kinds and signs, delay kinds): a module replaces or adds
+    // its own with setItemTable.
+    static QList<ItemTable> commonItemTables();
+    void setItemTable(const QString& name, std::initializer_list<std::pair<const char*, const char*>> rows);
 
     // Hooks. Each is optional; empty means the template's own behaviour.
     // Requests the set-up makes after the commodities (a configuration of its own).

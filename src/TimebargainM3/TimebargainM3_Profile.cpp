@@ -40,29 +40,7 @@ const M3TradeProfile& timebargainM3Profile()
         p.noDataKey = QStringLiteral("noData");
         p.guideKey = QStringLiteral("guide");
         p.randomKeyService = QStringLiteral("TimebargainM3");
-        const auto items = [](std::initializer_list<std::pair<const char*, const char*>> rows) {
-            SelectItems out;
-            for (const auto& [code, key] : rows) out.append({QString::fromLatin1(code), QString::fromUtf8(key)});
-            return out;
-        };
-        p.itemTables = {
-            {QStringLiteral("bsFlag"), items({{"1", "buyFlag"}, {"2", "sellFlag"}})},
-            {QStringLiteral("orderType"), items({{"1", "orderType1"}, {"2", "orderType2"}})},
-            {QStringLiteral("orderConditionType"),
-             items({{"1", "conditionType1"}, {"2", "conditionType2"}, {"3", "conditionType3"}})},
-            {QStringLiteral("orderState"),
-             items({{"1", "orderstate1"}, {"2", "orderstate2"}, {"3", "orderstate3"}, {"5", "orderstate5"},
-                    {"6", "orderstate6"}})},
-            {QStringLiteral("conditionPriceType"),
-             items({{"1", "conditionType1"}, {"2", "conditionType2"}, {"3", "conditionType3"}})},
-            // Operator signs, shown as they stand.
-            {QStringLiteral("conditionType"), items({{"-1", "<"}, {"1", ">"}, {"0", "="}, {"-2", "<="}, {"2", ">="}})},
-            {QStringLiteral("conditionOrderState"),
-             items({{"0", "conditionState0"}, {"1", "conditionState1"}, {"2", "conditionState2"},
-                    {"3", "conditionState3"}, {"4", "conditionState4"}})},
-            {QStringLiteral("delayOrderType"), items({{"1", "delayOrderType1"}, {"2", "delayOrderType2"}})},
-            {QStringLiteral("delayNeutralFlag"), items({{"0", "neutralFlag0"}, {"1", "neutralFlag1"}})},
-        };
+        p.itemTables = M3TradeProfile::commonItemTables();
         p.recordPrefixes = {QStringLiteral("YR_Timebargain"), QStringLiteral("Timebargain_")};
         // The query menu: each screen from the storyboard of its own name. The holding
         // summary's screen is also known as "Timebargain_HoldingCollectQuery".

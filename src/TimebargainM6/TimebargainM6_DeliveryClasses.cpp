@@ -1,5 +1,6 @@
 #include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
 
+#include "M6TradeTemplate/Delivery/M6Trade_SettlementPages.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -8,25 +9,16 @@ namespace {
 const QString kBottomStoryboard = QStringLiteral("TimebargainM6_BottomWindowStoryboard");
 const QString kBottomWindow = QStringLiteral("TimebargainM6_BottomWindowVC");
 
-M6TradeProfile::Screen pageOf(const QString& identifier)
-{
-    for (const auto& page : timebargainM6Profile().settlementPages)
-        if (page.screen.identifier == identifier) return page.screen;
-    return {};
-}
-
 template <typename Screen>
 Screen* fromStoryboard(const QString& identifier)
 {
-    const M6TradeProfile::Screen s = pageOf(identifier);
-    return qobject_cast<Screen*>(Storyboard::instantiate(s.storyboard, s.identifier));
+    return M6Trade_SettlementPages::fromStoryboard<Screen>(timebargainM6Profile(), identifier);
 }
 
 template <typename Screen>
 void registerAs(const QString& identifier)
 {
-    const M6TradeProfile::Screen s = pageOf(identifier);
-    Storyboard::registerScreen(s.storyboard, s.identifier, [] { return new Screen; });
+    M6Trade_SettlementPages::registerAs<Screen>(timebargainM6Profile(), identifier);
 }
 } // namespace
 

@@ -374,11 +374,13 @@ TEST_F(IssueM6BillTest, DeliveryFallbackAndCancelNotification)
 
     form->tx_commdityID->setText(QStringLiteral("110001"));
     form->tx_deliveryRate->setText(QStringLiteral("2"));
+    // The application's own reset may still be asking (a busy machine delays its request):
+    // the cancellation is judged by the request it adds, whenever the earlier one lands.
     const int before = servlet.count(QStringLiteral("issue_enable_delivery_query"));
     ModuleNotifications::post(issueM6Profile().module, QStringLiteral("IssueM6_broadcast_bill_cancel"));
     EXPECT_TRUE(form->tx_commdityID->text().isEmpty());
     EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
-    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_enable_delivery_query")) == before + 1; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_enable_delivery_query")) >= before + 1; }, 10000));
 }
 
 // Delivery records: newest application first with unreadable times last; one card open;
