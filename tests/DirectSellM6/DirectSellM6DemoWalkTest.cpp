@@ -1,10 +1,12 @@
 // The direct-sell M6 board against the built demo exchange, walked as a trader walks it: a
 // demo trader logs on at the market's trade servlet, the card's board key opens the board,
 // a commodity is marked custom, its sell listings open with the price history folded out,
-// another member's listing is picked, and the buy order page then shows the holding.
+// another member's listing is picked, and the buy order page then shows the holding; the
+// query menu's screens then show the pick, its deal, the holding and the funds.
 #include "DirectSellM6/DirectSellM6_Board.h"
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
+#include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/TraderSessionRecords.h"
@@ -166,4 +168,46 @@ TEST_F(DirectSellM6DemoWalkTest, BoardMarkListingsChartPickAndTheHolding)
             if (line.commodityID == kTea && line.buySellSign == QLatin1String("1")) return true;
         return false;
     }, 15000)) << alerts().join(u' ').toStdString();
+
+    // The query menu's screens follow the exchange: the pick among the picks, and its deal
+    // among the pick deals, both for the tea.
+    const auto showsTea = [](const QList<CardRow>& rows) {
+        for (const CardRow& row : rows)
+            if (row.text(QStringLiteral("commodityID")) == kTea) return true;
+        return false;
+    };
+    auto* picks = new DirectSellM6_PickOrderInfoVC;
+    nav->pushViewController(picks, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return showsTea(picks->cardList().rows()); }, 15000)) << alerts().join(u' ').toStdString();
+    auto* pickDeals = new DirectSellM6_PickOrderDealDetailVC;
+    nav->pushViewController(pickDeals, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return showsTea(pickDeals->cardList().rows()); }, 15000)) << alerts().join(u' ').toStdString();
+    // The listings query shows no pick: the pick went only to the picks.
+    auto* listings = new DirectSellM6_PendingOrderInfoVC;
+    nav->pushViewController(listings, false);
+    settle();
+    pumpFor(500);
+    for (const CardRow& row : listings->cardList().rows())
+        EXPECT_NE(row.text(QStringLiteral("orderBillNum")), picks->cardList().rows().first().text(QStringLiteral("orderBillNum")));
+
+    // The holding summary and the holding bills hold the tea; the funds answer.
+    auto* summary = new DirectSellM6_InventorySummaryVC;
+    nav->pushViewController(summary, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& line : summary->orderSummaryDataArray())
+            if (line.commodityID == kTea) return true;
+        return false;
+    }, 15000)) << alerts().join(u' ').toStdString();
+    auto* bills = new DirectSellM6_InventoryDetailVC;
+    nav->pushViewController(bills, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !bills->orderDetailDataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    auto* funds = new DirectSellM6_FundInfoVC;
+    nav->pushViewController(funds, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !funds->fundInfoContentArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }

@@ -165,9 +165,13 @@ XmlReply M6TradeServlet::placeFilledAt(const XmlRequest& req, double price)
     qint64 newest = 0;
     for (const M6Order& o : book_.orders(trader)) newest = qMax(newest, o.number);
     const auto placed = book_.order(trader, newest);
-    if (placed && placed->isLive() && placed->resting() > 0)
-        book_.fill(trader, placed->number, placed->resting(), placed->price, termsOf(*c),
-                   tradeDay_.toString(QStringLiteral("yyyy-MM-dd")));
+    if (placed && placed->isLive() && placed->resting() > 0) {
+        const auto deal = book_.fill(trader, placed->number, placed->resting(), placed->price, termsOf(*c),
+                                     tradeDay_.toString(QStringLiteral("yyyy-MM-dd")));
+        // The deal keeps the order's mode, so the pick deals list it; the other members'
+        // listings belong to no demo trader, so no counterpart order is named.
+        if (deal) book_.setDealCounterpart(trader, deal->number, req.value(QStringLiteral("OPT")), QString(), 0);
+    }
     return reply;
 }
 
