@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace qorv {
@@ -169,6 +171,15 @@ void SearchEngine::debounceLoop()
         const QString text = pendingText_;
         pending_ = false;
         lock.unlock();
+        // A search typed while the keys are still being built waits for them: searching
+        // part of the table would miss commodities, and nothing would search again.
+        while (!keysComplete()) {
+            {
+                std::lock_guard<std::mutex> stopping(mutex_);
+                if (stop_) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         MainQueue::post(this, [self, text] {
             if (self) emit self->searchStarted(text);
         });

@@ -124,6 +124,31 @@ TEST_F(SearchEngineTest, TypingWhileKeysAreBuiltSearchesWhatIsBuilt)
     EXPECT_EQ(engine.searchNow(QStringLiteral("4")), QList<int>({3}));
 }
 
+// A search the typing asks for while the keys are still being built waits for the last of
+// them: it would otherwise miss the later commodities, and nothing would search again.
+TEST_F(SearchEngineTest, ATypedSearchWaitsForTheKeysBeingBuilt)
+{
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    const auto key = [open](const QString& source) {
+        if (source == QLatin1String("C3")) open.wait();
+        return Pinyin::initials(source);
+    };
+    SearchEngine engine({QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3"), QStringLiteral("D4")}, key,
+                        clock, 300);
+    QList<QList<int>> results;
+    QObject::connect(&engine, &SearchEngine::resultsReady,
+                     [&](const QString&, const QList<int>& found) { results.append(found); });
+    ASSERT_TRUE(pumpUntil([&] { return engine.keysBuilt() == 2; }));
+    engine.textChanged(QStringLiteral("4"));
+    clock->advance(300);
+    pumpFor(50);
+    EXPECT_TRUE(results.isEmpty()) << "no answer from half the keys";
+    gate.set_value();
+    ASSERT_TRUE(pumpUntil([&] { return !results.isEmpty(); }));
+    EXPECT_EQ(results.first(), QList<int>({3}));
+}
+
 TEST_F(SearchEngineTest, KeysAreAnnouncedWhenAllAreBuilt)
 {
     SearchEngine engine(clock);
