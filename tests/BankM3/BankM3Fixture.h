@@ -14,6 +14,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QMap>
 #include <QMutex>
@@ -119,14 +120,7 @@ protected:
     template <typename Op>
     ViewController* onWorker(Op op)
     {
-        ViewController* screen = nullptr;
-        bool done = false;
-        std::thread worker([&] {
-            screen = op();
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done; }, 15000));
-        worker.join();
+        ViewController* screen = runOnWorker(op, 15000);
         settle();
         return screen;
     }
