@@ -32,6 +32,8 @@ struct BankKitProfile {
     // How a screen's form check shows the first failing message.
     enum class FormCheck { InfoFrame, Alert };
     FormCheck formCheck = FormCheck::InfoFrame;
+    // Whether a form check shows every failing message, one to a line, rather than the first.
+    bool showsEveryFormFailure = false;
 
     // String keys of the module bundle.
     struct AlertKeys {

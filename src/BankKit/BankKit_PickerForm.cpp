@@ -6,6 +6,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include <QRegularExpression>
+
 namespace qorv {
 
 namespace {
@@ -72,9 +74,10 @@ BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidge
     const auto field = [this](const QString& name, FieldKind kind) {
         auto* f = new TextField(this);
         f->setObjectName(name);
-        f->setShouldChangeCharacters([kind](const QString& current, int location, int length, const QString& r) {
-            return acceptsChange(kind, current, location, length, r);
-        });
+        if (spec_.limitsTyping)
+            f->setShouldChangeCharacters([kind](const QString& current, int location, int length, const QString& r) {
+                return acceptsChange(kind, current, location, length, r);
+            });
         connect(f, &TextField::didBeginEditing, this, [this, f] { adaptKeyboardHeightByTextField(f); });
         connect(f, &TextField::didEndEditing, this, [this] { recoverViewFrame(); });
         return f;
@@ -122,7 +125,7 @@ BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidge
         b->setTitleColor(Qt::white);
         Layer::of(b)->setCornerRadius(5);
     }
-    connect(resetBtn, &Button::clicked, this, [this] { resetForm(); });
+    connect(resetBtn, &Button::clicked, this, [this] { resetBtnClick(); });
     selectSystemBGView->setVisible(hasPoolRow());
     selectSystemTF->setVisible(hasPoolRow());
     systemNameLabel->setVisible(hasPoolRow());
@@ -139,16 +142,35 @@ void BankKit_PickerForm::viewDidLoad()
 void BankKit_PickerForm::reloadLists()
 {
     poolFixed_ = false;
-    BankKit_Bank bankHead;
-    bankHead.bankName = text(QStringLiteral("pleaseSelectBank"));
-    bankHead.askFund = bankHead.askBank = QStringLiteral("1");
-    banks_ = {bankHead};
-    banks_.append(offeredBanks(spec_.banks ? spec_.banks() : QList<BankKit_Bank>()));
+    banks_ = {placeholderBank()};
+    banks_.append(offered(spec_.banks ? spec_.banks() : QList<BankKit_Bank>()));
     pools_ = {BankKit_Pool{QStringLiteral(""), text(QStringLiteral("pleaseSelectFundsPool"))}};
     if (spec_.pools) pools_.append(spec_.pools());
     selBankPickerView->reloadAllComponents();
     selSystemPickerView->reloadAllComponents();
     resetForm();
+}
+
+BankKit_Bank BankKit_PickerForm::placeholderBank() const
+{
+    BankKit_Bank head;
+    head.bankID = QStringLiteral("");
+    head.bankName = spec_.placeholderBankName.isNull() ? text(QStringLiteral("pleaseSelectBank")) : spec_.placeholderBankName;
+    head.askFund = head.askBank = QStringLiteral("1");
+    return head;
+}
+
+QList<BankKit_Bank> BankKit_PickerForm::offered(const QList<BankKit_Bank>& banks) const
+{
+    return spec_.offersEveryBank ? banks : offeredBanks(banks);
+}
+
+void BankKit_PickerForm::setBankRows(const QList<BankKit_Bank>& banks)
+{
+    banks_ = {placeholderBank()};
+    banks_.append(offered(banks));
+    selBankPickerView->reloadAllComponents();
+    selectBankRow(0);
 }
 
 void BankKit_PickerForm::clearEntries()
@@ -180,6 +202,12 @@ void BankKit_PickerForm::chooseBank(int row)
 {
     if (row < 0 || row >= banks_.size()) return;
     if (row == bankIndex_) return;
+    selectBankRow(row);
+}
+
+void BankKit_PickerForm::selectBankRow(int row)
+{
+    if (row < 0 || row >= banks_.size()) return;
     bankIndex_ = row;
     const BankKit_Bank bank = chosenBank();
     selectBankTF->setText(bank.bankName);
@@ -201,7 +229,7 @@ void BankKit_PickerForm::chooseBank(int row)
     ableMoneyLabel->setText(QString());
     ableMoneyLabel->hide();
     ableMoneyNameLabel->hide();
-    clearEntries();
+    if (spec_.clearsOnBankChoice) clearEntries();
     emit bankChosen();
     relayout();
 }
@@ -236,7 +264,7 @@ QString BankKit_PickerForm::extraAmountErrorKey(double) const
 QStringList BankKit_PickerForm::formErrorKeys() const
 {
     QStringList keys;
-    if (!isBankChosen() || selectBankTF->text().isEmpty()) keys << QStringLiteral("pleaseSelectBank");
+    if (!isBankChosen() || selectBankTF->text().isEmpty()) keys << spec_.selectBankKey;
     if (spec_.pools && (!isPoolChosen() || selectSystemTF->text().isEmpty()))
         keys << QStringLiteral("pleaseSelectFundsPool");
     const QString amountText = moneyTF->text();
@@ -246,16 +274,19 @@ QStringList BankKit_PickerForm::formErrorKeys() const
         // Nothing to move, nothing to check.
     } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
-    } else if (!number || !(amount > 0)) {
+    } else if (!number || !(amount > 0) ||
+               (!spec_.amountPattern.isEmpty() &&
+                !QRegularExpression(QRegularExpression::anchoredPattern(spec_.amountPattern)).match(amountText).hasMatch())) {
         keys << spec_.amountNotPositiveKey;
     } else if (const QString extra = extraAmountErrorKey(amount); !extra.isEmpty()) {
         keys << extra;
     }
     const BankKit_Bank bank = chosenBank();
-    if (asks(bank.askFund) && fundPasswordTF->text().isEmpty()) keys << QStringLiteral("money_fundspassword_error");
+    if (asks(bank.askFund) && fundPasswordTF->text().isEmpty()) keys << spec_.fundPasswordMissingKey;
     if (asks(bank.askBank)) {
-        if (bankPasswordTF->text().isEmpty()) keys << QStringLiteral("money_bankpassword_error");
-        if (bankPasswordTF->text().size() != kBankPasswordLength) keys << QStringLiteral("bankPasswordNot6DigitError");
+        if (bankPasswordTF->text().isEmpty()) keys << spec_.bankPasswordMissingKey;
+        if (spec_.bankPasswordOfSix && bankPasswordTF->text().size() != kBankPasswordLength)
+            keys << QStringLiteral("bankPasswordNot6DigitError");
     }
     keys << extraFormErrorKeys();
     return keys;
@@ -265,7 +296,13 @@ bool BankKit_PickerForm::validateForm()
 {
     const QStringList keys = formErrorKeys();
     if (keys.isEmpty()) return true;
-    tools().showFormCheckFailure(text(keys.first()), this);
+    if (!bankProfile().showsEveryFormFailure) {
+        tools().showFormCheckFailure(text(keys.first()), this);
+        return false;
+    }
+    QStringList lines;
+    for (const QString& key : keys) lines << text(key);
+    tools().showFormCheckFailure(lines.join(QLatin1Char('\n')), this);
     return false;
 }
 
@@ -330,12 +367,23 @@ void BankKit_PickerForm::relayout()
     moneyTF->setVisible(spec_.amountRow);
     const int amountBottom = spec_.amountRow ? y + kPickerFormRowHeight : y - kPickerFormMargin;
     const BankKit_Bank bank = chosenBank();
-    const RowLayout layout = rowLayout(bank.askFund, bank.askBank);
+    if (spec_.placement) {
+        // A flag the module's table does not know leaves what it decides where it was.
+        const RowPlacement p = spec_.placement(bank.askFund, bank.askBank);
+        layout_.fundRow = p.fundRow.value_or(layout_.fundRow);
+        layout_.bankRow = p.bankRow.value_or(layout_.bankRow);
+        layout_.bankRowTop = p.bankRowTop.value_or(layout_.bankRowTop);
+        layout_.buttonTop = p.buttonTop.value_or(layout_.buttonTop);
+        layout_.fundRowTop = spec_.fundRowTop;
+    } else {
+        layout_ = rowLayout(bank.askFund, bank.askBank);
+    }
+    const RowLayout layout = layout_;
     fundLabel->setVisible(layout.fundRow);
     fundPasswordTF->setVisible(layout.fundRow);
     bankLabel->setVisible(layout.bankRow);
     bankPasswordTF->setVisible(layout.bankRow);
-    row(fundLabel, fundPasswordTF, amountBottom + kPickerFormMargin);
+    row(fundLabel, fundPasswordTF, amountBottom + layout.fundRowTop);
     row(bankLabel, bankPasswordTF, amountBottom + layout.bankRowTop);
     const int buttonsY = amountBottom + layout.buttonTop;
     const int buttonW = (w - 3 * kPickerFormMargin) / 2;

@@ -20,6 +20,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace qorv {
 
@@ -45,6 +46,22 @@ struct BankKit_Pool {
 class BankKit_PickerForm : public BankKit_BaseVC, private PickerViewDataSource {
     Q_OBJECT
 public:
+    // Where the password rows and the buttons go below the amount row, by the bank's ask
+    // flags.
+    struct RowLayout {
+        bool fundRow;
+        bool bankRow;
+        int bankRowTop;
+        int buttonTop;
+        int fundRowTop = 15;
+    };
+    // A module's own placement for a bank's flags: what is set replaces the form's current
+    // layout, what is unset keeps its place (a flag the module's table does not know).
+    struct RowPlacement {
+        std::optional<bool> fundRow, bankRow;
+        std::optional<int> bankRowTop, buttonTop;
+    };
+
     struct Spec {
         // The module's banks, in catalogue order, mapped for this operation.
         std::function<QList<BankKit_Bank>()> banks;
@@ -59,15 +76,30 @@ public:
         bool poolAmountRow = true;
         // Whether the form has an amount row (a query of the bank has none).
         bool amountRow = true;
-    };
 
-    // Where the password rows and the buttons go below the amount row, by the bank's ask
-    // flags.
-    struct RowLayout {
-        bool fundRow;
-        bool bankRow;
-        int bankRowTop;
-        int buttonTop;
+        // A module whose bank lists come from its own per-operation queries (setBankRows)
+        // differs in these:
+        // every listed bank is offered (no support or contract filter);
+        bool offersEveryBank = false;
+        // choosing a bank keeps what the trader typed;
+        bool clearsOnBankChoice = true;
+        // the fields take any text as typed (the checks judge it at submission);
+        bool limitsTyping = true;
+        // the placeholder row's name (null: the bundle's "pleaseSelectBank");
+        QString placeholderBankName;
+        // the check keys;
+        QString selectBankKey = QStringLiteral("pleaseSelectBank");
+        QString fundPasswordMissingKey = QStringLiteral("money_fundspassword_error");
+        QString bankPasswordMissingKey = QStringLiteral("money_bankpassword_error");
+        // whether an asked bank password must have six characters ("bankPasswordNot6DigitError");
+        bool bankPasswordOfSix = true;
+        // the whole amount must match this pattern (empty: any number); a mismatch fails
+        // as amountNotPositiveKey;
+        QString amountPattern;
+        // where the rows go for a bank's flags (unset: the kit's table, fund row at 15).
+        std::function<RowPlacement(const QString& askFund, const QString& askBank)> placement;
+        // the fund row's top below the amount row with a placement.
+        int fundRowTop = 15;
     };
     static RowLayout rowLayout(const QString& askFund, const QString& askBank);
     // The amount row's top below the pool row: higher once a pool is chosen, so that the
@@ -110,10 +142,19 @@ public:
     void reloadLists();
     // Empties the form and puts both pickers back to their placeholders.
     void resetForm();
+    // Replaces the banks after the placeholder (offered by the spec's rule), reloads the
+    // wheel and selects the placeholder; what was typed stays.
+    void setBankRows(const QList<BankKit_Bank>& banks);
+    // Makes the row the chosen bank even when it is chosen already (a module that acts on
+    // every choice); the wheel is not turned.
+    void selectBankRow(int row);
+    // The layout the rows stand in now.
+    const RowLayout& currentRowLayout() const { return layout_; }
 
     // The string keys of every failing check, in order (the first is shown).
     QStringList formErrorKeys() const;
-    // Shows the first failure; true when the form may be sent.
+    // Shows the first failure (every failure, one to a line, where the profile says so);
+    // true when the form may be sent.
     bool validateForm();
 
     // An untitled confirmation of the lines with the confirm and cancel buttons.
@@ -156,12 +197,16 @@ protected:
     // Where the form's rows end (a subclass places what follows).
     int formBottom() const { return formBottom_; }
     virtual void relayout();
+    // The reset button's action.
+    virtual void resetBtnClick() { resetForm(); }
 
 private:
     int numberOfRowsInComponent(PickerView* picker, int) override;
     QString titleForRow(PickerView* picker, int row, int) override;
     void didSelectRow(PickerView* picker, int row, int) override;
     void clearEntries();
+    BankKit_Bank placeholderBank() const;
+    QList<BankKit_Bank> offered(const QList<BankKit_Bank>& banks) const;
 
     const Spec spec_;
     QList<BankKit_Bank> banks_;
@@ -170,6 +215,7 @@ private:
     int poolIndex_ = 0;
     bool poolFixed_ = false;
     int formBottom_ = 0;
+    RowLayout layout_{false, false, 0, 15};
 };
 
 } // namespace qorv

@@ -1,5 +1,8 @@
 #include "BankM3/YR_BankFundInterface.h"
 
+#include "BankM3/YR_BankFundsFlowVC.h"
+#include "BankM3/YR_BankMoneyVCs.h"
+
 #include "BankM3/YR_BankFundsPasswordVC.h"
 #include "BankM3/YR_BankMainVC.h"
 #include "BankM3/YR_BankMemoryData.h"
@@ -33,6 +36,14 @@ void YR_BankFundInterface::registerScreens()
 {
     Storyboard::registerScreen(QStringLiteral("YR_Bank"), QStringLiteral("YR_BankMainTraderVC"),
                                [] { return new YR_BankMainTraderVC; });
+    Storyboard::registerScreen(QStringLiteral("YR_Bank"), QStringLiteral("YR_BankInMoneyVC"),
+                               [] { return new YR_BankInMoneyVC; });
+    Storyboard::registerScreen(QStringLiteral("YR_Bank"), QStringLiteral("YR_BankOutMoneyVC"),
+                               [] { return new YR_BankOutMoneyVC; });
+    Storyboard::registerScreen(QStringLiteral("YR_Bank"), QStringLiteral("YR_BankFirmBalanceVC"),
+                               [] { return new YR_BankFirmBalanceVC; });
+    Storyboard::registerScreen(QStringLiteral("YR_Bank"), QStringLiteral("YR_BankFundsFlowVC"),
+                               [] { return new YR_BankFundsFlowVC; });
     Storyboard::registerScreen(QStringLiteral("YR_BankFirstSetFundsPasswordVC"),
                                QStringLiteral("YR_BankFirstSetFundsPasswordVC"),
                                [] { return new YR_BankFirstSetFundsPasswordVC; });

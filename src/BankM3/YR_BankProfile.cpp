@@ -15,6 +15,7 @@ const BankKitProfile& bankM3Profile()
         p.allowBlankLabel = true;
         p.sessionElement = QStringLiteral("S_I");
         p.formCheck = BankKitProfile::FormCheck::Alert;
+        p.showsEveryFormFailure = true;
         p.alertKeys.title = QStringLiteral("YR_Bank_promptInfo");
         p.alertKeys.confirm = QStringLiteral("YR_Bank_confirmButtonTitile");
         p.alertKeys.cancel = QStringLiteral("YR_Bank_cancelButtonTitile");

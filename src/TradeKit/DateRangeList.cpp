@@ -85,7 +85,7 @@ DateRangeList::DateRangeList(Spec spec, QWidget* parent)
     table_->setBackgroundColor(Qt::transparent);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     if (spec_.pullDownSearches) table_->setRefreshHeader([this] { search(); });
-    table_->setRefreshFooter([this] { loadMore(); });
+    if (spec_.pages) table_->setRefreshFooter([this] { loadMore(); });
 
     noData_ = NoDataView::over(table_, spec_.bundle);
     noData_->label()->setText(spec_.bundle.localizedString(spec_.noDataKey));

@@ -90,6 +90,8 @@ public:
         std::function<bool(const Criteria& criteria)> send;
         // A pull-down searches again with the fields' criteria.
         bool pullDownSearches = true;
+        // Whether a pull-up asks for the next page (a list answered whole has none).
+        bool pages = true;
     };
 
     static inline const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
