@@ -53,6 +53,7 @@ public:
                 if (body.contains(QStringLiteral("name='%1'").arg(it.key()))) {
                     reply.status = 200;
                     reply.body = bankM3Reply(it.key(), it.value());
+                    reply.delayMs = delays.value(it.key());
                     break;
                 }
             return reply;
@@ -62,6 +63,12 @@ public:
     {
         QMutexLocker lock(&mutex);
         answers[protocol] = body;
+    }
+    // Answers the protocol only after ms (a transfer still under way).
+    void delay(const QString& protocol, int ms)
+    {
+        QMutexLocker lock(&mutex);
+        delays[protocol] = ms;
     }
     QString url() const { return server.url(QStringLiteral("/bank-frontend/mobileHttpServlet")); }
     QStringList bodies() const
@@ -74,6 +81,7 @@ public:
 
     QMutex mutex;
     QMap<QString, QString> answers;
+    QMap<QString, int> delays;
     FakeHttpServer server;
 };
 

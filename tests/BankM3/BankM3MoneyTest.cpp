@@ -1,0 +1,397 @@
+// The three picker tabs of the bank main page (money in, money out, firm balance) against
+// a bank server on loopback answering with literal documents.
+#include "BankM3/YR_BankMoneyVCs.h"
+#include "BankM3/YR_BankProfile.h"
+#include "BankM3/YR_BankTools.h"
+#include "BankM3Fixture.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+// Banks of every flag combination, and one with flags no table knows.
+const QString kFirmBanks = QStringLiteral(
+    "<RESULTLIST>"
+    "<REC><BK_ID>0101</BK_ID><BK_N>工商银行</BK_N><ASK_F_P>0</ASK_F_P><ASK_B_P>0</ASK_B_P></REC>"
+    "<REC><BK_ID>0102</BK_ID><BK_N>建设银行</BK_N><ASK_F_P>0</ASK_F_P><ASK_B_P>1</ASK_B_P></REC>"
+    "<REC><BK_ID>0103</BK_ID><BK_N>农业银行</BK_N><ASK_F_P>1</ASK_F_P><ASK_B_P>0</ASK_B_P></REC>"
+    "<REC><BK_ID>0104</BK_ID><BK_N>交通银行</BK_N><ASK_F_P>1</ASK_F_P><ASK_B_P>1</ASK_B_P></REC>"
+    "<REC><BK_ID>0105</BK_ID><BK_N>招商银行</BK_N><ASK_F_P>2</ASK_F_P><ASK_B_P>2</ASK_B_P></REC>"
+    "</RESULTLIST>");
+
+class BankM3MoneyTest : public BankM3Test {
+protected:
+    void SetUp() override
+    {
+        BankM3Test::SetUp();
+        bank.answer(QStringLiteral("firm_banks_query"), bankM3Result("0") + kFirmBanks);
+        bank.answer(QStringLiteral("firm_money_query"), bankM3Result("0", QString(), QStringLiteral("<OUT_M>8800.50</OUT_M>")));
+        bank.answer(QStringLiteral("in_out_funds"), bankM3Result("0"));
+        openSession();
+    }
+    // The screen shown with its bank list applied.
+    template <typename Screen>
+    Screen* showForm()
+    {
+        auto* form = new Screen;
+        push(form);
+        EXPECT_TRUE(pumpUntil([&] { return form->bankRows().size() == 6; }, 5000));
+        settle();
+        return form;
+    }
+    static int rowOf(const YR_BankPickerFormVC* form, const char* bankId)
+    {
+        for (int row = 0; row < form->bankRows().size(); ++row)
+            if (form->bankRows().at(row).bankID == QLatin1String(bankId)) return row;
+        return -1;
+    }
+    int sentOf(const QString& protocol) const
+    {
+        return static_cast<int>(bank.bodies().filter(QStringLiteral("name='%1'").arg(protocol)).size());
+    }
+    QString lastOf(const QString& protocol) const
+    {
+        const QStringList sent = bank.bodies().filter(QStringLiteral("name='%1'").arg(protocol));
+        return sent.isEmpty() ? QString() : sent.last();
+    }
+    static QString text(const char* key) { return bankM3Profile().text(QString::fromLatin1(key)); }
+    // Confirms the transfer dialog and waits for the reply's alert.
+    void confirmAndAnswer(YR_BankPickerFormVC* form)
+    {
+        form->subBtnClick();
+        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+        const int before = sentOf(QStringLiteral("in_out_funds"));
+        AlertController::topAlert()->pressAction(0);
+        ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !form->requestLock().isLocked(); }, 5000));
+    }
+};
+
+} // namespace
+
+// Which password rows show and where the bank row and the buttons go, by the chosen
+// bank's flags, on each screen; a flag pair the screen's table does not know leaves the
+// rows where the previous bank put them (money out: its buttons go to the top).
+TEST_F(BankM3MoneyTest, PasswordRowsByFlags)
+{
+    const struct Row {
+        const char* bankId;   // "" for the placeholder
+        bool fund, bankRow;
+        int buttons, bankTop;  // bankTop -1: not examined
+    } inRows[] = {{"0101", true, true, 120, 70}, {"0102", true, false, 80, -1}, {"0103", false, true, 80, 30},
+                  {"0104", false, false, 30, -1}, {"0101", true, true, 120, 70}, {"0105", true, true, 120, 70},
+                  {"", false, false, 30, -1}},
+      outRows[] = {{"0101", true, false, 80, -1},  {"0103", false, false, 30, -1}, {"0102", true, false, 80, -1},
+                   {"0105", true, false, 0, -1},   {"0104", false, false, 30, -1}, {"0105", false, false, 0, -1},
+                   {"", false, false, 30, -1}},
+      balanceRows[] = {{"0101", true, true, 114, 64}, {"0102", true, false, 69, -1}, {"0103", false, true, 69, 19},
+                       {"0104", false, false, 19, -1}, {"0103", false, true, 69, 19}, {"0105", false, true, 69, 19},
+                       {"", false, false, 19, -1}};
+    const auto walk = [&](YR_BankPickerFormVC* form, const auto& rows) {
+        // Nothing chosen yet: the placeholder asks nothing.
+        EXPECT_FALSE(form->fundPasswordTF->isVisibleTo(form));
+        EXPECT_FALSE(form->bankPasswordTF->isVisibleTo(form));
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(form->objectName().toStdString()) + " bank " + r.bankId);
+            form->chooseBank(*r.bankId ? rowOf(form, r.bankId) : 0);
+            EXPECT_EQ(form->fundPasswordTF->isVisibleTo(form), r.fund);
+            EXPECT_EQ(form->fundLabel->isVisibleTo(form), r.fund);
+            EXPECT_EQ(form->bankPasswordTF->isVisibleTo(form), r.bankRow);
+            EXPECT_EQ(form->currentRowLayout().buttonTop, r.buttons);
+            if (r.bankTop >= 0) EXPECT_EQ(form->currentRowLayout().bankRowTop, r.bankTop);
+        }
+    };
+    walk(showForm<YR_BankInMoneyVC>(), inRows);
+    walk(showForm<YR_BankOutMoneyVC>(), outRows);
+    walk(showForm<YR_BankFirmBalanceVC>(), balanceRows);
+}
+
+// Every failed check of money in, in order; a flag no table knows asks for nothing.
+TEST_F(BankM3MoneyTest, MoneyInChecks)
+{
+    auto* in = showForm<YR_BankInMoneyVC>();
+    const char* const bank = "YR_Bank_pleaseSelectBank";
+    const char* const amount = "YR_Bank_inmoney_error";
+    const char* const fund = "YR_Bank_money_fundspassword_error";
+    const char* const bankPw = "YR_Bank_money_bankpassword_error";
+    const struct {
+        const char* bankId;
+        const char* money;
+        const char* fundPw;
+        const char* bankPw;
+        QStringList keys;
+    } rows[] = {
+        {"", "", "", "", {bank, amount}},
+        {"0104", "100", "", "", {}},
+        {"0104", "100.55", "", "", {}},
+        {"0104", "0.01", "", "", {}},
+        {"0104", ".5", "", "", {}},
+        {"0104", "100.555", "", "", {amount}},
+        {"0104", "100.", "", "", {amount}},
+        {"0104", "1e3", "", "", {amount}},
+        {"0104", "abc", "", "", {amount}},
+        {"0104", "0", "", "", {amount}},
+        {"0104", "0.00", "", "", {amount}},
+        {"0104", "-5", "", "", {amount}},
+        {"0101", "100", "", "", {fund, bankPw}},
+        {"0101", "100", "246802", "", {bankPw}},
+        {"0101", "100", "", "135790", {fund}},
+        {"0102", "100", "", "", {fund}},
+        {"0103", "100", "", "", {bankPw}},
+        {"0105", "100", "", "", {}},
+        {"", "1.234", "246802", "135790", {bank, amount}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.bankId) + " " + r.money);
+        in->chooseBank(*r.bankId ? rowOf(in, r.bankId) : 0);
+        in->moneyTF->setText(QString::fromLatin1(r.money));
+        in->fundPasswordTF->setText(QString::fromLatin1(r.fundPw));
+        in->bankPasswordTF->setText(QString::fromLatin1(r.bankPw));
+        EXPECT_EQ(in->formErrorKeys(), r.keys);
+    }
+    // All of them in one alert, one to a line; nothing goes out.
+    in->chooseBank(0);
+    in->moneyTF->clear();
+    in->subBtnClick();
+    settle();
+    EXPECT_EQ(messagesShown(), QStringList{text(bank) + QLatin1Char('\n') + text(amount)});
+    EXPECT_EQ(sentOf(QStringLiteral("in_out_funds")), 0);
+}
+
+// Money in: the confirmation, the document with only the asked passwords, and what each
+// reply clears.
+TEST_F(BankM3MoneyTest, MoneyInDocumentsAndReplies)
+{
+    auto* in = showForm<YR_BankInMoneyVC>();
+    const struct {
+        const char* bankId;
+        const char* passwords;   // what goes, both fields typed each time
+    } rows[] = {{"0101", "<F_P>246802</F_P><B_P>135790</B_P>"},
+                {"0102", "<F_P>246802</F_P><B_P></B_P>"},
+                {"0103", "<F_P></F_P><B_P>135790</B_P>"},
+                {"0104", "<F_P></F_P><B_P></B_P>"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.bankId);
+        in->chooseBank(rowOf(in, r.bankId));
+        in->moneyTF->setText(QStringLiteral("100.5"));
+        in->fundPasswordTF->setText(QStringLiteral("246802"));
+        in->bankPasswordTF->setText(QStringLiteral("135790"));
+        in->subBtnClick();
+        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+        EXPECT_EQ(AlertController::topAlert()->title(), text("YR_Bank_inMoneyTitle"));
+        EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_inmoney_money_ask") + QLatin1Char('\n') +
+                                               text("YR_Bank_inmoney_money") + QStringLiteral("100.5\n")});
+        const int before = sentOf(QStringLiteral("in_out_funds"));
+        AlertController::topAlert()->pressAction(0);
+        ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }, 5000));
+        EXPECT_TRUE(lastOf(QStringLiteral("in_out_funds"))
+                        .contains(QStringLiteral("<U>T0101</U><S_I>7731</S_I><TYPE>0</TYPE><B_I>%1</B_I><M>100.5</M>%2")
+                                      .arg(QString::fromLatin1(r.bankId), QString::fromUtf8(r.passwords))));
+        ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !in->requestLock().isLocked(); }, 5000));
+        // Success: everything typed is spent, the bank stays.
+        EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_inMoney_success")});
+        EXPECT_EQ(in->moneyTF->text(), QString());
+        EXPECT_EQ(in->fundPasswordTF->text(), QString());
+        EXPECT_EQ(in->bankPasswordTF->text(), QString());
+        EXPECT_EQ(in->chosenBank().bankID, QString::fromLatin1(r.bankId));
+        AlertController::dismissPresentedAlerts();
+    }
+
+    // A refusal spends the passwords only; its message shows.
+    bank.answer(QStringLiteral("in_out_funds"), bankM3Result("-9", QStringLiteral("银行账户余额不足")));
+    in->chooseBank(rowOf(in, "0101"));
+    in->moneyTF->setText(QStringLiteral("100"));
+    in->fundPasswordTF->setText(QStringLiteral("246802"));
+    in->bankPasswordTF->setText(QStringLiteral("135790"));
+    confirmAndAnswer(in);
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("银行账户余额不足")});
+    EXPECT_EQ(in->moneyTF->text(), QStringLiteral("100"));
+    EXPECT_EQ(in->fundPasswordTF->text(), QString());
+    EXPECT_EQ(in->bankPasswordTF->text(), QString());
+    AlertController::dismissPresentedAlerts();
+
+    // A re-logon code goes to trade management, without an alert.
+    bank.answer(QStringLiteral("in_out_funds"), bankM3Result("-103", QStringLiteral("会话已失效")));
+    in->fundPasswordTF->setText(QStringLiteral("246802"));
+    in->bankPasswordTF->setText(QStringLiteral("135790"));
+    in->subBtnClick();
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return host.received().size() == 1; }, 5000));
+    settle();
+    EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话已失效")});
+    EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// The remembered bank: one per trader, shared by money in and out, stored as a screen
+// leaves (never the placeholder), preselected after each list when still listed.
+TEST_F(BankM3MoneyTest, RememberedBankPerTrader)
+{
+    YR_BankNSUserDefaultsTools::rememberLastBank(QStringLiteral("T0202"), QStringLiteral("交通银行"));
+    auto* in = showForm<YR_BankInMoneyVC>();
+    EXPECT_EQ(in->chosenBank().bankID, QString());   // nothing remembered for T0101 yet
+    in->chooseBank(rowOf(in, "0102"));
+    nav->popViewController(false);
+    settle();
+    EXPECT_EQ(YR_BankNSUserDefaultsTools::lastBankOf(QStringLiteral("T0101")), QStringLiteral("建设银行"));
+    EXPECT_EQ(YR_BankNSUserDefaultsTools::lastBankOf(QStringLiteral("T0202")), QStringLiteral("交通银行"));
+
+    // Money out preselects it, with its rows and its withdrawable amount.
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    EXPECT_EQ(out->chosenBank().bankID, QStringLiteral("0102"));
+    EXPECT_EQ(out->selectBankTF->text(), QStringLiteral("建设银行"));
+    EXPECT_TRUE(out->fundPasswordTF->isVisibleTo(out));
+    // Leaving with the placeholder keeps what was remembered.
+    out->chooseBank(0);
+    nav->popViewController(false);
+    settle();
+    EXPECT_EQ(YR_BankNSUserDefaultsTools::lastBankOf(QStringLiteral("T0101")), QStringLiteral("建设银行"));
+
+    // A remembered name no longer listed leaves the placeholder.
+    YR_BankNSUserDefaultsTools::rememberLastBank(QStringLiteral("T0101"), QStringLiteral("已撤销银行"));
+    auto* again = showForm<YR_BankInMoneyVC>();
+    EXPECT_EQ(again->chosenBank().bankID, QString());
+    EXPECT_EQ(again->selectBankTF->text(), YR_BankPickerFormVC::placeholderName());
+
+    // Each list's names are stored for the market, merged with what was there.
+    YR_BankSelectItemsUtil::setAllBanks({{QStringLiteral("0999"), QStringLiteral("旧银行")}}, QStringLiteral("3086"));
+    again->firmBanksQueryData();
+    ASSERT_TRUE(pumpUntil([&] { return YR_BankSelectItemsUtil::getAllBanksWithkey(QStringLiteral("3086")).size() == 6; }, 5000));
+    EXPECT_EQ(YR_BankSelectItemsUtil::getAllBanksWithkey(QStringLiteral("3086")).value(QStringLiteral("0103")),
+              QStringLiteral("农业银行"));
+}
+
+// Money out: two list requests on the first showing; the withdrawable amount per choice,
+// "--" for the placeholder and after a failed query, never the previous bank's; the
+// document with an empty B_P; the amount asked again after a success.
+TEST_F(BankM3MoneyTest, MoneyOutAmountAndTransfer)
+{
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_banks_query")) == 2; }, 5000));
+    EXPECT_TRUE(lastOf(QStringLiteral("firm_banks_query")).contains(QStringLiteral("<TYPE>1</TYPE>")));
+    EXPECT_EQ(out->canout_moneyLabel->text(), QStringLiteral("--"));
+    EXPECT_EQ(sentOf(QStringLiteral("firm_money_query")), 0);
+
+    out->chooseBank(rowOf(out, "0101"));
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    EXPECT_TRUE(lastOf(QStringLiteral("firm_money_query")).contains(QStringLiteral("<B_I>0101</B_I>")));
+
+    // Another bank whose query fails: "--", not the first bank's amount.
+    bank.answer(QStringLiteral("firm_money_query"), bankM3Result("-20", QStringLiteral("查询失败")));
+    out->chooseBank(rowOf(out, "0102"));
+    EXPECT_EQ(out->canout_moneyLabel->text(), QStringLiteral("--"));
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 5000));
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("查询失败")});
+    EXPECT_EQ(out->canout_moneyLabel->text(), QStringLiteral("--"));
+    AlertController::dismissPresentedAlerts();
+    const int asked = sentOf(QStringLiteral("firm_money_query"));
+    out->chooseBank(0);
+    EXPECT_EQ(out->canout_moneyLabel->text(), QStringLiteral("--"));
+    settle();
+    EXPECT_EQ(sentOf(QStringLiteral("firm_money_query")), asked);
+
+    // The bank asks for both, but money out sends no bank password.
+    bank.answer(QStringLiteral("firm_money_query"), bankM3Result("0", QString(), QStringLiteral("<OUT_M>8500.50</OUT_M>")));
+    out->chooseBank(rowOf(out, "0101"));
+    out->moneyTF->setText(QStringLiteral("300"));
+    out->fundPasswordTF->setText(QStringLiteral("246802"));
+    EXPECT_EQ(out->formErrorKeys(), QStringList());
+    out->subBtnClick();
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+    EXPECT_EQ(AlertController::topAlert()->title(), text("YR_Bank_outMoneyTitle"));
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{QStringLiteral("出金成功")}; }, 5000));
+    EXPECT_TRUE(lastOf(QStringLiteral("in_out_funds"))
+                    .contains(QStringLiteral("<TYPE>1</TYPE><B_I>0101</B_I><M>300</M><F_P>246802</F_P><B_P></B_P>")));
+    EXPECT_EQ(out->moneyTF->text(), QString());
+    EXPECT_EQ(out->fundPasswordTF->text(), QString());
+    const int before = sentOf(QStringLiteral("firm_money_query"));
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == before + 1; }, 5000));
+
+    // A refusal spends the funds password alone.
+    bank.answer(QStringLiteral("in_out_funds"), bankM3Result("-10", QStringLiteral("可出金额不足")));
+    out->moneyTF->setText(QStringLiteral("99999"));
+    out->fundPasswordTF->setText(QStringLiteral("246802"));
+    confirmAndAnswer(out);
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("可出金额不足")});
+    EXPECT_EQ(out->moneyTF->text(), QStringLiteral("99999"));
+    EXPECT_EQ(out->fundPasswordTF->text(), QString());
+}
+
+// A transfer in flight keeps the form locked until its own reply; the amount query that
+// answers meanwhile does not unlock it.
+TEST_F(BankM3MoneyTest, TransferLockedUntilItsReply)
+{
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    out->chooseBank(rowOf(out, "0104"));
+    settle();
+    bank.delay(QStringLiteral("in_out_funds"), 600);
+    out->moneyTF->setText(QStringLiteral("10"));
+    EXPECT_TRUE(out->queryOutMoney());
+    EXPECT_TRUE(out->requestLock().isLocked());
+    EXPECT_FALSE(out->queryOutMoney());
+    out->firmBankCanoutMoney();
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    EXPECT_TRUE(out->requestLock().isLocked());
+    ASSERT_TRUE(pumpUntil([&] { return !out->requestLock().isLocked(); }, 5000));
+    EXPECT_EQ(sentOf(QStringLiteral("in_out_funds")), 1);
+}
+
+// The firm balance: its list once, only the asked passwords, the panel filled from the
+// reply and hidden on a new choice, the passwords spent by any reply.
+TEST_F(BankM3MoneyTest, FirmBalance)
+{
+    auto* balance = showForm<YR_BankFirmBalanceVC>();
+    EXPECT_TRUE(lastOf(QStringLiteral("firm_banks_query")).contains(QStringLiteral("<TYPE>2</TYPE>")));
+    EXPECT_FALSE(balance->detailBackGroundView->isVisibleTo(balance));
+
+    balance->subBtnClick();
+    settle();
+    EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_pleaseSelectBank")});
+    AlertController::dismissPresentedAlerts();
+    balance->chooseBank(rowOf(balance, "0101"));
+    balance->subBtnClick();
+    settle();
+    EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_money_fundspassword_error") + QLatin1Char('\n') +
+                                           text("YR_Bank_money_bankpassword_error")});
+    AlertController::dismissPresentedAlerts();
+    EXPECT_EQ(sentOf(QStringLiteral("balance_query")), 0);
+
+    bank.answer(QStringLiteral("balance_query"),
+                bankM3Result("0", QString(),
+                             QStringLiteral("<A_B>1200.00</A_B><C_O_B>1100.00</C_O_B><F_B>100.00</F_B><M_B>1300.00</M_B>"
+                                            "<B_B>50000.00</B_B><B_A>6222****0101</B_A>")));
+    balance->chooseBank(rowOf(balance, "0102"));
+    balance->fundPasswordTF->setText(QStringLiteral("246802"));
+    balance->bankPasswordTF->setText(QStringLiteral("135790"));
+    balance->subBtnClick();
+    ASSERT_TRUE(pumpUntil([&] { return balance->detailBackGroundView->isVisibleTo(balance); }, 5000));
+    EXPECT_TRUE(lastOf(QStringLiteral("balance_query"))
+                    .contains(QStringLiteral("<B_I>0102</B_I><F_P>246802</F_P><B_P></B_P>")));
+    const QStringList shown{balance->avilableBalanceLabel->text(), balance->canOutBalanceLabel->text(),
+                            balance->frozenBalanceLabel->text(),   balance->marketBalanceLabel->text(),
+                            balance->bankBalanceLabel->text(),     balance->bankAccountLabel->text()};
+    EXPECT_EQ(shown, (QStringList{"1200.00", "1100.00", "100.00", "1300.00", "50000.00", "6222****0101"}));
+    EXPECT_EQ(balance->fundPasswordTF->text(), QString());
+    EXPECT_EQ(balance->bankPasswordTF->text(), QString());
+
+    // Another bank hides the panel; a refusal spends both passwords and leaves it hidden.
+    balance->chooseBank(rowOf(balance, "0103"));
+    EXPECT_FALSE(balance->detailBackGroundView->isVisibleTo(balance));
+    bank.answer(QStringLiteral("balance_query"), bankM3Result("-5", QStringLiteral("银行密码错误")));
+    balance->fundPasswordTF->setText(QStringLiteral("246802"));
+    balance->bankPasswordTF->setText(QStringLiteral("13579"));
+    balance->subBtnClick();
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 5000));
+    EXPECT_TRUE(lastOf(QStringLiteral("balance_query")).contains(QStringLiteral("<B_I>0103</B_I><F_P></F_P><B_P>13579</B_P>")));
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("银行密码错误")});
+    EXPECT_EQ(balance->fundPasswordTF->text(), QString());
+    EXPECT_EQ(balance->bankPasswordTF->text(), QString());
+    EXPECT_FALSE(balance->detailBackGroundView->isVisibleTo(balance));
+    EXPECT_EQ(sentOf(QStringLiteral("firm_banks_query")), 1);
+}
