@@ -32,14 +32,19 @@ protected:
         bank.answer(QStringLiteral("in_out_funds"), bankM3Result("0"));
         openSession();
     }
-    // The screen shown with its bank list applied.
+    // The screen shown with every bank list of its first showing applied (money out asks
+    // twice; a later list would put the placeholder back over a choice).
     template <typename Screen>
     Screen* showForm()
     {
         auto* form = new Screen;
+        auto applied = std::make_shared<int>(0);
+        QObject::connect(form, &YR_BankPickerFormVC::banksApplied, form, [applied] { ++*applied; });
+        const int lists = form->kind().listsAtLoad + form->kind().listsOnAppear;
         push(form);
-        EXPECT_TRUE(pumpUntil([&] { return form->bankRows().size() == 6; }, 5000));
+        EXPECT_TRUE(pumpUntil([&] { return *applied == lists; }, 5000));
         settle();
+        EXPECT_EQ(form->bankRows().size(), 6);
         return form;
     }
     static int rowOf(const YR_BankPickerFormVC* form, const char* bankId)
