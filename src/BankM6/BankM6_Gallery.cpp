@@ -22,8 +22,7 @@
 #include "BankM6/BankM6_OutFundVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleEntries.h"
-#include "HttpTrade/HttpExchange.h"
-#include "platform/TextCodec.h"
+#include "BankKit/BankKit_GalleryExchange.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -31,7 +30,6 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 
-#include <QRegularExpression>
 
 namespace qorv {
 
@@ -98,27 +96,6 @@ QString bankM6GalleryAnswer(const QString& protocol)
     }
     return QStringLiteral("<RESULT><RETCODE>-1</RETCODE><MESSAGE>gallery</MESSAGE></RESULT>");
 }
-
-class BankM6GalleryExchange : public HttpExchange {
-public:
-    explicit BankM6GalleryExchange(std::shared_ptr<HttpExchange> next) : next_(std::move(next)) {}
-    HttpResponse perform(const HttpRequest& request) override
-    {
-        if (!request.url.startsWith(QLatin1String(kGalleryBankUrl))) return next_->perform(request);
-        static const QRegularExpression name(QStringLiteral("name='([a-z_]+)'"));
-        const QString protocol = name.match(decodeGB18030(request.body)).captured(1);
-        HttpResponse response;
-        response.status = 200;
-        response.requestSent = true;
-        response.body = encodeGB18030(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE>"
-                                                     "<REP name='%1'>%2</REP></DWIK_MOBILE>")
-                                          .arg(protocol, bankM6GalleryAnswer(protocol)));
-        return response;
-    }
-
-private:
-    const std::shared_ptr<HttpExchange> next_;
-};
 
 std::shared_ptr<const BankM6_BanksInfoQueryRepRecVO> galleryBank(const char* id, const char* name,
                                                                                     const char* askBank,
@@ -397,7 +374,7 @@ QWidget* welcomeScreen(bool loggedOn)
 void registerBankM6Gallery()
 {
     YR_BankFundM6Interface::registerScreens();
-    HttpExchange::setCurrent(std::make_shared<BankM6GalleryExchange>(HttpExchange::current()));
+    BankKit_GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM6GalleryAnswer);
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InOutFundMainTraderVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});

@@ -221,6 +221,23 @@ TEST_F(DateRangeListTest, EmptyViewAndRefreshing)
     EXPECT_FALSE(header->isRefreshing());
 }
 
+// A list answered whole offers no pull-up: nothing asks for a next page.
+TEST(DateRangeListWhole, NoPullUp)
+{
+    DateRangeList::Spec spec{Bundle(QStringLiteral("TradeKitBundle"))};
+    int sent = 0;
+    spec.send = [&sent](const DateRangeList::Criteria&) {
+        ++sent;
+        return true;
+    };
+    spec.pages = false;
+    DateRangeList list(std::move(spec));
+    EXPECT_EQ(list.tableView()->refreshFooter(), nullptr);
+    EXPECT_NE(list.tableView()->refreshHeader(), nullptr);
+    ASSERT_TRUE(list.search());
+    EXPECT_EQ(sent, 1);
+}
+
 // The bar's underline may stand short of its title on either side.
 TEST(TitleTabBarInset, UnderlineShortOfItsTitle)
 {
