@@ -4,6 +4,7 @@
 #include "BankM3/YR_BankMemoryData.h"
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -245,7 +246,7 @@ void YR_BankPickerFormVC::confirmTransfer(const char* titleKey, const char* askK
     });
 }
 
-bool YR_BankPickerFormVC::sendTransfer(const QString& direction, std::function<void(bool succeeded)> answered)
+bool YR_BankPickerFormVC::sendTransfer(const QString& direction, std::function<void(TransferOutcome)> answered)
 {
     auto request = std::make_shared<YR_BankInOutFundsRequestVO>();
     request->type = direction;
@@ -258,12 +259,22 @@ bool YR_BankPickerFormVC::sendTransfer(const QString& direction, std::function<v
     return sendRequest<YR_BankInOutFundsResponseVO>(
         request, [self, answered = std::move(answered)](TypedReply<YR_BankInOutFundsResponseVO> reply) {
             if (!self) return;
-            // A reply, whatever it says, spends the passwords; a transport failure leaves
-            // the form as it was.
+            if (!reply.ok() && InFlightLock::outcomeUnknown(*reply.error)) {
+                // The transfer may have been made: never invite the same one again.
+                QORV_LOG_ERROR("%@ occur error=%@", self->metaObject()->className(),
+                               HttpTrade::errorTextForCode(reply.error->code));
+                self->tools().processNSError(InFlightLock::failureText(*reply.error, self->module().bundle()));
+                self->moneyTF->clear();
+                self->clearPasswords();
+                answered(TransferOutcome::Unknown);
+                return;
+            }
+            // A reply, whatever it says, spends the passwords; a request that never went
+            // out leaves the form as it was.
             if (reply.ok()) self->clearPasswords();
             const bool succeeded = self->acceptReply(reply, "###出入金请求出错:%@");
             if (succeeded) self->moneyTF->clear();
-            if (reply.ok()) answered(succeeded);
+            if (reply.ok()) answered(succeeded ? TransferOutcome::Succeeded : TransferOutcome::Refused);
         });
 }
 
@@ -285,8 +296,8 @@ void YR_BankInMoneyVC::submitValidForm()
 bool YR_BankInMoneyVC::queryInMoney()
 {
     const auto self = guarded(this);
-    return sendTransfer(QStringLiteral("0"), [self](bool succeeded) {
-        if (!self || !succeeded) return;
+    return sendTransfer(QStringLiteral("0"), [self](TransferOutcome outcome) {
+        if (!self || outcome != TransferOutcome::Succeeded) return;
         ModuleAlerts::showMessage(self->module().moduleKey(), self->text(self->bankProfile().alertKeys.title),
                                   self->text(QStringLiteral("YR_Bank_inMoney_success")),
                                   self->text(self->bankProfile().alertKeys.confirm), AlertAction::Style::Default);
@@ -343,8 +354,10 @@ void YR_BankOutMoneyVC::submitValidForm()
 bool YR_BankOutMoneyVC::queryOutMoney()
 {
     const auto self = guarded(this);
-    return sendTransfer(QStringLiteral("1"), [self](bool succeeded) {
-        if (!self || !succeeded) return;
+    return sendTransfer(QStringLiteral("1"), [self](TransferOutcome outcome) {
+        if (!self) return;
+        if (outcome == TransferOutcome::Unknown) self->firmBankCanoutMoney();
+        if (outcome != TransferOutcome::Succeeded) return;
         // Confirming asks again how much may still go out.
         ModuleAlerts::showChoice(self->module().moduleKey(), self->text(self->bankProfile().alertKeys.title),
                                  QStringLiteral("出金成功"), self->text(self->bankProfile().alertKeys.confirm), QString(),

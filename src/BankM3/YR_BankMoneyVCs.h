@@ -14,7 +14,9 @@
 //   not asked, so only asked passwords are required and sent (the others go empty).
 // - Every failed check shows, one to a line, in one alert.
 // - A transfer stays locked from its "in_out_funds" until that request's own reply; the
-//   passwords are cleared after every reply, the amount after a success.
+//   passwords are cleared after every reply, the amount after a success. A transfer whose
+//   request went out but whose answer was lost has an unknown outcome: the trader is told
+//   so (not invited to send again), the form is emptied and money out asks its amount anew.
 #include "BankKit/BankKit_PickerForm.h"
 #include "BankM3/YR_BankRecords.h"
 
@@ -80,8 +82,10 @@ protected:
     virtual void submitValidForm() = 0;
     // The confirmation of the transfer: the Kind's title, question and amount line.
     void confirmTransfer(const char* titleKey, const char* askKey, const char* amountKey, std::function<void()> go);
-    // "in_out_funds" of the direction ("0" in, "1" out) under the form's lock.
-    bool sendTransfer(const QString& direction, std::function<void(bool succeeded)> answered);
+    enum class TransferOutcome { Succeeded, Refused, Unknown };
+    // "in_out_funds" of the direction ("0" in, "1" out) under the form's lock; answered is
+    // told of a reply or of an unknown outcome (not of a request that never went out).
+    bool sendTransfer(const QString& direction, std::function<void(TransferOutcome)> answered);
     void clearPasswords();
 
 private:

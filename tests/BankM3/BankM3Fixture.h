@@ -18,6 +18,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ public:
                     reply.status = 200;
                     reply.body = bankM3Reply(it.key(), it.value());
                     reply.delayMs = delays.value(it.key());
+                    reply.dropConnection = dropped.contains(it.key());
                     break;
                 }
             return reply;
@@ -82,6 +84,7 @@ public:
     QMutex mutex;
     QMap<QString, QString> answers;
     QMap<QString, int> delays;
+    QSet<QString> dropped;   // protocols whose connection closes without an answer
     FakeHttpServer server;
 };
 

@@ -347,6 +347,28 @@ TEST_F(BankM3MoneyTest, TransferLockedUntilItsReply)
     EXPECT_EQ(sentOf(QStringLiteral("in_out_funds")), 1);
 }
 
+// A transfer whose answer was lost after it went out: its outcome is unknown, the form is
+// emptied so the same transfer is not sent again, and money out asks its amount anew.
+TEST_F(BankM3MoneyTest, TransferOfUnknownOutcome)
+{
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    out->chooseBank(rowOf(out, "0102"));
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    {
+        QMutexLocker lock(&bank.mutex);
+        bank.dropped.insert(QStringLiteral("in_out_funds"));
+    }
+    out->moneyTF->setText(QStringLiteral("300"));
+    out->fundPasswordTF->setText(QStringLiteral("246802"));
+    const int asked = sentOf(QStringLiteral("firm_money_query"));
+    EXPECT_TRUE(out->queryOutMoney());
+    ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !out->requestLock().isLocked(); }, 10000));
+    EXPECT_EQ(messagesShown(), QStringList{text("requestOutcomeUnknown")});
+    EXPECT_EQ(out->moneyTF->text(), QString());
+    EXPECT_EQ(out->fundPasswordTF->text(), QString());
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == asked + 1; }, 5000));
+}
+
 // The firm balance: its list once, only the asked passwords, the panel filled from the
 // reply and hidden on a new choice, the passwords spent by any reply.
 TEST_F(BankM3MoneyTest, FirmBalance)
