@@ -24,7 +24,8 @@ namespace qorv {
 
 namespace {
 // The gallery's bank server: requests to its address get the sample documents below.
-const char* const kGalleryBankUrl = "http://127.0.0.1:9/bank-frontend/gallery";
+// Its own address: the M6 gallery answers its address with its own documents.
+const char* const kGalleryBankUrl = "http://127.0.0.1:9/bank-m3-frontend/gallery";
 
 QString bankM3GalleryAnswer(const QString& protocol)
 {
