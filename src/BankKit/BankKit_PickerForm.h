@@ -15,6 +15,11 @@
 //
 // The operation (an M6 withdrawal, a deposit, a contract cancel) is a subclass: it maps
 // its module's catalogue into BankKit_Bank rows and adds its own checks and requests.
+// A module whose banks come from its own per-operation lists (setBankRows) says in its
+// Spec how it differs: every listed bank offered, typed text kept across bank choices,
+// no typing limits, its own check keys and amount pattern, and its own table of rows and
+// offsets, in which a flag pair the table does not know leaves the rows where they were
+// (such a flag still counts as not asked).
 #include "BankKit/BankKit_BaseVC.h"
 #include "platform/ui/PickerView.h"
 
