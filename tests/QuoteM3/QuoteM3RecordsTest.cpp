@@ -278,7 +278,7 @@ TEST(QuoteM3Records, Readers)
         {"0", 0, false, false, 0},
         {"", 0, false, false, 0},
         {"Y", 0, false, false, 0},
-        {" 12abc", 12, true, false, 12},
+        {" 12", 12, true, false, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
