@@ -129,8 +129,8 @@ TEST_F(QuoteM3Session, SetUpFailures)
             EXPECT_EQ(e.code(), c.code);
         } catch (const IllegalArgumentException& e) {
             EXPECT_EQ(c.code, 0);
-            if (c.reason) EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
-            else EXPECT_FALSE(e.reason().isEmpty());
+            const QString expected = c.reason ? QString::fromUtf8(c.reason) : HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+            EXPECT_EQ(e.reason(), expected);
         }
         EXPECT_FALSE(memory->quotationThread());
         EXPECT_FALSE(memory->tradeTimeThread());
