@@ -129,7 +129,9 @@ TEST_F(QuoteM3Session, SetUpFailures)
             EXPECT_EQ(e.code(), c.code);
         } catch (const IllegalArgumentException& e) {
             EXPECT_EQ(c.code, 0);
-            const QString expected = c.reason ? QString::fromUtf8(c.reason) : HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+            // A byte exchange whose connection drops reads as an unreachable network.
+            const QString expected =
+                c.reason ? QString::fromUtf8(c.reason) : HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable);
             EXPECT_EQ(e.reason(), expected);
         }
         EXPECT_FALSE(memory->quotationThread());
