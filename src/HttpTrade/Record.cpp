@@ -168,14 +168,17 @@ void FieldTable::build(std::initializer_list<detail::TableItem> items, bool whol
         if (!whole) fields_ = base->fields_;
         format_ = base->format_;
     }
+    QStringList leftOut;
     for (const detail::TableItem& item : items) {
-        if (item.isField) fields_.push_back(fieldOf(item.field));
+        if (item.isField && !item.field.element) leftOut << QLatin1String(item.field.property);
+        else if (item.isField) fields_.push_back(fieldOf(item.field));
         else format_ = formatOf(item.format);
     }
-    // A member of the base left out of a whole table would silently leave the wire.
+    // A member of the base left out of a whole table would silently leave the wire, unless
+    // the table says the module's wire does not carry it.
     if (whole && base)
         for (const Field& inherited : base->fields_)
-            if (!findProperty(QLatin1String(inherited.property)))
+            if (!findProperty(QLatin1String(inherited.property)) && !leftOut.contains(QLatin1String(inherited.property)))
                 problems_ << QStringLiteral("drops \"%1\" of its base").arg(QLatin1String(inherited.property));
     for (size_t i = 0; i < fields_.size(); ++i)
         for (size_t j = 0; j < i; ++j)

@@ -59,6 +59,20 @@ struct QuoteTradeBinaryCodec {
     // The names an item's description prints its extras under, in order (none: the
     // extras are not printed).
     QStringList extraNames;
+    // The quotation exchange carries an update time both ways: the request sends the time
+    // of the last reply after the session (beside two empty agency texts) and the reply
+    // starts with its own time and counts its items in 32 bits; the server then answers
+    // only the quotations changed since. Off: no time, an 8-bit item count.
+    bool quotationSince = false;
+};
+
+// What a module's own trade-time exchange answered (QuoteTradeProfile::tradeTimeExchange).
+struct QuoteTradeTimeAnswer {
+    bool transportFailed = false;
+    QString failureText;    // the transport's text, or the refusal's message
+    qint64 retCode = 0;     // the server's code (0: accepted)
+    QString tradeDay, nowDate;
+    bool accepted() const { return !transportFailed && retCode == 0; }
 };
 
 struct QuoteTradeProfile {
@@ -149,6 +163,20 @@ struct QuoteTradeProfile {
     // Tables of the module's own that a new trade day keeps: called before the day's
     // tables go, it answers what publishes them again under the new day's session.
     std::function<std::function<void(SessionStore::Epoch)>(QuoteTrade_MemoryData&)> carryOverDay;
+    // A module whose trade-time request is its own (a different protocol type and layout
+    // with more in its reply): sends it for the memory's session, the set-up's first
+    // request or a poll, and keeps what else the reply carries for the session of epoch.
+    // The template reads the day from the answer and keeps its cadence. Empty: the
+    // template's trade-time records.
+    std::function<QuoteTradeTimeAnswer(QuoteTrade_MemoryData&, bool setUp, SessionStore::Epoch)> tradeTimeExchange;
+    // A set-up refused with one of the presenter's re-logon codes goes to trade management
+    // once, without an alert, and ends the session (else every failed set-up alerts).
+    bool setUpReLogonHandsOver = false;
+    // The name of a commodity the list does not hold: nil (else the ID itself).
+    bool unknownCommodityNameNil = false;
+    // The funds summary's floating profit and loss, from the funds record; empty: its
+    // closed profit and loss (transferPL).
+    std::function<QString(const QuoteTrade_FirmInfoResponseResultVO&)> fundsFloatPL;
 
     // ---- market orders
     // Each form's price text.

@@ -29,11 +29,12 @@ std::optional<FundVO> QuoteTrade_Fund::getQuoteFundByTrader(const TraderVO& trad
     }
     const auto& result = firmReply->result;
     if (result && !profile_.isSuccess(result->retCode())) {
+        // The summary goes on with zero funds: the holdings still count.
         QORV_LOG_ERROR("获取返回包发生异常，异常信息：%@", result->retMessage);
-    } else if (result) {
-        fund.realfunds = QuoteTradeRead::asDouble(result->realFund);
-        fund.capital = QuoteTradeRead::asDouble(result->currentRight);
-        fund.floatPL = QuoteTradeRead::asDouble(result->transferPL);
+    } else if (const auto funds = firmReply->funds()) {
+        fund.realfunds = QuoteTradeRead::asDouble(funds->realFund);
+        fund.capital = QuoteTradeRead::asDouble(funds->currentRight);
+        fund.floatPL = QuoteTradeRead::asDouble(profile_.fundsFloatPL ? profile_.fundsFloatPL(*funds) : funds->transferPL);
     }
 
     auto hold = profile_.makeRecord<QuoteTrade_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));

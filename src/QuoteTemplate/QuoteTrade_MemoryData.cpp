@@ -117,6 +117,7 @@ void QuoteTrade_MemoryData::initializeData()
     // are refused from now on.
     beginSession();
     restartPending_.store(false);
+    hqLastUpdateTime_.store(0);
     reLogon_.reset();
 }
 
@@ -176,7 +177,10 @@ void QuoteTrade_MemoryData::queryCommodities(Epoch epoch)
     if (refusal.isNull() && rows.isEmpty()) refusal = QStringLiteral("commodity count is zero!");
     if (!refusal.isNull()) {
         // A module that alerts keeps the list it held and goes on with the set-up.
-        if (!quoteProfile_.badRecordAlerts) throw IllegalArgumentException(refusal);
+        if (!quoteProfile_.badRecordAlerts) {
+            if (!quoteProfile_.isSuccess(code)) throw QuoteTradeRefusal(refusal, code);
+            throw IllegalArgumentException(refusal);
+        }
         QuoteTrade_ProcessErrorTool(quoteProfile_).processMessage(refusal);
         return;
     }
@@ -189,6 +193,12 @@ void QuoteTrade_MemoryData::queryCommodities(Epoch epoch)
 
 void QuoteTrade_MemoryData::queryTradeTime(Epoch epoch)
 {
+    if (quoteProfile_.tradeTimeExchange) {
+        const QuoteTradeTimeAnswer answer = quoteProfile_.tradeTimeExchange(*this, true, epoch);
+        if (!answer.accepted()) throw IllegalArgumentException(answer.failureText);
+        setTradeDay({answer.tradeDay, answer.nowDate}, epoch);
+        return;
+    }
     const auto s = session();
     auto request = makeTradeTimeRequest(quoteProfile_);
     request->tradeID = s->traderID;
@@ -525,7 +535,14 @@ std::shared_ptr<const QuoteTrade_CommodityQueryInfo> QuoteTrade_MemoryData::getC
 QString QuoteTrade_MemoryData::getCommodityNameWith(const QString& commodityID) const
 {
     const auto row = getCommodityInfoWith(commodityID);
-    return row ? row->commodityName : commodityID;
+    if (row) return row->commodityName;
+    return quoteProfile_.unknownCommodityNameNil ? QString() : commodityID;
+}
+
+void QuoteTrade_MemoryData::setHqLastUpdateTime(qint64 time, Epoch epoch)
+{
+    // A reply of a session that ended meanwhile would make the next one skip quotations.
+    if (epoch == this->epoch()) hqLastUpdateTime_.store(time);
 }
 
 void QuoteTrade_MemoryData::setCommodityInfo(std::shared_ptr<const QuoteTrade_CommodityQueryInfo> info)

@@ -28,6 +28,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionStore.h"
 #include "TradeKit/TickPoller.h"
+#include "platform/Errors.h"
 #include "platform/NotificationCenter.h"
 
 #include <QHash>
@@ -59,6 +60,16 @@ struct QuoteTradeSession {
 struct QuoteTradeDay {
     QString curTradeDay;
     QString nowDateStr;
+};
+
+// A set-up the server refused: the reason the trader sees, and the server's code.
+class QuoteTradeRefusal : public IllegalArgumentException {
+public:
+    QuoteTradeRefusal(QString message, qint64 code) : IllegalArgumentException(std::move(message)), code_(code) {}
+    qint64 code() const { return code_; }
+
+private:
+    qint64 code_;
 };
 
 class QuoteTrade_MemoryData : public SessionStore, public std::enable_shared_from_this<QuoteTrade_MemoryData> {
@@ -163,6 +174,10 @@ public:
     void setZdholdingQueryUpdateTime(const QString& time);
     QString lastBroadcastID() const;
     void setLastBroadcastID(const QString& id);
+    // The time of the last quotation reply, for a module whose server answers changes
+    // since it (QuoteTradeBinaryCodec::quotationSince); 0 in a new session.
+    qint64 hqLastUpdateTime() const { return hqLastUpdateTime_.load(); }
+    void setHqLastUpdateTime(qint64 time, Epoch epoch);
 
     ReLogonLatch& reLogonLatch() { return reLogon_; }
 
@@ -193,6 +208,7 @@ private:
     const QuoteTradeProfile quoteProfile_;
     ReLogonLatch reLogon_;
     std::atomic<bool> restartPending_{false};
+    std::atomic<qint64> hqLastUpdateTime_{0};
 
     mutable QMutex mutex_;   // guards the fields below
     QString orderLastUpdateTime_, sjholdingQueryUpdateTime_, zdholdingQueryUpdateTime_, lastBroadcastID_;

@@ -29,8 +29,11 @@ void QuoteTrade_QuotationThread::poll(const QString&)
     auto request = makeQuotationRequest(profile_);
     request->userID = s->traderID;
     request->sessionID = s->sessionID;
+    if (profile_.codec.quotationSince) request->updateTime = memory->hqLastUpdateTime();
     const auto reply = s->httpTrade->sendSync<QuoteTrade_BinaryQuotationResponseVO>(request.get());
     if (!reply.ok() || reply->retCode != 0) return;
+    // The next request asks only for what changed after this reply, items or none.
+    if (profile_.codec.quotationSince) memory->setHqLastUpdateTime(reply->updateTime, epoch);
     if (profile_.quotationAnswered) profile_.quotationAnswered(*memory, epoch);
     if (reply->commodityQuotaionArray.isEmpty()) return;
     const auto announced = memory->storeQuotations(reply->commodityQuotaionArray, epoch);
@@ -60,6 +63,18 @@ void QuoteTrade_TradeTimeThread::poll(const QString&)
     const SessionStore::Epoch epoch = memory->epoch();
     const auto s = memory->session();
     if (!s->httpTrade) return;
+    if (profile_.tradeTimeExchange) {
+        const QuoteTradeTimeAnswer answer = profile_.tradeTimeExchange(*memory, false, epoch);
+        if (answer.transportFailed) {
+            if (isCancelled()) return;
+            QORV_LOG_ERROR("%@", answer.failureText);
+            pollAgainNextTick();
+            return;
+        }
+        if (answer.retCode != 0) return;
+        followTradeDay(*memory, answer.tradeDay, answer.nowDate, epoch);
+        return;
+    }
     auto request = makeTradeTimeRequest(profile_);
     request->tradeID = s->traderID;
     request->sessionID = s->sessionID;
@@ -76,16 +91,23 @@ void QuoteTrade_TradeTimeThread::poll(const QString&)
         if (profile_.tradeTimeAnswered) profile_.tradeTimeAnswered(*memory, epoch);
         return;
     }
-    const auto day = memory->tradeDay();
-    if (day->curTradeDay == reply->tradeDay) {
-        memory->setTradeDay({day->curTradeDay, reply->nowDate}, epoch);
-        if (profile_.tradeTimeAnswered) profile_.tradeTimeAnswered(*memory, epoch);
-        return;
+    if (followTradeDay(*memory, reply->tradeDay, reply->nowDate, epoch) && profile_.tradeTimeAnswered)
+        profile_.tradeTimeAnswered(*memory, epoch);
+}
+
+bool QuoteTrade_TradeTimeThread::followTradeDay(QuoteTrade_MemoryData& memory, const QString& tradeDay,
+                                                const QString& nowDate, SessionStore::Epoch epoch)
+{
+    const auto day = memory.tradeDay();
+    if (day->curTradeDay == tradeDay) {
+        memory.setTradeDay({day->curTradeDay, nowDate}, epoch);
+        return true;
     }
-    QORV_LOG_INFO("切换交易日%@->%@", day->curTradeDay, reply->tradeDay);
-    memory->setTradeDay({reply->tradeDay, reply->nowDate}, epoch);
+    QORV_LOG_INFO("切换交易日%@->%@", day->curTradeDay, tradeDay);
+    memory.setTradeDay({tradeDay, nowDate}, epoch);
     pollAgainNextTick();
-    if (epoch == memory->epoch()) ModuleNotifications::post(profile_.module, profile_.tradeDayNotification);
+    if (epoch == memory.epoch()) ModuleNotifications::post(profile_.module, profile_.tradeDayNotification);
+    return false;
 }
 
 QuoteTrade_FirmQueryThread::QuoteTrade_FirmQueryThread(QuoteTradeProfile profile,

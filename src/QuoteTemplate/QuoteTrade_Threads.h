@@ -13,6 +13,7 @@
 //   reply delivered to the screen on the GUI thread (to nobody once it is gone).
 #include "HttpTrade/HttpTrade.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
+#include "TradeKit/SessionStore.h"
 #include "TradeKit/TickPoller.h"
 
 #include <memory>
@@ -51,6 +52,11 @@ protected:
     void poll(const QString&) override;
 
 private:
+    // Stores the server's day; a new one is announced (the memory restarts the session)
+    // and asked again at the next tick. True when the day stays.
+    bool followTradeDay(QuoteTrade_MemoryData& memory, const QString& tradeDay, const QString& nowDate,
+                        SessionStore::Epoch epoch);
+
     const QuoteTradeProfile profile_;
     const std::weak_ptr<QuoteTrade_MemoryData> memory_;
 };

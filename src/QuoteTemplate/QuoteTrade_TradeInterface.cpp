@@ -63,6 +63,15 @@ bool QuoteTrade_TradeInterface::isAllowLogin(const TraderVO& trader, const QStri
         memory->initData();
         // A re-logon code during the start ended the session; trade management has been told.
         return !memory->isDisposed();
+    } catch (const QuoteTradeRefusal& e) {
+        if (profile_.setUpReLogonHandsOver && profile_.presenterEndsSession(e.code())) {
+            // Trade management asks the trader to log on again; an alert here would be a
+            // second one.
+            if (facade) facade->exitTradeManagerwithTradeError(e.reason());
+            memory->dispose();
+            return false;
+        }
+        initDataException(e.reason());
     } catch (const QorvException& e) {
         initDataException(e.reason());
     } catch (const std::exception& e) {

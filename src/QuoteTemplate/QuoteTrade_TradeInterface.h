@@ -6,7 +6,8 @@
 // transport and the session start runs, waiting for the server. Screens are built, and
 // the failure alert shown, on the GUI thread.
 //
-// A session start that fails shows its reason in an alert ("confirm" tells trade
+// A session start that fails shows its reason in an alert (a module may instead hand a
+// refusal with a re-logon code to trade management: QuoteTradeProfile::setUpReLogonHandsOver) ("confirm" tells trade
 // management and logs the module out; "cancel" only closes it) and the entry answers no
 // screen: a screen over a failed start would work on nothing, or on what an earlier
 // trader left. The quick order screen needs no session and leaves the memory alone.

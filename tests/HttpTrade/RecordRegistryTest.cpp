@@ -1,5 +1,6 @@
 #include "support/RecordSweep.h"
 #include "HttpTrade/Record.h"
+#include "HttpTrade/RecordLeftOut.h"
 #include "HttpTrade/RecordTwinAliases.h"
 #include "HttpTrade/RequestVO.h"
 #include "support/TestSupport.h"
@@ -201,6 +202,16 @@ TEST(TwinRecords, LongerTwinDeclaresItsWholeTableInWireOrder)
                              {QORV_S("MI", marketID), QORV_S("U", userID)}, &Tpl_OrderRequestVO::staticFieldTable(),
                              nullptr, true);
     EXPECT_EQ(partial.problems(), QStringList(QStringLiteral("drops \"sessionID\" of its base")));
+
+    // Named as left out, the member is deliberately off the module's wire: no problem, and
+    // the document goes without it.
+    const FieldTable shorter("ModB_ShorterVO", &Tpl_OrderRequestVO::staticFieldTable(), nullptr,
+                             {QORV_S("MI", marketID), QORV_S("U", userID), QORV_LEFT_OUT(sessionID)},
+                             &Tpl_OrderRequestVO::staticFieldTable(), nullptr, true);
+    EXPECT_TRUE(shorter.problems().isEmpty()) << shorter.problems().join(u'\n').toStdString();
+    ASSERT_EQ(shorter.fields().size(), 2u);
+    EXPECT_STREQ(shorter.fields()[0].property, "marketID");
+    EXPECT_STREQ(shorter.fields()[1].property, "userID");
 }
 
 // ---- table inheritance ----------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "M3TradeServlet.h"
 #include "TurnDateServlet.h"
 #include "IssueTradeServlet.h"
+#include "QuoteM3Servlet.h"
 #include "QuoteTradeServlet.h"
 #include "ReactTradeServlet.h"
 #include "BankM3Servlet.h"
@@ -134,9 +135,16 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleTrade_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
     }
-    if (const TradeMode* quote = data_.mode(QStringLiteral("3"))) {
+    if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;
         quoteM6_->registerWith(registry_, quoteM6Path_);
+    } else if (quote) {
+        // An M3 market's quote mode speaks the M3 protocols over the same books.
+        quoteM3_ = std::make_unique<QuoteM3Servlet>(*quoteM6_, *sessions_, [this] {
+            return quote_ ? quote_->commoditiesOf(QLatin1String(QuoteTradeServlet::marketID())) : QList<QuoteCommodity>();
+        });
+        quoteM3Path_ = quote->servletPath;
+        quoteM3_->registerWith(registry_, quoteM3Path_);
     }
     if (const TradeMode* react = data_.mode(QStringLiteral("11")); react && data_.market.isM6) {
         const auto reactMarket = [this] {
@@ -215,6 +223,12 @@ void DemoExchange::installRoutes()
         if (!quoteM6Path_.isEmpty() && QString::fromStdString(req.path) == quoteM6Path_ &&
             req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
             const QByteArray body = quoteM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+            res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
+            return;
+        }
+        if (!quoteM3Path_.isEmpty() && QString::fromStdString(req.path) == quoteM3Path_ &&
+            req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
+            const QByteArray body = quoteM3_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
             res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
             return;
         }

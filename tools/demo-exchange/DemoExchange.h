@@ -51,6 +51,7 @@ class IssueTradeServlet;
 class IssueSubscribeServlet;
 class IssueDeliveryServlet;
 class QuoteTradeServlet;
+class QuoteM3Servlet;
 class ReactTradeServlet;
 class BankM6Servlet;
 class BankM3Servlet;
@@ -140,6 +141,9 @@ private:
     std::unique_ptr<IssueTradeServlet> saleTrade_;
     std::unique_ptr<SaleListingBook> saleListings_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
+    // An M3 market's mode "3": the quote book spoken in the M3 protocols, on quoteM3Path_.
+    std::unique_ptr<QuoteM3Servlet> quoteM3_;
+    QString quoteM3Path_;
     std::unique_ptr<TraderFunds> funds_;
     std::unique_ptr<UserCentreServices> userCentre_;
     std::unique_ptr<TradeManagerProtocols> tradeManager_;

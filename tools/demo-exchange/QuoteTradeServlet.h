@@ -80,6 +80,21 @@ public:
     XmlReply withdrawLossProfit(const XmlRequest& req);
     // Fills, withdraws or closes what the quote now reaches in the trader's book.
     void matchBook(const XmlRequest& req) const;
+    // The quote of a commodity the servlet trades: the price a trader buys and sells at.
+    bool quoteNow(const QString& code, double* buy, double* sell) const
+    {
+        double step = 0;
+        return quoteOf(code, buy, sell, &step);
+    }
+    // A deal of the day as a poll of another generation announces it.
+    struct DealNotice {
+        qint64 number = 0;
+        QString order, commodity;
+        qint64 quantity = 0;
+        bool buy = true;
+    };
+    // The trader's deals of the day, oldest first, after matching the book as queries do.
+    QList<DealNotice> dealNotices(const QString& trader) const;
 
 private:
     // One trader's book. Every change takes the next stamp.

@@ -60,6 +60,18 @@ QList<QuoteTradeServlet::Deal> QuoteTradeServlet::dealsOf(const QString&, const 
     return deals;
 }
 
+QList<QuoteTradeServlet::DealNotice> QuoteTradeServlet::dealNotices(const QString& trader) const
+{
+    QMutexLocker lock(&mutex_);
+    Book& book = bookOf(trader);
+    matchBookLocked(book);
+    QList<DealNotice> out;
+    const QList<Deal> deals = dealsOf(trader, book);
+    for (auto it = deals.crbegin(); it != deals.crend(); ++it)
+        out.append({it->number, it->order, it->commodity, it->quantity, it->buy});
+    return out;
+}
+
 XmlReply QuoteTradeServlet::tradeQuery(const XmlRequest& req) const
 {
     XmlReply failure(req.protocol);

@@ -117,6 +117,18 @@ XmlReply& XmlReply::row(const XmlFields& fields, const QString& list, const QStr
     return *this;
 }
 
+XmlReply& XmlReply::editResult(const std::function<void(XmlFields& result)>& edit)
+{
+    edit(result_);
+    return *this;
+}
+
+XmlReply& XmlReply::renameProtocol(const QString& protocol)
+{
+    protocol_ = protocol;
+    return *this;
+}
+
 XmlReply XmlReply::success(const QString& protocol, qint64 retCode)
 {
     XmlReply r(protocol);

@@ -44,6 +44,13 @@ public:
     XmlReply& editRows(const std::function<void(XmlFields& row)>& edit,
                        const QString& list = QStringLiteral("RESULTLIST"));
 
+    // Lets edit() change RESULT's elements in place, RETCODE and MESSAGE included (a
+    // servlet that answers with another servlet's reply in its own words).
+    XmlReply& editResult(const std::function<void(XmlFields& result)>& edit);
+    const XmlFields& resultFields() const { return result_; }
+    // The reply under another protocol name.
+    XmlReply& renameProtocol(const QString& protocol);
+
     static XmlReply success(const QString& protocol, qint64 retCode = 0);
     static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);
 

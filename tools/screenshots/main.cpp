@@ -8,6 +8,7 @@
 #include "SharedUI/SharedUIGallery.h"
 #include "QuoteM6/QuoteM6_Gallery.h"
 #include "ReactM6/ReactM6_Gallery.h"
+#include "QuoteM3/QuoteM3_Gallery.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 #include "TimebargainM3/TimebargainM3_Gallery.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     qorv::registerTurnDateGallery();
     qorv::registerReactM6Gallery();
     qorv::registerSaleM6Gallery();
+    qorv::registerQuoteM3Gallery();
 
     int written = 0, failed = 0;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {

@@ -61,6 +61,14 @@ QuoteTrade_BinaryQuotationRequestVO::QuoteTrade_BinaryQuotationRequestVO(QString
 void QuoteTrade_BinaryQuotationRequestVO::writeData(DataOutputStream& out) const
 {
     out.writeUTF(userID);
+    if (codec_.quotationSince) {
+        out.writeUTF(commodityID);
+        out.writeLong(sessionID);
+        out.writeUTF(agencyNO);
+        out.writeUTF(agencyPWD);
+        out.writeLong(updateTime);
+        return;
+    }
     out.writeLong(sessionID);
     out.writeUTF(commodityID);
 }
@@ -72,6 +80,10 @@ std::shared_ptr<BinaryResponseVO> QuoteTrade_BinaryQuotationRequestVO::getRespon
 
 QString QuoteTrade_BinaryQuotationRequestVO::description() const
 {
+    if (codec_.quotationSince)
+        return QStringLiteral("<%1[_userID=%2,_sessionID=%3,_commodityID=%4,_agencyNO=%5,_agencyPWD=%6,_updateTime=%7]>")
+            .arg(className_, quoteDescribed(userID), maskedValue(), quoteDescribed(commodityID),
+                 quoteDescribed(agencyNO), quoteDescribed(agencyPWD), QString::number(updateTime));
     return QStringLiteral("<%1[_userID=%2,_commodityID=%3,_sessionID=%4]>")
         .arg(className_, quoteDescribed(userID), quoteDescribed(commodityID), maskedValue());
 }
@@ -86,10 +98,16 @@ void QuoteTrade_BinaryQuotationResponseVO::readData(DataInputStream& in)
 {
     // A refusal may end after its message; its fields are not read by anyone.
     if (retCode != 0) return;
-    // The count is one unsigned byte: up to 255 items.
-    sourceLength = in.readByte();
+    if (codec_.quotationSince) {
+        updateTime = in.readLong();
+        sourceLength = in.readInt();
+    } else {
+        // The count is one unsigned byte: up to 255 items.
+        sourceLength = in.readByte();
+    }
     commodityQuotaionArray.clear();
-    commodityQuotaionArray.reserve(sourceLength);
+    // The count is trusted only as far as the body goes: a cut body fails the reading.
+    commodityQuotaionArray.reserve(qBound(0, sourceLength, 1024));
     for (int i = 0; i < sourceLength; ++i) {
         auto item = std::make_shared<QuoteTrade_QuotationItem>();
         item->className = itemClass_;

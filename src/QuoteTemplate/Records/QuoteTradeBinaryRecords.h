@@ -41,6 +41,10 @@ public:
     QString userID;
     qint64 sessionID = 0;
     QString commodityID;
+    // With the codec's quotationSince: the time of the last reply (0: every quotation), and
+    // the agency texts no sender sets.
+    qint64 updateTime = 0;
+    QString agencyNO, agencyPWD;
 
     qint16 getProtocolType() const override { return codec_.quotationType; }
     void writeData(DataOutputStream& out) const override;
@@ -57,7 +61,8 @@ class QuoteTrade_BinaryQuotationResponseVO : public BinaryResponseVO {
 public:
     QuoteTrade_BinaryQuotationResponseVO(QuoteTradeBinaryCodec codec, QString itemClass);
 
-    quint8 sourceLength = 0;   // the item count the reply announced
+    qint32 sourceLength = 0;   // the item count the reply announced
+    qint64 updateTime = 0;     // with the codec's quotationSince: this reply's time
     QList<std::shared_ptr<const QuoteTrade_QuotationItem>> commodityQuotaionArray;
 
     void readData(DataInputStream& in) override;

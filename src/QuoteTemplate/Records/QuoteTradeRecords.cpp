@@ -36,13 +36,13 @@ bool asPermission(const QString& text)
 
 QString QuoteTrade_SidedRow::description() const
 {
-    QString out = QStringLiteral("<") + className() + QStringLiteral("[");
+    QString out = QStringLiteral("<") + describedName() + QStringLiteral("[");
     bool first = true;
     for (const Field& f : fieldTable().fields()) {
         if (!first) out += QLatin1Char(',');
         first = false;
         out += QLatin1String(f.property) + QLatin1Char('=');
-        if (f.wireName == QLatin1String("BS"))
+        if (qstrcmp(f.property, "isBuySell") == 0)
             out += QuoteTradeRead::asBuy(f.stringOf(*this)) ? QStringLiteral("BUY") : QStringLiteral("SELL");
         else
             out += describedValue(f);

@@ -43,6 +43,8 @@ public:
 class QuoteTrade_SidedRow : public Record {
 public:
     QString description() const override;
+    // The class name the description opens with (a module may name a row irregularly).
+    virtual QString describedName() const { return className(); }
 };
 
 // Results that carry a row count and the server's update mark to send back.
@@ -114,6 +116,10 @@ public:
 
 class QuoteTrade_FirmInfoResponseVO : public QuoteTrade_ResultReplyVO<QuoteTrade_FirmInfoResponseResultVO> {
     QORV_RECORD(QuoteTrade_FirmInfoResponseVO, ResponseVO)
+public:
+    // The record that carries the funds: the result itself here; a module whose server
+    // lists them as rows answers its first row (nil without one).
+    virtual std::shared_ptr<const QuoteTrade_FirmInfoResponseResultVO> funds() const { return result; }
 };
 
 class QuoteTrade_FirmInfoRequestVO : public QuoteTrade_SessionRequestVO {

@@ -5,6 +5,7 @@
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "Quotation/QuotationCommunicate.h"
+#include "QuoteM3/QuoteM3_Classes.h"
 #include "QuoteM6/QuoteM6_Classes.h"
 #include "ReactM6/ReactM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
@@ -124,6 +125,7 @@ void registerCustomMarketScreens()
     YR_TurnDate_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
+    QuoteTrade::registerScreens();
     YR_BankFundM6Interface::registerScreens();
     YR_BankFundInterface::registerScreens();
     ReactM6Trade::registerScreens();

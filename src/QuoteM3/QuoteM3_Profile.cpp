@@ -1,0 +1,71 @@
+#include "QuoteM3/QuoteM3_Profile.h"
+
+#include "QuoteM3/QuoteM3_MemoryData.h"
+#include "QuoteM3/QuoteM3_Records.h"
+
+namespace qorv {
+
+const QuoteTradeProfile& quoteM3Profile()
+{
+    static const QuoteTradeProfile profile = [] {
+        QuoteTradeProfile p;
+        // No notification prefix: the quote modules share their notification names, and
+        // each post names its module instead. Files and settings carry the module's name,
+        // as trade mode "3" is quote M6's and react's too.
+        p.module = {QStringLiteral("Quote_"), QStringLiteral("3"), QString(), QStringLiteral("YR_QuoteBundle"),
+                    QStringLiteral("QuoteM3"), QStringLiteral("QuoteM3"), {}};
+        p.entryClassName = QStringLiteral("QuoteTrade");
+        const QString main = QStringLiteral("Quote_Main");
+        p.mainScreen = {main, QStringLiteral("Quote_MainViewController")};
+        p.quickOrder = {QStringLiteral("Quote_OneOrderViewController"), QStringLiteral("Quote_OneOrderViewController")};
+        p.mainTabs = {
+            {QStringLiteral("tabMarketOpen"), {main, QStringLiteral("Quote_SJJC_ViewController")}},
+            {QStringLiteral("tabLimitOpen"), {main, QStringLiteral("Quote_ZJJC_ViewController")}},
+            {QStringLiteral("tabDesignatedClose"), {main, QStringLiteral("Quote_ZDPC_ViewController")}},
+            {QStringLiteral("tabCancelOrder"), {main, QStringLiteral("Quote_OrderCancelVC")}},
+            {QStringLiteral("tabQuery"), {main, QStringLiteral("Query_EnquiryViewController")}},
+        };
+        const auto entry = [](const char* key, const char* storyboard, const char* identifier) {
+            return QuoteTradeProfile::Page{QLatin1String(key), {QLatin1String(storyboard), QLatin1String(identifier)}};
+        };
+        p.queryMenu = {
+            entry("commodityInfoQueryTitle", "Quote_QueryCommodityStoryboard", "Quote_QueryCommodityVC"),
+            entry("firmInfoTitle", "Quote_FirmInfoStoryboard", "Quote_FirmInfoVC"),
+            entry("tradeQueryTitle", "Quote_TradeQueryStoryboard", "Quote_TradeQueryVC"),
+            entry("orderQueryTitle", "Quote_OrderQueryStoryboard", "Quote_OrderQueryVC"),
+            entry("holdingQueryTitle", "Quote_HoldingQuery", "Quote_HoldingQueryVC"),
+            entry("holdingDetailsQueryTitle", "Quote_HoldingDetailsQueryStoryboard", "Quote_HoldingDetailsQueryVC"),
+        };
+        p.queryMenuSections = {2, 2, 2};
+        p.searchScreen = {QStringLiteral("Quote_SearchViewController"), QStringLiteral("Quote_SearchViewController")};
+        // Trade management logs the trader on again for four codes; inside the module -7
+        // is an ordinary refusal.
+        p.entryReLogonCodes = {-1008, -201, -2001, -7};
+        p.presenterReLogonCodes = {-2001, -1008, -201};
+        p.setUpReLogonHandsOver = true;
+        p.successRule = [](qint64 code) { return code == 0; };
+        // Every element goes out, an unset one empty.
+        p.allowBlankLabel = true;
+        p.historyFilePattern = QStringLiteral("QuoteHistory_%1_%2");
+        p.lastBroadcastKey = QStringLiteral("LastBroadcastIDKey");
+        p.orderUpdateTimeKey = QStringLiteral("OrderLastUpdateTimeKey");
+        p.codec.quotationType = 16;
+        p.codec.tradeTimeType = Quote_BinarySysTimeRequestVO::kProtocolType;
+        p.codec.quotationSince = true;
+        p.quotationItemClass = QStringLiteral("BinaryCommodtityQuotaion");
+        p.perSideArrows = true;
+        p.unknownCommodityNameNil = true;
+        p.fundsFloatPL = [](const QuoteTrade_FirmInfoResponseResultVO& funds) {
+            const auto* row = dynamic_cast<const Quote_FirmInfo*>(&funds);
+            return row ? row->holdingPL : funds.transferPL;
+        };
+        // Deals pages go into the memory's cache, newest in front; success is 0 only.
+        p.queries.dealPagesToCache = true;
+        p.queries.dealQuerySucceeded = [](qint64 code) { return code == 0; };
+        Quote_MemoryData::fillHooks(p);
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace qorv

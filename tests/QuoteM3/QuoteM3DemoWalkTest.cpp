@@ -1,0 +1,183 @@
+// The quote M3 module against the built demo exchange serving an M3 market, walked as a
+// trader walks it: a demo trader logs on at the quote servlet, the card opens the main
+// frame, the quote header moves, the trade day follows the exchange's next day, a market
+// order's fill comes back as a local notification, and the funds summary answers.
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "QuoteM3/QuoteM3_Classes.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LocalNotifier.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "support/DemoExchangeProcess.h"
+#include "support/FailExchange.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+
+#include <QMutex>
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+// The exchange's control request that moves its trade day.
+class QuoteM3NextDayRequestVO : public RequestVO {
+    QORV_RECORD(QuoteM3NextDayRequestVO, RequestVO)
+    QORV_REQUEST("demo_next_trade_day", ResponseVO)
+};
+QORV_FIELDS(QuoteM3NextDayRequestVO)
+
+class QuoteM3DemoWalkTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        qputenv("QORV_DEMO_GENERATION", "m3");
+        const bool started = demo.start();
+        qunsetenv("QORV_DEMO_GENERATION");
+        ASSERT_TRUE(started);
+        QuoteTrade::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1/quote-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
+        LocalNotifier::instance().setReceiver([this](const LocalNotification& n) {
+            QMutexLocker lock(&notesMutex);
+            notes << n.alertBody;
+        });
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        QuoteTrade().logout();
+        settle();
+        LocalNotifier::instance().reset();
+        ModuleRegistry::reset();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    std::optional<TraderVO> logon()
+    {
+        HttpTrade transport(url);
+        LogonReqVO request;
+        request.userID = QStringLiteral("demo001");
+        request.password = QStringLiteral("111111");
+        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        TraderVO t;
+        t.marketID = QStringLiteral("31");
+        t.marketName = QStringLiteral("报价交易");
+        t.traderID = QStringLiteral("demo001");
+        t.sessionID = QString::number(reply->result->retCode());
+        return t;
+    }
+    // The entry as the card calls it: off the GUI thread, the GUI thread pumping.
+    ViewController* openMain(const TraderVO& trader)
+    {
+        ViewController* screen = nullptr;
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            screen = entry.gotoMainTradeViewByTradeVO(trader, 0, url, &host);
+            done = true;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return done.load(); }, 30000));
+        worker.join();
+        return screen;
+    }
+    QStringList notices()
+    {
+        QMutexLocker lock(&notesMutex);
+        return notes;
+    }
+    static QStringList alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out;
+    }
+
+    DemoExchangeProcess demo;
+    QString url;
+    RecordingHost host;
+    QuoteTrade entry;
+    std::unique_ptr<MainWindow> window;
+    QMutex notesMutex;
+    QStringList notes;
+};
+
+} // namespace
+
+TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+
+    auto* screen = qobject_cast<Quote_MainViewController*>(openMain(*trader));
+    ASSERT_NE(screen, nullptr) << alerts().join(u' ').toStdString();
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    const auto memory = Quote_MemoryData::GetInstance();
+    ASSERT_TRUE(memory->commodityInfo());
+    const QString chosen = memory->commodityInfo()->commodityID;
+
+    // The header shows the chosen commodity's prices and follows their moves.
+    ASSERT_TRUE(pumpUntil([&] { return !screen->labBuyPrice()->text().isEmpty(); }, 15000));
+    const QString first = screen->labBuyPrice()->text() + screen->labSellPrice()->text();
+    EXPECT_TRUE(pumpUntil([&] { return screen->labBuyPrice()->text() + screen->labSellPrice()->text() != first; }, 20000))
+        << "the header moves";
+    EXPECT_FALSE(screen->buyArrow().isEmpty());
+
+    // A market buy fills at once; the system-time poll announces it.
+    const auto quote = memory->quotationOf(chosen);
+    ASSERT_TRUE(quote);
+    Quote_OrderSSubmitRequestVO order;
+    order.userID = trader->traderID;
+    order.sessionID = trader->sessionID;
+    order.buySell = QStringLiteral("1");
+    order.commodityID = chosen;
+    order.price = QString::asprintf("%f", quote->buyPrice);
+    order.quantity = QStringLiteral("1");
+    order.settleBasis = QStringLiteral("1");
+    order.dotDiff = QStringLiteral("100");
+    order.closeMode = QStringLiteral("1");
+    const auto counterpart = memory->getOtherFirmInfo();
+    ASSERT_TRUE(counterpart);
+    order.otherID = counterpart->eMemberID;
+    const auto placed = memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order);
+    ASSERT_TRUE(placed.ok());
+    ASSERT_TRUE(placed->result);
+    ASSERT_EQ(placed->result->retCode(), 0) << placed->result->retMessage.toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return !notices().isEmpty(); }, 15000)) << "a local notification of the fill";
+    EXPECT_TRUE(notices().first().contains(QStringLiteral("号委托成交,商品代码[%1(").arg(chosen)))
+        << notices().first().toStdString();
+    EXPECT_TRUE(notices().first().contains(QStringLiteral("成交[1]手")));
+
+    // The funds summary, as trade management's funds line asks it.
+    const auto registered = ModuleRegistry::quote(QStringLiteral("QuoteTrade"));
+    ASSERT_TRUE(registered);
+    const std::optional<FundVO> fund = registered->getFundByTrader(*trader, url);
+    ASSERT_TRUE(fund);
+    EXPECT_GT(fund->capital, 0);
+    EXPECT_GT(fund->holdfunds, 0) << "the bought lot is held";
+    // The next trade day reaches the memory through the system-time poll.
+    const QString today = memory->curTradeDay();
+    HttpTrade control(url);
+    QuoteM3NextDayRequestVO nextDay;
+    ASSERT_TRUE(control.sendSync<ResponseVO>(&nextDay).ok());
+    EXPECT_TRUE(pumpUntil([&] { return memory->curTradeDay() != today && !memory->curTradeDay().isEmpty(); }, 20000))
+        << "the day follows the exchange";
+
+    EXPECT_TRUE(host.received().isEmpty());
+}

@@ -1,0 +1,219 @@
+// The demo exchange's quote servlet of an M3 market (trade mode "3"): the quote book in the
+// M3 protocols and element names, type 16 quotations since a time, type 17 with the deals
+// after the count sent and the status a control request sets.
+#include <httplib.h>
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <gtest/gtest.h>
+
+#include "DemoData.h"
+#include "DemoExchange.h"
+#include "ReplyText.h"
+
+namespace {
+
+const QString kQuotePath = QStringLiteral("/quote-frontend-trade/mobileHttpServlet");
+
+class QuoteM3ServletTest : public ::testing::Test {
+protected:
+    QuoteM3ServletTest() : exchange(demo::test::freePorts(), demo::DemoData::standardM3()) {}
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(exchange.start(&error)) << error.toStdString();
+        const demo::test::ReplyText logon{ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}})};
+        ASSERT_GT(logon.code(), 0);
+        session = logon.code();
+    }
+    QString ask(const QString& protocol, QMap<QString, QString> fields)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = std::move(fields);
+        req.wellFormed = true;
+        req.path = kQuotePath;
+        return exchange.protocols().answer(req).text();
+    }
+    demo::test::ReplyText signedIn(const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("USER_ID"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("SESSION_ID"), QString::number(session));
+        return demo::test::ReplyText{ask(protocol, std::move(fields))};
+    }
+    // A byte request posted to the servlet; the reply's stream after its envelope.
+    QByteArray post(const QByteArray& body)
+    {
+        httplib::Client client("127.0.0.1", exchange.tradePort());
+        const auto res = client.Post(kQuotePath.toStdString(), body.constData(), static_cast<size_t>(body.size()),
+                                     "application/octet-stream");
+        return res ? QByteArray(res->body.data(), static_cast<qsizetype>(res->body.size())) : QByteArray();
+    }
+    static void text(QDataStream& out, const QByteArray& utf8)
+    {
+        out << static_cast<quint16>(utf8.size());
+        out.writeRawData(utf8.constData(), static_cast<int>(utf8.size()));
+    }
+    static QString readText(QDataStream& in)
+    {
+        quint16 n = 0;
+        in >> n;
+        QByteArray bytes(n, Qt::Uninitialized);
+        in.readRawData(bytes.data(), n);
+        return QString::fromUtf8(bytes);
+    }
+    QByteArray quotations(qint64 since, qint64 sessionID)
+    {
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out << qint16(16);
+        text(out, "demo001");
+        text(out, "");
+        out << sessionID;
+        text(out, "");
+        text(out, "");
+        out << since;
+        return post(body);
+    }
+    struct SysTime {
+        qint64 code = -99, tradeCount = -1;
+        QString tradeDay;
+        QStringList trades;   // "order:commodity:lots"
+        quint8 status = 0;
+    };
+    SysTime sysTime(qint64 count, quint8 first)
+    {
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out << qint16(17);
+        text(out, "demo001");
+        out << qint64(0) << count << session << first;
+        text(out, "");
+        text(out, "");
+        QDataStream in(post(body));
+        SysTime s;
+        qint16 type = 0;
+        in >> type >> s.code;
+        readText(in);
+        if (s.code != 0) return s;
+        readText(in);
+        readText(in);
+        qint64 micro = 0, broadcast = 0;
+        quint8 has = 0;
+        in >> micro >> broadcast >> has >> s.tradeCount;
+        s.tradeDay = readText(in);
+        qint32 n = 0;
+        in >> n;
+        for (int i = 0; i < n; ++i) {
+            qint64 order = 0, lots = 0;
+            qint16 a = 0, b = 0, c = 0;
+            in >> order;
+            const QString commodity = readText(in);
+            in >> lots >> a >> b >> c;
+            s.trades << QStringLiteral("%1:%2:%3").arg(order).arg(commodity).arg(lots);
+        }
+        in >> s.status;
+        EXPECT_TRUE(in.status() == QDataStream::Ok && in.atEnd());
+        return s;
+    }
+
+    demo::DemoExchange exchange;
+    qint64 session = 0;
+};
+
+} // namespace
+
+// The commodities in M3 names with the deferral steps; the funds as one row with the
+// holdings' floating figure; a lost session gets -201.
+TEST_F(QuoteM3ServletTest, QueriesInM3Names)
+{
+    const auto all = signedIn(QStringLiteral("commodity_query"), {{QStringLiteral("COMMODITY_ID"), QString()}});
+    EXPECT_EQ(all.code(), 0);
+    EXPECT_EQ(all.all(QStringLiteral("CO_I")), (QStringList{QStringLiteral("310001"), QStringLiteral("310002"), QStringLiteral("310003")}));
+    EXPECT_EQ(all.all(QStringLiteral("SPREAD")), (QStringList{QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.01")}));
+    EXPECT_TRUE(all.text.contains(QStringLiteral("<YAS><STEP_L>1</STEP_L><STEP_V>10</STEP_V><YA_V>0.0005</YA_V></YAS>")));
+    EXPECT_FALSE(all.text.contains(QStringLiteral("<COI>")));
+
+    const auto funds = signedIn(QStringLiteral("firm_info"));
+    EXPECT_EQ(funds.code(), 0);
+    EXPECT_EQ(funds.all(QStringLiteral("FI")), QStringList{QStringLiteral("demo001")});
+    EXPECT_EQ(funds.all(QStringLiteral("EQT")).size(), 1);
+    EXPECT_EQ(funds.all(QStringLiteral("HPF")).size(), 1);
+
+    EXPECT_EQ(signedIn(QStringLiteral("other_firm_query"), {{QStringLiteral("IS_D"), QStringLiteral("1")}}).all(QStringLiteral("E_M_ID")).size(), 1);
+    const demo::test::ReplyText lost{ask(QStringLiteral("holding_query"), {{"USER_ID", "demo001"}, {"SESSION_ID", "1"}})};
+    EXPECT_EQ(lost.code(), -201);
+    EXPECT_EQ(quotations(0, 1).mid(2, 8), QByteArray::fromHex("ffffffffffffff37")) << "-201 for a lost byte session too";
+}
+
+// Type 16: every quotation at time 0; with the time it answered, only what moved since.
+TEST_F(QuoteM3ServletTest, QuotationsSinceATime)
+{
+    QDataStream in(quotations(0, session));
+    qint16 type = 0;
+    qint64 code = 0, time = 0;
+    in >> type >> code;
+    readText(in);
+    qint32 count = 0;
+    in >> time >> count;
+    EXPECT_EQ(type, 16);
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(time, 0);
+    EXPECT_EQ(count, 3);
+
+    QDataStream again(quotations(time + 1000000, session));
+    again >> type >> code;
+    readText(again);
+    qint64 later = 0;
+    qint32 none = -1;
+    again >> later >> none;
+    EXPECT_EQ(none, 0) << "nothing changed after a time still to come";
+}
+
+// Type 17: the first request learns the count; a market order's fill is announced to the
+// next poll that sends the old count; the status follows the control request.
+TEST_F(QuoteM3ServletTest, FillsAnnouncedAndStatusSet)
+{
+    const SysTime first = sysTime(0, 1);
+    ASSERT_EQ(first.code, 0);
+    EXPECT_TRUE(first.trades.isEmpty());
+    EXPECT_EQ(first.status, 1);
+    const qint64 count = first.tradeCount;
+
+    const auto quote = signedIn(QStringLiteral("commodity_query"), {{QStringLiteral("COMMODITY_ID"), QStringLiteral("310001")}});
+    ASSERT_EQ(quote.code(), 0);
+    QDataStream in(quotations(0, session));
+    qint16 type = 0;
+    qint64 code = 0, time = 0;
+    in >> type >> code;
+    readText(in);
+    qint32 n = 0;
+    in >> time >> n;
+    double buy = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString id = readText(in);
+        double p[5];
+        for (double& v : p) in >> v;
+        readText(in);
+        if (id == QLatin1String("310001")) buy = p[3];
+    }
+    ASSERT_GT(buy, 0);
+    const auto order = signedIn(QStringLiteral("order_s"),
+                                {{QStringLiteral("BUY_SELL"), QStringLiteral("1")}, {QStringLiteral("COMMODITY_ID"), QStringLiteral("310001")},
+                                 {QStringLiteral("PRICE"), QString::number(buy, 'f', 6)}, {QStringLiteral("QTY"), QStringLiteral("2")},
+                                 {QStringLiteral("SETTLE_BASIS"), QStringLiteral("1")}, {QStringLiteral("DOT_DIFF"), QStringLiteral("100")},
+                                 {QStringLiteral("CLOSEMODE"), QStringLiteral("1")}});
+    ASSERT_EQ(order.code(), 0) << order.message().toStdString();
+
+    const SysTime poll = sysTime(count, 0);
+    ASSERT_EQ(poll.code, 0);
+    EXPECT_EQ(poll.tradeCount, count + 1);
+    ASSERT_EQ(poll.trades.size(), 1);
+    EXPECT_TRUE(poll.trades.first().endsWith(QStringLiteral(":310001:2")));
+    EXPECT_TRUE(sysTime(count + 1, 0).trades.isEmpty());
+
+    EXPECT_EQ(demo::test::ReplyText{ask(QStringLiteral("demo_system_status"), {{"STATUS", "3"}})}.code(), 0);
+    EXPECT_EQ(sysTime(count + 1, 0).status, 3);
+    EXPECT_EQ(demo::test::ReplyText{ask(QStringLiteral("demo_system_status"), {{"STATUS", "x"}})}.code(), -1);
+}
