@@ -146,9 +146,11 @@ UtilTradeOrderAlertViewController* IssueSaleOrderRules::confirmation(const Bundl
         // What the trader confirms is what the server receives.
         {text("oneOrder_price"), AmountFormat::confirmedPrice(ticket.price.trimmed())},
     };
-    return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
-        text(s.confirmTitleKey.toLatin1().constData()), rows, text("cancelButtonTitile"), {},
-        text(s.confirmButtonKey.toLatin1().constData()), s.confirmColour, std::move(confirm));
+    IssueSaleConfirmLook look{text(s.confirmTitleKey.toLatin1().constData()), s.confirmColour,
+                              text(s.confirmButtonKey.toLatin1().constData())};
+    if (hooks.confirmLook) look = hooks.confirmLook(side, ticket.orderType);
+    return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(look.title, rows, text("cancelButtonTitile"), {},
+                                                                     look.confirmTitle, look.colour, std::move(confirm));
 }
 
 QColor IssueSaleOrderRules::priceColour(double value, double prevClear)
