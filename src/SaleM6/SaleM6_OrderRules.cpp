@@ -149,6 +149,7 @@ std::shared_ptr<const IssueSaleOrderHooks> SaleM6_OrderRules::hooks()
         h->sellListKeeps = [](const IssueSale_CommodityQueryInfo& c) { return c.statusValue() == 0; };
         h->holdingRequeryDelayMs = 1000;
         h->tradeNoticeNotification = QStringLiteral("receiveTradeBackM6");
+        h->postsOrderStatusFromWorker = true;
         // A market without quotations ("2") offers no jump to one.
         h->showsQuotation = [](const IssueSale_CommodityQueryInfo&) {
             return saleMainTrader().quotation != QLatin1String("2");

@@ -7,6 +7,8 @@
 // listing; and the quick order screen trade management hands over places a pick.
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
@@ -23,6 +25,8 @@
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 #include "support/WorkerDoor.h"
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -192,12 +196,12 @@ TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder
     form->quantityTF()->setText(t("5"));
     form->orderSubmitClicked();
     ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 15000)) << alerts().join(u' ').toStdString();
-    SaleM6_OrderListQuityVC* offered = popup();
+    const QPointer<SaleM6_OrderListQuityVC> offered = popup();
     ASSERT_EQ(offered->dataArray().size(), 2) << "the two members' listings at the price";
     offered->addOrderID(0);
     offered->quityButtonClick();
     EXPECT_EQ(confirmAndAnswer(), t("orderSuccess"));
-    EXPECT_FALSE(offered->isLaid()) << "the accepted order removed the pop-up";
+    EXPECT_TRUE(!offered || !offered->isLaid()) << "the accepted order removed the pop-up";
     ASSERT_TRUE(pumpUntil([&] { return held(page) == before + 5; }, 15000)) << "the holding under the form";
 
     // A listing market: the pick button picks the best listing, the listing button posts a

@@ -14,6 +14,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include <QPointer>
+#include <QThread>
+#include <atomic>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -203,6 +207,9 @@ protected:
                        {protocolResult(QStringLiteral("query_buyorsell_quantity"), 0, QString(), t("<Q>40</Q>"))});
         servlet.script(QStringLiteral("order"), {protocolResult(QStringLiteral("order"), 0, QString(), t("<ON>77</ON>"))});
         servlet.script(QStringLiteral("order_list_query"), {bookReply(kSaleBookRows)});
+        // The forms' quotation poller finds an empty board.
+        servlet.script(QStringLiteral("sell_commodity_query"),
+                       {protocolResult(QStringLiteral("sell_commodity_query"), 0, QString(), t("<C>1</C>"))});
     }
     void TearDown() override
     {
@@ -283,7 +290,7 @@ TEST_F(SaleM6OrderFormTest, CounterpartListingsOfferedSortedAndPickedFromTheLast
         EXPECT_EQ(lookup("SESSION_ID"), t("5001"));
         EXPECT_FALSE(confirmation()) << "the choice comes first";
 
-        SaleM6_OrderListQuityVC* page = popup();
+        const QPointer<SaleM6_OrderListQuityVC> page = popup();
         EXPECT_EQ(numbers(page->dataArray()), sell ? (QStringList{t("9"), t("10"), t("4")})
                                                    : (QStringList{t("4"), t("9"), t("10")}));
         page->addOrderID(1);   // the first two rows
@@ -295,7 +302,7 @@ TEST_F(SaleM6OrderFormTest, CounterpartListingsOfferedSortedAndPickedFromTheLast
 
         ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
         EXPECT_EQ(AlertController::topAlert()->message(), t("orderSuccess"));
-        EXPECT_FALSE(page->isLaid()) << "an accepted order removes the pop-up";
+        EXPECT_TRUE(!page || !page->isLaid()) << "an accepted order removes the pop-up";
         EXPECT_EQ(form->pickNumbers(), QString()) << "and drops the choice";
         AlertController::dismissPresentedAlerts();
         settle();
@@ -373,12 +380,24 @@ TEST_F(SaleM6OrderFormTest, ASellerWithoutBuyRightListsOnly)
     IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Sell);
     ASSERT_EQ(form->orderButtons().size(), 1);
     EXPECT_EQ(form->orderButton()->title(), t("挂单"));
+    std::atomic<int> fromWorker{0}, fromGui{0};
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        saleM6Profile().notificationName("broadcast_order_status"), form, [&](const Notification& n) {
+            if (ModuleNotifications::poster(n) != saleM6Profile().module.moduleKey()) return;
+            (QThread::currentThread() == qApp->thread() ? fromGui : fromWorker)++;
+        });
     form->orderSubmitClicked();
     ASSERT_TRUE(confirmation());
     EXPECT_EQ(confirmation()->headingLabel()->text(), t("挂单卖出确认"));
     confirmOrder();
     EXPECT_EQ(sentOrder("OPT"), t("1"));
     EXPECT_EQ(sentOrder("BS"), t("2"));
+    // The accepted order is announced from a worker, once.
+    ASSERT_TRUE(waitFor([&] { return fromWorker.load() == 1; }));
+    settle();
+    EXPECT_EQ(fromWorker.load(), 1);
+    EXPECT_EQ(fromGui.load(), 0);
+    NotificationCenter::defaultCenter().removeObserver(observer);
 }
 
 TEST_F(SaleM6OrderFormTest, TheListingQuotesOfTheFormsCommodity)

@@ -4,7 +4,9 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TradeValidatorRules.h"
+#include "platform/DispatchQueue.h"
 #include "platform/ui/Bundle.h"
 
 #include <QRegularExpression>
@@ -73,6 +75,17 @@ std::shared_ptr<const IssueSaleOrderHooks> IssueSaleOrderHooks::standard()
 const IssueSaleOrderHooks& IssueSaleOrderHooks::of(const IssueSaleProfile& profile)
 {
     return profile.orderHooks ? *profile.orderHooks : *standard();
+}
+
+void IssueSaleOrderRules::announceOrderChange(const IssueSaleProfile& profile, QObject* poster)
+{
+    const ModuleProfile module = profile.module;
+    const QString name = profile.notificationName("broadcast_order_status");
+    if (!IssueSaleOrderHooks::of(profile).postsOrderStatusFromWorker) {
+        ModuleNotifications::post(module, name, poster);
+        return;
+    }
+    DispatchQueue::global().async([module, name, poster] { ModuleNotifications::post(module, name, poster); });
 }
 
 bool IssueSaleOrderRules::showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity)

@@ -144,6 +144,9 @@ struct IssueSaleOrderHooks {
     // The pause before the pages query the holdings after an order's notification.
     // Kept on the page's injected clock (a sale module waits 1000).
     qint64 holdingRequeryDelayMs = 0;
+    // Whether an accepted order or withdrawal is announced from a worker (the pages and
+    // lists observe it from any thread) rather than on the GUI thread as it is answered.
+    bool postsOrderStatusFromWorker = false;
     // The trade notice after which the pages query the holdings again (its full name, as
     // the host posts it); empty: the module's trade notification.
     QString tradeNoticeNotification;
@@ -206,6 +209,9 @@ public:
     static void fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, const IssueSaleOrderHooks& hooks,
                                  IssueSaleSide side, const QString& traderID, const QString& sessionID,
                                  const QString& commodityID, const IssueSaleOrderTicket& ticket);
+    // Announces a change of the trader's orders ("broadcast_order_status", naming the
+    // module and poster) as the profile's hooks say: on this thread, or from a worker.
+    static void announceOrderChange(const IssueSaleProfile& profile, QObject* poster);
     // Whether the commodity may jump to its quotation under the hooks.
     static bool showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity);
 

@@ -440,8 +440,7 @@ void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseV
         IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage);
         return;
     }
-    ModuleNotifications::post(profile_.module, profile_.notificationName("broadcast_order_status"),
-                              static_cast<QObject*>(this));
+    IssueSaleOrderRules::announceOrderChange(profile_, this);
     hideKeyBoard();
     // A quantity asked before the order no longer holds: its late answer is dropped.
     ++quantityQuery_;

@@ -115,8 +115,7 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
                 }
                 refused(r.reply.get(), result->retCode(), message);
             } else {
-                ModuleNotifications::post(issueProfile().module, issueProfile().notificationName("broadcast_order_status"),
-                                          static_cast<QObject*>(this));
+                IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
                 auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
                 const QPointer<IssueSale_OrderCancelVC> page(this);
                 alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
