@@ -63,6 +63,12 @@ QString t(const char* s)
     return QString::fromUtf8(s);
 }
 
+// A text of the module's string table.
+QString saleText(const char* key)
+{
+    return saleM6Profile().module.bundle().localizedString(QLatin1String(key));
+}
+
 class SaleM6DemoWalkTest : public QorvTest {
 protected:
     void SetUp() override
@@ -158,10 +164,12 @@ protected:
     QString confirmAndAnswer()
     {
         if (!confirmation()) return QStringLiteral("(no confirmation)");
+        const QPointer<AlertController> earlier = AlertController::topAlert();
         confirmation()->okbuttonCilck();
-        if (!pumpUntil([] { return AlertController::topAlert() != nullptr; }, 15000)) return QStringLiteral("(no answer)");
+        if (!pumpUntil([&] { return AlertController::topAlert() != nullptr && AlertController::topAlert() != earlier; }, 15000))
+            return QStringLiteral("(no answer)");
         const QString message = AlertController::topAlert()->message();
-        AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
+        AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
         settle();
         return message;
     }
@@ -200,7 +208,7 @@ TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder
     ASSERT_EQ(offered->dataArray().size(), 2) << "the two members' listings at the price";
     offered->addOrderID(0);
     offered->quityButtonClick();
-    EXPECT_EQ(confirmAndAnswer(), t("orderSuccess"));
+    EXPECT_EQ(confirmAndAnswer(), saleText("orderSuccess"));
     EXPECT_TRUE(!offered || !offered->isLaid()) << "the accepted order removed the pop-up";
     ASSERT_TRUE(pumpUntil([&] { return held(page) == before + 5; }, 15000)) << "the holding under the form";
 
@@ -226,7 +234,7 @@ TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder
     form->orderButtonTapped(0);
     ASSERT_TRUE(confirmation());
     EXPECT_EQ(confirmation()->headingLabel()->text(), t("挂单买入确认"));
-    EXPECT_EQ(confirmAndAnswer(), t("orderSuccess"));
+    EXPECT_EQ(confirmAndAnswer(), saleText("orderSuccess"));
 
     // The withdraw page lists the open listing and withdraws it.
     auto* cancel = new SaleM6_OrderCancelVC;
@@ -236,8 +244,8 @@ TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder
     EXPECT_EQ(cancel->dataArray().first()->commodityID, kTea);
     cancel->btnClickHandle(0);
     ASSERT_TRUE(AlertController::topAlert());
-    AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
-    ASSERT_TRUE(pumpUntil([] { return alerts().contains(t("cancelOrderSuccess")); }, 15000)) << alerts().join(u' ').toStdString();
+    AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([] { return alerts().contains(saleText("cancelOrderSuccess")); }, 15000)) << alerts().join(u' ').toStdString();
     AlertController::dismissPresentedAlerts();
     ASSERT_TRUE(pumpUntil([&] { return cancel->dataArray().isEmpty(); }, 15000)) << "withdrawn, no longer open";
 

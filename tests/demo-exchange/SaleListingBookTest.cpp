@@ -174,3 +174,30 @@ TEST_F(SaleListingBookTest, APickTakesTheNamedListingsAtTheirPricesAndAListingRe
     EXPECT_NE(order("1", QString(), low, "1").code(), 0);
     EXPECT_EQ(order("1", QString(), prices.at(2), "1", "2").code(), 0);
 }
+
+TEST_F(SaleListingBookTest, AListingNamingCounterpartsTakesThemAndRestsTheRest)
+{
+    const ReplyText offers = ask(QStringLiteral("order_list_query"), {{"USER_ID", kSaleTrader},
+                                                                      {"SESSION_ID", session},
+                                                                      {"CI", "210002"},
+                                                                      {"BS", "1"},
+                                                                      {"P", "100000"}});
+    const QString first = offers.all(QStringLiteral("NO")).value(0);
+    const qint64 offered = offers.all(QStringLiteral("C")).value(0).toLongLong();
+    ASSERT_GT(offered, 0);
+    const ReplyText listed = ask(QStringLiteral("order"),
+                                 {{"COI", "210002"},
+                                  {"BS", "1"},
+                                  {"OP", offers.all(QStringLiteral("P")).value(0)},
+                                  {"OQ", QString::number(offered + 2)},
+                                  {"OPT", "1"},
+                                  {"PN", first + QLatin1Char(',')}},
+                                 true);
+    ASSERT_EQ(listed.code(), 0) << listed.message().toStdString();
+    EXPECT_EQ(ask(QStringLiteral("hold_query"), {}, true).all(QStringLiteral("HQ")), QStringList{QString::number(offered)});
+    const ReplyText orders = ask(QStringLiteral("my_order_query"), {{"UT", "0"}}, true);
+    const int row = orders.all(QStringLiteral("ON")).indexOf(listed.element(QStringLiteral("ON")));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(orders.all(QStringLiteral("OS")).at(row), QStringLiteral("2")) << "part filled, the rest resting";
+    EXPECT_EQ(orders.all(QStringLiteral("BAL")).at(row), QStringLiteral("2"));
+}

@@ -208,7 +208,11 @@ XmlReply SaleListingBook::order(const XmlRequest& req)
             return XmlReply::failure(req.protocol, IssueTradeServlet::kOrderRefused, QStringLiteral("没有买入权限"));
     }
     const QString type = req.value(QStringLiteral("OPT")) == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
-    if (type == QLatin1String("1")) return trade_.order(req, type, [](const IssueOrder&) { return QList<QPair<qint64, double>>(); });
+    const QString pn = req.value(QStringLiteral("PN"));
+    // A listing that names counterpart listings (a market that asks for them) takes them
+    // first; one that names none only rests.
+    if (type == QLatin1String("1") && pn.trimmed().isEmpty())
+        return trade_.order(req, type, [](const IssueOrder&) { return QList<QPair<qint64, double>>(); });
 
     // A pick: what it takes is found first; the members' listings shrink only when the
     // order passed the servlet's checks.
@@ -222,14 +226,15 @@ XmlReply SaleListingBook::order(const XmlRequest& req)
     QList<QPair<qint64, double>> fills;
     QList<QPair<MemberListing*, qint64>> taken;
     qint64 left = wanted;
-    for (MemberListing* l : meetingLocked(*commodity, side, price, req.value(QStringLiteral("PN")))) {
+    for (MemberListing* l : meetingLocked(*commodity, side, price, pn)) {
         if (left <= 0) break;
         const qint64 take = std::min(left, l->quantity);
         fills.append({take, l->price});
         taken.append({l, take});
         left -= take;
     }
-    if (fills.isEmpty()) return XmlReply::failure(req.protocol, IssueTradeServlet::kOrderRefused, QStringLiteral("没有可摘的挂单"));
+    if (fills.isEmpty() && type == QLatin1String("2"))
+        return XmlReply::failure(req.protocol, IssueTradeServlet::kOrderRefused, QStringLiteral("没有可摘的挂单"));
     // The servlet asks for the fills only once the order passed its checks.
     return trade_.order(req, type, [fills, taken](const IssueOrder&) {
         for (const auto& [listing, quantity] : taken) listing->quantity -= quantity;

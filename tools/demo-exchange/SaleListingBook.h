@@ -19,8 +19,10 @@
 //   quantity, funds or holding), then a buy without buy right (BPS not "1") is refused;
 //   OPT "2" (a pick) takes the listings named in PN ("n,m,") or else the best listings the
 //   order meets, oldest first, fills at their prices and rests the rest; a pick that finds
-//   nothing is refused. Any other OPT rests as a listing of the trader, filled by nothing
-//   but its withdrawal ("order_wd"). Fills move deals, holdings and funds in the servlet.
+//   nothing is refused. A listing (any other OPT) that names listings in PN (a market that
+//   asks for counterparts) takes those it meets the same way and rests the rest; one that
+//   names none rests as the trader's listing until withdrawn ("order_wd"). Fills move
+//   deals, holdings and funds in the servlet.
 #include "IssueTradeServlet.h"
 #include "XmlProtocol.h"
 
