@@ -273,3 +273,71 @@ TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder
     ASSERT_TRUE(confirmation());
     EXPECT_EQ(confirmAndAnswer(), t("摘单成功"));
 }
+
+// The sale card's keys against the demo: the settings the card reads, then every key
+// through its door opens its container at the key's tab (the session loaded, the listing
+// quotes polled once an order form shows; the board's pages are still placeholders); the
+// web delivery key without an address opens nothing.
+TEST_F(SaleM6DemoWalkTest, EveryKeyOfTheCardOpensItsContainerAtItsTab)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    ASSERT_TRUE(rights);
+    EXPECT_TRUE(rights->isHaveBuy);
+    EXPECT_EQ(rights->batchGet, t("1"));
+    EXPECT_EQ(rights->tradeMarketID, t("0"));
+
+    enum class Door { Trade, Board, Subscribe, Bill };
+    const struct {
+        quint64 key;
+        Door door;
+        const char* screen;   // the container's class; empty: nothing opens
+        qint64 tab;           // a subscription key chooses its container, shown at its first tab
+    } keys[] = {
+        {0, Door::Trade, "SaleM6_TradeMainViewController", 0},
+        {2, Door::Trade, "SaleM6_TradeMainViewController", 2},
+        {4, Door::Trade, "SaleM6_TradeMainViewController", 4},
+        {5, Door::Board, "SaleM6_AllCommodityMainViewController", 0},
+        {6, Door::Board, "SaleM6_AllCommodityMainViewController", 1},
+        {7, Door::Subscribe, "SaleM6_TrustPlanViewController", 0},
+        {8, Door::Subscribe, "SaleM6_QueryMainViewController", 0},
+        {9, Door::Subscribe, "SaleM6_IssueRadtoViewController", 0},
+        {10, Door::Subscribe, "SaleM6_IssueSpecassignMainViewController", 0},
+        {11, Door::Subscribe, "", 0},
+        {12, Door::Bill, "SaleM6_BillMainViewController", 0},
+        {15, Door::Bill, "SaleM6_BillMainViewController", 3},
+        {16, Door::Bill, "SaleM6_BillMainViewController", 0},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        ViewController* screen = runOnWorker([&]() -> ViewController* {
+            switch (k.door) {
+            case Door::Trade: return entry.gotoMainTradeViewByTraderVO(*rights, k.key, url, &host);
+            case Door::Board: return entry.gotoSaleCommodityByTraderVO(*rights, k.key, url, &host);
+            case Door::Subscribe: return entry.gotoIssueSubscribeViewByByTraderVO(*rights, k.key, url, &host);
+            case Door::Bill: return entry.gotoBillManagementViewByByTraderVO(*rights, k.key, url, &host);
+            }
+            return nullptr;
+        });
+        if (QLatin1String(k.screen).isEmpty()) {
+            EXPECT_EQ(screen, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(QLatin1String(screen->metaObject()->className()), QLatin1String("qorv::") + QLatin1String(k.screen));
+        auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->firstPageIndex(), k.tab);
+        EXPECT_EQ(SaleM6_MemoryData::GetInstance()->session()->traderID, t("demo001")) << "the session is loaded";
+        window->setRootViewController(new NavigationController(container));
+        settle();
+        if (k.door == Door::Trade && k.tab < 2) {
+            // An order form shows: the session's listing quotes are polled from the demo.
+            ASSERT_TRUE(pumpUntil([] { return SaleM6_MemoryData::issueTrade() != nullptr; }, 15000));
+            ASSERT_TRUE(pumpUntil([] { return !SaleM6_MemoryData::quotations()->quotationDic.isEmpty(); }, 15000));
+        }
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+}
