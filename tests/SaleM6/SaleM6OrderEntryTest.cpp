@@ -578,4 +578,44 @@ TEST_F(SaleM6OrderPagesTest, TheWithdrawPageHidesTheQuotationButtonForAMarketWit
     }
 }
 
+TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAndSendsAPick)
+{
+    load(rights("0", "1", true));
+    OneOrderVO order;
+    static_cast<TraderVO&>(order) = trader();
+    order.tradeMarketID = t("0");
+    order.batchGet = t("1");
+    order.isHaveBuy = true;
+    order.commodityID = t("S1");
+    order.buyOrSell = 0;
+    auto* panel = qobject_cast<SaleM6_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, trader().tradeURL));
+    ASSERT_TRUE(panel);
+    auto* root = window->rootViewController();
+    root->addChildViewController(panel);
+    panel->setParent(root);
+    panel->setGeometry(0, 300, 390, 240);
+    panel->show();
+    ASSERT_TRUE(pumpUntil([&] { return panel->info() != nullptr; }, 30000));
+    settle();
+    EXPECT_EQ(panel->buttonBuy()->title(), t("挂单"));
+    Button* pick = panel->buttonCancel();
+    EXPECT_EQ(pick->title(), t("摘单"));
+    EXPECT_FALSE(pick->isEnabled()) << "grey until price and quantity could pass";
+    EXPECT_EQ(pick->backgroundColor(), IssueSale_QuickOrderVC::kDisabledGrey);
+
+    panel->priceTF()->setText(t("12.60"));
+    panel->quantityTF()->setText(t("3"));
+    EXPECT_TRUE(pick->isEnabled());
+    EXPECT_EQ(pick->backgroundColor(), SaleM6_OrderRules::kPickOrange);
+    panel->secondButtonClick();
+    ASSERT_TRUE(confirmation());
+    EXPECT_EQ(confirmation()->headingLabel()->text(), t("摘单确认"));
+    EXPECT_EQ(servlet.count(QStringLiteral("order_list_query")), 0) << "the quick order looks nothing up";
+    confirmOrder();
+    EXPECT_EQ(sentOrder("OPT"), t("2"));
+    EXPECT_EQ(sentOrder("PN"), QString(""));
+    ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), t("摘单成功"));
+}
+
 } // namespace

@@ -113,8 +113,8 @@ protected:
 
 TEST_F(QuoteSocketTest, AConnectionStartsWithTheMarketList)
 {
-    // Type 1, five markets; the first is "11" of the issue type with three commodities.
-    EXPECT_EQ(read(5), hex("01 00000005"));
+    // Type 1, six markets; the first is "11" of the issue type with three commodities.
+    EXPECT_EQ(read(5), hex("01 00000006"));
     EXPECT_EQ(readText(), QStringLiteral("11"));
     EXPECT_EQ(readText(), QStringLiteral("艺术品发行"));
     EXPECT_EQ(read(8), hex("00000002 00000003"));

@@ -37,6 +37,14 @@ protected:
         return ReplyText{exchange.protocols().answer(req).text()};
     }
 
+    // The trader's held quantity of a commodity (0 when not held).
+    qint64 heldOf(const char* commodity)
+    {
+        const ReplyText held = ask(QStringLiteral("hold_query"), {}, true);
+        const int row = held.all(QStringLiteral("COI")).indexOf(QLatin1String(commodity));
+        return row < 0 ? 0 : held.all(QStringLiteral("HQ")).at(row).toLongLong();
+    }
+
     DemoExchange exchange{Options{}};
     QString session;
 };
@@ -139,11 +147,10 @@ TEST_F(SaleListingBookTest, APickTakesTheNamedListingsAtTheirPricesAndAListingRe
     };
 
     // A pick of the third listing alone (the dearest) at its price: filled there.
+    const qint64 before = heldOf("210001");
     const ReplyText picked = order("2", numbers.at(2) + QLatin1Char(','), prices.at(2), "4");
     ASSERT_EQ(picked.code(), 0) << picked.message().toStdString();
-    const ReplyText held = ask(QStringLiteral("hold_query"), {}, true);
-    EXPECT_EQ(held.all(QStringLiteral("COI")), QStringList{QStringLiteral("210001")});
-    EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(heldOf("210001"), before + 4);
     const ReplyText after = ask(QStringLiteral("order_list_query"), {{"USER_ID", kSaleTrader},
                                                                      {"SESSION_ID", session},
                                                                      {"CI", "210001"},
@@ -185,6 +192,7 @@ TEST_F(SaleListingBookTest, AListingNamingCounterpartsTakesThemAndRestsTheRest)
     const QString first = offers.all(QStringLiteral("NO")).value(0);
     const qint64 offered = offers.all(QStringLiteral("C")).value(0).toLongLong();
     ASSERT_GT(offered, 0);
+    const qint64 before = heldOf("210002");
     const ReplyText listed = ask(QStringLiteral("order"),
                                  {{"COI", "210002"},
                                   {"BS", "1"},
@@ -194,7 +202,7 @@ TEST_F(SaleListingBookTest, AListingNamingCounterpartsTakesThemAndRestsTheRest)
                                   {"PN", first + QLatin1Char(',')}},
                                  true);
     ASSERT_EQ(listed.code(), 0) << listed.message().toStdString();
-    EXPECT_EQ(ask(QStringLiteral("hold_query"), {}, true).all(QStringLiteral("HQ")), QStringList{QString::number(offered)});
+    EXPECT_EQ(heldOf("210002"), before + offered);
     const ReplyText orders = ask(QStringLiteral("my_order_query"), {{"UT", "0"}}, true);
     const int row = orders.all(QStringLiteral("ON")).indexOf(listed.element(QStringLiteral("ON")));
     ASSERT_GE(row, 0);
