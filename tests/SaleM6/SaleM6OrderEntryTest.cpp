@@ -28,6 +28,12 @@ QString t(const char* s)
     return QString::fromUtf8(s);
 }
 
+// What the module's string table shows for a key (a text not in it shows as it is).
+QString saleText(const char* key)
+{
+    return saleM6Profile().module.bundle().localizedString(t(key));
+}
+
 TraderVO rights(const char* tradeMarketID, const char* batchGet, bool isHaveBuy)
 {
     TraderVO r;
@@ -60,9 +66,9 @@ TEST(SaleM6OrderRules, FormButtonsByTheTradersSettings)
          {blue}, t("1")},
         {"an empty trade market reads 0", rights("", "1", false), IssueSaleSide::Buy, {t("摘单")}, {QString()}, {orange},
          t("2")},
-        {"a counterpart market: one plain button", rights("1", "1", true), IssueSaleSide::Buy, {t("order")}, {QString()},
+        {"a counterpart market: one plain button", rights("1", "1", true), IssueSaleSide::Buy, {saleText("order")}, {QString()},
          {red}, QString()},
-        {"no batch picking: one plain button", rights("0", "2", false), IssueSaleSide::Sell, {t("order")},
+        {"no batch picking: one plain button", rights("0", "2", false), IssueSaleSide::Sell, {saleText("order")},
          {QString()}, {blue}, QString()},
     };
     for (const auto& c : cases) {
@@ -131,10 +137,10 @@ TEST(SaleM6OrderRules, ConfirmationAndSuccessTextsByOrderType)
     };
     for (const auto& c : cases) {
         const IssueSaleConfirmLook look = SaleM6_OrderRules::confirmLook(c.side, t(c.type));
-        EXPECT_EQ(look.title, t(c.title)) << c.title;
-        EXPECT_EQ(look.confirmTitle, t(c.confirm)) << c.title;
+        EXPECT_EQ(look.title, saleText(c.title)) << c.title;
+        EXPECT_EQ(look.confirmTitle, saleText(c.confirm)) << c.title;
         EXPECT_EQ(look.colour, c.colour) << c.title;
-        EXPECT_EQ(SaleM6_OrderRules::successText(t(c.type)), t(c.success)) << c.title;
+        EXPECT_EQ(SaleM6_OrderRules::successText(t(c.type)), saleText(c.success)) << c.title;
     }
     EXPECT_EQ(SaleM6_OrderRules::openType(QString()), t("1")) << "no type chosen goes out as a listing";
     EXPECT_EQ(SaleM6_OrderRules::openType(t("2")), t("2"));
@@ -301,7 +307,7 @@ TEST_F(SaleM6OrderFormTest, CounterpartListingsOfferedSortedAndPickedFromTheLast
         EXPECT_EQ(sentOrder("OPT"), t("1")) << "no type chosen: a listing";
 
         ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
-        EXPECT_EQ(AlertController::topAlert()->message(), t("orderSuccess"));
+        EXPECT_EQ(AlertController::topAlert()->message(), saleText("orderSuccess"));
         EXPECT_TRUE(!page || !page->isLaid()) << "an accepted order removes the pop-up";
         EXPECT_EQ(form->pickNumbers(), QString()) << "and drops the choice";
         AlertController::dismissPresentedAlerts();
