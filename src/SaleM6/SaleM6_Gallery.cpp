@@ -1,5 +1,7 @@
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_OrderScreens.h"
 
+#include "ListingKit/Listing_QuoteTable.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -8,8 +10,16 @@ namespace qorv {
 
 namespace {
 
-// A demo session for the title bar and the rights of the trading tabs: no server is asked.
-void saleM6DemoSession(bool sellingOnly)
+// The sale rights a picture shows: the market's trade market, batch picking and buy right.
+struct SaleM6DemoRights {
+    QString tradeMarketID;
+    QString batchGet;
+    bool isHaveBuy = true;
+};
+
+// A demo session for the title bar and the rights of the trading tabs and order forms: two
+// listed commodities, one holding and the board's listing quotes; no server is asked.
+void saleM6DemoSession(const SaleM6DemoRights& rights)
 {
     const auto memory = SaleM6_MemoryData::GetInstance();
     IssueSaleSession session;
@@ -17,9 +27,55 @@ void saleM6DemoSession(bool sellingOnly)
     session.marketName = QStringLiteral("示范挂牌市场");
     session.traderID = QStringLiteral("880000000010");
     session.sessionID = 1;
-    session.mainTrader.isHaveBuy = !sellingOnly;
-    session.mainTrader.batchGet = sellingOnly ? QStringLiteral("2") : QStringLiteral("1");
+    session.mainTrader.isHaveBuy = rights.isHaveBuy;
+    session.mainTrader.batchGet = rights.batchGet;
+    session.mainTrader.tradeMarketID = rights.tradeMarketID;
     memory->refill(session);
+    IssueSale_MemoryData::CommodityRows rows;
+    IssueSale_MemoryData::CommodityDic dic;
+    const char* const commodities[][5] = {{"S1", "普洱", "13.75", "11.25", "12.50"},
+                                          {"S3", "白茶", "33.00", "27.00", "30.00"}};
+    for (const auto& c : commodities) {
+        auto row = std::make_shared<IssueSale_CommodityQueryInfo>();
+        row->commodityID = QString::fromUtf8(c[0]);
+        row->commodityName = QString::fromUtf8(c[1]);
+        row->spreadUp = QString::fromUtf8(c[2]);
+        row->spreadDown = QString::fromUtf8(c[3]);
+        row->prevClear = QString::fromUtf8(c[4]);
+        row->spread = QStringLiteral("0.01");
+        row->status = QStringLiteral("0");
+        rows.append(row);
+        dic.insert(row->commodityID, row);
+    }
+    memory->publish(IssueSale_MemoryData::kCommodityInfoArray, rows);
+    memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+    auto holding = std::make_shared<IssueSale_HoldingInfo>();
+    holding->commodityID = QStringLiteral("S1");
+    holding->commodityName = QStringLiteral("普洱");
+    holding->holdingQuerty = QStringLiteral("40");
+    holding->holdPrice = QStringLiteral("500.00");
+    holding->holdFund = QStringLiteral("20.00");
+    holding->mv = QStringLiteral("520.00");
+    memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{holding});
+    auto quote = std::make_shared<Listing_SellCommodityQueryInfo>();
+    quote->commodityID = QStringLiteral("S1");
+    quote->commodityName = QStringLiteral("普洱");
+    quote->sellLowestPrice = QStringLiteral("12.75");
+    quote->sellHighestPrice = QStringLiteral("13.50");
+    quote->sellLowestPriceCount = QStringLiteral("2");
+    quote->sellQuantity = QStringLiteral("135");
+    quote->buyLowestPrice = QStringLiteral("11.25");
+    quote->buyHighestPrice = QStringLiteral("12.25");
+    quote->buyHighestPriceCount = QStringLiteral("1");
+    quote->buyQuantity = QStringLiteral("80");
+    Listing_QuoteTable::merge(*memory, memory->epoch(), true, {quote});
+    SaleM6_NSUserDefaultsTools().setIsGuidePageTappedTrade(true);
+}
+
+void saleM6DemoSession(bool sellingOnly)
+{
+    saleM6DemoSession(sellingOnly ? SaleM6DemoRights{QStringLiteral("0"), QStringLiteral("2"), false}
+                                  : SaleM6DemoRights{QStringLiteral("0"), QStringLiteral("1"), true});
 }
 
 // A container of the module at the root of a navigation stack in a window.
@@ -78,6 +134,53 @@ void registerSaleM6Gallery()
     // A member the market lets sell only: no buy tab.
     addSaleM6Container(QStringLiteral("SaleM6_TradeMainViewController-SellingOnly"), true,
                        [] { return new SaleM6_TradeMainViewController; });
+    // The order pages per button layout: listing and pick, a pick or a listing alone without
+    // buy right, and the single order button of a market that looks up counterparts.
+    const struct {
+        const char* state;
+        SaleM6DemoRights rights;
+    } layouts[] = {{"ListAndPick", {QStringLiteral("0"), QStringLiteral("1"), true}},
+                   {"NoBuyRight", {QStringLiteral("0"), QStringLiteral("1"), false}},
+                   {"CounterpartMarket", {QStringLiteral("1"), QStringLiteral("1"), true}}};
+    for (const auto& layout : layouts) {
+        const SaleM6DemoRights rights = layout.rights;
+        for (const bool sell : {false, true}) {
+            const QString name = QString::fromLatin1(sell ? "SaleM6_SellOrderVC-%1" : "SaleM6_BuyOrderVC-%1")
+                                     .arg(QLatin1String(layout.state));
+            Gallery::add({QStringLiteral("SaleM6"), name, [rights, sell] {
+                              saleM6DemoSession(rights);
+                              auto* window = new MainWindow;
+                              ViewController* page = sell ? static_cast<ViewController*>(new SaleM6_SellOrderVC)
+                                                          : new SaleM6_BuyOrderVC;
+                              if (auto* taker = dynamic_cast<IssueSale_CommodityTaker*>(page))
+                                  taker->takeCommodity(QStringLiteral("S1"), QString());
+                              window->setRootViewController(new NavigationController(page));
+                              return static_cast<QWidget*>(window);
+                          }});
+        }
+    }
+    addSaleM6Root<SaleM6_OrderCancelVC>("SaleM6_OrderCancelVC");
+    Gallery::add({QStringLiteral("SaleM6"), QStringLiteral("SaleM6_OneOrderViewController"), [] {
+                      saleM6DemoSession(false);
+                      auto* window = new MainWindow;
+                      auto* root = new ViewController;
+                      window->setRootViewController(root);
+                      auto* panel = new SaleM6_OneOrderViewController;
+                      OneOrderVO order;
+                      order.marketName = QStringLiteral("示范挂牌市场");
+                      order.traderID = QStringLiteral("880000000010");
+                      order.commodityID = QStringLiteral("S1");
+                      order.tradeMarketID = QStringLiteral("0");
+                      order.batchGet = QStringLiteral("1");
+                      order.isHaveBuy = true;
+                      panel->setOneOrderVO(order);
+                      // No server behind the picture: the panel's requests fail at once.
+                      panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/mobileHttpServlet"));
+                      root->addChildViewController(panel);
+                      panel->setParent(root);
+                      panel->setGeometry(0, 300, 390, 240);
+                      return static_cast<QWidget*>(window);
+                  }});
     addSaleM6Root<SaleM6_AllCommodityMainViewController>("SaleM6_AllCommodityMainViewController");
     addSaleM6Root<SaleM6_TrustPlanViewController>("SaleM6_TrustPlanViewController");
     addSaleM6Root<SaleM6_QueryMainViewController>("SaleM6_QueryMainViewController");

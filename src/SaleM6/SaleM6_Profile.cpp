@@ -5,6 +5,7 @@
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_OrderRules.h"
 
 namespace qorv {
 
@@ -126,6 +127,8 @@ const IssueSaleProfile& saleM6Profile()
             return fund;
         };
         p.columnFormats = standardIssueSaleColumnFormats();
+        // Listings and picks, the listing quotes and the counterpart pop-up.
+        p.orderHooks = SaleM6_OrderRules::hooks();
         p.serviceClasses = {SaleM6_HoldingCommodityInfoTrade::serviceClass()};
         // The second tab of a board container lists the favourites, and a commodity's
         // listings there are the buy listings.

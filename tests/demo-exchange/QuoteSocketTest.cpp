@@ -113,8 +113,8 @@ protected:
 
 TEST_F(QuoteSocketTest, AConnectionStartsWithTheMarketList)
 {
-    // Type 1, five markets; the first is "11" of the issue type with three commodities.
-    EXPECT_EQ(read(5), hex("01 00000005"));
+    // Type 1, six markets; the first is "11" of the issue type with three commodities.
+    EXPECT_EQ(read(5), hex("01 00000006"));
     EXPECT_EQ(readText(), QStringLiteral("11"));
     EXPECT_EQ(readText(), QStringLiteral("艺术品发行"));
     EXPECT_EQ(read(8), hex("00000002 00000003"));
@@ -123,7 +123,7 @@ TEST_F(QuoteSocketTest, AConnectionStartsWithTheMarketList)
 TEST_F(QuoteSocketTest, RequestsAreAnsweredAndAnUnknownTypeEndsTheConnection)
 {
     EXPECT_EQ(readMarketList(), (QStringList{QStringLiteral("艺术品发行"), QStringLiteral("大宗现货报价"), QStringLiteral("贵金属订单"),
-                                 QStringLiteral("现货交易"), QStringLiteral("直销交易")}));
+                                 QStringLiteral("现货交易"), QStringLiteral("直销交易"), QStringLiteral("挂牌交易")}));
     send(hex("0D 00000004"));   // current page: no answer
     send(hex("00"));            // heartbeat: answered by its type alone
     send(hex("09 0002 3431"));  // date and time of market 41
@@ -225,7 +225,7 @@ TEST_F(QuoteSocketTest, ANewTradeDayClearsEveryMarketAndNumbersTicksAfresh)
 {
     readMarketList();
     socket->startTradeDay(QDate::currentDate());
-    for (const char* market : {"11", "31", "41", "61", "121"}) {
+    for (const char* market : {"11", "31", "41", "61", "121", "101"}) {
         EXPECT_EQ(read(1), hex("0E"));
         EXPECT_EQ(readText(), QLatin1String(market));
     }

@@ -37,6 +37,14 @@ protected:
         return ReplyText{exchange.protocols().answer(req).text()};
     }
 
+    // The trader's held quantity of a commodity (0 when not held).
+    qint64 heldOf(const char* commodity)
+    {
+        const ReplyText held = ask(QStringLiteral("hold_query"), {}, true);
+        const int row = held.all(QStringLiteral("COI")).indexOf(QLatin1String(commodity));
+        return row < 0 ? 0 : held.all(QStringLiteral("HQ")).at(row).toLongLong();
+    }
+
     DemoExchange exchange{Options{}};
     QString session;
 };
@@ -90,4 +98,114 @@ TEST_F(SaleListingBookTest, TheBoardAnswersWholeThenOnlyWhatChanged)
 
     // A counter the board never gave asks the whole board again.
     EXPECT_EQ(ask(QStringLiteral("sell_commodity_query"), {{"C", "999999"}}).all(QStringLiteral("COI")).size(), 3);
+}
+
+TEST_F(SaleListingBookTest, CounterpartsAreTheOtherSidesListingsTheOrderMeetsBestFirst)
+{
+    const auto book = [&](const char* side, const char* price) {
+        return ask(QStringLiteral("order_list_query"),
+                   {{"USER_ID", kSaleTrader}, {"SESSION_ID", session}, {"CI", "210001"}, {"BS", side}, {"P", price}});
+    };
+    // 210001 settles at its previous price p: sells at 1.02p (two members) and 1.05p, buys
+    // at 0.98p and 0.95p.
+    const ReplyText all = book("1", "100000");
+    ASSERT_EQ(all.code(), 0);
+    const QStringList sellPrices = all.all(QStringLiteral("P"));
+    ASSERT_EQ(sellPrices.size(), 3) << "a buy meets the sell listings";
+    EXPECT_EQ(sellPrices.at(0), sellPrices.at(1));
+    EXPECT_LT(sellPrices.at(1).toDouble(), sellPrices.at(2).toDouble()) << "the cheapest first";
+    EXPECT_LT(all.all(QStringLiteral("NO")).at(0).toLongLong(), all.all(QStringLiteral("NO")).at(1).toLongLong())
+        << "equal prices: the older first";
+
+    const ReplyText cheapOnly = book("1", sellPrices.at(0).toUtf8().constData());
+    EXPECT_EQ(cheapOnly.all(QStringLiteral("P")), sellPrices.mid(0, 2)) << "only listings at the price or better";
+    const ReplyText bids = book("2", "0.01");
+    ASSERT_EQ(bids.all(QStringLiteral("P")).size(), 2) << "a sell meets the buy listings";
+    EXPECT_GT(bids.all(QStringLiteral("P")).at(0).toDouble(), bids.all(QStringLiteral("P")).at(1).toDouble())
+        << "the highest bid first";
+    EXPECT_NE(ask(QStringLiteral("order_list_query"), {{"USER_ID", kSaleTrader}, {"SESSION_ID", "0"}, {"CI", "210001"}})
+                  .code(),
+              0)
+        << "a dead session is refused";
+}
+
+TEST_F(SaleListingBookTest, APickTakesTheNamedListingsAtTheirPricesAndAListingRestsTillWithdrawn)
+{
+    const ReplyText offers = ask(QStringLiteral("order_list_query"), {{"USER_ID", kSaleTrader},
+                                                                      {"SESSION_ID", session},
+                                                                      {"CI", "210001"},
+                                                                      {"BS", "1"},
+                                                                      {"P", "100000"}});
+    const QStringList numbers = offers.all(QStringLiteral("NO"));
+    const QStringList prices = offers.all(QStringLiteral("P"));
+    const QStringList quantities = offers.all(QStringLiteral("C"));
+    ASSERT_EQ(numbers.size(), 3);
+    const auto order = [&](const char* type, const QString& pn, const QString& price, const char* quantity,
+                           const char* side = "1") {
+        return ask(QStringLiteral("order"),
+                   {{"COI", "210001"}, {"BS", side}, {"OP", price}, {"OQ", quantity}, {"OPT", type}, {"PN", pn}}, true);
+    };
+
+    // A pick of the third listing alone (the dearest) at its price: filled there.
+    const qint64 before = heldOf("210001");
+    const ReplyText picked = order("2", numbers.at(2) + QLatin1Char(','), prices.at(2), "4");
+    ASSERT_EQ(picked.code(), 0) << picked.message().toStdString();
+    EXPECT_EQ(heldOf("210001"), before + 4);
+    const ReplyText after = ask(QStringLiteral("order_list_query"), {{"USER_ID", kSaleTrader},
+                                                                     {"SESSION_ID", session},
+                                                                     {"CI", "210001"},
+                                                                     {"BS", "1"},
+                                                                     {"P", "100000"}});
+    EXPECT_EQ(after.all(QStringLiteral("C")).at(2).toLongLong(), quantities.at(2).toLongLong() - 4)
+        << "the listing shrank by the pick";
+
+    // A listing below every sell listing rests; it is in the day's orders with its mode and
+    // is withdrawn; a pick there finds nothing.
+    const QString low = QString::number(prices.at(0).toDouble() - 0.5, 'f', 2);
+    EXPECT_NE(order("2", QString(), low, "1").code(), 0) << "a pick that meets nothing is refused";
+    const ReplyText listed = order("1", QString(), low, "3");
+    ASSERT_EQ(listed.code(), 0) << listed.message().toStdString();
+    const QString number = listed.element(QStringLiteral("ON"));
+    const ReplyText orders = ask(QStringLiteral("my_order_query"), {{"UT", "0"}}, true);
+    const int row = orders.all(QStringLiteral("ON")).indexOf(number);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(orders.all(QStringLiteral("OS")).at(row), QStringLiteral("1")) << "resting";
+    EXPECT_EQ(orders.all(QStringLiteral("OPT")).at(row), QStringLiteral("1"));
+    // Quotes asked of the commodity never fill a listing.
+    for (int i = 0; i < 12; ++i) ask(QStringLiteral("commodity_data_query"), {{"COI", "210001"}}, true);
+    EXPECT_EQ(ask(QStringLiteral("order_wd"), {{"ON", number}}, true).code(), 0);
+    EXPECT_NE(ask(QStringLiteral("order_wd"), {{"ON", number}}, true).code(), 0) << "only an open order is withdrawn";
+
+    // Without buy right a buy is refused; a sell still lists.
+    ASSERT_EQ(ask(QLatin1String(SaleListingBook::rightsProtocol()), {{"BPS", "0"}}).code(), 0);
+    EXPECT_NE(order("1", QString(), low, "1").code(), 0);
+    EXPECT_EQ(order("1", QString(), prices.at(2), "1", "2").code(), 0);
+}
+
+TEST_F(SaleListingBookTest, AListingNamingCounterpartsTakesThemAndRestsTheRest)
+{
+    const ReplyText offers = ask(QStringLiteral("order_list_query"), {{"USER_ID", kSaleTrader},
+                                                                      {"SESSION_ID", session},
+                                                                      {"CI", "210002"},
+                                                                      {"BS", "1"},
+                                                                      {"P", "100000"}});
+    const QString first = offers.all(QStringLiteral("NO")).value(0);
+    const qint64 offered = offers.all(QStringLiteral("C")).value(0).toLongLong();
+    ASSERT_GT(offered, 0);
+    const qint64 before = heldOf("210002");
+    const ReplyText listed = ask(QStringLiteral("order"),
+                                 {{"COI", "210002"},
+                                  {"BS", "1"},
+                                  {"OP", offers.all(QStringLiteral("P")).value(0)},
+                                  {"OQ", QString::number(offered + 2)},
+                                  {"OPT", "1"},
+                                  {"PN", first + QLatin1Char(',')}},
+                                 true);
+    ASSERT_EQ(listed.code(), 0) << listed.message().toStdString();
+    EXPECT_EQ(heldOf("210002"), before + offered);
+    const ReplyText orders = ask(QStringLiteral("my_order_query"), {{"UT", "0"}}, true);
+    const int row = orders.all(QStringLiteral("ON")).indexOf(listed.element(QStringLiteral("ON")));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(orders.all(QStringLiteral("OS")).at(row), QStringLiteral("2")) << "part filled, the rest resting";
+    EXPECT_EQ(orders.all(QStringLiteral("BAL")).at(row), QStringLiteral("2"));
 }

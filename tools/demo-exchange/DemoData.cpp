@@ -51,6 +51,7 @@ DemoData DemoData::standard()
         {QStringLiteral("3"), QStringLiteral("31")},
         {QStringLiteral("11"), QStringLiteral("61")},
         {QStringLiteral("12"), QStringLiteral("121")},
+        {QStringLiteral("10"), QStringLiteral("101")},
     };
     d.banks = {QStringLiteral("中国工商银行"), QStringLiteral("中国建设银行"), QStringLiteral("中国农业银行"),
                QStringLiteral("中国银行")};

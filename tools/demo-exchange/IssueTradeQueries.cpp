@@ -32,7 +32,7 @@ XmlReply IssueTradeServlet::orderQuery(const XmlRequest& req) const
     for (const IssueOrder& o : orders) {
         if (o.stamp <= since) continue;
         ++count;
-        reply.row({{QStringLiteral("ON"), QString::number(o.number)},
+        XmlFields row{{QStringLiteral("ON"), QString::number(o.number)},
                    {QStringLiteral("OT"), o.time},
                    {QStringLiteral("OS"), QString::number(o.state())},
                    {QStringLiteral("BS"), o.side},
@@ -40,7 +40,9 @@ XmlReply IssueTradeServlet::orderQuery(const XmlRequest& req) const
                    {QStringLiteral("OP"), issueMoney(o.price)},
                    {QStringLiteral("OQ"), QString::number(o.quantity)},
                    {QStringLiteral("BAL"), QString::number(o.withdrawn ? 0 : o.quantity - o.filled)},
-                   {QStringLiteral("WDT"), o.withdrawTime}});
+                   {QStringLiteral("WDT"), o.withdrawTime}};
+        if (!o.type.isEmpty()) row.append({QStringLiteral("OPT"), o.type});
+        reply.row(row);
     }
     reply.result(QStringLiteral("TC"), QString::number(count)).result(QStringLiteral("UT"), QString::number(stamp_));
     return reply;

@@ -83,10 +83,14 @@ QString IssueTradeServlet::advanceTradeDay()
     return tradeDay_.toString(kIssueDayFormat);
 }
 
+bool IssueTradeServlet::isLiveSession(const QString& trader, const QString& session) const
+{
+    return !trader.isEmpty() && sessions_.traderOfSession(session) == trader;
+}
+
 bool IssueTradeServlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
 {
-    const QString trader = req.value(QStringLiteral("U"));
-    if (!trader.isEmpty() && sessions_.traderOfSession(req.value(QStringLiteral("SI"))) == trader) return false;
+    if (isLiveSession(req.value(QStringLiteral("U")), req.value(QStringLiteral("SI")))) return false;
     *failure = XmlReply::failure(req.protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
     return true;
 }
@@ -281,7 +285,8 @@ XmlReply IssueTradeServlet::quote(const XmlRequest& req)
     // The book moved: resting orders it crosses fill now.
     for (IssueAccount& a : accounts_)
         for (IssueOrder& o : a.orders)
-            if (o.commodityID == c->id && o.filled < o.quantity && !o.withdrawn) matchLocked(a, o, book);
+            if (o.commodityID == c->id && o.filled < o.quantity && !o.withdrawn && o.type.isEmpty())
+                matchLocked(a, o, book);
     QString levelsMarkup;
     for (const IssueLevel& l : book)
         levelsMarkup += QStringLiteral("<BS><BQ>%1</BQ><BP>%2</BP><SQ>%3</SQ><SP>%4</SP></BS>")
@@ -325,6 +330,11 @@ XmlReply IssueTradeServlet::orderQuantity(const XmlRequest& req) const
 
 XmlReply IssueTradeServlet::order(const XmlRequest& req)
 {
+    return order(req, QString(), {});
+}
+
+XmlReply IssueTradeServlet::order(const XmlRequest& req, const QString& type, const Fills& fills)
+{
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     const auto refuse = [&](const char* why) { return XmlReply::failure(req.protocol, kOrderRefused, QString::fromUtf8(why)); };
@@ -358,8 +368,17 @@ XmlReply IssueTradeServlet::order(const XmlRequest& req)
     o.quantity = quantity;
     o.time = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     o.stamp = ++stamp_;
+    o.type = type;
     a.orders.append(o);
-    matchLocked(a, a.orders.last(), levels(*c));
+    if (fills) {
+        for (const auto& [quantity, at] : fills(a.orders.last())) {
+            IssueOrder& placed = a.orders.last();
+            const qint64 take = std::min(quantity, placed.quantity - placed.filled);
+            if (take > 0) fillLocked(a, placed, take, at);
+        }
+    } else {
+        matchLocked(a, a.orders.last(), levels(*c));
+    }
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("ON"), QString::number(o.number))
         .result(QStringLiteral("OT"), o.time)

@@ -58,6 +58,9 @@ struct IssueOrder {
     qint64 stamp = 0;   // moves with every change: placed, filled, withdrawn
     bool withdrawn = false;
     QString withdrawTime;
+    // The sale market's order mode (OPT, "1" listing, "2" pick); empty in the issue market.
+    // A sale order fills only against other members' listings, never the spot book.
+    QString type;
     // 1 resting, 2 part filled, 3 filled, 4 withdrawn, 5 withdrawn after a part fill.
     int state() const
     {
@@ -104,6 +107,9 @@ public:
     QString advanceTradeDay();
     const QList<IssueCommodity>& commodities() const { return commodities_; }
 
+    // Whether session names a live session of trader.
+    bool isLiveSession(const QString& trader, const QString& session) const;
+
     // The code that sends the client back to logon.
     static constexpr qint64 kSessionLost = -301100000101;
 
@@ -116,6 +122,11 @@ public:
     XmlReply quote(const XmlRequest& req);
     XmlReply orderQuantity(const XmlRequest& req) const;
     XmlReply order(const XmlRequest& req);
+    // The order checked as order() checks it, then filled by what fills answers for it
+    // (quantity and price of each fill, in turn; under the servlet's lock, so it must not
+    // call back into the servlet) instead of the spot book; the rest rests with type set.
+    using Fills = std::function<QList<QPair<qint64, double>>(const IssueOrder& order)>;
+    XmlReply order(const XmlRequest& req, const QString& type, const Fills& fills);
     // The day's orders changed after the client's stamp UT, and the stamp now.
     XmlReply orderQuery(const XmlRequest& req) const;
     // Withdraws a resting order and releases what it froze; a refusal's EON names a

@@ -121,6 +121,7 @@ QList<QuoteMarket> QuoteSocket::markets()
         // React trading's spot market; its commodities share the quote market's codes.
         {QStringLiteral("61"), QStringLiteral("现货交易"), QStringLiteral("11"), 3, {{900, 1130}, {1330, 1500}, {2100, 230}}},
         directSellMarket(),
+        saleMarket(),
     };
 }
 
@@ -183,6 +184,7 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     add("61", "310002", QStringLiteral("电解铜"), 68420, 10);
     add("61", "310003", QStringLiteral("螺纹钢"), 3570, 1);
     addDirectSellCommodities();
+    addSaleCommodities();
     // A long list for the quote screens: several hundred commodities in the first quote
     // market, without history (they only trade from the start on, now and then).
     static const char* const kinds[] = {"电解铜", "铝锭", "锌锭", "镍板", "螺纹钢", "热卷", "焦炭", "动力煤",

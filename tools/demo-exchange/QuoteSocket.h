@@ -108,6 +108,9 @@ public:
     // The direct-sell market, quoted like an order market under the mode "12" servlet's
     // commodities (QuoteSocketDirectSell.cpp).
     static QuoteMarket directSellMarket();
+    // The sale market, quoted under the mode "10" servlet's listed commodities
+    // (QuoteSocketSale.cpp).
+    static QuoteMarket saleMarket();
     // Whether a market trades at a time of day (HHmm).
     static bool inSession(const QuoteMarket& market, int hhmm);
     // The trade day an instant belongs to: its date, or the day before while a session
@@ -136,6 +139,7 @@ public:
 private:
     struct Client;
     void addDirectSellCommodities();
+    void addSaleCommodities();
     void acceptLoop();
     void serve(const std::shared_ptr<Client>& client);
     void walk();

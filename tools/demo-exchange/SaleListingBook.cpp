@@ -3,6 +3,10 @@
 #include "DemoExchange.h"
 
 #include <QMutexLocker>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 namespace demo {
 
@@ -15,7 +19,7 @@ QString salePrice(double value)
 
 } // namespace
 
-SaleListingBook::SaleListingBook(const IssueTradeServlet& trade)
+SaleListingBook::SaleListingBook(IssueTradeServlet& trade)
     : trade_(trade),
       rights_({{QStringLiteral("BPS"), QStringLiteral("1")},
                {QStringLiteral("PZD"), QStringLiteral("1")},
@@ -31,6 +35,9 @@ void SaleListingBook::registerWith(ProtocolRegistry& registry, const QString& pa
     registry.add(path, QStringLiteral("pendingstyle_query"), [this](const XmlRequest& r) { return settings(r); });
     registry.add(path, QStringLiteral("sell_commodity_query"), [this](const XmlRequest& r) { return board(r); });
     registry.add(path, QLatin1String(rightsProtocol()), [this](const XmlRequest& r) { return setRights(r); });
+    registry.add(path, QStringLiteral("order_list_query"), [this](const XmlRequest& r) { return counterparts(r); });
+    // In place of the trade servlet's own "order" on this path.
+    registry.add(path, QStringLiteral("order"), [this](const XmlRequest& r) { return order(r); });
 }
 
 XmlReply SaleListingBook::settings(const XmlRequest& req) const
@@ -113,6 +120,126 @@ XmlReply SaleListingBook::board(const XmlRequest& req)
         }
     }
     return reply;
+}
+
+QList<SaleListingBook::MemberListing>& SaleListingBook::membersLocked(const IssueCommodity& commodity)
+{
+    auto found = members_.find(commodity.id);
+    if (found != members_.end()) return *found;
+    // Sells above the settlement price and buys below it, two members at the best sell.
+    const auto cents = [&](double ratio) { return std::round(commodity.prevClear * ratio * 100.0) / 100.0; };
+    const struct {
+        const char *member, *name, *side;
+        double ratio;
+        qint64 quantity;
+    } seeds[] = {{"880000000021", "华茗茶业", "2", 1.02, 20}, {"880000000034", "云岭茶庄", "2", 1.02, 15},
+                 {"880000000052", "闽北岩茶", "2", 1.05, 30}, {"880000000021", "华茗茶业", "1", 0.98, 25},
+                 {"880000000066", "滇红商行", "1", 0.95, 40}};
+    QList<MemberListing> listings;
+    for (const auto& seed : seeds) {
+        MemberListing l;
+        l.number = nextListing_++;
+        l.member = QLatin1String(seed.member);
+        l.memberName = QString::fromUtf8(seed.name);
+        l.commodityID = commodity.id;
+        l.side = QLatin1String(seed.side);
+        l.price = cents(seed.ratio);
+        l.quantity = seed.quantity;
+        listings.append(l);
+    }
+    return *members_.insert(commodity.id, listings);
+}
+
+QList<SaleListingBook::MemberListing*> SaleListingBook::meetingLocked(const IssueCommodity& commodity, const QString& side,
+                                                                      double price, const QString& pn)
+{
+    QSet<qint64> named;
+    for (const QString& n : pn.split(QLatin1Char(','), Qt::SkipEmptyParts)) named.insert(n.trimmed().toLongLong());
+    const bool buying = side == QLatin1String("1");
+    QList<MemberListing*> out;
+    for (MemberListing& l : membersLocked(commodity)) {
+        if (l.quantity <= 0 || l.side == side) continue;
+        if (!named.isEmpty() && !named.contains(l.number)) continue;
+        const bool meets = buying ? l.price <= price + 1e-9 : l.price + 1e-9 >= price;
+        if (meets) out.append(&l);
+    }
+    // Best price first (the lowest sell for a buyer, the highest buy for a seller), then oldest.
+    std::stable_sort(out.begin(), out.end(), [buying](const MemberListing* a, const MemberListing* b) {
+        if (a->price != b->price) return buying ? a->price < b->price : a->price > b->price;
+        return a->number < b->number;
+    });
+    return out;
+}
+
+XmlReply SaleListingBook::counterparts(const XmlRequest& req)
+{
+    if (!trade_.isLiveSession(req.value(QStringLiteral("USER_ID")), req.value(QStringLiteral("SESSION_ID"))))
+        return XmlReply::failure(req.protocol, IssueTradeServlet::kSessionLost, QStringLiteral("会话已失效，请重新登录"));
+    const QString id = req.value(QStringLiteral("CI"));
+    const IssueCommodity* commodity = nullptr;
+    for (const IssueCommodity& c : trade_.commodities())
+        if (c.id == id && c.status == 0) commodity = &c;
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("CO_I"), id);
+    if (!commodity) return reply;
+    bool priced = false;
+    const double price = req.value(QStringLiteral("P")).toDouble(&priced);
+    QMutexLocker lock(&mutex_);
+    for (const MemberListing* l : meetingLocked(*commodity, req.value(QStringLiteral("BS")), priced ? price : 0, QString())) {
+        reply.row({{QStringLiteral("CI"), l->member},
+                   {QStringLiteral("CN"), l->memberName},
+                   {QStringLiteral("NO"), QString::number(l->number)},
+                   {QStringLiteral("P"), salePrice(l->price)},
+                   {QStringLiteral("C"), QString::number(l->quantity)}});
+    }
+    return reply;
+}
+
+XmlReply SaleListingBook::order(const XmlRequest& req)
+{
+    const QString side = req.value(QStringLiteral("BS"));
+    {
+        QMutexLocker lock(&mutex_);
+        QString buyRight;
+        for (const auto& [element, value] : rights_)
+            if (element == QLatin1String("BPS")) buyRight = value;
+        if (side == QLatin1String("1") && buyRight != QLatin1String("1")
+            && trade_.isLiveSession(req.value(QStringLiteral("U")), req.value(QStringLiteral("SI"))))
+            return XmlReply::failure(req.protocol, IssueTradeServlet::kOrderRefused, QStringLiteral("没有买入权限"));
+    }
+    const QString type = req.value(QStringLiteral("OPT")) == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
+    const QString pn = req.value(QStringLiteral("PN"));
+    // A listing that names counterpart listings (a market that asks for them) takes them
+    // first; one that names none only rests.
+    if (type == QLatin1String("1") && pn.trimmed().isEmpty())
+        return trade_.order(req, type, [](const IssueOrder&) { return QList<QPair<qint64, double>>(); });
+
+    // A pick: what it takes is found first; the members' listings shrink only when the
+    // order passed the servlet's checks.
+    const IssueCommodity* commodity = nullptr;
+    for (const IssueCommodity& c : trade_.commodities())
+        if (c.id == req.value(QStringLiteral("COI")) && c.status == 0) commodity = &c;
+    if (!commodity) return trade_.order(req);   // the servlet's own refusal
+    const double price = req.value(QStringLiteral("OP")).toDouble();
+    const qint64 wanted = req.value(QStringLiteral("OQ")).trimmed().toLongLong();
+    QMutexLocker lock(&mutex_);
+    QList<QPair<qint64, double>> fills;
+    QList<QPair<MemberListing*, qint64>> taken;
+    qint64 left = wanted;
+    for (MemberListing* l : meetingLocked(*commodity, side, price, pn)) {
+        if (left <= 0) break;
+        const qint64 take = std::min(left, l->quantity);
+        fills.append({take, l->price});
+        taken.append({l, take});
+        left -= take;
+    }
+    if (fills.isEmpty() && type == QLatin1String("2"))
+        return XmlReply::failure(req.protocol, IssueTradeServlet::kOrderRefused, QStringLiteral("没有可摘的挂单"));
+    // The servlet asks for the fills only once the order passed its checks.
+    return trade_.order(req, type, [fills, taken](const IssueOrder&) {
+        for (const auto& [listing, quantity] : taken) listing->quantity -= quantity;
+        return fills;
+    });
 }
 
 } // namespace demo

@@ -10,6 +10,19 @@
 //   counter; a counter it gave answers the rows changed since, with the lowest sell price and
 //   the sell quantity only. Every answer lowers or raises one commodity's lowest sell price,
 //   in turn, so a polling client sees changes merge.
+// - Other members' listings of each listed commodity, seeded around its settlement price
+//   (sells above it, buys below it, each numbered):
+//   "order_list_query" (USER_ID, SESSION_ID of a live session; CI, P, BS of the asking
+//   order) answers the other side's listings the order meets at its price (a buy meets
+//   sells at P or lower, a sell buys at P or higher), best first.
+// - "order" in place of the trade servlet's own: the servlet's checks (limits, tick,
+//   quantity, funds or holding), then a buy without buy right (BPS not "1") is refused;
+//   OPT "2" (a pick) takes the listings named in PN ("n,m,") or else the best listings the
+//   order meets, oldest first, fills at their prices and rests the rest; a pick that finds
+//   nothing is refused. A listing (any other OPT) that names listings in PN (a market that
+//   asks for counterparts) takes those it meets the same way and rests the rest; one that
+//   names none rests as the trader's listing until withdrawn ("order_wd"). Fills move
+//   deals, holdings and funds in the servlet.
 #include "IssueTradeServlet.h"
 #include "XmlProtocol.h"
 
@@ -23,7 +36,7 @@ class ProtocolRegistry;
 
 class SaleListingBook {
 public:
-    explicit SaleListingBook(const IssueTradeServlet& trade);
+    explicit SaleListingBook(IssueTradeServlet& trade);
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
 
@@ -32,6 +45,16 @@ public:
     XmlReply settings(const XmlRequest& req) const;
     XmlReply board(const XmlRequest& req);
     XmlReply setRights(const XmlRequest& req);
+    XmlReply counterparts(const XmlRequest& req);
+    XmlReply order(const XmlRequest& req);
+
+    // One other member's listing.
+    struct MemberListing {
+        qint64 number = 0;
+        QString member, memberName, commodityID, side;   // side: "1" a buy listing, "2" a sell one
+        double price = 0;
+        qint64 quantity = 0;
+    };
 
 private:
     struct Offer {
@@ -40,15 +63,23 @@ private:
         qint64 changedAt = 0;
     };
     Offer& offerLocked(const IssueCommodity& commodity);
+    // The members' listings of a commodity, seeded on first use (mutex_ held).
+    QList<MemberListing>& membersLocked(const IssueCommodity& commodity);
+    // The listings of the other side that an order of side at price meets, best first
+    // (mutex_ held); only those numbered in pn when it names any.
+    QList<MemberListing*> meetingLocked(const IssueCommodity& commodity, const QString& side, double price,
+                                        const QString& pn);
     void moveNextLocked();
 
-    const IssueTradeServlet& trade_;
+    IssueTradeServlet& trade_;
     mutable QMutex mutex_;
     // The settings' elements in reply order, values as last set.
     XmlFields rights_;
     qint64 counter_ = 1;
     int turn_ = 0;
     QHash<QString, Offer> offers_;
+    QHash<QString, QList<MemberListing>> members_;
+    qint64 nextListing_ = 9001;
 };
 
 } // namespace demo

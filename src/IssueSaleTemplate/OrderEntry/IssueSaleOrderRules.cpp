@@ -4,7 +4,9 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TradeValidatorRules.h"
+#include "platform/DispatchQueue.h"
 #include "platform/ui/Bundle.h"
 
 #include <QRegularExpression>
@@ -73,6 +75,17 @@ std::shared_ptr<const IssueSaleOrderHooks> IssueSaleOrderHooks::standard()
 const IssueSaleOrderHooks& IssueSaleOrderHooks::of(const IssueSaleProfile& profile)
 {
     return profile.orderHooks ? *profile.orderHooks : *standard();
+}
+
+void IssueSaleOrderRules::announceOrderChange(const IssueSaleProfile& profile, QObject* poster)
+{
+    const ModuleProfile module = profile.module;
+    const QString name = profile.notificationName("broadcast_order_status");
+    if (!IssueSaleOrderHooks::of(profile).postsOrderStatusFromWorker) {
+        ModuleNotifications::post(module, name, poster);
+        return;
+    }
+    DispatchQueue::global().async([module, name, poster] { ModuleNotifications::post(module, name, poster); });
 }
 
 bool IssueSaleOrderRules::showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity)
@@ -146,9 +159,11 @@ UtilTradeOrderAlertViewController* IssueSaleOrderRules::confirmation(const Bundl
         // What the trader confirms is what the server receives.
         {text("oneOrder_price"), AmountFormat::confirmedPrice(ticket.price.trimmed())},
     };
-    return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
-        text(s.confirmTitleKey.toLatin1().constData()), rows, text("cancelButtonTitile"), {},
-        text(s.confirmButtonKey.toLatin1().constData()), s.confirmColour, std::move(confirm));
+    IssueSaleConfirmLook look{text(s.confirmTitleKey.toLatin1().constData()), s.confirmColour,
+                              text(s.confirmButtonKey.toLatin1().constData())};
+    if (hooks.confirmLook) look = hooks.confirmLook(side, ticket.orderType);
+    return UtilTradeOrderAlertViewController::withTwoDemoMutableArray(look.title, rows, text("cancelButtonTitile"), {},
+                                                                     look.confirmTitle, look.colour, std::move(confirm));
 }
 
 QColor IssueSaleOrderRules::priceColour(double value, double prevClear)

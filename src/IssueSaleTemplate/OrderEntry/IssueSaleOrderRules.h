@@ -7,6 +7,7 @@
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 
 #include <QColor>
+#include <QWidget>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -21,9 +22,16 @@ class IssueSale_FormatColItemInfoTool;
 class IssueSale_HoldingInfo;
 class IssueSale_OrderSubmitRequestVO;
 class OneOrderVO;
+class OverlayPage;
 class UtilTradeOrderAlertViewController;
 
 enum class IssueSaleSide { Buy, Sell };
+
+// The two screens that place orders.
+enum class IssueSaleOrderScreen {
+    Form,        // an empty commodity field fails first; ten or more quantity characters fail
+    QuickOrder,  // the commodity is handed over; no length check
+};
 
 namespace IssueSaleColours {
 inline const QColor kUpRed{233, 48, 56};
@@ -71,10 +79,42 @@ struct IssueSaleOrderTicket {
 // fills the price) and the maximum quantity.
 enum class IssueSaleQuickQuery { Commodity, Quote, Quantity };
 
-// An order-type button: the OPT value its order carries and its title key.
+// An order-type button: the OPT value its order carries, its title key and, when valid,
+// the colour it takes while it may be pressed (else the side's).
 struct IssueSaleOrderType {
     QString type;
     QString titleKey;
+    QColor colour = QColor();
+};
+
+// One button of the order form's order area: its title as shown, its background, and the
+// order type a tap sets (empty: the form's type stays).
+struct IssueSaleOrderButton {
+    QString title;
+    QColor colour;
+    QString setsType;
+};
+// The order form's buttons for one trader (the first is the order button) and the order
+// type the form holds before any tap.
+struct IssueSaleOrderButtons {
+    QList<IssueSaleOrderButton> buttons;
+    QString initialType;
+};
+
+// How a confirmation looks for one order type.
+struct IssueSaleConfirmLook {
+    QString title;
+    QColor colour;
+    QString confirmTitle;
+};
+
+// A quote area of the order form in place of its depth and summary: the view (the form
+// lays it out at the given height) and what shows a commodity's quotes in it (and points
+// their source at that commodity).
+struct IssueSaleQuoteArea {
+    QWidget* view = nullptr;
+    qreal height = 0;
+    std::function<void(const QString& commodityID)> show;
 };
 
 // How the module twins differ in their order entry; the defaults are the issue module's.
@@ -82,9 +122,19 @@ struct IssueSaleOrderHooks {
     // The change the quote summary shows, from the quote row and the previous clearing
     // price (the issue module computes it; the M3 generation reads CHA).
     std::function<double(const IssueSale_CommodityDataInfo& row, double prevClear)> change;
-    // A step between the checks and the confirmation (a sale module looks up the
-    // counterpart first); it calls proceed to go on. Unset: straight on.
-    std::function<void(const IssueSaleOrderTicket& ticket, std::function<void()> proceed)> beforeConfirm;
+    // A step between the checks and the confirmation (a sale module's form looks up the
+    // counterpart listings first). It calls proceed to go on, with the ticket to confirm
+    // (its picked listings filled in) and, optionally, a page laid over the window that the
+    // screen removes once its order is accepted; not calling it confirms nothing. Unset:
+    // straight on with the ticket as it is.
+    using ProceedWith = std::function<void(const IssueSaleOrderTicket& ticket, OverlayPage* keptUntilAccepted)>;
+    std::function<void(IssueSaleOrderScreen screen, IssueSaleSide side, const IssueSaleOrderTicket& ticket, const QObject* owner,
+                       ProceedWith proceed)>
+        beforeConfirm;
+    // How the confirmation looks, and the success message, by order type. Unset: the
+    // side's keys, and the text of "orderSuccess".
+    std::function<IssueSaleConfirmLook(IssueSaleSide side, const QString& orderType)> confirmLook;
+    std::function<QString(const QString& orderType)> successText;
     // Confirmation and success texts by order type (the key as the issue module names it).
     std::function<QString(const QString& key)> textKey;
     // Whether a holding row's buttons are hidden for this commodity status.
@@ -94,6 +144,12 @@ struct IssueSaleOrderHooks {
     // The pause before the pages query the holdings after an order's notification.
     // Kept on the page's injected clock (a sale module waits 1000).
     qint64 holdingRequeryDelayMs = 0;
+    // Whether an accepted order or withdrawal is announced from a worker (the pages and
+    // lists observe it from any thread) rather than on the GUI thread as it is answered.
+    bool postsOrderStatusFromWorker = false;
+    // The trade notice after which the pages query the holdings again (its full name, as
+    // the host posts it); empty: the module's trade notification.
+    QString tradeNoticeNotification;
     // Decimals of the prices the form, summary and quick order show.
     int priceDecimals = 2;
 
@@ -101,6 +157,13 @@ struct IssueSaleOrderHooks {
     // The order-type buttons; the form's order button is the first. Empty: the form's
     // button reads "order" and its order names no type.
     QList<IssueSaleOrderType> orderTypes;
+    // The form's buttons by the session's main trader record, in place of orderTypes'
+    // single button. Unset: orderTypes decides.
+    std::function<IssueSaleOrderButtons(IssueSaleSide side, const TraderVO& mainTrader)> formButtons;
+    // A quote area in place of the form's depth and summary (made for each form; it
+    // reports a tapped price through priceTapped). Unset: the depth and summary from the
+    // session's quote thread.
+    std::function<IssueSaleQuoteArea(QWidget* parent, std::function<void(const QString& price)> priceTapped)> quoteArea;
     // Writes the extra elements of "order" (OPT from the ticket's order type, PN from its
     // picked listings) into the request, which such a module makes as its own record class
     // carrying them. Unset: the request carries neither, as in the issue module.
@@ -130,10 +193,7 @@ struct IssueSaleOrderHooks {
 class IssueSaleOrderRules {
 public:
     // What the caller checks beyond the shared price and quantity checks.
-    enum class Screen {
-        Form,        // an empty commodity field fails first; ten or more quantity characters fail
-        QuickOrder,  // the commodity is handed over; no length check
-    };
+    using Screen = IssueSaleOrderScreen;
 
     // The string key of the first check the order fails, or an empty string when it passes.
     // info may be null (no commodity parameters): its limits then read 0, so every positive
@@ -149,6 +209,9 @@ public:
     static void fillOrderRequest(IssueSale_OrderSubmitRequestVO& request, const IssueSaleOrderHooks& hooks,
                                  IssueSaleSide side, const QString& traderID, const QString& sessionID,
                                  const QString& commodityID, const IssueSaleOrderTicket& ticket);
+    // Announces a change of the trader's orders ("broadcast_order_status", naming the
+    // module and poster) as the profile's hooks say: on this thread, or from a worker.
+    static void announceOrderChange(const IssueSaleProfile& profile, QObject* poster);
     // Whether the commodity may jump to its quotation under the hooks.
     static bool showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity);
 

@@ -11,6 +11,7 @@
 #include "TradeKit/DepthLayout.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
+#include "TradeKit/OverlayHost.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
@@ -80,10 +81,9 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
     }
     bsQuantityLabel_ = new Label(this);
     bsQuantityLabel_->setTextColor(kLevelGrey);
-    const QList<IssueSaleOrderType>& types = IssueSaleOrderHooks::of(profile_).orderTypes;
-    submitBtn_ = new Button(text(types.isEmpty() ? QStringLiteral("order") : types.first().titleKey), this);
-    submitBtn_->setBackgroundColor(side_.confirmColour);
+    submitBtn_ = new Button(this);
     submitBtn_->setTitleColor(Qt::white);
+    orderButtons_.append(submitBtn_);
     clearBtn_ = new Button(text(QStringLiteral("clear")), this);
     Layer::of(clearBtn_)->setBorderWidth(1);
     Layer::of(clearBtn_)->setBorderColor(kBorderGrey);
@@ -94,6 +94,17 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
     depthTable_->setScrollEnabled(false);
     depthTable_->setDataSource(this);
     news_ = new IssueSale_BuyOrderNewsView(profile_, this);
+    if (const auto& area = IssueSaleOrderHooks::of(profile_).quoteArea) {
+        QPointer<IssueSale_OrderFormCell> self(this);
+        quoteArea_ = area(this, [self](const QString& price) {
+            if (!self) return;
+            self->priceTF_->setText(price);
+            self->searchBSQuanrity();
+        });
+        // The module's quotes stand in for the depth and the summary.
+        depthTable_->hide();
+        news_->hide();
+    }
 
     // The quantity takes one digit at a time and never starts with 0; the price at most two
     // decimals behind one point.
@@ -107,7 +118,7 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
     keypad_->releaseEditingRole();
     InputViews::setInputView(quantityTF_, keypad_);
 
-    connect(submitBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::orderSubmitClicked);
+    layOutOrderButtons();
     connect(clearBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::clearClicked);
     connect(minusBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::subtractsButtonClick);
     connect(plusBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::addButtonClick);
@@ -147,8 +158,46 @@ IssueSale_OrderFormCell::~IssueSale_OrderFormCell()
 {
     for (auto id : observers_) NotificationCenter::defaultCenter().removeObserver(id);
     hideBusy();
-    // The thread is shared by both forms; the page that shows next starts it again.
-    if (const auto m = memory()) m->stopQuotationThread();
+    // The thread is shared by both forms; the page that shows next starts it again. A
+    // module's quote area lets its own source go with its view.
+    if (!quoteArea_.view)
+        if (const auto m = memory()) m->stopQuotationThread();
+}
+
+void IssueSale_OrderFormCell::layOutOrderButtons()
+{
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
+    IssueSaleOrderButtons layout;
+    if (hooks.formButtons) {
+        const auto m = memory();
+        layout = hooks.formButtons(side_.side, m ? m->session()->mainTrader : TraderVO());
+    }
+    if (layout.buttons.isEmpty()) {
+        // One button of the module's first order type (or none).
+        const QList<IssueSaleOrderType>& types = hooks.orderTypes;
+        layout.buttons = {{text(types.isEmpty() ? QStringLiteral("order") : types.first().titleKey), side_.confirmColour,
+                           QString()}};
+        layout.initialType = types.isEmpty() ? QString() : types.first().type;
+    }
+    orderType_ = layout.initialType;
+    for (int i = 0; i < layout.buttons.size(); ++i) {
+        const IssueSaleOrderButton& b = layout.buttons.at(i);
+        Button* button = i == 0 ? submitBtn_ : new Button(this);
+        if (i > 0) {
+            button->setTitleColor(Qt::white);
+            orderButtons_.append(button);
+        }
+        button->setTitle(b.title);
+        button->setBackgroundColor(b.colour);
+        buttonTypes_.append(b.setsType);
+        connect(button, &Button::clicked, this, [this, i] { orderButtonTapped(i); });
+    }
+}
+
+void IssueSale_OrderFormCell::dropCounterpart()
+{
+    if (counterpart_) counterpart_->cancel();
+    counterpart_.clear();
 }
 
 std::shared_ptr<IssueSale_MemoryData> IssueSale_OrderFormCell::memory() const
@@ -172,7 +221,9 @@ IssueSale_OrderFormCell::Info IssueSale_OrderFormCell::storeCommodity(const QStr
 
 void IssueSale_OrderFormCell::pointThread() const
 {
-    if (const auto m = memory()) m->quotationThread(info_ ? info_->commodityID : QString());
+    const QString id = info_ ? info_->commodityID : QString();
+    if (quoteArea_.show) quoteArea_.show(id);
+    else if (const auto m = memory()) m->quotationThread(id);
 }
 
 void IssueSale_OrderFormCell::VCviewWillAppear()
@@ -247,9 +298,8 @@ void IssueSale_OrderFormCell::hideKeyBoard()
 
 IssueSaleOrderTicket IssueSale_OrderFormCell::ticket() const
 {
-    const QList<IssueSaleOrderType>& types = IssueSaleOrderHooks::of(profile_).orderTypes;
-    return {commodityTF_->text(), priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text(),
-            types.isEmpty() ? QString() : types.first().type, QString()};
+    return {commodityTF_->text(), priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text(), orderType_,
+            pickNumbers_};
 }
 
 void IssueSale_OrderFormCell::searchBSQuanrity()
@@ -324,18 +374,32 @@ void IssueSale_OrderFormCell::depthRowTapped(const IndexPath& indexPath)
 
 void IssueSale_OrderFormCell::orderSubmitClicked()
 {
+    orderButtonTapped(0);
+}
+
+void IssueSale_OrderFormCell::orderButtonTapped(int index)
+{
     if (orderLock_.isLocked()) return;   // one order at a time
     hideKeyBoard();
-    const IssueSaleOrderTicket t = ticket();
-    const QString failure = IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::Form, side_.side, t, info_.get());
+    const QString failure =
+        IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::Form, side_.side, ticket(), info_.get());
     if (!failure.isEmpty()) {
         IssueSale_ProcessErrorTool(profile_).processMessage(text(failure));
         return;
     }
+    // A button with a type of its own sets it for this order and the ones after.
+    if (!buttonTypes_.value(index).isEmpty()) orderType_ = buttonTypes_.at(index);
     QPointer<IssueSale_OrderFormCell> self(this);
     const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
-    const auto confirm = [self, t] {
+    const auto confirm = [self](const IssueSaleOrderTicket& t, OverlayPage* kept) {
         if (!self) return;
+        // Each pass through the step replaces the held choice, so an order names only the
+        // listings chosen for it.
+        self->pickNumbers_ = t.pickNumbers;
+        if (kept != self->counterpart_) {
+            self->dropCounterpart();
+            self->counterpart_ = kept;
+        }
         const IssueSaleOrderHooks& h = IssueSaleOrderHooks::of(self->profile_);
         auto* card = IssueSaleOrderRules::confirmation(
             self->profile_.module.bundle(), h, self->side_.side, self->info_ ? self->info_->commodityName : QString(),
@@ -346,8 +410,8 @@ void IssueSale_OrderFormCell::orderSubmitClicked()
         if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
         else delete card;
     };
-    if (hooks.beforeConfirm) hooks.beforeConfirm(t, confirm);
-    else confirm();
+    if (hooks.beforeConfirm) hooks.beforeConfirm(IssueSaleOrderScreen::Form, side_.side, ticket(), this, confirm);
+    else confirm(ticket(), nullptr);
 }
 
 void IssueSale_OrderFormCell::submitOrder()
@@ -376,14 +440,17 @@ void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseV
         IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage);
         return;
     }
-    ModuleNotifications::post(profile_.module, profile_.notificationName("broadcast_order_status"),
-                              static_cast<QObject*>(this));
+    IssueSaleOrderRules::announceOrderChange(profile_, this);
     hideKeyBoard();
     // A quantity asked before the order no longer holds: its late answer is dropped.
     ++quantityQuery_;
     const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
     const auto key = [&](const char* k) { return text(hooks.textKey ? hooks.textKey(QLatin1String(k)) : QLatin1String(k)); };
-    auto* alert = new AlertController(key("promptInfo"), key("orderSuccess"));
+    const QString message = hooks.successText ? hooks.successText(orderType_) : key("orderSuccess");
+    // The listings were taken: the choice and its page go.
+    pickNumbers_.clear();
+    dropCounterpart();
+    auto* alert = new AlertController(key("promptInfo"), message);
     QPointer<IssueSale_OrderFormCell> self(this);
     alert->addAction(key("confirmButtonTitile"), AlertAction::Style::Default, [self](AlertAction*) {
         if (!self) return;
@@ -526,8 +593,12 @@ void IssueSale_OrderFormCell::resizeEvent(QResizeEvent* event)
     place(plusBtn_, 10 + left - 28, 92, 28, 28);
     place(bsQuantityLabel_, 10, 124, left, 18);
     const qreal buttons = std::max<qreal>(150, height() - 40);
-    place(submitBtn_, 10, buttons, left / 2 - 4, 32);
-    place(clearBtn_, 14 + left / 2, buttons, left / 2 - 4, 32);
+    // The order buttons share the row with the clear button.
+    const int count = int(orderButtons_.size()) + 1;
+    const qreal each = (left - 4 * (count - 1)) / count;
+    for (int i = 0; i < count; ++i)
+        place(i < count - 1 ? static_cast<QWidget*>(orderButtons_.at(i)) : clearBtn_, 10 + i * (each + 4), buttons, each, 32);
+    if (quoteArea_.view) place(quoteArea_.view, w - right - 5, 6, right, quoteArea_.height);
     place(depthTable_, w - right - 5, 6, right, depth);
     place(news_, w - right - 5, 10 + depth, right, std::max<qreal>(44, height() - depth - 16));
 }

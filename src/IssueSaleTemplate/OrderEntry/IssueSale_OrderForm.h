@@ -11,6 +11,11 @@
 // nothing. Rows per side start at three, grow with the levels a reply carries (five at
 // most: the best five are shown) and never shrink while the form lives.
 //
+// A module may give the form a quote area of its own in place of the depth and summary, and
+// a set of order buttons by its main trader record, each of which may set the order type
+// the form holds; a step before the confirmation may fill the picked listings and leave a
+// page over the window, which an accepted order removes.
+//
 // An order keeps the form locked and busy until its own reply or failure (InFlightLock): a
 // quantity reply never unlocks it, and a second tap sends nothing. A refused order keeps
 // the fields; a transport failure empties price and quantity (after an order went out,
@@ -18,6 +23,7 @@
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/OverlayHost.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 
@@ -69,7 +75,10 @@ public:
     void hideKeyBoard();
 
     // ---- actions
+    // The order button (the first of the order buttons).
     void orderSubmitClicked();
+    // Order button `index` of orderButtons(): checks, sets its order type, then goes on.
+    void orderButtonTapped(int index);
     void submitOrder();
     void subtractsButtonClick();
     void addButtonClick();
@@ -86,6 +95,12 @@ public:
     const QList<Level>& sellInfoArray() const { return sellLevels_; }
     const QList<Level>& buyInfoArray() const { return buyLevels_; }
     bool isOrderInFlight() const { return orderLock_.isLocked(); }
+    // The order type the form holds (empty: none) and the picked listings its next order
+    // names (PN; empty: none).
+    QString orderType() const { return orderType_; }
+    QString pickNumbers() const { return pickNumbers_; }
+    // The page the step before the confirmation left over the window, while it is there.
+    OverlayPage* counterpartPage() const { return counterpart_; }
     bool isBusy() const;
 
     // ---- outlets
@@ -97,6 +112,10 @@ public:
     Button* lowPriceLable() const { return lowBtn_; }
     Button* hightPriceLable() const { return highBtn_; }
     Button* orderButton() const { return submitBtn_; }
+    // Every order button shown, the order button first.
+    const QList<Button*>& orderButtons() const { return orderButtons_; }
+    // The module's quote area, or null (the depth and summary show instead).
+    QWidget* quoteAreaView() const { return quoteArea_.view; }
     TableView* buyOrSellPriceTableView() const { return depthTable_; }
     IssueSale_BuyOrderNewsView* newsView() const { return news_; }
     QuantityKeypad* priceNumberView() const { return keypad_; }
@@ -125,6 +144,8 @@ private:
     // The level shown in a row: sell rows deepest first, each beside its own caption.
     Level levelAt(const IndexPath& indexPath) const;
     IssueSaleOrderTicket ticket() const;
+    void layOutOrderButtons();
+    void dropCounterpart();
 
     const IssueSaleProfile profile_;
     const IssueSaleSideTable& side_;
@@ -134,6 +155,12 @@ private:
     std::function<void(qreal)> reloadHeight_;
     QList<NotificationCenter::ObserverId> observers_;
     InFlightLock orderLock_;
+    QString orderType_;
+    QString pickNumbers_;
+    QList<Button*> orderButtons_;
+    QList<QString> buttonTypes_;
+    QPointer<OverlayPage> counterpart_;
+    IssueSaleQuoteArea quoteArea_;
     quint64 quantityQuery_ = 0;
     QPointer<ProgressHUD> busy_;
 

@@ -94,7 +94,9 @@ void IssueSale_OrderPage::viewDidLoad()
             else self->queryHoldingCommodityData();
         });
     };
-    ModuleNotifications::observe(issueProfile().module, issueProfile().tradeNotification(), this, requery);
+    const QString tradeNotice = IssueSaleOrderHooks::of(issueProfile()).tradeNoticeNotification;
+    ModuleNotifications::observe(issueProfile().module, tradeNotice.isEmpty() ? issueProfile().tradeNotification() : tradeNotice,
+                                 this, requery);
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("broadcast_order_status"), this,
                                  requery);
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("Commodity_Change"), this,

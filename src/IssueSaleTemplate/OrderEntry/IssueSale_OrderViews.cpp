@@ -153,9 +153,12 @@ void IssueSale_CommodityInputView::initData()
         } else {
             // The held commodities the store knows; a holding of a commodity it does not
             // know is left out rather than listed empty.
+            // The module's sell-list rule decides which of them may be sold.
+            const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
             const auto dic = memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic);
             for (const auto& holding : *memory->snapshot(IssueSale_MemoryData::kHoldingArray))
-                if (const auto found = dic->constFind(holding->commodityID); found != dic->constEnd())
+                if (const auto found = dic->constFind(holding->commodityID);
+                    found != dic->constEnd() && (!hooks.sellListKeeps || hooks.sellListKeeps(**found)))
                     commodities_.append(*found);
         }
     }

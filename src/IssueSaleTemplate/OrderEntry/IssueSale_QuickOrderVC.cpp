@@ -319,7 +319,18 @@ void IssueSale_QuickOrderVC::changeBuyOrSellButtonColor()
     const bool problem = !TradeValidatorRules::isDoubleValue(price) || value < down || value > up
                          || quantityTF_->text().isEmpty() || parseLenientInt64(quantityTF_->text()) <= 0;
     buttonBuy_->setEnabled(!problem);
-    buttonBuy_->setBackgroundColor(problem ? kDisabledGrey : IssueSaleSideTable::of(side()).quickColour);
+    const QColor sideColour = IssueSaleSideTable::of(side()).quickColour;
+    const QColor first = orderTypes_.isEmpty() || !orderTypes_.first().colour.isValid() ? sideColour
+                                                                                        : orderTypes_.first().colour;
+    buttonBuy_->setBackgroundColor(problem ? kDisabledGrey : first);
+    // A second order type's button follows the same rule; the close button always works.
+    if (orderTypes_.size() > 1) {
+        const QColor second = orderTypes_.at(1).colour.isValid() ? orderTypes_.at(1).colour : sideColour;
+        buttonCancel_->setEnabled(!problem);
+        buttonCancel_->setBackgroundColor(problem ? kDisabledGrey : second);
+        buttonCancel_->setTitleColor(Qt::white);
+        Layer::of(buttonCancel_)->setBorderWidth(0);
+    }
 }
 
 void IssueSale_QuickOrderVC::buttonBuyOrderClick()
@@ -346,7 +357,7 @@ void IssueSale_QuickOrderVC::placeOrder(const QString& orderType)
         return;
     }
     QPointer<IssueSale_QuickOrderVC> self(this);
-    const auto confirm = [self, ticket] {
+    const auto confirm = [self](const IssueSaleOrderTicket& ticket, OverlayPage*) {
         if (!self || self->isClosed()) return;
         self->orderType_ = ticket.orderType;
         auto* card = IssueSaleOrderRules::confirmation(
@@ -359,8 +370,8 @@ void IssueSale_QuickOrderVC::placeOrder(const QString& orderType)
         else delete card;
     };
     const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
-    if (hooks.beforeConfirm) hooks.beforeConfirm(ticket, confirm);
-    else confirm();
+    if (hooks.beforeConfirm) hooks.beforeConfirm(IssueSaleOrderScreen::QuickOrder, side(), ticket, this, confirm);
+    else confirm(ticket, nullptr);
 }
 
 void IssueSale_QuickOrderVC::submitOrder()
@@ -392,7 +403,9 @@ void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO
         return;
     }
     QPointer<IssueSale_QuickOrderVC> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), hooks.successText ? hooks.successText(orderType_)
+                                                                                          : text(QStringLiteral("orderSuccess")));
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
         if (!self || self->isClosed()) return;
         self->queryQuantity();

@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Queries/IssueSale_OrderCancelVC.h"
 
 #include "HttpTrade/HttpTradeMemorydata.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
@@ -27,7 +28,13 @@ void IssueSale_OrderCancelVC::viewDidLoad()
     setLogoTitle(text(QStringLiteral("orderCancelTitle")));
     addList(this);
     query();
-    refreshOnModule(spec_.notifications, spec_.queriesWhileHidden);
+    if (spec_.hostNotifications.isEmpty()) {
+        refreshOnModule(spec_.notifications, spec_.queriesWhileHidden);
+    } else {
+        QStringList names = spec_.hostNotifications;
+        for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
+        useRefreshRule(names, spec_.queriesWhileHidden);
+    }
 }
 
 void IssueSale_OrderCancelVC::query()
@@ -61,6 +68,9 @@ QWidget* IssueSale_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const 
     const IssueSale_OrderInfo& row = *dataArray_.at(indexPath.section);
     cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
     cell->apply(IssueSaleQueryCells::orderCancel(row, format()));
+    const auto commodity = storeCommodity(row.commodityID);
+    if (Button* quotation = cell->button(QStringLiteral("quotationButton")))
+        quotation->setVisible(!commodity || IssueSaleOrderRules::showsQuotation(IssueSaleOrderHooks::of(issueProfile()), *commodity));
     return cell;
 }
 
@@ -105,8 +115,7 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
                 }
                 refused(r.reply.get(), result->retCode(), message);
             } else {
-                ModuleNotifications::post(issueProfile().module, issueProfile().notificationName("broadcast_order_status"),
-                                          static_cast<QObject*>(this));
+                IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
                 auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
                 const QPointer<IssueSale_OrderCancelVC> page(this);
                 alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {

@@ -8,6 +8,8 @@
 // the tap, since a reply arriving while the alert is up may reorder the rows. A refused
 // cancel names its reason through the return-code message table when the module looks its
 // EON up there (the text between the last ":" and the first ","), else by its own message.
+// A row's quotation button shows only for a commodity the module lets jump to its
+// quotation (the order hooks' rule).
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryRows.h"
 #include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
@@ -29,6 +31,8 @@ public:
         QList<qint64> listedStates{1, 2};
         QStringList notifications{QStringLiteral("broadcast_order_status"), QStringLiteral("broadcast_trade"),
                                   QStringLiteral("broadcast_change_tradeday")};
+        // Notifications of the host watched the same way, by their full names.
+        QStringList hostNotifications;
     };
 
     IssueSale_OrderCancelVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);

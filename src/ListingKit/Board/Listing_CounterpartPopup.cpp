@@ -1,10 +1,14 @@
 #include "ListingKit/Board/Listing_CounterpartPopup.h"
 
+#include "HttpTrade/ResponseVO.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/View.h"
+
+#include <algorithm>
 
 namespace qorv {
 
@@ -39,6 +43,26 @@ qint64 Listing_CounterpartChoice::afterTap(qint64 last, int row)
     // A chosen row given back takes every row below it along; a row not chosen brings
     // every row above it.
     return row <= last ? row - 1 : row;
+}
+
+Listing_CounterpartChoice::Listings Listing_CounterpartChoice::offered(Listings listings, bool forSeller)
+{
+    std::stable_sort(listings.begin(), listings.end(), [forSeller](const auto& a, const auto& b) {
+        const double pa = AmountFormat::readNumber(a ? a->orderPrice : QString());
+        const double pb = AmountFormat::readNumber(b ? b->orderPrice : QString());
+        if (pa != pb) return forSeller ? pa > pb : pa < pb;
+        // Listing numbers are numbers: "9" comes before "10".
+        return parseLenientInt64(a ? a->orderID : QString()) < parseLenientInt64(b ? b->orderID : QString());
+    });
+    return listings;
+}
+
+QString Listing_CounterpartChoice::pickNumbers(const Listings& chosen)
+{
+    QString out;
+    for (auto it = chosen.crbegin(); it != chosen.crend(); ++it)
+        if (*it) out += (*it)->orderID + QLatin1Char(',');
+    return out;
 }
 
 // ------------------------------------------------------------------------------ cell

@@ -23,8 +23,15 @@ class Button;
 class Label;
 
 namespace Listing_CounterpartChoice {
+using Listings = QList<std::shared_ptr<Listing_OrderListQueryInfo>>;
 // The last chosen row after a tap on `row`, when `last` was (-1: nothing chosen).
 qint64 afterTap(qint64 last, int row);
+// The listings in the order the pop-up offers them: by price (as a number), highest first
+// for a seller and lowest first for a buyer, then by listing number as a 64-bit number.
+Listings offered(Listings listings, bool forSeller);
+// The listings an order picks (PN): their numbers from the last chosen to the first, each
+// followed by ","; empty for none.
+QString pickNumbers(const Listings& chosen);
 } // namespace Listing_CounterpartChoice
 
 class Listing_CounterpartCell : public TableViewCell {

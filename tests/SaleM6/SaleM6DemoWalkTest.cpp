@@ -1,0 +1,343 @@
+// The sale M6 market against the built demo exchange, walked as a trader walks it: demo001
+// logs on at the sale servlet, the card reads the market's sale settings and opens the
+// trading container (session loaded, listing quotes polled); in a market that asks for
+// counterparts the buy form offers other members' listings in the pop-up and picks the one
+// chosen; in a listing market the pick button picks and the listing button posts a buy
+// listing; the holdings under the form follow; the withdraw page withdraws the open
+// listing; and the quick order screen trade management hands over places a pick.
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/RequestVO.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_OrderScreens.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "support/DemoExchangeProcess.h"
+#include "support/FailExchange.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+// The demo exchange's control request for the market's sale settings.
+namespace qorv {
+class SaleM6Walk_RightsResultVO : public ResponseResultVO {
+    QORV_RECORD(SaleM6Walk_RightsResultVO, ResponseResultVO)
+};
+class SaleM6Walk_RightsResponseVO : public ResponseVO {
+    QORV_RECORD(SaleM6Walk_RightsResponseVO, ResponseVO)
+public:
+    std::shared_ptr<SaleM6Walk_RightsResultVO> result;
+};
+class SaleM6Walk_RightsRequestVO : public RequestVO {
+    QORV_RECORD(SaleM6Walk_RightsRequestVO, RequestVO)
+    QORV_REQUEST("demo_sale_rights", SaleM6Walk_RightsResponseVO)
+public:
+    QString buyRight, batchGet, tradeMarket;
+};
+QORV_FIELDS(SaleM6Walk_RightsResultVO)
+QORV_FIELDS(SaleM6Walk_RightsResponseVO, QORV_R("RESULT", result))
+QORV_FIELDS(SaleM6Walk_RightsRequestVO, QORV_S("BPS", buyRight), QORV_S("PZD", batchGet), QORV_S("TS", tradeMarket))
+} // namespace qorv
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const QString kTea = QStringLiteral("210001");
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// A text of the module's string table.
+QString saleText(const char* key)
+{
+    return saleM6Profile().module.bundle().localizedString(QLatin1String(key));
+}
+
+class SaleM6DemoWalkTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        ASSERT_TRUE(demo.start());
+        SaleM6_Trade::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+        SaleM6_Trade().logout();
+        RetiredThreads::reapAll();
+        settle();
+        ModuleRegistry::reset();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    std::optional<TraderVO> logon()
+    {
+        HttpTrade transport(url);
+        LogonReqVO request;
+        request.userID = QStringLiteral("demo001");
+        request.password = QStringLiteral("111111");
+        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        TraderVO t;
+        t.marketID = QStringLiteral("10");
+        t.marketName = QStringLiteral("挂牌交易");
+        t.traderID = QStringLiteral("demo001");
+        t.sessionID = QString::number(reply->result->retCode());
+        t.tradeModelID = QStringLiteral("10");
+        t.tradeURL = url;
+        return t;
+    }
+    // Sets the market's sale settings, then reads them as the sale card does.
+    std::shared_ptr<TraderVO> withRights(const TraderVO& trader, const char* tradeMarket, const char* batchGet)
+    {
+        HttpTrade transport(url);
+        SaleM6Walk_RightsRequestVO request;
+        request.buyRight = QStringLiteral("1");
+        request.batchGet = t(batchGet);
+        request.tradeMarket = t(tradeMarket);
+        const auto set = transport.sendSync<SaleM6Walk_RightsResponseVO>(&request);
+        EXPECT_TRUE(set.ok());
+        return entry.getBillManagementWebURL(trader, url);
+    }
+    // The trading container opened by the card's first trading key, shown; its buy page.
+    SaleM6_BuyOrderVC* openTrading(const TraderVO& trader)
+    {
+        ViewController* opened = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader, 0, url, &host); });
+        auto* container = qobject_cast<SaleM6_TradeMainViewController*>(opened);
+        if (!container) return nullptr;
+        container->setHandOver(kTea, QString());
+        window->setRootViewController(new NavigationController(container));
+        settle();
+        SaleM6_BuyOrderVC* page = nullptr;
+        pumpUntil([&] { return (page = qobject_cast<SaleM6_BuyOrderVC*>(container->pageController(0))) && page->buyCell(); });
+        return page;
+    }
+    UtilTradeOrderAlertViewController* confirmation() const
+    {
+        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
+    }
+    SaleM6_OrderListQuityVC* popup() const
+    {
+        for (auto* p : window->findChildren<SaleM6_OrderListQuityVC*>())
+            if (p->isLaid()) return p;
+        return nullptr;
+    }
+    static QStringList alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out;
+    }
+    static qint64 held(const IssueSale_OrderPage* page)
+    {
+        for (const auto& h : page->holdingArray())
+            if (h->commodityID == kTea) return h->holdingQuertyValue();
+        return 0;
+    }
+    // Confirms the order and answers the success alert's message.
+    QString confirmAndAnswer()
+    {
+        if (!confirmation()) return QStringLiteral("(no confirmation)");
+        const QPointer<AlertController> earlier = AlertController::topAlert();
+        confirmation()->okbuttonCilck();
+        if (!pumpUntil([&] { return AlertController::topAlert() != nullptr && AlertController::topAlert() != earlier; }, 15000))
+            return QStringLiteral("(no answer)");
+        const QString message = AlertController::topAlert()->message();
+        AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
+        settle();
+        return message;
+    }
+
+    DemoExchangeProcess demo;
+    QString url;
+    RecordingHost host;
+    SaleM6_Trade entry;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+
+    // A market that asks for counterparts: the buy form offers the cheapest sell listings.
+    std::shared_ptr<TraderVO> counterpartMarket = withRights(*trader, "1", "1");
+    ASSERT_TRUE(counterpartMarket);
+    EXPECT_EQ(counterpartMarket->tradeMarketID, t("1"));
+    SaleM6_BuyOrderVC* page = openTrading(*counterpartMarket);
+    ASSERT_TRUE(page) << alerts().join(u' ').toStdString();
+    IssueSale_OrderFormCell* form = page->buyCell();
+    ASSERT_TRUE(pumpUntil([&] { return form->commodityIDTF()->text() == kTea; }));
+    ASSERT_TRUE(SaleM6_MemoryData::issueTrade()) << "the form polls the listing quotes";
+    ASSERT_TRUE(pumpUntil([&] { return SaleM6_MemoryData::quotations()->quote(kTea) != nullptr; }, 15000));
+    const qint64 before = held(page);
+
+    form->priceTF()->setText(t("363.12"));
+    form->quantityTF()->setText(t("5"));
+    form->orderSubmitClicked();
+    ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 15000)) << alerts().join(u' ').toStdString();
+    const QPointer<SaleM6_OrderListQuityVC> offered = popup();
+    ASSERT_EQ(offered->dataArray().size(), 2) << "the two members' listings at the price";
+    offered->addOrderID(0);
+    offered->quityButtonClick();
+    EXPECT_EQ(confirmAndAnswer(), saleText("orderSuccess"));
+    EXPECT_TRUE(!offered || !offered->isLaid()) << "the accepted order removed the pop-up";
+    ASSERT_TRUE(pumpUntil([&] { return held(page) == before + 5; }, 15000)) << "the holding under the form";
+
+    // A listing market: the pick button picks the best listing, the listing button posts a
+    // buy listing that rests.
+    std::shared_ptr<TraderVO> listingMarket = withRights(*trader, "0", "1");
+    ASSERT_TRUE(listingMarket);
+    page = openTrading(*listingMarket);
+    ASSERT_TRUE(page);
+    form = page->buyCell();
+    ASSERT_TRUE(pumpUntil([&] { return form->commodityIDTF()->text() == kTea; }));
+    ASSERT_EQ(form->orderButtons().size(), 2);
+    form->priceTF()->setText(t("373.80"));
+    form->quantityTF()->setText(t("2"));
+    form->orderButtonTapped(1);
+    ASSERT_TRUE(confirmation());
+    EXPECT_EQ(confirmation()->headingLabel()->text(), t("摘单确认"));
+    EXPECT_EQ(confirmAndAnswer(), t("摘单成功"));
+    ASSERT_TRUE(pumpUntil([&] { return held(page) == before + 7; }, 15000));
+
+    form->priceTF()->setText(t("350.00"));
+    form->quantityTF()->setText(t("3"));
+    form->orderButtonTapped(0);
+    ASSERT_TRUE(confirmation());
+    EXPECT_EQ(confirmation()->headingLabel()->text(), t("挂单买入确认"));
+    EXPECT_EQ(confirmAndAnswer(), saleText("orderSuccess"));
+
+    // The withdraw page lists the open listing and withdraws it.
+    auto* cancel = new SaleM6_OrderCancelVC;
+    window->setRootViewController(new NavigationController(cancel));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return cancel->dataArray().size() == 1; }, 15000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(cancel->dataArray().first()->commodityID, kTea);
+    cancel->btnClickHandle(0);
+    ASSERT_TRUE(AlertController::topAlert());
+    AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([] { return alerts().contains(saleText("cancelOrderSuccess")); }, 15000)) << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+    ASSERT_TRUE(pumpUntil([&] { return cancel->dataArray().isEmpty(); }, 15000)) << "withdrawn, no longer open";
+
+    // The quick order screen trade management hands over for the commodity: its second
+    // button picks.
+    OneOrderVO order;
+    static_cast<TraderVO&>(order) = *listingMarket;
+    order.commodityID = kTea;
+    order.buyOrSell = 0;
+    auto* quick = qobject_cast<SaleM6_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, url));
+    ASSERT_TRUE(quick);
+    auto* root = new ViewController;
+    window->setRootViewController(root);
+    root->addChildViewController(quick);
+    quick->setParent(root);
+    quick->setGeometry(0, 300, 390, 240);
+    quick->show();
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return quick->info() != nullptr; }, 15000));
+    EXPECT_EQ(quick->buttonBuy()->title(), t("挂单"));
+    EXPECT_EQ(quick->buttonCancel()->title(), t("摘单"));
+    quick->priceTF()->setText(t("373.80"));
+    quick->quantityTF()->setText(t("1"));
+    quick->secondButtonClick();
+    ASSERT_TRUE(confirmation());
+    EXPECT_EQ(confirmAndAnswer(), t("摘单成功"));
+}
+
+// The sale card's keys against the demo: the settings the card reads, then every key
+// through its door opens its container at the key's tab (the session loaded, the listing
+// quotes polled once an order form shows; the board's pages are still placeholders); the
+// web delivery key without an address opens nothing.
+TEST_F(SaleM6DemoWalkTest, EveryKeyOfTheCardOpensItsContainerAtItsTab)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    ASSERT_TRUE(rights);
+    EXPECT_TRUE(rights->isHaveBuy);
+    EXPECT_EQ(rights->batchGet, t("1"));
+    EXPECT_EQ(rights->tradeMarketID, t("0"));
+
+    enum class Door { Trade, Board, Subscribe, Bill };
+    const struct {
+        quint64 key;
+        Door door;
+        const char* screen;   // the container's class; empty: nothing opens
+        qint64 tab;           // a subscription key chooses its container, shown at its first tab
+    } keys[] = {
+        {0, Door::Trade, "SaleM6_TradeMainViewController", 0},
+        {2, Door::Trade, "SaleM6_TradeMainViewController", 2},
+        {4, Door::Trade, "SaleM6_TradeMainViewController", 4},
+        {5, Door::Board, "SaleM6_AllCommodityMainViewController", 0},
+        {6, Door::Board, "SaleM6_AllCommodityMainViewController", 1},
+        {7, Door::Subscribe, "SaleM6_TrustPlanViewController", 0},
+        {8, Door::Subscribe, "SaleM6_QueryMainViewController", 0},
+        {9, Door::Subscribe, "SaleM6_IssueRadtoViewController", 0},
+        {10, Door::Subscribe, "SaleM6_IssueSpecassignMainViewController", 0},
+        {11, Door::Subscribe, "", 0},
+        {12, Door::Bill, "SaleM6_BillMainViewController", 0},
+        {15, Door::Bill, "SaleM6_BillMainViewController", 3},
+        {16, Door::Bill, "SaleM6_BillMainViewController", 0},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        ViewController* screen = runOnWorker([&]() -> ViewController* {
+            switch (k.door) {
+            case Door::Trade: return entry.gotoMainTradeViewByTraderVO(*rights, k.key, url, &host);
+            case Door::Board: return entry.gotoSaleCommodityByTraderVO(*rights, k.key, url, &host);
+            case Door::Subscribe: return entry.gotoIssueSubscribeViewByByTraderVO(*rights, k.key, url, &host);
+            case Door::Bill: return entry.gotoBillManagementViewByByTraderVO(*rights, k.key, url, &host);
+            }
+            return nullptr;
+        });
+        if (QLatin1String(k.screen).isEmpty()) {
+            EXPECT_EQ(screen, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(QLatin1String(screen->metaObject()->className()), QLatin1String("qorv::") + QLatin1String(k.screen));
+        auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->firstPageIndex(), k.tab);
+        EXPECT_EQ(SaleM6_MemoryData::GetInstance()->session()->traderID, t("demo001")) << "the session is loaded";
+        window->setRootViewController(new NavigationController(container));
+        settle();
+        if (k.door == Door::Trade && k.tab < 2) {
+            // An order form shows: the session's listing quotes are polled from the demo.
+            ASSERT_TRUE(pumpUntil([] { return SaleM6_MemoryData::issueTrade() != nullptr; }, 15000));
+            ASSERT_TRUE(pumpUntil([] { return !SaleM6_MemoryData::quotations()->quotationDic.isEmpty(); }, 15000));
+        }
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+}
