@@ -168,14 +168,17 @@ void FieldTable::build(std::initializer_list<detail::TableItem> items, bool whol
         if (!whole) fields_ = base->fields_;
         format_ = base->format_;
     }
+    // Members a whole table keeps off the wire on purpose (QORV_OFF_WIRE).
+    QStringList offWire;
     for (const detail::TableItem& item : items) {
-        if (item.isField) fields_.push_back(fieldOf(item.field));
+        if (item.isField && !item.field.element) offWire << QLatin1String(item.field.property);
+        else if (item.isField) fields_.push_back(fieldOf(item.field));
         else format_ = formatOf(item.format);
     }
     // A member of the base left out of a whole table would silently leave the wire.
     if (whole && base)
         for (const Field& inherited : base->fields_)
-            if (!findProperty(QLatin1String(inherited.property)))
+            if (!findProperty(QLatin1String(inherited.property)) && !offWire.contains(QLatin1String(inherited.property)))
                 problems_ << QStringLiteral("drops \"%1\" of its base").arg(QLatin1String(inherited.property));
     for (size_t i = 0; i < fields_.size(); ++i)
         for (size_t j = 0; j < i; ++j)
@@ -234,6 +237,17 @@ const FieldTable& FieldTable::resolve(const FieldTable& declared) const
 {
     if (!twinOf_) return declared;
     if (listHolder_ && &declared == twinOf_->listHolder()) return *listHolder_;
+    // A twin of a twin (a module on a generation of a template): the class its template
+    // makes first, then this twin's own name for that one.
+    const FieldTable& viaTemplate = twinOf_->resolve(declared);
+    if (&viaTemplate != &declared) {
+        const QString& made = viaTemplate.className();
+        if (!templatePrefix_.isEmpty() && made.startsWith(templatePrefix_)) {
+            const FieldTable* twin = RecordRegistry::find(twinPrefix_ + made.mid(templatePrefix_.size()));
+            if (twin && twin->canMake() && twin->derivesFrom(viaTemplate)) return *twin;
+        }
+        return viaTemplate;
+    }
     const QString& name = declared.className();
     if (templatePrefix_.isEmpty() || !name.startsWith(templatePrefix_)) return declared;
     const QString role = name.mid(templatePrefix_.size());

@@ -217,6 +217,12 @@ QString listHolderNameOf(const char* replyClass);
 #define QORV_RESULT_FORM(messageLabel) QORV_DESCRIBED_AS(Result, "", messageLabel)
 #define QORV_OBJECT_FORM QORV_DESCRIBED_AS(Object, "", nullptr)
 
+// A member of the base that a whole twin keeps off the wire (its generation has no such
+// element): listed so the table says it leaves it out on purpose.
+#define QORV_OFF_WIRE(member)                                                                      \
+    ::qorv::detail::FieldDecl{nullptr, #member, ::qorv::FieldKind::String, -1,                     \
+                              static_cast<::qorv::detail::StringMember>(&Self::member), nullptr, nullptr, nullptr}
+
 #define QORV_TWIN_FIELDS(Twin) QORV_FIELDS_WITH(Twin, &Twin::RecordParent::staticFieldTable(), nullptr)
 // A twin with more elements, declared as a whole (see the header comment).
 #define QORV_TWIN_WHOLE_FIELDS(Twin, ...) \
