@@ -344,3 +344,17 @@ TEST_F(IssueM3EntryTest, HeartbeatCadenceNoticesAndReLogon)
     EXPECT_FALSE(Issue_MemoryData::GetInstance()->isDisposed()) << "the store stays until logout";
     LocalNotifier::instance().reset();
 }
+
+// The subscription order screen asked with an order record alone: its commodity is set,
+// nothing is asked of the server and no session is opened.
+TEST_F(IssueM3EntryTest, QuickSubscriptionTakesTheCommodityAlone)
+{
+    OneOrderVO order;
+    static_cast<TraderVO&>(order) = trader();
+    order.commodityID = QStringLiteral("1001");
+    std::unique_ptr<ViewController> screen(entry.getQuickIssueViewByOneOrderVO(order, url()));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->property("commodityID").toString(), QStringLiteral("1001"));
+    EXPECT_EQ(servlet.server.requestCount(), 0);
+    EXPECT_FALSE(IssueSale_MemoryData::existingFor(issueM3Profile()));
+}
