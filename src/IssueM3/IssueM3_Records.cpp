@@ -4,7 +4,7 @@
 
 namespace qorv {
 
-QORV_TWIN_FIELDS(Issue_BroadcaseInfo)
+QORV_TWIN_FIELDS(Issue_BroadcastInfo)
 QORV_TWIN_FIELDS(Issue_TradeMessageInfo)
 QORV_TWIN_FIELDS(Issue_SysTimeQueryRepBcrsVO)
 QORV_TWIN_FIELDS(Issue_SysTimeQueryRepTdrpVO)

@@ -7,7 +7,7 @@
 
 namespace qorv {
 
-QORV_TWIN(Issue_BroadcaseInfo, Heartbeat_BroadcastInfo);
+QORV_TWIN(Issue_BroadcastInfo, Heartbeat_BroadcastInfo);
 QORV_TWIN(Issue_TradeMessageInfo, Heartbeat_TradeMessageInfo);
 QORV_TWIN(Issue_SysTimeQueryRepBcrsVO, Heartbeat_SysTimeQueryRepBcrsVO);
 QORV_TWIN(Issue_SysTimeQueryRepTdrpVO, Heartbeat_SysTimeQueryRepTdrpVO);

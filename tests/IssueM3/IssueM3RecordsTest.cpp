@@ -199,6 +199,17 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     EXPECT_TRUE(!time->result->broadcastList || time->result->broadcastList->broadcastArray.isEmpty());
     EXPECT_TRUE(!time->result->tradeMessageList || time->result->tradeMessageList->tradeMessageArray.isEmpty());
     EXPECT_EQ(time->result->tradeDay, QStringLiteral("20261214"));
+
+    // With a broadcast and a notice, the rows are the module's classes.
+    const auto news = parse<Heartbeat_SysTimeQueryResponseVO>(
+        timeRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><BCRS><BCS><BC>休市</BC></BCS></BCRS><TDRP><TDS>"
+                                    "<OR_N>5</OR_N><CO_I>1001</CO_I><TDQTY>2</TDQTY></TDS></TDRP></RESULT>"));
+    ASSERT_TRUE(news && news->result && news->result->broadcastList && news->result->tradeMessageList);
+    ASSERT_EQ(news->result->broadcastList->broadcastArray.size(), 1);
+    EXPECT_EQ(news->result->broadcastList->broadcastArray[0]->className(), QStringLiteral("Issue_BroadcastInfo"));
+    EXPECT_EQ(news->result->broadcastList->broadcastArray[0]->bcContent, QStringLiteral("休市"));
+    ASSERT_EQ(news->result->tradeMessageList->tradeMessageArray.size(), 1);
+    EXPECT_EQ(news->result->tradeMessageList->tradeMessageArray[0]->className(), QStringLiteral("Issue_TradeMessageInfo"));
 }
 
 // Deals order by their numbers as numbers: 9 before 10.
