@@ -237,6 +237,17 @@ const FieldTable& FieldTable::resolve(const FieldTable& declared) const
 {
     if (!twinOf_) return declared;
     if (listHolder_ && &declared == twinOf_->listHolder()) return *listHolder_;
+    // A twin of a twin (a module on a generation of a template): the class its template
+    // makes first, then this twin's own name for that one.
+    const FieldTable& viaTemplate = twinOf_->resolve(declared);
+    if (&viaTemplate != &declared) {
+        const QString& made = viaTemplate.className();
+        if (!templatePrefix_.isEmpty() && made.startsWith(templatePrefix_)) {
+            const FieldTable* twin = RecordRegistry::find(twinPrefix_ + made.mid(templatePrefix_.size()));
+            if (twin && twin->canMake() && twin->derivesFrom(viaTemplate)) return *twin;
+        }
+        return viaTemplate;
+    }
     const QString& name = declared.className();
     if (templatePrefix_.isEmpty() || !name.startsWith(templatePrefix_)) return declared;
     const QString role = name.mid(templatePrefix_.size());

@@ -49,4 +49,14 @@ QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats()
     };
 }
 
+QHash<int, IssueSaleProfile::ColumnFormat> issueSaleM3ColumnFormats()
+{
+    using F = IssueSaleProfile::ColumnFormat;
+    QHash<int, F> formats;
+    const QHash<int, F> standard = standardIssueSaleColumnFormats();
+    for (int type = 2; type <= 5; ++type) formats.insert(type, standard.value(type));
+    for (int type = 6; type <= 12; ++type) formats.insert(type, standard.value(type + 1));
+    return formats;
+}
+
 } // namespace qorv

@@ -8,6 +8,7 @@
 #include "HttpTrade/RecordCore.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleRecordClass.h"
+#include "TradeKit/TradeHeartbeat.h"
 
 #include <QHash>
 #include <QList>
@@ -83,6 +84,10 @@ struct IssueSaleProfile {
 
     // The trade mode the store records: the profile's mode, or the record's modelID.
     bool modeFromRecord = false;
+    // A generation whose market has one communicate servlet: every request, the address
+    // probe's included, goes to the URL trade management hands over; the record's trade
+    // URL is not read.
+    bool oneTransport = false;
 
     // Containers: the trading one first; subscribeContainers names the container of each
     // key the subscription door takes, billContainer the bill door's.
@@ -96,6 +101,9 @@ struct IssueSaleProfile {
     QList<int> keyTabs;
     quint64 subscribeHandOverKey = 6;
     int subscribeHandOverContainer = -1;
+    // A subscription door of one container: every key opens it, at the key's tab
+    // (subscribeContainers is not read). -1: the key chooses the container.
+    int subscribeDoorContainer = -1;
 
     // A holdings page asks the trading container for an order page and a commodity.
     QString changeChildNotification;
@@ -128,6 +136,9 @@ struct IssueSaleProfile {
         return successRules.value(protocol, SuccessRule::ZeroOnly) == SuccessRule::NotNegative ? code >= 0 : code == 0;
     }
     SetUpFailure setUpFailure = SetUpFailure::OneButtonAlert;
+    // Whether a load refused with a re-logon code only hands the server's message to the
+    // host (no alert follows); otherwise the host hears the code and the failure form shows.
+    bool reLogonLoadToHostOnly = false;
     ReLogonEnd reLogonEnd = ReLogonEnd::EndSession;
 
     // Who keeps the session's clock: this template's poller ("systime_query" on the trade
@@ -137,8 +148,11 @@ struct IssueSaleProfile {
     // systemTimeTicks.
     enum class SystemTimeRole { Poller, Heartbeat };
     SystemTimeRole systemTimeRole = SystemTimeRole::Poller;
-    // The prefixes the heartbeat's records are named under; empty: the class prefix.
+    // The prefixes the heartbeat's records are named under; empty: the class prefix. With
+    // the heartbeat the session load asks the same "sys_time_query" (as logging on).
     QStringList heartbeatRecordPrefixes;
+    // The text of one trade notice of the heartbeat; unset: TradeHeartbeat's.
+    std::function<QString(const TradeHeartbeat::TradeMessage&)> heartbeatTradeText;
 
     // Caches a module keeps beyond orders and deals (a sale module's quotations): each a
     // table of the module's rows, one per value of its key element in first-seen order.
@@ -158,6 +172,9 @@ struct IssueSaleProfile {
     // ignored.
     enum class AddressProbe { StatusOnly, DeliveryAddress };
     AddressProbe addressProbe = AddressProbe::StatusOnly;
+    // Whether the bill door checks the trader record before it sends the probe (a refused
+    // record then asks the server nothing); otherwise the probe goes first.
+    bool recordCheckedBeforeProbe = false;
     Screen webDeliveryScreen;
 
     // Poller cadences in ticks of one second.
@@ -172,6 +189,15 @@ struct IssueSaleProfile {
     int smallestSavedCache = 6;
     QString orderUpdateTimeKey;
     QString lastBroadcastIDKey;
+    // The elements the order and deal caches key their rows by (numbers, compared as such).
+    QString orderKeyElement = QStringLiteral("ON");
+    QString tradeKeyElement = QStringLiteral("TN");
+    // The order states a filter offers: each state's code on the wire and its text's key.
+    QList<QPair<QString, QString>> orderStates{{QStringLiteral("1"), QStringLiteral("orderstate1")},
+                                               {QStringLiteral("2"), QStringLiteral("orderstate2")},
+                                               {QStringLiteral("3"), QStringLiteral("orderstate3")},
+                                               {QStringLiteral("4"), QStringLiteral("orderstate5")},
+                                               {QStringLiteral("5"), QStringLiteral("orderstate6")}};
 
     // Whether a commodity is offered for trading (the rest stay in the dictionary only).
     std::function<bool(const IssueSale_CommodityQueryInfo&)> isTradable;
@@ -239,5 +265,8 @@ struct IssueSaleProfile {
 
 // The default column formats (types 2 to 13) every issue/sale module shows.
 QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats();
+// The M3 generation's (types 2 to 12): its types 6 to 12 are the default's 7 to 13, and
+// its money text without a sign keeps two decimals.
+QHash<int, IssueSaleProfile::ColumnFormat> issueSaleM3ColumnFormats();
 
 } // namespace qorv

@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "TradeKit/CacheMerge.h"
+#include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/ModuleSettings.h"
 #include "TradeKit/RetiredThreads.h"
@@ -38,6 +39,18 @@ const auto& checkedResult(const IssueSaleProfile& profile, const QString& protoc
 }
 
 } // namespace
+
+template <typename T>
+std::shared_ptr<T> IssueSale_MemoryData::heartbeatRecord(const QString& role) const
+{
+    const QStringList prefixes = profile_.heartbeatRecordPrefixes.isEmpty() ? QStringList{profile_.module.classPrefix}
+                                                                             : profile_.heartbeatRecordPrefixes;
+    for (const QString& prefix : prefixes) {
+        const FieldTable* table = RecordRegistry::find(prefix + role);
+        if (auto made = table ? std::dynamic_pointer_cast<T>(table->make()) : nullptr) return made;
+    }
+    return std::make_shared<T>();
+}
 
 const DayBufferKeys& IssueSale_MemoryData::commodityBufferKeys()
 {
@@ -145,17 +158,31 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
 {
     Loaded out;
     if (!s.tradeHttpTrade) throw IssueSaleLoadFailure(HttpTrade::errorTextForCode(HttpTrade::ErrorEmptyRequest));
-    auto timeRequest = profile_.makeRecord<IssueSale_SysTimeQueryRequestVO>(QStringLiteral("SysTimeQueryRequestVO"));
-    timeRequest->traderID = s.traderID;
-    timeRequest->sessionID = s.sessionText();
-    timeRequest->curLogon = QStringLiteral("");
-    const auto timeReply = s.tradeHttpTrade->sendSync<IssueSale_SysTimeQueryResponseVO>(timeRequest.get());
-    const auto& time = checkedResult(profile_, timeRequest->getProtocolName(), timeReply);
-    out.day = {time->tradeDay, time->currentDate};
-    // A generation whose time reply counts the trader's trades (a longer result row)
-    // starts the heartbeat's count there, so the first beat announces only new trades.
-    if (const Field* total = time->fieldTable().findProperty(QStringLiteral("tradeTotal")))
-        out.tradeCount = parseLenientInt64(total->stringOf(*time));
+    if (profile_.systemTimeRole == IssueSaleProfile::SystemTimeRole::Heartbeat && s.httpTrade) {
+        // The heartbeat's own request, marked as logging on; the broadcast ID and the trade
+        // count stay empty. Its trade total starts the heartbeat's count, so the first beat
+        // announces only new trades.
+        auto timeRequest = heartbeatRecord<Heartbeat_SysTimeQueryRequsetVO>(QStringLiteral("SysTimeQueryRequsetVO"));
+        timeRequest->userID = s.traderID;
+        timeRequest->sessionID = s.sessionText();
+        timeRequest->currentLogin = QStringLiteral("1");
+        const auto timeReply = s.httpTrade->sendSync<Heartbeat_SysTimeQueryResponseVO>(timeRequest.get());
+        const auto& time = checkedResult(profile_, timeRequest->getProtocolName(), timeReply);
+        out.day = {time->tradeDay, time->currentDate};
+        out.tradeCount = parseLenientInt64(time->tradeTotal);
+    } else {
+        auto timeRequest = profile_.makeRecord<IssueSale_SysTimeQueryRequestVO>(QStringLiteral("SysTimeQueryRequestVO"));
+        timeRequest->traderID = s.traderID;
+        timeRequest->sessionID = s.sessionText();
+        timeRequest->curLogon = QStringLiteral("");
+        const auto timeReply = s.tradeHttpTrade->sendSync<IssueSale_SysTimeQueryResponseVO>(timeRequest.get());
+        const auto& time = checkedResult(profile_, timeRequest->getProtocolName(), timeReply);
+        out.day = {time->tradeDay, time->currentDate};
+        // A generation whose time reply counts the trader's trades (a longer result row)
+        // starts the heartbeat's count there, so the first beat announces only new trades.
+        if (const Field* total = time->fieldTable().findProperty(QStringLiteral("tradeTotal")))
+            out.tradeCount = parseLenientInt64(total->stringOf(*time));
+    }
 
     const QString dir = bufferDirectory();
     const QStringList owner{s.marketID, s.traderID};
@@ -290,7 +317,7 @@ bool IssueSale_MemoryData::retryReloadIfPending()
 void IssueSale_MemoryData::cacheOrderArray(const Rows& orders)
 {
     update(kOrderArray, epoch(), [&](const Rows& cache) {
-        return CacheMerge::mergeOrders(cache, orders, CacheMerge::ElementKey(QStringLiteral("ON")));
+        return CacheMerge::mergeOrders(cache, orders, CacheMerge::ElementKey(profile_.orderKeyElement));
     });
 }
 
@@ -300,7 +327,7 @@ void IssueSale_MemoryData::cacheTradeArray(const Rows& trades, int queryFlag)
     Q_UNUSED(queryFlag);
     if (trades.isEmpty()) return;
     update(kTradeArray, epoch(), [&](const Rows& cache) {
-        return CacheMerge::mergeOrders(cache, trades, CacheMerge::ElementKey(QStringLiteral("TN")));
+        return CacheMerge::mergeOrders(cache, trades, CacheMerge::ElementKey(profile_.tradeKeyElement));
     });
 }
 

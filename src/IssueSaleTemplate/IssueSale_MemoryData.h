@@ -181,6 +181,9 @@ private:
         QString commodityPath, tradePath, orderPath, historyPath;
     };
     Loaded load(const IssueSaleSession& s) const;
+    // A record of the heartbeat's family as the module names it.
+    template <typename T>
+    std::shared_ptr<T> heartbeatRecord(const QString& role) const;
     void publishLoaded(const Loaded& loaded, Epoch epoch);
     void startSystemTimeThread();
     void stopThreads();

@@ -154,8 +154,8 @@ IssueSale_HeartbeatThread::IssueSale_HeartbeatThread(IssueSaleProfile profile,
     host_ = std::make_shared<issuesale_detail::HeartbeatMemory>(profile_, memory_);
     // The beat runs on this poller; the heartbeat's own poller is never started.
     heartbeat_ = std::make_unique<TradeHeartbeat>(
-        TradeHeartbeat::Profile{profile_.module, profile_.reLogonCodes, profile_.systemTimeTicks, {},
-                                profile_.heartbeatRecordPrefixes},
+        TradeHeartbeat::Profile{profile_.module, profile_.reLogonCodes, profile_.systemTimeTicks,
+                                profile_.heartbeatTradeText, profile_.heartbeatRecordPrefixes},
         host_, std::move(clock));
 }
 

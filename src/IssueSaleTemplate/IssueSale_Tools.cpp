@@ -117,9 +117,10 @@ SelectItems IssueSale_SelectItemsUtil::getReissueTypeSelectItems() const
 QHash<QString, QString> IssueSale_SelectItemsUtil::getOrderStateSelectItems() const
 {
     const SelectItems items = cached(QStringLiteral("orderState"), [this] {
-        return SelectItems{{QStringLiteral("1"), text("orderstate1")}, {QStringLiteral("2"), text("orderstate2")},
-                           {QStringLiteral("3"), text("orderstate3")}, {QStringLiteral("4"), text("orderstate5")},
-                           {QStringLiteral("5"), text("orderstate6")}};
+        SelectItems states;
+        const Bundle bundle = profile_.module.bundle();
+        for (const auto& [code, key] : profile_.orderStates) states.append({code, bundle.localizedString(key)});
+        return states;
     });
     QHash<QString, QString> out;
     for (const auto& item : items) out.insert(item.key, item.displayText);

@@ -10,6 +10,7 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/TradeValidatorRules.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/WebPage.h"
@@ -53,7 +54,7 @@ bool IssueSale_Trade::isAllowLogin(const TraderVO& trader, const QString& url, P
     session.tradeModelID = profile_.modeFromRecord ? trader.modelID : profile_.module.tradeModeID;
     session.communicateURL = url;
     session.httpTrade = std::make_shared<HttpTrade>(url);
-    session.tradeHttpTrade = std::make_shared<HttpTrade>(trader.tradeURL);
+    session.tradeHttpTrade = profile_.oneTransport ? session.httpTrade : std::make_shared<HttpTrade>(trader.tradeURL);
     if (const QString bill = profile_.billURL(url); !bill.isEmpty()) session.billHttpTrade = std::make_shared<HttpTrade>(bill);
     session.tradeManagerCommunicate = facade;
     session.mainTrader = trader;
@@ -79,6 +80,11 @@ void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, Pro
     const bool reLogon = code && profile_.isReLogonCode(*code);
     const QString reason = failure.reason();
     MainQueue::sync([&] {
+        if (reLogon && profile_.reLogonLoadToHostOnly) {
+            // The lost session is the host's to report: it hears the server's message once.
+            if (facade) facade->exitTradeManagerwithTradeError(reason);
+            return;
+        }
         if (reLogon && facade) facade->exitTradeManagerwithTradeError(QString::number(*code));
         if (profile_.setUpFailure == IssueSaleProfile::SetUpFailure::HostMessageOnly) {
             if (!reLogon && facade) facade->exitTradeManagerwithTradeError(reason);
@@ -158,6 +164,7 @@ ViewController* IssueSale_Trade::gotoIssueSubscribeViewByByTraderVO(const Trader
                                                                     ProtocolTradeManagerCommunicate* facade)
 {
     if (!isAllowLogin(trader, url, facade)) return nullptr;
+    if (profile_.subscribeDoorContainer >= 0) return makeContainer(profile_.subscribeDoorContainer, functionKey, QString());
     const auto container = profile_.subscribeContainers.constFind(functionKey);
     if (container == profile_.subscribeContainers.constEnd()) return nullptr;
     // The key chose the container; it shows its first tab.
@@ -168,8 +175,10 @@ ViewController* IssueSale_Trade::gotoBillManagementViewByByTraderVO(const Trader
                                                                     const QString& url,
                                                                     ProtocolTradeManagerCommunicate* facade)
 {
-    // The probe goes first, before the record is checked.
-    const QString address = webDeliveryAddress(trader, trader.tradeURL);
+    // The probe goes first, before the record is checked, unless the profile checks first.
+    if (profile_.recordCheckedBeforeProbe)
+        if (const EntryClassInfo* info = entryClassInfo(profile_.entryClassName)) checkEntryArguments(*info, trader, url);
+    const QString address = webDeliveryAddress(trader, profile_.oneTransport ? url : trader.tradeURL);
     if (!isAllowLogin(trader, url, facade)) return nullptr;
     if (!address.isEmpty()) return makeWebDeliveryPage(address, trader.tradeModelID);
     return makeContainer(profile_.billContainer, functionKey, QString());
@@ -220,8 +229,9 @@ QString IssueSale_Trade::webDeliveryAddress(const TraderVO& trader, const QStrin
     // has no web page to offer.
     const Field* field = result->fieldTable().findProperty(QStringLiteral("url"));
     const QString address = field ? field->stringOf(*result) : QString();
-    // Only a web page opens: a mail, file or script address would leave the client.
-    if (!WebPage::isWebAddress(QUrl(address))) return QString();
+    // Only a link the validators take for one, and of that only a web page: a mail, file
+    // or script address would leave the client.
+    if (!TradeValidatorRules::checkIfURL(address) || !WebPage::isWebAddress(QUrl(address))) return QString();
     QORV_LOG_INFO("交收方式使用网页版本的地址:%@", address);
     return address;
 }

@@ -214,6 +214,62 @@ TEST(TwinRecords, LongerTwinDeclaresItsWholeTableInWireOrder)
     EXPECT_STREQ(shorter.fields()[1].property, "userID");
 }
 
+// ---- a generation of the template, and a module's names for it --------------------------
+
+namespace {
+
+// The generation keeps the session off the wire of its request and names the row's
+// elements its own way; its result and reply are its own classes too.
+QORV_TWIN(GenX_OrderRowVO, Tpl_OrderRowVO);
+QORV_TWIN(GenX_OrderResultVO, Tpl_OrderResultVO);
+QORV_TWIN(GenX_OrderResponseVO, Tpl_OrderResponseVO);
+class GenX_OrderRequestVO : public Tpl_OrderRequestVO {
+    QORV_RECORD(GenX_OrderRequestVO, Tpl_OrderRequestVO)
+    QORV_REQUEST("order_query", GenX_OrderResponseVO)
+};
+QORV_TWIN_WHOLE_FIELDS(GenX_OrderRequestVO, QORV_S("USER_ID", userID), QORV_LEFT_OUT(sessionID))
+QORV_TWIN_WHOLE_FIELDS(GenX_OrderRowVO, QORV_S("ORDER_NO", orderNo), QORV_S("PRICE", price))
+QORV_TWIN_FIELDS(GenX_OrderResultVO)
+QORV_TWIN_FIELDS(GenX_OrderResponseVO)
+
+QORV_TWIN(ModG_OrderRequestVO, GenX_OrderRequestVO);
+QORV_TWIN(ModG_OrderResponseVO, GenX_OrderResponseVO);
+QORV_TWIN(ModG_OrderRowVO, GenX_OrderRowVO);
+QORV_TWIN_FIELDS(ModG_OrderRequestVO)
+QORV_TWIN_FIELDS(ModG_OrderResponseVO)
+QORV_TWIN_FIELDS(ModG_OrderRowVO)
+
+} // namespace
+
+// A module on a generation: its reply and rows are its own classes even where the reply's
+// member is declared by the template, and the generation's element names hold.
+TEST(TwinRecords, ModuleOnAGenerationMakesItsOwnClassesUnderTheGenerationsNames)
+{
+    ModG_OrderRequestVO request;
+    request.userID = QStringLiteral("T01");
+    request.sessionID = QStringLiteral("99");
+    EXPECT_EQ(request.getXmlString(true),
+              QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='order_query'>"
+                             "<USER_ID>T01</USER_ID></REQ></DWIK_MOBILE>"));
+    EXPECT_TRUE(RecordRegistry::problems().filter(QStringLiteral("GenX_")).isEmpty())
+        << "a member kept off the wire on purpose is no fault";
+
+    auto reply = std::dynamic_pointer_cast<ModG_OrderResponseVO>(request.getResponseVO());
+    ASSERT_TRUE(reply);
+    reply->setValueFromXmlStr(QStringLiteral("<DWIK_MOBILE><REP name='order_query'><RESULT><RETCODE>0</RETCODE>"
+                                             "</RESULT><RESULTLIST><REC><ORDER_NO>7</ORDER_NO><PRICE>1.5</PRICE></REC>"
+                                             "</RESULTLIST></REP></DWIK_MOBILE>"),
+                              &request);
+    // The module names no result: the generation's is made, not the template's.
+    EXPECT_TRUE(std::dynamic_pointer_cast<GenX_OrderResultVO>(reply->result));
+    ASSERT_TRUE(reply->resultList);
+    ASSERT_EQ(reply->resultList->recs.size(), 1);
+    auto row = std::dynamic_pointer_cast<ModG_OrderRowVO>(reply->resultList->recs[0]);
+    ASSERT_TRUE(row) << "rows are the module's class";
+    EXPECT_EQ(row->orderNo, QStringLiteral("7"));
+    EXPECT_EQ(row->price, QStringLiteral("1.5"));
+}
+
 // ---- table inheritance ----------------------------------------------------------------
 
 namespace {

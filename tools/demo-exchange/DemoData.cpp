@@ -100,6 +100,9 @@ DemoData DemoData::standardM3()
     d.tradeModes.removeIf([](const TradeMode& m) { return m.id == QLatin1String("11"); });
     d.tradeModes.append({QStringLiteral("9"), QStringLiteral("调期交易"), QStringLiteral("9"),
                          QStringLiteral("/turndate-frontend-trade/mobileHttpServlet")});
+    // The issue entrance: the issue market's servlet, entered as mode "8".
+    d.tradeModes.append({QStringLiteral("8"), QStringLiteral("发行认购"), QStringLiteral("8"),
+                         QStringLiteral("/issue-frontend-trade/mobileHttpServlet")});
     return d;
 }
 

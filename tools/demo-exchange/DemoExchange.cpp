@@ -15,6 +15,7 @@
 #include "TurnDateServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteM3Servlet.h"
+#include "IssueM3Servlet.h"
 #include "QuoteTradeServlet.h"
 #include "ReactTradeServlet.h"
 #include "BankM3Servlet.h"
@@ -124,7 +125,17 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         delivery.replace(QStringLiteral("/directsell-frontend-trade/"), QStringLiteral("/directsell-frontend-delivery/"));
         directSellM6Delivery_->registerWith(registry_, delivery);
     }
-    if (const TradeMode* issue = data_.mode(QStringLiteral("1"))) {
+    if (const TradeMode* issue = data_.mode(QStringLiteral("1")); issue && !data_.market.isM6) {
+        // An M3 market's issue modes speak the M3 protocols over the issue book, on the
+        // servlet of each ("8", the issue entrance, may share mode "1"'s).
+        issueM3_ = std::make_unique<IssueM3Servlet>(
+            *sessions_, *issueTrade_,
+            options_.webDelivery ? QStringLiteral("http://%1:%2/web-delivery/index.html").arg(options_.host).arg(options_.tradePort)
+                                 : QString());
+        issueM3_->registerWith(registry_, issue->servletPath);
+        if (const TradeMode* entrance = data_.mode(QStringLiteral("8")); entrance && entrance->servletPath != issue->servletPath)
+            issueM3_->registerWith(registry_, entrance->servletPath);
+    } else if (issue) {
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
         issueDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(issue->servletPath));

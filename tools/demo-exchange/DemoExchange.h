@@ -59,6 +59,7 @@ class BankM6FundsServlet;
 class BankM6ContractServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
+class IssueM3Servlet;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -71,6 +72,8 @@ struct Options {
     QString settlementStatus = QStringLiteral("1");   // the delivery servlet's SS ("4": neutral bunker)
     // The bank mode names a web bank (DemoData::webBank).
     bool webBank = false;
+    // An M3 market's issue servlet names a web delivery page ("get_delivery_type").
+    bool webDelivery = false;
 };
 
 class DemoExchange {
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
     std::unique_ptr<TurnDateServlet> turnDate_;       // an M3 market's mode "9"
     std::unique_ptr<IssueTradeServlet> issueTrade_;
+    std::unique_ptr<IssueM3Servlet> issueM3_;   // an M3 market's modes "1" and "8"
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;

@@ -52,43 +52,12 @@ XmlReply M3TradeServlet::systemTime(const XmlRequest& req) const
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
-    const QString trader = req.value(QStringLiteral("U"));
-    const QDateTime now = QDateTime::currentDateTime();
     // Oldest first: the client counts the trader's deals, so the ones past its count are new.
-    QList<M6Deal> deals = market_.book().deals(trader);
+    QList<M6Deal> deals = market_.book().deals(req.value(QStringLiteral("U")));
     std::sort(deals.begin(), deals.end(), [](const M6Deal& a, const M6Deal& b) { return a.number < b.number; });
-    reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("CU_T"), now.toString(QStringLiteral("HH:mm:ss")))
-        .result(QStringLiteral("CU_D"), now.toString(QStringLiteral("yyyy-MM-dd")))
-        .result(QStringLiteral("TV_U"), QString::number(now.time().msec()));
-    {
-        QMutexLocker lock(&mutex_);
-        const qint64 newest = broadcasts_.isEmpty() ? 0 : broadcasts_.last().first;
-        reply.result(QStringLiteral("L_ID"), QString::number(newest));
-        // The log-on asks for the newest ID only; polls get what came after theirs.
-        bool known = false;
-        const qint64 last = req.value(QStringLiteral("LAST_ID")).toLongLong(&known);
-        // The lists are RESULT's own elements, as the heartbeat's result reads them.
-        QString broadcasts;
-        if (req.value(QStringLiteral("CU_LG")) != QLatin1String("1") && known)
-            for (const auto& [id, text] : broadcasts_)
-                if (id > last) broadcasts += QStringLiteral("<BCS><BC>%1</BC></BCS>").arg(xmlEscape(text));
-        if (!broadcasts.isEmpty()) reply.markup(QStringLiteral("BCRS")).result(QStringLiteral("BCRS"), broadcasts);
-    }
-    reply.result(QStringLiteral("TD_TTL"), QString::number(deals.size()));
-    // Fills the client has not counted yet, as trade messages.
-    bool counted = false;
-    const qint64 known = req.value(QStringLiteral("TD_CNT")).toLongLong(&counted);
-    QString messages;
-    if (counted && req.value(QStringLiteral("CU_LG")) != QLatin1String("1"))
-        for (qsizetype i = qMax<qint64>(known, 0); i < deals.size(); ++i)
-            messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>%2</CO_I><TDQTY>%3</TDQTY></TDS>")
-                            .arg(deals.at(i).orderNumber)
-                            .arg(xmlEscape(deals.at(i).commodityID))
-                            .arg(deals.at(i).quantity);
-    if (!messages.isEmpty()) reply.markup(QStringLiteral("TDRP")).result(QStringLiteral("TDRP"), messages);
-    reply.result(QStringLiteral("DAY"), market_.tradeDay());
-    return reply;
+    QList<M3Heartbeat::Deal> notices;
+    for (const M6Deal& d : deals) notices.append({d.orderNumber, d.commodityID, d.quantity});
+    return heartbeat_.reply(req, notices, market_.tradeDay());
 }
 
 XmlReply M3TradeServlet::commodities(const XmlRequest& req) const
@@ -206,12 +175,7 @@ XmlReply M3TradeServlet::holdings(const XmlRequest& req) const
 
 XmlReply M3TradeServlet::broadcast(const XmlRequest& req)
 {
-    const QString text = req.value(QStringLiteral("BC"));
-    if (text.isEmpty()) return XmlReply::failure(req.protocol, -1, QStringLiteral("BC为空"));
-    QMutexLocker lock(&mutex_);
-    const qint64 id = broadcasts_.isEmpty() ? 1 : broadcasts_.last().first + 1;
-    broadcasts_.append({id, text});
-    return XmlReply::success(req.protocol).result(QStringLiteral("L_ID"), QString::number(id));
+    return heartbeat_.broadcast(req);
 }
 
 XmlReply M3TradeServlet::nextTradeDay(const XmlRequest& req)

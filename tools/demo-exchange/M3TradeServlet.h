@@ -31,6 +31,7 @@
 #include <QString>
 #include <memory>
 
+#include "M3Heartbeat.h"
 #include "XmlProtocol.h"
 
 namespace demo {
@@ -101,8 +102,7 @@ private:
 
     const TraderSessions& sessions_;
     M6TradeServlet& market_;
-    mutable QMutex mutex_;   // the broadcasts
-    QList<QPair<qint64, QString>> broadcasts_;
+    M3Heartbeat heartbeat_;
     std::shared_ptr<M3ConditionBook> conditions_;
 };
 

@@ -61,6 +61,7 @@ XmlReply TraderFunds::myAssets(const XmlRequest& req) const
     int number = 0;
     for (const TradeMode& mode : data_.tradeModes) {
         if (mode.id == QLatin1String("6")) continue;   // the bank mode holds no pool of its own
+        if (mode.id == QLatin1String("8")) continue;   // the issue entrance is mode 1's market, counted there
         // Issue and sale share pool 1, every other mode draws on pool 2.
         const bool issuePool = mode.id == QLatin1String("1") || mode.id == QLatin1String("10");
         reply.row({{QStringLiteral("BH"), QString::number(++number)},

@@ -43,7 +43,9 @@ int main(int argc, char* argv[])
     QCommandLineOption webBank(QStringLiteral("web-bank"),
                                QStringLiteral("Name the web bank among the bank mode's servers (the bank card then "
                                               "opens the web page instead of the bank module)."));
-    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank});
+    QCommandLineOption webDelivery(QStringLiteral("web-delivery"),
+                                   QStringLiteral("An M3 market's issue servlet names a web delivery page."));
+    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -63,6 +65,7 @@ int main(int argc, char* argv[])
     options.quoteSeed = parser.value(quoteSeed).toUInt();
     options.settlementStatus = parser.value(settlementStatus);
     options.webBank = parser.isSet(webBank);
+    options.webDelivery = parser.isSet(webDelivery);
     if (parser.isSet(quoteTick)) {
         const int ms = parser.value(quoteTick).toInt();
         if (ms <= 0) {

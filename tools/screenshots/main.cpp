@@ -16,6 +16,7 @@
 #include "TimebargainM3/TimebargainM3_QueryGallery.h"
 #include "YR_TurnDate/YR_TurnDate_Gallery.h"
 #include "IssueM6/IssueM6_Classes.h"
+#include "IssueM3/IssueM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     qorv::registerTimebargainM3QueryGallery();
     qorv::registerDirectSellM6Gallery();
     qorv::registerIssueM6Gallery();
+    qorv::registerIssueM3Gallery();
     qorv::registerQuoteM6Gallery();
     qorv::registerBankM6Gallery();
     qorv::registerBankM3Gallery();

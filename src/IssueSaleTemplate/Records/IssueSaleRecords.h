@@ -423,7 +423,7 @@ public:
     QString userID, commodityID, sessionID;
     const QString& updateTime() const { return updateTime_; }
 
-private:
+protected:
     QString updateTime_;
 };
 

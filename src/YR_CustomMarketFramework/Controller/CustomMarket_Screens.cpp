@@ -12,6 +12,7 @@
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
+#include "IssueM3/IssueM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
@@ -124,6 +125,7 @@ void registerCustomMarketScreens()
     Timebargain_TradeInterface::registerScreens();
     YR_TurnDate_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
+    IssueTrade::registerScreens();
     QuoteM6Trade::registerScreens();
     QuoteTrade::registerScreens();
     YR_BankFundM6Interface::registerScreens();

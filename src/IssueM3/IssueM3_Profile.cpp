@@ -1,0 +1,117 @@
+#include "IssueM3/IssueM3_Profile.h"
+
+#include "FrameworkInterface/ModuleEntries.h"
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+#include "platform/Format.h"
+#include "platform/ui/Bundle.h"
+
+namespace qorv {
+
+const IssueSaleProfile& issueM3Profile()
+{
+    static const IssueSaleProfile profile = [] {
+        IssueSaleProfile p;
+        // Files and settings carry the module's own name: the M6 issue module writes the
+        // same words, and trade modes "1" and "8" name no module alone.
+        p.module = {QStringLiteral("Issue_"), QStringLiteral("1"), QStringLiteral("Issue_"),
+                    QStringLiteral("YR_IssueBundle"), QStringLiteral("IssueM3"), QStringLiteral("IssueM3"), {}};
+        p.entryClassName = QStringLiteral("IssueTrade");
+        // The market's one communicate URL serves every request; the mode is the one the
+        // trader entered the market by ("8" for an issue entrance).
+        p.oneTransport = true;
+        p.modeFromRecord = true;
+
+        const auto page = [](const char* title, const char* identifier) {
+            return IssueSaleProfile::Page{QString::fromUtf8(title), {QStringLiteral("YR_Issue"), QString::fromUtf8(identifier)}};
+        };
+        p.containers = {
+            {{QStringLiteral("YR_Issue"), QStringLiteral("Issue_TradeMainViewController")},
+             {page("买入", "Issue_BuyOrderVC"), page("卖出", "Issue_SellOrderVC"), page("撤单", "Issue_OrderCancelVC"),
+              page("持仓", "Issue_HoldingQueryVC"), page("查询", "Issue_EnquiryViewController")},
+             {}},
+            {{QStringLiteral("YR_Issue"), QStringLiteral("Issue_QueryMainViewController")},
+             {page("申购", "Issue_IssueCommodityVC"), page("增发配售", "Issue_ReissueCommodityVC"),
+              page("查询", "Issue_QueryEnquiryViewController")},
+             {}},
+            {{QStringLiteral("YR_Issue"), QStringLiteral("Issue_BillMainViewController")},
+             {page("注册", "Issue_BillRegisterViewController"), page("过户", "Issue_ChangBillOwnerViewController"),
+              page("提货单查询", "Issue_BillQueryViewController"), page("查询费用", "Issue_BIllLoadingCostViewController")},
+             {}},
+        };
+        p.tradeContainer = IssueM3Containers::Trade;
+        // Every subscription key opens the one subscription container at its tab; an order
+        // record's subscription opens it at key 8.
+        p.subscribeDoorContainer = IssueM3Containers::Query;
+        p.subscribeHandOverContainer = IssueM3Containers::Query;
+        p.subscribeHandOverKey = 8;
+        p.billContainer = IssueM3Containers::Bill;
+        // Keys 0-4 the trading tabs, 5-7 the subscription tabs, 8-11 the bill tabs; a key
+        // past the table shows the first tab.
+        p.keyTabs = {0, 1, 2, 3, 4, 0, 1, 2, 0, 1, 2, 3};
+        p.keyPastTableTab = 0;
+        p.changeChildNotification = QStringLiteral("IssueTradeMainVC_ChangeChildVC");
+
+        // The entry class's codes, kept in one place for trade management and the module;
+        // the quotation poller stops on them too.
+        if (const EntryClassInfo* info = entryClassInfo(p.entryClassName)) p.reLogonCodes = info->logonAgainCodes;
+        p.quoteStopCodes = p.reLogonCodes;
+        // A failed load asks before it hands the reason to trade management; a lost session
+        // goes to trade management alone. The store stays until logout.
+        p.setUpFailure = IssueSaleProfile::SetUpFailure::ConfirmThenLogout;
+        p.reLogonLoadToHostOnly = true;
+        p.reLogonEnd = IssueSaleProfile::ReLogonEnd::KeepStore;
+
+        // The trade server's 3-second heartbeat keeps the clock, the broadcasts and the trades.
+        p.systemTimeRole = IssueSaleProfile::SystemTimeRole::Heartbeat;
+        p.systemTimeTicks = 3;
+        p.quotationTicks = 3;
+        // A trade notice names the order, the commodity with its name, then the quantity.
+        p.heartbeatTradeText = [](const TradeHeartbeat::TradeMessage& m) {
+            return format(Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("trade_back_message")),
+                          m.orderNO, m.commodityID, m.commodityName, static_cast<long long>(m.quantity));
+        };
+
+        p.addressProbe = IssueSaleProfile::AddressProbe::DeliveryAddress;
+        p.recordCheckedBeforeProbe = true;
+        p.webDeliveryScreen = {QStringLiteral("Issue_BillRegister"), QStringLiteral("Issue_DeliveryWebViewController")};
+
+        p.orderUpdateTimeKey = QStringLiteral("IssueOrderLastUpdateTimeKey");
+        p.lastBroadcastIDKey = QStringLiteral("IssueLastBroadcastIDKey");
+        p.orderKeyElement = QStringLiteral("OR_N");
+        p.tradeKeyElement = QStringLiteral("TR_N");
+        p.orderStates = {{QStringLiteral("1"), QStringLiteral("orderstate1")},
+                         {QStringLiteral("2"), QStringLiteral("orderstate2")},
+                         {QStringLiteral("3"), QStringLiteral("orderstate3")},
+                         {QStringLiteral("5"), QStringLiteral("orderstate5")},
+                         {QStringLiteral("6"), QStringLiteral("orderstate6")}};
+        // Every commodity of the market is offered.
+        p.isTradable = [](const IssueSale_CommodityQueryInfo&) { return true; };
+        // A holding is shown while something of it is held or may be sold.
+        p.keepsHolding = [](const IssueSale_HoldingInfo& h) {
+            const auto* row = dynamic_cast<const IssueSaleM3_HoldingInfo*>(&h);
+            return row && row->isHolding();
+        };
+        // The funds line: the current funds and the equity of the firm's funds; margins,
+        // floating profit and market value added up over the holdings.
+        p.fundsFormula = [](const IssueSale_FirmInfoResponseResultVO& firm,
+                            const QList<std::shared_ptr<IssueSale_HoldingInfo>>& rows) {
+            FundVO fund;
+            if (const auto* m3 = dynamic_cast<const IssueSaleM3_FirmInfoResponseResultVO*>(&firm)) {
+                fund.realfunds = m3->realFundValue();
+                fund.capital = m3->jysqyValue();
+            }
+            for (const auto& row : rows)
+                if (const auto* m3 = dynamic_cast<const IssueSaleM3_HoldingInfo*>(row.get())) {
+                    fund.holdfunds += m3->BailValue();
+                    fund.floatPL += m3->newPriceLPValue();
+                    fund.marketValue += m3->mvValue();
+                }
+            return fund;
+        };
+        p.columnFormats = issueSaleM3ColumnFormats();
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace qorv

@@ -1,0 +1,67 @@
+#include "IssueM3/IssueM3_Records.h"
+
+#include "HttpTrade/Record.h"
+
+namespace qorv {
+
+QORV_TWIN_FIELDS(Issue_BroadcastInfo)
+QORV_TWIN_FIELDS(Issue_TradeMessageInfo)
+QORV_TWIN_FIELDS(Issue_SysTimeQueryRepBcrsVO)
+QORV_TWIN_FIELDS(Issue_SysTimeQueryRepTdrpVO)
+QORV_TWIN_FIELDS(Issue_SysTimeQueryRepResultVO)
+QORV_TWIN_FIELDS(Issue_SysTimeQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_SysTimeQueryRequsetVO)
+QORV_TWIN_FIELDS(Issue_CommodityQueryInfo)
+QORV_TWIN_FIELDS(Issue_CommodityQueryInfoResultList)
+QORV_TWIN_FIELDS(Issue_CommodityQueryResponseResultVO)
+QORV_TWIN_FIELDS(Issue_CommodityQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_CommodityQueryRequestVO)
+QORV_TWIN_FIELDS(Issue_BSLInfo)
+QORV_TWIN_FIELDS(Issue_BSLInfoList)
+QORV_TWIN_FIELDS(Issue_CommodityDataInfo)
+QORV_TWIN_FIELDS(Issue_CommodityDataInfoResultList)
+QORV_TWIN_FIELDS(Issue_CommodityDataResponseResultVO)
+QORV_TWIN_FIELDS(Issue_CommodityDataQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_CommodityDataQueryRequestVO)
+QORV_TWIN_FIELDS(Issue_FirmInfoResponseResultVO)
+QORV_TWIN_FIELDS(Issue_FirmInfoResponseVO)
+QORV_TWIN_FIELDS(Issue_FirmInfoRequestVO)
+QORV_TWIN_FIELDS(Issue_DeliveryTypeResponseResultVO)
+QORV_TWIN_FIELDS(Issue_DeliveryTypeResponseVO)
+QORV_TWIN_FIELDS(Issue_DeliveryTypeRequestVO)
+QORV_TWIN_FIELDS(Issue_HoldingInfo)
+QORV_TWIN_FIELDS(Issue_HoldingInfoResultList)
+QORV_TWIN_FIELDS(Issue_HoldingResponseResultVO)
+QORV_TWIN_FIELDS(Issue_HoldingQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_HoldingQueryRequestVO)
+QORV_TWIN_FIELDS(Issue_HoldingDetailsInfo)
+QORV_TWIN_FIELDS(Issue_HoldingDetailsInfoResultList)
+QORV_TWIN_FIELDS(Issue_HoldingDetailsResponseResultVO)
+QORV_TWIN_FIELDS(Issue_HoldingDetailsQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_HoldingDetailsQueryRequestVO)
+QORV_TWIN_FIELDS(Issue_OrderCancelResultVO)
+QORV_TWIN_FIELDS(Issue_OrderCancelResponseVO)
+QORV_TWIN_FIELDS(Issue_OrderCancelRequestVO)
+QORV_TWIN_FIELDS(Issue_OrderInfo)
+QORV_TWIN_FIELDS(Issue_OrderInfoResultList)
+QORV_TWIN_FIELDS(Issue_OrderResponseResultVO)
+QORV_TWIN_FIELDS(Issue_OrderQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_OrderQueryRequestVO)
+QORV_TWIN_FIELDS(Issue_OrderSubmitResultVO)
+QORV_TWIN_FIELDS(Issue_OrderSubmitResponseVO)
+QORV_TWIN_FIELDS(Issue_OrderSubmitRequestVO)
+QORV_TWIN_FIELDS(Issue_QueryBSQuantityResponseResultVO)
+QORV_TWIN_FIELDS(Issue_QueryBSQuantityResponseVO)
+QORV_TWIN_FIELDS(Issue_QueryBSQuantityRequestVO)
+QORV_TWIN_FIELDS(Issue_TradeInfo)
+QORV_TWIN_FIELDS(Issue_TradeInfoResultList)
+QORV_TWIN_FIELDS(Issue_TradeResponseResultVO)
+QORV_TWIN_FIELDS(Issue_TradeQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_TradeQueryRequestVO)
+
+void linkIssueM3Records()
+{
+    linkIssueSaleM3Records();
+}
+
+} // namespace qorv

@@ -1,0 +1,79 @@
+#pragma once
+// The issue M3 module's names for the issue/sale template's M3 record families and for the
+// trade server's heartbeat, a line each: requests, replies, results, list holders and rows
+// made, described and archived under "Issue_".
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+#include "TradeKit/HeartbeatRecords.h"
+
+namespace qorv {
+
+QORV_TWIN(Issue_BroadcastInfo, Heartbeat_BroadcastInfo);
+QORV_TWIN(Issue_TradeMessageInfo, Heartbeat_TradeMessageInfo);
+QORV_TWIN(Issue_SysTimeQueryRepBcrsVO, Heartbeat_SysTimeQueryRepBcrsVO);
+QORV_TWIN(Issue_SysTimeQueryRepTdrpVO, Heartbeat_SysTimeQueryRepTdrpVO);
+QORV_TWIN(Issue_SysTimeQueryRepResultVO, Heartbeat_SysTimeQueryRepResultVO);
+QORV_TWIN(Issue_SysTimeQueryResponseVO, Heartbeat_SysTimeQueryResponseVO);
+QORV_TWIN(Issue_SysTimeQueryRequsetVO, Heartbeat_SysTimeQueryRequsetVO);
+
+QORV_TWIN(Issue_CommodityQueryInfo, IssueSaleM3_CommodityQueryInfo);
+QORV_TWIN(Issue_CommodityQueryInfoResultList, IssueSaleM3_CommodityQueryInfoResultList);
+QORV_TWIN(Issue_CommodityQueryResponseResultVO, IssueSaleM3_CommodityQueryResponseResultVO);
+QORV_TWIN(Issue_CommodityQueryResponseVO, IssueSaleM3_CommodityQueryResponseVO);
+QORV_TWIN(Issue_CommodityQueryRequestVO, IssueSaleM3_CommodityQueryRequestVO);
+
+QORV_TWIN(Issue_BSLInfo, IssueSaleM3_BSLInfo);
+QORV_TWIN(Issue_BSLInfoList, IssueSaleM3_BSLInfoList);
+QORV_TWIN(Issue_CommodityDataInfo, IssueSaleM3_CommodityDataInfo);
+QORV_TWIN(Issue_CommodityDataInfoResultList, IssueSaleM3_CommodityDataInfoResultList);
+QORV_TWIN(Issue_CommodityDataResponseResultVO, IssueSaleM3_CommodityDataResponseResultVO);
+QORV_TWIN(Issue_CommodityDataQueryResponseVO, IssueSaleM3_CommodityDataQueryResponseVO);
+QORV_TWIN(Issue_CommodityDataQueryRequestVO, IssueSaleM3_CommodityDataQueryRequestVO);
+
+QORV_TWIN(Issue_FirmInfoResponseResultVO, IssueSaleM3_FirmInfoResponseResultVO);
+QORV_TWIN(Issue_FirmInfoResponseVO, IssueSaleM3_FirmInfoResponseVO);
+QORV_TWIN(Issue_FirmInfoRequestVO, IssueSaleM3_FirmInfoRequestVO);
+
+QORV_TWIN(Issue_DeliveryTypeResponseResultVO, IssueSaleM3_DeliveryTypeResponseResultVO);
+QORV_TWIN(Issue_DeliveryTypeResponseVO, IssueSaleM3_DeliveryTypeResponseVO);
+QORV_TWIN(Issue_DeliveryTypeRequestVO, IssueSaleM3_DeliveryTypeRequestVO);
+
+QORV_TWIN(Issue_HoldingInfo, IssueSaleM3_HoldingInfo);
+QORV_TWIN(Issue_HoldingInfoResultList, IssueSaleM3_HoldingInfoResultList);
+QORV_TWIN(Issue_HoldingResponseResultVO, IssueSaleM3_HoldingResponseResultVO);
+QORV_TWIN(Issue_HoldingQueryResponseVO, IssueSaleM3_HoldingQueryResponseVO);
+QORV_TWIN(Issue_HoldingQueryRequestVO, IssueSaleM3_HoldingQueryRequestVO);
+
+QORV_TWIN(Issue_HoldingDetailsInfo, IssueSaleM3_HoldingDetailsInfo);
+QORV_TWIN(Issue_HoldingDetailsInfoResultList, IssueSaleM3_HoldingDetailsInfoResultList);
+QORV_TWIN(Issue_HoldingDetailsResponseResultVO, IssueSaleM3_HoldingDetailsResponseResultVO);
+QORV_TWIN(Issue_HoldingDetailsQueryResponseVO, IssueSaleM3_HoldingDetailsQueryResponseVO);
+QORV_TWIN(Issue_HoldingDetailsQueryRequestVO, IssueSaleM3_HoldingDetailsQueryRequestVO);
+
+QORV_TWIN(Issue_OrderCancelResultVO, IssueSaleM3_OrderCancelResultVO);
+QORV_TWIN(Issue_OrderCancelResponseVO, IssueSaleM3_OrderCancelResponseVO);
+QORV_TWIN(Issue_OrderCancelRequestVO, IssueSaleM3_OrderCancelRequestVO);
+
+QORV_TWIN(Issue_OrderInfo, IssueSaleM3_OrderInfo);
+QORV_TWIN(Issue_OrderInfoResultList, IssueSaleM3_OrderInfoResultList);
+QORV_TWIN(Issue_OrderResponseResultVO, IssueSaleM3_OrderResponseResultVO);
+QORV_TWIN(Issue_OrderQueryResponseVO, IssueSaleM3_OrderQueryResponseVO);
+QORV_TWIN(Issue_OrderQueryRequestVO, IssueSaleM3_OrderQueryRequestVO);
+
+QORV_TWIN(Issue_OrderSubmitResultVO, IssueSaleM3_OrderSubmitResultVO);
+QORV_TWIN(Issue_OrderSubmitResponseVO, IssueSaleM3_OrderSubmitResponseVO);
+QORV_TWIN(Issue_OrderSubmitRequestVO, IssueSaleM3_OrderSubmitRequestVO);
+
+QORV_TWIN(Issue_QueryBSQuantityResponseResultVO, IssueSaleM3_QueryBSQuantityResponseResultVO);
+QORV_TWIN(Issue_QueryBSQuantityResponseVO, IssueSaleM3_QueryBSQuantityResponseVO);
+QORV_TWIN(Issue_QueryBSQuantityRequestVO, IssueSaleM3_QueryBSQuantityRequestVO);
+
+QORV_TWIN(Issue_TradeInfo, IssueSaleM3_TradeInfo);
+QORV_TWIN(Issue_TradeInfoResultList, IssueSaleM3_TradeInfoResultList);
+QORV_TWIN(Issue_TradeResponseResultVO, IssueSaleM3_TradeResponseResultVO);
+QORV_TWIN(Issue_TradeQueryResponseVO, IssueSaleM3_TradeQueryResponseVO);
+QORV_TWIN(Issue_TradeQueryRequestVO, IssueSaleM3_TradeQueryRequestVO);
+
+// Links the declarations into a program that names no class of them directly.
+void linkIssueM3Records();
+
+} // namespace qorv

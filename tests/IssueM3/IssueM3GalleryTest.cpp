@@ -1,0 +1,60 @@
+// The module's pictures: each container is drawn on the tab its picture is named for, with
+// every page of its table, and asks no server.
+#include "IssueM3/IssueM3_Classes.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/Gallery.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class IssueM3GalleryTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        Gallery::clear();
+        registerIssueM3Gallery();
+    }
+    void TearDown() override
+    {
+        Gallery::clear();
+        SessionStore::disposeProfile(issueM3Profile().module);
+        RetiredThreads::reapAll();
+        settle();
+        QorvTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(IssueM3GalleryTest, EachContainerIsDrawnOnItsTab)
+{
+    const QHash<QString, QPair<int, qint64>> expected = {
+        {QStringLiteral("Issue_TradeMainViewController"), {5, 0}},
+        {QStringLiteral("Issue_TradeMainViewController-cancel"), {5, 2}},
+        {QStringLiteral("Issue_QueryMainViewController"), {3, 0}},
+        {QStringLiteral("Issue_QueryMainViewController-placement"), {3, 1}},
+        {QStringLiteral("Issue_BillMainViewController"), {4, 0}},
+        {QStringLiteral("Issue_BillMainViewController-bills"), {4, 2}},
+    };
+    QStringList drawn;
+    for (const GalleryEntry& e : Gallery::entries()) {
+        SCOPED_TRACE(e.name.toStdString());
+        ASSERT_TRUE(expected.contains(e.name));
+        std::unique_ptr<QWidget> shot(e.make());
+        shot->resize(390, 844);
+        shot->show();
+        settle();
+        auto* container = shot->findChild<IssueSale_MainViewController*>();
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->pageCount(), expected.value(e.name).first);
+        EXPECT_EQ(container->selectVC(), expected.value(e.name).second);
+        drawn << e.name;
+    }
+    EXPECT_EQ(drawn.size(), expected.size());
+}

@@ -1,0 +1,172 @@
+#include "IssueM3Servlet.h"
+
+#include "DemoExchange.h"
+#include "IssueTradeServlet.h"
+#include "TraderSessions.h"
+
+#include <algorithm>
+
+namespace demo {
+
+namespace {
+QString money(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+} // namespace
+
+IssueM3Servlet::IssueM3Servlet(const TraderSessions& sessions, IssueTradeServlet& market, QString deliveryPage)
+    : sessions_(sessions), market_(market), deliveryPage_(std::move(deliveryPage))
+{
+}
+
+void IssueM3Servlet::registerWith(ProtocolRegistry& registry, const QString& path)
+{
+    registry.add(path, QStringLiteral("sys_time_query"), [this](const XmlRequest& r) { return systemTime(r); });
+    registry.add(path, QStringLiteral("query_commodity"), [this](const XmlRequest& r) { return commodities(r); });
+    registry.add(path, QStringLiteral("commodity_data_query"), [this](const XmlRequest& r) { return quote(r); });
+    registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
+    registry.add(path, QStringLiteral("holding_query"), [this](const XmlRequest& r) { return holdings(r); });
+    registry.add(path, QStringLiteral("get_delivery_type"), [this](const XmlRequest& r) { return deliveryType(r); });
+    registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) { return market_.nextTradeDay(r); });
+    registry.add(path, QStringLiteral("demo_broadcast"), [this](const XmlRequest& r) { return heartbeat_.broadcast(r); });
+}
+
+bool IssueM3Servlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
+{
+    const QString trader = req.value(QStringLiteral("U"));
+    if (!trader.isEmpty() && sessions_.traderOfSession(req.value(QStringLiteral("S_I"))) == trader) return false;
+    *failure = XmlReply::failure(req.protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
+    return true;
+}
+
+XmlReply IssueM3Servlet::systemTime(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    QList<IssueDeal> deals = market_.account(req.value(QStringLiteral("U"))).deals;
+    // Oldest first: the client counts the trader's deals, so the ones past its count are new.
+    std::sort(deals.begin(), deals.end(), [](const IssueDeal& a, const IssueDeal& b) { return a.number < b.number; });
+    QList<M3Heartbeat::Deal> notices;
+    for (const IssueDeal& d : deals) notices.append({d.orderNumber, d.commodityID, d.quantity});
+    return heartbeat_.reply(req, notices, market_.tradeDay());
+}
+
+XmlReply IssueM3Servlet::commodities(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QString wanted = req.value(QStringLiteral("COMMODITY_ID"));
+    reply = XmlReply::success(req.protocol);
+    const QDate day = QDate::fromString(market_.tradeDay(), QStringLiteral("yyyy-MM-dd"));
+    int count = 0;
+    for (const IssueCommodity& c : market_.commodities()) {
+        if (!wanted.isEmpty() && c.id != wanted) continue;
+        ++count;
+        reply.row({{QStringLiteral("CO_I"), c.id},
+                   {QStringLiteral("CO_N"), c.name},
+                   {QStringLiteral("L_SET"), day.addYears(1).toString(QStringLiteral("yyyy-MM-dd"))},
+                   // 2 is "trading suspended" on this server.
+                   {QStringLiteral("STA"), c.status == 1 ? QStringLiteral("2") : QStringLiteral("0")},
+                   {QStringLiteral("CT_S"), QStringLiteral("1")},
+                   {QStringLiteral("SPREAD"), QStringLiteral("0.01")},
+                   {QStringLiteral("SP_U"), money(c.prevClear * 1.1)},
+                   {QStringLiteral("SP_D"), money(c.prevClear * 0.9)},
+                   {QStringLiteral("PR_C"), money(c.prevClear)},
+                   {QStringLiteral("FE_A"), QStringLiteral("1")},
+                   {QStringLiteral("TE_T"), QStringLiteral("0.001")},
+                   {QStringLiteral("SCE"), QStringLiteral("0.001")},
+                   {QStringLiteral("SFE_A"), QStringLiteral("2")},
+                   {QStringLiteral("BRF"), QStringLiteral("5.00")},
+                   {QStringLiteral("BURF"), QStringLiteral("5.00")},
+                   {QStringLiteral("QTY"), QStringLiteral("100000")},
+                   {QStringLiteral("O_QTY"), QStringLiteral("20000")},
+                   {QStringLiteral("IFR"), QStringLiteral("0.50")}});
+    }
+    reply.result(QStringLiteral("TTLREC"), QString::number(count));
+    return reply;
+}
+
+XmlReply IssueM3Servlet::quote(const XmlRequest& req)
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    // The book's own quote (it moves the price and fills what it crosses), in M3 names.
+    XmlRequest asked = req;
+    asked.fields.insert(QStringLiteral("COI"), req.value(QStringLiteral("COMMODITY_ID")));
+    asked.fields.insert(QStringLiteral("SI"), req.value(QStringLiteral("S_I")));
+    reply = market_.quote(asked);
+    reply.editRows([](XmlFields& row) {
+        for (auto& [element, value] : row) {
+            if (element == QLatin1String("COI")) element = QStringLiteral("CO_I");
+            else if (element == QLatin1String("CON")) element = QStringLiteral("CO_N");
+        }
+    });
+    return reply;
+}
+
+XmlReply IssueM3Servlet::firmInfo(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const QString trader = req.value(QStringLiteral("U"));
+    const IssueAccount a = market_.account(trader);
+    double bought = 0, sold = 0, value = 0;
+    for (const IssueDeal& d : a.deals) (d.side == QLatin1String("1") ? bought : sold) += d.price * double(d.quantity);
+    for (const IssueCommodity& c : market_.commodities())
+        if (const auto h = a.holdings.constFind(c.id); h != a.holdings.constEnd())
+            value += market_.lastPrice(c) * double(h->quantity);
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("FI"), trader)
+        .result(QStringLiteral("FN"), trader)
+        .result(QStringLiteral("TP"), QStringLiteral("-1"))
+        .result(QStringLiteral("IF"), QStringLiteral("500000.00"))
+        .result(QStringLiteral("IN_F"), QStringLiteral("0.00"))
+        .result(QStringLiteral("OU_F"), QStringLiteral("0.00"))
+        .result(QStringLiteral("HK_S"), money(sold))
+        .result(QStringLiteral("HK_B"), money(bought))
+        .result(QStringLiteral("OR_F"), money(a.frozen))
+        .result(QStringLiteral("MV"), money(value))
+        .result(QStringLiteral("UF"), money(a.funds - a.frozen))
+        .result(QStringLiteral("JYSQY"), money(a.funds + value));
+    return reply;
+}
+
+XmlReply IssueM3Servlet::holdings(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    const IssueAccount a = market_.account(req.value(QStringLiteral("U")));
+    const QString wanted = req.value(QStringLiteral("COMMODITY_ID"));
+    reply = XmlReply::success(req.protocol);
+    int count = 0;
+    // Every commodity the trader has held, a sold-out one with 0 (which a client leaves out).
+    for (const IssueCommodity& c : market_.commodities()) {
+        const auto h = a.holdings.constFind(c.id);
+        if (h == a.holdings.constEnd() || (!wanted.isEmpty() && c.id != wanted)) continue;
+        ++count;
+        const double price = market_.lastPrice(c);
+        const double average = h->quantity > 0 ? h->cost / double(h->quantity) : 0.0;
+        reply.row({{QStringLiteral("CO_I"), c.id},
+                   {QStringLiteral("SE_H"), QString::number(h->quantity)},
+                   {QStringLiteral("S_V_H"), QString::number(h->quantity - h->frozen)},
+                   {QStringLiteral("BU_A"), money(average)},
+                   // Issue holdings are paid in full: no margin.
+                   {QStringLiteral("MAR"), QStringLiteral("0.00")},
+                   {QStringLiteral("NP_PF"), money(price * double(h->quantity) - h->cost)},
+                   {QStringLiteral("MV"), money(price * double(h->quantity))}});
+    }
+    reply.result(QStringLiteral("TTLREC"), QString::number(count));
+    return reply;
+}
+
+XmlReply IssueM3Servlet::deliveryType(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("URL"), deliveryPage_);
+    return reply;
+}
+
+} // namespace demo

@@ -1,0 +1,49 @@
+#pragma once
+// The communicate servlet of an M3 market's issue modes ("1", and "8" as an issue
+// entrance): the issue market's book (IssueTradeServlet: its trade day, commodities,
+// moving quotes, funds, holdings and deals) spoken in the M3 protocols: "sys_time_query"
+// (M3Heartbeat), "query_commodity" (all, or the one of COMMODITY_ID), "commodity_data_query"
+// (three to five levels a side), "firm_info", "holding_query" and "get_delivery_type",
+// which names a web delivery page only while the demo's option asks for one. Every request
+// must name a live session of its trader (S_I of U); any other gets the module's re-logon
+// code.
+//
+// Control requests, posted without a session: "demo_next_trade_day" moves the book's trade
+// day, "demo_broadcast" with BC adds a broadcast the next poll brings.
+#include <QString>
+
+#include "M3Heartbeat.h"
+#include "XmlProtocol.h"
+
+namespace demo {
+
+class IssueTradeServlet;
+class ProtocolRegistry;
+class TraderSessions;
+
+class IssueM3Servlet {
+public:
+    // deliveryPage: the address "get_delivery_type" names (empty: none, the bill screens).
+    IssueM3Servlet(const TraderSessions& sessions, IssueTradeServlet& market, QString deliveryPage = {});
+
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+
+    static constexpr qint64 kSessionLost = -103;
+
+    XmlReply systemTime(const XmlRequest& req) const;
+    XmlReply commodities(const XmlRequest& req) const;
+    XmlReply quote(const XmlRequest& req);
+    XmlReply firmInfo(const XmlRequest& req) const;
+    XmlReply holdings(const XmlRequest& req) const;
+    XmlReply deliveryType(const XmlRequest& req) const;
+
+private:
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+
+    const TraderSessions& sessions_;
+    IssueTradeServlet& market_;
+    const QString deliveryPage_;
+    M3Heartbeat heartbeat_;
+};
+
+} // namespace demo
