@@ -99,6 +99,8 @@ DemoData DemoData::standardM3()
     d.tradeModes.removeIf([](const TradeMode& m) { return m.id == QLatin1String("11"); });
     d.tradeModes.append({QStringLiteral("9"), QStringLiteral("调期交易"), QStringLiteral("9"),
                          QStringLiteral("/turndate-frontend-trade/mobileHttpServlet")});
+    // The turn-date commodities' quotation market, so a commodity detail offers their panel.
+    d.quotationMarkets.append({QStringLiteral("9"), QStringLiteral("91")});
     return d;
 }
 

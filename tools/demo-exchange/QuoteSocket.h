@@ -91,6 +91,8 @@ struct QuoteOptions {
     int pushMs = 3000;      // a chart page's commodity is pushed this often
     // The exchange's wall clock; tests pin it to reach a time of day (past midnight).
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // An M3 market's turn-date mode: its commodities quoted on a market of their own.
+    bool turnDateMarket = false;
 };
 
 class QuoteSocket {
@@ -108,6 +110,9 @@ public:
     // The direct-sell market, quoted like an order market under the mode "12" servlet's
     // commodities (QuoteSocketDirectSell.cpp).
     static QuoteMarket directSellMarket();
+    // The turn-date market (trade mode "9"), quoted around the clock under the turn-date
+    // servlet's commodities (QuoteSocketTurnDate.cpp).
+    static QuoteMarket turnDateMarket();
     // Whether a market trades at a time of day (HHmm).
     static bool inSession(const QuoteMarket& market, int hhmm);
     // The trade day an instant belongs to: its date, or the day before while a session
@@ -136,6 +141,7 @@ public:
 private:
     struct Client;
     void addDirectSellCommodities();
+    void addTurnDateMarket();
     void acceptLoop();
     void serve(const std::shared_ptr<Client>& client);
     void walk();
