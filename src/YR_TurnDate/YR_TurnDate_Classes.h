@@ -17,6 +17,7 @@
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Queries/M3Trade_InfoQueryVCs.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "YR_TurnDate/YR_TurnDate_HoldingDetail.h"
 #include "YR_TurnDate/YR_TurnDate_Profile.h"
 
 namespace qorv {
@@ -184,11 +185,7 @@ public:
     }
 };
 
-class YR_TurnDateHoldingDetailVC : public M3Trade_HoldingDetailVC {
-    Q_OBJECT
-public:
-    explicit YR_TurnDateHoldingDetailVC(QWidget* parent = nullptr) : M3Trade_HoldingDetailVC(turnDateProfile(), parent) {}
-};
+// The holding detail closes one holding: YR_TurnDate_HoldingDetail.h.
 
 // The filter list of the order, trade, condition-order and holding queries.
 using YR_TurnDate_LCSetView = M3Trade_LCSetView;

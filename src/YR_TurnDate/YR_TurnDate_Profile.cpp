@@ -71,6 +71,8 @@ const M3TradeProfile& turnDateProfile()
             {QStringLiteral("SWAPFEE"), QStringLiteral("turnTradeFee"), QStringLiteral("tradeFee"), Figure::Form::Money}};
         // The holding summary filters by age: today's or earlier holdings.
         queries->holdingAgeItems = QStringLiteral("selectType");
+        // Every holding on the one card kind; a date the server leaves empty shows "--".
+        queries->detailOneCard = true;
         p.queries = queries;
         // Declarations carry a price.
         p.delayPriceElement = QStringLiteral("D_P");

@@ -446,6 +446,8 @@ void M3Trade_HoldingDetailVC::reloadWith(QList<std::shared_ptr<const M3Trade_Hol
     const auto name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
     rows_.clear();
     for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited));
+    holdings_ = holdings;
+    holdingsReplaced();
     table_->reloadData();
     if (noData_) noData_->showForRowCount(rows_.size());
 }

@@ -118,6 +118,8 @@ public:
     TableView* gridView() const { return table_; }
     NoDataView* headerView() const { return noData_; }
     const QList<QVariantMap>& dataArray() const { return rows_; }
+    // The holdings behind the cards, in card order.
+    const QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>>& holdings() const { return holdings_; }
     // The commodity the list is narrowed to; null for all.
     const QString& currentCommodityID() const { return currentCommodityID_; }
 
@@ -143,11 +145,15 @@ protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
+    // After a reply has replaced the cards, before the table reloads (a module that keeps
+    // something on a card finds its card again here).
+    virtual void holdingsReplaced() {}
 
 private:
     TableView* table_;
     QPointer<NoDataView> noData_;
     QList<QVariantMap> rows_;
+    QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings_;
     QString currentCommodityID_;
 };
 
