@@ -10,6 +10,13 @@
 
 namespace demo {
 
+namespace m3orders {
+XmlRequest renamed(const XmlRequest& req, const QString& protocol,
+                   std::initializer_list<std::pair<const char*, const char*>> names);
+qint64 code(const QString& document);
+XmlReply refusal(const QString& protocol, const QString& m6Document);
+} // namespace m3orders
+
 namespace {
 
 QList<M6Commodity> turnDateCommodities();
@@ -211,12 +218,16 @@ XmlReply TurnDateServlet::closeHolding(const XmlRequest& req)
         const qint64 quantity = req.value(QStringLiteral("Q")).toLongLong();
         if (quantity <= 0 || quantity > bill.holding - bill.frozen)
             return XmlReply::failure(req.protocol, -13, QStringLiteral("可转让持仓不足"));
-        // The book closes by holding time (today's or earlier days'); its limits, tick and
-        // free quantity stand as for any close.
-        XmlRequest close = asBookKind(req);
-        close.protocol = QStringLiteral("order_submit");
-        close.fields.remove(QStringLiteral("H_N"));
-        return m3_->submitOrder(close).renamed(req.protocol);
+        // The book closes that holding bill (close mode "4"); its limits, tick and free
+        // quantity stand as for any close.
+        XmlRequest close = m3orders::renamed(req, QStringLiteral("order"),
+                                             {{"C_I", "COI"}, {"B_S", "BS"}, {"S_B", "OC"}, {"P", "OP"}, {"Q", "OQ"}});
+        close.fields.insert(QStringLiteral("OC"), QStringLiteral("2"));
+        close.fields.insert(QStringLiteral("CM"), QStringLiteral("4"));
+        close.fields.insert(QStringLiteral("SH"), QString::number(bill.number));
+        const QString answer = market_->placeOrder(close).text();
+        if (m3orders::code(answer) != 0) return m3orders::refusal(req.protocol, answer);
+        return XmlReply::success(req.protocol).result(QStringLiteral("MESSAGE"), QStringLiteral("委托成功"));
     }
     return XmlReply::failure(req.protocol, -10, QStringLiteral("持仓不存在"));
 }
