@@ -25,7 +25,6 @@ namespace {
 
 const QColor kBuyBlue(70, 145, 241);
 const QColor kSellRed(231, 47, 46);
-constexpr int kCardHeight = 122;
 constexpr int kFormHeight = 128;
 
 bool isToday(const M3Trade_HoldPositionByPriceRepRecVO& holding)
@@ -43,10 +42,23 @@ QString holdingNumber(const M3Trade_HoldPositionByPriceRepRecVO& holding)
     return holding.stringValue(QStringLiteral("H_N"));
 }
 
-void greyBorder(QWidget* w)
-{
-    w->setStyleSheet(QStringLiteral("border: 1px solid rgb(203, 204, 204);"));
-}
+// The row that shows the form: it hands the form back to the screen before it goes, as
+// the table discards rows it no longer shows.
+class FormRow : public QWidget {
+public:
+    FormRow(QWidget* form, QWidget* owner) : form_(form), owner_(owner) {}
+    ~FormRow() override
+    {
+        if (form_ && form_->parentWidget() == this && owner_) {
+            form_->hide();
+            form_->setParent(owner_);
+        }
+    }
+
+private:
+    QPointer<QWidget> form_;
+    QPointer<QWidget> owner_;
+};
 
 } // namespace
 
@@ -249,8 +261,31 @@ void YR_TurnDateHoldingDetailVC::initOrderView(const M3Trade_HoldPositionByPrice
     }
 }
 
+bool YR_TurnDateHoldingDetailVC::isOpenSection(int section) const
+{
+    return !openHoldingID_.isEmpty() && section >= 0 && section < holdings().size() &&
+           holdingNumber(*holdings().at(section)) == openHoldingID_;
+}
+
+int YR_TurnDateHoldingDetailVC::numberOfRowsInSection(TableView*, int section)
+{
+    return isOpenSection(section) ? 2 : 1;
+}
+
 QWidget* YR_TurnDateHoldingDetailVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
+    const int width = table->width() > 0 ? table->width() : 390;
+    if (indexPath.row == 1) {
+        // The form's row: a holder of its own each time; the form itself stays the screen's.
+        auto* holder = new FormRow(form_, this);
+        holder->resize(width, kFormHeight);
+        if (form_) {
+            form_->setParent(holder);
+            form_->setGeometry(0, 0, width, kFormHeight);
+            form_->show();
+        }
+        return holder;
+    }
     QWidget* card = M3Trade_HoldingDetailVC::cellForRowAtIndexPath(table, indexPath);
     if (!card || indexPath.section >= holdings().size()) return card;
     const auto& holding = *holdings().at(indexPath.section);
@@ -264,26 +299,14 @@ QWidget* YR_TurnDateHoldingDetailVC::cellForRowAtIndexPath(TableView* table, con
     close->setProperty("tag", indexPath.section);
     close->setTitle(text(YR_TurnDateCloseRules::closeTitleKey(holding)));
     close->setBackgroundColor(isBuyHolding(holding) ? kBuyBlue : kSellRed);
-    const int width = table->width() > 0 ? table->width() : 390;
     close->setGeometry(width - 44 - 70, 10, 64, 26);
     close->raise();
-    if (form_ && !openHoldingID_.isEmpty() && holdingNumber(holding) == openHoldingID_) {
-        form_->setParent(card);
-        form_->setGeometry(0, kCardHeight, width, kFormHeight);
-        form_->show();
-        form_->raise();
-    } else if (form_ && form_->parentWidget() == card) {
-        // A reused card that held the form under another holding.
-        parkForm();
-    }
     return card;
 }
 
 qreal YR_TurnDateHoldingDetailVC::heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
-    if (indexPath.section < holdings().size() && !openHoldingID_.isEmpty() &&
-        holdingNumber(*holdings().at(indexPath.section)) == openHoldingID_)
-        return kCardHeight + kFormHeight;
+    if (indexPath.row == 1) return kFormHeight;
     return M3Trade_HoldingDetailVC::heightForRowAtIndexPath(table, indexPath);
 }
 

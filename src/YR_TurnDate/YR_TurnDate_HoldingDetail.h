@@ -94,6 +94,8 @@ public:
     void orderButtonClick();
     void submitOrderHolding();
 
+    // The open holding's section has a second row: the form.
+    int numberOfRowsInSection(TableView* table, int section) override;
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
     qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
 
@@ -102,6 +104,7 @@ protected:
 
 private:
     std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO> openHolding() const;
+    bool isOpenSection(int section) const;
     std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> commodityOf(const QString& commodityID) const;
     void initOrderView(const M3Trade_HoldPositionByPriceRepRecVO& holding);
     void cleanOrderView();

@@ -228,8 +228,8 @@ TEST_F(YR_TurnDateCloseHoldingTest, TheFormStaysWithItsHolding)
     settle();
     EXPECT_EQ(screen->openHoldingID(), u("72"));
     EXPECT_EQ(screen->orderView()->quotationPriceTextField()->text(), u("33")) << "the typed price stays";
-    EXPECT_EQ(screen->heightForRowAtIndexPath(screen->gridView(), IndexPath{2, 0}), 250) << "the open card is the holding's";
-    EXPECT_EQ(screen->heightForRowAtIndexPath(screen->gridView(), IndexPath{1, 0}), 122);
+    EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 2), 2) << "the form under the holding's card";
+    EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 1), 1);
     EXPECT_TRUE(screen->orderView()->isVisible());
 
     // The close goes to the holding typed for.
@@ -247,7 +247,7 @@ TEST_F(YR_TurnDateCloseHoldingTest, TheFormStaysWithItsHolding)
     screen->query();
     ASSERT_TRUE(waitFor([&] { return screen->holdings().size() == 1; }));
     EXPECT_TRUE(screen->openHoldingID().isEmpty()) << "its holding is gone";
-    EXPECT_EQ(screen->heightForRowAtIndexPath(screen->gridView(), IndexPath{0, 0}), 122);
+    EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 0), 1);
 }
 
 // Success: the order notice first, then the alert; the form stays locked until the reply;

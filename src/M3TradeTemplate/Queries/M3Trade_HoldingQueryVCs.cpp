@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 
 #include <QResizeEvent>
 
@@ -83,6 +84,7 @@ M3Trade_CollectCard::M3Trade_CollectCard(const Bundle& bundle, const QString& re
     age_ = new Label(this);
     age_->setObjectName(QStringLiteral("todayOrHistoryLable"));
     age_->setTextColor(QColor(89, 52, 0));
+    age_->setLabelFont(Fonts::system(12));
     age_->hide();
 }
 
@@ -140,8 +142,9 @@ void M3Trade_CollectCard::resizeEvent(QResizeEvent* event)
     }
     for (const QString& key : {QStringLiteral("commodityName"), QStringLiteral("commodityID")})
         if (Label* l = label(key)) l->resize(qMax(40, right - l->x()), l->height());
-    // The age caption under the shortcuts.
-    age_->setGeometry(right + 4, 38, width() - 44 - right - 4, 18);
+    // The age caption beside the commodity ID.
+    if (Label* id = label(QStringLiteral("commodityID")))
+        age_->setGeometry(id->x() + 70, id->y(), 90, id->height());
 }
 
 // ---------------------------------------------------------------- summary
