@@ -20,7 +20,9 @@
 #include "platform/ui/TextField.h"
 #include "TradeKit/QuickOrderViews.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
+#include <QtMath>
 
 namespace qorv {
 
@@ -94,6 +96,15 @@ void M3Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
     views_.rbBtn->setGeometry(row.x(), row.y(), third, row.height());
     views_.rotBtn->setGeometry(row.x() + third + 10, row.y(), third, row.height());
     turnBtn_->setGeometry(row.x() + 2 * (third + 10), row.y(), third, row.height());
+    // The caption of the third kind is the longest: the quantity moves right to fit it.
+    const QFontMetricsF metrics(views_.canTradeName->labelFont());
+    const int wide = qCeil(metrics.horizontalAdvance(
+                         profile().module.bundle().localizedString(QStringLiteral("ableSettleBasis3")))) + 5;
+    const int grow = wide - views_.canTradeName->width();
+    if (grow > 0) {
+        views_.canTradeName->resize(wide, views_.canTradeName->height());
+        views_.canTrade->move(views_.canTrade->x() + grow, views_.canTrade->y());
+    }
 }
 
 void M3Trade_QuickOrderVC::kindClicked(int kind)
