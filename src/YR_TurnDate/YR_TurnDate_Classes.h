@@ -1,14 +1,23 @@
 #pragma once
 // The turn-date module's classes: the M3 trade template's roles under the module's names
-// and profile. The delivery-declaration pages, the query menu and the quick order panel
-// are not in the client yet: their frames show placeholders naming them.
+// and profile.
+#include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderCell.h"
+#include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderVC.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayHQThread.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayListVC.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 #include "M3TradeTemplate/M3Trade_TradeInterface.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "M3TradeTemplate/QuickPanel/M3Trade_QuickOrderVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
+#include "M3TradeTemplate/Queries/M3Trade_InfoQueryVCs.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "YR_TurnDate/YR_TurnDate_HoldingDetail.h"
 #include "YR_TurnDate/YR_TurnDate_Profile.h"
 
 namespace qorv {
@@ -86,6 +95,135 @@ public:
     explicit YR_TurnDateSearchVC(QWidget* parent = nullptr) : M3Trade_SearchVC(turnDateProfile(), parent) {}
 };
 
+// The condition-order page and its form: built for a host, as no frame of the module
+// shows them.
+class YR_TurnDate_ConditionOrderCell : public M3Trade_ConditionOrderCell {
+    Q_OBJECT
+public:
+    explicit YR_TurnDate_ConditionOrderCell(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderCell(turnDateProfile(), parent)
+    {
+    }
+};
+
+class YR_TurnDate_ConditionQueryCell : public M3Trade_ConditionQueryCell {
+    Q_OBJECT
+public:
+    explicit YR_TurnDate_ConditionQueryCell(QWidget* parent = nullptr)
+        : M3Trade_ConditionQueryCell(turnDateProfile(), parent)
+    {
+    }
+};
+
+class YR_TurnDateConditionOrderVC : public M3Trade_ConditionOrderVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateConditionOrderVC(QWidget* parent = nullptr) : M3Trade_ConditionOrderVC(turnDateProfile(), parent)
+    {
+    }
+};
+
+// The quick order panel the commodity detail of quotation embeds.
+class YR_TurnDateBuyAndSellInterfaceForQuotationVC : public M3Trade_QuickOrderVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateBuyAndSellInterfaceForQuotationVC(QWidget* parent = nullptr)
+        : M3Trade_QuickOrderVC(turnDateProfile(), parent)
+    {
+    }
+};
+
+// The query page ("查询", key 3) and its screens.
+class YR_TurnDateMainListsVC : public M3Trade_MainListsVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateMainListsVC(QWidget* parent = nullptr) : M3Trade_MainListsVC(turnDateProfile(), parent) {}
+};
+
+class YR_TurnDateFirmInfoQueryVC : public M3Trade_FirmInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateFirmInfoQueryVC(QWidget* parent = nullptr) : M3Trade_FirmInfoQueryVC(turnDateProfile(), parent) {}
+};
+
+class YR_TurnDateCommodityInfoQueryVC : public M3Trade_CommodityInfoQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateCommodityInfoQueryVC(QWidget* parent = nullptr)
+        : M3Trade_CommodityInfoQueryVC(turnDateProfile(), parent)
+    {
+    }
+};
+
+class YR_TurnDateOrderQueryVC : public M3Trade_OrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateOrderQueryVC(QWidget* parent = nullptr) : M3Trade_OrderQueryVC(turnDateProfile(), parent) {}
+};
+
+class YR_TurnDateTradeQueryVC : public M3Trade_TradeQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateTradeQueryVC(QWidget* parent = nullptr) : M3Trade_TradeQueryVC(turnDateProfile(), parent) {}
+};
+
+class YR_TurnDateConditionOrderQueryVC : public M3Trade_ConditionOrderQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateConditionOrderQueryVC(QWidget* parent = nullptr)
+        : M3Trade_ConditionOrderQueryVC(turnDateProfile(), parent)
+    {
+    }
+};
+
+class YR_TurnDateHoldingCollectQueryVC : public M3Trade_HoldingCollectQueryVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateHoldingCollectQueryVC(QWidget* parent = nullptr)
+        : M3Trade_HoldingCollectQueryVC(turnDateProfile(), parent)
+    {
+    }
+};
+
+// The holding detail closes one holding: YR_TurnDate_HoldingDetail.h.
+
+// The filter list of the order, trade, condition-order and holding queries.
+using YR_TurnDate_LCSetView = M3Trade_LCSetView;
+
+// The pages of the delivery-declaration frame and the delay-quotation poller.
+class YR_TurnDateDelayVC : public M3Trade_DelayVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateDelayVC(QWidget* parent = nullptr) : M3Trade_DelayVC(turnDateProfile(), parent) {}
+};
+
+class YR_TurnDateDelayCancelVC : public M3Trade_DelayListVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateDelayCancelVC(QWidget* parent = nullptr)
+        : M3Trade_DelayListVC(turnDateProfile(), Kind::Withdraw, parent)
+    {
+    }
+};
+
+class YR_TurnDateDelayQueryVC : public M3Trade_DelayListVC {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateDelayQueryVC(QWidget* parent = nullptr) : M3Trade_DelayListVC(turnDateProfile(), Kind::Query, parent)
+    {
+    }
+};
+
+class YR_TurnDateDelayHQThread : public M3Trade_DelayHQThread {
+    Q_OBJECT
+public:
+    explicit YR_TurnDateDelayHQThread(std::weak_ptr<M3Trade_MemoryData> memory,
+                                      std::shared_ptr<Clock> clock = Clock::current())
+        : M3Trade_DelayHQThread(turnDateProfile(), std::move(memory), std::move(clock))
+    {
+    }
+};
+
 // The order form's quantity keypad and its delete key, with the module's images.
 class YR_TurnDate_PriceNumberKeyboardView : public QuantityKeypad {
     Q_OBJECT
@@ -101,9 +239,6 @@ using YR_TurnDate_LongButton = KeypadDeleteButton;
 class YR_TurnDate_TradeInterface : public M3Trade_TradeInterface {
 public:
     YR_TurnDate_TradeInterface() : M3Trade_TradeInterface(turnDateProfile()) {}
-    // The quick order panel is not in the client yet: the quick path still answers the
-    // placeholder that names it.
-    ViewController* getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url) override;
     // Registers the module's storyboard screens and its entry with the module registry
     // (in place of its placeholder). The shell calls it once at start-up.
     static void registerScreens();

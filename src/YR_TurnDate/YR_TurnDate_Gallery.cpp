@@ -90,6 +90,7 @@ void registerTurnDateGallery()
             if (guard) guard->logonClicked(YR_TurnDateLogonVC::Mode::Trade);
         });
     });
+    registerTurnDateQueryGallery();
 }
 
 } // namespace qorv

@@ -7,5 +7,9 @@ namespace qorv {
 // asked): both frames, the buy and sell pages with and without holdings, the forms of each
 // kind, the withdraw cards, the search, the quantity keypad and the stand-alone logon.
 void registerTurnDateGallery();
+// The query menu's screens, the holding detail with its close form and sheet, the quick
+// panel per side and the declaration pages (YR_TurnDate_QueryGallery.cpp); called by
+// registerTurnDateGallery.
+void registerTurnDateQueryGallery();
 
 } // namespace qorv

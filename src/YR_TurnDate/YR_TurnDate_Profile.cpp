@@ -60,7 +60,23 @@ const M3TradeProfile& turnDateProfile()
                          row("YR_TurnDateHoldingDetail", "YR_TurnDateHoldingDetailVC"),
                          row("YR_TurnDateConditionOrderQuery", "YR_TurnDateConditionOrderQueryVC")};
         queries->menuSections = {2, 2, 2, 1};
+        queries->titlePrefix = QStringLiteral("YR_TurnDate");
+        // The funds: the safety rate as the percentage figure it is (after the funds ratio)
+        // and the day's turn-date fees (after the trade fees); each trade its turn-date fee.
+        using Figure = M3QueryHooks::ExtraFigure;
+        queries->firmFigures = {
+            {QStringLiteral("QZS"), QStringLiteral("turnFundsRisk"), QStringLiteral("fundsRisk"), Figure::Form::Percent},
+            {QStringLiteral("SWAPFEE"), QStringLiteral("turnFuWuFee"), QStringLiteral("todayFee"), Figure::Form::Amount}};
+        queries->tradeFigures = {
+            {QStringLiteral("SWAPFEE"), QStringLiteral("turnTradeFee"), QStringLiteral("tradeFee"), Figure::Form::Money}};
+        // The holding summary filters by age: today's or earlier holdings.
+        queries->holdingAgeItems = QStringLiteral("selectType");
+        // Every holding on the one card kind; a date the server leaves empty shows "--".
+        queries->detailOneCard = true;
         p.queries = queries;
+        // Declarations carry a price.
+        p.delayPriceElement = QStringLiteral("D_P");
+        p.delayPriceKey = QStringLiteral("commodityPrice");
         p.orderForm.kinds = M3OrderKindTable::turnDate();
         p.orderForm.turnOverKind = true;
         p.orderForm.sellResizesOnEveryQuote = true;

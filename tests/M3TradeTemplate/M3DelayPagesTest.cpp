@@ -515,9 +515,9 @@ TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)
         QStringList values;
     } cases[] = {
         {"buy", false, "delayBuyTitle", "delayBuyOKAction", QColor(231, 47, 46),
-         {u("C1"), QString(), u("5"), u("buyFlag"), u("9.5")}},
+         {u("C1"), QString(), u("5"), u("buyFlag"), u("9.50")}},
         {"sell", true, "delaySellTitle", "delaySellOKAction", QColor(70, 145, 241),
-         {u("C1"), QString(), u("5"), u("sellFlag"), u("9.5")}},
+         {u("C1"), QString(), u("5"), u("sellFlag"), u("9.50")}},
     };
     for (const auto& c : cases) {
         if (c.sell) page->sellClicked();
@@ -540,6 +540,15 @@ TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)
     }
     ASSERT_TRUE(openForm(page, "1"));
     type(page->zSubmitView()->quantityField(), "7");
+    // A price that is not a positive decimal is refused on both forms before any dialog.
+    for (const char* refused : {"", "0", "0.0", "05", "."}) {
+        type(page->zSubmitView()->priceField(), refused);
+        page->zSubmitBtnClicked();
+        EXPECT_EQ(alertMessages(), QStringList{u("tfPriceIsError")}) << refused;
+        EXPECT_FALSE(confirmation()) << refused;
+        AlertController::dismissPresentedAlerts();
+    }
+    type(page->zSubmitView()->priceField(), "7");
     page->zSubmitBtnClicked();
     UtilTradeOrderAlertViewController* card = confirmation();
     ASSERT_TRUE(card);
@@ -548,7 +557,7 @@ TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)
     EXPECT_EQ(card->confirmButton()->backgroundColor(), QColor(231, 47, 46));
     QStringList values;
     for (Label* l : card->valueLabels()) values << l->text();
-    EXPECT_EQ(values, QStringList({u("C1"), u("7"), QString()})) << "commodity, quantity, the empty price";
+    EXPECT_EQ(values, QStringList({u("C1"), u("7"), u("7.00")})) << "commodity, quantity, the price padded";
     card->cancelbuttonCilck();
     settle();
     EXPECT_EQ(asked("delayorder"), 0) << "cancelling sends nothing";
@@ -565,6 +574,7 @@ TEST_F(M3DelayPagesTest, OutcomesOfADeclaration)
     const auto declare = [&] {
         EXPECT_TRUE(openForm(page, "0"));
         type(page->pSubmitView()->quantityField(), "5");
+        type(page->pSubmitView()->priceField(), "10");
         page->submitOrderClicked();
         EXPECT_TRUE(confirmation());
         if (confirmation()) confirmation()->okbuttonCilck();
@@ -619,6 +629,7 @@ TEST_F(M3DelayPagesTest, ADeclarationWhoseReplyIsLostHasAnUnknownOutcome)
     lists->loadViewIfNeeded();
     ASSERT_TRUE(openForm(page, "1"));
     type(page->zSubmitView()->quantityField(), "2");
+    type(page->zSubmitView()->priceField(), "10");
     page->zSubmitBtnClicked();
     ASSERT_TRUE(confirmation());
     confirmation()->okbuttonCilck();

@@ -107,3 +107,59 @@ TEST_F(TurnDateServletTest, TradesAndFundsCarryTheTurnDateFields)
     EXPECT_EQ(ask(QStringLiteral("firm_info"), {{"U", "demo001"}, {"S_I", "17"}}).element(QStringLiteral("QZS")),
               QString()) << "a refusal adds nothing";
 }
+
+// Holdings by price carry their number and age; closing one by its number checks side,
+// age and free quantity, then closes exactly that holding through the book.
+TEST_F(TurnDateServletTest, ClosingOneHoldingByItsNumber)
+{
+    ASSERT_EQ(order("1", "1", "497.50", "3").code(), 0);
+    ASSERT_EQ(askSignedIn(QStringLiteral("demo_next_trade_day")).code(), 0);
+    ASSERT_EQ(order("1", "1", "497.50", "2").code(), 0);
+    const auto held = askSignedIn(QStringLiteral("holdpositionbyprice"));
+    ASSERT_EQ(held.code(), 0);
+    const QStringList numbers = held.all(QStringLiteral("H_N"));
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(held.all(QStringLiteral("T_F")), QStringList({QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(held.all(QStringLiteral("QTY")), QStringList({QStringLiteral("3"), QStringLiteral("2")}));
+    const QString earlier = numbers[0], today = numbers[1];
+
+    const auto close = [&](const QString& number, const char* side, const char* kind, const char* quantity) {
+        return askSignedIn(QStringLiteral("order_submit_no"),
+                           {{"C_I", "930001"}, {"B_S", side}, {"S_B", kind}, {"P", "413.00"}, {"Q", quantity},
+                            {"C_M", "2"}, {"T_F", QLatin1String(kind) == QLatin1String("2") ? "1" : "2"},
+                            {"L_P", ""}, {"H_N", number}, {"SO", "0"}});
+    };
+    const struct {
+        const char* name;
+        QString number;
+        const char* side;
+        const char* kind;
+        const char* quantity;
+    } refused[] = {
+        {"unknown number", QStringLiteral("999"), "2", "3", "1"},
+        {"same side as the holding", earlier, "1", "3", "1"},
+        {"earlier holding closed as today's", earlier, "2", "2", "1"},
+        {"today's holding closed as earlier", today, "2", "3", "1"},
+        {"more than held", earlier, "2", "3", "4"},
+        {"no quantity", earlier, "2", "3", "0"},
+    };
+    for (const auto& r : refused) EXPECT_LT(close(r.number, r.side, r.kind, r.quantity).code(), 0) << r.name;
+    EXPECT_EQ(close(earlier, "2", "3", "2").code(), 0);
+    const auto after = askSignedIn(QStringLiteral("holdpositionbyprice"));
+    EXPECT_EQ(after.all(QStringLiteral("QTY")), QStringList({QStringLiteral("1"), QStringLiteral("2")}))
+        << "only the named holding closed";
+}
+
+// A declaration's price must be a positive decimal.
+TEST_F(TurnDateServletTest, DeclarationsCheckTheirPrice)
+{
+    for (const char* price : {"", "0", "05", "-1", "abc"}) {
+        const auto reply = askSignedIn(QStringLiteral("delayorder"),
+                                       {{"C_I", "930001"}, {"B_S", "1"}, {"Q", "1"}, {"S_B", "1"}, {"D_P", price}});
+        EXPECT_LT(reply.code(), 0) << price;
+        EXPECT_EQ(reply.element(QStringLiteral("MESSAGE")), QStringLiteral("申报价格不正确")) << price;
+    }
+    const auto priced = askSignedIn(QStringLiteral("delayorder"),
+                                    {{"C_I", "930001"}, {"B_S", "1"}, {"Q", "1"}, {"S_B", "1"}, {"D_P", "455.5"}});
+    EXPECT_NE(priced.element(QStringLiteral("MESSAGE")), QStringLiteral("申报价格不正确"));
+}

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ public:
     }
     // Starts it with prices stepping every tickMs; false (and a test failure) when it does
     // not announce its ports.
-    bool start(int tickMs = 50)
+    // extraArguments follow the ports (e.g. "--generation", "m3").
+    bool start(int tickMs = 50, const QStringList& extraArguments = {})
     {
         const QString program =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
@@ -32,9 +34,11 @@ public:
             ADD_FAILURE() << "demo exchange not built at " << program.toStdString();
             return false;
         }
-        process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
-                                 QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
-                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)});
+        const QStringList arguments{QStringLiteral("--port"),      QStringLiteral("0"),
+                                    QStringLiteral("--trade-port"), QStringLiteral("0"),
+                                    QStringLiteral("--quote-port"), QStringLiteral("0"),
+                                    QStringLiteral("--quote-tick-ms"), QString::number(tickMs)};
+        process_.start(program, arguments + extraArguments);
         static const QRegularExpression announced(
             QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
         QByteArray out;

@@ -103,6 +103,8 @@ DemoData DemoData::standardM3()
     // The issue entrance: the issue market's servlet, entered as mode "8".
     d.tradeModes.append({QStringLiteral("8"), QStringLiteral("发行认购"), QStringLiteral("8"),
                          QStringLiteral("/issue-frontend-trade/mobileHttpServlet")});
+    // The turn-date commodities' quotation market, so a commodity detail offers their panel.
+    d.quotationMarkets.append({QStringLiteral("9"), QStringLiteral("91")});
     return d;
 }
 

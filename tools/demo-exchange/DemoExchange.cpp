@@ -337,6 +337,7 @@ bool DemoExchange::start(QString* error)
     quote.seed = options_.quoteSeed;
     quote.tickMinMs = options_.quoteTickMinMs;
     quote.tickMaxMs = options_.quoteTickMaxMs;
+    quote.turnDateMarket = turnDate_ != nullptr;
     quote_ = std::make_unique<QuoteSocket>(quote);
     if (!quote_->start(error)) {
         quote_.reset();

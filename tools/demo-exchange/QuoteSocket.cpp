@@ -185,6 +185,7 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     add("61", "310003", QStringLiteral("螺纹钢"), 3570, 1);
     addDirectSellCommodities();
     addSaleCommodities();
+    if (options_.turnDateMarket) addTurnDateMarket();
     // A long list for the quote screens: several hundred commodities in the first quote
     // market, without history (they only trade from the start on, now and then).
     static const char* const kinds[] = {"电解铜", "铝锭", "锌锭", "镍板", "螺纹钢", "热卷", "焦炭", "动力煤",

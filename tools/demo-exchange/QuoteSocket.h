@@ -91,6 +91,8 @@ struct QuoteOptions {
     int pushMs = 3000;      // a chart page's commodity is pushed this often
     // The exchange's wall clock; tests pin it to reach a time of day (past midnight).
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // An M3 market's turn-date mode: its commodities quoted on a market of their own.
+    bool turnDateMarket = false;
 };
 
 class QuoteSocket {
@@ -111,6 +113,9 @@ public:
     // The sale market, quoted under the mode "10" servlet's listed commodities
     // (QuoteSocketSale.cpp).
     static QuoteMarket saleMarket();
+    // The turn-date market (trade mode "9"), quoted around the clock under the turn-date
+    // servlet's commodities (QuoteSocketTurnDate.cpp).
+    static QuoteMarket turnDateMarket();
     // Whether a market trades at a time of day (HHmm).
     static bool inSession(const QuoteMarket& market, int hhmm);
     // The trade day an instant belongs to: its date, or the day before while a session
@@ -140,6 +145,7 @@ private:
     struct Client;
     void addDirectSellCommodities();
     void addSaleCommodities();
+    void addTurnDateMarket();
     void acceptLoop();
     void serve(const std::shared_ptr<Client>& client);
     void walk();

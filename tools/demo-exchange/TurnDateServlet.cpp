@@ -6,10 +6,29 @@
 #include "TraderSessions.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace demo {
 
+namespace m3orders {
+XmlRequest renamed(const XmlRequest& req, const QString& protocol,
+                   std::initializer_list<std::pair<const char*, const char*>> names);
+qint64 code(const QString& document);
+XmlReply refusal(const QString& protocol, const QString& m6Document);
+} // namespace m3orders
+
 namespace {
+
+QList<M6Commodity> turnDateCommodities();
+
+// The declaration price test the trade server applies: a positive whole number without a
+// leading zero, or a positive decimal.
+bool positiveDecimal(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[1-9]\\d*$"));
+    static const QRegularExpression decimal(QStringLiteral("^([1-9]\\d*\\.\\d*|0\\.\\d*[1-9]\\d*)$"));
+    return whole.match(text).hasMatch() || decimal.match(text).hasMatch();
+}
 
 // The turn-date market's own commodities, apart from the time-bargain market's.
 QList<M6Commodity> turnDateCommodities()
@@ -50,6 +69,11 @@ TurnDateServlet::TurnDateServlet(const TraderSessions& sessions, QDate firstTrad
 
 TurnDateServlet::~TurnDateServlet() = default;
 
+QList<M6Commodity> TurnDateServlet::commodities()
+{
+    return turnDateCommodities();
+}
+
 void TurnDateServlet::registerWith(ProtocolRegistry& registry, const QString& path)
 {
     m3_->registerWith(registry, path);
@@ -60,6 +84,9 @@ void TurnDateServlet::registerWith(ProtocolRegistry& registry, const QString& pa
     registry.add(path, QStringLiteral("holding_query"), [this](const XmlRequest& r) { return holdings(r); });
     registry.add(path, QStringLiteral("query_trade"), [this](const XmlRequest& r) { return trades(r); });
     registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
+    registry.add(path, QStringLiteral("holdpositionbyprice"), [this](const XmlRequest& r) { return holdingsByPrice(r); });
+    registry.add(path, QStringLiteral("order_submit_no"), [this](const XmlRequest& r) { return closeHolding(r); });
+    registry.add(path, QStringLiteral("delayorder"), [this](const XmlRequest& r) { return declare(r); });
 }
 
 XmlReply TurnDateServlet::submitOrder(const XmlRequest& req)
@@ -138,6 +165,79 @@ XmlReply TurnDateServlet::firmInfo(const XmlRequest& req) const
     if (reply.text().contains(QStringLiteral("<RETCODE>0</RETCODE>")))
         reply.result(QStringLiteral("SWAPFEE"), QStringLiteral("0.00")).result(QStringLiteral("QZS"), QStringLiteral("100.00"));
     return reply;
+}
+
+XmlReply TurnDateServlet::holdingsByPrice(const XmlRequest& req) const
+{
+    const QString trader = req.value(QStringLiteral("U"));
+    if (trader.isEmpty() || sessions_.traderOfSession(req.value(QStringLiteral("S_I"))) != trader)
+        return XmlReply::failure(req.protocol, M3TradeServlet::kSessionLost, QStringLiteral("会话已失效，请重新登录"));
+    const QString wanted = req.value(QStringLiteral("C_I"));
+    const QString today = market_->tradeDay();
+    QHash<QString, int> decimals;
+    for (const M6Commodity& c : market_->commodities()) decimals.insert(c.id, c.decimals);
+    XmlReply reply = XmlReply::success(req.protocol);
+    int rows = 0;
+    for (const M6HoldingBill& bill : market_->book().holdingBills(trader)) {
+        if (bill.holding <= 0 || (!wanted.isEmpty() && bill.commodityID != wanted)) continue;
+        ++rows;
+        // Every third holding has no term: its dates go out empty.
+        const bool dated = bill.number % 3 != 0;
+        reply.row({{QStringLiteral("CO_I"), bill.commodityID},
+                   {QStringLiteral("H_N"), QString::number(bill.number)},
+                   {QStringLiteral("BS"), bill.side},
+                   {QStringLiteral("PRC"), QString::number(bill.price, 'f', decimals.value(bill.commodityID, 2))},
+                   {QStringLiteral("QTY"), QString::number(bill.holding)},
+                   {QStringLiteral("GO_Q"), QStringLiteral("0")},
+                   {QStringLiteral("MAR"), QString::number(bill.margin, 'f', 2)},
+                   {QStringLiteral("D_L"), dated ? bill.time.date().addDays(30).toString(QStringLiteral("yyyy-MM-dd")) : QString()},
+                   {QStringLiteral("O_D"), dated ? QStringLiteral("30") : QString()},
+                   {QStringLiteral("H_D"), bill.time.toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("T_F"), bill.tradeDay == today ? QStringLiteral("1") : QStringLiteral("2")}});
+    }
+    reply.result(QStringLiteral("TTLREC"), QString::number(rows));
+    return reply;
+}
+
+XmlReply TurnDateServlet::closeHolding(const XmlRequest& req)
+{
+    const QString trader = req.value(QStringLiteral("U"));
+    if (trader.isEmpty() || sessions_.traderOfSession(req.value(QStringLiteral("S_I"))) != trader)
+        return XmlReply::failure(req.protocol, M3TradeServlet::kSessionLost, QStringLiteral("会话已失效，请重新登录"));
+    const QString kind = req.value(QStringLiteral("S_B"));
+    if (kind != QLatin1String("2") && kind != QLatin1String("3"))
+        return XmlReply::failure(req.protocol, -9, QStringLiteral("不支持的委托类型"));
+    const qint64 number = req.value(QStringLiteral("H_N")).toLongLong();
+    const QString today = market_->tradeDay();
+    for (const M6HoldingBill& bill : market_->book().holdingBills(trader)) {
+        if (bill.number != number || bill.holding <= 0) continue;
+        if (bill.commodityID != req.value(QStringLiteral("C_I")) || bill.side == req.value(QStringLiteral("B_S")))
+            return XmlReply::failure(req.protocol, -11, QStringLiteral("持仓与委托方向或商品不符"));
+        if ((bill.tradeDay == today) != (kind == QLatin1String("2")))
+            return XmlReply::failure(req.protocol, -12, QStringLiteral("持仓日期与委托类型不符"));
+        const qint64 quantity = req.value(QStringLiteral("Q")).toLongLong();
+        if (quantity <= 0 || quantity > bill.holding - bill.frozen)
+            return XmlReply::failure(req.protocol, -13, QStringLiteral("可转让持仓不足"));
+        // The book closes that holding bill (close mode "4"); its limits, tick and free
+        // quantity stand as for any close.
+        XmlRequest close = m3orders::renamed(req, QStringLiteral("order"),
+                                             {{"C_I", "COI"}, {"B_S", "BS"}, {"S_B", "OC"}, {"P", "OP"}, {"Q", "OQ"}});
+        close.fields.insert(QStringLiteral("OC"), QStringLiteral("2"));
+        close.fields.insert(QStringLiteral("CM"), QStringLiteral("4"));
+        close.fields.insert(QStringLiteral("SH"), QString::number(bill.number));
+        const QString answer = market_->placeOrder(close).text();
+        if (m3orders::code(answer) != 0) return m3orders::refusal(req.protocol, answer);
+        return XmlReply::success(req.protocol).result(QStringLiteral("MESSAGE"), QStringLiteral("委托成功"));
+    }
+    return XmlReply::failure(req.protocol, -10, QStringLiteral("持仓不存在"));
+}
+
+XmlReply TurnDateServlet::declare(const XmlRequest& req)
+{
+    const QString kind = req.value(QStringLiteral("S_B"));
+    if ((kind == QLatin1String("1") || kind == QLatin1String("2")) && !positiveDecimal(req.value(QStringLiteral("D_P"))))
+        return XmlReply::failure(req.protocol, -14, QStringLiteral("申报价格不正确"));
+    return m3_->declare(req);
 }
 
 } // namespace demo

@@ -7,7 +7,10 @@
 // time with H_T ("1" today's, "2" earlier days'); "query_trade" rows carry the turn-date
 // fee (SWAPFEE), "firm_info" the day's turn-date fees and the safety rate (SWAPFEE, QZS).
 // The control request "demo_next_trade_day" moves this market's trade day, which turns
-// today's holdings into earlier ones.
+// today's holdings into earlier ones. "holdpositionbyprice" answers each holding under its
+// number (H_N) and age (T_F "1" today's), some without dates; "order_submit_no" closes the
+// named holding through the book once its side, age and free quantity match; "delayorder"
+// refuses a declaration price (D_P) that is not a positive decimal.
 #include "XmlProtocol.h"
 
 #include <QDate>
@@ -33,6 +36,12 @@ public:
     XmlReply holdings(const XmlRequest& req) const;
     XmlReply trades(const XmlRequest& req) const;
     XmlReply firmInfo(const XmlRequest& req) const;
+    XmlReply holdingsByPrice(const XmlRequest& req) const;
+    XmlReply closeHolding(const XmlRequest& req);
+    XmlReply declare(const XmlRequest& req);
+
+    // The market's commodities, also quoted on the quotation socket's turn-date market.
+    static QList<struct M6Commodity> commodities();
 
     M6TradeServlet& market() { return *market_; }
 

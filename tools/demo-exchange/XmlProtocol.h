@@ -55,6 +55,13 @@ public:
     static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);
 
     const QString& protocol() const { return protocol_; }
+    // The same answer under another protocol name (a protocol answered by another's handler).
+    XmlReply renamed(const QString& protocol) const
+    {
+        XmlReply copy = *this;
+        copy.protocol_ = protocol;
+        return copy;
+    }
     QString text() const;       // the document as text
     QByteArray encoded() const; // the document in GB18030
 

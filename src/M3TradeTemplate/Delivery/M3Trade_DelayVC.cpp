@@ -7,9 +7,11 @@
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/RetiredThreads.h"
+#include "TradeKit/TradeValidatorRules.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -428,10 +430,19 @@ void M3Trade_DelayVC::confirm(M3Trade_DelayForm* form)
     recoverViewFrame();
     if (lock_.isLocked()) return;
     const QString quantity = form->quantityField()->text();
-    if (!M3DelayRows::quantityAccepted(quantity)) {
-        auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("tfQuantityIsNil")));
+    const auto refuse = [this](const char* key) {
+        auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QLatin1String(key)));
         alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
         AlertController::presentOnKeyWindow(alert, true);
+    };
+    if (!M3DelayRows::quantityAccepted(quantity)) {
+        refuse("tfQuantityIsNil");
+        return;
+    }
+    // A priced declaration goes out only with a positive decimal: the dialog shows the price
+    // that is sent, so a malformed one never reaches it.
+    if (form->priceField() && !TradeValidatorRules::isDoubleValue(form->priceField()->text())) {
+        refuse("tfPriceIsError");
         return;
     }
     const bool delivery = form == pForm_;
@@ -441,7 +452,8 @@ void M3Trade_DelayVC::confirm(M3Trade_DelayForm* form)
     rows.append({text(QStringLiteral("commodityQuantity")), quantity});
     if (delivery)
         rows.append({text(QStringLiteral("buyOrSell")), text(sell ? QStringLiteral("sellFlag") : QStringLiteral("buyFlag"))});
-    if (form->priceField()) rows.append({text(profile().delayPriceKey), form->priceField()->text()});
+    if (form->priceField())
+        rows.append({text(profile().delayPriceKey), AmountFormat::confirmedPrice(form->priceField()->text())});
     const QPointer<M3Trade_DelayVC> self(this);
     const auto send = [self] {
         if (!self) return;

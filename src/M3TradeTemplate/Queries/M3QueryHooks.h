@@ -34,8 +34,33 @@ struct M3QueryHooks {
     // The main frame's page a shortcut asks for ("buyOrSellFromHolding"); empty: buy 0, sell 1.
     std::function<int(bool buy)> shortcutPage;
 
+    // The holding summary's age filter: the item table of its choices (each key an age,
+    // "historyOrToday" read as a number), shown under a funnel with the "all" item first
+    // and applied to the last reply without a request. Empty: no filter.
+    QString holdingAgeItems;
+
     // The holding detail shows every holding on the full card, the date area included.
     bool detailOneCard = false;
+
+    // The query screens' title keys: this prefix and the screen's name ("FirmInfo").
+    QString titlePrefix = QStringLiteral("Timebargain_");
+    static QString titleKey(const M3QueryHooks* hooks, const QString& name)
+    {
+        return (hooks ? hooks->titlePrefix : QStringLiteral("Timebargain_")) + name;
+    }
+
+    // A figure that a module's own reply record adds to a screen: the element it reads,
+    // its display (and caption) key, the figure it follows and how its text is written.
+    struct ExtraFigure {
+        // Amount: grouped with two decimals; Percent: two decimals and "%", not scaled;
+        // Money: two decimals, ungrouped. An absent element shows "--".
+        enum class Form { Amount, Percent, Money };
+        QString element, key, after;
+        Form form = Form::Amount;
+    };
+    // The funds screen's figures and both trade cards' fields beyond the template's.
+    QList<ExtraFigure> firmFigures;
+    QList<ExtraFigure> tradeFigures;
 };
 
 } // namespace qorv

@@ -140,20 +140,31 @@ QList<CardRow> orderRows(const Rows& orders, const Passes& passes, const Texts& 
     });
 }
 
-QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& texts)
+QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& texts,
+                         const QList<M3QueryHooks::ExtraFigure>& extras)
 {
     enum { BsFlag, CommodityName, CommodityID, Price, Quantity, OrderType, TransferProfit, TransferPrice, TradeFee,
-           TradeTime, TraderID, OrderNumber, TradeNumber };
-    static const auto keys = CardRow::keysOf({"bsFlag", "commodityName", "commodityID", "price", "quantity", "orderType",
-                                              "transferProfit", "transferPrice", "tradeFee", "tradeTime", "traderID",
-                                              "orderNumber", "tradeNumber"});
+           TradeTime, TraderID, OrderNumber, TradeNumber, FirstExtra };
+    static const auto baseKeys = CardRow::keysOf({"bsFlag", "commodityName", "commodityID", "price", "quantity",
+                                                  "orderType", "transferProfit", "transferPrice", "tradeFee",
+                                                  "tradeTime", "traderID", "orderNumber", "tradeNumber"});
+    auto keys = baseKeys;
+    if (!extras.isEmpty()) {
+        QStringList all = *baseKeys;
+        for (const auto& extra : extras) all.append(extra.key);
+        keys = std::make_shared<const QStringList>(std::move(all));
+    }
     struct Seen {
         Answers names, types;
     };
     const auto seen = std::make_shared<Seen>();
     const auto writer = std::make_shared<const CardRow::Writer::element_type>(
-        [seen](const Record& record, qsizetype index) -> QString {
+        [seen, extras](const Record& record, qsizetype index) -> QString {
             const auto& t = static_cast<const M3Trade_QueryTradeResponseRecVO&>(record);
+            if (index >= FirstExtra) {
+                const auto& extra = extras.at(index - FirstExtra);
+                return extraFigureText(record.stringValue(extra.element), extra.form);
+            }
             switch (index) {
             case BsFlag: return t.bsFlag;
             case CommodityName: return t.commodityID.isEmpty() ? kDash : seen->names.of(t.commodityID);
@@ -248,7 +259,35 @@ QString fundsRatio(const QString& todayMargin, const QString& useFunds)
     return fixedDecimals(ratio, 2) + QLatin1Char('%');
 }
 
-QList<QPair<QString, QString>> firmFigures(const M3Trade_FirmInfoResponseResultVO& r)
+// The figures every M3 module's funds screen shows.
+static QList<QPair<QString, QString>> templateFirmFigures(const M3Trade_FirmInfoResponseResultVO& r);
+
+QString extraFigureText(const QString& wire, M3QueryHooks::ExtraFigure::Form form)
+{
+    if (wire.isEmpty()) return kDash;
+    switch (form) {
+    case M3QueryHooks::ExtraFigure::Form::Amount: return AmountFormat::amount(wire);
+    case M3QueryHooks::ExtraFigure::Form::Percent:
+        return fixedDecimals(AmountFormat::readNumber(wire), 2) + QLatin1Char('%');
+    case M3QueryHooks::ExtraFigure::Form::Money: return moneyText(wire);
+    }
+    return kDash;
+}
+
+QList<QPair<QString, QString>> firmFigures(const M3Trade_FirmInfoResponseResultVO& r,
+                                           const QList<M3QueryHooks::ExtraFigure>& extras)
+{
+    QList<QPair<QString, QString>> figures = templateFirmFigures(r);
+    for (const auto& extra : extras) {
+        qsizetype at = figures.size();
+        for (qsizetype i = 0; i < figures.size(); ++i)
+            if (figures.at(i).first == extra.after) at = i + 1;
+        figures.insert(at, {extra.key, extraFigureText(r.stringValue(extra.element), extra.form)});
+    }
+    return figures;
+}
+
+static QList<QPair<QString, QString>> templateFirmFigures(const M3Trade_FirmInfoResponseResultVO& r)
 {
     using AmountFormat::amount;
     return {{QStringLiteral("firmInfo"), QStringLiteral("%1(%2)").arg(r.firmID, r.firmName)},

@@ -47,7 +47,9 @@ Passes filterTest(const QString& choice, M3QueryHooks::CardQuery query, const M3
 QList<CardRow> orderRows(const Rows& orders, const Passes& passes, const Texts& texts);
 // Keys: bsFlag, commodityName, commodityID, price, quantity, orderType, transferProfit,
 // transferPrice, tradeFee, tradeTime, traderID, orderNumber, tradeNumber.
-QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& texts);
+// A module's extra figures follow under their own keys, read from the record's elements.
+QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& texts,
+                         const QList<M3QueryHooks::ExtraFigure>& extras = {});
 // Keys: commodityName, commodityID, bsFlag, bsText, orderType, orderStatus, price,
 // quantity, conditionID, emDate, expireDate, orderTime, orderNumber, conditionPriceInfo.
 QList<CardRow> conditionOrderRows(const Rows& orders, const Passes& passes, const Texts& texts);
@@ -66,7 +68,11 @@ QString secondPart(const QString& stamp);
 // above by 999.99 and kept below 100 by 99.99; the bounds themselves print six decimals.
 QString fundsRatio(const QString& todayMargin, const QString& useFunds);
 // Display key (and caption key) to text of every figure, in the screen's order.
-QList<QPair<QString, QString>> firmFigures(const M3Trade_FirmInfoResponseResultVO& result);
+// A module's extra figures (read from the result's elements) stand after the figure each names.
+QList<QPair<QString, QString>> firmFigures(const M3Trade_FirmInfoResponseResultVO& result,
+                                           const QList<M3QueryHooks::ExtraFigure>& extras = {});
+// The text of an extra figure's element value.
+QString extraFigureText(const QString& wire, M3QueryHooks::ExtraFigure::Form form);
 
 // ---- commodity parameters
 // The 27 parameters, display key (and caption key) to text, in the screen's order. Coded

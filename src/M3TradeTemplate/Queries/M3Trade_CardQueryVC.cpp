@@ -72,7 +72,7 @@ void M3Trade_CardQueryVC::viewDidLoad()
 {
     M3Trade_QueryScreen::viewDidLoad();
     setBackgroundColor(QColor(240, 240, 240));
-    setLogoTitle(text(spec_.titleKey));
+    setLogoTitle(text(M3QueryHooks::titleKey(profile().queries.get(), spec_.titleKey)));
     const Bundle bundle = profile().module.bundle();
     ExpandableCardList::Spec list;
     list.shortIdentifier = spec_.shortIdentifier;
@@ -163,7 +163,7 @@ M3Trade_CardQueryVC::Spec M3Trade_OrderQueryVC::orderSpec()
     Spec s;
     s.role = QStringLiteral("OrderQueryVC");
     s.query = M3QueryHooks::CardQuery::Orders;
-    s.titleKey = QStringLiteral("Timebargain_OrderQuery");
+    s.titleKey = QStringLiteral("OrderQuery");
     s.shortIdentifier = QStringLiteral("ShortOrderCell");
     s.longIdentifier = QStringLiteral("LongOrderCell");
     s.shortHeight = 122;
@@ -195,16 +195,21 @@ QList<CardRow> M3Trade_OrderQueryVC::buildRows(const Rows& rows, const M3QueryRo
 // ---------------------------------------------------------------- trades
 
 M3Trade_TradeQueryVC::M3Trade_TradeQueryVC(M3TradeProfile profile, QWidget* parent)
-    : M3Trade_CardQueryVC(std::move(profile), tradeSpec(), parent)
+    : M3Trade_CardQueryVC(profile, tradeSpec(profile), parent)
 {
 }
 
-M3Trade_CardQueryVC::Spec M3Trade_TradeQueryVC::tradeSpec()
+QList<M3QueryHooks::ExtraFigure> M3Trade_TradeQueryVC::tradeExtras() const
+{
+    return profile().queries ? profile().queries->tradeFigures : QList<M3QueryHooks::ExtraFigure>();
+}
+
+M3Trade_CardQueryVC::Spec M3Trade_TradeQueryVC::tradeSpec(const M3TradeProfile& profile)
 {
     Spec s;
     s.role = QStringLiteral("TradeQueryVC");
     s.query = M3QueryHooks::CardQuery::Trades;
-    s.titleKey = QStringLiteral("Timebargain_TradeQuery");
+    s.titleKey = QStringLiteral("TradeQuery");
     s.shortIdentifier = QStringLiteral("ShortTradeCell");
     s.longIdentifier = QStringLiteral("LongTradeCell");
     s.shortHeight = 122;
@@ -216,6 +221,16 @@ M3Trade_CardQueryVC::Spec M3Trade_TradeQueryVC::tradeSpec()
                             m3Field("transferPrice", "transferPriceTitle"),
                             m3Field("tradeFee", "tradeFeeTitle"),
                             m3Field("tradeTime", "tradeTimeTitle")};
+    // A module's own trade figures show on both cards, each after the field it names.
+    if (profile.queries)
+        for (const auto& extra : profile.queries->tradeFigures) {
+            qsizetype at = s.shortLayout.fields.size();
+            for (qsizetype i = 0; i < s.shortLayout.fields.size(); ++i)
+                if (s.shortLayout.fields.at(i).key == extra.after) at = i + 1;
+            s.shortLayout.fields.insert(at, ListCard::Field(extra.key, extra.key, QString(), false, true));
+            s.shortHeight += 17;
+            s.longHeight += 17;
+        }
     s.longLayout = s.shortLayout;
     s.longLayout.fields.append({m3Field("tradeNumber", "tradeNumberTitle"), m3Field("orderNumber", "orderNumberTitle"),
                                 m3Field("traderID", "traderIDTitle")});
@@ -277,7 +292,7 @@ void M3Trade_TradeQueryVC::sendPage(const QString& lastTradeID, const QString& c
 
 QList<CardRow> M3Trade_TradeQueryVC::buildRows(const Rows& rows, const M3QueryRows::Passes& passes)
 {
-    return M3QueryRows::tradeRows(rows, passes, texts());
+    return M3QueryRows::tradeRows(rows, passes, texts(), tradeExtras());
 }
 
 // ---------------------------------------------------------------- condition orders
@@ -292,7 +307,7 @@ M3Trade_CardQueryVC::Spec M3Trade_ConditionOrderQueryVC::conditionSpec()
     Spec s;
     s.role = QStringLiteral("ConditionOrderQueryVC");
     s.query = M3QueryHooks::CardQuery::ConditionOrders;
-    s.titleKey = QStringLiteral("Timebargain_ConditionOrderQuery");
+    s.titleKey = QStringLiteral("ConditionOrderQuery");
     s.shortIdentifier = QStringLiteral("conditionCell");
     s.longIdentifier = QStringLiteral("conditionLongCell");
     s.shortHeight = 182;

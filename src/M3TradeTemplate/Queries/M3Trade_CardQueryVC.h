@@ -128,7 +128,8 @@ class M3Trade_TradeQueryVC : public M3Trade_CardQueryVC {
     Q_OBJECT
 public:
     explicit M3Trade_TradeQueryVC(M3TradeProfile profile, QWidget* parent = nullptr);
-    static Spec tradeSpec();
+    static Spec tradeSpec(const M3TradeProfile& profile);
+    QList<M3QueryHooks::ExtraFigure> tradeExtras() const;
     void query() override { queryTradeData(); }
     void queryTradeData();
     void moreTradeData();

@@ -3,18 +3,25 @@
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
+#include "HttpTrade/RecordCore.h"
 #include "TradeKit/ListTexts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 
 #include <QResizeEvent>
 
 namespace qorv {
 
 namespace {
+
+int m3HoldingScreenWidth(const QWidget* w)
+{
+    return w->window() && w->window() != w ? w->window()->width() : 390;
+}
 
 ListCard::Field m3HoldingField(const char* key, const char* caption, bool profit = false)
 {
@@ -58,7 +65,7 @@ ListCard::Layout m3DetailLayout(bool full)
 
 M3Trade_CollectCard::M3Trade_CollectCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout,
                                          bool longCard, QWidget* parent)
-    : ListCard(bundle, reuseIdentifier, layout, longCard, parent)
+    : ListCard(bundle, reuseIdentifier, layout, longCard, parent), bundle_(bundle)
 {
     if (!longCard) return;
     const auto make = [this, &bundle](const char* name, const char* titleKey, const QColor& ground) {
@@ -74,6 +81,29 @@ M3Trade_CollectCard::M3Trade_CollectCard(const Bundle& bundle, const QString& re
     connect(quotation_, &QAbstractButton::clicked, this, [this] { emit quotationTapped(tag()); });
     connect(buy_, &QAbstractButton::clicked, this, [this] { emit buyTapped(tag()); });
     connect(sell_, &QAbstractButton::clicked, this, [this] { emit sellTapped(tag()); });
+    age_ = new Label(this);
+    age_->setObjectName(QStringLiteral("todayOrHistoryLable"));
+    age_->setTextColor(QColor(89, 52, 0));
+    age_->setLabelFont(Fonts::system(12));
+    age_->hide();
+}
+
+void M3Trade_CollectCard::showAge(const QString& historyOrToday)
+{
+    // A row of another age (or none) keeps what the card showed: the template's captions.
+    const bool today = historyOrToday == QLatin1String("1");
+    if (!today && historyOrToday != QLatin1String("2")) {
+        age_->hide();
+        return;
+    }
+    const auto set = [this](Button* b, const char* key, const char* image) {
+        b->setTitle(bundle_.localizedString(QLatin1String(key)));
+        b->setImage(bundle_.image(QLatin1String(image)));
+    };
+    set(buy_, today ? "rotBuy" : "turnBuy", today ? "rotBuyBtn" : "turnBuy");
+    set(sell_, today ? "rotSell" : "turnSell", today ? "rotsellBtn" : "turnSell");
+    age_->setText(bundle_.localizedString(today ? QStringLiteral("todayQuery") : QStringLiteral("historyQuery")));
+    age_->show();
 }
 
 void M3Trade_CollectCard::matchDataWith(const CardRow& row)
@@ -82,9 +112,11 @@ void M3Trade_CollectCard::matchDataWith(const CardRow& row)
     // The ratio takes the colour of the profit it divides.
     if (Label* ratio = label(QStringLiteral("profitLossRatio")))
         ratio->setTextColor(ListTexts::profitColour(row.text(QStringLiteral("orderProfit"))));
-    if (isLongCard())
+    if (isLongCard()) {
+        showAge(row.text(QStringLiteral("historyOrToday")));
         resetWithTradeMode(M3QueryRows::shortcutLayout(row.text(QStringLiteral("tradeMode")).toLongLong(),
                                                        row.text(QStringLiteral("isDirectFirmBreed")) == QLatin1String("1")));
+    }
 }
 
 void M3Trade_CollectCard::resetWithTradeMode(int layout)
@@ -110,6 +142,9 @@ void M3Trade_CollectCard::resizeEvent(QResizeEvent* event)
     }
     for (const QString& key : {QStringLiteral("commodityName"), QStringLiteral("commodityID")})
         if (Label* l = label(key)) l->resize(qMax(40, right - l->x()), l->height());
+    // The age caption beside the commodity ID.
+    if (Label* id = label(QStringLiteral("commodityID")))
+        age_->setGeometry(id->x() + 70, id->y(), 90, id->height());
 }
 
 // ---------------------------------------------------------------- summary
@@ -147,14 +182,15 @@ QVariantMap M3Trade_HoldingCollectQueryVC::rowOf(const M3HoldingEntry& e)
             {QStringLiteral("sellEvenPrice"), e.sellEvenPrice},
             {QStringLiteral("overTopQuantity"), QString::number(e.overTopQuantity)},
             {QStringLiteral("tradeMode"), QString::number(e.tradeMode)},
-            {QStringLiteral("isDirectFirmBreed"), e.isDirectFirmBreed ? QStringLiteral("1") : QStringLiteral("0")}};
+            {QStringLiteral("isDirectFirmBreed"), e.isDirectFirmBreed ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("historyOrToday"), e.historyOrToday}};
 }
 
 void M3Trade_HoldingCollectQueryVC::viewDidLoad()
 {
     M3Trade_QueryScreen::viewDidLoad();
     setBackgroundColor(QColor(240, 240, 240));
-    setLogoTitle(text(QStringLiteral("Timebargain_HoldingCollectQuery")));
+    setLogoTitle(text(M3QueryHooks::titleKey(profile().queries.get(), QStringLiteral("HoldingCollectQuery"))));
     const Bundle bundle = profile().module.bundle();
     ExpandableCardList::Spec spec;
     spec.shortIdentifier = QStringLiteral("ShortCollectCell");
@@ -173,9 +209,61 @@ void M3Trade_HoldingCollectQueryVC::viewDidLoad()
     table_->setRefreshHeader([this] { query(); });
     table_->setTableFooterView(new QWidget);
     table_->setGeometry(rect());
+    const SelectItems choices = filterItems();
+    current_ = choices.value(0, SelectItem{M3Trade_SelectItemsUtil::getAllItemKey(), QString()});
+    if (!choices.isEmpty()) {
+        // The popup belongs to the screen and leaves with it.
+        lcSetView_ = new M3Trade_LCSetView(QRect(m3HoldingScreenWidth(this) - 105, 64, 100, 300), choices, bundle, this);
+        lcSetView_->hide();
+        lcSetView_->delegate = this;
+        btnItem_ = M3Trade_LCSetView::funnelButton(bundle, QStringLiteral("btnItem"));
+        connect(btnItem_, &QAbstractButton::clicked, this, [this] { favorite_btnItem(); });
+        M3Trade_LCSetView::setChoiceTitle(btnItem_, current_);
+        navigationItem()->setRightBarButtonItem(BarButtonItem::custom(btnItem_, navigationItem()));
+    }
     noData_ = NoDataView::over(this, bundle);
     useRefreshRule(notifications({"broadcast_trade", "broadcast_delayOrder"}));
     query();
+}
+
+SelectItems M3Trade_HoldingCollectQueryVC::filterItems() const
+{
+    if (!hooks() || hooks()->holdingAgeItems.isEmpty()) return {};
+    const M3Trade_SelectItemsUtil util(profile());
+    return util.addAllItemWithSelctItems(util.items(hooks()->holdingAgeItems));
+}
+
+void M3Trade_HoldingCollectQueryVC::favorite_btnItem()
+{
+    if (!lcSetView_) return;
+    if (window() != this && lcSetView_->parentWidget() != window()) lcSetView_->attachTo(this);
+    lcSetView_->toggle();
+}
+
+void M3Trade_HoldingCollectQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath)
+{
+    if (lcSetView_) lcSetView_->hide();
+    // A fresh list of the same items: the texts of the tables now in force.
+    const SelectItems choices = filterItems();
+    if (indexPath.row < 0 || indexPath.row >= choices.size()) return;
+    current_ = choices.at(indexPath.row);
+    if (btnItem_) M3Trade_LCSetView::setChoiceTitle(btnItem_, current_);
+    filterdata();
+}
+
+void M3Trade_HoldingCollectQueryVC::filterdata()
+{
+    const bool all = current_.key.isEmpty() || current_.key == M3Trade_SelectItemsUtil::getAllItemKey();
+    const qint64 wanted = parseLenientInt64(current_.key);
+    entries_.clear();
+    QList<QVariantMap> rows;
+    for (const M3HoldingEntry& e : station_) {
+        if (!all && parseLenientInt64(e.historyOrToday) != wanted) continue;
+        entries_.append(e);
+        rows.append(rowOf(e));
+    }
+    list_->setRows(rows);
+    if (noData_) noData_->showForRowCount(rows.size());
 }
 
 void M3Trade_HoldingCollectQueryVC::viewDidAppear(bool animated)
@@ -212,12 +300,9 @@ void M3Trade_HoldingCollectQueryVC::reloadWith(const M3HoldingSummary::Holdings&
 {
     const auto m = memory();
     const auto commodities = m->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
-    entries_ = M3HoldingSummary::fromRows(holdings, M3HoldingSummary::Commodities(commodities->cbegin(), commodities->cend()),
+    station_ = M3HoldingSummary::fromRows(holdings, M3HoldingSummary::Commodities(commodities->cbegin(), commodities->cend()),
                                           *m->snapshot(M3Trade_MemoryData::kDirectFirmBreedArray));
-    QList<QVariantMap> rows;
-    for (const M3HoldingEntry& e : entries_) rows.append(rowOf(e));
-    list_->setRows(rows);
-    if (noData_) noData_->showForRowCount(rows.size());
+    filterdata();
 }
 
 void M3Trade_HoldingCollectQueryVC::goQuotation(int tag)
@@ -304,7 +389,7 @@ void M3Trade_HoldingDetailVC::viewDidLoad()
 {
     M3Trade_QueryScreen::viewDidLoad();
     setBackgroundColor(QColor(240, 240, 240));
-    setLogoTitle(text(QStringLiteral("Timebargain_HoldingDetail")));
+    setLogoTitle(text(M3QueryHooks::titleKey(profile().queries.get(), QStringLiteral("HoldingDetail"))));
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     table_->setRefreshHeader([this] { query(); });
@@ -364,6 +449,8 @@ void M3Trade_HoldingDetailVC::reloadWith(QList<std::shared_ptr<const M3Trade_Hol
     const auto name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
     rows_.clear();
     for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited));
+    holdings_ = holdings;
+    holdingsReplaced();
     table_->reloadData();
     if (noData_) noData_->showForRowCount(rows_.size());
 }

@@ -11,6 +11,7 @@
 // Both query on loading, pulls, the module's trade and delay-order notifications and on
 // coming back as the refresh rule says.
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
 #include "TradeKit/OrderPageSupport.h"
 
@@ -30,6 +31,8 @@ public:
     Button* goQuotationBtn() const { return quotation_; }
     Button* rotBuyBtn() const { return buy_; }
     Button* rotSellBtn() const { return sell_; }
+    // The holding's age caption, shown on a row that carries a known age.
+    Label* todayOrHistoryLable() const { return age_; }
     using ListCard::matchDataWith;
     void matchDataWith(const CardRow& row) override;
     // The shortcuts of a layout (M3QueryRows::shortcutLayout); -1 keeps them as they are.
@@ -44,12 +47,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Captions and images of the shortcuts by the row's age ("1" today's, "2" earlier).
+    void showAge(const QString& historyOrToday);
+
+    const Bundle bundle_;
     Button* quotation_ = nullptr;
     Button* buy_ = nullptr;
     Button* sell_ = nullptr;
+    Label* age_ = nullptr;
 };
 
-class M3Trade_HoldingCollectQueryVC : public M3Trade_QueryScreen {
+class M3Trade_HoldingCollectQueryVC : public M3Trade_QueryScreen, public Timebargain_LCSetViewDelegate {
     Q_OBJECT
 public:
     explicit M3Trade_HoldingCollectQueryVC(M3TradeProfile profile, QWidget* parent = nullptr);
@@ -58,7 +66,18 @@ public:
     TableView* gridView() const { return table_; }
     ExpandableCardList& cardList() { return *list_; }
     NoDataView* headerView() const { return noData_; }
+    // The entries shown (those passing the age filter) and every entry of the last reply.
     const QList<M3HoldingEntry>& dataArray() const { return entries_; }
+    const QList<M3HoldingEntry>& stationArray() const { return station_; }
+    // The age filter (none where the module has no ages): its funnel, list and choice.
+    Button* btnItem() const { return btnItem_; }
+    M3Trade_LCSetView* lcSetView() const { return lcSetView_; }
+    const SelectItem& curBSFlagSelectedItem() const { return current_; }
+    SelectItems filterItems() const;
+    void favorite_btnItem();
+    void lcSetViewWithDidSelectRow(const IndexPath& indexPath) override;
+    // Shows the entries of the last reply that pass the filter in force.
+    void filterdata();
     QWidget* holdingFirstLoadView() const { return guide_.view(); }
     void removeImage() { guide_.tap(); }
 
@@ -83,7 +102,10 @@ private:
     TableView* table_;
     std::unique_ptr<ExpandableCardList> list_;
     QPointer<NoDataView> noData_;
-    QList<M3HoldingEntry> entries_;
+    QList<M3HoldingEntry> entries_, station_;
+    QPointer<M3Trade_LCSetView> lcSetView_;
+    Button* btnItem_ = nullptr;
+    SelectItem current_;
     OrderPageGuide guide_;
 };
 
@@ -96,6 +118,8 @@ public:
     TableView* gridView() const { return table_; }
     NoDataView* headerView() const { return noData_; }
     const QList<QVariantMap>& dataArray() const { return rows_; }
+    // The holdings behind the cards, in card order.
+    const QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>>& holdings() const { return holdings_; }
     // The commodity the list is narrowed to; null for all.
     const QString& currentCommodityID() const { return currentCommodityID_; }
 
@@ -121,11 +145,15 @@ protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
+    // After a reply has replaced the cards, before the table reloads (a module that keeps
+    // something on a card finds its card again here).
+    virtual void holdingsReplaced() {}
 
 private:
     TableView* table_;
     QPointer<NoDataView> noData_;
     QList<QVariantMap> rows_;
+    QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings_;
     QString currentCommodityID_;
 };
 

@@ -60,8 +60,8 @@ void M3Trade_FirmInfoQueryVC::viewDidLoad()
 {
     M3Trade_QueryScreen::viewDidLoad();
     setBackgroundColor(Qt::white);
-    setLogoTitle(text(QStringLiteral("Timebargain_FirmInfo")));
-    const auto figures = M3QueryRows::firmFigures(M3Trade_FirmInfoResponseResultVO());
+    setLogoTitle(text(M3QueryHooks::titleKey(profile().queries.get(), QStringLiteral("FirmInfo"))));
+    const auto figures = M3QueryRows::firmFigures(M3Trade_FirmInfoResponseResultVO(), firmExtras());
     grid_ = new FieldGrid(profile().module.bundle(), QString(), m3Keys(figures), 1, false, this);
     // Nothing is known before the first reply.
     QVariantMap unknown;
@@ -101,7 +101,7 @@ void M3Trade_FirmInfoQueryVC::query()
 
 void M3Trade_FirmInfoQueryVC::reloadFirmInfoWith(const M3Trade_FirmInfoResponseResultVO& result)
 {
-    if (grid_) grid_->matchDataWith(m3Values(M3QueryRows::firmFigures(result)));
+    if (grid_) grid_->matchDataWith(m3Values(M3QueryRows::firmFigures(result, firmExtras())));
 }
 
 // ---------------------------------------------------------------- commodity parameters
@@ -135,7 +135,7 @@ void M3Trade_CommodityInfoQueryVC::viewDidLoad()
 {
     M3Trade_QueryScreen::viewDidLoad();
     setBackgroundColor(Qt::white);
-    setLogoTitle(text(QStringLiteral("Timebargain_CommodityInfo")));
+    setLogoTitle(text(M3QueryHooks::titleKey(profile().queries.get(), QStringLiteral("CommodityInfo"))));
     const auto m = memory();
     currentCommodityID_ = chooseCommodity(M3Trade_NSUserDefaultsTools(profile()).commodityInfoDicForCommodityInfoQuery(),
                                           m->traderID(), *m->snapshot(M3Trade_MemoryData::kCommodityInfoArray));

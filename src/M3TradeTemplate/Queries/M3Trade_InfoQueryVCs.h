@@ -2,6 +2,7 @@
 // The M3 query menu and the account screens that are not card lists: the firm's funds and
 // one commodity's parameters. The menu's rows come from the module's hooks; each tap
 // pushes a fresh screen.
+#include "M3TradeTemplate/Queries/M3QueryHooks.h"
 #include "M3TradeTemplate/Queries/M3Trade_QueryScreen.h"
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
 #include "TradeKit/FieldGrid.h"
@@ -38,6 +39,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QList<M3QueryHooks::ExtraFigure> firmExtras() const
+    {
+        return profile().queries ? profile().queries->firmFigures : QList<M3QueryHooks::ExtraFigure>();
+    }
+
     FieldGrid* grid_ = nullptr;
     Button* refresh_ = nullptr;
 };

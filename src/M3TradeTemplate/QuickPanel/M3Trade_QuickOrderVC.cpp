@@ -18,8 +18,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "TradeKit/QuickOrderViews.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
+#include <QtMath>
 
 namespace qorv {
 
@@ -65,6 +68,77 @@ M3Trade_QuickOrderVC::M3Trade_QuickOrderVC(M3TradeProfile profile, QWidget* pare
     : QuickOrderPanelVC(profile.module, M3Trade_BaseVC::sessionHooks(profile), m3quick::panelSetup(profile), parent),
       profile_(std::move(profile))
 {
+}
+
+void M3Trade_QuickOrderVC::viewDidLoad()
+{
+    QuickOrderPanelVC::viewDidLoad();
+    if (!profile().orderForm.turnOverKind) return;
+    const Bundle bundle = profile().module.bundle();
+    turnBtn_ = new Button(this);
+    turnBtn_->setObjectName(QStringLiteral("turnBtn"));
+    turnBtn_->setTitle(bundle.localizedString(side() == OrderSide::Sell ? QStringLiteral("turnSell") : QStringLiteral("turnBuy")));
+    // The kind buttons choose a kind before the form asks its quantity.
+    for (Button* b : {views_.rbBtn, views_.rotBtn}) QObject::disconnect(b, &QAbstractButton::clicked, this, nullptr);
+    connect(views_.rbBtn, &QAbstractButton::clicked, this, [this] { kindClicked(1); });
+    connect(views_.rotBtn, &QAbstractButton::clicked, this, [this] { kindClicked(2); });
+    connect(turnBtn_, &QAbstractButton::clicked, this, [this] { kindClicked(3); });
+    paintKinds();
+}
+
+void M3Trade_QuickOrderVC::resizeEvent(QResizeEvent* event)
+{
+    QuickOrderPanelVC::resizeEvent(event);
+    if (!turnBtn_) return;
+    // Three kinds share the row the two would.
+    const QRect row = views_.rbBtn->geometry().united(views_.rotBtn->geometry());
+    const int third = (row.width() - 20) / 3;
+    views_.rbBtn->setGeometry(row.x(), row.y(), third, row.height());
+    views_.rotBtn->setGeometry(row.x() + third + 10, row.y(), third, row.height());
+    turnBtn_->setGeometry(row.x() + 2 * (third + 10), row.y(), third, row.height());
+    // The caption of the third kind is the longest: the quantity moves right to fit it.
+    const QFontMetricsF metrics(views_.canTradeName->labelFont());
+    const int wide = qCeil(metrics.horizontalAdvance(
+                         profile().module.bundle().localizedString(QStringLiteral("ableSettleBasis3")))) + 5;
+    const int grow = wide - views_.canTradeName->width();
+    if (grow > 0) {
+        views_.canTradeName->resize(wide, views_.canTradeName->height());
+        views_.canTrade->move(views_.canTrade->x() + grow, views_.canTrade->y());
+    }
+}
+
+void M3Trade_QuickOrderVC::kindClicked(int kind)
+{
+    if (kind < 1 || kind > 3 || (kind == 3 && !turnBtn_)) return;
+    if (kind != 1) kind_ = kind;
+    if (kind == 1) views_.openClicked();
+    else views_.closeClicked();
+    paintKinds();
+}
+
+void M3Trade_QuickOrderVC::paintKinds()
+{
+    if (!turnBtn_) return;
+    const int chosen = orderKind();
+    const QColor colour = QuickOrderViews::sideColour(static_cast<qint64>(order_.buyOrSell));
+    const QList<Button*> buttons{views_.rbBtn, views_.rotBtn, turnBtn_};
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setBackgroundColor(i + 1 == chosen ? colour : QuickOrderViews::kNeutral);
+        buttons[i]->setTitleColor(i + 1 == chosen ? QColor(Qt::white) : QuickOrderViews::kUnchosenTitle);
+    }
+    views_.canTradeName->setText(profile().module.bundle().localizedString(QStringLiteral("ableSettleBasis%1").arg(chosen)));
+}
+
+OrderTicket M3Trade_QuickOrderVC::ticket() const
+{
+    OrderTicket t;
+    t.price = views_.priceTF->text();
+    t.quantity = views_.quantityTF->text();
+    t.opening = views_.opening();
+    // A close of the panel closes any holding; with three kinds, by holding time.
+    t.closeMode = turnBtn_ ? QStringLiteral("2") : QStringLiteral("1");
+    t.assignedTime = orderKind() == 3 ? 2 : 1;
+    return t;
 }
 
 void M3Trade_QuickOrderVC::startRequests()
@@ -132,8 +206,8 @@ void M3Trade_QuickOrderVC::searchBSQuanrity()
     auto r = profile().makeRecord<M3Trade_QueryBuyOrSellQuantityRequsetVO>(QStringLiteral("QueryBuyOrSellQuantityRequsetVO"));
     r->userID = order_.traderID;
     r->sessionID = order_.sessionID;
-    M3OrderRules::fillQuantityRequest(*r, side(), views_.opening(), views_.priceTF->text(),
-                                      order_.commodityID);
+    if (turnBtn_) M3OrderRules::fillQuantityRequest(*r, side(), ticket(), order_.commodityID, profile().orderForm);
+    else M3OrderRules::fillQuantityRequest(*r, side(), views_.opening(), views_.priceTF->text(), order_.commodityID);
     r->bsFlag = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
     // Without waiting; only the latest query's answer is shown.
     const quint64 query = nextQuantityQuery();
@@ -158,6 +232,8 @@ void M3Trade_QuickOrderVC::submitBtnClicked()
         limits.upLim = rec_->upLim;
         limits.tick = rec_->spreadPrice;
         limits.permitted = M3OrderRules::allows(side(), opening, *rec_, directFirm_);
+        // A close of earlier holdings passes only where an open and a close both would.
+        if (orderKind() == 3) limits.permitted = limits.permitted && M3OrderRules::allows(side(), true, *rec_, directFirm_);
     }
     // Until the commodity's row has come, every price is outside its limits.
     const QString failure =
@@ -169,10 +245,19 @@ void M3Trade_QuickOrderVC::submitBtnClicked()
         return;
     }
     QPointer<M3Trade_QuickOrderVC> self(this);
-    auto* card = OrderChecks::confirmation(profile().module.bundle(), side(), opening, rec_->commodityName,
-                                           rec_->commodityID, views_.quantityTF->text(), views_.priceTF->text(), [self] {
-                                               if (self) self->submitOrder();
-                                           });
+    const auto confirm = [self] {
+        if (self) self->submitOrder();
+    };
+    const bool sell = side() == OrderSide::Sell;
+    auto* card = orderKind() == 3
+                     ? OrderChecks::confirmation(profile().module.bundle(), side(),
+                                                 sell ? QStringLiteral("turnSellTitle") : QStringLiteral("turnBuyTitle"),
+                                                 sell ? QStringLiteral("turnSellOKAction") : QStringLiteral("turnBuyOKAction"),
+                                                 rec_->commodityName, rec_->commodityID, views_.quantityTF->text(),
+                                                 views_.priceTF->text(), confirm)
+                     : OrderChecks::confirmation(profile().module.bundle(), side(), opening, rec_->commodityName,
+                                                 rec_->commodityID, views_.quantityTF->text(), views_.priceTF->text(),
+                                                 confirm);
     presentViewController(card, false);
 }
 
@@ -183,13 +268,9 @@ void M3Trade_QuickOrderVC::submitOrder()
     auto r = profile().makeRecord<M3Trade_OrderSubmitRequsetVO>(QStringLiteral("OrderSubmitRequsetVO"));
     r->userID = order_.traderID;
     r->sessionID = order_.sessionID;
-    OrderTicket ticket;
-    ticket.price = views_.priceTF->text();
-    ticket.quantity = views_.quantityTF->text();
-    ticket.opening = views_.opening();
-    // A close of the panel closes any holding; an open names no close mode.
-    ticket.closeMode = QStringLiteral("1");
-    M3OrderRules::fillOrderRequest(*r, side(), ticket, order_.commodityID);
+    // The kinds of a module with three; else an open, or a close of any holding.
+    if (turnBtn_) M3OrderRules::fillOrderRequest(*r, side(), ticket(), order_.commodityID, profile().orderForm);
+    else M3OrderRules::fillOrderRequest(*r, side(), ticket(), order_.commodityID);
     r->bsFlag = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
     QPointer<M3Trade_QuickOrderVC> self(this);
     base_.orderLock().send<M3Trade_OrderSubmitResponseVO>(

@@ -13,7 +13,8 @@
 // on the shared price and permission rules; the trade mode is judged against the firm's
 // breeds. The GUI thread never waits: quantity queries go out asynchronously (the latest
 // answer is shown), and the order goes out under the panel's lock, released only by its
-// own reply or failure. A close carries close mode "1". A refusal with one of the
+// own reply or failure. A close carries close mode "1"; a module with three kinds sends
+// each kind's fields from its kind table. A refusal with one of the
 // module's re-logon codes takes the module's re-logon road and closes the panel; any
 // other shows its message and keeps it. An accepted order closes the panel once the
 // trader confirms the success message.
@@ -26,6 +27,7 @@
 
 namespace qorv {
 
+class Button;
 class M3Trade_OrderSubmitResponseVO;
 class M3Trade_QueryBuyOrSellQuantityResponseVO;
 
@@ -41,10 +43,18 @@ public:
     void submitOrder();
     void searchBSQuanrity() override;
 
+    // A module with three kinds (open, close today's, close earlier holdings: the order
+    // form's turnOverKind) has a third kind button; kindClicked chooses kind 1, 2 or 3.
+    Button* turnBtn() const { return turnBtn_; }
+    void kindClicked(int kind);
+    int orderKind() const { return views_.opening() ? 1 : kind_; }
+
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
 
 protected:
     void panelOpened() override { startRequests(); }
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void startRequests();
@@ -52,8 +62,15 @@ private:
     void showQuantity(const M3Trade_QueryBuyOrSellQuantityResponseVO& reply);
     void orderAnswered(const M3Trade_OrderSubmitResponseVO& reply);
 
+    // The order form's ticket of what is typed and chosen.
+    OrderTicket ticket() const;
+    // The kind buttons in the chosen kind's colours, and the caption of its quantity.
+    void paintKinds();
+
     const M3TradeProfile profile_;
     std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> rec_;
+    Button* turnBtn_ = nullptr;
+    int kind_ = 2;   // the close kind while not opening
 };
 
 } // namespace qorv

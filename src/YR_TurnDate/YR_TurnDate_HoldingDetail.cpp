@@ -1,0 +1,405 @@
+#include "YR_TurnDate/YR_TurnDate_HoldingDetail.h"
+
+#include "HttpTrade/QorvLog.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/OrderInputFilter.h"
+#include "TradeKit/TradeValidatorRules.h"
+#include "YR_TurnDate/YR_TurnDate_Profile.h"
+#include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace {
+
+const QColor kBuyBlue(70, 145, 241);
+const QColor kSellRed(231, 47, 46);
+constexpr int kFormHeight = 128;
+
+bool isToday(const M3Trade_HoldPositionByPriceRepRecVO& holding)
+{
+    return holding.stringValue(QStringLiteral("T_F")) == QLatin1String("1");
+}
+
+bool isBuyHolding(const M3Trade_HoldPositionByPriceRepRecVO& holding)
+{
+    return holding.bsFlag == QLatin1String("1");
+}
+
+QString holdingNumber(const M3Trade_HoldPositionByPriceRepRecVO& holding)
+{
+    return holding.stringValue(QStringLiteral("H_N"));
+}
+
+// The row that shows the form: it hands the form back to the screen before it goes, as
+// the table discards rows it no longer shows.
+class FormRow : public QWidget {
+public:
+    FormRow(QWidget* form, QWidget* owner) : form_(form), owner_(owner) {}
+    ~FormRow() override
+    {
+        if (form_ && form_->parentWidget() == this && owner_) {
+            form_->hide();
+            form_->setParent(owner_);
+        }
+    }
+
+private:
+    QPointer<QWidget> form_;
+    QPointer<QWidget> owner_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- rules
+
+namespace YR_TurnDateCloseRules {
+
+QStringList failures(const QString& price, const QString& quantity, const QString& downLim, const QString& upLim,
+                     const QString& tick)
+{
+    QStringList out;
+    const double p = AmountFormat::readNumber(price);
+    if (!TradeValidatorRules::isDoubleValue(price) || p < AmountFormat::readNumber(downLim) ||
+        p > AmountFormat::readNumber(upLim))
+        out << QStringLiteral("tfPriceIsError");
+    else if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(p, AmountFormat::readNumber(tick)))
+        out << QStringLiteral("tfPriceIsErrorWithSpread");
+    if (quantity.isEmpty() || quantity.toLongLong() == 0) out << QStringLiteral("tfQuantityIsNil");
+    return out;
+}
+
+void fill(YR_TurnDateOrderSubmitNoRequestVO& r, const M3Trade_HoldPositionByPriceRepRecVO& holding, const QString& price,
+          const QString& quantity)
+{
+    const bool today = isToday(holding);
+    r.bsFlag = holding.bsFlag.toLongLong() == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    r.commodityID = holding.commodityID;
+    r.orderPrice = price;
+    r.orderQuantitiy = quantity;
+    r.orderType = today ? QStringLiteral("2") : QStringLiteral("3");
+    r.transferMethod = QStringLiteral("2");
+    r.timeFlag = today ? QStringLiteral("1") : QStringLiteral("2");
+    r.holdingNO = holdingNumber(holding);
+    r.specialOrder = QStringLiteral("0");
+}
+
+QString closeTitleKey(const M3Trade_HoldPositionByPriceRepRecVO& holding)
+{
+    const bool buy = isBuyHolding(holding);
+    if (isToday(holding)) return buy ? QStringLiteral("rotSell") : QStringLiteral("rotBuy");
+    return buy ? QStringLiteral("turnSell") : QStringLiteral("turnBuy");
+}
+
+} // namespace YR_TurnDateCloseRules
+
+// ---------------------------------------------------------------- form
+
+YR_TurnDate_CloseForm::YR_TurnDate_CloseForm(const Bundle& bundle, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("orderView"));
+    View::setBackgroundColor(this, Qt::white);
+    reference_ = new Label(this);
+    reference_->setObjectName(QStringLiteral("canKaoPriceLabel"));
+    range_ = new Label(this);
+    range_->setObjectName(QStringLiteral("canKaoQuotationLabel"));
+    priceCaption_ = new Label(bundle.localizedString(QStringLiteral("commodityPrice")), this);
+    quantityCaption_ = new Label(bundle.localizedString(QStringLiteral("commodityQuantity")), this);
+    price_ = new TextField(this);
+    price_->setObjectName(QStringLiteral("quotationPriceTextField"));
+    price_->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    price_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
+    });
+    quantity_ = new TextField(this);
+    quantity_->setObjectName(QStringLiteral("quotationTextField"));
+    quantity_->setKeyboardType(TextField::KeyboardType::NumberPad);
+    // Whole lots, one digit at a time, never a leading 0.
+    quantity_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
+        return OrderInputFilter::accepts(OrderInputFilter::Field::WholeQuantity, current, location, replacement);
+    });
+    order_ = new Button(this);
+    order_->setObjectName(QStringLiteral("orderButton"));
+    order_->setTitleColor(Qt::white);
+}
+
+void YR_TurnDate_CloseForm::setLocked(bool locked)
+{
+    price_->setReadOnly(locked);
+    quantity_->setReadOnly(locked);
+    order_->setEnabled(!locked);
+}
+
+void YR_TurnDate_CloseForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    reference_->setGeometry(10, 6, w / 2 - 10, 20);
+    range_->setGeometry(w / 2, 6, w / 2 - 10, 20);
+    priceCaption_->setGeometry(10, 32, 70, 32);
+    price_->setGeometry(80, 32, w - 90, 32);
+    quantityCaption_->setGeometry(10, 70, 70, 32);
+    quantity_->setGeometry(80, 70, w / 2 - 40, 32);
+    order_->setGeometry(w / 2 + 50, 70, w / 2 - 60, 32);
+}
+
+// ---------------------------------------------------------------- sheet
+
+YR_TurnDateAlertViewController::YR_TurnDateAlertViewController(const QString& title, const UtilAlertDemoList& rows,
+                                                               const QString& cancelTitle, const QString& confirmTitle,
+                                                               const QColor& colour, Block okBlock, QWidget* parent)
+    : UtilTradeOrderAlertViewController(Layout::OneColumn, title, rows, cancelTitle, nullptr, confirmTitle, colour,
+                                        std::move(okBlock), parent)
+{
+    setObjectName(QStringLiteral("YR_TurnDateAlertViewController"));
+}
+
+// ---------------------------------------------------------------- screen
+
+YR_TurnDateHoldingDetailVC::YR_TurnDateHoldingDetailVC(QWidget* parent)
+    : M3Trade_HoldingDetailVC(turnDateProfile(), parent)
+{
+    form_ = new YR_TurnDate_CloseForm(profile().module.bundle(), this);
+    form_->hide();
+    lock_.setOnChange([this](bool locked) {
+        if (form_) form_->setLocked(locked);
+    });
+    connect(form_->orderButton(), &QAbstractButton::clicked, this, [this] { orderButtonClick(); });
+}
+
+YR_TurnDateHoldingDetailVC::~YR_TurnDateHoldingDetailVC()
+{
+    lock_.setOnChange({});
+    if (sheet_) sheet_->deleteLater();
+}
+
+std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO> YR_TurnDateHoldingDetailVC::openHolding() const
+{
+    if (openHoldingID_.isEmpty()) return nullptr;
+    for (const auto& h : holdings())
+        if (holdingNumber(*h) == openHoldingID_) return h;
+    return nullptr;
+}
+
+std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> YR_TurnDateHoldingDetailVC::commodityOf(const QString& id) const
+{
+    std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> found;
+    const auto commodities = memory()->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
+    if (!commodities) return found;
+    // The last listed entry of the ID counts.
+    for (const auto& r : *commodities)
+        if (auto c = std::dynamic_pointer_cast<const M3Trade_CommodityQueryRepRecVO>(r); c && c->commodityID == id)
+            found = c;
+    return found;
+}
+
+void YR_TurnDateHoldingDetailVC::parkForm()
+{
+    if (form_ && form_->parentWidget() != this) {
+        form_->hide();
+        form_->setParent(this);
+    }
+    if (form_) form_->hide();
+}
+
+void YR_TurnDateHoldingDetailVC::cleanOrderView()
+{
+    if (!form_) return;
+    form_->quotationPriceTextField()->clear();
+    form_->quotationTextField()->clear();
+    form_->canKaoPriceLabel()->setText(QString());
+    form_->canKaoQuotationLabel()->setText(QString());
+}
+
+void YR_TurnDateHoldingDetailVC::holdingsReplaced()
+{
+    parkForm();
+    // The form stays with its holding wherever the reply puts it; a holding gone closes it.
+    if (!openHoldingID_.isEmpty() && !openHolding() && !lock_.isLocked()) {
+        openHoldingID_.clear();
+        cleanOrderView();
+    }
+}
+
+void YR_TurnDateHoldingDetailVC::cellSellOrTurnButtonClick(int tag)
+{
+    if (tag < 0 || tag >= holdings().size() || lock_.isLocked()) return;
+    const QString number = holdingNumber(*holdings().at(tag));
+    parkForm();
+    cleanOrderView();
+    if (number == openHoldingID_) {
+        openHoldingID_.clear();
+    } else {
+        openHoldingID_ = number;
+        initOrderView(*holdings().at(tag));
+    }
+    gridView()->reloadData();
+}
+
+void YR_TurnDateHoldingDetailVC::initOrderView(const M3Trade_HoldPositionByPriceRepRecVO& holding)
+{
+    const QColor colour = isBuyHolding(holding) ? kBuyBlue : kSellRed;
+    form_->orderButton()->setBackgroundColor(colour);
+    form_->orderButton()->setTitle(text(YR_TurnDateCloseRules::closeTitleKey(holding)));
+    if (const auto info = commodityOf(holding.commodityID)) {
+        form_->canKaoPriceLabel()->setText(QStringLiteral("参考：%1-%2")
+                                               .arg(AmountFormat::readNumber(info->downLim), 0, 'f', 2)
+                                               .arg(AmountFormat::readNumber(info->upLim), 0, 'f', 2));
+        form_->canKaoQuotationLabel()->setText(QStringLiteral("范围：1-%1").arg(holding.quantity));
+        form_->quotationTextField()->setText(holding.quantity);
+    }
+}
+
+bool YR_TurnDateHoldingDetailVC::isOpenSection(int section) const
+{
+    return !openHoldingID_.isEmpty() && section >= 0 && section < holdings().size() &&
+           holdingNumber(*holdings().at(section)) == openHoldingID_;
+}
+
+int YR_TurnDateHoldingDetailVC::numberOfRowsInSection(TableView*, int section)
+{
+    return isOpenSection(section) ? 2 : 1;
+}
+
+QWidget* YR_TurnDateHoldingDetailVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    const int width = table->width() > 0 ? table->width() : 390;
+    if (indexPath.row == 1) {
+        // The form's row: a holder of its own each time; the form itself stays the screen's.
+        auto* holder = new FormRow(form_, this);
+        holder->resize(width, kFormHeight);
+        if (form_) {
+            form_->setParent(holder);
+            form_->setGeometry(0, 0, width, kFormHeight);
+            form_->show();
+        }
+        return holder;
+    }
+    QWidget* card = M3Trade_HoldingDetailVC::cellForRowAtIndexPath(table, indexPath);
+    if (!card || indexPath.section >= holdings().size()) return card;
+    const auto& holding = *holdings().at(indexPath.section);
+    auto* close = card->findChild<Button*>(QStringLiteral("sellButton"), Qt::FindDirectChildrenOnly);
+    if (!close) {
+        close = new Button(card);
+        close->setObjectName(QStringLiteral("sellButton"));
+        close->setTitleColor(Qt::white);
+        connect(close, &QAbstractButton::clicked, this, [this, close] { cellSellOrTurnButtonClick(close->property("tag").toInt()); });
+    }
+    close->setProperty("tag", indexPath.section);
+    close->setTitle(text(YR_TurnDateCloseRules::closeTitleKey(holding)));
+    close->setBackgroundColor(isBuyHolding(holding) ? kBuyBlue : kSellRed);
+    close->setGeometry(width - 44 - 70, 10, 64, 26);
+    close->raise();
+    return card;
+}
+
+qreal YR_TurnDateHoldingDetailVC::heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
+{
+    if (indexPath.row == 1) return kFormHeight;
+    return M3Trade_HoldingDetailVC::heightForRowAtIndexPath(table, indexPath);
+}
+
+void YR_TurnDateHoldingDetailVC::orderButtonClick()
+{
+    const auto holding = openHolding();
+    if (!holding || !form_ || lock_.isLocked()) return;
+    const auto info = commodityOf(holding->commodityID);
+    // A holding whose commodity is not listed has no limits: every price is outside them.
+    const QStringList failed = YR_TurnDateCloseRules::failures(
+        form_->quotationPriceTextField()->text(), form_->quotationTextField()->text(), info ? info->downLim : QString(),
+        info ? info->upLim : QString(), info ? info->spreadPrice : QString());
+    if (!failed.isEmpty()) {
+        QStringList lines;
+        for (const QString& key : failed) lines << text(key);
+        auto* alert = new AlertController(text(QStringLiteral("promptInfo")), lines.join(QLatin1Char('\n')));
+        alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+        AlertController::presentOnKeyWindow(alert, true);
+        return;
+    }
+    const QString action = form_->orderButton()->title();
+    const UtilAlertDemoList rows{{text(QStringLiteral("commodityName")), info->commodityName},
+                                 {text(QStringLiteral("commodityPrice")),
+                                  AmountFormat::confirmedPrice(form_->quotationPriceTextField()->text())},
+                                 {text(QStringLiteral("commodityQuantity")), form_->quotationTextField()->text()},
+                                 {text(QStringLiteral("holdingNumber")), holdingNumber(*holding)}};
+    QPointer<YR_TurnDateHoldingDetailVC> self(this);
+    auto* sheet = new YR_TurnDateAlertViewController(QStringLiteral("%1确认").arg(action), rows,
+                                                     text(QStringLiteral("cancelButtonTitile")), action,
+                                                     isBuyHolding(*holding) ? kBuyBlue : kSellRed, [self] {
+                                                         if (self) self->submitOrderHolding();
+                                                     });
+    sheet_ = sheet;
+    MainWindow* window = MainWindow::keyWindow();
+    if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(sheet, false);
+    else sheet->deleteLater();
+}
+
+void YR_TurnDateHoldingDetailVC::submitOrderHolding()
+{
+    const auto holding = openHolding();
+    const auto http = memory()->httpTrade();
+    if (!holding || !form_ || !http) return;
+    auto request = sessionRequest<YR_TurnDateOrderSubmitNoRequestVO>(QStringLiteral("OrderSubmitNoRequestVO"));
+    YR_TurnDateCloseRules::fill(*request, *holding, form_->quotationPriceTextField()->text(),
+                                form_->quotationTextField()->text());
+    QPointer<YR_TurnDateHoldingDetailVC> self(this);
+    lock_.send<YR_TurnDateOrderSubmitNoResponseVO>(
+        *http, std::shared_ptr<const YR_TurnDateOrderSubmitNoRequestVO>(std::move(request)), this,
+        [self](TypedReply<YR_TurnDateOrderSubmitNoResponseVO> reply) {
+            if (!self) return;
+            YR_TurnDateHoldingDetailVC& page = *self;
+            page.hideActivityIndicatorView();
+            const M3Trade_Tools tools(page.profile());
+            if (!reply.ok()) {
+                const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                QORV_LOG_ERROR("%@ 发生错误 = %@", page.objectName(), message);
+                if (!InFlightLock::outcomeUnknown(*reply.error)) {
+                    tools.processNSError(&*reply.error, message);
+                    return;
+                }
+                // The server may have closed the holding: no retry from this form; the
+                // holdings and orders look again.
+                InFlightLock::reportUnknownOutcome(*reply.error, page.profile().module, page.objectName(),
+                                                   QStringLiteral("broadcast_order"), &page,
+                                                   [tools](const QString& text) { tools.showMessage(text); });
+                page.query();
+                return;
+            }
+            page.closeAnswered(reply.reply.get(), reply->result.get());
+        });
+    showActivityIndicatorView();
+}
+
+void YR_TurnDateHoldingDetailVC::closeAnswered(const ResponseVO* reply, const ResponseResultVO* result)
+{
+    if (!profile().isSuccess(result)) {
+        M3Trade_Tools(profile()).processErrorResponse(reply, result ? result->retCode() : 0,
+                                                      result ? result->retMessage : QString());
+        return;
+    }
+    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(this));
+    QPointer<YR_TurnDateHoldingDetailVC> self(this);
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
+    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+        if (!self) return;
+        self->parkForm();
+        self->openHoldingID_.clear();
+        self->cleanOrderView();
+        self->query();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+} // namespace qorv

@@ -1,0 +1,286 @@
+// Closing one holding from the turn-date holding detail, on a session of the module (fake
+// servlet, literal replies, step clock): the checks, the request per side and age, the
+// form kept with its holding across replies, and the outcomes of the close order.
+#include "../M3TradeTemplate/M3SessionFixture.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "YR_TurnDate/YR_TurnDate_HoldingDetail.h"
+#include "YR_TurnDate/YR_TurnDate_Profile.h"
+#include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString u(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+// C1 limits 10 to 20, tick 0.05; C2 is listed too; C9 is not.
+QString commodities()
+{
+    return u("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N><SP_D>10.00</SP_D><SP_U>20.00</SP_U><SPREAD>0.05</SPREAD></REC>"
+             "<REC><CO_I>C2</CO_I><CO_N>黄金</CO_N><SP_D>1</SP_D><SP_U>99</SP_U><SPREAD>0</SPREAD></REC>");
+}
+
+QString holding(const char* number, const char* id, const char* side, const char* today, const char* quantity = "5")
+{
+    return QStringLiteral("<REC><CO_I>%2</CO_I><H_N>%1</H_N><BS>%3</BS><PRC>12.00</PRC><QTY>%5</QTY><GO_Q>0</GO_Q>"
+                          "<MAR>30</MAR><D_L></D_L><O_D></O_D><H_D>2026-01-02</H_D><T_F>%4</T_F></REC>")
+        .arg(QLatin1String(number), QLatin1String(id), QLatin1String(side), QLatin1String(today), QLatin1String(quantity));
+}
+
+void type(TextField* field, const char* text)
+{
+    field->clear();
+    field->insertText(u(text));
+}
+
+} // namespace
+
+// The checks, in order, all in one list.
+TEST(YR_TurnDateCloseRules, ChecksOfTheForm)
+{
+    const struct {
+        const char* price;
+        const char* quantity;
+        const char* tick;
+        QStringList failed;
+    } cases[] = {
+        {"12.05", "3", "0.05", {}},
+        {"9.95", "3", "0.05", {u("tfPriceIsError")}},       // below the limit
+        {"20.05", "3", "0.05", {u("tfPriceIsError")}},      // above it
+        {"12.03", "3", "0.05", {u("tfPriceIsErrorWithSpread")}},
+        {"12.03", "3", "0", {}},                             // no tick: no tick check
+        {"0", "3", "0.05", {u("tfPriceIsError")}},           // not a positive decimal
+        {"12.05", "", "0.05", {u("tfQuantityIsNil")}},
+        {"12.05", "0", "0.05", {u("tfQuantityIsNil")}},
+        {"12.05", "99999", "0.05", {}},                      // above the holding: the server's to judge
+        {"", "", "0.05", {u("tfPriceIsError"), u("tfQuantityIsNil")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(YR_TurnDateCloseRules::failures(u(c.price), u(c.quantity), u("10.00"), u("20.00"), u(c.tick)), c.failed)
+            << c.price << " " << c.quantity << " " << c.tick;
+}
+
+class YR_TurnDateCloseHoldingTest : public M3SessionTest {
+protected:
+    void SetUp() override
+    {
+        M3SessionTest::SetUp();
+        servlet.script(u("query_commodity"), {betaRows("query_commodity", commodities())});
+        servlet.script(u("directfirmbreed_query"), {betaRows("directfirmbreed_query", QString())});
+        servlet.script(u("sys_time_query"), {betaSysTime(u("20260105"))});
+        memory = M3Trade_MemoryData::forProfile(turnDateProfile());
+        memory->initializeData();
+        memory->setSession(sessionOf(u("t1")));
+        const int sleeps = clock->sleepsBegun();
+        memory->initData();
+        EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first tick";
+        EXPECT_TRUE(waitFor([&] { return memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->size() == 2; }));
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window->setRootViewController(new ViewController);
+        settle();
+        memory.reset();
+        SessionStore::disposeProfile(turnDateProfile().module);
+        M3SessionTest::TearDown();
+    }
+    YR_TurnDateHoldingDetailVC* showDetail(const QString& rows)
+    {
+        servlet.script(u("holdpositionbyprice"), {betaRows("holdpositionbyprice", rows)});
+        auto* screen = new YR_TurnDateHoldingDetailVC;
+        window->setRootViewController(new NavigationController(screen));
+        settle();
+        EXPECT_TRUE(waitFor([&] { return !screen->holdings().isEmpty(); }));
+        return screen;
+    }
+    // Opens the form of a card, types and confirms on the sheet.
+    void closeFrom(YR_TurnDateHoldingDetailVC* screen, int card, const char* price, const char* quantity)
+    {
+        screen->cellSellOrTurnButtonClick(card);
+        type(screen->orderView()->quotationPriceTextField(), price);
+        type(screen->orderView()->quotationTextField(), quantity);
+        screen->orderButtonClick();
+        ASSERT_TRUE(screen->confirmation());
+        screen->confirmation()->okbuttonCilck();
+    }
+    QString closeOrder() const
+    {
+        for (const auto& r : servlet.server.requests()) {
+            const QString body = QString::fromUtf8(r.body);
+            if (!body.contains(u("order_submit_no"))) continue;
+            const qsizetype start = body.indexOf(u("<U>"));
+            last = body.mid(start, body.indexOf(u("</REQ>")) - start);
+        }
+        return last;
+    }
+    mutable QString last;
+    std::shared_ptr<M3Trade_MemoryData> memory;
+};
+
+// The close order of each side and age: the opposite side, kind and time flag by age, the
+// holding's number, no holding price; the button's title follows side and age.
+TEST_F(YR_TurnDateCloseHoldingTest, TheCloseOrderPerSideAndAge)
+{
+    const struct {
+        const char* name;
+        const char* side;
+        const char* today;
+        const char* title;
+        const char* document;
+    } cases[] = {
+        {"buy, today's", "1", "1", "rotSell",
+         "<U>t1</U><B_S>2</B_S><C_I>C1</C_I><P>12.05</P><Q>3</Q><S_B>2</S_B><C_M>2</C_M><T_F>1</T_F><L_P></L_P>"
+         "<H_N>71</H_N><S_I>5001</S_I><SO>0</SO>"},
+        {"sell, earlier", "2", "2", "turnBuy",
+         "<U>t1</U><B_S>1</B_S><C_I>C1</C_I><P>12.05</P><Q>3</Q><S_B>3</S_B><C_M>2</C_M><T_F>2</T_F><L_P></L_P>"
+         "<H_N>71</H_N><S_I>5001</S_I><SO>0</SO>"},
+        {"sell, today's", "2", "1", "rotBuy",
+         "<U>t1</U><B_S>1</B_S><C_I>C1</C_I><P>12.05</P><Q>3</Q><S_B>2</S_B><C_M>2</C_M><T_F>1</T_F><L_P></L_P>"
+         "<H_N>71</H_N><S_I>5001</S_I><SO>0</SO>"},
+        {"buy, earlier", "1", "2", "turnSell",
+         "<U>t1</U><B_S>2</B_S><C_I>C1</C_I><P>12.05</P><Q>3</Q><S_B>3</S_B><C_M>2</C_M><T_F>2</T_F><L_P></L_P>"
+         "<H_N>71</H_N><S_I>5001</S_I><SO>0</SO>"},
+    };
+    const Bundle bundle = turnDateProfile().module.bundle();
+    for (const auto& c : cases) {
+        servlet.script(u("order_submit_no"), {protocolResult(u("order_submit_no"), -77, u("拒绝"))});
+        auto* screen = showDetail(holding("71", "C1", c.side, c.today));
+        screen->cellSellOrTurnButtonClick(0);
+        ASSERT_EQ(screen->openHoldingID(), u("71")) << c.name;
+        EXPECT_EQ(screen->orderView()->orderButton()->title(), bundle.localizedString(u(c.title))) << c.name;
+        EXPECT_EQ(screen->orderView()->quotationTextField()->text(), u("5")) << "preset to what is held";
+        EXPECT_EQ(screen->orderView()->canKaoPriceLabel()->text(), u("参考：10.00-20.00"));
+        screen->cellSellOrTurnButtonClick(0);
+        EXPECT_TRUE(screen->openHoldingID().isEmpty()) << "the same card's button closes it";
+        const int before = servlet.count(u("order_submit_no"));
+        closeFrom(screen, 0, "12.05", "3");
+        ASSERT_TRUE(waitFor([&] { return servlet.count(u("order_submit_no")) == before + 1; })) << c.name;
+        EXPECT_EQ(closeOrder(), u(c.document)) << c.name;
+        ASSERT_TRUE(waitFor([] { return !AlertController::presentedAlerts().isEmpty(); }));
+        EXPECT_EQ(alertMessages(), QStringList{u("拒绝")}) << "a refusal shows its message";
+        EXPECT_EQ(screen->openHoldingID(), u("71")) << "and keeps the form";
+        AlertController::dismissPresentedAlerts();
+    }
+}
+
+// Failed checks come in one alert and nothing is sent; a holding whose commodity is not
+// listed can never pass the price check.
+TEST_F(YR_TurnDateCloseHoldingTest, ChecksGiveOneAlertAndSendNothing)
+{
+    auto* screen = showDetail(holding("71", "C1", "1", "1") + holding("72", "C9", "1", "1"));
+    screen->cellSellOrTurnButtonClick(0);
+    type(screen->orderView()->quotationPriceTextField(), "9.5");
+    screen->orderView()->quotationTextField()->clear();
+    screen->orderButtonClick();
+    EXPECT_EQ(alertMessages(), QStringList{turnDateProfile().module.bundle().localizedString(u("tfPriceIsError")) +
+                                           u("\n") +
+                                           turnDateProfile().module.bundle().localizedString(u("tfQuantityIsNil"))});
+    EXPECT_FALSE(screen->confirmation());
+    AlertController::dismissPresentedAlerts();
+
+    // Typing: at most two decimals; no leading 0 in the quantity.
+    TextField* price = screen->orderView()->quotationPriceTextField();
+    type(price, "12.3");
+    price->insertText(u("4"));
+    price->insertText(u("5"));
+    EXPECT_EQ(price->text(), u("12.34"));
+    TextField* quantity = screen->orderView()->quotationTextField();
+    quantity->clear();
+    quantity->insertText(u("0"));
+    EXPECT_EQ(quantity->text(), QString());
+
+    screen->cellSellOrTurnButtonClick(1);
+    EXPECT_EQ(screen->openHoldingID(), u("72"));
+    EXPECT_EQ(screen->orderView()->quotationTextField()->text(), QString()) << "unlisted: nothing preset";
+    type(screen->orderView()->quotationPriceTextField(), "12");
+    type(screen->orderView()->quotationTextField(), "1");
+    screen->orderButtonClick();
+    EXPECT_EQ(alertMessages(), QStringList{turnDateProfile().module.bundle().localizedString(u("tfPriceIsError"))});
+    EXPECT_EQ(servlet.count(u("order_submit_no")), 0);
+}
+
+// A reply that reorders the cards keeps the form with its holding and what was typed; one
+// that drops the holding closes the form.
+TEST_F(YR_TurnDateCloseHoldingTest, TheFormStaysWithItsHolding)
+{
+    auto* screen = showDetail(holding("71", "C1", "1", "1") + holding("72", "C2", "2", "2"));
+    screen->cellSellOrTurnButtonClick(1);
+    ASSERT_EQ(screen->openHoldingID(), u("72"));
+    type(screen->orderView()->quotationPriceTextField(), "33");
+
+    // C0 sorts first: the holding moves to the third card.
+    servlet.script(u("holdpositionbyprice"), {betaRows("holdpositionbyprice", holding("70", "C0", "1", "1") +
+                                                                                holding("71", "C1", "1", "1") +
+                                                                                holding("72", "C2", "2", "2"))});
+    screen->query();
+    ASSERT_TRUE(waitFor([&] { return screen->holdings().size() == 3; }));
+    settle();
+    EXPECT_EQ(screen->openHoldingID(), u("72"));
+    EXPECT_EQ(screen->orderView()->quotationPriceTextField()->text(), u("33")) << "the typed price stays";
+    EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 2), 2) << "the form under the holding's card";
+    EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 1), 1);
+    EXPECT_TRUE(screen->orderView()->isVisible());
+
+    // The close goes to the holding typed for.
+    servlet.script(u("order_submit_no"), {protocolResult(u("order_submit_no"), -77, u("拒绝"))});
+    type(screen->orderView()->quotationTextField(), "2");
+    screen->orderButtonClick();
+    ASSERT_TRUE(screen->confirmation());
+    screen->confirmation()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("order_submit_no")) == 1; }));
+    EXPECT_EQ(servlet.element(u("order_submit_no"), u("H_N")), u("72"));
+    EXPECT_EQ(servlet.element(u("order_submit_no"), u("P")), u("33"));
+    AlertController::dismissPresentedAlerts();
+
+    servlet.script(u("holdpositionbyprice"), {betaRows("holdpositionbyprice", holding("71", "C1", "1", "1"))});
+    screen->query();
+    ASSERT_TRUE(waitFor([&] { return screen->holdings().size() == 1; }));
+    EXPECT_TRUE(screen->openHoldingID().isEmpty()) << "its holding is gone";
+    EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 0), 1);
+}
+
+// Success: the order notice first, then the alert; the form stays locked until the reply;
+// the alert's button closes the form and asks again. A re-logon code ends the session.
+TEST_F(YR_TurnDateCloseHoldingTest, OutcomesOfTheClose)
+{
+    auto* screen = showDetail(holding("71", "C1", "1", "1"));
+    QStringList events;
+    const auto id = ModuleNotifications::observe(turnDateProfile().module, u("YR_TurnDatebroadcast_order"), nullptr,
+                                                 [&](const Notification&) {
+                                                     events << (AlertController::presentedAlerts().isEmpty()
+                                                                    ? u("notice")
+                                                                    : u("notice after the alert"));
+                                                 });
+    servlet.script(u("order_submit_no"), {protocolResult(u("order_submit_no"), 0)});
+    closeFrom(screen, 0, "12.05", "3");
+    EXPECT_TRUE(screen->isOrderInFlight());
+    EXPECT_TRUE(screen->orderView()->quotationPriceTextField()->isReadOnly()) << "locked while out";
+    ASSERT_TRUE(waitFor([] { return !AlertController::presentedAlerts().isEmpty(); }));
+    EXPECT_EQ(events, QStringList{u("notice")});
+    EXPECT_FALSE(screen->isOrderInFlight());
+    EXPECT_EQ(alertMessages(), QStringList{turnDateProfile().module.bundle().localizedString(u("orderSuccess"))});
+    EXPECT_EQ(screen->openHoldingID(), u("71")) << "open until the alert's button";
+    const int queries = servlet.count(u("holdpositionbyprice"));
+    servlet.script(u("holdpositionbyprice"), {betaRows("holdpositionbyprice", holding("71", "C1", "1", "1", "2"))});
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(
+        turnDateProfile().module.bundle().localizedString(u("confirmButtonTitile"))));
+    EXPECT_TRUE(screen->openHoldingID().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return servlet.count(u("holdpositionbyprice")) == queries + 1; }));
+    NotificationCenter::defaultCenter().removeObserver(id);
+
+    servlet.script(u("order_submit_no"), {protocolResult(u("order_submit_no"), -103, u("重新登录"))});
+    closeFrom(screen, 0, "12.05", "1");
+    ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); }));
+    EXPECT_EQ(host.received(), QStringList{u("重新登录")});
+}

@@ -1,0 +1,330 @@
+// The turn-date module against the built demo exchange of an M3 market, walked as a trader
+// walks it: positions opened today and on the day before, the query page's every screen
+// (parameters, funds and trades with the turn-date figures, orders, holdings filtered by
+// age, the holding detail closing one holding, condition orders), a priced declaration
+// withdrawn and found in the declaration query, and an order from the quick panel.
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "YR_TurnDate/YR_TurnDate_Classes.h"
+#include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "platform/DispatchQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "support/DemoExchangeProcess.h"
+#include "support/FailExchange.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace qorv {
+
+// The demo exchange's control request that moves the market to its next trade day.
+class WalkNextTradeDayRequest : public M3Trade_SessionRequestVO {
+    QORV_RECORD(WalkNextTradeDayRequest, RequestVO)
+    QORV_REQUEST("demo_next_trade_day", YR_TurnDateOrderSubmitNoResponseVO)
+};
+QORV_FIELDS(WalkNextTradeDayRequest, QORV_S("U", userID), QORV_S("S_I", sessionID))
+
+} // namespace qorv
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const QString kGold = QStringLiteral("930001");
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+class YR_TurnDateDemoWalkTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        ASSERT_TRUE(demo.start(50, {QStringLiteral("--generation"), QStringLiteral("m3")}));
+        YR_TurnDate_TradeInterface::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1/turndate-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        entry.logout();
+        DispatchQueue::global().waitForDone();
+        settle();
+        ModuleRegistry::reset();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    std::optional<TraderVO> logon()
+    {
+        HttpTrade transport(url);
+        LogonReqVO request;
+        request.userID = QStringLiteral("demo001");
+        request.password = QStringLiteral("111111");
+        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        TraderVO t;
+        t.marketID = QStringLiteral("9");
+        t.marketName = QStringLiteral("调期交易");
+        t.traderID = QStringLiteral("demo001");
+        t.sessionID = QString::number(reply->result->retCode());
+        return t;
+    }
+    // An open of the gold commodity far above the market, which fills at once.
+    bool openGold(const TraderVO& t, const char* quantity)
+    {
+        HttpTrade transport(url);
+        YR_TurnDateOrderSubmitRequsetVO r;
+        r.userID = t.traderID;
+        r.sessionID = t.sessionID;
+        r.bsFlag = u("1");
+        r.commodityID = kGold;
+        r.orderPrice = u("497.50");
+        r.orderQuantitiy = u(quantity);
+        r.orderType = u("1");
+        r.specialOrder = u("0");
+        const auto reply = transport.sendSync<M3Trade_OrderSubmitResponseVO>(&r);
+        return reply.ok() && reply->result && reply->result->retCode() == 0;
+    }
+    bool nextTradeDay(const TraderVO& t)
+    {
+        HttpTrade transport(url);
+        WalkNextTradeDayRequest r;
+        r.userID = t.traderID;
+        r.sessionID = t.sessionID;
+        const auto reply = transport.sendSync<YR_TurnDateOrderSubmitNoResponseVO>(&r);
+        return reply.ok() && reply->result && reply->result->retCode() == 0;
+    }
+    static QStringList alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out;
+    }
+    static QString text(const char* key) { return turnDateProfile().module.bundle().localizedString(u(key)); }
+    // Taps a menu row and answers the screen it pushed.
+    template <typename Screen>
+    Screen* openFromMenu(NavigationController* nav, M3Trade_MainListsVC* menu, int section, int row)
+    {
+        menu->didSelectRowAtIndexPath(menu->mainListTableView(), IndexPath{section, row});
+        settle();
+        return qobject_cast<Screen*>(nav->topViewController());
+    }
+
+    DemoExchangeProcess demo;
+    QString url;
+    RecordingHost host;
+    YR_TurnDate_TradeInterface entry;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    // Three lots yesterday, two today.
+    ASSERT_TRUE(openGold(*trader, "3"));
+    ASSERT_TRUE(nextTradeDay(*trader));
+    ASSERT_TRUE(openGold(*trader, "2"));
+
+    // Key 3: the main frame on its query page.
+    ViewController* frame = entry.gotoMainTradeViewByTraderVO(*trader, url, 3, &host);
+    ASSERT_NE(frame, nullptr) << alerts().join(u' ').toStdString();
+    auto* nav = new NavigationController(frame);
+    window->setRootViewController(nav);
+    settle();
+    M3Trade_MainListsVC* menu = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (menu = frame->findChild<M3Trade_MainListsVC*>()) != nullptr; }, 15000));
+    const auto memory = M3Trade_MemoryData::existingFor(turnDateProfile());
+    ASSERT_TRUE(memory);
+    ASSERT_TRUE(pumpUntil([&] { return !memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->isEmpty(); }, 15000));
+
+    // Commodity parameters.
+    auto* parameters = openFromMenu<M3Trade_CommodityInfoQueryVC>(nav, menu, 0, 0);
+    ASSERT_TRUE(parameters);
+    EXPECT_FALSE(parameters->currentCommodityID().isEmpty());
+    nav->popViewController(false);
+    settle();
+
+    // Funds with the turn-date figures.
+    auto* funds = openFromMenu<M3Trade_FirmInfoQueryVC>(nav, menu, 0, 1);
+    ASSERT_TRUE(funds);
+    ASSERT_TRUE(pumpUntil([&] { return funds->figures()->label(u("turnFundsRisk"))->text() != u("--"); }, 15000));
+    EXPECT_EQ(funds->figures()->label(u("turnFundsRisk"))->text(), u("100.00%"));
+    EXPECT_EQ(funds->figures()->label(u("turnFuWuFee"))->text(), u("0.00"));
+    nav->popViewController(false);
+    settle();
+
+    // Trades with their turn-date fee; the day's orders.
+    auto* trades = openFromMenu<M3Trade_TradeQueryVC>(nav, menu, 1, 0);
+    ASSERT_TRUE(trades);
+    ASSERT_TRUE(pumpUntil([&] { return !trades->cardList().rows().isEmpty(); }, 15000));
+    EXPECT_EQ(trades->cardList().rows().first().text(u("turnTradeFee")), u("0.00"));
+    nav->popViewController(false);
+    settle();
+    auto* orders = openFromMenu<M3Trade_OrderQueryVC>(nav, menu, 1, 1);
+    ASSERT_TRUE(orders);
+    ASSERT_TRUE(pumpUntil([&] { return !orders->cardList().rows().isEmpty(); }, 15000));
+    nav->popViewController(false);
+    settle();
+
+    // Holdings filtered by age.
+    auto* summary = openFromMenu<M3Trade_HoldingCollectQueryVC>(nav, menu, 2, 0);
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(pumpUntil([&] { return summary->stationArray().size() == 2; }, 15000));
+    for (const auto& [row, age] : {std::pair{1, "1"}, std::pair{2, "2"}}) {
+        summary->lcSetViewWithDidSelectRow(IndexPath{0, row});
+        ASSERT_EQ(summary->dataArray().size(), 1) << age;
+        EXPECT_EQ(summary->dataArray().first().historyOrToday, u(age));
+    }
+    nav->popViewController(false);
+    settle();
+
+    // The holding detail closes one lot of yesterday's holding.
+    auto* detail = openFromMenu<YR_TurnDateHoldingDetailVC>(nav, menu, 2, 1);
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(pumpUntil([&] { return detail->holdings().size() == 2; }, 15000));
+    int earlier = -1;
+    for (int i = 0; i < detail->holdings().size(); ++i)
+        if (detail->holdings()[i]->stringValue(u("T_F")) == u("2")) earlier = i;
+    ASSERT_GE(earlier, 0);
+    detail->cellSellOrTurnButtonClick(earlier);
+    EXPECT_EQ(detail->orderView()->orderButton()->title(), text("turnSell"));
+    detail->orderView()->quotationPriceTextField()->setText(u("413.00"));
+    detail->orderView()->quotationTextField()->setText(u("1"));
+    detail->orderButtonClick();
+    ASSERT_TRUE(detail->confirmation()) << alerts().join(u' ').toStdString();
+    detail->confirmation()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000));
+    ASSERT_EQ(alerts(), QStringList{text("orderSuccess")});
+    AlertController::topAlert()->pressAction(text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& h : detail->holdings())
+                if (h->stringValue(u("T_F")) == u("2") && h->quantity == u("2")) return true;
+            return false;
+        },
+        15000))
+        << "yesterday's holding has one lot less";
+    nav->popViewController(false);
+    settle();
+
+    // Condition orders: the screen answers (none were placed).
+    auto* conditions = openFromMenu<M3Trade_ConditionOrderQueryVC>(nav, menu, 3, 0);
+    ASSERT_TRUE(conditions);
+    pumpFor(500);
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+
+    // A priced declaration, withdrawn, and found in the declaration query.
+    ViewController* delivery = entry.gotoMainDelayTradeViewByTraderVO(*trader, url, 5);
+    ASSERT_NE(delivery, nullptr);
+    auto* dnav = new NavigationController(delivery);
+    window->setRootViewController(dnav);
+    settle();
+    M3Trade_DelayVC* declare = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (declare = delivery->findChild<M3Trade_DelayVC*>()) != nullptr; }, 15000));
+    ASSERT_TRUE(pumpUntil([&] { return !declare->dataArray().isEmpty(); }, 15000));
+    int goldRow = -1;
+    for (int i = 0; i < declare->dataArray().size(); ++i)
+        if (declare->dataArray()[i].commodityID == kGold) goldRow = i;
+    ASSERT_GE(goldRow, 0);
+    declare->delayBtnClicked(goldRow);
+    ASSERT_TRUE(pumpUntil([&] { return declare->submitView() && declare->submitView()->isVisible(); }, 15000));
+    M3Trade_DelayForm* form = declare->pSubmitView() ? static_cast<M3Trade_DelayForm*>(declare->pSubmitView())
+                                                     : static_cast<M3Trade_DelayForm*>(declare->zSubmitView());
+    ASSERT_TRUE(form && form->priceField()) << "a priced declaration";
+    form->quantityField()->setText(u("1"));
+    form->priceField()->setText(u("455.5"));
+    if (declare->pSubmitView()) declare->submitOrderClicked();
+    else declare->zSubmitBtnClicked();
+    UtilTradeOrderAlertViewController* sheet = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (ViewController* v = window->rootViewController(); v; v = v->presentedViewController())
+                if ((sheet = qobject_cast<UtilTradeOrderAlertViewController*>(v->presentedViewController()))) return true;
+            return false;
+        },
+        5000));
+    QStringList values;
+    for (Label* l : sheet->valueLabels()) values << l->text();
+    EXPECT_TRUE(values.contains(u("455.50"))) << values.join(u',').toStdString();
+    sheet->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000));
+    EXPECT_EQ(alerts(), QStringList{text("delaySuccess")});
+    AlertController::dismissPresentedAlerts();
+
+    auto* withdraw = new YR_TurnDateDelayCancelVC;
+    dnav->pushViewController(withdraw, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !withdraw->dataArray().isEmpty(); }, 15000));
+    const QString number = withdraw->dataArray().first().orderNumber;
+    withdraw->cancelBtnClicked(0);
+    settle();
+    // The withdraw asks for confirmation first.
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 5000));
+    AlertController* confirm = AlertController::topAlert();
+    ASSERT_TRUE(confirm->pressAction(text("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 1 &&
+                                      AlertController::topAlert()->message() == text("cancelOrderSuccess"); }, 15000))
+        << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+    dnav->popViewController(false);
+    settle();
+    auto* declarations = new YR_TurnDateDelayQueryVC;
+    dnav->pushViewController(declarations, false);
+    settle();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& r : declarations->dataArray())
+                if (r.orderNumber == number) return true;
+            return false;
+        },
+        15000))
+        << "the declaration is in the query";
+
+    // The quick panel of a gold quotation places an order.
+    OneOrderVO order;
+    order.traderID = trader->traderID;
+    order.sessionID = trader->sessionID;
+    order.marketName = trader->marketName;
+    order.commodityID = kGold;
+    order.buyOrSell = 0;
+    auto* panel = qobject_cast<M3Trade_QuickOrderVC*>(entry.getQuickTradeViewByTraderVO(order, url));
+    ASSERT_TRUE(panel);
+    auto* host_ = new ViewController;
+    window->setRootViewController(host_);
+    host_->addChildViewController(panel);
+    panel->setParent(host_);
+    panel->setGeometry(0, 500, 390, M3Trade_QuickOrderVC::kHeight);
+    panel->show();
+    ASSERT_TRUE(pumpUntil([&] { return panel->rec() && !panel->canTradeLabel()->text().isEmpty(); }, 15000));
+    EXPECT_TRUE(panel->turnBtn());
+    panel->priceTF()->setText(u("497.50"));
+    panel->quantityTF()->setText(u("1"));
+    panel->submitBtnClicked();
+    UtilTradeOrderAlertViewController* card = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (card = qobject_cast<UtilTradeOrderAlertViewController*>(panel->presentedViewController())) != nullptr; }, 5000))
+        << alerts().join(u' ').toStdString();
+    card->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000));
+    EXPECT_EQ(alerts(), QStringList{text("orderSuccess")});
+}
