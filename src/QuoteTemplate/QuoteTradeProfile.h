@@ -233,6 +233,9 @@ struct QuoteTradeProfile {
         // Where the deal query's pages go: the memory's trade cache merged page by page
         // (its query flag deciding front or end), instead of the screen's whole list.
         bool dealPagesToCache = false;
+        // The commodity query screen's first commodity when none is stored: the first of
+        // the sorted list (true) or the main screen's chosen commodity (false).
+        bool commodityQueryStartsAtFirst = false;
     };
     Queries queries;
     // ---- limit orders, stops and holding details

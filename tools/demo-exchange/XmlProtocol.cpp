@@ -117,6 +117,13 @@ XmlReply& XmlReply::row(const XmlFields& fields, const QString& list, const QStr
     return *this;
 }
 
+QString XmlReply::resultValue(const QString& element) const
+{
+    for (const auto& f : result_)
+        if (f.first == element) return f.second;
+    return QString();
+}
+
 XmlReply XmlReply::success(const QString& protocol, qint64 retCode)
 {
     XmlReply r(protocol);

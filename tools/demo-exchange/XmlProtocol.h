@@ -48,6 +48,8 @@ public:
     static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);
 
     const QString& protocol() const { return protocol_; }
+    // A RESULT element's value (null when absent).
+    QString resultValue(const QString& element) const;
     QString text() const;       // the document as text
     QByteArray encoded() const; // the document in GB18030
 
