@@ -236,6 +236,9 @@ struct QuoteTradeProfile {
         // The commodity query screen's first commodity when none is stored: the first of
         // the sorted list (true) or the main screen's chosen commodity (false).
         bool commodityQueryStartsAtFirst = false;
+        // Whether the commodity search keys the commodities in the server's order (else the
+        // list sorted by commodity ID); its matches come in that order.
+        bool searchesServerOrder = false;
     };
     Queries queries;
     // ---- limit orders, stops and holding details

@@ -87,6 +87,7 @@ const QuoteTradeProfile& reactM6Profile()
         p.extraDetailAction = {QStringLiteral("tradeApply"), &ReactM6Trading::openDeliveryApplication};
         p.queries.zeroBaseRatioText = QStringLiteral("0.00%");
         p.queries.commodityQueryStartsAtFirst = true;
+        p.queries.searchesServerOrder = true;
         ReactM6_MemoryData::fillHooks(p);
         return p;
     }();

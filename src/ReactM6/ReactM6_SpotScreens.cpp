@@ -642,7 +642,7 @@ void ReactM6_SpotDelistingVC::resizeEvent(QResizeEvent* event)
     handsRange_->setGeometry(w - 98, y, 88, 34);
     y += 40;
     y += layoutForm(form_, y, w);
-    if (btnDirect_->isVisible()) {
+    if (!btnDirect_->isHidden()) {
         btnDirect_->setGeometry(15, y, 28, 28);
         labDirect_->setGeometry(48, y, w - 63, 28);
         y += 34;
@@ -791,7 +791,7 @@ void ReactM6_SJZPViewController::submitOrder()
     const QString trader = session->traderID, sessionText = session->sessionText();
     const QString hands = this->hands()->text();
     const QString dotDiff = QuoteMarketOrder::dotDiff(allow_->isSelected(), differ_->text());
-    const bool buy = isbuy_, partTrade = btnDirect()->isVisible() && btnDirect()->isSelected();
+    const bool buy = isbuy_, partTrade = !btnDirect()->isHidden() && btnDirect()->isSelected();
     const QuoteTradeProfile& profile = this->profile();
     const Commodity chosen = c;
     const std::weak_ptr<QuoteTrade_MemoryData> weak = memory;
@@ -897,7 +897,7 @@ void ReactM6_ZJZPViewController::viewDidLoad()
 int ReactM6_ZJZPViewController::layoutForm(QWidget*, int top, int width)
 {
     if (!price_) return 0;
-    const int half = width / 2;
+    const int start = top, half = width / 2;
     buySide_->setGeometry(15, top, half - 20, 28);
     sellSide_->setGeometry(half + 5, top, half - 20, 28);
     top += 34;
@@ -920,7 +920,7 @@ int ReactM6_ZJZPViewController::layoutForm(QWidget*, int top, int width)
     validityCaption_->setGeometry(15, top, 80, 28);
     validity_->setGeometry(100, top, half - 90, 28);
     oneDay_->setGeometry(half + 15, top, half - 30, 28);
-    return 34 * 5 + 2;
+    return top + 34 - start;
 }
 
 void ReactM6_ZJZPViewController::onQuotation()
@@ -1077,7 +1077,7 @@ LimitForm ReactM6_ZJZPViewController::form() const
     f.form.validity = validity_->text();
     f.form.stopLossReference = QString::number(stops_.stopLoss, 'f', 2);
     f.form.stopProfitReference = QString::number(stops_.stopProfit, 'f', 2);
-    f.partTrade = btnDirect()->isVisible() && btnDirect()->isSelected();
+    f.partTrade = !btnDirect()->isHidden() && btnDirect()->isSelected();
     return f;
 }
 

@@ -123,6 +123,9 @@ TEST_F(ReactM6DemoWalkTest, BoardFavouritesDelistingsListingsAndDetails)
     ASSERT_NE(market, nullptr);
     settle();
     market->hands()->setText(QStringLiteral("2"));
+    // The demo's quotes move quickly: the widest price difference the commodity allows.
+    market->btnAllowMassage();
+    market->txMaxDiffer()->setText(QStringLiteral("10"));
     market->oneOrderButton()->click();
     const qint64 before = openHands(first, true);
     const int minute = QTime::currentTime().minute();

@@ -1,6 +1,7 @@
 #include "../QuoteTemplate/QuoteOrderScreensFixture.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
+#include "ReactM6/ReactM6_TradeScreens.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Button.h"
@@ -770,4 +771,94 @@ TEST_F(ReactSpotTest, DetailOfAnImmediateListing)
                               ReactM6_MemoryData::ListingList{listing("B2", "2", "1")});
     settle();
     EXPECT_EQ(detail->label(QStringLiteral("lastCount"))->text(), QStringLiteral("5"));
+}
+
+// React's commodity search keys the commodities in the server's order (B2 before A1), where
+// the pickers read the copy sorted by ID; a typed code finds its commodity either way.
+TEST_F(ReactSpotTest, SearchKeysTheServerOrder)
+{
+    auto* search = new ReactM6_SearchViewController;
+    window->rootViewController()->presentViewController(search, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return search->keysReady(); }));
+    const auto shownIDs = [search] {
+        QStringList ids;
+        for (const auto& c : search->shownCommodities())
+            ids << std::static_pointer_cast<const QuoteTrade_CommodityQueryInfo>(c)->commodityID;
+        return ids;
+    };
+    const auto type = [&](const QString& text, const QStringList& expected) {
+        search->searchBar()->setText(text);
+        search->searchTextDidChange(search->searchBar()->text());
+        return pumpUntil([&] {
+            clock->advance(CommoditySearchVC::kDebounceMs);
+            return shownIDs() == expected;
+        });
+    };
+    // "b" is in both keys (B2's code, the initials of 白银): they come in the server's order.
+    EXPECT_TRUE(type(QStringLiteral("b"), {"B2", "A1"})) << shownIDs().join(u',').toStdString();
+    EXPECT_TRUE(type(QStringLiteral("a1"), {"A1"})) << shownIDs().join(u',').toStdString();
+}
+
+// A listing of a commodity the module does not list: the detail finds no commodity, so its
+// commodity labels stay empty, the standard shows "--", no tier table shows, and the
+// quantity stays the listing's (no record of the poller matches it).
+TEST_F(ReactSpotTest, DetailOfAnUnlistedCommodity)
+{
+    server.script(QStringLiteral("spot_pendingorder_query"), {spotListings(0, spotListing("ZZ", "1", "4"))});
+    auto* page = showInNavigation(new ReactM6_ExpireVC);
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().has_value(); }));
+    settle();
+    page->guapaiXiangqingClick(0);
+    settle();
+    EXPECT_EQ(memory->commodityInfo(), nullptr);
+    auto* detail = qobject_cast<ReactM6_ZPXQViewController*>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->label(QStringLiteral("commodityName"))->text(), QString());
+    EXPECT_EQ(detail->label(QStringLiteral("commodityID"))->text(), QString());
+    EXPECT_EQ(detail->label(QStringLiteral("tradeTime"))->text(), QStringLiteral("-"));
+    EXPECT_EQ(detail->label(QStringLiteral("commodityDetil"))->text(), QStringLiteral("--"));
+    EXPECT_FALSE(detail->isTierTableShown());
+    auto other = std::make_shared<ReactM6_SpotPendingOrderQueryResponseResultListRecVO>();
+    other->commodityID = QStringLiteral("ZZ");
+    other->isBuySell = QStringLiteral("1");
+    other->listingQuantity = QStringLiteral("1");
+    ModuleNotifications::post(profile.module, ReactM6SpotScreens::kSpotListings, ReactM6_MemoryData::ListingList{other});
+    settle();
+    EXPECT_EQ(detail->label(QStringLiteral("lastCount"))->text(), QStringLiteral("4"));
+}
+
+// React's holding details: the wheel starts on react's own placeholder, then the sorted
+// commodities; a commodity keeps its holdings alone, the placeholder brings all back.
+TEST_F(ReactSpotTest, HoldingDetailsFilterByCommodity)
+{
+    const auto row = [](const char* number, const char* commodity) {
+        return QStringLiteral("<REC><HN>%1</HN><COI>%2</COI><BS>1</BS><OQ>3</OQ><HQ>2</HQ><OP>10</OP><HP>10.2</HP>"
+                              "<MAR>20</MAR><SL>0</SL><SP>0</SP><OT>09:30:00</OT></REC>")
+            .arg(QLatin1String(number), QLatin1String(commodity));
+    };
+    const QByteArray reply = quoteReply("holddetail_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
+                                                                           "<UT>9</UT></RESULT><RESULTLIST>%1</RESULTLIST>")
+                                                                .arg(row("11", "A1") + row("12", "B2") + row("13", "A1")));
+    server.script(QStringLiteral("holddetail_query"), {reply});
+    auto* screen = showInNavigation(new ReactM6_HoldingDetailsQueryVC);
+    const auto shown = [screen] {
+        QStringList out;
+        for (const auto& d : screen->dataArray()) out << d->holdingID;
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return shown().size() == 3; }));
+    EXPECT_EQ(screen->commodityTF()->text(), QString::fromUtf8("请选择商品"));
+    EXPECT_EQ(screen->titleForRow(nullptr, 0, 0), QString::fromUtf8("请选择商品"));
+    EXPECT_EQ(screen->titleForRow(nullptr, 1, 0), QString::fromUtf8("白银"));
+    EXPECT_EQ(screen->titleForRow(nullptr, 2, 0), QString::fromUtf8("铜"));
+    EXPECT_EQ(shown(), (QStringList{"13", "12", "11"}));
+
+    const int asked = server.count(QStringLiteral("holddetail_query"));
+    screen->chooseCommodityRow(1);
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("holddetail_query")) > asked && shown().size() == 2; }));
+    EXPECT_EQ(shown(), (QStringList{"13", "11"}));
+    screen->chooseCommodityRow(0);
+    ASSERT_TRUE(pumpUntil([&] { return shown().size() == 3; }));
+    EXPECT_EQ(screen->commodityTF()->text(), QString::fromUtf8("请选择商品"));
 }
