@@ -280,6 +280,8 @@ void ReactM6_RepurchaseVC::rebuildFavourites()
 void ReactM6_RepurchaseVC::reload()
 {
     ++reloads_;
+    // The rebuilt rows show nothing yet.
+    shownQuotesValid_.fill(false);
     table_->reloadData();
     refreshFigures();
 }
@@ -360,16 +362,27 @@ void ReactM6_RepurchaseVC::refreshFigures()
     const auto memory = ReactM6_MemoryData::GetInstance();
     const auto quotes = memory->quotations();
     const auto previous = ReactM6_MemoryData::quotationHistoryInfoDic(*memory);
+    // A commodity whose quotation is the one its rows last showed has nothing new: its
+    // prices held, so its colour stays. Both rows of a commodity go or stay together.
+    if (shownQuotes_.size() != rows.size()) {
+        shownQuotes_ = QList<QuoteTrade_MemoryData::Quotation>(rows.size());
+        shownQuotesValid_ = QList<bool>(rows.size(), false);
+    }
+    QList<Commodity> moved;
     QList<ReactM6_RepurchaseCell*> cells;
     QList<QColor> shown;
-    cells.reserve(rows.size());
-    shown.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
+        const auto quote = rows.at(i) ? quotes->value(rows.at(i)->commodityID) : nullptr;
+        if (shownQuotesValid_.at(i) && shownQuotes_.at(i) == quote) continue;
+        shownQuotes_[i] = quote;
+        shownQuotesValid_[i] = true;
         ReactM6_RepurchaseCell* c = cell(i);
+        moved.append(rows.at(i));
         cells.append(c);
         shown.append(c ? c->shownPriceColour() : QColor());
     }
-    const BoardTick tick = boardTick(rows, *quotes, previous, shown);
+    if (moved.isEmpty()) return;
+    const BoardTick tick = boardTick(moved, *quotes, previous, shown);
     for (int i = 0; i < cells.size(); ++i)
         if (cells.at(i)) cells.at(i)->applyFigures(tick.rows.at(i));
     // The colours are kept for the next tick (and the delisting screens) in one write.

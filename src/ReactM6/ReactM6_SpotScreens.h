@@ -157,6 +157,9 @@ private:
     int topViewHight_ = 40;
     int reloads_ = 0;
     QString otherID_;
+    // The quotation each row last showed (kept, so that a new one is never taken for it).
+    QList<QuoteTrade_MemoryData::Quotation> shownQuotes_;
+    QList<bool> shownQuotesValid_;
     TableView* table_ = nullptr;
     Button* zixuanButton_ = nullptr;
     QPointer<QWidget> toast_;
