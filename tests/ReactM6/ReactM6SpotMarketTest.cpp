@@ -862,3 +862,29 @@ TEST_F(ReactSpotTest, HoldingDetailsFilterByCommodity)
     ASSERT_TRUE(pumpUntil([&] { return shown().size() == 3; }));
     EXPECT_EQ(screen->commodityTF()->text(), QString::fromUtf8("请选择商品"));
 }
+
+// A delisting whose server cannot be reached: the transport's failure is shown, the form
+// is unlocked and kept for another try, and nothing is announced as accepted.
+TEST_F(ReactSpotTest, MarketDelistingTransportFailure)
+{
+    QuoteTradeSession unreachable = *memory->session();
+    unreachable.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/react-frontend-trade/mobileHttpServlet"));
+    memory->setSession(unreachable);
+    fillReactMarket();
+    auto* host = showInNavigation(new ViewController);
+    ReactM6SpotScreens::presentDelisting(host, ReactM6SpotScreens::kMarketDelisting, true);
+    auto* screen = presentedOver<ReactM6_SJZPViewController>(host);
+    ASSERT_TRUE(screen);
+    settle();
+    AlertController::dismissPresentedAlerts();
+    screen->hands()->setText(QStringLiteral("2"));
+    screen->oneOrderButton()->click();
+    screen->btnBuyClick();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isOrderInFlight() && !alertMessages().isEmpty(); }, 15000));
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("orders")), 0);
+    EXPECT_EQ(orderStatusPosts, 0);
+    EXPECT_EQ(host->presentedViewController(), screen);
+    EXPECT_EQ(screen->hands()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(screen->submitButton()->isEnabled());
+}
