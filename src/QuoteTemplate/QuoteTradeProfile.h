@@ -261,6 +261,12 @@ struct QuoteTradeProfile {
         // Where the deal query's pages go: the memory's trade cache merged page by page
         // (its query flag deciding front or end), instead of the screen's whole list.
         bool dealPagesToCache = false;
+        // The commodity query screen's first commodity when none is stored: the first of
+        // the sorted list (true) or the main screen's chosen commodity (false).
+        bool commodityQueryStartsAtFirst = false;
+        // Whether the commodity search keys the commodities in the server's order (else the
+        // list sorted by commodity ID); its matches come in that order.
+        bool searchesServerOrder = false;
     };
     Queries queries;
     // ---- limit orders, stops and holding details

@@ -20,7 +20,9 @@ CommoditySearchVC::Source quoteSearchSource(const QuoteTradeProfile& profile)
     CommoditySearchVC::Source source;
     source.commodities = [profile] {
         const auto m = QuoteTrade_MemoryData::existingFor(profile);
-        return m ? quoteSearchRows(*m->commodityInfoArray()) : CommoditySearchVC::Commodities{};
+        if (!m) return CommoditySearchVC::Commodities{};
+        return quoteSearchRows(profile.queries.searchesServerOrder ? *m->snapshot(QuoteTrade_MemoryData::kCommodityServerOrder)
+                                                                   : *m->commodityInfoArray());
     };
     source.storedHistory = [profile] {
         const auto m = QuoteTrade_MemoryData::existingFor(profile);

@@ -1,6 +1,7 @@
 #include "ReactM6/ReactM6_Classes.h"
 
 #include "ReactM6/ReactM6_LogoTableViewController.h"
+#include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
 
@@ -14,14 +15,24 @@ namespace qorv {
 void ReactM6Trade::registerScreens()
 {
     const QuoteTradeProfile& p = reactM6Profile();
-    // The frame's tabs come with the react trading and spot market screens; until then
-    // the frame shows them as placeholders.
     Storyboard::registerScreen(p.mainScreen.storyboard, p.mainScreen.identifier,
                                [] { return new ReactM6_MainViewController; });
     // Reached by no menu: a stand-alone build shows it, the screen gallery draws it.
     Storyboard::registerScreen(p.mainScreen.storyboard, QStringLiteral("ReactM6_LogoTableViewController"),
                                [] { return new ReactM6_LogoTableViewController; });
-    // The trading tabs (the first two, the spot market, come with their own screens).
+    // The spot market's tabs and the screens their rows open.
+    Storyboard::registerScreen(p.mainTabs.at(0).screen.storyboard, p.mainTabs.at(0).screen.identifier,
+                               [] { return new ReactM6_RepurchaseVC; });
+    Storyboard::registerScreen(p.mainTabs.at(1).screen.storyboard, p.mainTabs.at(1).screen.identifier,
+                               [] { return new ReactM6_ExpireVC; });
+    const QString spot = QLatin1String(ReactM6SpotScreens::kStoryboard);
+    Storyboard::registerScreen(spot, QLatin1String(ReactM6SpotScreens::kMarketDelisting),
+                               [] { return new ReactM6_SJZPViewController; });
+    Storyboard::registerScreen(spot, QLatin1String(ReactM6SpotScreens::kLimitDelisting),
+                               [] { return new ReactM6_ZJZPViewController; });
+    Storyboard::registerScreen(spot, QLatin1String(ReactM6SpotScreens::kListingDetail),
+                               [] { return new ReactM6_ZPXQViewController; });
+    // The trading tabs.
     Storyboard::registerScreen(p.mainTabs.at(2).screen.storyboard, p.mainTabs.at(2).screen.identifier,
                                [] { return new ReactM6_ZDPC_ViewController; });
     Storyboard::registerScreen(p.mainTabs.at(3).screen.storyboard, p.mainTabs.at(3).screen.identifier,
@@ -59,6 +70,7 @@ void ReactM6Trade::registerScreens()
     placeholder(p.queryMenu.at(6).screen.storyboard, p.queryMenu.at(6).screen.identifier);
     placeholder(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kBuyApplyScreen));
     placeholder(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kSellApplyScreen));
+    placeholder(spot, QLatin1String(ReactM6SpotScreens::kDeliveryDelisting));
     ModuleRegistry::registerEntry(std::make_shared<ReactM6Trade>());
 }
 

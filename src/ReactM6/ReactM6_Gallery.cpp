@@ -2,7 +2,9 @@
 
 #include "ReactM6/ReactM6_Classes.h"
 #include "ReactM6/ReactM6_LogoTableViewController.h"
+#include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -49,13 +51,41 @@ void reactM6DemoMarket()
         row->stopLossPoint = QStringLiteral("5");
         row->stopProfitPoint = QStringLiteral("5");
         row->effectiveDays = QStringLiteral("5");
+        row->zjdPartTrans = QString::fromLatin1(n[3]);
+        row->commodityUnit = QString::fromUtf8("千克");
+        row->buyDeliveryDays = QStringLiteral("T+3");
+        row->sellDeliveryDays = QStringLiteral("T+5");
+        row->buyDeliveryPrepareDays = QStringLiteral("2");
+        row->sellDeliveryPrepareDays = QStringLiteral("1");
+        row->quantityStand = QString::fromUtf8(n[3][0] == '1' ? "国标一级" : "");
+        if (n[3][0] == '1') {
+            // Silver's deferral fee grows with the days held.
+            row->deferAmountList = std::make_shared<QuoteTrade_DeferAmountList>();
+            const char* const steps[][4] = {{"1", "5", "1", "0.5"}, {"6", "10", "2", "100"}};
+            for (const auto& st : steps) {
+                auto step = std::make_shared<QuoteTrade_DeferAmountInfo>();
+                step->steplow = QLatin1String(st[0]);
+                step->stepValue = QLatin1String(st[1]);
+                step->teYanType = QLatin1String(st[2]);
+                step->yanValue = QLatin1String(st[3]);
+                row->deferAmountList->deferAmountArray.append(step);
+            }
+        } else {
+            row->deferAmountType = QStringLiteral("2");
+            row->deferAmountValue = QStringLiteral("100");
+        }
         rows.append(row);
     }
     memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+    memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
     auto silver = std::make_shared<QuoteTrade_QuotationItem>();
     silver->commodtityID = QStringLiteral("AG10");
     silver->buyPrice = 5321;
     silver->sellPrice = 5319;
+    silver->time = QStringLiteral("10:30:05");
+    // The open hands of each side follow the template's fields.
+    silver->extras = {QVariant::fromValue<qint64>(24), QVariant::fromValue<qint64>(16)};
+    silver->extraNames = reactM6Profile().codec.extraNames;
     memory->storeQuotations({silver}, memory->epoch());
     memory->setCommodityInfo(memory->getCommodityInfoWith(QStringLiteral("AG10")));
 }
@@ -126,6 +156,68 @@ QWidget* reactM6QuickScreen()
     return window;
 }
 
+// The spot board, on its first tab's own screen.
+QWidget* reactM6Board(bool detail, bool favourites)
+{
+    reactM6DemoMarket();
+    const auto s = ReactM6_MemoryData::GetInstance()->session();
+    ReactM6_NSUserDefaultsTools::setFavourites(s->traderID, s->marketID,
+                                               favourites ? QStringList{QStringLiteral("AG10")} : QStringList{});
+    auto* board = new ReactM6_RepurchaseVC;
+    QWidget* window = reactM6InWindow(board);
+    board->changeDetilView(detail);
+    if (!detail) board->didSelectRowAtIndexPath(board->tableView(), {0, 0});
+    return window;
+}
+
+// A delisting screen over the board's row of silver on the side.
+template <typename Screen>
+QWidget* reactM6Delisting(bool buy)
+{
+    reactM6DemoMarket();
+    auto* host = new ViewController;
+    QWidget* window = reactM6InWindow(host);
+    auto* screen = new Screen;
+    screen->setIsbuy(buy);
+    host->presentViewController(screen, false);
+    return window;
+}
+
+ReactM6_MemoryData::Listing reactM6DemoListing(const char* id, const char* side, const char* quantity, const char* price)
+{
+    auto l = std::make_shared<ReactM6_SpotPendingOrderQueryResponseResultListRecVO>();
+    l->commodityID = QLatin1String(id);
+    l->isBuySell = QLatin1String(side);
+    l->listingQuantity = QLatin1String(quantity);
+    l->listingPrice = QLatin1String(price);
+    l->listingMemberID = QStringLiteral("M0203");
+    return l;
+}
+
+// The listing detail of silver: repurchasable from the board, or of a member's listing.
+QWidget* reactM6Detail(bool immediate)
+{
+    reactM6DemoMarket();
+    auto* detail = new ReactM6_ZPXQViewController;
+    detail->setIsBuy(!immediate);
+    detail->setVcType(immediate ? QString::fromUtf8("现货即期") : ReactM6Spot::kRepurchaseMode);
+    detail->setLastCountQuote(immediate ? QStringLiteral("7") : QStringLiteral("24"));
+    if (immediate) detail->setInfo(reactM6DemoListing("AG10", "2", "7", "5310.5"));
+    return reactM6InWindow(detail);
+}
+
+// The immediate listings as the spot poller last posted them.
+QWidget* reactM6Listings()
+{
+    reactM6DemoMarket();
+    auto* page = new ReactM6_ExpireVC;
+    QWidget* window = reactM6InWindow(page);
+    ModuleNotifications::post(reactM6Profile().module, ReactM6SpotScreens::kSpotListings,
+                              ReactM6_MemoryData::ListingList{reactM6DemoListing("AG10", "1", "7", "5320"),
+                                                              reactM6DemoListing("CU20", "2", "12", "48210.5")});
+    return window;
+}
+
 } // namespace
 
 void registerReactM6Gallery()
@@ -143,6 +235,16 @@ void registerReactM6Gallery()
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_EnquiryViewController"),
                   [] { return reactM6Trading<ReactM6_EnquiryViewController>(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_OneOrderViewController"), [] { return reactM6QuickScreen(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC"), [] { return reactM6Board(false, false); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC-detail"), [] { return reactM6Board(true, false); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC-favourites"), [] { return reactM6Board(true, true); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_SJZPViewController"),
+                  [] { return reactM6Delisting<ReactM6_SJZPViewController>(true); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZJZPViewController"),
+                  [] { return reactM6Delisting<ReactM6_ZJZPViewController>(false); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZPXQViewController"), [] { return reactM6Detail(false); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZPXQViewController-immediate"), [] { return reactM6Detail(true); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ExpireVC"), [] { return reactM6Listings(); }});
 }
 
 } // namespace qorv

@@ -17,7 +17,40 @@ QString reactM6DetailSetting(const QString& traderID, const QString& marketID)
     return QStringLiteral("_IsDetil") + traderID + QLatin1Char('_') + marketID;
 }
 
+QString reactM6FavouritesSetting(const QString& traderID, const QString& marketID)
+{
+    return QStringLiteral("_ZiXuanCommodityID") + traderID + QLatin1Char('_') + marketID;
+}
+
 } // namespace
+
+QStringList ReactM6_NSUserDefaultsTools::favourites(const QString& traderID, const QString& marketID)
+{
+    QStringList out;
+    for (const QVariant& id : ModuleSettings(reactM6Profile().module).list(reactM6FavouritesSetting(traderID, marketID)))
+        out.append(id.toString());
+    return out;
+}
+
+void ReactM6_NSUserDefaultsTools::setFavourites(const QString& traderID, const QString& marketID,
+                                                const QStringList& commodityIDs)
+{
+    QVariantList ids;
+    for (const QString& id : commodityIDs) ids.append(id);
+    ModuleSettings(reactM6Profile().module).setValue(reactM6FavouritesSetting(traderID, marketID), ids);
+}
+
+QStringList ReactM6_NSUserDefaultsTools::getZiXuanCommodityArray() const
+{
+    const auto s = ReactM6_MemoryData::GetInstance()->session();
+    return favourites(s->traderID, s->marketID);
+}
+
+void ReactM6_NSUserDefaultsTools::setZiXuanCommodityArray(const QStringList& commodityIDs) const
+{
+    const auto s = ReactM6_MemoryData::GetInstance()->session();
+    setFavourites(s->traderID, s->marketID, commodityIDs);
+}
 
 ReactM6_NSUserDefaultsTools::ReactM6_NSUserDefaultsTools() : QuoteTrade_NSUserDefaultsTools(reactM6Profile()) {}
 

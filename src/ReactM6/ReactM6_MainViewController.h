@@ -29,6 +29,13 @@ public:
     // The same for a given trader and market.
     static bool isDetail(const QString& traderID, const QString& marketID);
     static void setDetail(const QString& traderID, const QString& marketID, bool detail);
+    // The spot board's favourite commodity IDs for the session's trader and market, in the
+    // order they were added (empty when none are stored), and the same for a given trader
+    // and market. Each write reaches the file at once.
+    QStringList getZiXuanCommodityArray() const;
+    void setZiXuanCommodityArray(const QStringList& commodityIDs) const;
+    static QStringList favourites(const QString& traderID, const QString& marketID);
+    static void setFavourites(const QString& traderID, const QString& marketID, const QStringList& commodityIDs);
 };
 
 class ReactM6_MainViewController : public QuoteTrade_MainViewController {

@@ -77,6 +77,15 @@ void ReactM6_MemoryData::setLastColor(QuoteTrade_MemoryData& memory, const QStri
     });
 }
 
+void ReactM6_MemoryData::setLastColors(QuoteTrade_MemoryData& memory, const QHash<QString, QColor>& colors)
+{
+    memory.update(kQuotationHistoryInfoDic, memory.epoch(), [&](const PreviousPrices& current) {
+        PreviousPrices next = current;
+        for (auto it = colors.cbegin(); it != colors.cend(); ++it) next[it.key()].lastColor = it.value();
+        return next;
+    });
+}
+
 void ReactM6_MemoryData::rememberPreviousPrices(QuoteTrade_MemoryData& memory, SessionStore::Epoch epoch)
 {
     // The prices the screens showed until now become the previous ones, before the new

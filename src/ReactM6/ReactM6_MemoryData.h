@@ -54,6 +54,8 @@ public:
     static std::shared_ptr<HttpTrade> tradeHttpTrade(const QuoteTrade_MemoryData& memory);
     // A spot cell keeps the colour it showed a commodity's prices in.
     static void setLastColor(QuoteTrade_MemoryData& memory, const QString& commodityID, const QColor& color);
+    // The same for several commodities in one write (a board tick).
+    static void setLastColors(QuoteTrade_MemoryData& memory, const QHash<QString, QColor>& colors);
 
     // ---- the pollers' steps (on their threads)
     static void rememberPreviousPrices(QuoteTrade_MemoryData& memory, SessionStore::Epoch epoch);

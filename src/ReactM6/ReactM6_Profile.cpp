@@ -86,6 +86,8 @@ const QuoteTradeProfile& reactM6Profile()
         p.copiesCommodityHoldings = false;
         p.extraDetailAction = {QStringLiteral("tradeApply"), &ReactM6Trading::openDeliveryApplication};
         p.queries.zeroBaseRatioText = QStringLiteral("0.00%");
+        p.queries.commodityQueryStartsAtFirst = true;
+        p.queries.searchesServerOrder = true;
         ReactM6_MemoryData::fillHooks(p);
         return p;
     }();

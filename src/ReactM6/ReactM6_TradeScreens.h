@@ -179,6 +179,7 @@ public:
     explicit ReactM6_HoldingDetailsQueryVC(QWidget* parent = nullptr)
         : QuoteTrade_HoldingDetailsQueryVC(reactM6Profile(), parent)
     {
+        setPlaceholder(QStringLiteral("请选择商品"));
     }
 };
 

@@ -607,6 +607,39 @@ TEST_F(QuoteCommodityQueryTest, ShowsTheLastCommodityAndItsDeferralTable)
     EXPECT_EQ(element(lastBody(QStringLiteral("commodity_query")), QStringLiteral("COI")), QStringLiteral("C2"));
 }
 
+// Where the screen starts: a stored commodity wins even when the list no longer has it
+// (the server is asked for it); with none stored, a module that starts at the first of the
+// sorted list asks for it rather than for the main screen's commodity.
+TEST_F(QuoteCommodityQueryTest, StartingCommodityByStoredChoiceAndModuleRule)
+{
+    const struct {
+        const char* name;
+        bool startsAtFirst;
+        const char* stored;   // null: nothing stored
+        const char* asked;
+    } cases[] = {
+        {"nothing stored, main screen's commodity", false, nullptr, "C2"},
+        {"nothing stored, first of the list", true, nullptr, "C1"},
+        {"stored and listed", true, "C2", "C2"},
+        {"stored, no longer listed", true, "ZZ", "ZZ"},
+        {"stored, no longer listed, main screen's rule", false, "ZZ", "ZZ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuoteTradeProfile module = profile;
+        module.queries.commodityQueryStartsAtFirst = c.startsAtFirst;
+        // The main screen has the list's second commodity chosen.
+        memory->setCommodityInfo(memory->getCommodityInfoWith(QStringLiteral("C2")));
+        QuoteTrade_NSUserDefaultsTools(module).setLastCommodityID(QStringLiteral("t1"), QStringLiteral("m1"),
+                                                                   c.stored ? QString::fromLatin1(c.stored) : QString());
+        const int before = server.count(QStringLiteral("commodity_query"));
+        server.script(QStringLiteral("commodity_query"), {commodityAnswer(c.asked, "商品")});
+        auto* screen = show(new QuoteTrade_QueryCommodityVC(module));
+        waitFor(screen, QStringLiteral("commodity_query"), before + 1);
+        EXPECT_EQ(element(lastBody(QStringLiteral("commodity_query")), QStringLiteral("COI")), QLatin1String(c.asked));
+    }
+}
+
 TEST_F(QuoteCommodityQueryTest, SearchAndGuide)
 {
     QuoteTradeProfile searching = profile;

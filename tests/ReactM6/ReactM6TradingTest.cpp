@@ -380,3 +380,40 @@ TEST_F(ReactQuickScreenTest, PartTradeLineAndItsChoice)
         settle();
     }
 }
+
+// The quick screen's refusals: react's own re-logon codes go to trade management once and
+// close the screen; a code that is another module's re-logon code is only shown.
+TEST_F(ReactQuickScreenTest, ReLogonByReactsOwnCodes)
+{
+    const struct {
+        const char* name;
+        qint64 code;
+        int reLogons;
+    } cases[] = {
+        {"session lost", -301100000101, 1},
+        {"logged on elsewhere", -102130040005, 1},
+        {"a code react does not know for re-logon", -7001, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("orders"), {ordersReply(c.code, QStringLiteral("拒绝"))});
+        QPointer<ReactM6_OneOrderViewController> screen = open("0");
+        const int before = static_cast<int>(facade.reLogonMessages().size());
+        screen->txHands()->setText(QStringLiteral("2"));
+        screen->btnSJJCorSJPCClick();
+        ASSERT_TRUE(card());
+        card()->okbuttonCilck();
+        ASSERT_TRUE(pumpUntil([&] { return !screen || !screen->isOrderInFlight(); }));
+        settle();
+        EXPECT_EQ(static_cast<int>(facade.reLogonMessages().size()) - before, c.reLogons);
+        EXPECT_EQ(!screen, c.reLogons == 1);
+        AlertController::dismissPresentedAlerts();
+        if (screen) screen->btnCancelButtonCilck();
+        settle();
+        // A re-logon ends the session: the next case starts a fresh one.
+        if (c.reLogons) {
+            fillSession();
+            ReactM6Trade::registerScreens();
+        }
+    }
+}

@@ -297,3 +297,54 @@ TEST_F(ReactOrderBookTest, LimitOrderFillsInPartsThroughStates)
     EXPECT_EQ(order(partsNo), std::make_pair(QStringLiteral("4"), QStringLiteral("20")));
     EXPECT_EQ(heldHands(), (QStringList{QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("10")}));
 }
+
+// Accepted openings take their hands from the side's open hands for the rest of the minute;
+// a refusal or a close takes none. A listing's quantity shrinks through its third.
+TEST(ReactTradeServletListings, DelistingsTakeOpenHandsAndListingsShrink)
+{
+    demo::DemoData data = demo::DemoData::standard();
+    demo::TraderSessions sessions(data);
+    demo::XmlRequest login;
+    login.protocol = QStringLiteral("user_login");
+    login.fields = {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("PASSWORD"), QStringLiteral("111111")}};
+    login.wellFormed = true;
+    const QString session = QString::number(demo::test::ReplyText{sessions.userLogin(login).text()}.code());
+    QList<demo::QuoteCommodity> market;
+    for (const char* code : {"310001", "310002", "310003"}) {
+        demo::QuoteCommodity c;
+        c.code = QLatin1String(code);
+        c.price = 100;
+        market.append(c);
+    }
+    QDateTime now(QDate(2026, 12, 14), QTime(10, 0, 5));
+    demo::QuoteTradeServlet book(sessions, [market] { return market; }, QDate(2026, 12, 14));
+    demo::ReactTradeServlet react(book, sessions, [market] { return market; }, [&now] { return now; });
+    const auto order = [&](const char* side, const char* quantity, const char* open) {
+        demo::XmlRequest req;
+        req.protocol = QStringLiteral("orders");
+        req.wellFormed = true;
+        req.fields = {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session},
+                      {QStringLiteral("COI"), QStringLiteral("310001")}, {QStringLiteral("BS"), QLatin1String(side)},
+                      {QStringLiteral("OP"), QStringLiteral("100")},     {QStringLiteral("OQ"), QLatin1String(quantity)},
+                      {QStringLiteral("OS"), QLatin1String(open)},       {QStringLiteral("D"), QStringLiteral("100000")},
+                      {QStringLiteral("PT"), QStringLiteral("0")}};
+        return demo::test::ReplyText{react.delist(req, false).text()}.code();
+    };
+    ASSERT_EQ(order("1", "3", "1"), 0);
+    EXPECT_EQ(react.takenHands(QStringLiteral("310001"), 0), 3);
+    EXPECT_EQ(react.takenHands(QStringLiteral("310001"), 1), 0);
+    EXPECT_LT(order("1", "0", "1"), 0);
+    EXPECT_EQ(order("2", "1", "2"), 0);   // closes one of the three
+    EXPECT_EQ(react.takenHands(QStringLiteral("310001"), 0), 3);
+    EXPECT_EQ(react.takenHands(QStringLiteral("310001"), 1), 0);
+    now = now.addSecs(60);
+    EXPECT_EQ(react.takenHands(QStringLiteral("310001"), 0), 0);
+
+    demo::XmlRequest listings;
+    listings.protocol = QStringLiteral("spot_pendingorder_query");
+    listings.fields = {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session}};
+    const auto quantities = [&] { return demo::test::ReplyText{react.spotListings(listings).text()}.all(QStringLiteral("LQ")); };
+    EXPECT_EQ(quantities(), (QStringList{QStringLiteral("18"), QStringLiteral("18")}));
+    now = now.addSecs(10);
+    EXPECT_EQ(quantities(), (QStringList{QStringLiteral("13"), QStringLiteral("13")}));
+}

@@ -11,13 +11,16 @@ namespace demo {
 
 namespace {
 
-// The open hands a quotation shows on each side: a small, steady function of the price.
-qint64 reactHandsOf(double price, int side)
+// The open hands a quotation shows on each side before any is taken: steady per commodity
+// and side, so that a trader sees exactly what a delisting took.
+qint64 reactHandsOf(const QString& code, int side)
 {
-    return static_cast<qint64>(price) % 37 + 3 * side + 1;
+    int digits = 0;
+    for (const QChar c : code) digits += c.isDigit() ? c.digitValue() : 0;
+    return 20 + digits % 13 + 5 * side;
 }
 
-bool reactCopyText(QDataStream& in, QDataStream& out)
+bool reactCopyText(QDataStream& in, QDataStream& out, QByteArray* text = nullptr)
 {
     quint16 size = 0;
     in >> size;
@@ -25,6 +28,7 @@ bool reactCopyText(QDataStream& in, QDataStream& out)
     if (size && in.readRawData(bytes.data(), size) != size) return false;
     out << size;
     out.writeRawData(bytes.constData(), size);
+    if (text) *text = bytes;
     return in.status() == QDataStream::Ok;
 }
 
@@ -45,6 +49,33 @@ void ReactTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("demo_system_status"), [this](const XmlRequest& r) { return setSystemStatus(r); });
     registry.add(path, QStringLiteral("spot_pendingorder_query"), [this](const XmlRequest& r) { return spotListings(r); });
     registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orders(r); });
+    registry.add(path, QStringLiteral("orders"), [this](const XmlRequest& r) { return delist(r, false); });
+    registry.add(path, QStringLiteral("orderx"), [this](const XmlRequest& r) { return delist(r, true); });
+}
+
+XmlReply ReactTradeServlet::delist(const XmlRequest& req, bool limit)
+{
+    XmlReply reply = limit ? book_.limitOrder(req) : book_.marketOrder(req);
+    const bool opening = limit || req.value(QStringLiteral("OS")) == QLatin1String("1");
+    if (!opening || reply.resultValue(QStringLiteral("RETCODE")).toLongLong() < 0) return reply;
+    const qint64 minute = now_().toSecsSinceEpoch() / 60;
+    QMutexLocker lock(&mutex_);
+    if (minute != takenMinute_) {
+        // The hands come back each minute, as members list again.
+        taken_.clear();
+        takenMinute_ = minute;
+    }
+    const int side = req.value(QStringLiteral("BS")) == QLatin1String("1") ? 0 : 1;
+    taken_[req.value(QStringLiteral("COI")) + QLatin1Char('|') + QString::number(side)] +=
+        qMax<qint64>(0, req.value(QStringLiteral("OQ")).toLongLong());
+    return reply;
+}
+
+qint64 ReactTradeServlet::takenHands(const QString& commodityID, int side) const
+{
+    QMutexLocker lock(&mutex_);
+    if (takenMinute_ != now_().toSecsSinceEpoch() / 60) return 0;
+    return taken_.value(commodityID + QLatin1Char('|') + QString::number(side));
 }
 
 bool ReactTradeServlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
@@ -58,15 +89,31 @@ bool ReactTradeServlet::sessionLost(const XmlRequest& req, XmlReply* failure) co
 XmlReply ReactTradeServlet::commodities(const XmlRequest& req) const
 {
     XmlReply reply = book_.commodities(req);
-    bool first = true;
-    reply.extendRows([&first](const XmlFields&) {
-        const QString part = first ? QStringLiteral("1") : QStringLiteral("0");
-        first = false;
-        return XmlFields{{QStringLiteral("BSG"), QStringLiteral("3")},  {QStringLiteral("SSG"), QStringLiteral("3")},
-                         {QStringLiteral("BDSP"), QStringLiteral("1")}, {QStringLiteral("SDSP"), QStringLiteral("1")},
-                         {QStringLiteral("QS"), QStringLiteral("国标一级")}, {QStringLiteral("ALPT"), part},
+    int index = 0;
+    reply.extendRows([&index](const XmlFields&) {
+        const QString part = index == 0 ? QStringLiteral("1") : QStringLiteral("0");
+        // The third commodity states no quality standard.
+        const QString standard = index == 2 ? QString(QLatin1String("")) : QStringLiteral("国标一级");
+        ++index;
+        return XmlFields{{QStringLiteral("BSG"), QStringLiteral("3")},  {QStringLiteral("SSG"), QStringLiteral("5")},
+                         {QStringLiteral("BDSP"), QStringLiteral("1")}, {QStringLiteral("SDSP"), QStringLiteral("2")},
+                         {QStringLiteral("QS"), standard},             {QStringLiteral("ALPT"), part},
                          {QStringLiteral("DLPT"), part},                {QStringLiteral("AMPT"), part},
                          {QStringLiteral("DMPT"), part}};
+    });
+    // The first commodity's deferral fee grows with the days held; the second has a flat
+    // fee and no tiers.
+    int row = 0;
+    reply.editRows([&row](XmlFields& fields) {
+        for (auto& [element, value] : fields) {
+            if (row == 0 && element == QLatin1String("YARS") && value.isEmpty())
+                value = QStringLiteral("<YAS><STEPL>1</STEPL><STEPV>5</STEPV><YAA>1</YAA><YAV>0.5</YAV></YAS>"
+                                       "<YAS><STEPL>6</STEPL><STEPV>10</STEPV><YAA>2</YAA><YAV>100</YAV></YAS>");
+            if (row == 1 && element == QLatin1String("YARS")) value.clear();
+            if (row == 1 && element == QLatin1String("DFA")) value = QStringLiteral("2");
+            if (row == 1 && element == QLatin1String("DFV")) value = QStringLiteral("100");
+        }
+        ++row;
     });
     return reply;
 }
@@ -129,12 +176,14 @@ XmlReply ReactTradeServlet::spotListings(const XmlRequest& req) const
         const bool sell = index % 2 == 0;
         ++index;
         if (!listed || !(c.price > 0)) continue;
+        // Members delist through each third: the quantity shrinks from 20 to 11.
+        const QString left = QString::number(20 - now.time().second() % 20 / 2);
         reply.row({{QStringLiteral("COI"), c.code},
                    {QStringLiteral("BS"), sell ? QStringLiteral("2") : QStringLiteral("1")},
-                   {QStringLiteral("DQ"), QStringLiteral("0")},
+                   {QStringLiteral("DQ"), QString::number(20 - left.toInt())},
                    {QStringLiteral("LP"), QString::number(c.price, 'f', 2)},
-                   {QStringLiteral("LQ"), QStringLiteral("20")},
-                   {QStringLiteral("RDQ"), QStringLiteral("20")},
+                   {QStringLiteral("LQ"), left},
+                   {QStringLiteral("RDQ"), left},
                    {QStringLiteral("SG"), QStringLiteral("3")},
                    {QStringLiteral("SP"), QStringLiteral("1")},
                    {QStringLiteral("BI"), QStringLiteral("M%1").arg(index, 3, 10, QLatin1Char('0'))},
@@ -164,15 +213,17 @@ QByteArray ReactTradeServlet::answerBinary(const QByteArray& body) const
     in >> count;
     out << count;
     for (int i = 0; i < count; ++i) {
-        if (!reactCopyText(in, out)) return plain;
+        QByteArray code;
+        if (!reactCopyText(in, out, &code)) return plain;
         double prices[5] = {};
         for (double& p : prices) {
             in >> p;
             out << p;
         }
         if (!reactCopyText(in, out)) return plain;
-        // prices: high, low, latest, buy, sell.
-        out << reactHandsOf(prices[3], 0) << reactHandsOf(prices[4], 1);
+        const QString id = QString::fromUtf8(code);
+        out << qMax<qint64>(0, reactHandsOf(id, 0) - takenHands(id, 0))
+            << qMax<qint64>(0, reactHandsOf(id, 1) - takenHands(id, 1));
     }
     return in.status() == QDataStream::Ok ? reply : plain;
 }

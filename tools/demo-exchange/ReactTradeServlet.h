@@ -4,11 +4,15 @@
 // - "commodity_query" rows also carry the delivery days, the quantity standard and the
 //   part-trade permissions (the first commodity allows part trades, the others not);
 // - "hold_query" names its trader "USERID";
-// - type 1 quotation items end with the open hands of each side;
+// - type 1 quotation items end with the open hands of each side, less the hands that
+//   accepted openings ("orders", "orderx") took on that side within the current minute;
+// - "commodity_query": the first commodity has deferral tiers, the second a flat fee and
+//   none, the third an empty quality standard;
 // - "sysstatus_query" answers the system status, "1" until "demo_system_status" (SS "3",
 //   "10" or any other text) sets it;
-// - "spot_pendingorder_query" lists one spot listing per commodity while the minute's
-//   third it is in is its own, so listings appear and go as the clock moves.
+// - "spot_pendingorder_query" lists one spot listing per commodity in two thirds of each
+//   minute, its quantity shrinking through each third, so listings appear, shrink and go
+//   as the clock moves.
 // - "my_order_query" rows code the order state react's way: 1 resting, 2 resting after
 //   part fills, 3 filled, 4 withdrawn after part fills, 5 withdrawn;
 // - orders follow the part-trade choice (PT) they carry (the book's depth rule).
@@ -16,6 +20,7 @@
 #include "QuoteTradeServlet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <functional>
 
@@ -40,6 +45,9 @@ public:
     XmlReply setSystemStatus(const XmlRequest& req);
     XmlReply spotListings(const XmlRequest& req) const;
     XmlReply orders(const XmlRequest& req) const;
+    // The book's openings, taking the hands they were accepted for from the quotation.
+    XmlReply delist(const XmlRequest& req, bool limit);
+    qint64 takenHands(const QString& commodityID, int side) const;
 
 private:
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
@@ -50,6 +58,9 @@ private:
     const std::function<QDateTime()> now_;
     mutable QMutex mutex_;
     QString status_ = QStringLiteral("1");
+    // Hands taken per "commodity|side" in the minute named by takenMinute_.
+    QHash<QString, qint64> taken_;
+    qint64 takenMinute_ = -1;
 };
 
 } // namespace demo

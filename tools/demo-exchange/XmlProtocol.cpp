@@ -129,6 +129,13 @@ XmlReply& XmlReply::renameProtocol(const QString& protocol)
     return *this;
 }
 
+QString XmlReply::resultValue(const QString& element) const
+{
+    for (const auto& f : result_)
+        if (f.first == element) return f.second;
+    return QString();
+}
+
 XmlReply XmlReply::success(const QString& protocol, qint64 retCode)
 {
     XmlReply r(protocol);

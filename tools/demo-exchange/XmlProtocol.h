@@ -62,6 +62,8 @@ public:
         copy.protocol_ = protocol;
         return copy;
     }
+    // A RESULT element's value (null when absent).
+    QString resultValue(const QString& element) const;
     QString text() const;       // the document as text
     QByteArray encoded() const; // the document in GB18030
 

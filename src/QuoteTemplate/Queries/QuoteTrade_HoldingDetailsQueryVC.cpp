@@ -206,7 +206,7 @@ void QuoteTrade_HoldingDetailsQueryVC::viewDidLoad()
     const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     commodityArray_ = *memory->commodityInfoArray();
     commodityTF_ = new TextField(this);
-    commodityTF_->setText(kPlaceholder);
+    commodityTF_->setText(placeholder_);
     picker_ = new PickerView;
     picker_->setDataSource(this);
     InputViews::setInputView(commodityTF_, picker_);
@@ -281,13 +281,13 @@ void QuoteTrade_HoldingDetailsQueryVC::resizeEvent(QResizeEvent* event)
 
 QString QuoteTrade_HoldingDetailsQueryVC::titleForRow(PickerView*, int row, int)
 {
-    return row == 0 ? kPlaceholder : commodityArray_.value(row - 1) ? commodityArray_.value(row - 1)->commodityName : QString();
+    return row == 0 ? placeholder_ : commodityArray_.value(row - 1) ? commodityArray_.value(row - 1)->commodityName : QString();
 }
 
 void QuoteTrade_HoldingDetailsQueryVC::chooseCommodityRow(int row)
 {
     const auto chosen = row > 0 ? commodityArray_.value(row - 1) : nullptr;
-    commodityTF_->setText(chosen ? chosen->commodityName : kPlaceholder);
+    commodityTF_->setText(chosen ? chosen->commodityName : placeholder_);
     currentCommodityID_ = chosen ? chosen->commodityID : QString();
     queryHoldingDetailsCommodityData();
     selectDic_.clear();

@@ -106,6 +106,9 @@ public:
 
     TextField* commodityTF() const { return commodityTF_; }
     Button* searchButton() const { return searchButton_; }
+    // The wheel's first row (all commodities) as the module names it; set before load.
+    void setPlaceholder(const QString& placeholder) { placeholder_ = placeholder; }
+    const QString& placeholder() const { return placeholder_; }
 
     int numberOfRowsInComponent(PickerView*, int) override { return static_cast<int>(commodityArray_.size()) + 1; }
     QString titleForRow(PickerView*, int row, int) override;
@@ -123,6 +126,7 @@ private:
     QList<std::shared_ptr<const QuoteTrade_CommodityQueryInfo>> commodityArray_;
     QHash<QString, int> selectDic_;
     QString currentCommodityID_;
+    QString placeholder_ = kPlaceholder;
     std::unique_ptr<ExpandableCardList> list_;
     TableView* table_ = nullptr;
     TextField* commodityTF_ = nullptr;

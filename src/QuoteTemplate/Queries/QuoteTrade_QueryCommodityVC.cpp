@@ -100,7 +100,11 @@ void QuoteTrade_QueryCommodityVC::viewDidLoad()
     if (!memory || memory->commodityInfoArray()->isEmpty()) return;
     const auto session = memory->session();
     currentCommodityID_ = QuoteTrade_NSUserDefaultsTools(profile()).lastCommodityID(session->traderID, session->marketID);
-    if (currentCommodityID_.isEmpty() && memory->commodityInfo()) currentCommodityID_ = memory->commodityInfo()->commodityID;
+    // A stored ID the list no longer has is still asked for: the server says what it is.
+    if (currentCommodityID_.isEmpty()) {
+        if (profile().queries.commodityQueryStartsAtFirst) currentCommodityID_ = memory->commodityInfoArray()->first()->commodityID;
+        else if (memory->commodityInfo()) currentCommodityID_ = memory->commodityInfo()->commodityID;
+    }
     queryHoldingCommodityData();
 }
 

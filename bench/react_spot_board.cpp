@@ -1,0 +1,98 @@
+// links: ReactM6
+// React's spot board takes a quotation tick every second on the GUI thread: over a board
+// of 1,000 commodities (2,000 rows, detail mode) a tick in which a tenth of the commodities
+// moved must update and repaint in under 5 ms, touching only the rows whose figures changed.
+#include "ReactM6/ReactM6_SpotScreens.h"
+
+#include "BenchMain.h"
+#include "platform/Paths.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+using namespace qorv;
+
+namespace {
+
+constexpr int kCommodities = 1000;
+
+QString commodityID(int i)
+{
+    return QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+std::shared_ptr<QuoteTrade_QuotationItem> quote(int i, int generation)
+{
+    auto q = std::make_shared<QuoteTrade_QuotationItem>();
+    q->commodtityID = commodityID(i);
+    q->buyPrice = 1000 + i + generation * 0.5;
+    q->sellPrice = 999 + i + generation * 0.5;
+    q->time = QStringLiteral("10:00:%1").arg(generation % 60, 2, 10, QLatin1Char('0'));
+    q->extras = {QVariant::fromValue<qint64>(10 + generation % 7), QVariant::fromValue<qint64>(20 + generation % 5)};
+    q->extraNames = reactM6Profile().codec.extraNames;
+    return q;
+}
+
+void BM_BoardTickOver1000Commodities(benchmark::State& state)
+{
+    const auto memory = ReactM6_MemoryData::GetInstance();
+    QuoteTradeSession session;
+    session.tradeModelID = QStringLiteral("11");
+    session.marketID = QStringLiteral("61");
+    session.traderID = QStringLiteral("bench");
+    memory->setSession(session);
+    QuoteTrade_MemoryData::CommodityRows rows;
+    QList<QuoteTrade_MemoryData::Quotation> all;
+    for (int i = 0; i < kCommodities; ++i) {
+        auto c = std::make_shared<ReactM6_CommodityQueryInfo>();
+        c->commodityID = commodityID(i);
+        c->commodityName = QStringLiteral("现货%1").arg(i);
+        c->buyDeliveryDays = QStringLiteral("T+3");
+        c->sellDeliveryDays = QStringLiteral("T+5");
+        rows.append(c);
+        all.append(quote(i, 0));
+    }
+    memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+    memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
+    memory->storeQuotations(all, memory->epoch());
+
+    MainWindow window;
+    window.resize(390, 844);
+    auto* board = new ReactM6_RepurchaseVC;
+    window.setRootViewController(new NavigationController(board));
+    window.show();
+    board->loadViewIfNeeded();
+    board->changeDetilView(true);
+    QApplication::processEvents();
+
+    int generation = 0;
+    for (auto _ : state) {
+        // The quotation thread's part, outside the GUI thread's time: a tenth of the
+        // commodities moved.
+        state.PauseTiming();
+        ++generation;
+        ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+        QList<QuoteTrade_MemoryData::Quotation> moved;
+        for (int i = generation % 10; i < kCommodities; i += 10) moved.append(quote(i, generation));
+        memory->storeQuotations(moved, memory->epoch());
+        state.ResumeTiming();
+        board->refreshFigures();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kCommodities * 2);
+    memory->dispose();
+}
+BENCHMARK(BM_BoardTickOver1000Commodities)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    Paths::overrideAll(home.path());
+    return qorv::bench::runBenchmarks(argc, argv);
+}
