@@ -1,6 +1,7 @@
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
 
 namespace qorv {
 
@@ -14,8 +15,15 @@ M3Trade_MainVC::M3Trade_MainVC(M3TradeProfile profile, const QList<M3TradeProfil
 }
 
 M3Trade_MainTradeVC::M3Trade_MainTradeVC(M3TradeProfile profile, QWidget* parent)
-    : M3Trade_MainVC(profile, profile.mainPages, profile.changePageNotification, parent)
+    : M3Trade_MainVC(profile, profile.mainPagesOf(M3Trade_MemoryData::existingFor(profile).get()),
+                     profile.changePageNotification, parent)
 {
+}
+
+qint64 M3Trade_MainTradeVC::pageForChangeRequest(qint64 asked) const
+{
+    const auto memory = M3Trade_MemoryData::existingFor(profile());
+    return profile().changePageFor && memory ? profile().changePageFor(*memory, asked) : asked;
 }
 
 M3Trade_MainQueryVC::M3Trade_MainQueryVC(M3TradeProfile profile, QWidget* parent)

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,9 @@ public:
         if (!process_.waitForFinished(5000)) process_.kill();
         process_.waitForFinished(2000);
     }
-    // Starts it with prices stepping every tickMs; false (and a test failure) when it does
-    // not announce its ports.
-    bool start(int tickMs = 50)
+    // Starts it with prices stepping every tickMs (and further options, such as the market's
+    // generation); false (and a test failure) when it does not announce its ports.
+    bool start(int tickMs = 50, const QStringList& options = {})
     {
         const QString program =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
@@ -34,7 +35,7 @@ public:
         }
         process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
                                  QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
-                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)});
+                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)} + options);
         static const QRegularExpression announced(
             QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
         QByteArray out;

@@ -82,10 +82,14 @@ XmlReply M3TradeServlet::systemTime(const XmlRequest& req) const
     QString messages;
     if (counted && req.value(QStringLiteral("CU_LG")) != QLatin1String("1"))
         for (qsizetype i = qMax<qint64>(known, 0); i < deals.size(); ++i)
-            messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>%2</CO_I><TDQTY>%3</TDQTY></TDS>")
+            // A listing market's fills name their order's mode (OPT "1" listing, "2" pick).
+            messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>%2</CO_I><TDQTY>%3</TDQTY>%4</TDS>")
                             .arg(deals.at(i).orderNumber)
                             .arg(xmlEscape(deals.at(i).commodityID))
-                            .arg(deals.at(i).quantity);
+                            .arg(deals.at(i).quantity)
+                            .arg(deals.at(i).orderMode.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("<OPT>%1</OPT>").arg(deals.at(i).orderMode));
     if (!messages.isEmpty()) reply.markup(QStringLiteral("TDRP")).result(QStringLiteral("TDRP"), messages);
     reply.result(QStringLiteral("DAY"), market_.tradeDay());
     return reply;
@@ -98,12 +102,13 @@ XmlReply M3TradeServlet::commodities(const XmlRequest& req) const
     const QString wanted = req.value(QStringLiteral("C_I"));
     reply = XmlReply::success(req.protocol);
     for (const M6Commodity& c : market_.commodities()) {
-        if (!wanted.isEmpty() && c.id != wanted) continue;
+        // A commodity kept back is not listed yet; a suspended one is listed as status "1".
+        if (c.unlisted || (!wanted.isEmpty() && c.id != wanted)) continue;
         const auto [down, up] = market_.priceLimits(c);
         reply.row({{QStringLiteral("CO_I"), c.id},
                    {QStringLiteral("CO_N"), c.name},
                    {QStringLiteral("L_SET"), market_.tradeDay()},
-                   {QStringLiteral("STA"), QStringLiteral("0")},
+                   {QStringLiteral("STA"), c.suspended ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("CT_S"), QString::number(c.tradeUnit)},
                    {QStringLiteral("SPREAD"), QString::number(c.tick, 'f', c.decimals)},
                    {QStringLiteral("MQ"), QStringLiteral("1")},

@@ -71,7 +71,8 @@ XmlReply M3TradeServlet::submitOrder(const XmlRequest& req)
     const QString answer = market_
                                .placeOrder(m3orders::renamed(req, QStringLiteral("order"),
                                                              {{"C_I", "COI"}, {"B_S", "BS"}, {"S_B", "OC"}, {"P", "OP"},
-                                                              {"Q", "OQ"}, {"C_M", "CM"}, {"T_F", "ST"}, {"L_P", "SP"}}))
+                                                              {"Q", "OQ"}, {"C_M", "CM"}, {"T_F", "ST"}, {"L_P", "SP"},
+                                                              {"OPT", "OPT"}, {"PN", "PN"}}))
                                .text();
     if (m3orders::code(answer) != 0) return m3orders::refusal(req.protocol, answer);
     return XmlReply::success(req.protocol).result(QStringLiteral("MESSAGE"), QStringLiteral("委托成功"));

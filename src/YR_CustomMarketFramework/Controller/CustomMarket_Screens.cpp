@@ -10,6 +10,7 @@
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
+#include "DirectSellM3/DirectSellM3_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
@@ -122,6 +123,7 @@ void registerCustomMarketScreens()
     DirectSellM6_TradeInterface::registerScreens();
     Timebargain_TradeInterface::registerScreens();
     YR_TurnDate_TradeInterface::registerScreens();
+    DirectSellM3_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
     QuoteM6Trade::registerScreens();
     YR_BankFundM6Interface::registerScreens();
