@@ -16,15 +16,6 @@
 
 namespace qorv {
 
-namespace {
-
-QString text(const char* key)
-{
-    return directSellM3Profile().module.bundle().localizedString(QString::fromLatin1(key));
-}
-
-} // namespace
-
 const QList<DirectSellM3_LogonVC::Destination>& DirectSellM3_LogonVC::destinations()
 {
     static const QList<Destination> table = {
@@ -76,7 +67,8 @@ void DirectSellM3_LogonVC::viewDidLoad()
     DirectSellM3_BaseVC::viewDidLoad();
     // pageInitSetting
     isYRLogin_ = false;
-    platform_ = std::make_shared<HttpTrade>(Settings::string(platformAddressKey()));
+    if (const QString address = Settings::string(platformAddressKey()); !address.isEmpty())
+        platform_ = std::make_shared<HttpTrade>(address);
     account_->setText(Settings::string(platformAccountKey()));
     password_->setText(Settings::string(platformPasswordKey()));
 }
@@ -109,7 +101,7 @@ void DirectSellM3_LogonVC::buttonAcocuntClicked(int tag)
 void DirectSellM3_LogonVC::yr_queryLogin()
 {
     // No built-in server: without an address there is nobody to log on to.
-    if (Settings::string(platformAddressKey()).isEmpty()) {
+    if (!platform_) {
         QORV_LOG_WARN("直销M3独立登录未设置平台地址");
         return;
     }
@@ -167,6 +159,7 @@ void DirectSellM3_LogonVC::platformAnswered(qint64 code, const QString& message,
 
 void DirectSellM3_LogonVC::queryEncryptCode()
 {
+    if (!platform_) return;
     auto request = std::make_shared<Rurariv_GetEncryptStrRequestVO>();
     request->pinsCode = user_.pinscode;
     request->sessionID = user_.sessionID;
@@ -239,6 +232,7 @@ void DirectSellM3_LogonVC::queryTradeLogin(const QString& encryption)
 
 void DirectSellM3_LogonVC::queryLogoutYR()
 {
+    if (!platform_) return;
     auto request = std::make_shared<Rurariv_LogoutUserRequestVO>();
     request->sessionID = user_.sessionID;
     request->userID = user_.userID;

@@ -31,7 +31,11 @@ public:
     explicit M3Trade_MainTradeVC(M3TradeProfile profile, QWidget* parent = nullptr);
 
 protected:
-    qint64 pageForChangeRequest(qint64 asked) const override;
+    void viewDidLoad() override;
+
+private:
+    // The page a change request for page `asked` shows in this session's frame.
+    qint64 pageForChangeRequest(qint64 asked) const;
 };
 
 // The delivery-declaration frame.

@@ -202,8 +202,12 @@ void M3Trade_MemoryData::initData()
     if (!s->httpTrade) throw M3TradeLoadFailure(QStringLiteral("通讯地址不能为空"));
 
     queryCommodities(epoch);
+    // A re-logon code of a reported commodity failure ended the session: it has no
+    // transport left to ask the rest with.
+    if (epoch != this->epoch()) return;
     if (m3Profile_.afterCommodityQuery) m3Profile_.afterCommodityQuery();
     if (m3Profile_.afterCommodities) m3Profile_.afterCommodities(*this);
+    if (epoch != this->epoch()) return;
     queryDirectFirmBreeds(epoch);
     // A re-logon code of the breeds ended the session: nothing more starts on it.
     if (epoch != this->epoch()) return;

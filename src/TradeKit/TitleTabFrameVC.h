@@ -156,9 +156,6 @@ protected:
     void handOverToCurrentPage();
     // A page has just been put in view by a switch (not when its tab was shown already).
     virtual void pageShown(int index) { Q_UNUSED(index); }
-    // The page a change-page request for page `asked` shows (a frame whose page set
-    // differs from the asker's numbering maps it).
-    virtual qint64 pageForChangeRequest(qint64 asked) const { return asked; }
 
 private:
     void layoutFrame();

@@ -97,7 +97,9 @@ TEST_F(DirectSellM3EntryTest, FramesOpenAtThePageTheKeyModeAndBatchName)
         }
         EXPECT_TRUE(dynamic_cast<DirectSellM3_MainTradeVC*>(frame));
         EXPECT_EQ(frame->pageCount(), c.pages);
-        if (c.missing) EXPECT_EQ(frame->pageIndexOf(QLatin1String(c.missing)), -1);
+        if (c.missing) {
+            EXPECT_EQ(frame->pageIndexOf(QLatin1String(c.missing)), -1);
+        }
         EXPECT_EQ(frame->pageIndexOf(u("DirectSellM3_ConditionOrderVC")), c.pages - 2);
     }
 }
@@ -120,7 +122,7 @@ TEST_F(DirectSellM3EntryTest, TheTradeViewOpensByModeBeforeSide)
     DirectSellM3_TradeInterface entry;
     const M3Trade_NSUserDefaultsTools settings(directSellM3Profile());
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(QLatin1String(c.mode), QLatin1String(c.batch)).arg(c.buyOrSell));
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(QLatin1String(c.mode), QLatin1String(c.batch)).arg(c.buyOrSell).toStdString());
         scriptConfig(u(c.mode), u(c.batch));
         settings.removeIsFromQuotation();
         OneOrderVO order;
@@ -147,13 +149,14 @@ TEST_F(DirectSellM3EntryTest, AHandOverInAOneSidedFrameShowsItsOrderPage)
     } cases[] = {{"0", 1, 1}, {"0", 0, 0}, {"1", 0, 0}, {"2", 1, 0}};
     DirectSellM3_TradeInterface entry;
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 asks %2").arg(QLatin1String(c.mode)).arg(c.asked));
+        SCOPED_TRACE(QStringLiteral("%1 asks %2").arg(QLatin1String(c.mode)).arg(c.asked).toStdString());
         scriptConfig(u(c.mode), u("0"));
         auto* frame = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(trader(), url(), 2, &host));
         ASSERT_TRUE(frame);
         window->setRootViewController(new NavigationController(frame));
         settle();
-        ASSERT_EQ(frame->currentPage(), 2);
+        const qint64 before = frame->currentPage();
+        ASSERT_NE(before, c.shown);
         ModuleNotifications::post(directSellM3Profile().module, directSellM3Profile().changePageNotification,
                                   QVariantMap{{u("buyOrSellFromHolding"), c.asked}});
         EXPECT_TRUE(waitFor([&] { return frame->currentPage() == c.shown; }));

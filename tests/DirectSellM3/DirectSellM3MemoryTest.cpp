@@ -62,11 +62,11 @@ TEST_F(DirectSellM3MemoryTest, TheStartSurvivesWhatItReportsAboutCommoditiesAndC
         QByteArray reply;
         QString alert;     // empty: the transport's text, not checked
         int commodities;   // listed after the start
-        int pages;         // the main frame's
+        int pages;         // the main frame's, in a buy-only market
     } cases[] = {
-        {"no commodity", "query_commodity", betaRows("query_commodity", QString()), nil, 0, 5},
-        {"commodities refused", "query_commodity", protocolResult(u("query_commodity"), -5, u("暂停查询")), u("暂停查询"), 0, 5},
-        {"commodities unreachable", "query_commodity", QByteArray(), QString(), 0, 5},
+        {"no commodity", "query_commodity", betaRows("query_commodity", QString()), nil, 0, 4},
+        {"commodities refused", "query_commodity", protocolResult(u("query_commodity"), -5, u("暂停查询")), u("暂停查询"), 0, 4},
+        {"commodities unreachable", "query_commodity", QByteArray(), QString(), 0, 4},
         {"configuration refused", "clientconfig_query", protocolResult(u("clientconfig_query"), -9, u("无配置")), u("无配置"),
          2, 5},
         {"configuration unreachable", "clientconfig_query", QByteArray(), QString(), 2, 5},
@@ -81,12 +81,15 @@ TEST_F(DirectSellM3MemoryTest, TheStartSurvivesWhatItReportsAboutCommoditiesAndC
         auto* frame = dynamic_cast<M3Trade_MainVC*>(keep(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host)));
         ASSERT_TRUE(frame) << "the start went on";
         settle();
-        EXPECT_EQ(frame->pageCount(), c.pages) << "a failed configuration is no mode: both sides";
+        // A failed configuration is no mode: both sides.
+        EXPECT_EQ(frame->pageCount(), c.pages);
         const auto memory = M3Trade_MemoryData::existingFor(directSellM3Profile());
         EXPECT_EQ(listedIDs(*memory).size(), c.commodities);
         EXPECT_TRUE(memory->heartbeat() && memory->heartbeat()->isRunning());
         ASSERT_TRUE(waitFor([] { return AlertController::presentedAlerts().size() == 1; }));
-        if (!c.alert.isEmpty()) EXPECT_EQ(AlertController::presentedAlerts().first()->message(), c.alert);
+        if (!c.alert.isEmpty()) {
+            EXPECT_EQ(AlertController::presentedAlerts().first()->message(), c.alert);
+        }
         EXPECT_TRUE(host.received().isEmpty());
         AlertController::dismissPresentedAlerts();
         settle();

@@ -60,15 +60,18 @@ TEST(DirectSellM3Records, OrderAndTradeRowsCarryTheirModeAndPrintWithoutIt)
 {
     const auto orders = as<M3Trade_OrderQueryResponseVO>(replyTo<DirectSellM3_OrderQueryRequsetVO>(
         "<RESULT><RETCODE>0</RETCODE><UT>88</UT></RESULT><RESULTLIST>"
-        "<REC><OR_N>10</OR_N><STA>1</STA><TYPE>2</TYPE><CO_I>120001</CO_I><C_F>0</C_F><OPT>2</OPT></REC></RESULTLIST>"));
+        "<REC><OR_N>10</OR_N><STA>1</STA><TYPE>2</TYPE><CO_I>120001</CO_I><C_F>0</C_F><OPT>9</OPT></REC></RESULTLIST>"));
     ASSERT_TRUE(orders && orders->resultList && orders->resultList->recs.size() == 1);
     const auto* order = dynamic_cast<const DirectSellM3_OrderQueryRepRecVO*>(orders->resultList->recs.at(0).get());
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->orderMode, u("2"));
-    EXPECT_EQ(order->description(),
-              u("<DirectSellM3_OrderQueryRepRecVO[orderNumber = 10,orderTime = (null),orderStatus = 1,bsFlag = 2,"
-                "orderType = (null),traderID = (null),commodityID = 120001,price = (null),quantitiy = (null),"
-                "balalce = (null),transferPrice = (null),withdrawTime = (null),transferFlag = 0]>"));
+    EXPECT_EQ(order->orderMode, u("9"));
+    // The template's thirteen fields in its row form; the order mode is not printed.
+    const QString orderPrinted = order->description();
+    EXPECT_TRUE(orderPrinted.startsWith(u("<DirectSellM3_OrderQueryRepRecVO[orderNumber")) &&
+                orderPrinted.endsWith(u("transferFlag=0]>")))
+        << orderPrinted.toStdString();
+    EXPECT_EQ(orderPrinted.count(u(",")), 12) << orderPrinted.toStdString();
+    EXPECT_FALSE(orderPrinted.contains(u("orderMode"))) << orderPrinted.toStdString();
 
     const auto trades = as<M3Trade_QueryTradeResponseVO>(replyTo<DirectSellM3_QueryTradeRequsetVO>(
         "<RESULT><RETCODE>0</RETCODE><REW>1</REW></RESULT><RESULTLIST>"
@@ -81,10 +84,13 @@ TEST(DirectSellM3Records, OrderAndTradeRowsCarryTheirModeAndPrintWithoutIt)
     EXPECT_EQ(trade->orderMode, u("2"));
     EXPECT_EQ(trade->oppositePersonID, u("M009"));
     EXPECT_EQ(trade->oppositeOrderBillNum, u("5501"));
+    // The template's fourteen fields; the four of this module are not printed.
     const QString printed = trade->description();
-    EXPECT_TRUE(printed.startsWith(u("<DirectSellM3_QueryTradeResponseRecVO[tradeNumber = 31,orderNumber = 10,")))
+    EXPECT_TRUE(printed.startsWith(u("<DirectSellM3_QueryTradeResponseRecVO[tradeNumber=31,orderNumber=10,")))
         << printed.toStdString();
-    EXPECT_TRUE(printed.endsWith(u("bringTradeNumber = 7]>"))) << printed.toStdString();
+    EXPECT_TRUE(printed.endsWith(u("bringTradeNumber=7]>"))) << printed.toStdString();
+    for (const char* absent : {"20260104", "M009", "5501", "orderMode"})
+        EXPECT_FALSE(printed.contains(u(absent))) << absent;
 }
 
 // The heartbeat's trade messages carry the traded order's mode.

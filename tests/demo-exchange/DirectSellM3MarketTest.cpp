@@ -85,15 +85,25 @@ TEST_F(DirectSellM3MarketTest, TheListingModeFollowsTheControlRequest)
     EXPECT_FALSE(board.all(QStringLiteral("COI")).isEmpty());
 }
 
-// A listing that fills: the next heartbeat's trade message names the order's mode.
-TEST_F(DirectSellM3MarketTest, TradeMessagesNameTheOrdersMode)
+// A pick of the market's sell listing fills: the next heartbeat's trade message names the
+// order's mode; a listing rests on the board.
+TEST_F(DirectSellM3MarketTest, PicksFillAndTheirTradeMessagesNameTheOrdersMode)
 {
-    const auto placed = askSignedIn(QStringLiteral("order_submit"),
-                                    {{"C_I", "120001"}, {"B_S", "1"}, {"S_B", "1"}, {"P", "290.00"}, {"Q", "1"},
-                                     {"C_M", ""}, {"T_F", ""}, {"L_P", ""}, {"SO", "0"}, {"OPT", "1"}, {"PN", ""}});
-    ASSERT_EQ(placed.code(), 0) << placed.message().toStdString();
+    m3.setOrderPlacer([this](const demo::XmlRequest& order) { return listings.placeOrder(order); });
+    const auto order = [this](const char* mode, const char* price) {
+        return askSignedIn(QStringLiteral("order_submit"),
+                           {{"C_I", "120001"}, {"B_S", "1"}, {"S_B", "1"}, {"P", price}, {"Q", "1"}, {"C_M", ""},
+                            {"T_F", ""}, {"L_P", ""}, {"SO", "0"}, {"OPT", mode}, {"PN", ""}});
+    };
+    const auto listed = order("1", "200.00");
+    ASSERT_EQ(listed.code(), 0) << listed.message().toStdString();
+    EXPECT_EQ(askSignedIn(QStringLiteral("sys_time_query"), {{"TD_CNT", "0"}, {"CU_LG", "0"}}).element(QStringLiteral("TD_TTL")),
+              QStringLiteral("0"))
+        << "a listing rests";
+    const auto picked = order("2", "300.00");
+    ASSERT_EQ(picked.code(), 0) << picked.message().toStdString();
     const auto beat = askSignedIn(QStringLiteral("sys_time_query"), {{"TD_CNT", "0"}, {"LAST_ID", "0"}, {"CU_LG", "0"}});
     ASSERT_EQ(beat.code(), 0);
-    ASSERT_FALSE(beat.all(QStringLiteral("TDS")).isEmpty()) << "the listing filled";
-    EXPECT_EQ(beat.all(QStringLiteral("OPT")).first(), QStringLiteral("1"));
+    ASSERT_FALSE(beat.all(QStringLiteral("TDS")).isEmpty()) << "the pick filled";
+    EXPECT_EQ(beat.all(QStringLiteral("OPT")), QStringList(beat.all(QStringLiteral("TDS")).size(), QStringLiteral("2")));
 }

@@ -33,9 +33,11 @@ public:
             ADD_FAILURE() << "demo exchange not built at " << program.toStdString();
             return false;
         }
-        process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
-                                 QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
-                                 QStringLiteral("--quote-tick-ms"), QString::number(tickMs)} + options);
+        const QStringList arguments{QStringLiteral("--port"),          QStringLiteral("0"),
+                                    QStringLiteral("--trade-port"),    QStringLiteral("0"),
+                                    QStringLiteral("--quote-port"),    QStringLiteral("0"),
+                                    QStringLiteral("--quote-tick-ms"), QString::number(tickMs)};
+        process_.start(program, arguments + options);
         static const QRegularExpression announced(
             QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
         QByteArray out;

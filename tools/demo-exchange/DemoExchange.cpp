@@ -116,6 +116,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
                                                                M6TradeServlet::directSellM3Commodities(), 20261212);
         directSellM3_ = std::make_unique<M3TradeServlet>(*sessions_, *directSellM3Market_);
         directSellM3Listings_ = std::make_unique<ListingBook>(*directSellM3Market_);
+        // Listings rest on the board and picks take other members' listings.
+        directSellM3_->setOrderPlacer([book = directSellM3Listings_.get()](const XmlRequest& order) {
+            return book->placeOrder(order);
+        });
         directSellM3_->registerWith(registry_, directSell->servletPath);
         // The listing configuration ("clientconfig_query", "demo_listing_mode") and the
         // board ("commodity_bid_query") of the market.

@@ -33,6 +33,8 @@
 
 #include "XmlProtocol.h"
 
+#include <functional>
+
 namespace demo {
 
 class M3ConditionBook;
@@ -59,6 +61,9 @@ public:
     XmlReply nextTradeDay(const XmlRequest& req);
 
     XmlReply submitOrder(const XmlRequest& req);
+    // Where "order_submit" places its order, read as the M6 servlet's "order" (a listing
+    // market places it in its listing book); unset: the market's own book.
+    void setOrderPlacer(std::function<XmlReply(const XmlRequest& order)> placer) { placer_ = std::move(placer); }
     XmlReply buyOrSellQuantity(const XmlRequest& req);
     XmlReply myOrders(const XmlRequest& req) const;
     XmlReply cancelOrder(const XmlRequest& req);
@@ -101,6 +106,7 @@ private:
 
     const TraderSessions& sessions_;
     M6TradeServlet& market_;
+    std::function<XmlReply(const XmlRequest& order)> placer_;
     mutable QMutex mutex_;   // the broadcasts
     QList<QPair<qint64, QString>> broadcasts_;
     std::shared_ptr<M3ConditionBook> conditions_;
