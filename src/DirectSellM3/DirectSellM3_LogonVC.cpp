@@ -225,6 +225,7 @@ void DirectSellM3_LogonVC::queryTradeLogin(const QString& encryption)
             self->traderSessionID_ = QString::number(session);
             self->currentUserID_ = result->traderID.isEmpty() ? keyOwner : result->traderID;
             self->platformPanel_->hide();
+            self->layoutViews();
             self->toast(QStringLiteral("%1账号%2登录成功")
                             .arg(Settings::string(marketNameKey(), QStringLiteral("购销M3测试市场")), self->currentUserID_));
         });
@@ -280,6 +281,11 @@ void DirectSellM3_LogonVC::openDestination(int index)
 void DirectSellM3_LogonVC::resizeEvent(QResizeEvent* event)
 {
     DirectSellM3_BaseVC::resizeEvent(event);
+    layoutViews();
+}
+
+void DirectSellM3_LogonVC::layoutViews()
+{
     const qreal w = width();
     const qreal panelHeight = 300;
     View::setFrame(platformPanel_, QRectF(0, 0, w, panelHeight));
@@ -289,7 +295,8 @@ void DirectSellM3_LogonVC::resizeEvent(QResizeEvent* event)
     View::setFrame(logon_, QRectF(30, 165, w - 60, 40));
     for (int i = 0; i < accountButtons_.size(); ++i)
         View::setFrame(accountButtons_[i], QRectF(30 + i * (w - 60) / 2, 220, (w - 60) / 2, 36));
-    const qreal top = platformPanel_->isVisible() ? panelHeight : 0;
+    // The destinations move up once the platform panel is done with.
+    const qreal top = platformPanel_->isHidden() ? 0 : panelHeight;
     View::setFrame(selectPanel_, QRectF(0, top, w, height() - top));
     const qreal cell = (w - 60 - 20) / 3;
     for (int i = 0; i < destinationButtons_.size(); ++i)

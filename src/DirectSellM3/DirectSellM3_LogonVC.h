@@ -78,6 +78,7 @@ private:
     void queryLogoutYR();
     void platformAnswered(qint64 code, const QString& message, const DirectSellM3_UserInfoVO& user);
     void toast(const QString& text);
+    void layoutViews();
 
     std::shared_ptr<HttpTrade> platform_;
     DirectSellM3_UserInfoVO user_;

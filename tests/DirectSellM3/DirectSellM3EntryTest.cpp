@@ -68,6 +68,8 @@ TEST_F(DirectSellM3EntryTest, FramesOpenAtThePageTheKeyModeAndBatchName)
     DirectSellM3_TradeInterface entry;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case a session of its own: the previous one (and its heartbeat) ended.
+        entry.logout();
         scriptConfig(u(c.mode), u(c.batch));
         ViewController* screen = nullptr;
         switch (c.frame) {
@@ -123,6 +125,7 @@ TEST_F(DirectSellM3EntryTest, TheTradeViewOpensByModeBeforeSide)
     const M3Trade_NSUserDefaultsTools settings(directSellM3Profile());
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(QLatin1String(c.mode), QLatin1String(c.batch)).arg(c.buyOrSell).toStdString());
+        entry.logout();
         scriptConfig(u(c.mode), u(c.batch));
         settings.removeIsFromQuotation();
         OneOrderVO order;
@@ -150,6 +153,7 @@ TEST_F(DirectSellM3EntryTest, AHandOverInAOneSidedFrameShowsItsOrderPage)
     DirectSellM3_TradeInterface entry;
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 asks %2").arg(QLatin1String(c.mode)).arg(c.asked).toStdString());
+        entry.logout();
         scriptConfig(u(c.mode), u("0"));
         auto* frame = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(trader(), url(), 2, &host));
         ASSERT_TRUE(frame);

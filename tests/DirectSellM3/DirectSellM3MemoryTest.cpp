@@ -75,6 +75,7 @@ TEST_F(DirectSellM3MemoryTest, TheStartSurvivesWhatItReportsAboutCommoditiesAndC
     DirectSellM3_TradeInterface entry;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        entry.logout();
         scriptStart();
         scriptConfig(u("1"), u("0"));
         servlet.script(QLatin1String(c.protocol), {c.reply});

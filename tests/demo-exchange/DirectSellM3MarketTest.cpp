@@ -95,15 +95,16 @@ TEST_F(DirectSellM3MarketTest, PicksFillAndTheirTradeMessagesNameTheOrdersMode)
                            {{"C_I", "120001"}, {"B_S", "1"}, {"S_B", "1"}, {"P", price}, {"Q", "1"}, {"C_M", ""},
                             {"T_F", ""}, {"L_P", ""}, {"SO", "0"}, {"OPT", mode}, {"PN", ""}});
     };
-    const auto listed = order("1", "200.00");
+    const auto listed = order("1", "260.00");
     ASSERT_EQ(listed.code(), 0) << listed.message().toStdString();
     EXPECT_EQ(askSignedIn(QStringLiteral("sys_time_query"), {{"TD_CNT", "0"}, {"CU_LG", "0"}}).element(QStringLiteral("TD_TTL")),
               QStringLiteral("0"))
         << "a listing rests";
-    const auto picked = order("2", "300.00");
+    const auto picked = order("2", "280.00");
     ASSERT_EQ(picked.code(), 0) << picked.message().toStdString();
     const auto beat = askSignedIn(QStringLiteral("sys_time_query"), {{"TD_CNT", "0"}, {"LAST_ID", "0"}, {"CU_LG", "0"}});
     ASSERT_EQ(beat.code(), 0);
-    ASSERT_FALSE(beat.all(QStringLiteral("TDS")).isEmpty()) << "the pick filled";
-    EXPECT_EQ(beat.all(QStringLiteral("OPT")), QStringList(beat.all(QStringLiteral("TDS")).size(), QStringLiteral("2")));
+    const QStringList filled = beat.all(QStringLiteral("OR_N"));
+    ASSERT_FALSE(filled.isEmpty()) << "the pick filled: " << beat.text.toStdString();
+    EXPECT_EQ(beat.all(QStringLiteral("OPT")), QStringList(filled.size(), QStringLiteral("2")));
 }
