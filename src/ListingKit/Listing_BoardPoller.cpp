@@ -70,9 +70,13 @@ void Listing_BoardPoller::queryBoardWith(const QString& requestRole, QString Req
         if (session_.refusal) session_.refusal(reply.reply.get(), code, result->retMessage);
     } else {
         const bool wholeBoard = sent == QLatin1String("0");
-        if (!wholeBoard && result && !result->reload.isNull() && !profile_.reloadCommoditiesNotification.isEmpty() &&
-            epoch == store->epoch())
+        const bool reload = !wholeBoard && result && !result->reload.isNull();
+        if (reload && !profile_.reloadCommoditiesNotification.isEmpty() && epoch == store->epoch())
             ModuleNotifications::post(profile_.module, profile_.reloadCommoditiesNotification);
+        if (reload && profile_.reloadRestartsBoard) {
+            setCounter(QStringLiteral("0"));
+            return;
+        }
         QList<std::shared_ptr<Listing_QuoteTable::Row>> rows;
         if (reply->resultList) rows = {reply->resultList->recs.cbegin(), reply->resultList->recs.cend()};
         if (Listing_QuoteTable::merge(*store, epoch, wholeBoard, rows))

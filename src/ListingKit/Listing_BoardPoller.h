@@ -10,6 +10,8 @@
 //   profile's commodity-reload notification first; then the rows are merged and the quote
 //   notification is posted with the reply as object. Both go out on this thread, naming the
 //   poster's module.
+//   A profile whose reload restarts the board (reloadRestartsBoard) merges nothing of
+//   that reply and asks for the whole board next.
 // - A refusal (negative code) goes to the session's refusal handler (the module's error
 //   tool, which knows its re-logon codes); a transport failure is logged and goes to its
 //   transport-failure handler. Polling goes on either way.

@@ -31,6 +31,11 @@ struct Listing_BoardProfile {
     // Posted by a board poller when a changes-only reply asks the commodities again; the
     // module's memory reloads them on its own module's posts.
     QString reloadCommoditiesNotification;
+    // Whether that reload request also restarts the poller's board: the reply's rows are
+    // not merged, its counter is not taken and the next request asks for the whole board.
+    bool reloadRestartsBoard = false;
+    // How the configuration's batch flag (BD) reads; empty: Listing_ModeRules::supportBatchFlag.
+    std::function<bool(const QString& bd)> batchFlag;
     // The stored setting of the trader's custom commodities.
     QString customListKey;
     // The board frame (all and custom commodities) and its first function key: the card's

@@ -40,7 +40,8 @@ bool load(const Listing_BoardProfile& profile, const Listing_Session& session, S
     Listing_ClientConfig config;
     if (result) {
         config.pendingOrderMode = result->pengdingOrderMode;
-        config.supportBatch = Listing_ModeRules::supportBatchFlag(result->supportBatch);
+        config.supportBatch = profile.batchFlag ? profile.batchFlag(result->supportBatch)
+                                                : Listing_ModeRules::supportBatchFlag(result->supportBatch);
     }
     return store->publish(key(), config, epoch);
 }

@@ -46,6 +46,17 @@ bool supportBatchFlag(const QString& bd)
     return integerValue(bd) != 0;
 }
 
+bool supportBatchWord(const QString& bd)
+{
+    qsizetype i = 0;
+    while (i < bd.size() && bd.at(i).isSpace()) ++i;
+    if (i < bd.size() && (bd.at(i) == u'+' || bd.at(i) == u'-')) ++i;
+    while (i < bd.size() && bd.at(i) == u'0') ++i;
+    if (i >= bd.size()) return false;
+    const QChar c = bd.at(i);
+    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+}
+
 QList<MainPage> mainPages(const QString& mode, bool supportBatch)
 {
     const QString effective = effectiveMode(mode, supportBatch);

@@ -27,6 +27,9 @@ bool offersBuy(const QString& mode, bool supportBatch);
 bool offersSell(const QString& mode, bool supportBatch);
 // BD read as a flag: its integer value is not 0.
 bool supportBatchFlag(const QString& bd);
+// BD read as a yes-word: after white space, a sign and leading zeros it starts with "Y",
+// "y", "T", "t" or a digit 1 to 9 ("yes", "true", "007" are on; "0.5", "no", "" are off).
+bool supportBatchWord(const QString& bd);
 
 // The main trade frame's pages, in order: five with both sides, four with one.
 enum class MainPage { Buy, Sell, Withdraw, Inventory, Query };

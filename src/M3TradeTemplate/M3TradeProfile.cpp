@@ -9,6 +9,12 @@ qint64 M3TradeProfile::mainPageForKey(quint64 functionKey) const
     return firstPageForKey ? firstPageForKey(functionKey) : static_cast<qint64>(functionKey);
 }
 
+QList<M3TradeProfile::Page> M3TradeProfile::mainPagesOf(const M3Trade_MemoryData* memory) const
+{
+    if (mainPagesFor && memory) return mainPagesFor(*memory);
+    return mainPages;
+}
+
 bool M3TradeProfile::isSuccess(const ResponseResultVO* result) const
 {
     // An empty RETCODE says no more than an absent one.

@@ -3,11 +3,13 @@
 // trade roles (entry, memory, heartbeat, tools, frames) are written once and read every
 // module-specific name, code, key and hook from here; a module is its profile plus thin
 // classes carrying its names.
+#include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/RecordCore.h"
 #include "M3TradeTemplate/Orders/M3OrderKind.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/SelectItem.h"
+#include "TradeKit/TradeHeartbeat.h"
 #include "TradeKit/TradePermission.h"
 
 #include <QList>
@@ -16,12 +18,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QWidget;
 
 namespace qorv {
 
+class M3Trade_CommodityQueryRepRecVO;
 class M3Trade_MemoryData;
 class ResponseResultVO;
 struct M3QueryHooks;
@@ -134,6 +138,50 @@ struct M3TradeProfile {
 
     // The query screens' menu and differences (none: the menu is empty).
     std::shared_ptr<const M3QueryHooks> queries;
+
+    // ---- A listing market (a frame-trade entry, M3Trade_FrameInterface). Each hook is
+    // optional; empty keeps the fixed frame of the template.
+    // The main frame's pages for the session's market (empty: mainPages).
+    std::function<QList<Page>(const M3Trade_MemoryData&)> mainPagesFor;
+    QList<Page> mainPagesOf(const M3Trade_MemoryData* memory) const;
+    // The main frame's first page for a function key in the session's market; nothing: no
+    // page (empty: mainPageForKey within mainPages).
+    std::function<std::optional<qint64>(const M3Trade_MemoryData&, quint64 functionKey)> mainFirstPageFor;
+    // The page a change-page request for page `asked` shows in the session's frame
+    // (empty: the page asked).
+    std::function<qint64(const M3Trade_MemoryData&, qint64 asked)> changePageFor;
+    // Opening the trade view from a quotation: the page shown and the side handed to the
+    // order pages ("Trade_Buy", "Trade_Sell", null for none). Empty: buy 0 opens page 0,
+    // sell 1 page 1.
+    struct TradeViewOpening {
+        qint64 page = 0;
+        QString handOff;
+    };
+    std::function<TradeViewOpening(const M3Trade_MemoryData&, qint64 buyOrSell)> tradeViewOpening;
+    // The listing board's frame and its first page for a function key (nothing: no page).
+    Screen boardFrame;
+    std::function<std::optional<qint64>(quint64 functionKey)> boardFirstPage;
+    // The delivery frame's first page for a key (empty: deliveryPageForKey).
+    std::function<std::optional<qint64>(quint64 functionKey)> deliveryFirstPage;
+    // The market's listing mode, asked on a transport of its own (blocking).
+    std::function<PendingOrderMode(const QString& url)> pendingOrderMode;
+
+    // ---- The session start's commodities. Each is optional.
+    // Which rows the module lists (empty: commodityFilter by ID).
+    std::function<bool(const M3Trade_CommodityQueryRepRecVO& row)> listsCommodity;
+    // A failed commodity query goes to the module's error tool and the start goes on
+    // (otherwise it fails the start).
+    bool commodityFailureReported = false;
+    // The string key of the notice shown when the market lists no commodity (empty: none).
+    QString noCommodityNoticeKey;
+    // Requests the start makes after the commodities, with the session's memory.
+    std::function<void(M3Trade_MemoryData&)> afterCommodities;
+    // Posted (by the module's own board pollers) to have the memory read its commodities
+    // again, on the posting thread (empty: never).
+    QString commodityReloadNotification;
+    // The heartbeat's text of one trade-back message, the message's order mode included
+    // (empty: tradeBackText).
+    std::function<QString(const TradeHeartbeat::TradeMessage&)> tradeMessageText;
 
     // Notification names of the module (the prefix is shared with another generation).
     QString tradeDayChangedNotification() const { return module.notificationName(QStringLiteral("broadcast_change_tradeday")); }

@@ -1,6 +1,9 @@
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/MainQueue.h"
 
 namespace qorv {
 
@@ -14,8 +17,29 @@ M3Trade_MainVC::M3Trade_MainVC(M3TradeProfile profile, const QList<M3TradeProfil
 }
 
 M3Trade_MainTradeVC::M3Trade_MainTradeVC(M3TradeProfile profile, QWidget* parent)
-    : M3Trade_MainVC(profile, profile.mainPages, profile.changePageNotification, parent)
+    : M3Trade_MainVC(profile, profile.mainPagesOf(M3Trade_MemoryData::existingFor(profile).get()),
+                     // A frame that maps the page asked listens itself (viewDidLoad).
+                     profile.changePageFor ? QString() : profile.changePageNotification, parent)
 {
+}
+
+void M3Trade_MainTradeVC::viewDidLoad()
+{
+    M3Trade_MainVC::viewDidLoad();
+    if (!profile().changePageFor || profile().changePageNotification.isEmpty()) return;
+    ModuleNotifications::observe(profile().module, profile().changePageNotification, this, [this](const Notification& n) {
+        const QVariantMap* asked = n.objectAs<QVariantMap>();
+        if (!asked || !asked->contains(QStringLiteral("buyOrSellFromHolding"))) return;
+        const qint64 page = pageForChangeRequest(asked->value(QStringLiteral("buyOrSellFromHolding")).toLongLong());
+        if (MainQueue::isMainThread()) goToTargetPageWithIndex(page);
+        else MainQueue::post(this, [this, page] { goToTargetPageWithIndex(page); });
+    });
+}
+
+qint64 M3Trade_MainTradeVC::pageForChangeRequest(qint64 asked) const
+{
+    const auto memory = M3Trade_MemoryData::existingFor(profile());
+    return profile().changePageFor && memory ? profile().changePageFor(*memory, asked) : asked;
 }
 
 M3Trade_MainQueryVC::M3Trade_MainQueryVC(M3TradeProfile profile, QWidget* parent)

@@ -22,10 +22,20 @@ private:
 
 // The main trade frame: buy, sell, withdraw, condition orders and queries; a holdings
 // screen of the same module switches it to the buy or sell page.
+// A listing market's frame takes its pages from the module's session when it is made
+// (M3TradeProfile::mainPagesFor), and maps the page a change request asks for to its own
+// (changePageFor).
 class M3Trade_MainTradeVC : public M3Trade_MainVC {
     Q_OBJECT
 public:
     explicit M3Trade_MainTradeVC(M3TradeProfile profile, QWidget* parent = nullptr);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    // The page a change request for page `asked` shows in this session's frame.
+    qint64 pageForChangeRequest(qint64 asked) const;
 };
 
 // The delivery-declaration frame.

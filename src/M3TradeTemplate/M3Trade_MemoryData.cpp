@@ -108,6 +108,7 @@ M3Trade_MemoryData::M3Trade_MemoryData(M3TradeProfile profile)
 M3Trade_MemoryData::~M3Trade_MemoryData()
 {
     if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
+    if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
     dropHeartbeat();
 }
 
@@ -139,6 +140,15 @@ void M3Trade_MemoryData::initializeData()
                 [weak = weak_from_this()](const Notification& n) {
                     QORV_LOG_INFO("%@切换交易日通知状态变化通知%@", n.name, n.name);
                     if (const auto memory = weak.lock()) memory->recvBcast();
+                });
+        }
+        if (!commodityReloadObserver_ && !m3Profile_.commodityReloadNotification.isEmpty()) {
+            // Both direct-sell generations post this name; only this module's posts count.
+            commodityReloadObserver_ = ModuleNotifications::observe(
+                m3Profile_.module, m3Profile_.commodityReloadNotification, nullptr,
+                [weak = weak_from_this()](const Notification& n) {
+                    QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
+                    if (const auto memory = weak.lock()) memory->reloadCommodities();
                 });
         }
         bufferDirectory_ = Paths::safeJoin(Paths::temporary(), QStringLiteral("buffer"));
@@ -192,7 +202,12 @@ void M3Trade_MemoryData::initData()
     if (!s->httpTrade) throw M3TradeLoadFailure(QStringLiteral("通讯地址不能为空"));
 
     queryCommodities(epoch);
+    // A re-logon code of a reported commodity failure ended the session: it has no
+    // transport left to ask the rest with.
+    if (epoch != this->epoch()) return;
     if (m3Profile_.afterCommodityQuery) m3Profile_.afterCommodityQuery();
+    if (m3Profile_.afterCommodities) m3Profile_.afterCommodities(*this);
+    if (epoch != this->epoch()) return;
     queryDirectFirmBreeds(epoch);
     // A re-logon code of the breeds ended the session: nothing more starts on it.
     if (epoch != this->epoch()) return;
@@ -214,17 +229,51 @@ void M3Trade_MemoryData::queryCommodities(Epoch epoch)
     request->userID = s->traderID;
     request->sessionID = s->sessionID;
     const auto reply = s->httpTrade->sendSync<M3Trade_CommodityQueryResponseVO>(request.get());
-    if (!reply.ok()) throw M3TradeLoadFailure(m3TransportText(reply.error));
-    if (!m3Profile_.isSuccess(reply->result.get())) m3RaiseRefusal(reply->result);
+    if (m3Profile_.commodityFailureReported) {
+        // The module goes on without the commodities; its error tool tells the trader.
+        const M3Trade_Tools tools(m3Profile_);
+        if (!reply.ok()) {
+            const QString text = m3TransportText(reply.error);
+            tools.processNSError(&*reply.error, text);
+            QORV_LOG_ERROR("###获取商品信息请求出错:%@", text);
+            return;
+        }
+        const auto& result = reply->result;
+        if (result && result->retCode() < 0) {
+            tools.processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
+            return;
+        }
+    } else {
+        if (!reply.ok()) throw M3TradeLoadFailure(m3TransportText(reply.error));
+        if (!m3Profile_.isSuccess(reply->result.get())) m3RaiseRefusal(reply->result);
+    }
     CommodityRows rows;
     if (reply->resultList)
-        for (const auto& row : reply->resultList->recs)
-            if (!m3Profile_.commodityFilter || m3Profile_.commodityFilter(row->commodityID)) rows.append(row);
+        for (const auto& row : reply->resultList->recs) {
+            const bool listed = m3Profile_.listsCommodity
+                                    ? m3Profile_.listsCommodity(*row)
+                                    : (!m3Profile_.commodityFilter || m3Profile_.commodityFilter(row->commodityID));
+            if (listed) rows.append(row);
+        }
+    if (rows.isEmpty() && !m3Profile_.noCommodityNoticeKey.isEmpty()) {
+        const M3Trade_Tools tools(m3Profile_);
+        tools.showMessage(tools.text(m3Profile_.noCommodityNoticeKey));
+    }
     if (m3Profile_.commodityOrder)
         std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
             return m3Profile_.commodityOrder(a->commodityID, b->commodityID);
         });
     publish(kCommodityInfoArray, rows, epoch);
+}
+
+void M3Trade_MemoryData::reloadCommodities()
+{
+    if (isDisposed() || !session()->httpTrade) return;
+    try {
+        queryCommodities(epoch());
+    } catch (const QorvException& e) {
+        QORV_LOG_ERROR("%@", e.reason());
+    }
 }
 
 void M3Trade_MemoryData::queryDirectFirmBreeds(Epoch epoch)
@@ -505,6 +554,8 @@ void M3Trade_MemoryData::dispose()
         QMutexLocker lock(&mutex_);
         if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
         tradeDayObserver_ = 0;
+        if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
+        commodityReloadObserver_ = 0;
     }
     dropHeartbeat();
     SessionStore::dispose();
@@ -536,7 +587,8 @@ void M3Trade_MemoryData::replaceHeartbeat(bool start, bool delayFirstPoll)
     old.reset();   // retired, never joined here
     TradeHeartbeat::Profile profile{m3Profile_.module, m3Profile_.reLogonCodes, kHeartbeatTicks, {},
                                     m3Profile_.recordPrefixes};
-    if (const auto text = m3Profile_.tradeBackText)
+    if (m3Profile_.tradeMessageText) profile.tradeText = m3Profile_.tradeMessageText;
+    else if (const auto text = m3Profile_.tradeBackText)
         profile.tradeText = [text](const TradeHeartbeat::TradeMessage& m) {
             return text(m.orderNO, m.quantity, m.commodityID, m.commodityName);
         };

@@ -124,6 +124,9 @@ public:
     void initData();
     // The trade-day change (on the heartbeat's thread).
     void recvBcast();
+    // The commodities read again (the profile's reload notification, on its poster's
+    // thread); a failure is reported or logged and keeps the list.
+    void reloadCommodities();
     bool retryPendingReload() override;
 
     // ---- caches (any thread; each a merge of a reply into the table)
@@ -210,6 +213,7 @@ private:
     QString historyPath_, broadcastIDPath_;
     std::shared_ptr<TradeHeartbeat> heartbeat_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
+    NotificationCenter::ObserverId commodityReloadObserver_ = 0;
     // The host of a session the heartbeat ended, for the re-logon call that follows.
     ProtocolTradeManagerCommunicate* endedHost_ = nullptr;
     bool endedWithHost_ = false;

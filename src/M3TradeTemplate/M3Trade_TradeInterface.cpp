@@ -161,16 +161,18 @@ ViewController* M3Trade_TradeInterface::gotoTradeViewByTraderVO(const OneOrderVO
                                                                 ProtocolTradeManagerCommunicate* facade)
 {
     if (!setMemoryDataByTraderVO(order, url, facade)) return nullptr;
-    qint64 page = 0;
-    const M3Trade_NSUserDefaultsTools settings(profile_);
-    if (order.buyOrSell == 0) {
-        settings.setIsFromQuotation(QStringLiteral("Trade_Buy"));
+    const auto memory = M3Trade_MemoryData::forProfile(profile_);
+    M3TradeProfile::TradeViewOpening opening;
+    if (profile_.tradeViewOpening) {
+        opening = profile_.tradeViewOpening(*memory, order.buyOrSell);
+    } else if (order.buyOrSell == 0) {
+        opening.handOff = QStringLiteral("Trade_Buy");
     } else if (order.buyOrSell == 1) {
-        settings.setIsFromQuotation(QStringLiteral("Trade_Sell"));
-        page = 1;
+        opening = {1, QStringLiteral("Trade_Sell")};
     }
-    M3Trade_MemoryData::forProfile(profile_)->setCommodityID(order.commodityID);
-    return makeFrame(profile_.mainFrame, false, page);
+    if (!opening.handOff.isNull()) M3Trade_NSUserDefaultsTools(profile_).setIsFromQuotation(opening.handOff);
+    memory->setCommodityID(order.commodityID);
+    return makeFrame(profile_.mainFrame, false, opening.page);
 }
 
 ViewController* M3Trade_TradeInterface::getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url)

@@ -47,10 +47,12 @@ public:
     // line) when either query fails. The module memory is not touched.
     std::optional<FundVO> getFundByTraderVO(const TraderVO& trader, const QString& url) override;
 
-private:
+protected:
     // The frame of screen (the registered screen, or the template's role), made on the
     // GUI thread, showing firstPage first.
     ViewController* makeFrame(const M3TradeProfile::Screen& screen, bool delivery, qint64 firstPage) const;
+
+private:
 
     const M3TradeProfile profile_;
 };

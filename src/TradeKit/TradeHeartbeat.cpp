@@ -177,7 +177,8 @@ void TradeHeartbeat::Beat::run(TickPoller* poller)
         for (const auto& m : result->tradeMessageList->tradeMessageArray) {
             QString commodityName;
             if (!h->commodityName(m->commodityID, &commodityName)) continue;
-            trades += tradeText({m->orderNO, parseLenientInt64(m->quantity), m->commodityID, commodityName}) +
+            trades += tradeText({m->orderNO, parseLenientInt64(m->quantity), m->commodityID, commodityName,
+                                 m->stringValue(QStringLiteral("OPT"))}) +
                       QStringLiteral("\n\n");
         }
         QORVUtilLocalNotification::sendNotificationWithTitle(text(QStringLiteral("tradeBack_message")), trades);

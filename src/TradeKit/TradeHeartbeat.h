@@ -74,6 +74,8 @@ public:
         QString orderNO;
         qint64 quantity = 0;
         QString commodityID, commodityName;
+        // OPT of a module whose messages carry the traded order's mode (null: none).
+        QString orderType;
     };
 
     struct Profile {

@@ -149,6 +149,36 @@ TEST_F(ListingBoardPollerTest, FollowsTheCounterAndMergesChangesIntoTheRowsItHol
     EXPECT_EQ(last->quotationDic.size(), 4);
 }
 
+// A market whose reload request restarts the board: the reply that asks it (RP present,
+// even empty, to a counter other than "0") merges nothing and gives no counter; the next
+// request asks for the whole board, whose RP asks nothing.
+TEST_F(ListingBoardPollerTest, AReloadThatRestartsTheBoardMergesNothingOfItsReply)
+{
+    Listing_BoardProfile restarting = profile;
+    restarting.reloadRestartsBoard = true;
+    servlet.script(kBoard, {
+        board(QStringLiteral("<C>5</C><RP>1</RP>"), row("G1", "绿茶", "10.50", "40")),
+        board(QStringLiteral("<C>9</C><RP></RP>"), row("G1", "绿茶", "99", "1") + row("G7", "花茶", "7", "7")),
+        board(QStringLiteral("<C>6</C>"), row("G2", "红茶", "20", "8")),
+    });
+    Listing_BoardPoller poller(restarting, session(servlet), clock);
+    poller.start();
+    ASSERT_TRUE(clock->waitForSleeps(1));
+    for (int tick = 1; tick <= 3; ++tick) ASSERT_TRUE(clock->step());
+    const auto afterReload = table();
+    EXPECT_EQ(poller.counter(), QStringLiteral("0"));
+    EXPECT_EQ(afterReload->quote(QStringLiteral("G1"))->sellLowestPrice, QStringLiteral("10.50"));
+    EXPECT_FALSE(afterReload->quote(QStringLiteral("G7")));
+    for (int tick = 4; tick <= 6; ++tick) ASSERT_TRUE(clock->step());
+    poller.stopAndWait();
+
+    EXPECT_EQ(countersSent(servlet), QStringList({"0", "5", "0"}));
+    EXPECT_EQ(log.take(), QStringList({"KioskN_board_hq:5", "KioskN_reload_goods", "KioskN_board_hq:6"}));
+    const auto last = table();
+    ASSERT_EQ(last->quotationArray.size(), 1);
+    EXPECT_EQ(last->quotationArray.at(0)->commodityID, QStringLiteral("G2"));
+}
+
 TEST_F(ListingBoardPollerTest, FailuresGoToTheModuleAndOnlyAMissingCounterStartsOver)
 {
     servlet.script(kBoard, {

@@ -53,6 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"mode_read_as_number", "01", false, 4, {0, 0, 1, 2, 3, kNone}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
+// The two readings of the batch flag: as an integer, and as a yes-word (white space, a
+// sign and leading zeros skipped, then "Y", "y", "T", "t" or a digit 1 to 9).
+TEST(ListingModeRulesTest, TheBatchFlagReadsAsANumberOrAsAYesWord)
+{
+    const struct {
+        const char* bd;
+        bool asNumber;
+        bool asWord;
+    } cases[] = {
+        {"1", true, true},       {"0", false, false},   {"", false, false},      {"  007", true, true},
+        {"-1", true, true},      {"+0002", true, true}, {"Yes", false, true},    {"y", false, true},
+        {"true", false, true},   {"T", false, true},    {"no", false, false},    {"0.5", false, false},
+        {"00", false, false},    {" 10", true, true},   {"false", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bd);
+        EXPECT_EQ(Listing_ModeRules::supportBatchFlag(QString::fromLatin1(c.bd)), c.asNumber);
+        EXPECT_EQ(Listing_ModeRules::supportBatchWord(QString::fromLatin1(c.bd)), c.asWord);
+    }
+}
+
 TEST(ListingModeRulesTest, TheOneSidedPageSetsNameTheirOrderPage)
 {
     using P = MainPage;

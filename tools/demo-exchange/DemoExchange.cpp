@@ -113,6 +113,20 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         turnDate_ = std::make_unique<TurnDateServlet>(*sessions_, QDate::currentDate());
         turnDate_->registerWith(registry_, turnDate->servletPath);
     }
+    if (const TradeMode* directSell = data_.mode(QStringLiteral("12")); directSell && !data_.market.isM6) {
+        directSellM3Market_ = std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate(),
+                                                               M6TradeServlet::directSellM3Commodities(), 20261212);
+        directSellM3_ = std::make_unique<M3TradeServlet>(*sessions_, *directSellM3Market_);
+        directSellM3Listings_ = std::make_unique<ListingBook>(*directSellM3Market_);
+        // Listings rest on the board and picks take other members' listings.
+        directSellM3_->setOrderPlacer([book = directSellM3Listings_.get()](const XmlRequest& order) {
+            return book->placeOrder(order);
+        });
+        directSellM3_->registerWith(registry_, directSell->servletPath);
+        // The listing configuration ("clientconfig_query", "demo_listing_mode") and the
+        // board ("commodity_bid_query") of the market.
+        directSellM3Listings_->registerWith(registry_, directSell->servletPath);
+    }
     if (const TradeMode* directSell = data_.mode(QStringLiteral("12")); directSell && data_.market.isM6) {
         directSellM6_ = std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate(), M6TradeServlet::directSellCommodities());
         listingBook_ = std::make_unique<ListingBook>(*directSellM6_);

@@ -128,6 +128,11 @@ private:
     std::unique_ptr<ListingBook> listingBook_;
     std::unique_ptr<M3TradeServlet> timebargainM3_;   // an M3 market's mode "4"
     std::unique_ptr<TurnDateServlet> turnDate_;       // an M3 market's mode "9"
+    // An M3 market's direct-sell mode "12": its own market in the M3 protocols, and the
+    // listing board over it.
+    std::unique_ptr<M6TradeServlet> directSellM3Market_;
+    std::unique_ptr<M3TradeServlet> directSellM3_;
+    std::unique_ptr<ListingBook> directSellM3Listings_;
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueM3Servlet> issueM3_;   // an M3 market's modes "1" and "8"
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;

@@ -34,10 +34,14 @@ XmlReply M3Heartbeat::reply(const XmlRequest& req, const QList<Deal>& deals, con
     QString messages;
     if (counted && !logon)
         for (qsizetype i = qMax<qint64>(known, 0); i < deals.size(); ++i)
-            messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>%2</CO_I><TDQTY>%3</TDQTY></TDS>")
+            // A listing market's fills name their order's mode (OPT "1" listing, "2" pick).
+            messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>%2</CO_I><TDQTY>%3</TDQTY>%4</TDS>")
                             .arg(deals.at(i).orderNumber)
                             .arg(xmlEscape(deals.at(i).commodityID))
-                            .arg(deals.at(i).quantity);
+                            .arg(deals.at(i).quantity)
+                            .arg(deals.at(i).orderMode.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("<OPT>%1</OPT>").arg(deals.at(i).orderMode));
     if (!messages.isEmpty()) reply.markup(QStringLiteral("TDRP")).result(QStringLiteral("TDRP"), messages);
     reply.result(QStringLiteral("DAY"), tradeDay);
     return reply;

@@ -20,6 +20,7 @@ public:
         qint64 orderNumber = 0;
         QString commodityID;
         qint64 quantity = 0;
+        QString orderMode;   // OPT of a listing market's order, empty elsewhere
     };
     // The answer to a request whose session was checked: deals oldest first.
     XmlReply reply(const XmlRequest& req, const QList<Deal>& deals, const QString& tradeDay) const;

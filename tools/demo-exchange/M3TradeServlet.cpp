@@ -56,7 +56,7 @@ XmlReply M3TradeServlet::systemTime(const XmlRequest& req) const
     QList<M6Deal> deals = market_.book().deals(req.value(QStringLiteral("U")));
     std::sort(deals.begin(), deals.end(), [](const M6Deal& a, const M6Deal& b) { return a.number < b.number; });
     QList<M3Heartbeat::Deal> notices;
-    for (const M6Deal& d : deals) notices.append({d.orderNumber, d.commodityID, d.quantity});
+    for (const M6Deal& d : deals) notices.append({d.orderNumber, d.commodityID, d.quantity, d.orderMode});
     return heartbeat_.reply(req, notices, market_.tradeDay());
 }
 
@@ -67,12 +67,13 @@ XmlReply M3TradeServlet::commodities(const XmlRequest& req) const
     const QString wanted = req.value(QStringLiteral("C_I"));
     reply = XmlReply::success(req.protocol);
     for (const M6Commodity& c : market_.commodities()) {
-        if (!wanted.isEmpty() && c.id != wanted) continue;
+        // A commodity kept back is not listed yet; a suspended one is listed as status "1".
+        if (c.unlisted || (!wanted.isEmpty() && c.id != wanted)) continue;
         const auto [down, up] = market_.priceLimits(c);
         reply.row({{QStringLiteral("CO_I"), c.id},
                    {QStringLiteral("CO_N"), c.name},
                    {QStringLiteral("L_SET"), market_.tradeDay()},
-                   {QStringLiteral("STA"), QStringLiteral("0")},
+                   {QStringLiteral("STA"), c.suspended ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("CT_S"), QString::number(c.tradeUnit)},
                    {QStringLiteral("SPREAD"), QString::number(c.tick, 'f', c.decimals)},
                    {QStringLiteral("MQ"), QStringLiteral("1")},

@@ -34,6 +34,8 @@
 #include "M3Heartbeat.h"
 #include "XmlProtocol.h"
 
+#include <functional>
+
 namespace demo {
 
 class M3ConditionBook;
@@ -60,6 +62,9 @@ public:
     XmlReply nextTradeDay(const XmlRequest& req);
 
     XmlReply submitOrder(const XmlRequest& req);
+    // Where "order_submit" places its order, read as the M6 servlet's "order" (a listing
+    // market places it in its listing book); unset: the market's own book.
+    void setOrderPlacer(std::function<XmlReply(const XmlRequest& order)> placer) { placer_ = std::move(placer); }
     XmlReply buyOrSellQuantity(const XmlRequest& req);
     XmlReply myOrders(const XmlRequest& req) const;
     XmlReply cancelOrder(const XmlRequest& req);
@@ -103,6 +108,7 @@ private:
     const TraderSessions& sessions_;
     M6TradeServlet& market_;
     M3Heartbeat heartbeat_;
+    std::function<XmlReply(const XmlRequest& order)> placer_;
     std::shared_ptr<M3ConditionBook> conditions_;
 };
 

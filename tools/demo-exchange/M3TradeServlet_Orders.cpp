@@ -68,11 +68,11 @@ XmlReply M3TradeServlet::submitOrder(const XmlRequest& req)
         return XmlReply::failure(req.protocol, -9, QStringLiteral("不支持的委托类型"));
     // A close by holding time names today's ("1") or earlier ("2") holdings; the book
     // reads the same codes.
-    const QString answer = market_
-                               .placeOrder(m3orders::renamed(req, QStringLiteral("order"),
-                                                             {{"C_I", "COI"}, {"B_S", "BS"}, {"S_B", "OC"}, {"P", "OP"},
-                                                              {"Q", "OQ"}, {"C_M", "CM"}, {"T_F", "ST"}, {"L_P", "SP"}}))
-                               .text();
+    const XmlRequest order = m3orders::renamed(req, QStringLiteral("order"),
+                                               {{"C_I", "COI"}, {"B_S", "BS"}, {"S_B", "OC"}, {"P", "OP"},
+                                                {"Q", "OQ"}, {"C_M", "CM"}, {"T_F", "ST"}, {"L_P", "SP"},
+                                                {"OPT", "OPT"}, {"PN", "PN"}});
+    const QString answer = (placer_ ? placer_(order) : market_.placeOrder(order)).text();
     if (m3orders::code(answer) != 0) return m3orders::refusal(req.protocol, answer);
     return XmlReply::success(req.protocol).result(QStringLiteral("MESSAGE"), QStringLiteral("委托成功"));
 }

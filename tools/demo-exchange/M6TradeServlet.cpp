@@ -53,6 +53,14 @@ QList<M6Commodity> M6TradeServlet::directSellCommodities()
     return list;
 }
 
+QList<M6Commodity> M6TradeServlet::directSellM3Commodities()
+{
+    QList<M6Commodity> list = directSellCommodities();
+    list.append({QString::fromUtf8("１２０００８"), QStringLiteral("祁门红茶"), QStringLiteral("0"), true, false, 188.00,
+                 0.01, 2, 1});
+    return list;
+}
+
 M6TradeServlet::M6TradeServlet(const TraderSessions& sessions, QDate firstTradeDay, quint32 seed)
     : M6TradeServlet(sessions, firstTradeDay, timebargainCommodities(), seed)
 {

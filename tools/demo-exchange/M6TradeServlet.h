@@ -51,6 +51,9 @@ public:
     // The direct-sell market's: trade modes 0 to 4, one suspended, some open to delivery,
     // one traded by the demo firm itself, and one kept back for the listing control request.
     static QList<M6Commodity> directSellCommodities();
+    // The direct-sell market of an M3 centre: the same commodities and one more whose ID
+    // is written in full-width digits, as some centres key them.
+    static QList<M6Commodity> directSellM3Commodities();
 
     // Answers the servlet's protocols posted to path (other servlets may reuse the names).
     void registerWith(ProtocolRegistry& registry, const QString& path);

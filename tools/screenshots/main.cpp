@@ -15,6 +15,7 @@
 #include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
 #include "TimebargainM3/TimebargainM3_QueryGallery.h"
 #include "YR_TurnDate/YR_TurnDate_Gallery.h"
+#include "DirectSellM3/DirectSellM3_Gallery.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     qorv::registerTimebargainM3ConditionGallery();
     qorv::registerTimebargainM3OrderEntryGallery();
     qorv::registerTurnDateGallery();
+    qorv::registerDirectSellM3Gallery();
     qorv::registerReactM6Gallery();
     qorv::registerSaleM6Gallery();
     qorv::registerQuoteM3Gallery();

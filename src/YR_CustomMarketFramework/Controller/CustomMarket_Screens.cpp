@@ -11,6 +11,7 @@
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
+#include "DirectSellM3/DirectSellM3_Classes.h"
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
@@ -124,6 +125,7 @@ void registerCustomMarketScreens()
     DirectSellM6_TradeInterface::registerScreens();
     Timebargain_TradeInterface::registerScreens();
     YR_TurnDate_TradeInterface::registerScreens();
+    DirectSellM3_TradeInterface::registerScreens();
     IssueM6_Trade::registerScreens();
     IssueTrade::registerScreens();
     QuoteM6Trade::registerScreens();

@@ -1,0 +1,219 @@
+#include "DirectSellM3/DirectSellM3_Profile.h"
+
+#include "DirectSellM3/DirectSellM3_Records.h"
+#include "ListingKit/Listing_ClientConfig.h"
+#include "ListingKit/Listing_ModeRules.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "M3TradeTemplate/Queries/M3QueryHooks.h"
+#include "platform/Format.h"
+#include "platform/ui/Bundle.h"
+
+namespace qorv {
+
+namespace {
+
+const QString kStoryboard = QStringLiteral("DirectSellM3_mainVC");
+
+ModuleProfile directSellM3Module()
+{
+    ModuleProfile m;
+    m.classPrefix = QStringLiteral("DirectSellM3_");
+    m.tradeModeID = QStringLiteral("12");
+    m.notificationPrefix = QStringLiteral("DirectSellM3_");
+    m.bundleName = QStringLiteral("DirectSellM3Bundle");
+    // Trade mode "12" is the M6 twin's too: files and settings carry the module's name.
+    m.filePrefix = QStringLiteral("DirectSellM3");
+    m.settingPrefix = QStringLiteral("DirectSellM3");
+    return m;
+}
+
+std::shared_ptr<const Listing_ClientConfig> configOf(const M3Trade_MemoryData& memory)
+{
+    return Listing_ClientConfigQuery::snapshot(memory);
+}
+
+// Commodity IDs as traders read them: full-width and half-width forms of a character
+// count as the same.
+bool beforeByWidthFoldedID(const QString& left, const QString& right)
+{
+    return left.normalized(QString::NormalizationForm_KC) < right.normalized(QString::NormalizationForm_KC);
+}
+
+} // namespace
+
+QString directSellM3TradeMessage(const TradeHeartbeat::TradeMessage& message)
+{
+    const QString key = message.orderType == QLatin1String("2") ? QStringLiteral("trade_pick_back_message")
+                                                                 : QStringLiteral("trade_hang_back_message");
+    return format(directSellM3Module().bundle().localizedString(key), message.orderNO,
+                  static_cast<long long>(message.quantity), message.commodityID, message.commodityName);
+}
+
+Listing_Session directSellM3ListingSession(const std::shared_ptr<M3Trade_MemoryData>& memory)
+{
+    Listing_Session session;
+    session.store = memory;
+    const std::weak_ptr<M3Trade_MemoryData> weak = memory;
+    session.transport = [weak]() -> std::shared_ptr<HttpTrade> {
+        const auto m = weak.lock();
+        return m && !m->isDisposed() ? m->httpTrade() : nullptr;
+    };
+    session.refusal = [](const ResponseVO* reply, qint64 code, const QString& message) {
+        M3Trade_Tools(directSellM3Profile()).processErrorResponse(reply, code, message);
+    };
+    session.transportFailure = [](const QorvError& error, const QString& text) {
+        M3Trade_Tools(directSellM3Profile()).processNSError(&error, text);
+    };
+    return session;
+}
+
+const Listing_BoardProfile& directSellM3BoardProfile()
+{
+    static const Listing_BoardProfile profile = [] {
+        Listing_BoardProfile p;
+        p.module = directSellM3Module();
+        p.quoteNotification = p.module.notificationName(QStringLiteral("broadcast_commodity_hq"));
+        // One name for both direct-sell generations; each memory reloads on its own posts.
+        p.reloadCommoditiesNotification = QStringLiteral("DirectSell_requery_commodity_info");
+        // The reload request restarts the board: nothing of that reply is merged.
+        p.reloadRestartsBoard = true;
+        p.batchFlag = Listing_ModeRules::supportBatchWord;
+        // The trader's custom commodities are kept under the M6 twin's key: both
+        // generations show the same list.
+        p.customListKey = QStringLiteral("DirectSellM6_CustomCommodityID");
+        // Keys 4 and 5 open the all-commodities and the custom-commodities page.
+        p.boardFrame = {kStoryboard, QStringLiteral("DirectSellM3_AllOrCustomCommodityFrameVC")};
+        p.firstBoardKey = 4;
+        p.boardPageCount = 2;
+        p.orderNotification = p.module.notificationName(QStringLiteral("broadcast_order"));
+        p.tradeDayNotification = p.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
+        p.buyRefreshNotification = p.module.notificationName(QStringLiteral("buy_refresh"));
+        // A pick is an "order_submit" of order mode "2" naming the listing; a transfer
+        // closes by the server's choice of holdings (C_M "1").
+        p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {
+            auto r = std::make_shared<DirectSellM3_OrderSubmitRequsetVO>();
+            r->userID = o.traderID;
+            r->sessionID = o.sessionID;
+            r->commodityID = o.commodityID;
+            r->bsFlag = o.buySellSign;
+            r->orderType = o.contractTransferSign;
+            if (o.contractTransferSign == QLatin1String("2")) r->transferMethod = QStringLiteral("1");
+            r->orderPrice = o.price;
+            r->orderQuantitiy = o.quantity;
+            r->orderMode = QStringLiteral("2");
+            r->pengdingOrderBillNum = o.listingNumber;
+            return r;
+        };
+        p.pickOrderResult = [](const ResponseVO& reply) -> const ResponseResultVO* {
+            const auto* order = dynamic_cast<const M3Trade_OrderSubmitResponseVO*>(&reply);
+            return order ? order->result.get() : nullptr;
+        };
+        return p;
+    }();
+    return profile;
+}
+
+const M3TradeProfile& directSellM3Profile()
+{
+    static const M3TradeProfile profile = [] {
+        M3TradeProfile p;
+        p.module = directSellM3Module();
+        p.entryClassName = QStringLiteral("DirectSellM3_TradeInterface");
+        p.entryShape = M3TradeProfile::EntryShape::FrameEntry;
+        p.storyboard = kStoryboard;
+        p.mainFrame = {kStoryboard, QStringLiteral("DirectSellM3_MainTradeVC")};
+        p.deliveryFrame = {kStoryboard, QStringLiteral("DirectSellM3_MainQueryVC")};
+        p.quickPanel = {QStringLiteral("DirectSellM3_BuyAndSellInterfaceForQuotationVC"),
+                        QStringLiteral("DirectSellM3_BuyAndSellInterfaceForQuotationVC")};
+        // The full set, in the order of Listing_ModeRules::MainPage (the fourth page is the
+        // condition orders in this generation).
+        p.mainPages = {
+            {QStringLiteral("buyFlag"), {kStoryboard, QStringLiteral("DirectSellM3_BuyOrderVC")}},
+            {QStringLiteral("sellFlag"), {kStoryboard, QStringLiteral("DirectSellM3_SellOrderVC")}},
+            {QStringLiteral("withdrawOrder"), {kStoryboard, QStringLiteral("DirectSellM3_OrderCancelVC")}},
+            {QStringLiteral("conditionOrder"), {kStoryboard, QStringLiteral("DirectSellM3_ConditionOrderVC")}},
+            {QStringLiteral("query"), {kStoryboard, QStringLiteral("DirectSellM3_MainListsVC")}},
+        };
+        p.searchScreen = {kStoryboard, QStringLiteral("DirectSellM3_SearchVC")};
+        p.deliveryPages = {
+            {QStringLiteral("delayDeclaration"), {kStoryboard, QStringLiteral("DirectSellM3_DelayVC")}},
+            {QStringLiteral("delayWithdraw"), {kStoryboard, QStringLiteral("DirectSellM3_DelayCancelVC")}},
+            {QStringLiteral("delayQuery"), {kStoryboard, QStringLiteral("DirectSellM3_DelayQueryVC")}},
+        };
+        p.changePageNotification = QStringLiteral("DirectSellM3TradeMainVC_changeChildVC");
+        p.reLogonCodes = {-1008, -103, -101};
+        p.setUpFailure = M3TradeProfile::SetUpFailure::ReLogonToHost;
+        p.noDataKey = QStringLiteral("noData");
+        p.guideKey = QStringLiteral("guide");
+        // The per-user random keys ("randomKey_%@") live in the module's secure store.
+        p.randomKeyService = QStringLiteral("DirectSellM3");
+        p.itemTables = M3TradeProfile::commonItemTables();
+        p.recordPrefixes = {QStringLiteral("DirectSellM3_")};
+
+        // The market's listing mode decides the main frame; the board and delivery frames
+        // start at their card keys.
+        const QList<M3TradeProfile::Page> fullSet = p.mainPages;
+        p.mainPagesFor = [fullSet](const M3Trade_MemoryData& memory) {
+            const auto config = configOf(memory);
+            QList<M3TradeProfile::Page> pages;
+            for (const auto page : Listing_ModeRules::mainPages(config->pendingOrderMode, config->supportBatch))
+                pages.append(fullSet.at(static_cast<int>(page)));
+            return pages;
+        };
+        p.mainFirstPageFor = [](const M3Trade_MemoryData& memory, quint64 key) -> std::optional<qint64> {
+            const auto config = configOf(memory);
+            const auto page = Listing_ModeRules::mainFirstPage(config->pendingOrderMode, config->supportBatch, key);
+            return page ? std::optional<qint64>(*page) : std::nullopt;
+        };
+        // In a one-sided frame the single order page answers either side's request.
+        p.changePageFor = [](const M3Trade_MemoryData& memory, qint64 asked) -> qint64 {
+            const auto config = configOf(memory);
+            const bool bothSides = Listing_ModeRules::offersBuy(config->pendingOrderMode, config->supportBatch) &&
+                                   Listing_ModeRules::offersSell(config->pendingOrderMode, config->supportBatch);
+            return bothSides ? asked : 0;
+        };
+        p.tradeViewOpening = [](const M3Trade_MemoryData& memory, qint64 buyOrSell) {
+            const auto config = configOf(memory);
+            const auto opening =
+                Listing_ModeRules::tradeViewOpening(config->pendingOrderMode, config->supportBatch, buyOrSell);
+            return M3TradeProfile::TradeViewOpening{opening.page, opening.handOff};
+        };
+        const Listing_BoardProfile& board = directSellM3BoardProfile();
+        p.boardFrame = {board.boardFrame.storyboard, board.boardFrame.identifier};
+        p.boardFirstPage = [](quint64 key) -> std::optional<qint64> {
+            const Listing_BoardProfile& b = directSellM3BoardProfile();
+            const auto page = Listing_ModeRules::shiftedFirstPage(key, b.firstBoardKey, b.boardPageCount);
+            return page ? std::optional<qint64>(*page) : std::nullopt;
+        };
+        // Keys 6 to 8: declaration, its withdrawal, the declaration query; key 0 the first.
+        p.deliveryFirstPage = [](quint64 key) -> std::optional<qint64> {
+            if (key == 0) return 0;
+            const auto page = Listing_ModeRules::shiftedFirstPage(key, 6, 3);
+            return page ? std::optional<qint64>(*page) : std::nullopt;
+        };
+        p.pendingOrderMode = [](const QString& url) {
+            return Listing_ModeRules::queryPendingOrderMode(directSellM3BoardProfile(), url);
+        };
+
+        // The session start: settled commodities are left out (status "1"), the rest sorted
+        // by ID as traders read them; a failed query is reported and the start goes on, an
+        // empty market shows a notice; the market's configuration follows the commodities.
+        p.listsCommodity = [](const M3Trade_CommodityQueryRepRecVO& row) {
+            return row.commodityStatus != QLatin1String("1");
+        };
+        p.commodityOrder = beforeByWidthFoldedID;
+        p.commodityFailureReported = true;
+        p.noCommodityNoticeKey = QStringLiteral("commodityNilError");
+        p.commodityReloadNotification = board.reloadCommoditiesNotification;
+        p.afterCommodities = [](M3Trade_MemoryData& memory) {
+            Listing_ClientConfigQuery::load(directSellM3BoardProfile(),
+                                            directSellM3ListingSession(memory.shared_from_this()), memory.epoch());
+        };
+        p.tradeMessageText = directSellM3TradeMessage;
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace qorv

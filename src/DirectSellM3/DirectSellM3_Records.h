@@ -1,0 +1,148 @@
+#pragma once
+// The direct-sell M3 module's names for the record families it shares: the M3 trade
+// template's, the heartbeat's and the listing kit's, one line each, so descriptions, logs
+// and archives carry the module's names and a request made under its name gets its reply,
+// result and rows under theirs. Four families carry the order mode (OPT) as well: the
+// heartbeat's trade message, the order row, "order_submit" (with the picked listing's
+// number, PN) and the trade row (with the transferred holding's trade day and the
+// counterpart, ATD, OB, OO); they declare their whole tables.
+#include "ListingKit/Listing_BoardRecords.h"
+#include "M3TradeTemplate/Records/M3DelayRecords.h"
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
+#include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/HeartbeatRecords.h"
+
+namespace qorv {
+
+QORV_TWIN(DirectSellM3_OrderSubmitResponseResultVO, M3Trade_OrderSubmitResponseResultVO);
+QORV_TWIN(DirectSellM3_OrderSubmitResponseVO, M3Trade_OrderSubmitResponseVO);
+QORV_TWIN(DirectSellM3_OrderCancelResponseResultVO, M3Trade_OrderCancelResponseResultVO);
+QORV_TWIN(DirectSellM3_OrderCancelResppnseVO, M3Trade_OrderCancelResppnseVO);
+QORV_TWIN(DirectSellM3_OrderCancelRequsetVO, M3Trade_OrderCancelRequsetVO);
+QORV_TWIN(DirectSellM3_QueryBuyOrSellQuantityRepResultVO, M3Trade_QueryBuyOrSellQuantityRepResultVO);
+QORV_TWIN(DirectSellM3_QueryBuyOrSellQuantityResponseVO, M3Trade_QueryBuyOrSellQuantityResponseVO);
+QORV_TWIN(DirectSellM3_QueryBuyOrSellQuantityRequsetVO, M3Trade_QueryBuyOrSellQuantityRequsetVO);
+QORV_TWIN(DirectSellM3_OrderQueryRepResultListVO, M3Trade_OrderQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_OrderQueryRepResultVO, M3Trade_OrderQueryRepResultVO);
+QORV_TWIN(DirectSellM3_OrderQueryResponseVO, M3Trade_OrderQueryResponseVO);
+QORV_TWIN(DirectSellM3_OrderQueryRequsetVO, M3Trade_OrderQueryRequsetVO);
+QORV_TWIN(DirectSellM3_QueryTradeResponseResultListVO, M3Trade_QueryTradeResponseResultListVO);
+QORV_TWIN(DirectSellM3_QueryTradeResponseResultVO, M3Trade_QueryTradeResponseResultVO);
+QORV_TWIN(DirectSellM3_QueryTradeResponseVO, M3Trade_QueryTradeResponseVO);
+QORV_TWIN(DirectSellM3_QueryTradeRequsetVO, M3Trade_QueryTradeRequsetVO);
+QORV_TWIN(DirectSellM3_ConditionOrderRepResultVO, M3Trade_ConditionOrderRepResultVO);
+QORV_TWIN(DirectSellM3_ConditionOrderResponseVO, M3Trade_ConditionOrderResponseVO);
+QORV_TWIN(DirectSellM3_ConditionOrderRequsetVO, M3Trade_ConditionOrderRequsetVO);
+QORV_TWIN(DirectSellM3_ConditionOrderCancelRepResultVO, M3Trade_ConditionOrderCancelRepResultVO);
+QORV_TWIN(DirectSellM3_ConditionOrderCancelResponseVO, M3Trade_ConditionOrderCancelResponseVO);
+QORV_TWIN(DirectSellM3_ConditionOrderCancelRequsetVO, M3Trade_ConditionOrderCancelRequsetVO);
+QORV_TWIN(DirectSellM3_ConditionOrderQueryRepRecVO, M3Trade_ConditionOrderQueryRepRecVO);
+QORV_TWIN(DirectSellM3_ConditionOrderQueryRepResultListVO, M3Trade_ConditionOrderQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_ConditionOrderQueryRepResultVO, M3Trade_ConditionOrderQueryRepResultVO);
+QORV_TWIN(DirectSellM3_ConditionOrderQueryResponseVO, M3Trade_ConditionOrderQueryResponseVO);
+QORV_TWIN(DirectSellM3_ConditionOrderQueryRequsetVO, M3Trade_ConditionOrderQueryRequsetVO);
+QORV_TWIN(DirectSellM3_CommodityQueryRepRecVO, M3Trade_CommodityQueryRepRecVO);
+QORV_TWIN(DirectSellM3_CommodityQueryRepResultListVO, M3Trade_CommodityQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_CommodityQueryRepResultVO, M3Trade_CommodityQueryRepResultVO);
+QORV_TWIN(DirectSellM3_CommodityQueryResponseVO, M3Trade_CommodityQueryResponseVO);
+QORV_TWIN(DirectSellM3_CommodityQueryRequsetVO, M3Trade_CommodityQueryRequsetVO);
+QORV_TWIN(DirectSellM3_CommodityDataQueryRepBsVO, M3Trade_CommodityDataQueryRepBsVO);
+QORV_TWIN(DirectSellM3_CommodityDataQueryRepBslVO, M3Trade_CommodityDataQueryRepBslVO);
+QORV_TWIN(DirectSellM3_CommodityDataQueryRepRecVO, M3Trade_CommodityDataQueryRepRecVO);
+QORV_TWIN(DirectSellM3_CommodityDataQueryRepResultListVO, M3Trade_CommodityDataQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_CommodityDataQueryRepResultVO, M3Trade_CommodityDataQueryRepResultVO);
+QORV_TWIN(DirectSellM3_CommodityDataQueryResponseVO, M3Trade_CommodityDataQueryResponseVO);
+QORV_TWIN(DirectSellM3_CommodityDataQueryRequsetVO, M3Trade_CommodityDataQueryRequsetVO);
+QORV_TWIN(DirectSellM3_DirectFirmBreedQueryRepRecVO, M3Trade_DirectFirmBreedQueryRepRecVO);
+QORV_TWIN(DirectSellM3_DirectFirmBreedQueryRepResultListVO, M3Trade_DirectFirmBreedQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_DirectFirmBreedQueryRepResultVO, M3Trade_DirectFirmBreedQueryRepResultVO);
+QORV_TWIN(DirectSellM3_DirectFirmBreedQueryResponseVO, M3Trade_DirectFirmBreedQueryResponseVO);
+QORV_TWIN(DirectSellM3_DirectFirmBreedQueryRequsetVO, M3Trade_DirectFirmBreedQueryRequsetVO);
+QORV_TWIN(DirectSellM3_FirmInfoResponseVO, M3Trade_FirmInfoResponseVO);
+QORV_TWIN(DirectSellM3_FirmInfoRequsetVO, M3Trade_FirmInfoRequsetVO);
+QORV_TWIN(DirectSellM3_HoldingQueryRepResultListVO, M3Trade_HoldingQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_HoldingQueryRepResultVO, M3Trade_HoldingQueryRepResultVO);
+QORV_TWIN(DirectSellM3_HoldingQueryResponseVO, M3Trade_HoldingQueryResponseVO);
+QORV_TWIN(DirectSellM3_HoldingQueryRequsetVO, M3Trade_HoldingQueryRequsetVO);
+QORV_TWIN(DirectSellM3_HoldPositionByPriceRepResultListVO, M3Trade_HoldPositionByPriceRepResultListVO);
+QORV_TWIN(DirectSellM3_HoldPositionByPriceRepResultVO, M3Trade_HoldPositionByPriceRepResultVO);
+QORV_TWIN(DirectSellM3_HoldPositionByPriceResponseVO, M3Trade_HoldPositionByPriceResponseVO);
+QORV_TWIN(DirectSellM3_HoldPositionByPriceRequsetVO, M3Trade_HoldPositionByPriceRequsetVO);
+QORV_TWIN(DirectSellM3_DelayHqQueryRepRecVO, M3Trade_DelayHqQueryRepRecVO);
+QORV_TWIN(DirectSellM3_DelayHqQueryRepResultListVO, M3Trade_DelayHqQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_DelayHqQueryRepResultVO, M3Trade_DelayHqQueryRepResultVO);
+QORV_TWIN(DirectSellM3_DelayHqQueryResponseVO, M3Trade_DelayHqQueryResponseVO);
+QORV_TWIN(DirectSellM3_DelayHqQueryRequsetVO, M3Trade_DelayHqQueryRequsetVO);
+QORV_TWIN(DirectSellM3_DelayTradeStatusQueryRepResultVO, M3Trade_DelayTradeStatusQueryRepResultVO);
+QORV_TWIN(DirectSellM3_DelayTradeStatusQueryResponseVO, M3Trade_DelayTradeStatusQueryResponseVO);
+QORV_TWIN(DirectSellM3_DelayTradeStatusQueryRequsetVO, M3Trade_DelayTradeStatusQueryRequsetVO);
+QORV_TWIN(DirectSellM3_DelayOrderRepResultVO, M3Trade_DelayOrderRepResultVO);
+QORV_TWIN(DirectSellM3_DelayOrderResponseVO, M3Trade_DelayOrderResponseVO);
+QORV_TWIN(DirectSellM3_DelayOrderCancelRepResultVO, M3Trade_DelayOrderCancelRepResultVO);
+QORV_TWIN(DirectSellM3_DelayOrderCancelResponseVO, M3Trade_DelayOrderCancelResponseVO);
+QORV_TWIN(DirectSellM3_DelayOrderCancelRequsetVO, M3Trade_DelayOrderCancelRequsetVO);
+QORV_TWIN(DirectSellM3_DelayOrderQueryRepRecVO, M3Trade_DelayOrderQueryRepRecVO);
+QORV_TWIN(DirectSellM3_DelayOrderQueryRepResultListVO, M3Trade_DelayOrderQueryRepResultListVO);
+QORV_TWIN(DirectSellM3_DelayOrderQueryRepResultVO, M3Trade_DelayOrderQueryRepResultVO);
+QORV_TWIN(DirectSellM3_DelayOrderQueryResponseVO, M3Trade_DelayOrderQueryResponseVO);
+QORV_TWIN(DirectSellM3_DelayOrderQueryRequsetVO, M3Trade_DelayOrderQueryRequsetVO);
+QORV_TWIN(DirectSellM3_BroadcastInfo, Heartbeat_BroadcastInfo);
+QORV_TWIN(DirectSellM3_SysTimeQueryRepBcrsVO, Heartbeat_SysTimeQueryRepBcrsVO);
+QORV_TWIN(DirectSellM3_SysTimeQueryRepTdrpVO, Heartbeat_SysTimeQueryRepTdrpVO);
+QORV_TWIN(DirectSellM3_SysTimeQueryRepResultVO, Heartbeat_SysTimeQueryRepResultVO);
+QORV_TWIN(DirectSellM3_SysTimeQueryResponseVO, Heartbeat_SysTimeQueryResponseVO);
+QORV_TWIN(DirectSellM3_SysTimeQueryRequsetVO, Heartbeat_SysTimeQueryRequsetVO);
+QORV_TWIN(DirectSellM3_FirmInfoResponseResultVO, M3Trade_FirmInfoResponseResultVO);
+QORV_TWIN(DirectSellM3_HoldingQueryRepRecVO, M3Trade_HoldingQueryRepRecVO);
+QORV_TWIN(DirectSellM3_HoldPositionByPriceRepRecVO, M3Trade_HoldPositionByPriceRepRecVO);
+QORV_TWIN(DirectSellM3_DelayOrderRequsetVO, M3Trade_DelayOrderRequsetVO);
+QORV_TWIN(DirectSellM3_ClientconfigQueryRequestVO, Listing_ClientconfigQueryRequestVO);
+QORV_TWIN(DirectSellM3_ClientconfigQueryResponseVO, Listing_ClientconfigQueryResponseVO);
+QORV_TWIN(DirectSellM3_ClientconfigQueryResponseResultVO, Listing_ClientconfigQueryResponseResultVO);
+QORV_TWIN(DirectSellM3_CommodityQuoteQueryRequestVO, Listing_CommodityQuoteQueryRequestVO);
+QORV_TWIN(DirectSellM3_CommodityQuoteQueryResponseVO, Listing_CommodityQuoteQueryResponseVO);
+QORV_TWIN(DirectSellM3_CommodityQuoteQueryResponseResultVO, Listing_CommodityQuoteQueryResponseResultVO);
+QORV_TWIN(DirectSellM3_CommodityQuoteQueryResponseResultListRecVO, Listing_CommodityQuoteQueryResponseResultListRecVO);
+QORV_TWIN(DirectSellM3_CommodityHistoryPriceQueryRequestVO, Listing_CommodityHistoryPriceQueryRequestVO);
+QORV_TWIN(DirectSellM3_CommodityHistoryPriceQueryResponseVO, Listing_CommodityHistoryPriceQueryResponseVO);
+QORV_TWIN(DirectSellM3_CommodityHistoryPriceQueryResponseResultVO, Listing_CommodityHistoryPriceQueryResponseResultVO);
+QORV_TWIN(DirectSellM3_CommodityHistoryPriceQueryResponseResultListRecVO, Listing_CommodityHistoryPriceQueryResponseResultListRecVO);
+QORV_TWIN(DirectSellM3_PendingOrderQueryRequestVO, Listing_PendingOrderQueryRequestVO);
+QORV_TWIN(DirectSellM3_PendingOrderQueryResponseVO, Listing_PendingOrderQueryResponseVO);
+QORV_TWIN(DirectSellM3_PendingOrderQueryResponseResultVO, Listing_PendingOrderQueryResponseResultVO);
+
+// OPT: the traded order's mode ("1" listing, "2" pick).
+class DirectSellM3_TradeMessageInfo : public Heartbeat_TradeMessageInfo {
+    QORV_RECORD(DirectSellM3_TradeMessageInfo, Heartbeat_TradeMessageInfo)
+public:
+    QString orderType;
+};
+
+// OPT: "1" a listing, "2" a pick of another member's listing.
+class DirectSellM3_OrderQueryRepRecVO : public M3Trade_OrderQueryRepRecVO {
+    QORV_RECORD(DirectSellM3_OrderQueryRepRecVO, M3Trade_OrderQueryRepRecVO)
+public:
+    QString orderMode;
+};
+
+// OPT: "1" listing (the forms' submit), "2" pick; PN: the picked listing's number.
+class DirectSellM3_OrderSubmitRequsetVO : public M3Trade_OrderSubmitRequsetVO {
+    QORV_RECORD(DirectSellM3_OrderSubmitRequsetVO, M3Trade_OrderSubmitRequsetVO)
+public:
+    QString orderMode, pengdingOrderBillNum;
+};
+
+// ATD: the transferred holding's trade day; OPT: the order's mode; OB, OO: the
+// counterpart and its listing's number.
+class DirectSellM3_QueryTradeResponseRecVO : public M3Trade_QueryTradeResponseRecVO {
+    QORV_RECORD(DirectSellM3_QueryTradeResponseRecVO, M3Trade_QueryTradeResponseRecVO)
+public:
+    QString transferHoldingTradeday, orderMode, oppositePersonID, oppositeOrderBillNum;
+};
+
+// Links the module's record declarations into a program: their tables register as the
+// program starts, and an archive member nothing calls into is left out of the link, which
+// would have the module send the template's records (no order mode) instead.
+void linkDirectSellM3Records();
+
+} // namespace qorv

@@ -1,0 +1,110 @@
+// The demo exchange's direct-sell market of an M3 centre: the M3 protocols over its own
+// commodities (a suspended one listed as status "1", one kept back until listed, one keyed
+// in full-width digits), the listing configuration and board beside them, and fills whose
+// trade messages name their order's mode.
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "ListingBook.h"
+#include "M3TradeServlet.h"
+#include "M6TradeServlet.h"
+#include "ReplyText.h"
+#include "TraderSessions.h"
+
+namespace {
+
+const QString kPath = QStringLiteral("/directsell-frontend-trade/mobileHttpServlet");
+
+class DirectSellM3MarketTest : public ::testing::Test {
+protected:
+    DirectSellM3MarketTest()
+        : data(demo::DemoData::standardM3()), sessions(data),
+          market(sessions, QDate(2026, 1, 5), demo::M6TradeServlet::directSellM3Commodities(), 20261212),
+          m3(sessions, market), listings(market)
+    {
+        sessions.registerWith(registry);
+        m3.registerWith(registry, kPath);
+        listings.registerWith(registry, kPath);
+    }
+    void SetUp() override
+    {
+        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
+        ASSERT_GT(logon.code(), 0);
+        session = QString::number(logon.code());
+    }
+    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = fields;
+        req.wellFormed = true;
+        req.path = kPath;
+        return demo::test::ReplyText{registry.answer(req).text()};
+    }
+    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("S_I"), session);
+        return ask(protocol, fields);
+    }
+
+    demo::DemoData data;
+    demo::TraderSessions sessions;
+    demo::M6TradeServlet market;
+    demo::M3TradeServlet m3;
+    demo::ListingBook listings;
+    demo::ProtocolRegistry registry;
+    QString session;
+};
+
+} // namespace
+
+TEST_F(DirectSellM3MarketTest, CommoditiesWithTheirStatusAndAFullWidthID)
+{
+    const auto commodities = askSignedIn(QStringLiteral("query_commodity"));
+    ASSERT_EQ(commodities.code(), 0);
+    const QStringList ids = commodities.all(QStringLiteral("CO_I"));
+    const QStringList status = commodities.all(QStringLiteral("STA"));
+    ASSERT_EQ(ids.size(), status.size());
+    EXPECT_TRUE(ids.contains(QString::fromUtf8("１２０００８")));
+    EXPECT_FALSE(ids.contains(QStringLiteral("120007"))) << "kept back until listed";
+    ASSERT_TRUE(ids.contains(QStringLiteral("120006")));
+    EXPECT_EQ(status.at(ids.indexOf(QStringLiteral("120006"))), QStringLiteral("1"));
+    EXPECT_EQ(status.at(ids.indexOf(QStringLiteral("120001"))), QStringLiteral("0"));
+}
+
+TEST_F(DirectSellM3MarketTest, TheListingModeFollowsTheControlRequest)
+{
+    EXPECT_EQ(ask(QStringLiteral("clientconfig_query"), {}).element(QStringLiteral("PS")), QStringLiteral("0"));
+    ASSERT_EQ(ask(QLatin1String(demo::ListingBook::modeProtocol()), {{"PS", "2"}, {"BD", "0"}}).code(), 0);
+    const auto config = ask(QStringLiteral("clientconfig_query"), {});
+    EXPECT_EQ(config.element(QStringLiteral("PS")), QStringLiteral("2"));
+    EXPECT_EQ(config.element(QStringLiteral("BD")), QStringLiteral("0"));
+    const auto board = ask(QStringLiteral("commodity_bid_query"), {{"C", "0"}});
+    EXPECT_EQ(board.code(), 0);
+    EXPECT_FALSE(board.all(QStringLiteral("COI")).isEmpty());
+}
+
+// A pick of the market's sell listing fills: the next heartbeat's trade message names the
+// order's mode; a listing rests on the board.
+TEST_F(DirectSellM3MarketTest, PicksFillAndTheirTradeMessagesNameTheOrdersMode)
+{
+    m3.setOrderPlacer([this](const demo::XmlRequest& order) { return listings.placeOrder(order); });
+    const auto order = [this](const char* mode, const char* price) {
+        return askSignedIn(QStringLiteral("order_submit"),
+                           {{"C_I", "120001"}, {"B_S", "1"}, {"S_B", "1"}, {"P", price}, {"Q", "1"}, {"C_M", ""},
+                            {"T_F", ""}, {"L_P", ""}, {"SO", "0"}, {"OPT", mode}, {"PN", ""}});
+    };
+    const auto listed = order("1", "260.00");
+    ASSERT_EQ(listed.code(), 0) << listed.message().toStdString();
+    EXPECT_EQ(askSignedIn(QStringLiteral("sys_time_query"), {{"TD_CNT", "0"}, {"CU_LG", "0"}}).element(QStringLiteral("TD_TTL")),
+              QStringLiteral("0"))
+        << "a listing rests";
+    const auto picked = order("2", "280.00");
+    ASSERT_EQ(picked.code(), 0) << picked.message().toStdString();
+    const auto beat = askSignedIn(QStringLiteral("sys_time_query"), {{"TD_CNT", "0"}, {"LAST_ID", "0"}, {"CU_LG", "0"}});
+    ASSERT_EQ(beat.code(), 0);
+    const QStringList filled = beat.all(QStringLiteral("OR_N"));
+    ASSERT_FALSE(filled.isEmpty()) << "the pick filled: " << beat.text.toStdString();
+    EXPECT_EQ(beat.all(QStringLiteral("OPT")), QStringList(filled.size(), QStringLiteral("2")));
+}
