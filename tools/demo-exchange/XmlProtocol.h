@@ -55,13 +55,6 @@ public:
     static XmlReply failure(const QString& protocol, qint64 retCode, const QString& message);
 
     const QString& protocol() const { return protocol_; }
-    // The same answer under another protocol name (a protocol answered by another's handler).
-    XmlReply renamed(const QString& protocol) const
-    {
-        XmlReply copy = *this;
-        copy.protocol_ = protocol;
-        return copy;
-    }
     // A RESULT element's value (null when absent).
     QString resultValue(const QString& element) const;
     QString text() const;       // the document as text
