@@ -2,11 +2,19 @@
 // walks it: positions opened today and on the day before, the query page's every screen
 // (parameters, funds and trades with the turn-date figures, orders, holdings filtered by
 // age, the holding detail closing one holding, condition orders), a priced declaration
-// withdrawn and found in the declaration query, and an order from the quick panel.
+// withdrawn and found in the declaration query, and an order from the quick panel; and the
+// main frame's own pages: positions opened on the buy form, today's and earlier holdings
+// handed from the holding summary to the sell form and transferred there, a resting order
+// withdrawn on the withdraw page, and the module's funds following the holdings.
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "M3TradeTemplate/M3Trade_MainVC.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_Records.h"
 #include "platform/DispatchQueue.h"
@@ -15,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
@@ -126,6 +135,52 @@ protected:
         menu->didSelectRowAtIndexPath(menu->mainListTableView(), IndexPath{section, row});
         settle();
         return qobject_cast<Screen*>(nav->topViewController());
+    }
+
+    // The order sheet a form has presented over the window, if any.
+    UtilTradeOrderAlertViewController* presentedSheet() const
+    {
+        for (ViewController* v = window->rootViewController(); v; v = v->presentedViewController())
+            if (auto* sheet = qobject_cast<UtilTradeOrderAlertViewController*>(v->presentedViewController())) return sheet;
+        return nullptr;
+    }
+    // Picks the gold commodity in the form's commodity picker, as the trader scrolls to it.
+    static bool pickGold(M3Trade_OrderCell* form)
+    {
+        PickerView* picker = form->commodityPickerView();
+        for (int row = 0; row < form->numberOfRowsInComponent(picker, 0); ++row) {
+            if (form->titleForRow(picker, row, 0).startsWith(kGold)) {
+                form->didSelectRow(picker, row, 0);
+                return form->info() && form->info()->commodityID == kGold;
+            }
+        }
+        return false;
+    }
+    // Types price and quantity, sends, confirms the sheet and answers the outcome's alert;
+    // the outcome's message.
+    QString send(M3Trade_OrderCell* form, const char* price, const char* quantity)
+    {
+        form->priceTF()->setText(u(price));
+        form->quantityTF()->setText(u(quantity));
+        form->submitOrderClicked();
+        UtilTradeOrderAlertViewController* sheet = nullptr;
+        if (!pumpUntil([&] { return (sheet = presentedSheet()) != nullptr; }, 5000))
+            return u("no sheet: ") + alerts().join(u' ');
+        sheet->okbuttonCilck();
+        if (!pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000)) return u("no outcome");
+        const QString message = AlertController::topAlert()->message();
+        AlertController::topAlert()->pressAction(text("confirmButtonTitile"));
+        settle();
+        return message;
+    }
+    // The gold holding of the given time ("1" today's, "2" earlier) the summary lists for
+    // its filter row, or -1 when it lists none.
+    static qint64 summaryHolding(M3Trade_HoldingCollectQueryVC* summary, int filterRow, const char* age)
+    {
+        summary->lcSetViewWithDidSelectRow(IndexPath{0, filterRow});
+        for (const auto& e : summary->dataArray())
+            if (e.commodityID == kGold && e.historyOrToday == u(age)) return e.buyHolding;
+        return -1;
     }
 
     DemoExchangeProcess demo;
@@ -327,4 +382,134 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
     card->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000));
     EXPECT_EQ(alerts(), QStringList{text("orderSuccess")});
+}
+
+// The main frame's own pages, as a trader uses them: the buy form opens positions on two
+// days; the holding summary hands today's and then the earlier holding to the sell form,
+// which picks the close kind by the holding's time and transfers one lot of each; a resting
+// order is withdrawn from the withdraw page; the module's funds follow the holdings.
+TEST_F(YR_TurnDateDemoWalkTest, FormsOpenTransferAndWithdraw)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    const std::optional<FundVO> fundsBefore = entry.getFundByTraderVO(*trader, url);
+    ASSERT_TRUE(fundsBefore);
+
+    // Key 0: the main frame on its buy page.
+    ViewController* opened = entry.gotoMainTradeViewByTraderVO(*trader, url, 0, &host);
+    ASSERT_NE(opened, nullptr) << alerts().join(u' ').toStdString();
+    auto* frame = qobject_cast<M3Trade_MainVC*>(opened);
+    ASSERT_TRUE(frame);
+    auto* nav = new NavigationController(frame);
+    window->setRootViewController(nav);
+    settle();
+    const auto memory = M3Trade_MemoryData::existingFor(turnDateProfile());
+    ASSERT_TRUE(memory);
+    ASSERT_TRUE(pumpUntil([&] { return !memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->isEmpty(); }, 15000));
+    ASSERT_EQ(frame->currentPage(), 0);
+    auto* buyPage = dynamic_cast<M3Trade_OrderPage*>(frame->pageController(0));
+    ASSERT_TRUE(buyPage && buyPage->orderCell());
+    M3Trade_OrderCell* buy = buyPage->orderCell();
+
+    // Three lots opened yesterday, two today, each far above the market so it fills.
+    ASSERT_TRUE(pumpUntil([&] { return pickGold(buy); }, 15000)) << "gold is in the buy form's picker";
+    buy->openClicked();
+    ASSERT_EQ(send(buy, "497.50", "3"), text("orderSuccess"));
+    ASSERT_TRUE(nextTradeDay(*trader));
+    buy->openClicked();
+    ASSERT_EQ(send(buy, "497.50", "2"), text("orderSuccess"));
+
+    // The query page's holding summary lists both ages.
+    frame->buttonTitleClicked(3);
+    settle();
+    M3Trade_MainListsVC* menu = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (menu = frame->findChild<M3Trade_MainListsVC*>()) != nullptr; }, 15000));
+    auto* summary = openFromMenu<M3Trade_HoldingCollectQueryVC>(nav, menu, 2, 0);
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(pumpUntil([&] { return summaryHolding(summary, 1, "1") == 2 && summaryHolding(summary, 2, "2") == 3; },
+                          15000))
+        << "today's 2 and yesterday's 3";
+
+    // Each age handed to the sell form: the form's kind follows the holding's time, and
+    // one lot of it is transferred below the market, which fills. The summary each round
+    // starts from is the one the last round left open.
+    const struct {
+        const char* age;
+        int filterRow;
+        const char* kind;
+        qint64 handed;     // the quantity the summary hands over
+        qint64 leftToday;  // the holdings afterwards
+        qint64 leftEarlier;
+    } transfers[] = {{"1", 1, "2", 2, 1, 3}, {"2", 2, "3", 3, 1, 2}};
+    for (const auto& t : transfers) {
+        SCOPED_TRACE(t.age);
+        ASSERT_TRUE(pumpUntil([&] { return summaryHolding(summary, t.filterRow, t.age) == t.handed; }, 15000));
+        summary->goRotSell(0);
+        settle();
+        ASSERT_EQ(frame->currentPage(), 1) << "the sell page is shown";
+        auto* sellPage = dynamic_cast<M3Trade_OrderPage*>(frame->pageController(1));
+        ASSERT_TRUE(sellPage && sellPage->orderCell());
+        M3Trade_OrderCell* sell = sellPage->orderCell();
+        EXPECT_EQ(sell->delegateType(), u(t.kind));
+        ASSERT_TRUE(sell->info());
+        EXPECT_EQ(sell->info()->commodityID, kGold);
+        EXPECT_EQ(sell->quantityTF()->text(), QString::number(t.handed));
+        ASSERT_EQ(send(sell, "413.00", "1"), text("orderSuccess"));
+
+        frame->buttonTitleClicked(3);
+        settle();
+        summary = openFromMenu<M3Trade_HoldingCollectQueryVC>(nav, menu, 2, 0);
+        ASSERT_TRUE(summary);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return summaryHolding(summary, 1, "1") == t.leftToday && summaryHolding(summary, 2, "2") == t.leftEarlier;
+            },
+            15000))
+            << "one lot of the handed age is gone, the other age is untouched";
+    }
+    nav->popViewController(false);
+    settle();
+
+    // The module's funds count the holdings the walk left.
+    const std::optional<FundVO> fundsHeld = entry.getFundByTraderVO(*trader, url);
+    ASSERT_TRUE(fundsHeld);
+    EXPECT_GT(fundsHeld->holdfunds, fundsBefore->holdfunds);
+
+    // A buy far below the market rests; the withdraw page withdraws it.
+    frame->buttonTitleClicked(0);
+    settle();
+    ASSERT_EQ(frame->currentPage(), 0);
+    ASSERT_TRUE(pickGold(buy));
+    buy->openClicked();
+    ASSERT_EQ(send(buy, "413.00", "1"), text("orderSuccess"));
+    frame->buttonTitleClicked(2);
+    settle();
+    auto* withdraw = dynamic_cast<M3Trade_OrderCancelVC*>(frame->pageController(2));
+    ASSERT_TRUE(withdraw);
+    int card = -1;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (int i = 0; i < withdraw->dataArray().size(); ++i)
+                if (withdraw->dataArray()[i].commodityID == kGold) card = i;
+            return card >= 0;
+        },
+        15000))
+        << "the resting order has a card";
+    ASSERT_EQ(withdraw->dataArray().size(), 1) << "the filled orders have none";
+    const QString number = withdraw->dataArray()[card].orderNumber;
+    withdraw->btnClickHandle(card);
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 5000));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(text("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty() &&
+                                      AlertController::topAlert()->message() == text("cancelOrderSuccess"); }, 15000))
+        << alerts().join(u' ').toStdString();
+    AlertController::topAlert()->pressAction(text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& r : withdraw->dataArray())
+                if (r.orderNumber == number) return false;
+            return true;
+        },
+        15000))
+        << "the withdrawn order's card is gone";
 }

@@ -121,7 +121,9 @@ TEST_F(YR_TurnDateQuickPanelTest, KindsToRequestElements)
         EXPECT_EQ(panel->canTradeNameLabel()->text(), bundle.localizedString(u(c.caption))) << c.name;
         if (c.kind != 1) {
             ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_buy_or_sell_quantity")) > asked; })) << c.name;
-            EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("S_B")), u(c.sb)) << c.name;
+            // The panel's start-up query (an open's) may land after the kind's own.
+            EXPECT_TRUE(waitFor([&] { return servlet.element(u("query_buy_or_sell_quantity"), u("S_B")) == u(c.sb); }))
+                << c.name << ": " << servlet.element(u("query_buy_or_sell_quantity"), u("S_B")).toStdString();
             ASSERT_TRUE(waitFor([&] { return panel->canTradeLabel()->text() == u("10"); }));
         }
         panel->priceTF()->setText(u("12.35"));
