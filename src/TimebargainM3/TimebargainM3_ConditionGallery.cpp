@@ -1,5 +1,6 @@
 #include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 
+#include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
@@ -97,12 +98,7 @@ std::shared_ptr<M3Trade_ConditionOrderQueryResponseVO> demoConditionOrders(bool 
     return reply;
 }
 
-QWidget* inWindow(ViewController* screen)
-{
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    return window;
-}
+using m3gallery::inWindow;
 
 } // namespace timebargainM3ConditionGallery
 

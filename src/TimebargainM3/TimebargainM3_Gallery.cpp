@@ -1,5 +1,6 @@
 #include "TimebargainM3/TimebargainM3_Gallery.h"
 
+#include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
@@ -82,12 +83,7 @@ void demoSession(bool withQuotations = true)
     memory->cacheDelayOrderArray(declarations);
 }
 
-QWidget* inWindow(ViewController* screen)
-{
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    return window;
-}
+using m3gallery::inWindow;
 
 // The declaration page with a form open, as the trade status opens it ("0": delivery).
 QWidget* pageWithForm(const char* status, const char* quantity)
