@@ -221,8 +221,7 @@ TEST_F(DirectSellM6DemoWalkTest, BoardMarkListingsChartPickAndTheHolding)
 
     // The hand-over: the order frame under the summary; the summary's transfer key leaves
     // the summary and the frame's sell page takes the tea with all that is not yet offered.
-    for (auto* pushed : QList<ViewController*>{funds, bills, summary, listings, pickDeals, picks, buy})
-        nav->popViewController(false);
+    nav->popToRootViewController(false);
     settle();
     auto* main = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(*trader, url, 0, &host));
     ASSERT_NE(main, nullptr);
