@@ -2,9 +2,13 @@
 // demo trader logs on at the market's trade servlet, the card's board key opens the board,
 // a commodity is marked custom, its sell listings open with the price history folded out,
 // another member's listing is picked, and the buy order page then shows the holding; the
-// query menu's screens then show the pick, its deal, the holding and the funds.
+// query menu's screens then show the pick, its deal, the holding and the funds, and the
+// holding summary hands the holding to the order page that closes it. From the card's
+// delivery key the trader delists another firm's declaration, declares with the breed's
+// properties, withdraws it and finds it in the declaration query.
 #include "DirectSellM6/DirectSellM6_Board.h"
 #include "DirectSellM6/DirectSellM6_Classes.h"
+#include "DirectSellM6/DirectSellM6_DeliveryClasses.h"
 #include "DirectSellM6/DirectSellM6_OrderEntry.h"
 #include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "FrameworkInterface/ModuleRegistry.h"
@@ -14,6 +18,10 @@
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "ListingKit/Board/Listing_PriceHistoryView.h"
+#include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
+#include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -209,5 +217,155 @@ TEST_F(DirectSellM6DemoWalkTest, BoardMarkListingsChartPickAndTheHolding)
     nav->pushViewController(funds, false);
     settle();
     ASSERT_TRUE(pumpUntil([&] { return !funds->fundInfoContentArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+
+    // The hand-over: the order frame under the summary; the summary's transfer key leaves
+    // the summary and the frame's sell page takes the tea with all that is not yet offered.
+    nav->popToRootViewController(false);
+    settle();
+    auto* main = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(*trader, url, 0, &host));
+    ASSERT_NE(main, nullptr);
+    nav->pushViewController(main, false);
+    settle();
+    auto* handing = new DirectSellM6_InventorySummaryVC;
+    nav->pushViewController(handing, false);
+    settle();
+    int held = -1;
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto& lines = handing->orderSummaryDataArray();
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i).commodityID == kTea && lines.at(i).buySellSign == QLatin1String("1")) held = i;
+        return held >= 0;
+    }, 15000)) << alerts().join(u' ').toStdString();
+    const auto& line = handing->orderSummaryDataArray().at(held);
+    const QString free = QString::number(line.positionQuantity.toLongLong() - line.frozenQuantity.toLongLong());
+    handing->buttonTransferClicked(held);
+    ASSERT_TRUE(alerts().isEmpty()) << "the market lets a buy holding be sold: " << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == main && main->currentPage() == 1; }, 10000));
+    auto* sell = qobject_cast<DirectSellM6_SellOrderVC*>(main->pageController(1));
+    ASSERT_NE(sell, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return sell->orderCell() && sell->orderCell()->info() &&
+                                       sell->orderCell()->info()->commodityID == kTea; }, 10000));
+    EXPECT_EQ(sell->orderCell()->quantityTF()->text(), free);
+    EXPECT_EQ(sell->orderCell()->delegateType(), QStringLiteral("2")) << "a transfer";
+}
+
+TEST_F(DirectSellM6DemoWalkTest, DeliveryDelistDeclareWithdrawAndQuery)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    auto* frame = qobject_cast<DirectSellM6_SettlementDeclarationFrameVC*>(entry.gotoSettlementViewByTraderVO(*trader, url, 10, &host));
+    ASSERT_NE(frame, nullptr);
+    auto* nav = new NavigationController(frame);
+    window->setRootViewController(nav);
+    settle();
+    int announced = 0;
+    ModuleNotifications::observe(directSellM6Profile().module, QStringLiteral("DirectSell_broadcast_delayOrder"), nav,
+                                 [&](const Notification&) { ++announced; });
+    const auto pressOnlyAlert = [&] {
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
+        AlertController::topAlert()->pressAction(0);
+        settle();
+    };
+
+    // Delisting: the other firm's tea on offer, three of its eight taken.
+    frame->goToTargetPageWithIndex(0);
+    settle();
+    auto* offers = qobject_cast<DirectSellM6_SettlementInfoVC*>(frame->pageController(0));
+    ASSERT_NE(offers, nullptr);
+    int teaOffer = -1;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (int i = 0; i < offers->settlementInfoDataArray().size(); ++i)
+            if (offers->settlementInfoDataArray().at(i).values().contains(kTea)) teaOffer = i;
+        return teaOffer >= 0;
+    }, 15000)) << alerts().join(u' ').toStdString();
+    offers->buttonDelistClick(teaOffer);
+    ASSERT_TRUE(pumpUntil([&] { return offers->delistView() != nullptr; }, 10000)) << alerts().join(u' ').toStdString();
+    settle();
+    EXPECT_EQ(offers->delistView()->commodityIDLabel()->text(), kTea);
+    offers->delistView()->delistCountTextField()->setText(QStringLiteral("3"));
+    offers->delistView()->confirmBtnClick();
+    ASSERT_NE(offers->affirmSheet(), nullptr) << alerts().join(u' ').toStdString();
+    offers->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return announced == 1; }, 10000)) << alerts().join(u' ').toStdString();
+    const QString delisted = directSellM6Profile().module.bundle().localizedString(QStringLiteral("delistOrderSuccess"));
+    ASSERT_TRUE(pumpUntil([&] { return alerts().contains(delisted); }, 10000)) << alerts().join(u' ').toStdString();
+    pressOnlyAlert();
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const QVariantMap& row : offers->settlementInfoDataArray())
+            if (row.values().contains(kTea)) return row.values().contains(QStringLiteral("5"));
+        return false;
+    }, 10000)) << "five of the eight remain on offer";
+
+    // Declaring: a sell of the tea with its breed's place and weight.
+    frame->goToTargetPageWithIndex(1);
+    settle();
+    auto* form = qobject_cast<DirectSellM6_SettlementDeclarationVC*>(frame->pageController(1));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return form->numberOfRowsInComponent(form->commodityPickerView(), 0) > 0; }, 15000))
+        << alerts().join(u' ').toStdString();
+    int teaRow = -1;
+    for (int i = 0; i < form->numberOfRowsInComponent(form->commodityPickerView(), 0); ++i)
+        if (form->titleForRow(form->commodityPickerView(), i, 0).contains(kTea)) teaRow = i;
+    ASSERT_GE(teaRow, 0) << "the tea is settleable";
+    form->chooseCommodity(teaRow);
+    ASSERT_TRUE(pumpUntil([&] { return form->propertiesReady() && form->info() && form->info()->commodityID == kTea; }, 10000));
+    ASSERT_EQ(form->commodityPropertyArray().size(), 2) << "the tea's breed asks a place and a weight";
+    form->buttonSellClick();
+    form->declarationCountTF()->setText(QStringLiteral("4"));
+    form->topCountTF()->setText(QStringLiteral("4"));
+    form->delaySettleRisePremiumTF()->setText(QStringLiteral("1.5"));
+    M6Trade_CommodityPropertyCell* place = form->propertyCell(0);
+    ASSERT_NE(place, nullptr);
+    place->pickerView()->userSelectRow(2, 0);
+    const QString chosenPlace = place->propertyValueTF()->text();
+    M6Trade_CommodityPropertyCell* weight = form->propertyCell(1);
+    ASSERT_NE(weight, nullptr);
+    weight->propertyValueTF()->setText(QStringLiteral("357"));
+    form->buttonDeclarationClick();
+    ASSERT_NE(form->confirmationSheet(), nullptr) << alerts().join(u' ').toStdString();
+    form->confirmationSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return announced == 2; }, 10000)) << alerts().join(u' ').toStdString();
+    pressOnlyAlert();
+
+    // Withdrawing: the declaration is the trader's only open one.
+    frame->goToTargetPageWithIndex(2);
+    settle();
+    auto* open = qobject_cast<DirectSellM6_WithDrawDeclarationVC*>(frame->pageController(2));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return open->settlementOrderArray().size() == 1; }, 15000)) << alerts().join(u' ').toStdString();
+    const QVariantMap mine = open->settlementOrderArray().first();
+    EXPECT_TRUE(mine.values().contains(kTea));
+    const QString number = mine.value(QStringLiteral("orderBillNum")).toString();
+    ASSERT_FALSE(number.isEmpty());
+    open->buttonWithdrawClick(0);
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(directSellM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile"))));
+    ASSERT_TRUE(pumpUntil([&] { return announced == 3; }, 10000)) << alerts().join(u' ').toStdString();
+    pressOnlyAlert();
+    ASSERT_TRUE(pumpUntil([&] { return open->settlementOrderArray().isEmpty(); }, 10000)) << "nothing left to withdraw";
+
+    // The query finds the declaration, withdrawn, under its number.
+    frame->goToTargetPageWithIndex(3);
+    settle();
+    auto* query = qobject_cast<DirectSellM6_DeclarationQueryVC*>(frame->pageController(3));
+    ASSERT_NE(query, nullptr);
+    query->query();
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const QVariantMap& row : query->settlementOrderArray())
+            if (row.value(QStringLiteral("orderBillNum")).toString() == number) return true;
+        return false;
+    }, 15000)) << alerts().join(u' ').toStdString();
+    // Its properties, as declared.
+    int declared = -1;
+    for (int i = 0; i < query->settlementOrderArray().size(); ++i)
+        if (query->settlementOrderArray().at(i).value(QStringLiteral("orderBillNum")).toString() == number) declared = i;
+    query->buttonShowPropertyClick(declared);
+    ASSERT_TRUE(pumpUntil([&] { return query->propertyView() && query->propertyView()->propertyArray().size() == 2; }, 10000))
+        << alerts().join(u' ').toStdString();
+    QStringList shown;
+    for (const auto& p : query->propertyView()->propertyArray()) shown << p->propertyName + u'=' + p->propertyValue;
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("产地=") + chosenPlace, QStringLiteral("重量=357")}));
+    query->propertyView()->buttonCloseClick();
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }
