@@ -333,6 +333,8 @@ TEST_F(IssueM3EntryTest, HeartbeatCadenceNoticesAndReLogon)
     ASSERT_TRUE(clock->step());
     // The beat that meets the code is the heartbeat's last: it sleeps no more.
     const int sleeps = clock->sleepsBegun();
+    // Moved before the heartbeat waits, time would leave it asleep a whole tick from then.
+    ASSERT_TRUE(clock->waitForSleepers(1));
     clock->advance(1000);
     ASSERT_TRUE(pumpUntil([&] { return !host.received().isEmpty(); }, 10000));
     const int after = beats();
