@@ -147,7 +147,7 @@ public:
     void reloadLists();
     // Empties the form and puts both pickers back to their placeholders.
     void resetForm();
-    // Replaces the banks after the placeholder (offered by the spec's rule), reloads the
+    // Replaces the banks after the placeholder (offered by the form's Spec), reloads the
     // wheel and selects the placeholder; what was typed stays.
     void setBankRows(const QList<BankKit_Bank>& banks);
     // Makes the row the chosen bank even when it is chosen already (a module that acts on
