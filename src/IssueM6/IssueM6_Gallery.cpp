@@ -4,6 +4,7 @@
 #include "IssueM6/IssueM6_QueryScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 
+#include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -24,32 +25,10 @@ void issueM6DemoSession()
     session.sessionID = 1;
     memory->refill(session);
     // Two commodities of the day and one holding, so the order pages show a form and a row.
-    IssueSale_MemoryData::CommodityRows rows;
-    IssueSale_MemoryData::CommodityDic dic;
-    const char* const commodities[][5] = {{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
-                                          {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}};
-    for (const auto& c : commodities) {
-        auto row = std::make_shared<IssueSale_CommodityQueryInfo>();
-        row->commodityID = QString::fromUtf8(c[0]);
-        row->commodityName = QString::fromUtf8(c[1]);
-        row->spreadUp = QString::fromUtf8(c[2]);
-        row->spreadDown = QString::fromUtf8(c[3]);
-        row->prevClear = QString::fromUtf8(c[4]);
-        row->spread = QStringLiteral("0.01");
-        row->status = QStringLiteral("0");
-        rows.append(row);
-        dic.insert(row->commodityID, row);
-    }
-    memory->publish(IssueSale_MemoryData::kCommodityInfoArray, rows);
-    memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
-    auto holding = std::make_shared<IssueSale_HoldingInfo>();
-    holding->commodityID = QStringLiteral("110001");
-    holding->commodityName = QStringLiteral("青花瓷瓶");
-    holding->holdingQuerty = QStringLiteral("100");
-    holding->holdPrice = QStringLiteral("12000.00");
-    holding->holdFund = QStringLiteral("850.00");
-    holding->mv = QStringLiteral("12850.00");
-    memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{holding});
+    issueSaleGallery::publishDemoDay(memory,
+                                     {{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
+                                      {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}},
+                                     {"110001", "青花瓷瓶", "100", "12000.00", "850.00", "12850.00"});
 }
 
 // A screen pushed on a navigation stack in a window, made by make.

@@ -1,6 +1,7 @@
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 
+#include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -31,32 +32,9 @@ void saleM6DemoSession(const SaleM6DemoRights& rights)
     session.mainTrader.batchGet = rights.batchGet;
     session.mainTrader.tradeMarketID = rights.tradeMarketID;
     memory->refill(session);
-    IssueSale_MemoryData::CommodityRows rows;
-    IssueSale_MemoryData::CommodityDic dic;
-    const char* const commodities[][5] = {{"S1", "普洱", "13.75", "11.25", "12.50"},
-                                          {"S3", "白茶", "33.00", "27.00", "30.00"}};
-    for (const auto& c : commodities) {
-        auto row = std::make_shared<IssueSale_CommodityQueryInfo>();
-        row->commodityID = QString::fromUtf8(c[0]);
-        row->commodityName = QString::fromUtf8(c[1]);
-        row->spreadUp = QString::fromUtf8(c[2]);
-        row->spreadDown = QString::fromUtf8(c[3]);
-        row->prevClear = QString::fromUtf8(c[4]);
-        row->spread = QStringLiteral("0.01");
-        row->status = QStringLiteral("0");
-        rows.append(row);
-        dic.insert(row->commodityID, row);
-    }
-    memory->publish(IssueSale_MemoryData::kCommodityInfoArray, rows);
-    memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
-    auto holding = std::make_shared<IssueSale_HoldingInfo>();
-    holding->commodityID = QStringLiteral("S1");
-    holding->commodityName = QStringLiteral("普洱");
-    holding->holdingQuerty = QStringLiteral("40");
-    holding->holdPrice = QStringLiteral("500.00");
-    holding->holdFund = QStringLiteral("20.00");
-    holding->mv = QStringLiteral("520.00");
-    memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{holding});
+    issueSaleGallery::publishDemoDay(memory,
+                                     {{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}},
+                                     {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
     auto quote = std::make_shared<Listing_SellCommodityQueryInfo>();
     quote->commodityID = QStringLiteral("S1");
     quote->commodityName = QStringLiteral("普洱");
