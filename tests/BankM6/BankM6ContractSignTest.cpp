@@ -206,7 +206,8 @@ TEST_F(BankM6ContractSignTest, ChosenBankIsPrefilled)
     const int cardTypes = bank.count(QStringLiteral("card_type_query"));
     choose("30100");
     EXPECT_TRUE(page->bankCardIDTF->text().isEmpty());
-    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("card_type_query")) == cardTypes + 1; }));
+    // The first choice's own card-type query may still be on its way when counted.
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("card_type_query")) >= cardTypes + 1; }));
     settle();
     EXPECT_TRUE(page->bankCardIDTF->text().isEmpty());
 }

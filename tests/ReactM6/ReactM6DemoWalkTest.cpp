@@ -129,9 +129,17 @@ TEST_F(ReactM6DemoWalkTest, BoardFavouritesDelistingsListingsAndDetails)
     market->oneOrderButton()->click();
     const qint64 before = openHands(first, true);
     const int minute = QTime::currentTime().minute();
-    market->btnBuyClick();
-    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 15000));
     const QString success = reactM6Profile().module.bundle().localizedString(QStringLiteral("tradeSJZDSuccess"));
+    // The demo's quotes can outrun even that difference: such a refusal is tried again.
+    const QString moved = QStringLiteral("行情已变化，超出允许点差");
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        market->btnBuyClick();
+        ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 15000));
+        if (alerts() != QStringList{moved}) break;
+        AlertController::topAlert()->pressAction(0);
+        settle();
+        pumpFor(800);
+    }
     ASSERT_EQ(alerts(), QStringList{success});
     AlertController::topAlert()->pressAction(0);
     settle();
