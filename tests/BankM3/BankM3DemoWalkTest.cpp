@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/DemoTrader.h"
 #include "BankM3Fixture.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,10 @@ protected:
     // card opens the module.
     std::optional<TraderVO> logon()
     {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        const QString session = demoTraderSession(url);
+        if (session.isEmpty()) return std::nullopt;
         TraderVO t = bankM3Trader(QStringLiteral("demo001"));
-        t.sessionID = QString::number(reply->result->retCode());
+        t.sessionID = session;
         return t;
     }
     static QString text(const char* key) { return bankM3Profile().text(QString::fromLatin1(key)); }

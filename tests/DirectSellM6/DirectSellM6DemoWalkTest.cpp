@@ -28,6 +28,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/DemoTrader.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -70,17 +71,13 @@ protected:
     // opens a module.
     std::optional<TraderVO> logon()
     {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        const QString session = demoTraderSession(url);
+        if (session.isEmpty()) return std::nullopt;
         TraderVO t;
         t.marketID = QStringLiteral("12");
         t.marketName = QStringLiteral("直销交易");
         t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
+        t.sessionID = session;
         return t;
     }
     static QStringList alerts()

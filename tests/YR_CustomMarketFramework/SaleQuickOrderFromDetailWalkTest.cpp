@@ -25,6 +25,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/DemoTrader.h"
 #include "support/UiTestSupport.h"
 
 #include <QPointer>
@@ -127,13 +128,7 @@ protected:
     // demo001's session at the sale servlet, or empty.
     QString logon()
     {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return QString();
-        return QString::number(reply->result->retCode());
+        return demoTraderSession(url);
     }
     bool setRights(const char* tradeMarket, const char* batchGet)
     {

@@ -26,6 +26,7 @@
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/DemoTrader.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -83,17 +84,13 @@ protected:
     }
     std::optional<TraderVO> logon()
     {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        const QString session = demoTraderSession(url);
+        if (session.isEmpty()) return std::nullopt;
         TraderVO t;
         t.marketID = QStringLiteral("9");
         t.marketName = QStringLiteral("调期交易");
         t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
+        t.sessionID = session;
         return t;
     }
     // An open of the gold commodity far above the market, which fills at once.

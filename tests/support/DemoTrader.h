@@ -1,0 +1,13 @@
+#pragma once
+// The demo exchange's trader logged on at a trade servlet, as trade management does before
+// a card opens a module: walk tests start from the session this gives.
+#include <QString>
+
+namespace qorv::test {
+
+// The session ID the servlet at url gives demo001 (or the named trader), or an empty
+// string when the logon is refused or the exchange does not answer.
+QString demoTraderSession(const QString& url, const QString& userID = QStringLiteral("demo001"),
+                          const QString& password = QStringLiteral("111111"));
+
+} // namespace qorv::test
