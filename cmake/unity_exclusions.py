@@ -6,7 +6,11 @@ anonymous namespace, static, or const at namespace scope), namespace aliases and
 then meet the other sources' names and may clash. This reads each source's namespace-scope
 declarations roughly (comments and strings removed, braces counted); two sources that
 declare one name in the same named namespace, at least one keeping it to itself, clash and
-go to different batches. A source that defines a macro compiles alone.
+go to different batches. A using-directive of a namespace the source declares names in
+brings those names into the directive's scope for the rest of the batch, so they count
+there too, as kept to itself (two galleries each opening their own helper namespace that
+defines one name would make every call of that name ambiguous). A source that defines a
+macro compiles alone.
 
 Reading C++ with patterns is approximate, so it errs towards leaving a source out: that
 costs a little build time, never a build.
@@ -46,6 +50,7 @@ def declarations(path):
         text = f.read()
     macros = False
     found = []
+    directives = []   # (scope, namespace named) of each using-directive at namespace scope
     # Each open brace: ('ns', name or None for anonymous) or ('block', None).
     stack = []
     statement = []
@@ -74,6 +79,9 @@ def declarations(path):
         if not at_namespace_scope:
             continue
         if t == ';':
+            if statement[:2] == ['using', 'namespace'] and len(statement) > 2:
+                scope = '::'.join(name for kind, name in stack if kind == 'ns' and name)
+                directives.append((scope, ''.join(statement[2:]).lstrip(':')))
             record(statement, stack, found, False)
             statement = []
             continue
@@ -93,7 +101,17 @@ def declarations(path):
                 statement.append(t)
                 continue
         statement.append(t)
-    return found, macros
+    return found + opened(found, directives), macros
+
+
+def opened(found, directives):
+    """The source's own names a using-directive brings into its scope, each as kept to itself:
+    another source's same name in that scope then meets it."""
+    extra = []
+    for scope, target in directives:
+        targets = {target, f'{scope}::{target}'} if scope else {target}
+        extra += [(scope, name, True) for ns, name, _ in found if ns in targets]
+    return extra
 
 
 def record(statement, stack, found, opens_body):
