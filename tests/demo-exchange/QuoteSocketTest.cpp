@@ -7,6 +7,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -436,6 +438,42 @@ TEST(QuoteWalk, ALongWalkLeansBackTowardsYesterday)
     for (int i = 0; i < 10000; ++i) price = demo::walkPrice(price, 100.0, 0.05, 0.0004, true);
     EXPECT_LT(price, 109.0);
     EXPECT_GT(price, 101.0);
+}
+
+// At 05:00 the spot market "31" is between sessions: its prices hold while the
+// round-the-clock market "41" trades, unless every market trades at any hour.
+TEST(QuoteSocketHoursTest, AMarketBetweenSessionsTradesOnlyWhenAllHoursTrade)
+{
+    for (const bool allHours : {false, true}) {
+        SCOPED_TRACE(allHours ? "all hours" : "sessions only");
+        demo::QuoteOptions options;
+        options.port = 0;
+        options.tickMinMs = options.tickMaxMs = 10;
+        options.now = [] { return QDateTime(QDate(2026, 1, 6), QTime(5, 0, 0)); };
+        options.tradeAllHours = allHours;
+        demo::QuoteSocket socket(options);
+        ASSERT_TRUE(socket.start());
+        const auto silverBefore = socket.snapshot(QStringLiteral("310001"));
+        const auto goldBefore = socket.snapshot(QStringLiteral("410001"));
+        ASSERT_TRUE(silverBefore && goldBefore);
+        // Wait until the round-the-clock market has stepped a few times (and the spot market
+        // too, where it trades).
+        int goldMoves = 0;
+        double gold = goldBefore->price;
+        bool silverMoved = false;
+        for (int i = 0; i < 500 && (goldMoves < 5 || (allHours && !silverMoved)); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const double now = socket.snapshot(QStringLiteral("410001"))->price;
+            if (now != gold) {
+                ++goldMoves;
+                gold = now;
+            }
+            silverMoved = silverMoved || socket.snapshot(QStringLiteral("310001"))->price != silverBefore->price;
+        }
+        ASSERT_GE(goldMoves, 5);
+        EXPECT_EQ(silverMoved, allHours);
+        socket.stop();
+    }
 }
 
 // What the trade servlets read of the walk: a commodity's price inside its day's range;

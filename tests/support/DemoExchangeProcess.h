@@ -23,8 +23,9 @@ public:
         if (!process_.waitForFinished(5000)) process_.kill();
         process_.waitForFinished(2000);
     }
-    // Starts it with prices stepping every tickMs; false (and a test failure) when it does
-    // not announce its ports.
+    // Starts it with prices stepping every tickMs in every market at any hour (a walk must not
+    // depend on the hour it runs); false (and a test failure) when it does not announce its
+    // ports.
     // extraArguments follow the ports (e.g. "--generation", "m3").
     bool start(int tickMs = 50, const QStringList& extraArguments = {})
     {
@@ -37,7 +38,8 @@ public:
         const QStringList arguments{QStringLiteral("--port"),      QStringLiteral("0"),
                                     QStringLiteral("--trade-port"), QStringLiteral("0"),
                                     QStringLiteral("--quote-port"), QStringLiteral("0"),
-                                    QStringLiteral("--quote-tick-ms"), QString::number(tickMs)};
+                                    QStringLiteral("--quote-tick-ms"), QString::number(tickMs),
+                                    QStringLiteral("--trade-all-hours")};
         process_.start(program, arguments + extraArguments);
         static const QRegularExpression announced(
             QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));

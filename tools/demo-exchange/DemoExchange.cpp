@@ -352,6 +352,7 @@ bool DemoExchange::start(QString* error)
     quote.tickMinMs = options_.quoteTickMinMs;
     quote.tickMaxMs = options_.quoteTickMaxMs;
     quote.turnDateMarket = turnDate_ != nullptr;
+    quote.tradeAllHours = options_.tradeAllHours;
     quote_ = std::make_unique<QuoteSocket>(quote);
     if (!quote_->start(error)) {
         quote_.reset();

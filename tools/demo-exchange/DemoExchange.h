@@ -74,6 +74,8 @@ struct Options {
     bool webBank = false;
     // An M3 market's issue servlet names a web delivery page ("get_delivery_type").
     bool webDelivery = false;
+    // Prices move in every market at any hour, not only in its sessions.
+    bool tradeAllHours = false;
 };
 
 class DemoExchange {

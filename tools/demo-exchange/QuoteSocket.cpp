@@ -680,7 +680,7 @@ void QuoteSocket::step()
         const QuoteMarket* market = marketOf(c.market);
         // The long list trades now and then, so its rows change a few at a time.
         if (c.bulk && std::uniform_int_distribution<int>(0, 9)(random_) != 0) continue;
-        if (market && inSession(*market, hhmm)) trade(c, now);
+        if (market && (options_.tradeAllHours || inSession(*market, hhmm))) trade(c, now);
     }
 }
 

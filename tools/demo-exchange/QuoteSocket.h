@@ -93,6 +93,9 @@ struct QuoteOptions {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // An M3 market's turn-date mode: its commodities quoted on a market of their own.
     bool turnDateMarket = false;
+    // Every market trades at any hour (its sections and trade days stay as they are), so a
+    // walk through moving prices does not depend on the hour it runs.
+    bool tradeAllHours = false;
 };
 
 class QuoteSocket {

@@ -45,7 +45,10 @@ int main(int argc, char* argv[])
                                               "opens the web page instead of the bank module)."));
     QCommandLineOption webDelivery(QStringLiteral("web-delivery"),
                                    QStringLiteral("An M3 market's issue servlet names a web delivery page."));
-    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery});
+    QCommandLineOption tradeAllHours(QStringLiteral("trade-all-hours"),
+                                     QStringLiteral("Prices move in every market at any hour, not only in its sessions."));
+    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
+                       tradeAllHours});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -66,6 +69,7 @@ int main(int argc, char* argv[])
     options.settlementStatus = parser.value(settlementStatus);
     options.webBank = parser.isSet(webBank);
     options.webDelivery = parser.isSet(webDelivery);
+    options.tradeAllHours = parser.isSet(tradeAllHours);
     if (parser.isSet(quoteTick)) {
         const int ms = parser.value(quoteTick).toInt();
         if (ms <= 0) {
