@@ -89,9 +89,26 @@ protected:
     void expectAlert(const QString& text)
     {
         ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 15000));
-        EXPECT_EQ(alerts(), QStringList{text});
+        EXPECT_EQ(alerts().join(u'|').toStdString(), text.toStdString());
         AlertController::topAlert()->pressAction(0);
         settle();
+    }
+    // The demo's quotes walk quickly: a market order refused because the quote moved past
+    // the allowed deviation is sent again, as a trader would, a few times at most. The
+    // alert that ended it, pressed away.
+    QString sendAtMarket(const std::function<void()>& send)
+    {
+        const QString moved = QStringLiteral("行情已变化，超出允许点差");
+        QString shown;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            send();
+            if (!pumpUntil([&] { return !alerts().isEmpty(); }, 15000)) return QString();
+            shown = alerts().join(u'|');
+            AlertController::topAlert()->pressAction(0);
+            settle();
+            if (!shown.startsWith(moved)) break;
+        }
+        return shown;
     }
     static QString text(const char* key)
     {
@@ -239,8 +256,7 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     market->btnAllowMassage();
     market->txMaxDiffer()->setText(QStringLiteral("10"));
     market->oneOrderButton()->click();
-    market->btnBuyClick();
-    ASSERT_NO_FATAL_FAILURE(expectAlert(text("tradeSJZDSuccess")));
+    ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
 
     // The designated-close tab lists the new holding.
     main->tabs()->buttonTitleClicked(2);
@@ -257,6 +273,13 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
         for (const auto& d : close->holdingDataArray())
             if (d && d->holdingID == holdingID) return d;
         return nullptr;
+    };
+    // The list as the tab holds it, for failure messages.
+    const auto listed = [close] {
+        QStringList out;
+        for (const auto& d : close->holdingDataArray())
+            if (d) out << d->holdingID + u':' + d->commodityID + u':' + d->isBuySell + u':' + d->holdingQuantity;
+        return out.join(u' ').toStdString();
     };
     const auto cellOf = [close](const QString& holdingID) -> QuoteTrade_ZDPC_HoldingCell* {
         for (int i = 0; i < close->holdingDataArray().size(); ++i) {
@@ -284,9 +307,11 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     if (!panel->btnDirect()->isSelected()) panel->btnOneOderClick();
     panel->txFanHand()->setText(QStringLiteral("1"));
     ASSERT_EQ(panel->formFailure(), QString());
-    panel->orderClick();
-    ASSERT_NO_FATAL_FAILURE(confirmCard());
-    ASSERT_NO_FATAL_FAILURE(expectAlert(text("sjCloseSuccess") + u'\n' + text("sj_handBackOrderSuccess")));
+    ASSERT_EQ(sendAtMarket([&] {
+                  panel->orderClick();
+                  confirmCard();
+              }),
+              text("sjCloseSuccess") + u'\n' + text("sj_handBackOrderSuccess"));
     // Two hands left on the holding, one hand held the other way.
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -295,7 +320,7 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
             return d && QuoteTradeRead::asLong(d->holdingQuantity) == 2 && all.size() == 2;
         },
         15000))
-        << alerts().join(u' ').toStdString();
+        << listed() << " queries " << close->queriesSent();
     for (const auto& d : holdingsOf(first)) {
         if (d->holdingID == holdingID) continue;
         EXPECT_NE(d->isBuy(), longHolding) << "the reverse opens the other side";
@@ -457,9 +482,11 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     if (!quick->btnAllowMassageBox()->isSelected()) quick->btnAllowMassage();
     quick->txMaxDiffer()->setText(QStringLiteral("10"));
     ASSERT_EQ(quick->formFailure(), QString());
-    quick->btnSJJCorSJPCClick();
-    ASSERT_NO_FATAL_FAILURE(confirmCard());
-    ASSERT_NO_FATAL_FAILURE(expectAlert(reactM6Profile().module.bundle().localizedString(reactM6Profile().quickSuccessKey)));
+    ASSERT_EQ(sendAtMarket([&] {
+                  quick->btnSJJCorSJPCClick();
+                  confirmCard();
+              }),
+              reactM6Profile().module.bundle().localizedString(reactM6Profile().quickSuccessKey));
     nav->popViewController(false);
     settle();
     main->tabs()->buttonTitleClicked(2);
