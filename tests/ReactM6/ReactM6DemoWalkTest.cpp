@@ -100,13 +100,14 @@ protected:
     {
         const QString moved = QStringLiteral("行情已变化，超出允许点差");
         QString shown;
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
             send();
             if (!pumpUntil([&] { return !alerts().isEmpty(); }, 15000)) return QString();
             shown = alerts().join(u'|');
             AlertController::topAlert()->pressAction(0);
             settle();
             if (!shown.startsWith(moved)) break;
+            pumpFor(800);
         }
         return shown;
     }
@@ -177,12 +178,8 @@ TEST_F(ReactM6DemoWalkTest, BoardFavouritesDelistingsListingsAndDetails)
     market->oneOrderButton()->click();
     const qint64 before = openHands(first, true);
     const int minute = QTime::currentTime().minute();
-    market->btnBuyClick();
-    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 15000));
     const QString success = reactM6Profile().module.bundle().localizedString(QStringLiteral("tradeSJZDSuccess"));
-    ASSERT_EQ(alerts(), QStringList{success});
-    AlertController::topAlert()->pressAction(0);
-    settle();
+    ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), success);
     EXPECT_EQ(board->presentedViewController(), nullptr);
     // The open hands of the side fall by what was taken, on the board's row too (the
     // exchange lists them again each minute).
@@ -247,6 +244,30 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     const QString first = board->dataArray().first()->commodityID;
     ASSERT_TRUE(pumpUntil([&] { return openHands(first, true) > 3; }, 15000)) << alerts().join(u' ').toStdString();
 
+    // The day's resting order, cancelled on the cancel tab first: the demo's quotes walk
+    // quickly and would soon cross its price and fill it.
+    main->tabs()->buttonTitleClicked(3);
+    settle();
+    auto* cancel = qobject_cast<ReactM6_OrderCancelVC*>(main->tabs()->pageController(3));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !cancel->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    const QString orderNO = cancel->dataArray().first()->orderNO;
+    settle();
+    QuoteTrade_OrderCancelCell* orderCell = cancel->cell(0);
+    ASSERT_NE(orderCell, nullptr);
+    orderCell->orderCancelClick();
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(expectAlert(text("cancelOrderSuccess")));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& o : cancel->dataArray())
+                if (o->orderNO == orderNO) return false;
+            return true;
+        },
+        15000));
+
     // Three hands opened by a market delisting.
     board->shijiaZhaiPai(0);
     auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
@@ -295,19 +316,24 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     ASSERT_EQ(QuoteTradeRead::asLong(opened->holdingQuantity), 3);
 
     // One hand closed at market, one hand reversed.
-    close->togglePanel(holdingID, QuoteTrade_ZDPC_HoldingCell::ClosePanel);
-    settle();
-    QuoteTrade_ZDPC_HoldingCell* cell = cellOf(holdingID);
-    ASSERT_NE(cell, nullptr);
-    QuoteTrade_ClosePanel* panel = cell->closePanel();
-    ASSERT_NE(panel, nullptr);
-    panel->txHands()->setText(QStringLiteral("1"));
-    if (!panel->btnAllowMassageBox()->isSelected()) panel->btnAllowMassage();
-    panel->txMaxDiffer()->setText(QStringLiteral("10"));
-    if (!panel->btnDirect()->isSelected()) panel->btnOneOderClick();
-    panel->txFanHand()->setText(QStringLiteral("1"));
-    ASSERT_EQ(panel->formFailure(), QString());
+    // Each reply of the tab closes its panels (a trader opens one again): a panel is
+    // opened and used without the event loop running in between.
+    const auto openPanel = [&](int kind) {
+        if (close->selectDic().value(holdingID) != kind) close->togglePanel(holdingID, kind);
+        return cellOf(holdingID);
+    };
+    QuoteTrade_ZDPC_HoldingCell* cell = nullptr;
     ASSERT_EQ(sendAtMarket([&] {
+                  cell = openPanel(QuoteTrade_ZDPC_HoldingCell::ClosePanel);
+                  ASSERT_NE(cell, nullptr);
+                  QuoteTrade_ClosePanel* panel = cell->closePanel();
+                  ASSERT_NE(panel, nullptr);
+                  panel->txHands()->setText(QStringLiteral("1"));
+                  if (!panel->btnAllowMassageBox()->isSelected()) panel->btnAllowMassage();
+                  panel->txMaxDiffer()->setText(QStringLiteral("10"));
+                  if (!panel->btnDirect()->isSelected()) panel->btnOneOderClick();
+                  panel->txFanHand()->setText(QStringLiteral("1"));
+                  ASSERT_EQ(panel->formFailure(), QString());
                   panel->orderClick();
                   confirmCard();
               }),
@@ -328,9 +354,7 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     }
 
     // A take-profit far from the quote, set on the holding and withdrawn.
-    close->togglePanel(holdingID, QuoteTrade_ZDPC_HoldingCell::StopPanel);
-    settle();
-    cell = cellOf(holdingID);
+    cell = openPanel(QuoteTrade_ZDPC_HoldingCell::StopPanel);
     ASSERT_NE(cell, nullptr);
     QuoteTrade_StopPanel* stops = cell->stopPanel();
     ASSERT_NE(stops, nullptr);
@@ -367,29 +391,6 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
         [&] {
             const auto d = detailOf(holdingID);
             return d && QuoteTradeRead::asDouble(d->stopProfit) == 0;
-        },
-        15000));
-
-    // The day's resting order, cancelled on the cancel tab.
-    main->tabs()->buttonTitleClicked(3);
-    settle();
-    auto* cancel = qobject_cast<ReactM6_OrderCancelVC*>(main->tabs()->pageController(3));
-    ASSERT_NE(cancel, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !cancel->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
-    const QString orderNO = cancel->dataArray().first()->orderNO;
-    settle();
-    QuoteTrade_OrderCancelCell* orderCell = cancel->cell(0);
-    ASSERT_NE(orderCell, nullptr);
-    orderCell->orderCancelClick();
-    ASSERT_NE(AlertController::topAlert(), nullptr);
-    AlertController::topAlert()->pressAction(0);
-    settle();
-    ASSERT_NO_FATAL_FAILURE(expectAlert(text("cancelOrderSuccess")));
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            for (const auto& o : cancel->dataArray())
-                if (o->orderNO == orderNO) return false;
-            return true;
         },
         15000));
 
