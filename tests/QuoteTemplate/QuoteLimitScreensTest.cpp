@@ -504,6 +504,35 @@ TEST_F(QuoteLimitScreensTest, DesignatedClosePanels)
     EXPECT_EQ(screen->heightForRowAtIndexPath(nullptr, {0, 0}), QuoteTrade_ZDPC_HoldingCell::kHeight);
 }
 
+// A reply of the tab closes the open panel even while its confirmation is up: confirming
+// then still sends the stop the trader saw, and its outcome is shown.
+TEST_F(QuoteLimitScreensTest, DesignatedCloseStopConfirmedAfterAReplyClosedItsPanel)
+{
+    auto* screen = openCloseTab(detailsReply(0, "D1", detailRow("9", "C1", "1", "2") + detailRow("10", "C2", "2", "1")));
+    ASSERT_TRUE(screen->holdingCell(1));
+    screen->holdingCell(1)->stopLossbtn()->click();
+    QPointer<QuoteTrade_StopPanel> panel = screen->holdingCell(1)->stopPanel();
+    ASSERT_TRUE(panel);
+    panel->btnStopProfitClick();
+    panel->tfStopProfit()->setText(QStringLiteral("125"));
+    panel->button();
+    ASSERT_TRUE(card());
+    EXPECT_EQ(cardValues(), (QStringList{"9", "2", "125"}));
+
+    server.script(QStringLiteral("holddetail_query"), {detailsReply(0, "D2", detailRow("10", "C2", "2", "1"))});
+    screen->queryHoldingCommodityData();
+    answerDetailsQuery(screen);
+    ASSERT_TRUE(pumpUntil([&] { return !panel; })) << "the reply closes the panel under the card";
+    ASSERT_TRUE(card());
+
+    server.script(QStringLiteral("set_loss_profit"), {quoteResult("set_loss_profit", 0, {})});
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("set_loss_profit")) == 1; }));
+    EXPECT_EQ(elements(server.bodies(QStringLiteral("set_loss_profit")).first()),
+              QStringLiteral("<U>t1</U><HN>9</HN><COI>C1</COI><BS>2</BS><SL>0</SL><SP>125</SP><SI>5001</SI>"));
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("zjorder_stopLossProfit_success")); }));
+}
+
 // Live and total profit with and without a quote; the cancel buttons by the stops set.
 TEST_F(QuoteLimitScreensTest, DesignatedCloseCardFigures)
 {

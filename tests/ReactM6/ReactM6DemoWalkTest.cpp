@@ -93,22 +93,15 @@ protected:
         AlertController::topAlert()->pressAction(0);
         settle();
     }
-    // The demo's quotes walk quickly: a market order refused because the quote moved past
-    // the allowed deviation is sent again, as a trader would, a few times at most. The
-    // alert that ended it, pressed away.
+    // Sends a market order and answers the alert that ends it; its text, or empty when none
+    // came.
     QString sendAtMarket(const std::function<void()>& send)
     {
-        const QString moved = QStringLiteral("行情已变化，超出允许点差");
-        QString shown;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            send();
-            if (!pumpUntil([&] { return !alerts().isEmpty(); }, 15000)) return QString();
-            shown = alerts().join(u'|');
-            AlertController::topAlert()->pressAction(0);
-            settle();
-            if (!shown.startsWith(moved)) break;
-            pumpFor(800);
-        }
+        send();
+        if (!pumpUntil([&] { return !alerts().isEmpty(); }, 15000)) return QString();
+        const QString shown = alerts().join(u'|');
+        AlertController::topAlert()->pressAction(0);
+        settle();
         return shown;
     }
     static QString text(const char* key)

@@ -176,27 +176,37 @@ void QuoteTrade_StopPanel::button()
     if (btnStopLoss_->isSelected()) rows.append({text(QStringLiteral("commoditystoploss")), tfStopLoss_->text()});
     if (btnStopProfit_->isSelected()) rows.append({text(QStringLiteral("commoditystopprofit")), tfStopProfit_->text()});
     QPointer<QuoteTrade_StopPanel> self(this);
+    // The confirmation keeps what it confirms: a reply of the tab may close the panel
+    // while the card is up, and the order still goes out as the trader confirmed it.
+    const QuoteTradeProfile profile = profile_;
+    const auto detail = detail_;
+    const QuoteStopOrder::Form confirmed = form();
+    const QString sender = objectName();
     auto* card = UtilTradeOrderAlertViewController::withDemoMutableArray(
         commodity_ ? commodity_->commodityName : QString(), rows, text(QStringLiteral("cancelButtonTitile")), nullptr,
-        text(QStringLiteral("submit")), detail_->isBuy() ? QColor(70, 145, 241) : QColor(231, 47, 46), [self] {
-            if (self) self->submitOrder();
-        });
+        text(QStringLiteral("submit")), detail_->isBuy() ? QColor(70, 145, 241) : QColor(231, 47, 46),
+        [self, profile, detail, confirmed, sender] { send(profile, detail, confirmed, sender, self); });
     QuoteOrderSupport::presentCard(card);
 }
 
 void QuoteTrade_StopPanel::submitOrder()
 {
-    if (!detail_) return;
-    const auto session = QuoteTrade_MemoryData::forProfile(profile_)->session();
+    send(profile_, detail_, form(), objectName(), this);
+}
+
+void QuoteTrade_StopPanel::send(const QuoteTradeProfile& profile,
+                                std::shared_ptr<const QuoteTrade_HoldingDetailsInfo> detail,
+                                const QuoteStopOrder::Form& form, const QString& sender,
+                                QPointer<QuoteTrade_StopPanel> self)
+{
+    if (!detail) return;
+    const auto session = QuoteTrade_MemoryData::forProfile(profile)->session();
     if (!session->httpTrade) return;
-    auto request = profile_.makeRecord<QuoteTrade_SetLossProfitRequestVO>(QStringLiteral("SetLossProfitRequestVO"));
-    QuoteStopOrder::fill(*request, *detail_, form(), session->traderID, session->sessionText());
-    const QuoteTradeProfile profile = profile_;
-    const QString sender = objectName();
-    QPointer<QuoteTrade_StopPanel> self(this);
-    lock_.send<QuoteTrade_SetLossProfitResponseVO>(
-        *session->httpTrade, std::shared_ptr<const QuoteTrade_SetLossProfitRequestVO>(std::move(request)),
-        LifetimeGuard(this), [self, profile, sender](TypedReply<QuoteTrade_SetLossProfitResponseVO> reply) {
+    auto request = profile.makeRecord<QuoteTrade_SetLossProfitRequestVO>(QStringLiteral("SetLossProfitRequestVO"));
+    QuoteStopOrder::fill(*request, *detail, form, session->traderID, session->sessionText());
+    std::shared_ptr<const QuoteTrade_SetLossProfitRequestVO> sent(std::move(request));
+    std::function<void(TypedReply<QuoteTrade_SetLossProfitResponseVO>)> done =
+        [self, profile, sender](TypedReply<QuoteTrade_SetLossProfitResponseVO> reply) {
             const QuoteTrade_ProcessErrorTool tool(profile);
             if (!reply.ok()) {
                 const QString message = HttpTrade::errorTextForCode(reply.error->code);
@@ -213,7 +223,12 @@ void QuoteTrade_StopPanel::submitOrder()
                 ModuleNotifications::post(profile.module, name, static_cast<QObject*>(self.data()));
             if (MainWindow* window = MainWindow::keyWindow()) window->endEditing();
             QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("zjorder_stopLossProfit_success")));
-        });
+        };
+    // The panel's lock keeps a second tap out; a panel gone leaves the reply to the values above.
+    if (self)
+        self->lock_.send<QuoteTrade_SetLossProfitResponseVO>(*session->httpTrade, sent, LifetimeGuard(self.data()), done);
+    else
+        session->httpTrade->sendAsync<QuoteTrade_SetLossProfitResponseVO>(sent, LifetimeGuard::unwatched(), done);
 }
 
 } // namespace qorv

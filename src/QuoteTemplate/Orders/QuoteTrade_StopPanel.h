@@ -14,6 +14,7 @@
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/InFlightLock.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
     // The failing key, or empty.
     QString validateFailure() const;
     void submitOrder();
+    // Sends a confirmed stop order for detail; self, when still there, keeps its lock.
+    static void send(const QuoteTradeProfile& profile, std::shared_ptr<const QuoteTrade_HoldingDetailsInfo> detail,
+                     const QuoteStopOrder::Form& form, const QString& sender, QPointer<QuoteTrade_StopPanel> self);
     void changePriceView();
     bool isSending() const { return lock_.isLocked(); }
 
