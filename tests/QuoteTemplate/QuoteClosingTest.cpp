@@ -214,6 +214,38 @@ TEST_F(QuoteClosingTest, PanelsCloseAndReverse)
     }
 }
 
+// A panel closed while its confirmation is up (each reply of the designated-close tab
+// closes it): confirming still sends the close and the reverse shown, and tells the result.
+TEST_F(QuoteClosingTest, ConfirmedCloseSentAfterItsPanelWentAway)
+{
+    server.script(QStringLiteral("orders"), {ordersReply(0)});
+    QuoteTrade_HoldingDetailsInfo detail;
+    detail.holdingID = QStringLiteral("H7");
+    detail.commodityID = QStringLiteral("C1");
+    detail.isBuySell = QStringLiteral("1");
+    detail.holdingQuantity = QStringLiteral("5");
+    QPointer<QuoteTrade_ClosePanel> panel =
+        new QuoteTrade_ClosePanel(profile, QuoteTrade_ClosePanel::Strategy::detail(profile, detail));
+    panel->txHands()->setText(QStringLiteral("2"));
+    if (!panel->btnAllowMassageBox()->isSelected()) panel->btnAllowMassage();
+    panel->txMaxDiffer()->setText(QStringLiteral("3"));
+    if (!panel->btnDirect()->isSelected()) panel->btnOneOderClick();
+    panel->txFanHand()->setText(QStringLiteral("4"));
+    ASSERT_EQ(panel->formFailure(), QString());
+    const int sent = static_cast<int>(orders().size());
+    panel->orderClick();
+    ASSERT_TRUE(card());
+    delete panel.data();
+    ASSERT_FALSE(panel);
+
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return orders().size() == sent + 2 && AlertController::topAlert(); }));
+    EXPECT_EQ(elements(orders().at(sent)), QStringLiteral("<U>t1</U><BS>2</BS><COI>C1</COI><OP>10</OP><OQ>2</OQ><OS>2</OS>"
+                                                          "<D>3</D><CM>2</CM><HN>H7</HN><OI>M9</OI><SI>5001</SI><TI></TI>"));
+    EXPECT_EQ(element(orders().at(sent + 1), "OQ"), QStringLiteral("4"));
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("sjCloseSuccess\nsj_handBackOrderSuccess"));
+}
+
 // A refused close sends no reverse; the result says so on its second line. A refused
 // reverse shows its own line.
 TEST_F(QuoteClosingTest, ReverseOnlyAfterAnAcceptedClose)

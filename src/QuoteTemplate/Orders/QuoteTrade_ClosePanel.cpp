@@ -199,22 +199,21 @@ void QuoteTrade_ClosePanel::orderClick()
         commodity_ ? commodity_->commodityName : memory->getCommodityNameWith(strategy_.commodityID), rows,
         text(QStringLiteral("cancelButtonTitile")), nullptr,
         text(isLong ? QStringLiteral("sellFlagPingCang") : QStringLiteral("buyFlagPingCang")),
-        isLong ? kSellColour : kBuyColour, [self] {
-            if (self) self->oneOrderSelect();
+        isLong ? kSellColour : kBuyColour, [self, confirmed = confirmedOrders(), profile = profile_] {
+            // A reply of the tab may close the panel under its card: the orders confirmed
+            // still go out.
+            send(profile, confirmed, self);
         });
     QuoteOrderSupport::presentCard(card);
 }
 
 void QuoteTrade_ClosePanel::oneOrderSelect()
 {
-    if (sending_) return;
-    const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
-    const auto session = memory->session();
-    if (!session->httpTrade) return;
-    sending_ = true;
-    setEnabled(false);
-    if (parentWidget()) parentWidget()->setEnabled(false);
+    send(profile_, confirmedOrders(), this);
+}
 
+QuoteTrade_ClosePanel::Confirmed QuoteTrade_ClosePanel::confirmedOrders() const
+{
     Order close;
     close.buy = !strategy_.longHolding;
     close.commodityID = strategy_.commodityID;
@@ -232,11 +231,24 @@ void QuoteTrade_ClosePanel::oneOrderSelect()
     reverse.closeMode = QStringLiteral("1");
     reverse.holdingID = QString();
     reverse.sender = QuoteOrderSender::Reverse;
-    const bool reverseSent = reverseAsked && !reverse.quantity.isEmpty();
+    return {close, reverse, reverseAsked, reverseAsked && !reverse.quantity.isEmpty(), strategy_.className};
+}
 
-    const QuoteTradeProfile profile = profile_;
-    const QString sender = strategy_.className;
-    QPointer<QuoteTrade_ClosePanel> self(this);
+void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirmed& confirmed,
+                                 QPointer<QuoteTrade_ClosePanel> self)
+{
+    if (self && self->sending_) return;
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile);
+    const auto session = memory->session();
+    if (!session->httpTrade) return;
+    if (self) {
+        self->sending_ = true;
+        self->setEnabled(false);
+        if (self->parentWidget()) self->parentWidget()->setEnabled(false);
+    }
+    const Order close = confirmed.close, reverse = confirmed.reverse;
+    const bool reverseSent = confirmed.reverseSent, reverseAsked = confirmed.reverseAsked;
+    const QString sender = confirmed.sender;
     const auto http = session->httpTrade;
     const QString trader = session->traderID, sessionText = session->sessionText();
     std::weak_ptr<QuoteTrade_MemoryData> weakMemory = memory;
@@ -301,32 +313,29 @@ void QuoteTrade_ClosePanel::oneOrderSelect()
                 }
             }
         }
-        MainQueue::post([self, outcome, profile] {
+        MainQueue::post([self, outcome, profile, reverseAsked] {
             if (self) {
-                self->finish(outcome);
-                return;
+                self->sending_ = false;
+                self->setEnabled(true);
+                if (self->parentWidget()) self->parentWidget()->setEnabled(true);
             }
-            // The panel has gone: a re-logon still reaches the presenter.
-            if (outcome.reLogonCode)
-                QuoteTrade_ProcessErrorTool(profile).processErrorResponse(outcome.reLogonCode, outcome.reLogonMessage);
+            // Shown also when the panel has gone.
+            report(profile, outcome, reverseAsked);
         });
     });
 }
 
-void QuoteTrade_ClosePanel::finish(const Outcome& outcome)
+void QuoteTrade_ClosePanel::report(const QuoteTradeProfile& profile, const Outcome& outcome, bool reverseAsked)
 {
-    sending_ = false;
-    setEnabled(true);
-    if (parentWidget()) parentWidget()->setEnabled(true);
     if (outcome.reLogonCode) {
         // The session is over: the presenter tells trade management once, no result shows.
-        QuoteTrade_ProcessErrorTool(profile_).processErrorResponse(outcome.reLogonCode, outcome.reLogonMessage);
+        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(outcome.reLogonCode, outcome.reLogonMessage);
         return;
     }
-    const QString message = btnDirect_->isSelected() && !outcome.reverseText.isEmpty()
+    const QString message = reverseAsked && !outcome.reverseText.isEmpty()
                                 ? QStringLiteral("%1\n%2").arg(outcome.closeText, outcome.reverseText)
                                 : outcome.closeText;
-    QuoteOrderSupport::showAlert(profile_, message);
+    QuoteOrderSupport::showAlert(profile, message);
 }
 
 } // namespace qorv

@@ -11,9 +11,11 @@
 // otherwise). A close refused with a re-logon code goes to the module's error presenter,
 // which tells trade management once. No close leaves without a positive quote of a
 // commodity the module knows; the confirmation shows the price the order carries.
+#include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -81,8 +83,20 @@ private:
         qint64 reLogonCode = 0;  // a close refused with a re-logon code
         QString reLogonMessage;
     };
+    // The orders the confirmation shows, kept by its card.
+    struct Confirmed {
+        QuoteMarketOrder::Order close;
+        QuoteMarketOrder::Order reverse;
+        bool reverseAsked = false;
+        bool reverseSent = false;
+        QString sender;
+    };
     QString text(const QString& key) const;
-    void finish(const Outcome& outcome);
+    Confirmed confirmedOrders() const;
+    // Sends the close and, after an accepted one, the reverse; self, while there, is locked
+    // meanwhile.
+    static void send(const QuoteTradeProfile& profile, const Confirmed& confirmed, QPointer<QuoteTrade_ClosePanel> self);
+    static void report(const QuoteTradeProfile& profile, const Outcome& outcome, bool reverseAsked);
 
     const QuoteTradeProfile profile_;
     const Strategy strategy_;
