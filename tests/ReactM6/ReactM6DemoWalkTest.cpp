@@ -6,7 +6,9 @@
 // both modes.
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -26,6 +28,20 @@
 #include <QTime>
 
 #include <gtest/gtest.h>
+
+namespace qorv::test {
+
+// The demo exchange's control request that moves a delivery application to waiting for
+// payment.
+class DemoDeliveryAdvanceRequestVO : public RequestVO {
+    QORV_RECORD(DemoDeliveryAdvanceRequestVO, RequestVO)
+    QORV_REQUEST("demo_delivery_advance", ReactM6_PaymentResponseVO)
+public:
+    QString userID, number;
+};
+QORV_FIELDS(DemoDeliveryAdvanceRequestVO, QORV_S("U", userID), QORV_S("DN", number))
+
+} // namespace qorv::test
 
 using namespace qorv;
 using namespace qorv::test;
@@ -486,4 +502,159 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     main->tabs()->buttonTitleClicked(2);
     EXPECT_TRUE(pumpUntil([&] { return holdingsOf(first).size() == heldBefore + 1; }, 15000))
         << "the quick buy's holding is listed";
+}
+
+// Delivery against the demo exchange: an immediate listing delisted with delivery as buyer
+// and as seller (a receipt covering the hand), a delivery application of a holding from
+// the designated-close tab, and the application list paying one application and
+// withdrawing another.
+TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
+{
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    auto* board = qobject_cast<ReactM6_RepurchaseVC*>(main->tabs()->pageController(0));
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->dataArray().isEmpty());
+    const QString first = board->dataArray().first()->commodityID;
+    ASSERT_TRUE(pumpUntil([&] { return openHands(first, true) > 2; }, 15000)) << alerts().join(u' ').toStdString();
+
+    // A holding of two hands to apply for, bought at the market.
+    board->shijiaZhaiPai(0);
+    auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
+    ASSERT_NE(market, nullptr);
+    settle();
+    market->hands()->setText(QStringLiteral("2"));
+    market->btnAllowMassage();
+    market->txMaxDiffer()->setText(QStringLiteral("10"));
+    market->oneOrderButton()->click();
+    ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+
+    // One hand of a member's listing delisted with delivery on each side. Listings change
+    // every twenty seconds: a listing is taken with a few seconds of its period left.
+    auto* listings = qobject_cast<ReactM6_ExpireVC*>(main->tabs()->pageController(1));
+    ASSERT_NE(listings, nullptr);
+    const auto delist = [&](bool buy) {
+        int row = -1;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                row = -1;
+                if (QTime::currentTime().second() % 20 > 12 || !listings->dataArray()) return false;
+                for (int i = 0; i < listings->dataArray()->size() && row < 0; ++i) {
+                    const auto& l = listings->dataArray()->at(i);
+                    if (l && l->isBuy() == buy && l->reDeListingQuantity.toLongLong() >= 1) row = i;
+                }
+                return row >= 0;
+            },
+            30000))
+            << "a listing of the side";
+        listings->zhaipaiJiaoshouClick(row);
+        auto* screen = qobject_cast<ReactM6_GDBJSViewController*>(listings->presentedViewController());
+        ASSERT_NE(screen, nullptr);
+        settle();
+        screen->hands()->setText(QStringLiteral("1"));
+        screen->senderBillRequest();
+        if (!buy) {
+            // The demo's first receipt of a commodity holds one hand's goods.
+            ASSERT_TRUE(pumpUntil([&] { return !screen->receiptList()->receipts().isEmpty(); }, 15000))
+                << alerts().join(u' ').toStdString();
+            screen->receiptList()->addbuttonClick(0);
+        }
+        screen->btnOneOderClick();
+        screen->btnBuyClick();
+        ASSERT_NO_FATAL_FAILURE(expectAlert(text("getPad_delivery_application_success")));
+        EXPECT_EQ(listings->presentedViewController(), nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(delist(true));
+    ASSERT_NO_FATAL_FAILURE(delist(false));
+
+    // The holding's delivery application from its row on the designated-close tab.
+    main->tabs()->buttonTitleClicked(2);
+    settle();
+    auto* close = qobject_cast<ReactM6_ZDPC_ViewController*>(main->tabs()->pageController(2));
+    ASSERT_NE(close, nullptr);
+    QString holdingID;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& d : close->holdingDataArray())
+                if (d && d->commodityID == first && d->isBuy() && QuoteTradeRead::asLong(d->holdingQuantity) == 2)
+                    holdingID = d->holdingID;
+            return !holdingID.isEmpty();
+        },
+        15000));
+    settle();
+    QuoteTrade_ZDPC_HoldingCell* row = nullptr;
+    for (int i = 0; i < close->holdingDataArray().size() && !row; ++i) {
+        QuoteTrade_ZDPC_HoldingCell* cell = close->holdingCell(i);
+        if (cell && cell->holdingDetailsInfo() && cell->holdingDetailsInfo()->holdingID == holdingID) row = cell;
+    }
+    ASSERT_NE(row, nullptr);
+    row->extraAction()->click();
+    auto* apply = qobject_cast<ReactM6_BuyApplyViewController*>(close->presentedViewController());
+    ASSERT_NE(apply, nullptr);
+    settle();
+    apply->sendApply();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 15000));
+    EXPECT_TRUE(alerts().join(u' ').contains(QStringLiteral("已受理"))) << alerts().join(u' ').toStdString();
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    EXPECT_EQ(close->presentedViewController(), nullptr);
+
+    // The application list finds all three.
+    main->tabs()->buttonTitleClicked(4);
+    settle();
+    auto* menu = qobject_cast<ReactM6_EnquiryViewController*>(main->tabs()->pageController(4));
+    ASSERT_NE(menu, nullptr);
+    menu->didSelectRowAtIndexPath(menu->mainListTableView(), {3, 0});
+    settle();
+    auto* list = qobject_cast<ReactM6_TradeApplyVC*>(nav->topViewController());
+    ASSERT_NE(list, nullptr);
+    const auto find = [list](const std::function<bool(const ReactM6Delivery::Application&)>& match) -> int {
+        for (int i = 0; i < list->dataArray().size(); ++i)
+            if (match(list->dataArray().at(i))) return i;
+        return -1;
+    };
+    const auto ofHolding = [&](const ReactM6Delivery::Application& a) { return a->holdNum == holdingID; };
+    const auto delisted = [](const ReactM6Delivery::Application& a) {
+        return a->tradeType == QLatin1String("2") && a->deliveryStatus == QLatin1String("0");
+    };
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            int found = 0;
+            for (const auto& a : list->dataArray()) found += delisted(a) ? 1 : 0;
+            return found >= 2 && find(ofHolding) >= 0;
+        },
+        15000))
+        << alerts().join(u' ').toStdString();
+
+    // The holding's application withdrawn.
+    const QString withdrawn = list->dataArray().at(find(ofHolding))->applyID;
+    list->payCanCelClick(find(ofHolding));
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_NO_FATAL_FAILURE(expectAlert(text("cancel_delivery_application_success")));
+    ASSERT_TRUE(pumpUntil([&] {
+        const int i = find([&](const ReactM6Delivery::Application& a) { return a->applyID == withdrawn; });
+        return i >= 0 && list->dataArray().at(i)->deliveryStatus == QLatin1String("7");
+    }, 15000));
+
+    // A delisting's application, once the exchange asks for payment, paid.
+    const QString paid = list->dataArray().at(find(delisted))->applyID;
+    {
+        HttpTrade delivery(reactM6DeliveryURL(url));
+        DemoDeliveryAdvanceRequestVO advance;
+        advance.userID = QStringLiteral("demo001");
+        advance.number = paid;
+        const auto reply = delivery.sendSync<ReactM6_PaymentResponseVO>(&advance);
+        ASSERT_TRUE(reply.ok() && reply->result && reply->result->retCode() >= 0);
+    }
+    const auto stateOf = [&](const QString& number) {
+        const int i = find([&](const ReactM6Delivery::Application& a) { return a->applyID == number; });
+        return i < 0 ? QString() : list->dataArray().at(i)->deliveryStatus;
+    };
+    list->queryOrderData();
+    ASSERT_TRUE(pumpUntil([&] { return stateOf(paid) == QLatin1String("2"); }, 15000));
+    list->payCanCelClick(find([&](const ReactM6Delivery::Application& a) { return a->applyID == paid; }));
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_NO_FATAL_FAILURE(expectAlert(text("payment_is_determined_success")));
+    ASSERT_TRUE(pumpUntil([&] { return stateOf(paid) == QLatin1String("6"); }, 15000));
 }
