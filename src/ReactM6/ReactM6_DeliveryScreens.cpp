@@ -922,7 +922,11 @@ void ReactM6_TradeApplyVC::sendAction(const Application& application, const QStr
         [self, sender, successKey](TypedReply<Reply> reply) {
             if (!self) return;
             self->hideActivityIndicatorView();
-            if (!accepted(sender, nullptr, reply, nullptr)) return;
+            if (!accepted(sender, nullptr, reply, nullptr)) {
+                // Gone out whole, it may have been done: the list tells.
+                if (!reply.ok() && HttpTrade::requestWasSent(*reply.error)) self->queryOrderData();
+                return;
+            }
             ReactM6_ProcessErrorTool().processMessage(self->text(successKey));
             self->queryOrderData();
         });

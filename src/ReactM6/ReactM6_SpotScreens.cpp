@@ -106,14 +106,13 @@ void presentDelisting(ViewController* host, const char* identifier, bool buy, Re
     if (!host) return;
     ViewController* made = Storyboard::instantiate(QLatin1String(kStoryboard), QLatin1String(identifier));
     if (!made) return;
-    if (auto* delisting = qobject_cast<ReactM6_SpotDelistingVC*>(made)) {
-        delisting->setIsbuy(buy);
-        delisting->setInfo(std::move(listing));
-    } else {
-        // A screen of its own (the delivery delisting while it is a placeholder) gets the
-        // side and the listing as properties.
-        made->setProperty("isbuy", buy);
+    auto* delisting = qobject_cast<ReactM6_SpotDelistingVC*>(made);
+    if (!delisting) {
+        delete made;
+        return;
     }
+    delisting->setIsbuy(buy);
+    delisting->setInfo(std::move(listing));
     made->setModalPresentationStyle(ViewController::PresentationStyle::Custom);
     host->presentViewController(made, false);
 }

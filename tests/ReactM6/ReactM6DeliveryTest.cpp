@@ -652,3 +652,37 @@ TEST_F(ReactDeliveryTest, PayAndWithdrawTheApplicationTapped)
     list->payCanCelClick(99);
     EXPECT_TRUE(alertMessages().isEmpty());
 }
+
+// The immediate page's row and the listing detail open the delisting with delivery on the
+// listing's side with the listing, its commodity chosen.
+TEST_F(ReactDeliveryTest, OpenedFromTheListingsAndTheDetail)
+{
+    memory->setCommodityInfo(f3);
+    auto* page = new ReactM6_ExpireVC;
+    nav->pushViewController(page, false);
+    settle();
+    ModuleNotifications::post(profile.module, ReactM6SpotScreens::kSpotListings,
+                              ReactM6_MemoryData::ListingList{listingOf("A1", "1", "4", "4", "12.5", "M7")});
+    settle();
+    ASSERT_EQ(page->tableView()->numberOfSections(), 1);
+    page->cell(0)->guapaiJiaoShouButton()->click();
+    auto* screen = qobject_cast<ReactM6_GDBJSViewController*>(page->presentedViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isbuy());
+    EXPECT_EQ(screen->info()->listingMemberID, QStringLiteral("M7"));
+    EXPECT_EQ(memory->commodityInfo()->commodityID, QStringLiteral("A1"));
+    page->dismissViewController(false);
+    settle();
+
+    auto* detail = new ReactM6_ZPXQViewController;
+    detail->setIsBuy(false);
+    detail->setVcType(QStringLiteral("现货即期"));
+    detail->setInfo(listingOf("A1", "2", "4", "4", "12.5", "M8"));
+    nav->pushViewController(detail, false);
+    settle();
+    detail->zhaipaiButton()->click();
+    screen = qobject_cast<ReactM6_GDBJSViewController*>(detail->presentedViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isbuy());
+    EXPECT_EQ(screen->info()->listingMemberID, QStringLiteral("M8"));
+}

@@ -118,7 +118,7 @@ TEST_F(ReactDeliveryServletTest, DelistingsWithDelivery)
         {"a seller without receipts", "310003", "2", "1", "", -44},
         {"receipts short of the goods", "310003", "2", "2", "WR31000301,", -46},
         {"a receipt of another commodity", "310003", "2", "1", "WR31000101,", -45},
-        {"not listed now", "310001", "2", "1", "WR31000101,", -41},
+        {"not traded here", "999999", "1", "1", "", -41},
     };
     for (const auto& r : refusals)
         EXPECT_EQ(delist(r.commodity, r.side, r.hands, r.receipts).code(), r.code) << r.name;
@@ -132,6 +132,10 @@ TEST_F(ReactDeliveryServletTest, DelistingsWithDelivery)
     const auto bought = delist("310002", "1", "1");
     ASSERT_EQ(bought.code(), 0);
     EXPECT_EQ(stateOf(bought.element(QStringLiteral("DAN"))), QStringLiteral("0"));
+    // The first commodity's listing went with the twenty seconds that ended just now: a
+    // trader who saw it still takes it.
+    EXPECT_EQ(openListed("310001"), QString());
+    EXPECT_EQ(delist("310001", "2", "1", "WR31000101,").code(), 0);
 }
 
 // The demo trader's history and new applications by number; a trader without any gets the

@@ -169,8 +169,12 @@ XmlReply ReactDeliveryServlet::delistWithDelivery(const XmlRequest& req)
     if (!interval.isEmpty() && !(interval.toDouble(&ok) >= 0 && ok))
         return XmlReply::failure(req.protocol, -1, QStringLiteral("允许点差不正确"));
     const int index = commodityIndex(commodity);
+    // The trader delists from the list it was sent: a listing gone with the period that
+    // just ended is still taken, from what it had open at its end.
     ReactTradeServlet::Listing listing;
-    if (index < 0 || !trade_.listingNow(commodity, &listing))
+    const QDateTime now = trade_.now();
+    const QDateTime periodEnd = now.addSecs(-(now.time().second() % 20) - 1);
+    if (index < 0 || (!trade_.listingNow(commodity, &listing) && !trade_.listingAt(commodity, periodEnd, &listing)))
         return XmlReply::failure(req.protocol, -41, QStringLiteral("该商品暂无挂牌"));
     // A listing is delisted on its own side code.
     if (listing.buy != buy) return XmlReply::failure(req.protocol, -42, QStringLiteral("摘牌方向与挂牌不符"));

@@ -4,7 +4,8 @@
 // - "delivery_bill_query": the trader's warehouse receipts of a commodity not yet named by
 //   an application (the second commodity has none);
 // - "spot_delivery_apply": a delisting with delivery takes hands from the commodity's
-//   listing now; a seller names receipts ("," after each) whose goods are the hands' goods;
+//   listing now (or, gone with the twenty seconds that just ended, from what it had open
+//   then); a seller names receipts ("," after each) whose goods are the hands' goods;
 // - "delivery_apply": an application for a whole holding of the trade servlet's book; a
 //   seller names receipts (";" after each) that cover its goods as whole numbers;
 // - "delivery_query": the trader's applications (the demo trader starts with three that

@@ -189,9 +189,8 @@ XmlReply ReactTradeServlet::spotListings(const XmlRequest& req) const
     return reply;
 }
 
-bool ReactTradeServlet::listingNow(const QString& commodityID, Listing* listing) const
+bool ReactTradeServlet::listingAt(const QString& commodityID, const QDateTime& now, Listing* listing) const
 {
-    const QDateTime now = now_();
     const int third = now.time().second() / 20;
     const qint64 thirdNumber = now.toSecsSinceEpoch() / 20;
     int index = 0;

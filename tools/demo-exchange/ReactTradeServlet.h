@@ -59,7 +59,10 @@ public:
         qint64 open = 0;
         QString member;
     };
-    bool listingNow(const QString& commodityID, Listing* listing) const;
+    bool listingNow(const QString& commodityID, Listing* listing) const { return listingAt(commodityID, now_(), listing); }
+    // The same at another time (a trader acts on the list it was last sent).
+    bool listingAt(const QString& commodityID, const QDateTime& at, Listing* listing) const;
+    QDateTime now() const { return now_(); }
     // Takes hands from the listing for the rest of its third of the minute.
     void takeListed(const QString& commodityID, qint64 hands);
     // Goods per hand of a commodity.
