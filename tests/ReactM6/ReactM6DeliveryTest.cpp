@@ -660,6 +660,8 @@ TEST_F(ReactDeliveryTest, OpenedFromTheListingsAndTheDetail)
     memory->setCommodityInfo(f3);
     auto* page = new ReactM6_ExpireVC;
     nav->pushViewController(page, false);
+    // The page's own query answered (no listings) before the poller's list comes.
+    ASSERT_TRUE(pumpUntil([&] { return !page->headerView()->isHidden(); }));
     settle();
     ModuleNotifications::post(profile.module, ReactM6SpotScreens::kSpotListings,
                               ReactM6_MemoryData::ListingList{listingOf("A1", "1", "4", "4", "12.5", "M7")});
