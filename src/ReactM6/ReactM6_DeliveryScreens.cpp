@@ -13,6 +13,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -184,15 +185,19 @@ QWidget* ReactM6_ReceiptList::viewForHeaderInSection(TableView*, int)
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("ReactM6_SellAppleBillsection"));
     View::setBackgroundColor(header, QColor(245, 245, 245));
-    Label* tick = spotLabel(header, QStringLiteral("tick"), 13, kCaption);
-    tick->setText(bundleText(QStringLiteral("deliveryReceiptTick")));
-    tick->setGeometry(4, 0, 40, 40);
-    Label* id = spotLabel(header, QStringLiteral("id"), 13, kCaption);
-    id->setText(bundleText(QStringLiteral("deliveryReceiptID")));
-    id->setGeometry(44, 0, 140, 40);
-    Label* quantity = spotLabel(header, QStringLiteral("quantity"), 13, kCaption);
-    quantity->setText(bundleText(QStringLiteral("deliveryReceiptQuantity")));
-    quantity->setGeometry(width() / 2, 0, width() / 2, 40);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(4, 0, 8, 0);
+    row->setSpacing(0);
+    const struct {
+        const char *name, *key;
+        int stretch;
+    } columns[] = {{"tick", "deliveryReceiptTick", 0}, {"id", "deliveryReceiptID", 1}, {"quantity", "deliveryReceiptQuantity", 1}};
+    for (const auto& c : columns) {
+        Label* l = spotLabel(header, QLatin1String(c.name), 13, kCaption);
+        l->setText(bundleText(QLatin1String(c.key)));
+        if (c.stretch == 0) l->setFixedWidth(40);
+        row->addWidget(l, c.stretch);
+    }
     return header;
 }
 
@@ -754,7 +759,7 @@ void ReactM6_TradeApplyCell::resizeEvent(QResizeEvent* event)
     label(QStringLiteral("commodityName"))->setGeometry(42, 8, w / 2 - 42, 28);
     label(QStringLiteral("commodityID"))->setGeometry(w / 2, 8, w / 4, 28);
     label(QStringLiteral("deliveryStatus"))->setGeometry(w * 3 / 4 - 10, 8, w / 4, 28);
-    label(QStringLiteral("tradetype"))->setGeometry(42, 34, w / 2, 20);
+    label(QStringLiteral("tradetype"))->setGeometry(42, 34, w / 2 - 42, 20);
     int y = 58;
     for (int i = 0; i < rows_.size(); ++i) {
         const int x = i % 2 ? w / 2 : 12;
@@ -762,8 +767,9 @@ void ReactM6_TradeApplyCell::resizeEvent(QResizeEvent* event)
         rows_.at(i).second->setGeometry(x + 80, y, w / 2 - 92, 22);
         if (i % 2) y += 24;
     }
-    upDown_->setGeometry(w - 44, kHeight - 34, 32, 28);
-    payCancel_->setGeometry(w - 120, kHeight - 34, 68, 28);
+    // Beside the trade type, clear of the figures a collapsed row still shows.
+    upDown_->setGeometry(w - 44, 32, 32, 24);
+    payCancel_->setGeometry(w - 120, 32, 68, 24);
     label(QStringLiteral("traderID"))->setGeometry(0, 0, 0, 0);
 }
 

@@ -236,7 +236,10 @@ QWidget* reactM6DeliveryDelisting(bool buy)
     QWidget* window = reactM6InWindow(host);
     auto* screen = new ReactM6_GDBJSViewController;
     screen->setIsbuy(buy);
-    screen->setInfo(reactM6DemoListing("AG10", buy ? "2" : "1", "7", "5310.5"));
+    auto listing = std::make_shared<ReactM6_SpotPendingOrderQueryResponseResultListRecVO>(
+        *reactM6DemoListing("AG10", buy ? "1" : "2", "7", "5310.5"));
+    listing->reDeListingQuantity = QStringLiteral("5");
+    screen->setInfo(listing);
     host->presentViewController(screen, false);
     screen->hands()->setText(QStringLiteral("2"));
     screen->changePriceView();
