@@ -1,11 +1,10 @@
 #include "ReactM6/ReactM6_Classes.h"
 
+#include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_LogoTableViewController.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
-
-#include "FrameworkInterface/PlaceholderViewController.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
@@ -57,20 +56,14 @@ void ReactM6Trade::registerScreens()
     query(3, [] { return new ReactM6_OrderQueryVC; });
     query(4, [] { return new ReactM6_HoldingQueryVC; });
     query(5, [] { return new ReactM6_HoldingDetailsQueryVC; });
-    // The delivery screens come with the delivery part of the module; until then each is a
-    // placeholder naming itself, unless they are registered already.
-    const auto placeholder = [](const QString& storyboard, const QString& identifier) {
-        if (Storyboard::contains(storyboard, identifier)) return;
-        Storyboard::registerScreen(storyboard, identifier, [identifier] {
-            auto* screen = new PlaceholderViewController(identifier, identifier);
-            screen->setObjectName(identifier);
-            return screen;
-        });
-    };
-    placeholder(p.queryMenu.at(6).screen.storyboard, p.queryMenu.at(6).screen.identifier);
-    placeholder(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kBuyApplyScreen));
-    placeholder(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kSellApplyScreen));
-    placeholder(spot, QLatin1String(ReactM6SpotScreens::kDeliveryDelisting));
+    // The delivery screens: delisting with delivery, the two applications, the list.
+    Storyboard::registerScreen(spot, QLatin1String(ReactM6SpotScreens::kDeliveryDelisting),
+                               [] { return new ReactM6_GDBJSViewController; });
+    Storyboard::registerScreen(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kBuyApplyScreen),
+                               [] { return new ReactM6_BuyApplyViewController; });
+    Storyboard::registerScreen(QLatin1String(ReactM6Trading::kDeliveryStoryboard), QLatin1String(ReactM6Trading::kSellApplyScreen),
+                               [] { return new ReactM6_SellAppleViewController; });
+    query(6, [] { return new ReactM6_TradeApplyVC; });
     ModuleRegistry::registerEntry(std::make_shared<ReactM6Trade>());
 }
 

@@ -1,6 +1,7 @@
 #include "ReactM6/ReactM6_Gallery.h"
 
 #include "ReactM6/ReactM6_Classes.h"
+#include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_LogoTableViewController.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
@@ -218,10 +219,105 @@ QWidget* reactM6Listings()
     return window;
 }
 
+ReactM6Delivery::Receipt reactM6DemoReceipt(const char* id, const char* quantity)
+{
+    auto r = std::make_shared<ReactM6_DeliveryBillQueryResponseResultListRecVO>();
+    r->orderID = QLatin1String(id);
+    r->orderQuantity = QLatin1String(quantity);
+    return r;
+}
+
+// The delisting with delivery of a member's silver listing: the buyer's form, or the
+// seller's with receipts offered and two ticked.
+QWidget* reactM6DeliveryDelisting(bool buy)
+{
+    reactM6DemoMarket();
+    auto* host = new ViewController;
+    QWidget* window = reactM6InWindow(host);
+    auto* screen = new ReactM6_GDBJSViewController;
+    screen->setIsbuy(buy);
+    auto listing = std::make_shared<ReactM6_SpotPendingOrderQueryResponseResultListRecVO>(
+        *reactM6DemoListing("AG10", buy ? "1" : "2", "7", "5310.5"));
+    listing->reDeListingQuantity = QStringLiteral("5");
+    screen->setInfo(listing);
+    host->presentViewController(screen, false);
+    screen->hands()->setText(QStringLiteral("2"));
+    screen->changePriceView();
+    if (!buy) {
+        screen->receiptList()->setReceipts({reactM6DemoReceipt("WR2026120101", "10"), reactM6DemoReceipt("WR2026120102", "10"),
+                                            reactM6DemoReceipt("WR2026120103", "20")});
+        screen->receiptList()->addbuttonClick(0);
+        screen->receiptList()->addbuttonClick(1);
+    }
+    return window;
+}
+
+// A delivery application of a three-hand silver holding.
+QWidget* reactM6DeliveryApplication(bool buy)
+{
+    reactM6DemoMarket();
+    auto* host = new ViewController;
+    QWidget* window = reactM6InWindow(host);
+    QuoteTrade_HoldingDetailsInfo holding;
+    holding.holdingID = QStringLiteral("50012");
+    holding.commodityID = QStringLiteral("AG10");
+    holding.holdingQuantity = QStringLiteral("3");
+    holding.isBuySell = buy ? QStringLiteral("1") : QStringLiteral("2");
+    ReactM6_DeliveryApplyVC* screen = buy ? static_cast<ReactM6_DeliveryApplyVC*>(new ReactM6_BuyApplyViewController)
+                                          : new ReactM6_SellAppleViewController;
+    screen->setInfo(holding);
+    host->presentViewController(screen, false);
+    if (auto* seller = qobject_cast<ReactM6_SellAppleViewController*>(screen)) {
+        seller->receiptsArrived({reactM6DemoReceipt("WR2026120101", "10"), reactM6DemoReceipt("WR2026120104", "20"),
+                                 reactM6DemoReceipt("WR2026120105", "5")});
+        seller->addbuttonClick(0);
+        seller->addbuttonClick(1);
+    }
+    return window;
+}
+
+// The application list with one application per kind of action, the second expanded.
+QWidget* reactM6ApplicationList()
+{
+    reactM6DemoMarket();
+    auto* list = new ReactM6_TradeApplyVC;
+    QWidget* window = reactM6InWindow(list);
+    const char* const rows[][4] = {{"1009", "0", "1", "2"}, {"1010", "2", "2", "1"}, {"998", "6", "1", "1"}};
+    QList<ReactM6Delivery::Application> applications;
+    for (const auto& r : rows) {
+        auto a = std::make_shared<ReactM6_DeliveryQueryResponseResultListRecVO>();
+        a->applyID = QLatin1String(r[0]);
+        a->commodityID = QStringLiteral("AG10");
+        a->deliveryQuantity = QStringLiteral("3");
+        a->isBuySell = QLatin1String(r[2]);
+        a->deliveryPrice = QStringLiteral("5320.00");
+        a->holdNum = QStringLiteral("50012");
+        a->deliveryMoney = QLatin1String(r[1][0] == '0' ? "0" : "159600.00");
+        a->deliveryMargin = QStringLiteral("15960.00");
+        a->deliveryFee = QLatin1String(r[1][0] == '0' ? "0.00" : "15.00");
+        a->deliveryTax = QStringLiteral("0");
+        a->applyTime = QStringLiteral("2026-12-14 10:30:05");
+        a->deliveryStatus = QLatin1String(r[1]);
+        a->tradeType = QLatin1String(r[3]);
+        applications << a;
+    }
+    list->applicationsArrived(applications);
+    list->upDownButtonClick(1);
+    return window;
+}
+
 } // namespace
 
 void registerReactM6Gallery()
 {
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_GDBJSViewController"), [] { return reactM6DeliveryDelisting(true); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_GDBJSViewController-seller"),
+                  [] { return reactM6DeliveryDelisting(false); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_BuyApplyViewController"),
+                  [] { return reactM6DeliveryApplication(true); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_SellAppleViewController"),
+                  [] { return reactM6DeliveryApplication(false); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_TradeApplyVC"), [] { return reactM6ApplicationList(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_MainViewController"), [] { return reactM6MainFrame(false); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_MainViewController-detail"),
                   [] { return reactM6MainFrame(true); }});

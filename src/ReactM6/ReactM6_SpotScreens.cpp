@@ -28,9 +28,9 @@ namespace qorv {
 
 using namespace ReactM6Spot;
 
-namespace {
+namespace ReactM6SpotScreens {
 
-Label* spotLabel(QWidget* parent, const QString& name, int size = 14, const QColor& colour = QColor(51, 51, 51))
+Label* spotLabel(QWidget* parent, const QString& name, int size, const QColor& colour)
 {
     auto* l = new Label(parent);
     l->setObjectName(name);
@@ -39,7 +39,7 @@ Label* spotLabel(QWidget* parent, const QString& name, int size = 14, const QCol
     return l;
 }
 
-Button* spotButton(QWidget* parent, const QString& name, const QString& title, const QColor& background = QColor())
+Button* spotButton(QWidget* parent, const QString& name, const QString& title, const QColor& background)
 {
     auto* b = new Button(title, parent);
     b->setObjectName(name);
@@ -51,6 +51,25 @@ Button* spotButton(QWidget* parent, const QString& name, const QString& title, c
     }
     return b;
 }
+
+// Each listing of the spot poller's posts, moved to the GUI thread while receiver lives.
+void followListings(QObject* receiver, std::function<void(const ReactM6_MemoryData::ListingList&)> arrived)
+{
+    ModuleNotifications::observe(reactM6Profile().module, ReactM6SpotScreens::kSpotListings, receiver,
+                                 [receiver, arrived = std::move(arrived)](const Notification& n) {
+                                     const auto* list = n.objectAs<ReactM6_MemoryData::ListingList>();
+                                     const ReactM6_MemoryData::ListingList copy = list ? *list : ReactM6_MemoryData::ListingList{};
+                                     MainQueue::post(receiver, [arrived, copy] { arrived(copy); });
+                                 });
+}
+
+} // namespace ReactM6SpotScreens
+
+using ReactM6SpotScreens::followListings;
+using ReactM6SpotScreens::spotButton;
+using ReactM6SpotScreens::spotLabel;
+
+namespace {
 
 QString bundleText(const QString& key)
 {
@@ -78,17 +97,6 @@ void fetchCounterpart(QObject* receiver, std::function<void(const QString&)> sho
     });
 }
 
-// Each listing of the spot poller's posts, moved to the GUI thread while receiver lives.
-void followListings(QObject* receiver, std::function<void(const ReactM6_MemoryData::ListingList&)> arrived)
-{
-    ModuleNotifications::observe(reactM6Profile().module, ReactM6SpotScreens::kSpotListings, receiver,
-                                 [receiver, arrived = std::move(arrived)](const Notification& n) {
-                                     const auto* list = n.objectAs<ReactM6_MemoryData::ListingList>();
-                                     const ReactM6_MemoryData::ListingList copy = list ? *list : ReactM6_MemoryData::ListingList{};
-                                     MainQueue::post(receiver, [arrived, copy] { arrived(copy); });
-                                 });
-}
-
 } // namespace
 
 namespace ReactM6SpotScreens {
@@ -98,14 +106,13 @@ void presentDelisting(ViewController* host, const char* identifier, bool buy, Re
     if (!host) return;
     ViewController* made = Storyboard::instantiate(QLatin1String(kStoryboard), QLatin1String(identifier));
     if (!made) return;
-    if (auto* delisting = qobject_cast<ReactM6_SpotDelistingVC*>(made)) {
-        delisting->setIsbuy(buy);
-        delisting->setInfo(std::move(listing));
-    } else {
-        // A screen of its own (the delivery delisting while it is a placeholder) gets the
-        // side and the listing as properties.
-        made->setProperty("isbuy", buy);
+    auto* delisting = qobject_cast<ReactM6_SpotDelistingVC*>(made);
+    if (!delisting) {
+        delete made;
+        return;
     }
+    delisting->setIsbuy(buy);
+    delisting->setInfo(std::move(listing));
     made->setModalPresentationStyle(ViewController::PresentationStyle::Custom);
     host->presentViewController(made, false);
 }
@@ -585,9 +592,10 @@ void ReactM6_SpotDelistingVC::viewDidLoad()
     labDirect_->setVisible(offered);
     addToolbarToKeyboard();
     QPointer<ReactM6_SpotDelistingVC> self(this);
-    fetchCounterpart(this, [self](const QString& id) {
-        if (self) self->otherID_->setText(id);
-    });
+    if (showsCounterpart())
+        fetchCounterpart(this, [self](const QString& id) {
+            if (self) self->otherID_->setText(id);
+        });
     QuoteOrderSupport::followQuotations(profile(), this, [this] { onQuotation(); });
 }
 
@@ -608,16 +616,22 @@ void ReactM6_SpotDelistingVC::showQuote(bool buy)
     lastCount_->setText(QString::number(openHands(q.get(), buy)));
 }
 
-void ReactM6_SpotDelistingVC::btnSubClick()
+qint64 ReactM6_SpotDelistingVC::smallestHands() const
 {
     const auto c = commodity();
-    hands_->setText(stepDown(hands_->text(), c ? c->smallestOrder() : 0));
+    return c ? c->smallestOrder() : 0;
+}
+
+void ReactM6_SpotDelistingVC::btnSubClick()
+{
+    hands_->setText(stepDown(hands_->text(), smallestHands()));
+    handsStepped();
 }
 
 void ReactM6_SpotDelistingVC::btnAddClick()
 {
-    const auto c = commodity();
-    hands_->setText(stepUp(hands_->text(), maxCount_, c ? c->smallestOrder() : 0));
+    hands_->setText(stepUp(hands_->text(), maxCount_, smallestHands()));
+    handsStepped();
 }
 
 void ReactM6_SpotDelistingVC::disMissSelfButtonClick()

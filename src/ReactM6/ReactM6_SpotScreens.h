@@ -40,6 +40,11 @@ void presentDelisting(ViewController* host, const char* identifier, bool buy,
                       ReactM6_MemoryData::Listing listing = nullptr);
 // Pushes the listing detail (repurchasable when listing is null).
 void pushDetail(ViewController* host, bool buy, const QString& lastCount, ReactM6_MemoryData::Listing listing);
+// Each listing of the spot poller's posts, moved to the GUI thread while receiver lives.
+void followListings(QObject* receiver, std::function<void(const ReactM6_MemoryData::ListingList&)> arrived);
+// The spot screens' labels and buttons (a background makes a filled button).
+Label* spotLabel(QWidget* parent, const QString& name, int size = 14, const QColor& colour = QColor(51, 51, 51));
+Button* spotButton(QWidget* parent, const QString& name, const QString& title, const QColor& background = QColor());
 } // namespace ReactM6SpotScreens
 
 // ------------------------------------------------------------------------------ board
@@ -213,6 +218,12 @@ protected:
     virtual bool partTradeOffered() const = 0;
     // Accepted: the notifications, then the result alert that closes the screen.
     void orderAccepted(const QString& successKey);
+    // The stepper's least hands (the commodity's smallest order).
+    virtual qint64 smallestHands() const;
+    // After the stepper wrote the hands (a programmatic change raises no edit).
+    virtual void handsStepped() {}
+    // Whether the member line shows the session's counterpart (a listing names its own).
+    virtual bool showsCounterpart() const { return true; }
     QString senderName() const { return objectName(); }
 
     QWidget* form_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ReactM6/ReactM6_TradingRules.h"
 
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_MemoryData.h"
 #include "ReactM6/ReactM6_Profile.h"
 #include "ReactM6/ReactM6_Records.h"
@@ -74,9 +75,13 @@ void openDeliveryApplication(const QuoteTrade_HoldingDetailsInfo& holding, ViewC
     if (!host) return;
     ViewController* screen = Storyboard::instantiate(QLatin1String(kDeliveryStoryboard),
                                                      QLatin1String(holding.isBuy() ? kBuyApplyScreen : kSellApplyScreen));
-    if (!screen) return;
-    screen->setProperty("holdingID", holding.holdingID);
-    host->presentViewController(screen, false);
+    auto* application = qobject_cast<ReactM6_DeliveryApplyVC*>(screen);
+    if (!application) {
+        delete screen;
+        return;
+    }
+    application->setInfo(holding);
+    host->presentViewController(application, false);
 }
 
 } // namespace ReactM6Trading

@@ -33,8 +33,8 @@ inline const char* const kDeliveryStoryboard = "ReactM6_MainTrade";
 inline const char* const kBuyApplyScreen = "ReactM6_BuyApplyViewController";
 inline const char* const kSellApplyScreen = "ReactM6_SellAppleViewController";
 // Opens the delivery application for the holding: the buy application for a long
-// holding, the sell one for a short, presented without animation by the host. The screen
-// carries the holding's number as its "holdingID" property.
+// holding, the sell one for a short, presented without animation by the host, with the
+// holding as its input.
 void openDeliveryApplication(const QuoteTrade_HoldingDetailsInfo& holding, ViewController* host);
 
 } // namespace ReactM6Trading

@@ -1,6 +1,6 @@
 #include "../QuoteTemplate/QuoteOrderScreensFixture.h"
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
+#include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
@@ -259,7 +259,9 @@ TEST_F(ReactScreensTest, DeliveryApplicationsBySide)
             ViewController* shown = host->presentedViewController();
             ASSERT_TRUE(shown);
             EXPECT_EQ(shown->objectName(), QLatin1String(r.screen));
-            EXPECT_EQ(shown->property("holdingID").toString(), QLatin1String(r.number));
+            auto* application = qobject_cast<ReactM6_DeliveryApplyVC*>(shown);
+            ASSERT_TRUE(application);
+            EXPECT_EQ(application->info().holdingID, QLatin1String(r.number));
             host->dismissViewController(false);
             settle();
         }
@@ -270,8 +272,7 @@ TEST_F(ReactScreensTest, DeliveryApplicationsBySide)
     ASSERT_EQ(menu.size(), 7);
     EXPECT_EQ(menu.at(6).titleKey, QStringLiteral("tradeApply"));
     std::unique_ptr<ViewController> apply(Storyboard::instantiate(menu.at(6).screen.storyboard, menu.at(6).screen.identifier));
-    ASSERT_TRUE(qobject_cast<PlaceholderViewController*>(apply.get()));
-    EXPECT_EQ(apply->objectName(), QStringLiteral("ReactM6_TradeApplyVC"));
+    ASSERT_TRUE(qobject_cast<ReactM6_TradeApplyVC*>(apply.get()));
 }
 
 // Each of react's trading and query screens is registered under its own name, the

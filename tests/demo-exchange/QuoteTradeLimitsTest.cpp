@@ -2,7 +2,9 @@
 // outside the spread rests until the quote crosses it and fills with its stops attached;
 // one past its validity is withdrawn; stops close their holding once reached; stops are
 // set and withdrawn by holding number.
+#include <QDataStream>
 #include <QDate>
+#include <QIODevice>
 
 #include <gtest/gtest.h>
 
@@ -186,4 +188,28 @@ TEST_F(QuoteTradeLimitsTest, StopsSetWithdrawnAndReached)
     setPrice(91);   // bid 90: the stop-loss closes the holding
     EXPECT_TRUE(details().all(QStringLiteral("HN")).isEmpty());
     EXPECT_EQ(withdraw("1"), -36) << "the holding is closed";
+}
+
+// A trader's screen draws the limit band from the quote it was last sent and lets a price on
+// the band's edge pass. The walk moving a step before the order arrives must not turn that
+// edge into a refusal; a price inside the spread of every quote the trader could have seen
+// still is one.
+TEST_F(QuoteTradeLimitsTest, EdgeOfTheQuoteServedAMomentAgoStands)
+{
+    // The quotation reply the trader's screen read: 101 / 99.
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::BigEndian);
+        const QByteArray trader("demo001");
+        out << qint16(1) << quint16(trader.size());
+        out.writeRawData(trader.constData(), int(trader.size()));
+        out << session << quint16(0);
+    }
+    ASSERT_FALSE(servlet.answerBinary(body).isEmpty());
+    // The walk falls a step: the quote is now 100 / 98, and 99 lies inside its spread.
+    setPrice(99);
+    EXPECT_EQ(limit("2", "99").code(), 0) << "a sell at the edge the trader was shown";
+    EXPECT_EQ(limit("1", "99").code(), 0) << "a buy at the same edge";
+    EXPECT_EQ(limit("2", "99.5").code(), -34) << "inside both spreads";
 }

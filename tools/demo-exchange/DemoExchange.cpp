@@ -17,6 +17,7 @@
 #include "QuoteM3Servlet.h"
 #include "IssueM3Servlet.h"
 #include "QuoteTradeServlet.h"
+#include "ReactDeliveryServlet.h"
 #include "ReactTradeServlet.h"
 #include "BankM3Servlet.h"
 #include "BankM6Servlet.h"
@@ -179,6 +180,9 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         reactM6_ = std::make_unique<ReactTradeServlet>(*reactBook_, *sessions_, reactMarket);
         reactM6Path_ = react->servletPath;
         reactM6_->registerWith(registry_, reactM6Path_);
+        // The delivery server sits beside the trade servlet, its path "delivery" for "trade".
+        reactDelivery_ = std::make_unique<ReactDeliveryServlet>(*reactM6_, *reactBook_, *sessions_, reactMarket);
+        reactDelivery_->registerWith(registry_, QString(reactM6Path_).replace(QStringLiteral("trade"), QStringLiteral("delivery")));
     }
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
         bankM6_->registerWith(registry_, bank->servletPath);

@@ -53,6 +53,7 @@ class IssueDeliveryServlet;
 class QuoteTradeServlet;
 class QuoteM3Servlet;
 class ReactTradeServlet;
+class ReactDeliveryServlet;
 class BankM6Servlet;
 class BankM3Servlet;
 class BankM6FundsServlet;
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
     std::unique_ptr<QuoteTradeServlet> reactBook_;   // react's book, over its own quotation market
     std::unique_ptr<ReactTradeServlet> reactM6_;
+    std::unique_ptr<ReactDeliveryServlet> reactDelivery_;
     QString reactM6Path_;   // the react servlet's path: its octet-stream posts are byte-coded
     std::unique_ptr<BankM6Servlet> bankM6_;
     std::unique_ptr<BankM3Servlet> bankM3_;

@@ -183,6 +183,10 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     add("61", "310001", QStringLiteral("白银现货"), 4130, 1);
     add("61", "310002", QStringLiteral("电解铜"), 68420, 10);
     add("61", "310003", QStringLiteral("螺纹钢"), 3570, 1);
+    // The spot market's orders at the market allow ten steps from the price they saw: its
+    // prices move a step or so per trade, so such an order meets the price it was sent at.
+    for (QuoteCommodity& c : commodities_)
+        if (c.market == QLatin1String("61")) c.volatility = 0.0001;
     addDirectSellCommodities();
     addSaleCommodities();
     if (options_.turnDateMarket) addTurnDateMarket();
@@ -590,7 +594,7 @@ double walkPrice(double price, double yesterday, double step, double shock, bool
 void QuoteSocket::trade(QuoteCommodity& c, const QDateTime& at)
 {
     const int hhmmss = at.time().hour() * 10000 + at.time().minute() * 100 + at.time().second();
-    std::normal_distribution<double> move(0.0, 0.0008);
+    std::normal_distribution<double> move(0.0, c.volatility);
     std::uniform_int_distribution<int> lot(1, 50);
     const double shock = move(random_);
     const double next = walkPrice(c.price, c.yesterday, c.step, shock, lot(random_) % 2);

@@ -80,6 +80,7 @@ struct QuoteCommodity {
     QList<DemoBar> dayHistory;      // before today, oldest first
     QList<DemoBar> fiveHistory;     // 5-minute bars of the weeks before today
     bool bulk = false;              // one of a long list: no history, trades now and then
+    double volatility = 0.0008;     // the spread of one trade's relative move
 };
 
 struct QuoteOptions {

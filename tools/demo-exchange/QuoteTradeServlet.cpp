@@ -512,7 +512,12 @@ QByteArray QuoteTradeServlet::answerBinary(const QByteArray& body) const
     for (const QuoteCommodity& c : items.mid(0, 255)) {
         const double step = QString::fromLatin1(quoteTermsOf(c.code)->spread).toDouble();
         quoteWriteText(out, c.code);
-        out << c.high << c.low << c.price << onStep(c.price + step, step) << onStep(c.price - step, step);
+        const double buy = onStep(c.price + step, step), sell = onStep(c.price - step, step);
+        out << c.high << c.low << c.price << buy << sell;
+        {
+            QMutexLocker lock(&mutex_);
+            rememberServedLocked(c.code, buy, sell, now.toMSecsSinceEpoch());
+        }
         quoteWriteText(out, now.toString(QStringLiteral("HH:mm:ss")));
     }
     return reply;

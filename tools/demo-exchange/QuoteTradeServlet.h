@@ -37,8 +37,10 @@
 #include <QDate>
 #include <QList>
 #include <QMutex>
+#include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "QuoteSocket.h"
 #include "XmlProtocol.h"
@@ -95,6 +97,13 @@ public:
     };
     // The trader's deals of the day, oldest first, after matching the book as queries do.
     QList<DealNotice> dealNotices(const QString& trader) const;
+    // A holding of the trader's book by number, while it holds hands.
+    struct HeldPosition {
+        QString commodity;
+        bool buy = true;
+        qint64 held = 0;
+    };
+    std::optional<HeldPosition> heldPosition(const QString& trader, const QString& number) const;
 
 private:
     // One trader's book. Every change takes the next stamp.
@@ -139,6 +148,16 @@ private:
     QList<Deal> dealsOf(const QString& trader, const Book& book) const;
     void matchBookLocked(Book& book) const;      // mutex_ held
     bool quoteOf(const QString& code, double* buy, double* sell, double* step) const;
+    // The quotes the byte-coded replies served lately, per commodity (mutex_ held): a trader
+    // prices a limit order against the quote it was shown, which the walk may have left a
+    // step or two behind by the time the order arrives.
+    struct ServedQuote {
+        qint64 at = 0;   // ms since the epoch
+        double buy = 0, sell = 0;
+    };
+    static constexpr qint64 kServedQuoteMs = 3000;
+    void rememberServedLocked(const QString& code, double buy, double sell, qint64 at) const;
+    bool servedLately(const QString& code, const std::function<bool(double buy, double sell)>& stands) const;
 
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
     bool sessionLive(const QString& trader, qint64 session) const;
@@ -151,6 +170,7 @@ private:
     mutable qint64 stamp_ = 0;
     mutable qint64 nextOrder_ = 70001;
     mutable qint64 nextHolding_ = 50001;
+    mutable QHash<QString, QList<ServedQuote>> served_;
 };
 
 } // namespace demo

@@ -70,8 +70,13 @@ XmlReply QuoteTradeServlet::limitOrder(const XmlRequest& req)
         return XmlReply::failure(req.protocol, -1, QStringLiteral("部分成交选项不正确"));
     double ask = 0, bid = 0, step = 0;
     if (!quoteOf(commodity, &ask, &bid, &step)) return XmlReply::failure(req.protocol, -11, QStringLiteral("该商品暂无行情"));
-    // A limit price inside the quoted spread is a market order, which this is not.
-    if (price > bid && price < ask) return XmlReply::failure(req.protocol, -34, QStringLiteral("指价不在允许范围内"));
+    // A limit price inside the quoted spread is a market order, which this is not. The
+    // trader's screen drew the band from the last quote it was sent and lets a price on
+    // its edge pass: a price outside the spread of the quote now, or of one served in the
+    // last few seconds, stands.
+    const auto outsideSpread = [price](double buyAt, double sellAt) { return !(price > sellAt && price < buyAt); };
+    if (!outsideSpread(ask, bid) && !servedLately(commodity, outsideSpread))
+        return XmlReply::failure(req.protocol, -34, QStringLiteral("指价不在允许范围内"));
 
     QMutexLocker lock(&mutex_);
     Book& book = bookOf(req.value(QStringLiteral("U")));
@@ -96,6 +101,37 @@ XmlReply QuoteTradeServlet::limitOrder(const XmlRequest& req)
     XmlReply reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("TR"), o.number);
     return reply;
+}
+
+std::optional<QuoteTradeServlet::HeldPosition> QuoteTradeServlet::heldPosition(const QString& trader,
+                                                                              const QString& number) const
+{
+    QMutexLocker lock(&mutex_);
+    const Book& book = bookOf(trader);
+    for (const Position& p : book.positions)
+        if (p.number == number && p.held > 0) return HeldPosition{p.commodity, p.buy, p.held};
+    return std::nullopt;
+}
+
+void QuoteTradeServlet::rememberServedLocked(const QString& code, double buy, double sell, qint64 at) const
+{
+    QList<ServedQuote>& quotes = served_[code];
+    while (!quotes.isEmpty() && quotes.first().at < at - kServedQuoteMs) quotes.removeFirst();
+    // A quote already remembered is kept once (every poll repeats it until the walk moves).
+    if (!quotes.isEmpty() && quotes.last().buy == buy && quotes.last().sell == sell) {
+        quotes.last().at = at;
+        return;
+    }
+    quotes.append({at, buy, sell});
+}
+
+bool QuoteTradeServlet::servedLately(const QString& code, const std::function<bool(double, double)>& stands) const
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QMutexLocker lock(&mutex_);
+    for (const ServedQuote& q : served_.value(code))
+        if (q.at >= now - kServedQuoteMs && stands(q.buy, q.sell)) return true;
+    return false;
 }
 
 XmlReply QuoteTradeServlet::setLossProfit(const XmlRequest& req)

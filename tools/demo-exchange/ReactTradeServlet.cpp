@@ -112,6 +112,7 @@ XmlReply ReactTradeServlet::commodities(const XmlRequest& req) const
             if (row == 1 && element == QLatin1String("YARS")) value.clear();
             if (row == 1 && element == QLatin1String("DFA")) value = QStringLiteral("2");
             if (row == 1 && element == QLatin1String("DFV")) value = QStringLiteral("100");
+            if (element == QLatin1String("CTS")) value = QString::number(contractSize(row));
         }
         ++row;
     });
@@ -168,28 +169,61 @@ XmlReply ReactTradeServlet::spotListings(const XmlRequest& req) const
     if (sessionLost(req, &failure)) return failure;
     XmlReply reply = XmlReply::success(req.protocol);
     const QDateTime now = now_();
-    const int third = now.time().second() / 20;
     int index = 0;
     for (const QuoteCommodity& c : market_()) {
-        // Each commodity is listed in two thirds of every minute, each in other thirds.
-        const bool listed = (index + third) % 3 != 0;
-        const bool sell = index % 2 == 0;
         ++index;
-        if (!listed || !(c.price > 0)) continue;
-        // Members delist through each third: the quantity shrinks from 20 to 11.
-        const QString left = QString::number(20 - now.time().second() % 20 / 2);
+        Listing listing;
+        if (!listingNow(c.code, &listing)) continue;
+        const qint64 left = 20 - now.time().second() % 20 / 2;
         reply.row({{QStringLiteral("COI"), c.code},
-                   {QStringLiteral("BS"), sell ? QStringLiteral("2") : QStringLiteral("1")},
-                   {QStringLiteral("DQ"), QString::number(20 - left.toInt())},
-                   {QStringLiteral("LP"), QString::number(c.price, 'f', 2)},
-                   {QStringLiteral("LQ"), left},
-                   {QStringLiteral("RDQ"), left},
+                   {QStringLiteral("BS"), listing.buy ? QStringLiteral("1") : QStringLiteral("2")},
+                   {QStringLiteral("DQ"), QString::number(20 - listing.open)},
+                   {QStringLiteral("LP"), QString::number(listing.price, 'f', 2)},
+                   {QStringLiteral("LQ"), QString::number(left)},
+                   {QStringLiteral("RDQ"), QString::number(listing.open)},
                    {QStringLiteral("SG"), QStringLiteral("3")},
                    {QStringLiteral("SP"), QStringLiteral("1")},
-                   {QStringLiteral("BI"), QStringLiteral("M%1").arg(index, 3, 10, QLatin1Char('0'))},
+                   {QStringLiteral("BI"), listing.member},
                    {QStringLiteral("MT"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
     }
     return reply;
+}
+
+bool ReactTradeServlet::listingAt(const QString& commodityID, const QDateTime& now, Listing* listing) const
+{
+    const int third = now.time().second() / 20;
+    const qint64 thirdNumber = now.toSecsSinceEpoch() / 20;
+    int index = 0;
+    for (const QuoteCommodity& c : market_()) {
+        const int at = index++;
+        if (c.code != commodityID) continue;
+        // Each commodity is listed in two thirds of every minute, each in other thirds.
+        if ((at + third) % 3 == 0 || !(c.price > 0)) return false;
+        // Members delist through each third: the quantity shrinks from 20 to 11, less what
+        // delistings with delivery took in this third.
+        qint64 open = 20 - now.time().second() % 20 / 2;
+        {
+            QMutexLocker lock(&mutex_);
+            if (listedThird_ == thirdNumber) open -= delisted_.value(commodityID);
+        }
+        listing->buy = at % 2 != 0;
+        listing->price = c.price;
+        listing->open = qMax<qint64>(0, open);
+        listing->member = QStringLiteral("M%1").arg(at + 1, 3, 10, QLatin1Char('0'));
+        return true;
+    }
+    return false;
+}
+
+void ReactTradeServlet::takeListed(const QString& commodityID, qint64 hands)
+{
+    const qint64 thirdNumber = now_().toSecsSinceEpoch() / 20;
+    QMutexLocker lock(&mutex_);
+    if (listedThird_ != thirdNumber) {
+        delisted_.clear();
+        listedThird_ = thirdNumber;
+    }
+    delisted_[commodityID] += hands;
 }
 
 QByteArray ReactTradeServlet::answerBinary(const QByteArray& body) const

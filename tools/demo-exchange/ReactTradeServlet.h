@@ -15,7 +15,10 @@
 //   as the clock moves.
 // - "my_order_query" rows code the order state react's way: 1 resting, 2 resting after
 //   part fills, 3 filled, 4 withdrawn after part fills, 5 withdrawn;
-// - orders follow the part-trade choice (PT) they carry (the book's depth rule).
+// - orders follow the part-trade choice (PT) they carry (the book's depth rule);
+// - the third commodity's contract is 2.5 units of goods (a fractional contract size);
+// - a delisting with delivery (the delivery servlet) takes hands from the commodity's
+//   listing for the rest of its third of the minute.
 // "firm_info", "otherfirm_query" and the other order protocols are the quote servlet's.
 #include "QuoteTradeServlet.h"
 
@@ -48,6 +51,22 @@ public:
     // The book's openings, taking the hands they were accepted for from the quotation.
     XmlReply delist(const XmlRequest& req, bool limit);
     qint64 takenHands(const QString& commodityID, int side) const;
+    // The commodity's listing now: its side code (true: "1", the side a delisting takes),
+    // price and open hands; false when none is listed.
+    struct Listing {
+        bool buy = false;
+        double price = 0;
+        qint64 open = 0;
+        QString member;
+    };
+    bool listingNow(const QString& commodityID, Listing* listing) const { return listingAt(commodityID, now_(), listing); }
+    // The same at another time (a trader acts on the list it was last sent).
+    bool listingAt(const QString& commodityID, const QDateTime& at, Listing* listing) const;
+    QDateTime now() const { return now_(); }
+    // Takes hands from the listing for the rest of its third of the minute.
+    void takeListed(const QString& commodityID, qint64 hands);
+    // Goods per hand of a commodity.
+    static double contractSize(int index) { return index == 2 ? 2.5 : 10; }
 
 private:
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
@@ -61,6 +80,9 @@ private:
     // Hands taken per "commodity|side" in the minute named by takenMinute_.
     QHash<QString, qint64> taken_;
     qint64 takenMinute_ = -1;
+    // Hands taken from listings per commodity in the third named by listedThird_.
+    QHash<QString, qint64> delisted_;
+    qint64 listedThird_ = -1;
 };
 
 } // namespace demo

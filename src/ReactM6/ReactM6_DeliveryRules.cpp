@@ -1,0 +1,124 @@
+#include "ReactM6/ReactM6_DeliveryRules.h"
+
+#include "QuoteTemplate/QuoteTrade_Tools.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+namespace ReactM6Delivery {
+
+namespace {
+
+double number(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+// A quantity as the screen shows it, read back as a number.
+double shown(double value, int decimals)
+{
+    return QuoteTrade_FormatColItemInfo_Tools::fixed(value, decimals).toDouble();
+}
+
+} // namespace
+
+qint64 delistableMost(const QString& openQuantity, const QString& listedQuantity)
+{
+    qint64 most = openQuantity.trimmed().toLongLong();
+    const qint64 listed = listedQuantity.trimmed().toLongLong();
+    if (listed < most) most = listed;
+    return most > 0 ? most : 0;
+}
+
+double receiptSum(const QList<Receipt>& receipts)
+{
+    double sum = 0;
+    for (const Receipt& r : receipts)
+        if (r) sum += number(r->orderQuantity);
+    return sum;
+}
+
+QString joinedIDs(const QList<Receipt>& receipts, QChar separator)
+{
+    QString out;
+    for (const Receipt& r : receipts)
+        if (r) out += r->orderID + separator;
+    return out;
+}
+
+void toggle(QList<Receipt>& ticked, const Receipt& receipt)
+{
+    if (!receipt) return;
+    if (!ticked.removeOne(receipt)) ticked.append(receipt);
+}
+
+QString delistingFailure(const DelistingForm& f)
+{
+    const QString hands = QStringLiteral("sjorder_hands_error");
+    if (f.hands.trimmed().isEmpty()) return hands;
+    const double h = number(f.hands);
+    // Less than one hand is no delisting, whatever the side.
+    if (h < 1 || h > double(f.most)) return hands;
+    if (f.selling) {
+        if (f.receiptsOffered == 0) return QStringLiteral("NO_select_sjorder_error");
+        if (shown(f.tickedSum, 2) != shown(h * f.ctrtSize, 2)) return QStringLiteral("quite_tradeQuity_equal_BillQuity");
+    }
+    if (f.differOn) {
+        bool ok = false;
+        const double d = f.differ.trimmed().toDouble(&ok);
+        if (f.differ.trimmed().isEmpty() || !ok || d < 0 || d > f.differMax || d < f.differMin)
+            return QStringLiteral("sjorder_differRange_error");
+    }
+    return QString();
+}
+
+bool receiptsCover(double tickedSum, double required)
+{
+    return shown(tickedSum, 0) == shown(required, 0);
+}
+
+void sortApplications(QList<Application>& list)
+{
+    const auto key = [](const Application& a) { return a ? number(a->applyID) : 0.0; };
+    std::stable_sort(list.begin(), list.end(), [&](const Application& a, const Application& b) { return key(a) > key(b); });
+}
+
+State stateOf(const QString& code)
+{
+    static const struct {
+        const char* code;
+        const char* text;
+        Action action;
+    } kStates[] = {
+        {"0", "已申请", Action::Withdraw}, {"1", "审核驳回", Action::None}, {"2", "等待客户付款", Action::Pay},
+        {"3", "客户违约", Action::None},   {"4", "会员违约", Action::None}, {"5", "双方违约", Action::None},
+        {"6", "交收完成", Action::None},   {"7", "已撤销", Action::None},
+    };
+    for (const auto& s : kStates)
+        if (code == QLatin1String(s.code)) return {QString::fromUtf8(s.text), s.action};
+    return {};
+}
+
+QString dashed(const QString& value)
+{
+    return number(value) == 0 ? QStringLiteral("--") : value;
+}
+
+QString tradeTypeText(const QString& code)
+{
+    if (code == QLatin1String("1")) return QStringLiteral("现货可回购");
+    if (code == QLatin1String("2")) return QStringLiteral("现货即期");
+    return QString();
+}
+
+QString goodsText(double ctrtSize, const QString& hands)
+{
+    return QString::asprintf("%.2f", ctrtSize * double(hands.trimmed().toLongLong()));
+}
+
+} // namespace ReactM6Delivery
+
+} // namespace qorv
