@@ -161,6 +161,15 @@ public:
         : IssueSale_MainViewController(saleM6Profile(), SaleM6Containers::Board, parent)
     {
     }
+    // The navigation bar's search item: the search's choice opens its sell listings.
+    BarButtonItem* searchItem() const { return search_; }
+    void searchCommodity();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    BarButtonItem* search_ = nullptr;
 };
 class SaleM6_TrustPlanViewController : public IssueSale_MainViewController {
     Q_OBJECT
