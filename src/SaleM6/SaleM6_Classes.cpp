@@ -7,6 +7,7 @@
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
+#include "SaleM6/SaleM6_Queries.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Storyboard.h"
@@ -276,6 +277,7 @@ void SaleM6_Trade::registerScreens()
                                [] { return new SaleM6_OrderListQuityVC; });
     registerSaleM6OrderScreens();
     registerSaleM6BoardScreens();
+    registerSaleM6QueryScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 

@@ -10,6 +10,7 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -340,4 +341,91 @@ TEST_F(SaleM6DemoWalkTest, EveryKeyOfTheCardOpensItsContainerAtItsTab)
         window->setRootViewController(new ViewController);
         settle();
     }
+}
+
+// The listing market against the demo: the board's keys open the board with live figures,
+// a favourite shows on the favourites page, a commodity's sell listings page and follow
+// the demo's book, demo001 picks another member's listing and finds the deal among the
+// picks' deals, and the chart opens on the year's prices.
+TEST_F(SaleM6DemoWalkTest, BoardFavouritesListingsPickDealAndChart)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    ASSERT_TRUE(rights && rights->isHaveBuy);
+    auto* board = qobject_cast<SaleM6_AllCommodityMainViewController*>(
+        runOnWorker([&] { return entry.gotoSaleCommodityByTraderVO(*rights, 5, url, &host); }));
+    ASSERT_TRUE(board) << alerts().join(u' ').toStdString();
+    auto* nav = new NavigationController(board);
+    window->setRootViewController(nav);
+    settle();
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(board->pageController(0));
+    ASSERT_TRUE(all);
+    const auto rowOf = [](const Listing_BoardListVC* list, const QString& id) {
+        for (int i = 0; i < list->rows().size(); ++i)
+            if (list->rows().at(i)->commodityID == id) return i;
+        return -1;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, kTea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+    const int tea = rowOf(all, kTea);
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({tea, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_NE(cell->figureLabel(1)->text(), t("--")) << "the lowest sell listing's price";
+
+    // A favourite marked on the all page shows on the favourites page.
+    all->addToCustomCommodityButtonClick(tea);
+    board->goToTargetPageWithIndex(1);
+    settle();
+    auto* favourites = qobject_cast<SaleM6_AllCommodityVC*>(board->pageController(1));
+    ASSERT_TRUE(favourites && favourites->isZiXuan());
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(favourites, kTea) == 0; }, 15000));
+
+    // Its sell listings: other members' listings, numbered by the demo's book.
+    favourites->pickSellOrderButtonClick(0);
+    settle();
+    auto* frame = qobject_cast<SaleM6_DetilMainCommodityViewController*>(nav->topViewController());
+    ASSERT_TRUE(frame);
+    auto* page = qobject_cast<SaleM6_DetilCommodityVC*>(frame->listingsPage(0));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    const Listing_Listing first = page->listingPage().listings.first();
+    EXPECT_EQ(first.commodityID, kTea);
+    const qint64 remaining = first.surplusOrderCount.toLongLong();
+    ASSERT_GT(remaining, 2);
+
+    // The pick of the first listing: the confirmation, the order, the success alert.
+    page->pickOrderButtonClick(0);
+    settle();
+    ASSERT_TRUE(page->pickSheet());
+    page->pickSheet()->pickOrderCountTF()->setText(t("2"));
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    ASSERT_TRUE(page->affirmSheet()) << alerts().join(u' ').toStdString();
+    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(pumpUntil([] { return alerts().contains(saleText("pickOrderSuccess")); }, 15000)) << alerts().join(u' ').toStdString();
+    AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
+    settle();
+    // The listings follow the book: the listing picked now has two less.
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto& l = page->listingPage().listings;
+        return !l.isEmpty() && l.first().orderNum == first.orderNum && l.first().surplusOrderCount.toLongLong() == remaining - 2;
+    }, 15000));
+
+    // The chart opens on the commodity's year of prices.
+    ASSERT_TRUE(pumpUntil([&] { return page->quotationView()->isHaveData(); }, 15000));
+    page->showQuotationButtonClick();
+    EXPECT_TRUE(page->isQuotationShown());
+
+    // The deal is among the picks' deals (order type "2"), and not among the listings'.
+    auto* deals = new SaleM6_GetOrderViewController;
+    nav->pushViewController(deals, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return deals->rowCount() > 0; }, 15000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(deals->deals().first()->commodityID, kTea);
+    EXPECT_EQ(deals->deals().first()->quantity, t("2"));
+    auto* listings = new SaleM6_PickTradeViewController;
+    nav->pushViewController(listings, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !listings->isActivityIndicatorShown(); }, 15000));
+    for (const auto& d : listings->deals()) EXPECT_NE(d->tradeNO, deals->deals().first()->tradeNO);
 }
