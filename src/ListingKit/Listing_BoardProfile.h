@@ -119,6 +119,10 @@ struct Listing_BoardProfile {
     std::function<QString(const PickCheck& entry)> pickCheck;
     // The pick sheet offers the contract or transfer choice.
     bool pickChoosesKind = true;
+    // The pick sheet stays up while its order is out and after a refusal or a failure (the
+    // trader corrects and sends again); the success alert's button takes it down. Otherwise
+    // the sheet goes before the order is sent.
+    bool pickSheetStaysUntilSuccess = false;
 
     static constexpr const char* kTemplatePrefix = "Listing_";
     const FieldTable* recordClass(const QString& role) const

@@ -251,5 +251,9 @@ public:
 
 // The module's screens in the screen gallery.
 void registerSaleM6Gallery();
+// The listing market's and the queries' pictures, and the demo session they are drawn on
+// (no server is asked).
+void registerSaleM6BoardGallery();
+void saleM6GalleryDemoSession(bool sellingOnly);
 
 } // namespace qorv

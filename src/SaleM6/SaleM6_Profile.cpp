@@ -100,6 +100,9 @@ const IssueSaleProfile& saleM6Profile()
         p.webDeliveryScreen = {QStringLiteral("SaleM6_DeliveryWebViewController"),
                                QStringLiteral("SaleM6_DeliveryWebViewController")};
         p.refreshNotification = QStringLiteral("receiveTradeBackM6");
+        // A holding's sell button asks for the sell page wherever the trader's tabs put it.
+        p.changeChildNotification = QStringLiteral("SaleM6_TradeMainVC_ChangeChildVC");
+        p.changeChildSelectsPage = true;
 
         // The entry class's codes, kept in one place for trade management and the module.
         if (const EntryClassInfo* info = entryClassInfo(p.entryClassName)) p.reLogonCodes = info->logonAgainCodes;
@@ -172,6 +175,7 @@ const Listing_BoardProfile& saleM6BoardProfile()
         // A pick checks its count against the commodity's quantity step alone: the server
         // decides on the rest (remaining quantity, funds, rights).
         p.pickChoosesKind = false;
+        p.pickSheetStaysUntilSuccess = true;
         p.pickCheck = [](const Listing_BoardProfile::PickCheck& entry) {
             std::optional<QString> step;
             if (const auto memory = IssueSale_MemoryData::existingFor(saleM6Profile()))

@@ -27,6 +27,16 @@ IssueSale_ListQueryVC::Member saleM6OrderMember(const char* titleKey, const QStr
 
 } // namespace
 
+IssueSale_HoldingQueryVC::Spec SaleM6_HoldingQueryVC::spec()
+{
+    Spec s;
+    s.hidesButtons = [](const IssueSale_CommodityQueryInfo* r) { return r && r->statusValue() != 0; };
+    s.hidesQuotation = [](const IssueSale_MemoryData& memory) {
+        return memory.session()->mainTrader.quotation == QLatin1String("2");
+    };
+    return s;
+}
+
 SaleM6_EnquiryViewController::SaleM6_EnquiryViewController(QWidget* parent)
     : QueryMenuVC(saleM6Profile().module, IssueSale_BaseViewController::sessionHooks(saleM6Profile()), entries(), sections(),
                   parent)

@@ -14,7 +14,10 @@ namespace qorv {
 class SaleM6_HoldingQueryVC : public IssueSale_HoldingQueryVC {
     Q_OBJECT
 public:
-    explicit SaleM6_HoldingQueryVC(QWidget* parent = nullptr) : IssueSale_HoldingQueryVC(saleM6Profile(), {}, parent) {}
+    explicit SaleM6_HoldingQueryVC(QWidget* parent = nullptr) : IssueSale_HoldingQueryVC(saleM6Profile(), spec(), parent) {}
+    // Both buttons hide for a commodity not listed (status other than 0), the quotation
+    // button also while the main trader's quotation flag is "2".
+    static Spec spec();
 };
 
 class SaleM6_EnquiryViewController : public QueryMenuVC {

@@ -144,6 +144,9 @@ protected:
                                                      "<REC><COI>S1</COI><CON>红茶</CON><LP>12.00</LP><Q>30</Q><BQ>40</BQ></REC>"
                                                      "<REC><COI>S8</COI><CON>新茶</CON><LP>8.00</LP><Q>5</Q><BQ>0</BQ></REC>"
                                                      "</RESULTLIST>"))});
+        // S1 has no price history.
+        servlet.script(QStringLiteral("commodity_hisprice_query"),
+                       {protocolResult(QStringLiteral("commodity_hisprice_query"), 0, QString(), QStringLiteral("<COI>S1</COI>"))});
         // Two sell listings of S1; the member's name is Chinese, so DA is UTF-8.
         servlet.script(QStringLiteral("my_pending_order_query"),
                        {listingsReply(1, 20, "[{\"ON\":\"9001\",\"OP\":\"12.5\",\"OQ\":\"20\",\"SQ\":\"15\",\"BI\":\"华茗茶业\","
@@ -258,14 +261,29 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     ASSERT_TRUE(page->pickSheet()) << "a refused count keeps the sheet";
     EXPECT_EQ(servlet.count(QStringLiteral("order")), 0);
 
+    // A refusal shows the server's message and keeps the sheet for another try.
     servlet.script(QStringLiteral("order"),
-                   {protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
+                   {protocolResult(QStringLiteral("order"), -1, QStringLiteral("挂单已变化")),
+                    protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
     page->pickSheet()->buttonSubmitClick();
     settle();
     ASSERT_TRUE(page->affirmSheet()) << alertMessages().join(u' ').toStdString();
     page->affirmSheet()->confirmBlock();
-    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 1 && AlertController::topAlert(); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("挂单已变化")); }, 10000))
+        << alertMessages().join(u'|').toStdString();
+    AlertController::topAlert()->pressAction(saleM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
+    settle();
+    ASSERT_TRUE(page->pickSheet()) << "a refused pick keeps its sheet";
+    EXPECT_EQ(page->pickSheet()->pickOrderCountTF()->text(), "10");
+    EXPECT_EQ(orderNotices, 0);
+
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    ASSERT_TRUE(page->affirmSheet());
+    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 2 && AlertController::topAlert(); }, 10000));
+    EXPECT_TRUE(page->pickSheet()) << "the sheet stays under the success alert";
     const QString o = QStringLiteral("order");
     EXPECT_EQ(servlet.element(o, QStringLiteral("OPT")), "2");
     EXPECT_EQ(servlet.element(o, QStringLiteral("PN")), "9001");
@@ -274,10 +292,12 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(servlet.element(o, QStringLiteral("OQ")), "10");
     EXPECT_EQ(servlet.element(o, QStringLiteral("U")), "demo001");
     EXPECT_EQ(orderNotices, 1);
-    // The order notice reloads the listings from row 1, half a second on.
+    // The success alert's button takes the sheet down; the order notice reloads the
+    // listings from row 1, half a second on.
     const int before = servlet.count(q);
     AlertController::topAlert()->pressAction(saleM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
     settle();
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }));
     clock->advance(Listing_ListingsVC::kNoticeDelayMs);
     const auto reloaded = [&] {
         for (int i = before; i < servlet.count(q); ++i)

@@ -12,6 +12,8 @@
 #include "HttpTrade/TraderSessionRecords.h"
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_Queries.h"
+#include "SaleM6/SaleM6_Records.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/RetiredThreads.h"
@@ -115,11 +117,12 @@ protected:
         return t;
     }
     // Sets the market's sale settings, then reads them as the sale card does.
-    std::shared_ptr<TraderVO> withRights(const TraderVO& trader, const char* tradeMarket, const char* batchGet)
+    std::shared_ptr<TraderVO> withRights(const TraderVO& trader, const char* tradeMarket, const char* batchGet,
+                                         const char* buyRight = "1")
     {
         HttpTrade transport(url);
         SaleM6Walk_RightsRequestVO request;
-        request.buyRight = QStringLiteral("1");
+        request.buyRight = t(buyRight);
         request.batchGet = t(batchGet);
         request.tradeMarket = t(tradeMarket);
         const auto set = transport.sendSync<SaleM6Walk_RightsResponseVO>(&request);
@@ -173,6 +176,33 @@ protected:
         AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
         settle();
         return message;
+    }
+
+    // Picks count of the tea's first sell listing on the demo, as the pick panel sends it.
+    bool pickTea(const TraderVO& trader, int count)
+    {
+        HttpTrade transport(url);
+        SaleM6_MyPendingOrderQueryRequestVO query;
+        query.commodityID = kTea;
+        query.buySell = t("2");
+        query.startID = t("1");
+        query.endID = t("1");
+        query.updataTime = t("0");
+        const auto listed = transport.sendSync<Listing_MyPendingOrderQueryResponseVO>(&query);
+        if (!listed.ok() || !listed->result) return false;
+        const auto rows = Listing_SaleListings::read(listed->result->changeData, kTea, QString());
+        if (!rows || rows->isEmpty()) return false;
+        SaleM6_OrderSubmitRequestVO order;
+        order.userID = trader.traderID;
+        order.planNumber = rows->first()->pickID;
+        order.commodityID = kTea;
+        order.buySell = t("1");
+        order.price = rows->first()->pickPrice;
+        order.quantity = QString::number(count);
+        order.sessionID = trader.sessionID;
+        order.openType = t("2");
+        const auto placed = transport.sendSync<IssueSale_OrderSubmitResponseVO>(&order);
+        return placed.ok() && placed->result && placed->result->retCode() >= 0;
     }
 
     DemoExchangeProcess demo;
@@ -428,4 +458,88 @@ TEST_F(SaleM6DemoWalkTest, BoardFavouritesListingsPickDealAndChart)
     settle();
     ASSERT_TRUE(pumpUntil([&] { return !listings->isActivityIndicatorShown(); }, 15000));
     for (const auto& d : listings->deals()) EXPECT_NE(d->tradeNO, deals->deals().first()->tradeNO);
+}
+
+// Holdings and queries against the demo: after a pick the holdings page shows the tea with
+// its totals, and its sell button opens the sell page with the commodity and the sellable
+// quantity, with the buy tab and without it (no buy right, batch picking "2"); every row
+// of the query menu opens its screen, which answers from the demo.
+TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    ASSERT_TRUE(pickTea(*trader, 5)) << "a holding of five";
+
+    const struct {
+        const char* buyRight;
+        const char* batchGet;
+    } arrangements[] = {{"1", "1"}, {"0", "2"}};
+    for (const auto& a : arrangements) {
+        SCOPED_TRACE(a.batchGet);
+        const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", a.batchGet, a.buyRight);
+        ASSERT_TRUE(rights);
+        auto* container = qobject_cast<SaleM6_TradeMainViewController*>(
+            runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*rights, 0, url, &host); }));
+        ASSERT_TRUE(container);
+        window->setRootViewController(new NavigationController(container));
+        settle();
+        SaleM6_HoldingQueryVC* holdings = nullptr;
+        for (int i = 0; i < container->pageCount() && !holdings; ++i) {
+            container->goToTargetPageWithIndex(i);
+            settle();
+            holdings = qobject_cast<SaleM6_HoldingQueryVC*>(container->pageController(i));
+        }
+        ASSERT_TRUE(holdings);
+        const auto teaRow = [&] {
+            for (int i = 0; i < holdings->dataArray().size(); ++i)
+                if (holdings->dataArray().at(i)->commodityID == kTea) return i;
+            return -1;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return teaRow() >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+        EXPECT_FALSE(holdings->allNumberValue()->text().isEmpty()) << "the holdings' total";
+        // Nothing of the tea rests for sale: all it holds may be sold.
+        const QString held = QString::number(holdings->dataArray().at(teaRow())->holdingQuertyValue());
+        holdings->btnClickHandle(teaRow());
+        settle();
+        auto* sell = qobject_cast<SaleM6_SellOrderVC*>(container->pageController(int(container->currentPage())));
+        ASSERT_TRUE(sell) << "the sell page, wherever the tabs put it";
+        ASSERT_TRUE(pumpUntil([&] { return sell->buyCell() && sell->buyCell()->commodityIDTF()->text() == kTea; }, 15000));
+        EXPECT_EQ(sell->buyCell()->quantityTF()->text(), held);
+    }
+
+    // The query menu: every row opens its own screen, a new one each time.
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    auto* container = qobject_cast<SaleM6_TradeMainViewController*>(
+        runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*rights, 4, url, &host); }));
+    ASSERT_TRUE(container);
+    auto* nav = new NavigationController(container);
+    window->setRootViewController(nav);
+    settle();
+    auto* menu = qobject_cast<SaleM6_EnquiryViewController*>(container->pageController(int(container->currentPage())));
+    ASSERT_TRUE(menu);
+    const QList<QueryMenuVC::Entry> rows = SaleM6_EnquiryViewController::entries();
+    int at = 0;
+    for (int section = 0; section < SaleM6_EnquiryViewController::sections().size(); ++section) {
+        for (int row = 0; row < SaleM6_EnquiryViewController::sections().at(section); ++row, ++at) {
+            SCOPED_TRACE(rows.at(at).identifier.toStdString());
+            menu->didSelectRowAtIndexPath(menu->mainListTableView(), {section, row});
+            settle();
+            auto* screen = qobject_cast<ModuleBaseVC*>(nav->topViewController());
+            ASSERT_TRUE(screen && screen != container);
+            EXPECT_EQ(QLatin1String(screen->metaObject()->className()), QLatin1String("qorv::") + rows.at(at).identifier);
+            ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }, 15000));
+            EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+            // The pick shows among the picks' orders and deals, not among the listings'.
+            if (auto* orders = qobject_cast<IssueSale_ListQueryVC*>(screen)) {
+                const QString id = rows.at(at).identifier;
+                const bool picks = id == QLatin1String("SaleM6_OrderSaleQueryVC") || id == QLatin1String("SaleM6_GetOrderViewController");
+                const bool listings = id == QLatin1String("SaleM6_OrderQueryVC") || id == QLatin1String("SaleM6_PickTradeViewController");
+                if (picks) EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() == 1; }, 15000));
+                if (listings) EXPECT_EQ(orders->rowCount(), 0);
+                if (id == QLatin1String("SaleM6_HoldingDetailsQueryVC")) EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() >= 1; }, 15000));
+            }
+            nav->popViewController(false);
+            settle();
+        }
+    }
 }

@@ -799,7 +799,7 @@ void Listing_ListingsVC::showAffirm(const Listing_Listing& listing)
         order.quantity = sheet->pickOrderCountTF()->text();
         order.listingNumber = listing.orderNum;
         if (weakAlert) weakAlert->dismissViewController(false);
-        if (!weakWindow) return self->sendPick(order);
+        if (!weakWindow || self->profile_.pickSheetStaysUntilSuccess) return self->sendPick(order);
         weakWindow->dismissViewController(false, [self, order] {
             if (self) self->sendPick(order);
         });
@@ -852,6 +852,7 @@ void Listing_ListingsVC::pickSucceeded()
     alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
                      [self](AlertAction*) {
                          if (!self) return;
+                         if (self->window_) self->window_->dismissViewController(false);
                          self->queryCommodityPendingDetail();
                          if (!self->profile_.buyRefreshNotification.isEmpty())
                              ModuleNotifications::post(self->profile_.module, self->profile_.buyRefreshNotification);
