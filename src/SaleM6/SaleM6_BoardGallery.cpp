@@ -95,6 +95,9 @@ void addRoot(const char* name, bool sellingOnly = false)
 
 void registerSaleM6BoardGallery()
 {
+    // The pictures make the containers' pages from the storyboards.
+    registerSaleM6BoardScreens();
+    registerSaleM6QueryScreens();
     const struct {
         const char* state;
         int page;
