@@ -5,6 +5,7 @@
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_Queries.h"
+#include "SaleM6/SaleM6_Records.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -63,6 +64,16 @@ QList<Listing_PriceHistory::Day> demoYear()
 QWidget* listingsWindow(int listings, bool chart, std::function<void(SaleM6_DetilCommodityVC*)> then = {})
 {
     saleM6GalleryDemoSession(false);
+    // Picks of S1 go in fives.
+    const auto memory = SaleM6_MemoryData::GetInstance();
+    IssueSale_MemoryData::CommodityDic dic = *memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic);
+    if (const auto held = dic.value(QStringLiteral("S1"))) {
+        auto stepped = std::make_shared<SaleM6_CommodityQueryInfo>();
+        static_cast<IssueSale_CommodityQueryInfo&>(*stepped) = *held;
+        stepped->spreadQuerty = QStringLiteral("5");
+        dic.insert(stepped->commodityID, stepped);
+        memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+    }
     auto* frame = new SaleM6_DetilMainCommodityViewController;
     frame->setFirstPageIndex(0);
     frame->setCommodityQuote(SaleM6_MemoryData::quotations()->quote(QStringLiteral("S1")));
