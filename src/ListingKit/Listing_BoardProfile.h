@@ -13,11 +13,18 @@
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleRecordClass.h"
 
+#include "ListingKit/Listing_BoardRecords.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace qorv {
+
+struct Listing_QuoteBoard;
+struct Listing_Commodity;
 
 struct Listing_BoardProfile {
     struct Screen {
@@ -70,6 +77,52 @@ struct Listing_BoardProfile {
     std::function<const ResponseResultVO*(const ResponseVO& reply)> pickOrderResult;
     // Whether the trader may pick (see Listing_PickRules); empty: the trade kit's table.
     std::function<bool(const QString& tradeMode, bool directFirm, bool buy, bool contract)> pickPermission;
+
+    // ---- where a market's board differs; each default keeps the behaviour described above.
+    using BoardQuote = std::shared_ptr<const Listing_CommodityQuoteQueryResponseResultListRecVO>;
+    // The rows of a board page (the quote table, the module's commodities, which page, the
+    // stored custom IDs); empty: Listing_BoardRows::rows.
+    std::function<QList<BoardQuote>(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities,
+                                    bool allPage, const QStringList& customIDs)>
+        boardRows;
+    // The board's two totals cross over: the sell half shows the buy quantity and the buy
+    // half the sell quantity (a market that counts what each side can take).
+    bool crosswiseTotals = false;
+    // A mark confirmed by a passing one-second notice instead of an alert to dismiss.
+    bool markConfirmedByNotice = false;
+
+    // How the listings page asks and reads its listings.
+    struct Listings {
+        // "pending_order_query" (the default) or the sale markets' "my_pending_order_query".
+        enum class Family { PendingOrder, MyPendingOrder };
+        Family family = Family::PendingOrder;
+        // DA read as UTF-8 (listings that carry Chinese names); otherwise ASCII only.
+        bool utf8 = false;
+        // The poll sends the last snapshot stamp; without, every query sends "0".
+        bool stamped = true;
+        // A poll trims the list to the reply's total (the default), or merges over the
+        // reply's SN..EN range alone, removing the rows past the last one it delivered.
+        enum class PollMerge { TrimToTotal, DeliveredRange };
+        PollMerge pollMerge = PollMerge::TrimToTotal;
+        // Poll and scroll failures are only logged (no alert, no re-logon road).
+        bool quietPolls = false;
+        // A chart without history tells so by an alert to dismiss instead of a passing notice.
+        bool noHistoryByAlert = false;
+    };
+    Listings listings;
+
+    // The pick's entry check (answers the refusal's string key, or a null text); empty:
+    // Listing_PickRules::check. remaining and minStep as the listing and quote give them.
+    struct PickCheck {
+        QString count, remaining, commodityID;
+    };
+    std::function<QString(const PickCheck& entry)> pickCheck;
+    // The pick sheet offers the contract or transfer choice.
+    bool pickChoosesKind = true;
+    // The pick sheet stays up while its order is out and after a refusal or a failure (the
+    // trader corrects and sends again); the success alert's button takes it down. Otherwise
+    // the sheet goes before the order is sent.
+    bool pickSheetStaysUntilSuccess = false;
 
     static constexpr const char* kTemplatePrefix = "Listing_";
     const FieldTable* recordClass(const QString& role) const

@@ -161,6 +161,15 @@ public:
         : IssueSale_MainViewController(saleM6Profile(), SaleM6Containers::Board, parent)
     {
     }
+    // The navigation bar's search item: the search's choice opens its sell listings.
+    BarButtonItem* searchItem() const { return search_; }
+    void searchCommodity();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    BarButtonItem* search_ = nullptr;
 };
 class SaleM6_TrustPlanViewController : public IssueSale_MainViewController {
     Q_OBJECT
@@ -242,5 +251,9 @@ public:
 
 // The module's screens in the screen gallery.
 void registerSaleM6Gallery();
+// The listing market's and the queries' pictures, and the demo session they are drawn on
+// (no server is asked).
+void registerSaleM6BoardGallery();
+void saleM6GalleryDemoSession(bool sellingOnly);
 
 } // namespace qorv

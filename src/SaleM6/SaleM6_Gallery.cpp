@@ -94,6 +94,11 @@ Listing_CounterpartPopupVC::Listings saleM6DemoCounterparts()
 
 } // namespace
 
+void saleM6GalleryDemoSession(bool sellingOnly)
+{
+    saleM6DemoSession(sellingOnly);
+}
+
 void registerSaleM6Gallery()
 {
     // Over the trading container, the first two listings chosen.
@@ -167,6 +172,7 @@ void registerSaleM6Gallery()
     addSaleM6Root<SaleM6_BillMainViewController>("SaleM6_BillMainViewController");
     addSaleM6Container(QStringLiteral("SaleM6_BillMainViewController-OneStep"), false,
                        [] { return new SaleM6_BillMainViewController(true); });
+    registerSaleM6BoardGallery();
 }
 
 } // namespace qorv

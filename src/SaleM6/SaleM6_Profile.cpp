@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
+#include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_OrderRules.h"
 
@@ -99,6 +100,9 @@ const IssueSaleProfile& saleM6Profile()
         p.webDeliveryScreen = {QStringLiteral("SaleM6_DeliveryWebViewController"),
                                QStringLiteral("SaleM6_DeliveryWebViewController")};
         p.refreshNotification = QStringLiteral("receiveTradeBackM6");
+        // A holding's sell button asks for the sell page wherever the trader's tabs put it.
+        p.changeChildNotification = QStringLiteral("SaleM6_TradeMainVC_ChangeChildVC");
+        p.changeChildSelectsPage = true;
 
         // The entry class's codes, kept in one place for trade management and the module.
         if (const EntryClassInfo* info = entryClassInfo(p.entryClassName)) p.reLogonCodes = info->logonAgainCodes;
@@ -153,6 +157,50 @@ const Listing_BoardProfile& saleM6BoardProfile()
         p.firstBoardKey = 5;
         p.boardPageCount = 2;
         p.quoteFamily = Listing_BoardProfile::QuoteFamily::SellCommodity;
+        const QString board = QStringLiteral("SaleM6_Commodity");
+        p.boardList = {board, QStringLiteral("SaleM6_AllCommodityVC")};
+        p.detailFrame = {board, QStringLiteral("SaleM6_DetilMainCommodityViewController")};
+        p.detailPage = {board, QStringLiteral("SaleM6_DetilCommodityVC")};
+        p.orderNotification = QStringLiteral("SaleM6_broadcast_order_status");
+        p.tradeDayNotification = QStringLiteral("SaleM6_broadcast_change_tradeday");
+        p.boardRows = SaleM6_Board::rows;
+        p.crosswiseTotals = true;
+        p.markConfirmedByNotice = true;
+        p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
+        p.listings.utf8 = true;
+        p.listings.stamped = false;
+        p.listings.pollMerge = Listing_BoardProfile::Listings::PollMerge::DeliveredRange;
+        p.listings.quietPolls = true;
+        p.listings.noHistoryByAlert = true;
+        // A pick checks its count against the commodity's quantity step alone: the server
+        // decides on the rest (remaining quantity, funds, rights).
+        p.pickChoosesKind = false;
+        p.pickSheetStaysUntilSuccess = true;
+        p.pickCheck = [](const Listing_BoardProfile::PickCheck& entry) {
+            std::optional<QString> step;
+            if (const auto memory = IssueSale_MemoryData::existingFor(saleM6Profile()))
+                if (const auto c = memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(entry.commodityID))
+                    step = c->spreadQuerty;
+            return SaleM6_Board::pickRefusal(entry.count, step);
+        };
+        // A pick is an "order" of open type "2" naming the listing, on the side opposite it;
+        // its price goes out as the listing gave it.
+        p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {
+            auto r = std::make_shared<SaleM6_OrderSubmitRequestVO>();
+            r->userID = o.traderID;
+            r->planNumber = o.listingNumber;
+            r->commodityID = o.commodityID;
+            r->buySell = o.buySellSign;
+            r->price = o.price;
+            r->quantity = o.quantity;
+            r->sessionID = o.sessionID;
+            r->openType = QStringLiteral("2");
+            return r;
+        };
+        p.pickOrderResult = [](const ResponseVO& reply) -> const ResponseResultVO* {
+            const auto* order = dynamic_cast<const IssueSale_OrderSubmitResponseVO*>(&reply);
+            return order ? order->result.get() : nullptr;
+        };
         return p;
     }();
     return profile;

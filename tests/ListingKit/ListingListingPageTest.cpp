@@ -186,3 +186,48 @@ TEST(ListingListingPageTest, ARefreshAtRestNeverAddsOrRemoves)
     EXPECT_EQ(page.stamp, "S3");
     EXPECT_EQ(numbers(page).first(), "1");
 }
+
+// A market that merges a poll over the reply's own range: T is not read, the positions
+// delivered refill or append, those past the last delivered one up to EN are gone.
+TEST(ListingListingPageTest, ADeliveredRangePollMergesOverItsRangeAndDropsWhatWasNotDelivered)
+{
+    const struct {
+        const char* name;
+        int held;
+        Listing_PendingOrderQueryResponseResultVO reply;
+        QStringList expected;
+    } cases[] = {
+        // Rows 1-10 held, rows 3-7 in view: SN 3, EN 8; four rows come, rows 7 and 8 go and
+        // the former rows 9 and 10 become rows 7 and 8.
+        {"update in place, removal past the delivered rows", 10, reply("1", "99", 3, 8, rows({"c", "d", "e", "f"})),
+         {"1", "2", "c", "d", "e", "f", "9", "10"}},
+        {"append past the end", 3, reply("1", "0", 3, 5, rows({"c", "d", "e"})), {"1", "2", "c", "d", "e"}},
+        {"nothing delivered removes the whole range held", 5, reply("1", "5", 2, 3, rows({})), {"1", "4", "5"}},
+        {"a range past the list removes nothing", 2, reply("1", "0", 4, 6, rows({})), {"1", "2"}},
+        // T below the list trims nothing here.
+        {"total not read", 5, reply("1", "1", 1, 2, rows({"a", "b"})), {"a", "b", "3", "4", "5"}},
+        {"nothing changed", 5, reply("0", "0", 1, 2, rows({})), {"1", "2", "3", "4", "5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listing_ListingPage page = pageOf(c.held);
+        page.deliveredRange = true;
+        page.takePoll(c.reply, false);
+        EXPECT_EQ(numbers(page), c.expected);
+        for (const auto& l : page.listings) EXPECT_EQ(l.commodityName, QStringLiteral("一号"));
+    }
+}
+
+TEST(ListingListingPageTest, AUtf8PageReadsListingsThatCarryChineseNames)
+{
+    const QString da = QStringLiteral("[{\"ON\":\"7\",\"OP\":\"12.50\",\"BI\":\"华茗茶业\"},{\"ON\":\"8\",\"BI\":\"云岭\"}]");
+    EXPECT_TRUE(Listing_ListingPage::rows(da).isEmpty()) << "an ASCII page refuses it";
+    Listing_ListingPage page;
+    page.commodityID = QStringLiteral("C1");
+    page.utf8 = true;
+    page.takePage(reply("1", "2", 1, 20, da));
+    ASSERT_EQ(page.listings.size(), 2);
+    EXPECT_EQ(page.listings.at(0).pengdingOrderCode, QStringLiteral("华茗茶业"));
+    EXPECT_EQ(page.listings.at(1).orderNum, "8");
+    EXPECT_EQ(page.start, 3);
+}

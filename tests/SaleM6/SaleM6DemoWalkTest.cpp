@@ -10,7 +10,10 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_Queries.h"
+#include "SaleM6/SaleM6_Records.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/RetiredThreads.h"
@@ -114,11 +117,12 @@ protected:
         return t;
     }
     // Sets the market's sale settings, then reads them as the sale card does.
-    std::shared_ptr<TraderVO> withRights(const TraderVO& trader, const char* tradeMarket, const char* batchGet)
+    std::shared_ptr<TraderVO> withRights(const TraderVO& trader, const char* tradeMarket, const char* batchGet,
+                                         const char* buyRight = "1")
     {
         HttpTrade transport(url);
         SaleM6Walk_RightsRequestVO request;
-        request.buyRight = QStringLiteral("1");
+        request.buyRight = t(buyRight);
         request.batchGet = t(batchGet);
         request.tradeMarket = t(tradeMarket);
         const auto set = transport.sendSync<SaleM6Walk_RightsResponseVO>(&request);
@@ -172,6 +176,33 @@ protected:
         AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
         settle();
         return message;
+    }
+
+    // Picks count of the tea's first sell listing on the demo, as the pick panel sends it.
+    bool pickTea(const TraderVO& trader, int count)
+    {
+        HttpTrade transport(url);
+        SaleM6_MyPendingOrderQueryRequestVO query;
+        query.commodityID = kTea;
+        query.buySell = t("2");
+        query.startID = t("1");
+        query.endID = t("1");
+        query.updataTime = t("0");
+        const auto listed = transport.sendSync<Listing_MyPendingOrderQueryResponseVO>(&query);
+        if (!listed.ok() || !listed->result) return false;
+        const auto rows = Listing_SaleListings::read(listed->result->changeData, kTea, QString());
+        if (!rows || rows->isEmpty()) return false;
+        SaleM6_OrderSubmitRequestVO order;
+        order.userID = trader.traderID;
+        order.planNumber = rows->first()->pickID;
+        order.commodityID = kTea;
+        order.buySell = t("1");
+        order.price = rows->first()->pickPrice;
+        order.quantity = QString::number(count);
+        order.sessionID = trader.sessionID;
+        order.openType = t("2");
+        const auto placed = transport.sendSync<IssueSale_OrderSubmitResponseVO>(&order);
+        return placed.ok() && placed->result && placed->result->retCode() >= 0;
     }
 
     DemoExchangeProcess demo;
@@ -339,5 +370,176 @@ TEST_F(SaleM6DemoWalkTest, EveryKeyOfTheCardOpensItsContainerAtItsTab)
         }
         window->setRootViewController(new ViewController);
         settle();
+    }
+}
+
+// The listing market against the demo: the board's keys open the board with live figures,
+// a favourite shows on the favourites page, a commodity's sell listings page and follow
+// the demo's book, demo001 picks another member's listing and finds the deal among the
+// picks' deals, and the chart opens on the year's prices.
+TEST_F(SaleM6DemoWalkTest, BoardFavouritesListingsPickDealAndChart)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    ASSERT_TRUE(rights && rights->isHaveBuy);
+    auto* board = qobject_cast<SaleM6_AllCommodityMainViewController*>(
+        runOnWorker([&] { return entry.gotoSaleCommodityByTraderVO(*rights, 5, url, &host); }));
+    ASSERT_TRUE(board) << alerts().join(u' ').toStdString();
+    auto* nav = new NavigationController(board);
+    window->setRootViewController(nav);
+    settle();
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(board->pageController(0));
+    ASSERT_TRUE(all);
+    const auto rowOf = [](const Listing_BoardListVC* list, const QString& id) {
+        for (int i = 0; i < list->rows().size(); ++i)
+            if (list->rows().at(i)->commodityID == id) return i;
+        return -1;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, kTea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+    const int tea = rowOf(all, kTea);
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({tea, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_NE(cell->figureLabel(1)->text(), t("--")) << "the lowest sell listing's price";
+
+    // A favourite marked on the all page shows on the favourites page.
+    all->addToCustomCommodityButtonClick(tea);
+    board->goToTargetPageWithIndex(1);
+    settle();
+    auto* favourites = qobject_cast<SaleM6_AllCommodityVC*>(board->pageController(1));
+    ASSERT_TRUE(favourites && favourites->isZiXuan());
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(favourites, kTea) == 0; }, 15000));
+
+    // Its sell listings: other members' listings, numbered by the demo's book.
+    favourites->pickSellOrderButtonClick(0);
+    settle();
+    auto* frame = qobject_cast<SaleM6_DetilMainCommodityViewController*>(nav->topViewController());
+    ASSERT_TRUE(frame);
+    auto* page = qobject_cast<SaleM6_DetilCommodityVC*>(frame->listingsPage(0));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    const Listing_Listing first = page->listingPage().listings.first();
+    EXPECT_EQ(first.commodityID, kTea);
+    const qint64 remaining = first.surplusOrderCount.toLongLong();
+    ASSERT_GT(remaining, 2);
+
+    // The pick of the first listing: the confirmation, the order, the success alert.
+    page->pickOrderButtonClick(0);
+    settle();
+    ASSERT_TRUE(page->pickSheet());
+    page->pickSheet()->pickOrderCountTF()->setText(t("2"));
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    ASSERT_TRUE(page->affirmSheet()) << alerts().join(u' ').toStdString();
+    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(pumpUntil([] { return alerts().contains(saleText("pickOrderSuccess")); }, 15000)) << alerts().join(u' ').toStdString();
+    AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
+    settle();
+    // The listings follow the book: the listing picked now has two less.
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto& l = page->listingPage().listings;
+        return !l.isEmpty() && l.first().orderNum == first.orderNum && l.first().surplusOrderCount.toLongLong() == remaining - 2;
+    }, 15000));
+
+    // The chart opens on the commodity's year of prices.
+    ASSERT_TRUE(pumpUntil([&] { return page->quotationView()->isHaveData(); }, 15000));
+    page->showQuotationButtonClick();
+    EXPECT_TRUE(page->isQuotationShown());
+
+    // The deal is among the picks' deals (order type "2"), and not among the listings'.
+    auto* deals = new SaleM6_GetOrderViewController;
+    nav->pushViewController(deals, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return deals->rowCount() > 0; }, 15000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(deals->deals().first()->commodityID, kTea);
+    EXPECT_EQ(deals->deals().first()->quantity, t("2"));
+    auto* listings = new SaleM6_PickTradeViewController;
+    nav->pushViewController(listings, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !listings->isActivityIndicatorShown(); }, 15000));
+    for (const auto& d : listings->deals()) EXPECT_NE(d->tradeNO, deals->deals().first()->tradeNO);
+}
+
+// Holdings and queries against the demo: after a pick the holdings page shows the tea with
+// its totals, and its sell button opens the sell page with the commodity and the sellable
+// quantity, with the buy tab and without it (no buy right, batch picking "2"); every row
+// of the query menu opens its screen, which answers from the demo.
+TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    ASSERT_TRUE(pickTea(*trader, 5)) << "a holding of five";
+
+    const struct {
+        const char* buyRight;
+        const char* batchGet;
+    } arrangements[] = {{"1", "1"}, {"0", "2"}};
+    for (const auto& a : arrangements) {
+        SCOPED_TRACE(a.batchGet);
+        const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", a.batchGet, a.buyRight);
+        ASSERT_TRUE(rights);
+        auto* container = qobject_cast<SaleM6_TradeMainViewController*>(
+            runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*rights, 0, url, &host); }));
+        ASSERT_TRUE(container);
+        window->setRootViewController(new NavigationController(container));
+        settle();
+        SaleM6_HoldingQueryVC* holdings = nullptr;
+        for (int i = 0; i < container->pageCount() && !holdings; ++i) {
+            container->goToTargetPageWithIndex(i);
+            settle();
+            holdings = qobject_cast<SaleM6_HoldingQueryVC*>(container->pageController(i));
+        }
+        ASSERT_TRUE(holdings);
+        const auto teaRow = [&] {
+            for (int i = 0; i < holdings->dataArray().size(); ++i)
+                if (holdings->dataArray().at(i)->commodityID == kTea) return i;
+            return -1;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return teaRow() >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+        EXPECT_FALSE(holdings->allNumberValue()->text().isEmpty()) << "the holdings' total";
+        // Nothing of the tea rests for sale: all it holds may be sold.
+        const QString held = QString::number(holdings->dataArray().at(teaRow())->holdingQuertyValue());
+        holdings->btnClickHandle(teaRow());
+        settle();
+        auto* sell = qobject_cast<SaleM6_SellOrderVC*>(container->pageController(int(container->currentPage())));
+        ASSERT_TRUE(sell) << "the sell page, wherever the tabs put it";
+        ASSERT_TRUE(pumpUntil([&] { return sell->buyCell() && sell->buyCell()->commodityIDTF()->text() == kTea; }, 15000));
+        EXPECT_EQ(sell->buyCell()->quantityTF()->text(), held);
+    }
+
+    // The query menu: every row opens its own screen, a new one each time.
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    auto* container = qobject_cast<SaleM6_TradeMainViewController*>(
+        runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*rights, 4, url, &host); }));
+    ASSERT_TRUE(container);
+    auto* nav = new NavigationController(container);
+    window->setRootViewController(nav);
+    settle();
+    auto* menu = qobject_cast<SaleM6_EnquiryViewController*>(container->pageController(int(container->currentPage())));
+    ASSERT_TRUE(menu);
+    const QList<QueryMenuVC::Entry> rows = SaleM6_EnquiryViewController::entries();
+    int at = 0;
+    for (int section = 0; section < SaleM6_EnquiryViewController::sections().size(); ++section) {
+        for (int row = 0; row < SaleM6_EnquiryViewController::sections().at(section); ++row, ++at) {
+            SCOPED_TRACE(rows.at(at).identifier.toStdString());
+            menu->didSelectRowAtIndexPath(menu->mainListTableView(), {section, row});
+            settle();
+            auto* screen = qobject_cast<ModuleBaseVC*>(nav->topViewController());
+            ASSERT_TRUE(screen && screen != container);
+            EXPECT_EQ(QLatin1String(screen->metaObject()->className()), QLatin1String("qorv::") + rows.at(at).identifier);
+            ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }, 15000));
+            EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+            // The pick shows among the picks' orders and deals, not among the listings'.
+            if (auto* orders = qobject_cast<IssueSale_ListQueryVC*>(screen)) {
+                const QString id = rows.at(at).identifier;
+                const bool picks = id == QLatin1String("SaleM6_OrderSaleQueryVC") || id == QLatin1String("SaleM6_GetOrderViewController");
+                const bool listings = id == QLatin1String("SaleM6_OrderQueryVC") || id == QLatin1String("SaleM6_PickTradeViewController");
+                if (picks) EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() == 1; }, 15000));
+                if (listings) EXPECT_EQ(orders->rowCount(), 0);
+                if (id == QLatin1String("SaleM6_HoldingDetailsQueryVC")) EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() >= 1; }, 15000));
+            }
+            nav->popViewController(false);
+            settle();
+        }
     }
 }

@@ -104,23 +104,26 @@ XmlReply IssueTradeServlet::dealQuery(const XmlRequest& req) const
     // Pages list deals newest first.
     for (auto it = page.crbegin(); it != page.crend(); ++it) {
         const IssueDeal& d = *it;
-        reply.row({{QStringLiteral("TN"), QString::number(d.number)},
-                   {QStringLiteral("ON"), QString::number(d.orderNumber)},
-                   {QStringLiteral("TI"), d.time},
-                   {QStringLiteral("TY"), d.side},
-                   {QStringLiteral("COI"), d.commodityID},
-                   {QStringLiteral("TP"), issueMoney(d.price)},
-                   {QStringLiteral("TQ"), QString::number(d.quantity)},
-                   {QStringLiteral("TPM"), issueMoney(d.price)},
-                   {QStringLiteral("OP"), issueMoney(d.price)},
-                   {QStringLiteral("CPL"), issueMoney(d.income)},
-                   {QStringLiteral("CAT"), issueMoney(0)},
-                   {QStringLiteral("TF"), issueMoney(0)},
-                   {QStringLiteral("ACF"), issueMoney(0)},
-                   {QStringLiteral("WF"), issueMoney(0)},
-                   {QStringLiteral("IF"), issueMoney(0)},
-                   {QStringLiteral("TRF"), issueMoney(0)},
-                   {QStringLiteral("TT"), QStringLiteral("0")}});
+        XmlFields row{{QStringLiteral("TN"), QString::number(d.number)},
+                      {QStringLiteral("ON"), QString::number(d.orderNumber)},
+                      {QStringLiteral("TI"), d.time},
+                      {QStringLiteral("TY"), d.side},
+                      {QStringLiteral("COI"), d.commodityID},
+                      {QStringLiteral("TP"), issueMoney(d.price)},
+                      {QStringLiteral("TQ"), QString::number(d.quantity)},
+                      {QStringLiteral("TPM"), issueMoney(d.price)},
+                      {QStringLiteral("OP"), issueMoney(d.price)},
+                      {QStringLiteral("CPL"), issueMoney(d.income)},
+                      {QStringLiteral("CAT"), issueMoney(0)},
+                      {QStringLiteral("TF"), issueMoney(0)},
+                      {QStringLiteral("ACF"), issueMoney(0)},
+                      {QStringLiteral("WF"), issueMoney(0)},
+                      {QStringLiteral("IF"), issueMoney(0)},
+                      {QStringLiteral("TRF"), issueMoney(0)},
+                      {QStringLiteral("TT"), QStringLiteral("0")}};
+        // The sale market names the order's mode; the issue market's deals carry none.
+        if (!d.orderType.isEmpty()) row.append({QStringLiteral("OT"), d.orderType});
+        reply.row(row);
     }
     return reply;
 }

@@ -428,6 +428,7 @@ void IssueTradeServlet::fillLocked(IssueAccount& account, IssueOrder& order, qin
     d.time = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     d.stamp = ++stamp_;
     d.income = income;
+    d.orderType = order.type;
     order.stamp = d.stamp;
     account.deals.append(d);
 }

@@ -77,6 +77,7 @@ struct IssueDeal {
     qint64 quantity = 0;
     qint64 stamp = 0;
     double income = 0;   // a sell's amount over the cost of what it sold
+    QString orderType;   // the sale market's order mode of the order it filled; empty elsewhere
 };
 struct IssueAccount {
     double funds = 500000.00;

@@ -2,6 +2,10 @@
 
 #include "DemoExchange.h"
 
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QSet>
 
@@ -36,6 +40,8 @@ void SaleListingBook::registerWith(ProtocolRegistry& registry, const QString& pa
     registry.add(path, QStringLiteral("sell_commodity_query"), [this](const XmlRequest& r) { return board(r); });
     registry.add(path, QLatin1String(rightsProtocol()), [this](const XmlRequest& r) { return setRights(r); });
     registry.add(path, QStringLiteral("order_list_query"), [this](const XmlRequest& r) { return counterparts(r); });
+    registry.add(path, QStringLiteral("my_pending_order_query"), [this](const XmlRequest& r) { return listings(r); });
+    registry.add(path, QStringLiteral("commodity_hisprice_query"), [this](const XmlRequest& r) { return history(r); });
     // In place of the trade servlet's own "order" on this path.
     registry.add(path, QStringLiteral("order"), [this](const XmlRequest& r) { return order(r); });
 }
@@ -145,6 +151,8 @@ QList<SaleListingBook::MemberListing>& SaleListingBook::membersLocked(const Issu
         l.side = QLatin1String(seed.side);
         l.price = cents(seed.ratio);
         l.quantity = seed.quantity;
+        l.listed = seed.quantity;
+        l.time = QStringLiteral("09:%1:00").arg(10 + int(l.number % 40), 2, 10, QLatin1Char('0'));
         listings.append(l);
     }
     return *members_.insert(commodity.id, listings);
@@ -240,6 +248,74 @@ XmlReply SaleListingBook::order(const XmlRequest& req)
         for (const auto& [listing, quantity] : taken) listing->quantity -= quantity;
         return fills;
     });
+}
+
+XmlReply SaleListingBook::listings(const XmlRequest& req)
+{
+    const QString id = req.value(QStringLiteral("COI"));
+    const QString side = req.value(QStringLiteral("BS")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const IssueCommodity* commodity = nullptr;
+    for (const IssueCommodity& c : trade_.commodities())
+        if (c.id == id) commodity = &c;
+    if (!commodity) return XmlReply::failure(req.protocol, -1, QStringLiteral("商品不存在"));
+    const qint64 first = std::max<qint64>(1, req.value(QStringLiteral("SN")).trimmed().toLongLong());
+    const qint64 last = req.value(QStringLiteral("EN")).trimmed().toLongLong();
+    QMutexLocker lock(&mutex_);
+    QList<const MemberListing*> open;
+    for (const MemberListing& l : membersLocked(*commodity))
+        if (l.side == side && l.quantity > 0) open.append(&l);
+    QJsonArray rows;
+    for (qint64 n = first; n <= last && n <= open.size(); ++n) {
+        const MemberListing& l = *open.at(n - 1);
+        rows.append(QJsonObject{{QStringLiteral("ON"), QString::number(l.number)},
+                                {QStringLiteral("OP"), salePrice(l.price)},
+                                {QStringLiteral("OQ"), QString::number(l.listed)},
+                                {QStringLiteral("SQ"), QString::number(l.quantity)},
+                                {QStringLiteral("BI"), l.member},
+                                {QStringLiteral("OT"), l.time}});
+    }
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("COI"), commodity->id)
+        .result(QStringLiteral("CON"), commodity->name)
+        .result(QStringLiteral("SN"), QString::number(first))
+        .result(QStringLiteral("EN"), QString::number(last))
+        .result(QStringLiteral("IC"), QStringLiteral("1"))
+        .result(QStringLiteral("T"), QString::number(open.size()))
+        .result(QStringLiteral("ST"), QStringLiteral("0"))
+        .result(QStringLiteral("BS"), side)
+        .result(QStringLiteral("DA"), QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+    return reply;
+}
+
+QString SaleListingBook::noHistoryCommodity() const
+{
+    QString last;
+    for (const IssueCommodity& c : trade_.commodities())
+        if (c.status == 0) last = c.id;
+    return last;
+}
+
+XmlReply SaleListingBook::history(const XmlRequest& req) const
+{
+    const QString id = req.value(QStringLiteral("COI"));
+    const IssueCommodity* commodity = nullptr;
+    for (const IssueCommodity& c : trade_.commodities())
+        if (c.id == id) commodity = &c;
+    if (!commodity) return XmlReply::failure(req.protocol, -1, QStringLiteral("商品不存在"));
+    XmlReply reply = XmlReply::success(req.protocol);
+    reply.result(QStringLiteral("COI"), id);
+    if (id == noHistoryCommodity()) return reply;
+    const int count = qBound(1, req.value(QStringLiteral("CNT")).toInt(), 365);
+    QDate day = QDate::fromString(req.value(QStringLiteral("SD")), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) day = QDate::currentDate();
+    // A calm wave around the last settlement price, oldest day first.
+    for (int i = count - 1; i >= 0; --i) {
+        const double wave = std::sin(i / 9.0) * 0.04 + std::cos(i / 23.0) * 0.03;
+        reply.row({{QStringLiteral("D"), day.addDays(-i).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")},
+                   {QStringLiteral("P"), salePrice(commodity->prevClear * (1.0 + wave))},
+                   {QStringLiteral("Q"), QString::number(20 + (i * 37) % 90)}});
+    }
+    return reply;
 }
 
 } // namespace demo

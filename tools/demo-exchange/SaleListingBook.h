@@ -22,7 +22,14 @@
 //   nothing is refused. A listing (any other OPT) that names listings in PN (a market that
 //   asks for counterparts) takes those it meets the same way and rests the rest; one that
 //   names none rests as the trader's listing until withdrawn ("order_wd"). Fills move
-//   deals, holdings and funds in the servlet.
+//   deals, holdings and funds in the servlet, and deals keep the order's mode (OT).
+// - "my_pending_order_query" (COI, BS "2" sell listings or "1" buy listings, SN, EN):
+//   the side's open member listings of the commodity numbered from 1 in listing order;
+//   any SN..EN window answers IC "1", T the count, and the listings at those numbers as a
+//   JSON array in DA (ON, OP, OQ, SQ, BI, OT), so a pick that empties a listing moves the
+//   later ones up.
+// - "commodity_hisprice_query" (COI, SD, CNT): up to a year of daily prices, oldest
+//   first, for every listed commodity but the last, which is kept without history.
 #include "IssueTradeServlet.h"
 #include "XmlProtocol.h"
 
@@ -47,13 +54,19 @@ public:
     XmlReply setRights(const XmlRequest& req);
     XmlReply counterparts(const XmlRequest& req);
     XmlReply order(const XmlRequest& req);
+    XmlReply listings(const XmlRequest& req);
+    XmlReply history(const XmlRequest& req) const;
+    // The listed commodity kept without price history.
+    QString noHistoryCommodity() const;
 
     // One other member's listing.
     struct MemberListing {
         qint64 number = 0;
         QString member, memberName, commodityID, side;   // side: "1" a buy listing, "2" a sell one
         double price = 0;
-        qint64 quantity = 0;
+        qint64 quantity = 0;   // what remains
+        qint64 listed = 0;     // what was listed
+        QString time;
     };
 
 private:

@@ -20,12 +20,13 @@ Orders orders(const Rows& cache, const std::function<bool(const IssueSale_OrderI
     return out;
 }
 
-Deals deals(const Rows& cache)
+Deals deals(const Rows& cache, const std::function<bool(const IssueSale_TradeInfo&)>& keep)
 {
     Deals out;
     out.reserve(cache.size());
     for (const auto& row : cache)
-        if (auto deal = std::dynamic_pointer_cast<const IssueSale_TradeInfo>(row)) out.append(std::move(deal));
+        if (auto deal = std::dynamic_pointer_cast<const IssueSale_TradeInfo>(row))
+            if (!keep || keep(*deal)) out.append(std::move(deal));
     return out;
 }
 

@@ -22,7 +22,8 @@ using Deals = QList<std::shared_ptr<const IssueSale_TradeInfo>>;
 Orders ordersInStates(const Rows& cache, const QList<qint64>& states);
 // The orders of the cache a row filter keeps (every order without one), in cache order.
 Orders orders(const Rows& cache, const std::function<bool(const IssueSale_OrderInfo&)>& keep = {});
-Deals deals(const Rows& cache);
+// The deals of the cache a row filter keeps (every deal without one), in cache order.
+Deals deals(const Rows& cache, const std::function<bool(const IssueSale_TradeInfo&)>& keep = {});
 
 // The rows whose buy flag matches the filter key: every row for the "all" key ("-1000"),
 // buys for "1", the rest for any other key.

@@ -142,7 +142,7 @@ QWidget* IssueSale_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const
     cell->apply(IssueSaleQueryCells::holding(holding, format(), IssueSaleQueryCells::namesOf(*memory())));
     const auto record = storeCommodity(holding.commodityID);
     const bool hide = spec_.hidesButtons && spec_.hidesButtons(record.get());
-    cell->button(QStringLiteral("appleBtn"))->setVisible(!hide);
+    cell->button(QStringLiteral("appleBtn"))->setVisible(!hide && !(spec_.hidesQuotation && spec_.hidesQuotation(*memory())));
     cell->button(QStringLiteral("sellbtn"))->setVisible(!hide);
     return cell;
 }

@@ -24,6 +24,8 @@ public:
         std::function<bool(const IssueSale_CommodityQueryInfo* record)> hidesButtons = [](const IssueSale_CommodityQueryInfo* r) {
             return r && r->statusValue() == 1;
         };
+        // Whether the quotation button also hides for the session's trader (none: never).
+        std::function<bool(const IssueSale_MemoryData& memory)> hidesQuotation;
         // The key the change-child request carries for the sell page.
         qint64 sellKey = 1;
         QStringList notifications{QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_order_status")};

@@ -280,7 +280,7 @@ void IssueSale_ListQueryVC::sendDealPage(const QString& number, int count)
 
 void IssueSale_ListQueryVC::dealsFromCache()
 {
-    stationDeals_ = IssueSaleQueryRows::deals(*memory()->snapshot(IssueSale_MemoryData::kTradeArray));
+    stationDeals_ = IssueSaleQueryRows::deals(*memory()->snapshot(IssueSale_MemoryData::kTradeArray), member_.dealFilter);
     filterdata();
 }
 

@@ -47,6 +47,8 @@ public:
         SuccessRule success = SuccessRule::ZeroOnly;
         // Orders the list leaves out (a module that lists some order types only).
         std::function<bool(const IssueSale_OrderInfo&)> orderFilter;
+        // Deals the list leaves out (a module that lists the deals of some order types only).
+        std::function<bool(const IssueSale_TradeInfo&)> dealFilter;
         // Whether the side filter is offered to the session's trader; unset: always.
         std::function<bool(const IssueSale_MemoryData&)> offersSideFilter;
         // Deal paging: the request's elements for the deal number and the count.

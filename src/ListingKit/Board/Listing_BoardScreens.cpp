@@ -61,7 +61,8 @@ Listing_CommodityCell::Listing_CommodityCell(const Listing_BoardProfile& profile
       id_(new Label(this)),
       sellView_(new QWidget(this)),
       buyView_(new QWidget(this)),
-      line_(new QWidget(this))
+      line_(new QWidget(this)),
+      crosswise_(profile.crosswiseTotals)
 {
     setSelectionStyle(SelectionStyle::None);
     add_->setObjectName(QStringLiteral("addToCustomButton"));
@@ -128,10 +129,12 @@ void Listing_CommodityCell::refresh(const Listing_QuoteBoard& board, const QStri
     name_->setText(q ? q->commodityName : QString());
     id_->setText(q ? q->commodityID : QString());
     const QString empty;
+    const QString* sellTotal = q ? (crosswise_ ? &q->buyQuantity : &q->sellQuantity) : &empty;
+    const QString* buyTotal = q ? (crosswise_ ? &q->sellQuantity : &q->buyQuantity) : &empty;
     const QString* fields[] = {q ? &q->sellHighestPrice : &empty,   q ? &q->sellLowestPrice : &empty,
-                               q ? &q->sellLowestPriceCount : &empty, q ? &q->sellQuantity : &empty,
+                               q ? &q->sellLowestPriceCount : &empty, sellTotal,
                                q ? &q->buyLowestPrice : &empty,      q ? &q->buyHighestPrice : &empty,
-                               q ? &q->buyHighestPriceCount : &empty, q ? &q->buyQuantity : &empty};
+                               q ? &q->buyHighestPriceCount : &empty, buyTotal};
     for (int i = 0; i < 8; ++i) figures_[i]->setText(Listing_BoardRows::figure(*fields[i]));
 }
 
@@ -243,13 +246,18 @@ void Listing_BoardListVC::resizeEvent(QResizeEvent* event)
 
 void Listing_BoardListVC::startThread()
 {
-    if (thread_) return;
+    if (thread_ || quotesHold_) return;
+    if (session_.holdQuotes) {
+        quotesHold_ = session_.holdQuotes();
+        if (quotesHold_) return;
+    }
     thread_ = std::make_shared<Listing_BoardPoller>(profile_, session_);
     thread_->start();
 }
 
 void Listing_BoardListVC::stopThread()
 {
+    quotesHold_.reset();
     if (!thread_) return;
     RetiredThreads::retire(std::move(thread_));
     thread_.reset();
@@ -285,7 +293,8 @@ void Listing_BoardListVC::initCommodityData()
     const auto store = session_.store.lock();
     const auto board = store ? Listing_QuoteTable::snapshot(*store) : std::make_shared<const Listing_QuoteBoard>();
     const QList<Listing_Commodity> commodities = session_.commodities ? session_.commodities() : QList<Listing_Commodity>();
-    showRows(Listing_BoardRows::rows(*board, commodities, isAll_, customIDs_));
+    showRows(profile_.boardRows ? profile_.boardRows(*board, commodities, isAll_, customIDs_)
+                                : Listing_BoardRows::rows(*board, commodities, isAll_, customIDs_));
 }
 
 void Listing_BoardListVC::showRows(const QList<Listing_BoardRows::Quote>& rows)
@@ -357,13 +366,11 @@ void Listing_BoardListVC::addToCustomCommodityButtonClick(int tag)
     if (tag < 0 || tag >= rows_.size() || !rows_.at(tag)) return;
     const QString id = rows_.at(tag)->commodityID;
     const bool nowMarked = !customIDs_.contains(id);
-    if (nowMarked) {
-        customIDs_ = Listing_CustomCommodities::marked(customIDs_, id);
-        showMessage(profile_, QStringLiteral("addMyCommoditySuccess"));
-    } else {
-        customIDs_ = Listing_CustomCommodities::unmarked(customIDs_, id);
-        showMessage(profile_, QStringLiteral("removeMyCommoditySuccess"));
-    }
+    customIDs_ = nowMarked ? Listing_CustomCommodities::marked(customIDs_, id)
+                           : Listing_CustomCommodities::unmarked(customIDs_, id);
+    const QString confirmation = nowMarked ? QStringLiteral("addMyCommoditySuccess") : QStringLiteral("removeMyCommoditySuccess");
+    if (profile_.markConfirmedByNotice) ProgressHUD::showText(this, profile_.module.bundle().localizedString(confirmation), 1000);
+    else showMessage(profile_, confirmation);
     Listing_CustomCommodities::store(profile_, customIDs_);
     if (!nowMarked && !isAll_) {
         const auto store = session_.store.lock();
@@ -436,16 +443,7 @@ Listing_BoardListVC* Listing_BoardFrameVC::listPage(int index) const
 
 void Listing_BoardFrameVC::openSearch()
 {
-    if (!session_.presentSearch) return;
-    const QPointer<Listing_BoardFrameVC> self(this);
-    CommoditySearchVC* search = session_.presentSearch(this, [self](const QString& commodityID) {
-        if (!self || commodityID.isNull()) return;
-        const QString mode = self->session_.mode();
-        Listing_Board::openDetail(self, self->profile_, self->session_,
-                                  Listing_Board::quoteFor(self->profile_, self->session_, commodityID),
-                                  mode == QLatin1String("1") ? 1 : 0);
-    });
-    Listing_Board::addMarkButtons(search, profile_);
+    Listing_Board::openSearch(this, profile_, session_);
 }
 
 // ---------------------------------------------------------------- shared steps
@@ -478,6 +476,19 @@ void openDetail(ViewController* opener, const Listing_BoardProfile& profile, con
     NavigationController* nav = opener->navigationController();
     if (nav) nav->pushViewController(frame, true);
     else opener->presentViewController(frame, true);
+}
+
+CommoditySearchVC* openSearch(ViewController* opener, const Listing_BoardProfile& profile, const Listing_BoardSession& session)
+{
+    if (!opener || !session.presentSearch) return nullptr;
+    const QPointer<ViewController> self(opener);
+    CommoditySearchVC* search = session.presentSearch(opener, [self, profile, session](const QString& commodityID) {
+        if (!self || commodityID.isNull()) return;
+        Listing_Board::openDetail(self, profile, session, Listing_Board::quoteFor(profile, session, commodityID),
+                                  session.mode() == QLatin1String("1") ? 1 : 0);
+    });
+    Listing_Board::addMarkButtons(search, profile);
+    return search;
 }
 
 QList<QWidget*> cellsInView(const TableView* table)

@@ -74,6 +74,7 @@ private:
     QWidget* line_;
     QList<Label*> figures_;
     QList<Label*> captions_;
+    const bool crosswise_;
 };
 
 class Listing_BoardListVC : public ModuleBaseVC, public TableViewDataSource {
@@ -89,8 +90,10 @@ public:
 
     QList<Listing_BoardRows::Quote> rows() const { return rows_; }
     QStringList customCommodityIDArray() const { return customIDs_; }
-    // The poller running while the list is on screen (null off screen).
+    // The poller of its own running while the list is on screen (null off screen, and
+    // always null when the session's shared poller serves the list).
     Listing_BoardPoller* poller() const { return thread_.get(); }
+    bool holdsSharedQuotes() const { return quotesHold_ != nullptr; }
     TableView* contentTabelView() const { return table_; }
     QWidget* noDataView() const { return noData_; }
     bool isNoDataShown() const;
@@ -124,6 +127,7 @@ private:
     bool isAll_ = true;
     bool isFirstReceive_ = true;
     std::shared_ptr<Listing_BoardPoller> thread_;
+    std::shared_ptr<const void> quotesHold_;
     QList<Listing_BoardRows::Quote> rows_;
     QStringList customIDs_;
     TableView* table_;
@@ -183,6 +187,10 @@ Listing_BoardRows::Quote quoteFor(const Listing_BoardProfile& profile, const Lis
 // opener's navigation controller.
 void openDetail(ViewController* opener, const Listing_BoardProfile& profile, const Listing_BoardSession& session,
                 const Listing_BoardRows::Quote& quote, int page);
+// Presents the module's search over opener, with the board's mark button on its rows; a
+// choice pushes the chosen commodity's detail (on the buy listings only in a buy-only
+// market). Answers the search screen, or null when the session has none.
+CommoditySearchVC* openSearch(ViewController* opener, const Listing_BoardProfile& profile, const Listing_BoardSession& session);
 // Hangs the board's mark button on a search screen's result rows.
 void addMarkButtons(CommoditySearchVC* search, const Listing_BoardProfile& profile);
 // The table's cells that lie in its view now (the table keeps a cell for every row, most

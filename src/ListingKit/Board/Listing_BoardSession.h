@@ -37,6 +37,9 @@ struct Listing_BoardSession : Listing_Session {
     // board can hang its mark button on the rows.
     std::function<CommoditySearchVC*(ViewController* opener, std::function<void(const QString& commodityID)> chosen)>
         presentSearch;
+    // The module's shared board poller, held by a board list while it is on screen; empty:
+    // the list runs a poller of its own.
+    std::function<std::shared_ptr<const void>()> holdQuotes;
 
     // The commodity of the list with that ID, if any.
     std::optional<Listing_Commodity> commodity(const QString& commodityID) const

@@ -154,6 +154,9 @@ Listing_PickSheetView::Listing_PickSheetView(const Listing_BoardProfile& profile
     submit_->setBackgroundColor(kBuyColour);
     count_->setResignsOnReturn(true);
     choose(true);
+    // A market without the kind choice picks as its one kind: the buttons are not offered.
+    contract_->setVisible(profile.pickChoosesKind);
+    transfer_->setVisible(profile.pickChoosesKind);
     toolbar_ = UIKeyboardCustomView::addToolbarToKeyboard(this, this);
     connect(contract_, &QAbstractButton::clicked, this, [this] { buttonContractClick(); });
     connect(transfer_, &QAbstractButton::clicked, this, [this] { buttonTransferClick(); });
@@ -280,6 +283,8 @@ Listing_ListingsVC::Listing_ListingsVC(Listing_BoardProfile profile, Listing_Boa
       chartButton_(new Button(textOf(profile_, QStringLiteral("showQuotation")), this))
 {
     setObjectName(profile_.module.className(QStringLiteral("CommodityDetailVC")));
+    page_.utf8 = profile_.listings.utf8;
+    page_.deliveredRange = profile_.listings.pollMerge == Listing_BoardProfile::Listings::PollMerge::DeliveredRange;
     table_->setObjectName(QStringLiteral("contentTabelView"));
     noData_->setObjectName(QStringLiteral("noDataView"));
     static_cast<Label*>(noData_)->setText(textOf(profile_, QStringLiteral("noData")));
@@ -416,6 +421,36 @@ std::shared_ptr<Listing_PendingOrderQueryRequestVO> Listing_ListingsVC::listingQ
     return request;
 }
 
+namespace {
+
+// A "my_pending_order_query" reply read as the listings page reads its own family: the same
+// positions, change flag, rows and stamp under the other family's names.
+TypedReply<Listing_PendingOrderQueryResponseVO> asPendingOrderReply(TypedReply<Listing_MyPendingOrderQueryResponseVO> got)
+{
+    TypedReply<Listing_PendingOrderQueryResponseVO> out;
+    out.error = got.error;
+    if (!got.reply) return out;
+    out.reply = std::make_shared<Listing_PendingOrderQueryResponseVO>();
+    if (const auto& r = got.reply->result) {
+        auto result = std::make_shared<Listing_PendingOrderQueryResponseResultVO>();
+        result->retCodeText = r->retCodeText;
+        result->retMessage = r->retMessage;
+        result->commodityID = r->commodityID;
+        result->commodityName = r->commodityName;
+        result->startNum = r->startID;
+        result->endNum = r->endID;
+        result->isDataChanged = r->change;
+        result->totalRecordNum = r->allCount;
+        result->snapshootTime = r->updateTime;
+        result->buyFlag = r->buySell;
+        result->orderInfo = r->changeData;
+        out.reply->result = std::move(result);
+    }
+    return out;
+}
+
+} // namespace
+
 bool Listing_ListingsVC::sendQuery(qint64 first, qint64 last, const QString& stamp,
                                    std::function<void(TypedReply<Reply>)> done)
 {
@@ -424,13 +459,26 @@ bool Listing_ListingsVC::sendQuery(qint64 first, qint64 last, const QString& sta
     const quint64 generation = generation_;
     const QString commodityID = page_.commodityID;
     const QPointer<Listing_ListingsVC> self(this);
-    transport->sendAsync<Reply>(std::shared_ptr<const Listing_PendingOrderQueryRequestVO>(listingQuery(first, last, stamp)), this,
-                                [self, generation, commodityID, done = std::move(done)](TypedReply<Reply> reply) {
-                                    // A reply for another commodity or an earlier load changes nothing.
-                                    if (!self || self->generation_ != generation || self->page_.commodityID != commodityID)
-                                        return;
-                                    done(std::move(reply));
-                                });
+    // A reply for another commodity or an earlier load changes nothing.
+    auto current = [self, generation, commodityID, done = std::move(done)](TypedReply<Reply> reply) {
+        if (!self || self->generation_ != generation || self->page_.commodityID != commodityID) return;
+        done(std::move(reply));
+    };
+    const QString sentStamp = profile_.listings.stamped ? stamp : QStringLiteral("0");
+    if (profile_.listings.family == Listing_BoardProfile::Listings::Family::MyPendingOrder) {
+        auto request = profile_.makeRecord<Listing_MyPendingOrderQueryRequestVO>(QStringLiteral("MyPendingOrderQueryRequestVO"));
+        request->commodityID = page_.commodityID;
+        request->buySell = buyFlag();
+        request->startID = QString::number(first);
+        request->endID = QString::number(last);
+        request->updataTime = sentStamp;
+        transport->sendAsync<Listing_MyPendingOrderQueryResponseVO>(
+            std::shared_ptr<const Listing_MyPendingOrderQueryRequestVO>(request), this,
+            [current](TypedReply<Listing_MyPendingOrderQueryResponseVO> reply) { current(asPendingOrderReply(std::move(reply))); });
+        return true;
+    }
+    transport->sendAsync<Reply>(std::shared_ptr<const Listing_PendingOrderQueryRequestVO>(listingQuery(first, last, sentStamp)),
+                                this, std::move(current));
     return true;
 }
 
@@ -534,13 +582,17 @@ void Listing_ListingsVC::poll()
     const auto [sn, en] = Listing_ListingPage::pollRange(visible_.first, visible_.second);
     const bool sent = sendQuery(sn, en, page_.stamp, [this](TypedReply<Reply> reply) {
         pollOut_.reset();
-        if (!reply.ok()) return transportFailed(*reply.error);
+        if (!reply.ok()) {
+            if (!profile_.listings.quietPolls) return transportFailed(*reply.error);
+            QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(reply.error->code));
+            return;
+        }
         const auto& result = reply->result;
         if (!result) return;
         const qint64 code = result->retCode();
         if (code < 0) {
             // Only a code that ends the logon is the trader's business; the poll goes on.
-            if (session_.isReLogonCode && session_.isReLogonCode(code) && session_.refusal)
+            if (!profile_.listings.quietPolls && session_.isReLogonCode && session_.isReLogonCode(code) && session_.refusal)
                 session_.refusal(reply.reply.get(), code, result->retMessage);
             else QORV_LOG_INFO("请求失败");
             return;
@@ -596,7 +648,11 @@ void Listing_ListingsVC::refreshAtRest()
     const int first = visible_.first;
     const auto [sn, en] = Listing_ListingPage::restRange(visible_.first, visible_.second);
     sendQuery(sn, en, QStringLiteral("0"), [this, first](TypedReply<Reply> reply) {
-        if (!reply.ok()) return transportFailed(*reply.error);
+        if (!reply.ok()) {
+            if (!profile_.listings.quietPolls) return transportFailed(*reply.error);
+            QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(reply.error->code));
+            return;
+        }
         if (reply->result && page_.takeRest(*reply->result, first)) listChanged();
     });
 }
@@ -606,8 +662,15 @@ void Listing_ListingsVC::showQuotationButtonClick()
     if (chartShown_) {
         chartShown_ = false;
     } else if (!chart_->isHaveData()) {
+        const QString text = textOf(profile_, QStringLiteral("TheCommodityNoHistoryData"));
+        if (profile_.listings.noHistoryByAlert) {
+            auto* alert = new AlertController(QString(), text);
+            alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
+            AlertController::presentOnKeyWindow(alert, true);
+            return;
+        }
         // A passing notice, not an alert to dismiss: the chart simply stays folded.
-        ModuleAlerts::showInfoFrame(textOf(profile_, QStringLiteral("TheCommodityNoHistoryData")), this, kNoHistoryNoticeBottom);
+        ModuleAlerts::showInfoFrame(text, this, kNoHistoryNoticeBottom);
         return;
     } else {
         chartShown_ = true;
@@ -681,9 +744,11 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
         entry.commodityID = listing.commodityID;
         entry.side = weakSheet->isSell ? OrderSide::Sell : OrderSide::Buy;
         entry.contract = weakSheet->isContract();
-        const QString key = Listing_PickRules::check(entry, session.commodity(listing.commodityID),
-                                                     session.directFirm ? session.directFirm() : QStringList(),
-                                                     profile.pickPermission);
+        const QString key = profile.pickCheck
+                                ? profile.pickCheck({entry.count, entry.remaining, entry.commodityID})
+                                : Listing_PickRules::check(entry, session.commodity(listing.commodityID),
+                                                           session.directFirm ? session.directFirm() : QStringList(),
+                                                           profile.pickPermission);
         return key.isNull() ? QString() : textOf(profile, key);
     };
     const QPointer<Listing_ListingsVC> self(this);
@@ -734,7 +799,7 @@ void Listing_ListingsVC::showAffirm(const Listing_Listing& listing)
         order.quantity = sheet->pickOrderCountTF()->text();
         order.listingNumber = listing.orderNum;
         if (weakAlert) weakAlert->dismissViewController(false);
-        if (!weakWindow) return self->sendPick(order);
+        if (!weakWindow || self->profile_.pickSheetStaysUntilSuccess) return self->sendPick(order);
         weakWindow->dismissViewController(false, [self, order] {
             if (self) self->sendPick(order);
         });
@@ -787,6 +852,7 @@ void Listing_ListingsVC::pickSucceeded()
     alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
                      [self](AlertAction*) {
                          if (!self) return;
+                         if (self->window_) self->window_->dismissViewController(false);
                          self->queryCommodityPendingDetail();
                          if (!self->profile_.buyRefreshNotification.isEmpty())
                              ModuleNotifications::post(self->profile_.module, self->profile_.buyRefreshNotification);

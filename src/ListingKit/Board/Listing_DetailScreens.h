@@ -20,6 +20,7 @@
 #include "ListingKit/Board/Listing_BoardSession.h"
 #include "ListingKit/Board/Listing_Listing.h"
 #include "ListingKit/Listing_BoardProfile.h"
+#include "ListingKit/Listing_SaleBoardRecords.h"
 #include "SharedUI/UIKeyboardCustomView.h"
 #include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/ClockDelay.h"

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace qorv {
 
 namespace {
@@ -51,11 +53,12 @@ void Listing_ListingPage::reset()
     stamp = QStringLiteral("0");
 }
 
-QList<QJsonObject> Listing_ListingPage::rows(const QString& da)
+QList<QJsonObject> Listing_ListingPage::rows(const QString& da, bool utf8)
 {
-    for (const QChar c : da)
-        if (c.unicode() > 0x7f) return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(da.toLatin1());
+    if (!utf8)
+        for (const QChar c : da)
+            if (c.unicode() > 0x7f) return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8 ? da.toUtf8() : da.toLatin1());
     if (!doc.isArray()) return {};
     QList<QJsonObject> out;
     for (const QJsonValue& v : doc.array()) out.append(v.toObject());
@@ -75,7 +78,7 @@ bool Listing_ListingPage::takePage(const Reply& reply)
 {
     if (reply.isDataChanged != QLatin1String("1")) return false;
     if (start == 1) listings.clear();
-    for (const QJsonObject& row : rows(reply.orderInfo)) listings.append(listingFrom(row));
+    for (const QJsonObject& row : rows(reply.orderInfo, utf8)) listings.append(listingFrom(row));
     start += kPageSize;
     if (start > listings.size() + 1) start = listings.size() + 1;
     return true;
@@ -86,7 +89,8 @@ bool Listing_ListingPage::takePoll(const Reply& reply, bool dragging)
     if (reply.isDataChanged != QLatin1String("1")) return false;
     stamp = reply.snapshootTime;
     if (dragging) return false;
-    const QList<QJsonObject> got = rows(reply.orderInfo);
+    const QList<QJsonObject> got = rows(reply.orderInfo, utf8);
+    if (deliveredRange) return mergeDelivered(reply, got);
     const qint64 total = number(reply.totalRecordNum);
     while (listings.size() > total && !listings.isEmpty()) listings.removeLast();
     const qint64 first = number(reply.startNum), last = number(reply.endNum);
@@ -106,12 +110,36 @@ bool Listing_ListingPage::takePoll(const Reply& reply, bool dragging)
     return true;
 }
 
+bool Listing_ListingPage::mergeDelivered(const Reply& reply, const QList<QJsonObject>& got)
+{
+    const qint64 first = number(reply.startNum), last = number(reply.endNum);
+    if (first < 1) return true;
+    const qint64 lastDelivered = first + got.size() - 1;
+    for (qint64 p = first; p <= last && p <= lastDelivered; ++p) {
+        const QJsonObject& row = got.at(p - first);
+        if (listings.size() < p) {
+            listings.append(listingFrom(row));
+        } else {
+            Listing_Listing& l = listings[p - 1];
+            l.commodityID = commodityID;
+            l.commodityName = commodityName;
+            l.fill(row);
+        }
+    }
+    // Positions past the last delivered one up to EN are gone on the server; the rows
+    // after them move up, as the server numbers them now.
+    const qint64 from = std::max<qint64>(lastDelivered, first - 1);
+    const qint64 to = std::min<qint64>(last, listings.size());
+    if (to > from) listings.erase(listings.begin() + from, listings.begin() + to);
+    return true;
+}
+
 bool Listing_ListingPage::takeRest(const Reply& reply, int firstRow)
 {
     if (reply.retCode() < 0) return false;
     stamp = reply.snapshootTime;
     if (reply.isDataChanged != QLatin1String("1") || listings.isEmpty()) return false;
-    const QList<QJsonObject> got = rows(reply.orderInfo);
+    const QList<QJsonObject> got = rows(reply.orderInfo, utf8);
     for (int i = 0; i < got.size(); ++i) {
         const int at = firstRow + i;
         if (at < 0 || at >= listings.size()) continue;

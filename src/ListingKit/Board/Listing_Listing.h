@@ -11,6 +11,9 @@
 //   rows, and moves `start` on by a page, at most to one past the list.
 // - A poll reply (IC "1") stores the stamp; unless the list is being dragged, it trims the
 //   list to T and refills or appends positions SN to EN from the rows.
+// - A market may read DA as UTF-8 (`utf8`), and may merge a poll over the reply's range
+//   alone (`deliveredRange`): positions SN to the last one delivered refill or append, the
+//   rows held past it up to EN are removed (they no longer exist), T is not read.
 // - A refresh at rest (code 0 or more) stores the stamp; with IC "1" each row refreshes the
 //   listing at first + i in place; nothing is added or removed.
 #include "ListingKit/Listing_BoardRecords.h"
@@ -34,6 +37,8 @@ struct Listing_ListingPage {
     qint64 start = 1;
     QString stamp = QStringLiteral("0");
     QString commodityID, commodityName;
+    bool utf8 = false;
+    bool deliveredRange = false;
 
     // The page shown again or for another commodity: position 1, no listings, no stamp.
     void reset();
@@ -48,9 +53,10 @@ struct Listing_ListingPage {
     bool takePoll(const Reply& reply, bool dragging);
     bool takeRest(const Reply& reply, int firstRow);
 
-    static QList<QJsonObject> rows(const QString& da);
+    static QList<QJsonObject> rows(const QString& da, bool utf8 = false);
 
 private:
+    bool mergeDelivered(const Reply& reply, const QList<QJsonObject>& got);
     Listing_Listing listingFrom(const QJsonObject& row) const;
 };
 

@@ -1,0 +1,129 @@
+#include "SaleM6/SaleM6_Queries.h"
+
+#include "SaleM6/SaleM6_Board.h"
+#include "TradeKit/CacheMerge.h"
+#include "platform/ui/Storyboard.h"
+
+namespace qorv {
+
+namespace {
+
+bool haveBuy(const IssueSale_MemoryData& memory)
+{
+    return memory.session()->mainTrader.isHaveBuy;
+}
+
+IssueSale_ListQueryVC::Member saleM6OrderMember(const char* titleKey, const QString& orderType)
+{
+    IssueSale_ListQueryVC::Member m = IssueSale_ListQueryVC::orderMember();
+    m.titleKey = QLatin1String(titleKey);
+    // Both screens read the one order cache; each keeps the orders of its type.
+    m.orderFilter = [orderType](const IssueSale_OrderInfo& order) {
+        return CacheMerge::ElementKey(QStringLiteral("OPT"))(order) == orderType;
+    };
+    m.offersSideFilter = haveBuy;
+    return m;
+}
+
+} // namespace
+
+IssueSale_HoldingQueryVC::Spec SaleM6_HoldingQueryVC::spec()
+{
+    Spec s;
+    s.hidesButtons = [](const IssueSale_CommodityQueryInfo* r) { return r && r->statusValue() != 0; };
+    s.hidesQuotation = [](const IssueSale_MemoryData& memory) {
+        return memory.session()->mainTrader.quotation == QLatin1String("2");
+    };
+    return s;
+}
+
+SaleM6_EnquiryViewController::SaleM6_EnquiryViewController(QWidget* parent)
+    : QueryMenuVC(saleM6Profile().module, IssueSale_BaseViewController::sessionHooks(saleM6Profile()), entries(), sections(),
+                  parent)
+{
+}
+
+QList<QueryMenuVC::Entry> SaleM6_EnquiryViewController::entries()
+{
+    // The storyboard of each query screen is named as the screen.
+    const auto entry = [](const char* title, const char* screen) {
+        return Entry{QLatin1String(title), QLatin1String(screen), QLatin1String(screen)};
+    };
+    return {entry("commodityInfoQueryTitle", "SaleM6_QueryCommodityVC"),
+            entry("firmInfoTitle", "SaleM6_FirmInfoVC"),
+            entry("orderQueryTitle", "SaleM6_OrderQueryVC"),
+            entry("pickorderQueryTitle", "SaleM6_OrderSaleQueryVC"),
+            entry("tradeSumQueryTitle", "SaleM6_TradeSumTradeVC"),
+            entry("pickOrderTitle", "SaleM6_PickTradeViewController"),
+            entry("getOrderTitle", "SaleM6_GetOrderViewController"),
+            entry("holdingDetailsQueryTitle", "SaleM6_HoldingDetailsQueryVC")};
+}
+
+IssueSale_ListQueryVC::Member SaleM6_OrderQueryVC::member()
+{
+    return saleM6OrderMember("orderQueryTitle", QStringLiteral("1"));
+}
+
+SaleM6_OrderQueryVC::SaleM6_OrderQueryVC(QWidget* parent)
+    : IssueSale_ListQueryVC(saleM6Profile(), member(), SaleM6_SearchViewController::opener(), parent)
+{
+}
+
+IssueSale_ListQueryVC::Member SaleM6_OrderSaleQueryVC::member()
+{
+    return saleM6OrderMember("pickorderQueryTitle", QStringLiteral("2"));
+}
+
+SaleM6_OrderSaleQueryVC::SaleM6_OrderSaleQueryVC(QWidget* parent)
+    : IssueSale_ListQueryVC(saleM6Profile(), member(), SaleM6_SearchViewController::opener(), parent)
+{
+}
+
+SaleM6_TradeQueryVC::SaleM6_TradeQueryVC(QWidget* parent)
+    : IssueSale_ListQueryVC(saleM6Profile(), dealMember(), SaleM6_SearchViewController::opener(), parent)
+{
+}
+
+SaleM6_HoldingDetailsQueryVC::SaleM6_HoldingDetailsQueryVC(QWidget* parent)
+    : IssueSale_ListQueryVC(saleM6Profile(), holdingDetailsMember(), SaleM6_SearchViewController::opener(), parent)
+{
+}
+
+IssueSale_TradeSumTradeVC::Spec SaleM6_TradeSumTradeVC::spec()
+{
+    Spec s;
+    s.titleKey = QStringLiteral("SaleM6_TradeSum");
+    return s;
+}
+
+SaleM6_TradeSumTradeVC::SaleM6_TradeSumTradeVC(QWidget* parent) : IssueSale_TradeSumTradeVC(saleM6Profile(), spec(), parent) {}
+
+SaleM6_QueryCommodityVC::SaleM6_QueryCommodityVC(QWidget* parent)
+    : IssueSale_QueryCommodityVC(saleM6Profile(), {}, SaleM6_SearchViewController::opener(), parent)
+{
+}
+
+namespace {
+
+template <typename Screen>
+void registerSaleM6Query(const char* storyboard, const char* identifier)
+{
+    Storyboard::registerScreen(QLatin1String(storyboard), QLatin1String(identifier), [] { return new Screen; });
+}
+
+} // namespace
+
+void registerSaleM6QueryScreens()
+{
+    registerSaleM6Query<SaleM6_HoldingQueryVC>("SaleM6", "SaleM6_HoldingQueryVC");
+    registerSaleM6Query<SaleM6_EnquiryViewController>("SaleM6", "SaleM6_EnquiryViewController");
+    registerSaleM6Query<SaleM6_QueryCommodityVC>("SaleM6_QueryCommodityVC", "SaleM6_QueryCommodityVC");
+    registerSaleM6Query<SaleM6_FirmInfoVC>("SaleM6_FirmInfoVC", "SaleM6_FirmInfoVC");
+    registerSaleM6Query<SaleM6_OrderQueryVC>("SaleM6_OrderQueryVC", "SaleM6_OrderQueryVC");
+    registerSaleM6Query<SaleM6_OrderSaleQueryVC>("SaleM6_OrderSaleQueryVC", "SaleM6_OrderSaleQueryVC");
+    registerSaleM6Query<SaleM6_TradeSumTradeVC>("SaleM6_TradeSumTradeVC", "SaleM6_TradeSumTradeVC");
+    registerSaleM6Query<SaleM6_TradeQueryVC>("SaleM6_TradeQueryVC", "SaleM6_TradeQueryVC");
+    registerSaleM6Query<SaleM6_HoldingDetailsQueryVC>("SaleM6_HoldingDetailsQueryVC", "SaleM6_HoldingDetailsQueryVC");
+}
+
+} // namespace qorv

@@ -1,0 +1,342 @@
+// The sale listing market on a loopback trade server: the board's rows, halves, totals and
+// favourites, a commodity's listings (what each query asks, the pick's checks and order),
+// and the two deal lists by order type.
+#include "ListingKit/Listing_QuoteTable.h"
+#include "SaleM6/SaleM6_Board.h"
+#include "SaleM6TestSession.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TextField.h"
+
+#include <QPointer>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+std::shared_ptr<const Listing_QuoteBoard::Row> quote(const char* id, const char* q = "30", const char* bq = "40")
+{
+    auto r = std::make_shared<Listing_SellCommodityQueryInfo>();
+    r->commodityID = QLatin1String(id);
+    r->commodityName = QStringLiteral("名") + QLatin1String(id);
+    r->sellLowestPrice = QStringLiteral("10.50");
+    r->sellQuantity = QLatin1String(q);
+    r->buyQuantity = QLatin1String(bq);
+    return r;
+}
+
+Listing_QuoteBoard boardOf(const QStringList& ids)
+{
+    Listing_QuoteBoard b;
+    for (const QString& id : ids) {
+        const auto q = quote(id.toLatin1().constData());
+        b.quotationArray.append(q);
+        b.quotationDic.insert(id, q);
+    }
+    return b;
+}
+
+QStringList idsOf(const QList<Listing_BoardRows::Quote>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r->commodityID);
+    return out;
+}
+
+Listing_Commodity commodity(const char* id, const char* status)
+{
+    return {QLatin1String(id), QString(), QLatin1String(status), QString(), QString()};
+}
+
+} // namespace
+
+TEST(SaleM6BoardRulesTest, PagesListTheirRowsAsTheSaleMarketDoes)
+{
+    // The whole board in server order: C4 before C1, C9 unknown to the commodity table.
+    const Listing_QuoteBoard board = boardOf({"C4", "C2", "C9", "C1"});
+    const QList<Listing_Commodity> commodities = {commodity("C1", "0"), commodity("C2", "1"), commodity("C4", " 0"),
+                                                  commodity("C5", "0")};
+    const struct {
+        const char* name;
+        bool allPage;
+        QStringList favourites;
+        QStringList expected;
+    } cases[] = {
+        {"all page: server order, status 0 and unknown kept", true, {}, {"C4", "C9", "C1"}},
+        {"all page ignores favourites", true, {"C2"}, {"C4", "C9", "C1"}},
+        // A favourite of another status stays; one without a quote is hidden, not dropped.
+        {"favourites in stored order, status not filtered", false, {"C2", "C7", "C1"}, {"C2", "C1"}},
+        {"favourites after adding keep the order of adding", false, {"C1", "C4"}, {"C1", "C4"}},
+        {"no favourites", false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(idsOf(SaleM6_Board::rows(board, commodities, c.allPage, c.favourites)), c.expected);
+    }
+}
+
+TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
+{
+    const std::optional<QString> unknown;
+    const struct {
+        const char* name;
+        const char* count;
+        std::optional<QString> step;
+        const char* refusal;   // null: the pick may go out
+    } cases[] = {
+        {"empty", "", QStringLiteral("5"), "tfQuantityIsNil"},
+        {"zero", "0", QStringLiteral("5"), "tfQuantityIsNil"},
+        {"letters", "abc", QStringLiteral("5"), "tfQuantityIsNil"},
+        {"not a multiple", "7", QStringLiteral("5"), "tfQuityIsErrorWithSpread"},
+        {"a multiple", "10", QStringLiteral("5"), nullptr},
+        {"a leading number is read", "10x", QStringLiteral("5"), nullptr},
+        {"step 0 admits nothing", "10", QStringLiteral("0"), "tfQuityIsErrorWithSpread"},
+        {"unknown commodity reads step 0", "10", unknown, "tfQuityIsErrorWithSpread"},
+        {"step 1", "3", QStringLiteral("1"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString refusal = SaleM6_Board::pickRefusal(QLatin1String(c.count), c.step);
+        if (c.refusal) EXPECT_EQ(refusal, QLatin1String(c.refusal));
+        else EXPECT_TRUE(refusal.isNull()) << refusal.toStdString();
+    }
+}
+
+TEST(SaleM6BoardRulesTest, TheTwoTotalsGoCrosswise)
+{
+    Listing_QuoteBoard board = boardOf({});
+    const auto q = quote("C1", "30", "40");
+    board.quotationDic.insert(QStringLiteral("C1"), q);
+    SaleM6_AllCommodityCell cell;
+    cell.resize(390, 170);
+    cell.matchDataWith(q, board, QStringLiteral("0"));
+    EXPECT_EQ(cell.figureLabel(1)->text(), "10.50") << "the sell half's own price";
+    EXPECT_EQ(cell.figureLabel(3)->text(), "40") << "the sell half's total is the buy quantity";
+    EXPECT_EQ(cell.figureLabel(7)->text(), "30") << "the buy half's total is the sell quantity";
+}
+
+namespace {
+
+// The sale session on the fake servlet: the commodities with their quantity steps, the
+// board and a commodity's listings.
+class SaleM6BoardTest : public SaleM6SessionTest {
+protected:
+    void SetUp() override
+    {
+        SaleM6SessionTest::SetUp();
+        SaleM6_Trade::registerScreens();
+        servlet.script(QStringLiteral("commodity_query"),
+                       {protocolReply(QStringLiteral("commodity_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>"
+                                                     "<REC><COI>S3</COI><CON>白茶</CON><CS>0</CS><MQM>0</MQM></REC>"
+                                                     "<REC><COI>S2</COI><CON>黄茶</CON><CS>1</CS><MQM>5</MQM></REC>"
+                                                     "<REC><COI>S1</COI><CON>红茶</CON><CS>0</CS><MQM>5</MQM></REC>"
+                                                     "</RESULTLIST>"))});
+        servlet.script(QStringLiteral("sell_commodity_query"),
+                       {protocolReply(QStringLiteral("sell_commodity_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><C>7</C></RESULT><RESULTLIST>"
+                                                     "<REC><COI>S2</COI><CON>黄茶</CON><LP>9.00</LP><Q>10</Q><BQ>20</BQ></REC>"
+                                                     "<REC><COI>S1</COI><CON>红茶</CON><LP>12.00</LP><Q>30</Q><BQ>40</BQ></REC>"
+                                                     "<REC><COI>S8</COI><CON>新茶</CON><LP>8.00</LP><Q>5</Q><BQ>0</BQ></REC>"
+                                                     "</RESULTLIST>"))});
+        // S1 has no price history.
+        servlet.script(QStringLiteral("commodity_hisprice_query"),
+                       {protocolResult(QStringLiteral("commodity_hisprice_query"), 0, QString(), QStringLiteral("<COI>S1</COI>"))});
+        // Two sell listings of S1; the member's name is Chinese, so DA is UTF-8.
+        servlet.script(QStringLiteral("my_pending_order_query"),
+                       {listingsReply(1, 20, "[{\"ON\":\"9001\",\"OP\":\"12.5\",\"OQ\":\"20\",\"SQ\":\"15\",\"BI\":\"华茗茶业\","
+                                             "\"OT\":\"09:30\"},{\"ON\":\"9002\",\"OP\":\"12.80\",\"OQ\":\"10\",\"SQ\":\"10\","
+                                             "\"BI\":\"M2\",\"OT\":\"09:31\"}]")});
+    }
+    void TearDown() override
+    {
+        for (auto id : observers) NotificationCenter::defaultCenter().removeObserver(id);
+        SaleM6SessionTest::TearDown();
+    }
+    static QByteArray listingsReply(int sn, int en, const char* da)
+    {
+        return protocolResult(QStringLiteral("my_pending_order_query"), 0, QString(),
+                              QStringLiteral("<COI>S1</COI><SN>%1</SN><EN>%2</EN><IC>1</IC><T>2</T><ST>0</ST><DA>%3</DA>")
+                                  .arg(sn)
+                                  .arg(en)
+                                  .arg(QString::fromUtf8(da).toHtmlEscaped()));
+    }
+    // The board container of card key 5, shown on a navigation stack.
+    IssueSale_MainViewController* openBoard(bool haveBuy)
+    {
+        TraderVO t = trader();
+        t.isHaveBuy = haveBuy;
+        auto* screen = qobject_cast<IssueSale_MainViewController*>(
+            runOnWorker([&] { return entry.gotoSaleCommodityByTraderVO(t, 5, t.tradeURL, &host); }));
+        if (!screen) return nullptr;
+        nav = new NavigationController(screen);
+        window->setRootViewController(nav);
+        settle();
+        return screen;
+    }
+
+    QPointer<NavigationController> nav;
+    QList<NotificationCenter::ObserverId> observers;
+    int orderNotices = 0;
+};
+
+} // namespace
+
+TEST_F(SaleM6BoardTest, TheBoardListsFromTheSharedPollerWithHalvesByBuyRightAndMarksByNotice)
+{
+    IssueSale_MainViewController* container = openBoard(false);
+    ASSERT_TRUE(container) << alertMessages().join(u' ').toStdString();
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(container->pageController(0));
+    ASSERT_TRUE(all);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 2; }, 10000)) << alertMessages().join(u' ').toStdString();
+    // The session's one poller serves the board; S2 is suspended, S8 unknown to the day.
+    EXPECT_TRUE(all->holdsSharedQuotes());
+    EXPECT_EQ(all->poller(), nullptr);
+    EXPECT_TRUE(SaleM6_MemoryData::issueTrade());
+    EXPECT_EQ(idsOf(all->rows()), (QStringList{"S1", "S8"}));
+
+    // Without buy right a row shows the sell half alone.
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->buyView()->isVisibleTo(cell));
+    EXPECT_FALSE(cell->pickbuyOrderButton()->isVisibleTo(cell));
+    EXPECT_TRUE(cell->sellView()->isVisibleTo(cell));
+    EXPECT_EQ(cell->figureLabel(3)->text(), "40");
+
+    // A mark is confirmed by a passing notice, never an alert, and stored at once under
+    // the device's one favourites key.
+    all->addToCustomCommodityButtonClick(1);
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+    ASSERT_FALSE(ProgressHUD::indicators(all).isEmpty());
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("SaleM6_ZiXuanCommodityID")).toStringList(), QStringList{"S8"});
+}
+
+TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTwo)
+{
+    IssueSale_MainViewController* container = openBoard(true);
+    ASSERT_TRUE(container);
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(container->pageController(0));
+    ASSERT_TRUE(all && pumpUntil([&] { return !all->rows().isEmpty(); }, 10000));
+    observers.append(ModuleNotifications::observe(saleM6Profile().module, QStringLiteral("SaleM6_broadcast_order_status"),
+                                                  nullptr, [this](const Notification&) { ++orderNotices; }));
+
+    // The sell button opens the sell listings: the first page asks rows 1-20, no stamp.
+    all->pickSellOrderButtonClick(0);
+    settle();
+    auto* frame = qobject_cast<SaleM6_DetilMainCommodityViewController*>(nav->topViewController());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->titleLabel()->text(), QStringLiteral("红茶"));
+    EXPECT_EQ(frame->titleUserLabel()->text(), "S1");
+    auto* page = qobject_cast<SaleM6_DetilCommodityVC*>(frame->listingsPage(0));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 2; }, 10000));
+    const QString q = QStringLiteral("my_pending_order_query");
+    EXPECT_EQ(servlet.element(q, QStringLiteral("COI"), 0), "S1");
+    EXPECT_EQ(servlet.element(q, QStringLiteral("BS"), 0), "2");
+    EXPECT_EQ(servlet.element(q, QStringLiteral("ST"), 0), "0");
+    QStringList ranges;
+    for (int i = 0; i < servlet.count(q); ++i)
+        ranges << servlet.element(q, QStringLiteral("SN"), i) + u'-' + servlet.element(q, QStringLiteral("EN"), i);
+    EXPECT_TRUE(ranges.contains(QStringLiteral("1-20"))) << ranges.join(u' ').toStdString();
+    EXPECT_EQ(page->listingPage().listings.first().pengdingOrderCode, QStringLiteral("华茗茶业"));
+
+    // The pick of the first listing: checks by the step of 5, then the "order".
+    page->pickOrderButtonClick(0);
+    settle();
+    ASSERT_TRUE(page->pickSheet());
+    EXPECT_FALSE(page->pickSheet()->contractButton()->isVisibleTo(page->pickSheet()));
+    page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("7"));
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    ASSERT_TRUE(AlertController::topAlert());
+    EXPECT_EQ(AlertController::topAlert()->message(),
+              saleM6Profile().module.bundle().localizedString(QStringLiteral("tfQuityIsErrorWithSpread")));
+    AlertController::topAlert()->pressAction(saleM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
+    settle();
+    ASSERT_TRUE(page->pickSheet()) << "a refused count keeps the sheet";
+    EXPECT_EQ(servlet.count(QStringLiteral("order")), 0);
+
+    // A refusal shows the server's message and keeps the sheet for another try.
+    servlet.script(QStringLiteral("order"),
+                   {protocolResult(QStringLiteral("order"), -1, QStringLiteral("挂单已变化")),
+                    protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
+    page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    ASSERT_TRUE(page->affirmSheet()) << alertMessages().join(u' ').toStdString();
+    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("挂单已变化")); }, 10000))
+        << alertMessages().join(u'|').toStdString();
+    AlertController::topAlert()->pressAction(saleM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
+    settle();
+    ASSERT_TRUE(page->pickSheet()) << "a refused pick keeps its sheet";
+    EXPECT_EQ(page->pickSheet()->pickOrderCountTF()->text(), "10");
+    EXPECT_EQ(orderNotices, 0);
+
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    ASSERT_TRUE(page->affirmSheet());
+    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 2 && AlertController::topAlert(); }, 10000));
+    EXPECT_TRUE(page->pickSheet()) << "the sheet stays under the success alert";
+    const QString o = QStringLiteral("order");
+    EXPECT_EQ(servlet.element(o, QStringLiteral("OPT")), "2");
+    EXPECT_EQ(servlet.element(o, QStringLiteral("PN")), "9001");
+    EXPECT_EQ(servlet.element(o, QStringLiteral("BS")), "1") << "a pick of a sell listing buys";
+    EXPECT_EQ(servlet.element(o, QStringLiteral("OP")), "12.5") << "the listing's price as received";
+    EXPECT_EQ(servlet.element(o, QStringLiteral("OQ")), "10");
+    EXPECT_EQ(servlet.element(o, QStringLiteral("U")), "demo001");
+    EXPECT_EQ(orderNotices, 1);
+    // The success alert's button takes the sheet down; the order notice reloads the
+    // listings from row 1, half a second on.
+    const int before = servlet.count(q);
+    AlertController::topAlert()->pressAction(saleM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
+    settle();
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }));
+    clock->advance(Listing_ListingsVC::kNoticeDelayMs);
+    const auto reloaded = [&] {
+        for (int i = before; i < servlet.count(q); ++i)
+            if (servlet.element(q, QStringLiteral("SN"), i) == QLatin1String("1")) return true;
+        return false;
+    };
+    EXPECT_TRUE(pumpUntil(reloaded, 10000));
+}
+
+TEST_F(SaleM6BoardTest, EachDealListKeepsItsOrderTypeAndFiltersOnlyWithBuyRight)
+{
+    servlet.script(QStringLiteral("trade_query"),
+                   {protocolReply(QStringLiteral("trade_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><REW>1</REW></RESULT><RESULTLIST>"
+                                                 "<REC><TN>12</TN><ON>5</ON><TY>1</TY><COI>S1</COI><TQ>5</TQ><OT>2</OT><PON>31</PON></REC>"
+                                                 "<REC><TN>11</TN><ON>4</ON><TY>2</TY><COI>S1</COI><TQ>5</TQ><OT>1</OT></REC>"
+                                                 "<REC><TN>10</TN><ON>3</ON><TY>1</TY><COI>S3</COI><TQ>5</TQ><OT>2</OT></REC>"
+                                                 "</RESULTLIST>"))});
+    const struct {
+        bool haveBuy;
+        bool pickTrade;
+        QStringList deals;
+        bool filter;
+    } cases[] = {
+        {true, false, {"12", "10"}, true},
+        {true, true, {"11"}, true},
+        {false, false, {"12", "10"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("buy right %1, %2").arg(c.haveBuy).arg(c.pickTrade ? "picks" : "listings").toStdString());
+        ASSERT_TRUE(openBoard(c.haveBuy));
+        IssueSale_ListQueryVC* list = c.pickTrade ? static_cast<IssueSale_ListQueryVC*>(new SaleM6_PickTradeViewController)
+                                                  : new SaleM6_GetOrderViewController;
+        nav->pushViewController(list, false);
+        settle();
+        ASSERT_TRUE(pumpUntil([&] { return list->rowCount() == c.deals.size(); }, 10000));
+        QStringList shown;
+        for (const auto& d : list->deals()) shown.append(d->tradeNO);
+        EXPECT_EQ(shown, c.deals);
+        EXPECT_EQ(list->filterButton() != nullptr, c.filter);
+    }
+}
