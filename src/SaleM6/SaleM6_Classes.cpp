@@ -5,7 +5,9 @@
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "SaleM6/SaleM6_CustodyScreens.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
+#include "SaleM6/SaleM6_SubscriptionScreens.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Storyboard.h"
@@ -274,6 +276,8 @@ void SaleM6_Trade::registerScreens()
     Storyboard::registerScreen(QStringLiteral("SaleM6"), QStringLiteral("SaleM6_OrderListQuityVC"),
                                [] { return new SaleM6_OrderListQuityVC; });
     registerSaleM6OrderScreens();
+    registerSaleM6SubscriptionScreens();
+    registerSaleM6CustodyScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 
