@@ -103,8 +103,10 @@ TEST_F(SaleM6CustodyTest, BillChoiceSameWarehouseAndZeroTotal)
                    {saleListReply("issue_trust_bill_query",
                                   QStringLiteral("<REC><BI>B1</BI><CQ>0.6</CQ></REC><REC><BI>B2</BI><CQ>50.5</CQ></REC>"))});
     auto* form = formWithWarehouses();
+    // The trader picks a warehouse and confirms it from the toolbar, which ends the editing.
     form->pickRow(1);
     form->toolbarButtonTap(nullptr);
+    form->textFieldDidEndEditing();
     ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 2; }, 10000));
     EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_bill_query")), 1);
 

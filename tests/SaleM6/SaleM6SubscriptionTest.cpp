@@ -238,6 +238,10 @@ TEST_F(SaleM6SubscriptionTest, SuccessInBothModesPostsBeforeTheAlert)
     servlet.script(QStringLiteral("issue_trade_query"), {saleListReply("issue_trade_query", QString())});
     servlet.script(QStringLiteral("issue_apply"), {protocolResult(QStringLiteral("issue_apply"), 0)});
     servlet.script(QStringLiteral("trust_purchase"), {protocolResult(QStringLiteral("trust_purchase"), 0)});
+    servlet.script(QStringLiteral("issue_purchase_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
+    servlet.script(QStringLiteral("trust_purchase_maxqty_query"),
+                   {protocolResult(QStringLiteral("trust_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
     auto* container = show(new SaleM6_QueryMainViewController);
     for (int tab : {0, 1, 2}) container->getChildVC(tab);
     settle();
@@ -271,7 +275,7 @@ TEST_F(SaleM6SubscriptionTest, SuccessInBothModesPostsBeforeTheAlert)
         auto* form = new SaleM6_IssueOrderVC;
         c.give(*form);
         show(form);
-        AlertController::dismissPresentedAlerts();
+        ASSERT_TRUE(pumpUntil([&] { return form->maxAbleQuantityLabel->text() == QLatin1String("300"); }, 10000));
         form->issueQuantityTF->setText(QStringLiteral("20"));
         form->btnSubmitClick();
         ASSERT_TRUE(waitAlert());

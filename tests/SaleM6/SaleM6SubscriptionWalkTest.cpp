@@ -243,6 +243,7 @@ TEST_F(SaleM6SubscriptionWalkTest, SubscribeAllocateAndCustody)
     ASSERT_TRUE(pumpUntil([&] { return application->houseArray().size() == 3; }, 15000));
     application->pickRow(1);
     application->toolbarButtonTap(nullptr);
+    application->textFieldDidEndEditing();
     ASSERT_TRUE(pumpUntil([&] { return application->dataArray().size() == 3; }, 15000));
     application->selecButtonClick(0);
     application->selecButtonClick(1);
