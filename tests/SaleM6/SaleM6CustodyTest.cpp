@@ -101,7 +101,10 @@ TEST_F(SaleM6CustodyTest, BillChoiceSameWarehouseAndZeroTotal)
 {
     servlet.script(QStringLiteral("issue_trust_bill_query"),
                    {saleListReply("issue_trust_bill_query",
-                                  QStringLiteral("<REC><BI>B1</BI><CQ>0.6</CQ></REC><REC><BI>B2</BI><CQ>50.5</CQ></REC>"))});
+                                  QStringLiteral("<REC><BI>B1</BI><CQ>0.6</CQ></REC><REC><BI>B2</BI><CQ>50.5</CQ></REC>")),
+                    saleListReply("issue_trust_bill_query",
+                                  QStringLiteral("<REC><BI>B1</BI><CQ>0.6</CQ></REC><REC><BI>B2</BI><CQ>50.5</CQ></REC>"
+                                                 "<REC><BI>B3</BI><CQ>8</CQ></REC>"))});
     auto* form = formWithWarehouses();
     // The trader picks a warehouse and confirms it from the toolbar, which ends the editing.
     form->pickRow(1);
@@ -119,9 +122,8 @@ TEST_F(SaleM6CustodyTest, BillChoiceSameWarehouseAndZeroTotal)
     form->selecButtonClick(0);
     form->selecButtonClick(1);
     ASSERT_EQ(form->selectArray().size(), 2);
-    form->queryOrderData();   // a pull: the same bills again
-    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trust_bill_query")) == 2; }, 10000));
-    settle();
+    form->queryOrderData();   // a pull: the chosen bills are listed again, with one more
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 3; }, 10000));
     EXPECT_TRUE(form->selectArray().isEmpty()) << "every bill list empties the choice";
 
     // A bill of 0.6 counts 0: the verification shows an empty total.
