@@ -52,10 +52,20 @@ void addSaleM6CustodyOverlay(const char* name, std::function<OverlayPage*()> mak
                   }});
 }
 
+// The form's terms without their maximum query: no server stands behind a picture.
+IssueSale_IssueOrderVC::Terms withoutMaximumQuery(IssueSale_IssueOrderVC::Terms terms)
+{
+    terms.maxQueryRole.clear();
+    return terms;
+}
+
 } // namespace
 
 void registerSaleM6SubscriptionGallery()
 {
+    // The containers' pages are made from the storyboards, whichever picture comes first.
+    registerSaleM6SubscriptionScreens();
+    registerSaleM6CustodyScreens();
     // The form in both of its modes: an issue, and a custody offer of the direct-sale list.
     addSaleM6SubscriptionScreen("SaleM6_IssueOrderVC", [] {
         auto row = std::make_shared<SaleM6_IssueCommodityInfo>();
@@ -71,6 +81,7 @@ void registerSaleM6SubscriptionGallery()
         row->endDate = QStringLiteral("2026-12-30");
         auto* form = new SaleM6_IssueOrderVC;
         form->setIssueInfo(row);
+        form->setTerms(withoutMaximumQuery(form->terms()));
         return form;
     });
     addSaleM6SubscriptionScreen("SaleM6_IssueOrderVC-Custody", [] {
@@ -86,7 +97,7 @@ void registerSaleM6SubscriptionGallery()
         offer.issueStartDate = QStringLiteral("2026-12-12");
         offer.issueEndDate = QStringLiteral("2026-12-26");
         auto* form = new SaleM6_IssueOrderVC;
-        form->setTerms(SaleM6_TrustplanIssueViewController::custodyTerms(offer));
+        form->setTerms(withoutMaximumQuery(SaleM6_TrustplanIssueViewController::custodyTerms(offer)));
         return form;
     });
     addSaleM6SubscriptionScreen("SaleM6_ReissueCommoditySureVC", [] {
