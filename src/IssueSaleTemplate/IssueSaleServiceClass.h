@@ -56,9 +56,11 @@ struct IssueSaleSenderHooks {
     // through the error tool sets false).
     bool runsFailureBlocks = true;
     // A return code whose refusal shows a fixed text of the module's bundle in place of
-    // the server's message.
+    // the server's message (the error line keeps the server's), for the one protocol
+    // named (empty: any protocol).
     std::optional<qint64> fixedMessageCode;
     QString fixedMessageKey;
+    QString fixedMessageProtocol;
     // Whether a return code answers the protocol; unset: 0 or more.
     std::function<bool(const QString& protocol, qint64 code)> isSuccess;
 };

@@ -90,10 +90,12 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
         if (c->success && c->screenAlive()) c->success(outcome.reply);
         return;
     }
-    QString message = result ? result->retMessage : QString();
-    if (hooks.fixedMessageCode && *hooks.fixedMessageCode == code)
+    const QString serverMessage = result ? result->retMessage : QString();
+    QString message = serverMessage;
+    if (hooks.fixedMessageCode && *hooks.fixedMessageCode == code &&
+        (hooks.fixedMessageProtocol.isEmpty() || hooks.fixedMessageProtocol == protocol))
         message = c->profile.module.bundle().localizedString(hooks.fixedMessageKey);
-    c->logRefusal(message, code);
+    c->logRefusal(serverMessage, code);
     tool.processErrorResponse(outcome.reply.get(), code, message);
     c->runFailure();
 }

@@ -287,7 +287,7 @@ void IssueSale_IssueCommodityVC::query()
 
 QWidget* IssueSale_IssueCommodityVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
-    static const QString identifier = QStringLiteral("IssueM6_IssueCommodityVCCell");
+    const QString identifier = issueProfile().module.classPrefix + QStringLiteral("IssueCommodityVCCell");
     auto* cell = qobject_cast<IssueSale_FieldCell*>(table->dequeueReusableCell(identifier));
     if (!cell) {
         QList<IssueSale_FieldCell::Field> fields;
@@ -306,11 +306,12 @@ QWidget* IssueSale_IssueCommodityVC::cellForRowAtIndexPath(TableView* table, con
     cell->label(QStringLiteral("startDate"))->setText(row.startDate);
     cell->label(QStringLiteral("endDate"))->setText(row.endDate);
     cell->label(QStringLiteral("issuePrice"))->setText(format.getFormatResult(row.issuePriceValue(), 8));
-    cell->label(QStringLiteral("issueQuantity"))->setText(format.getFormatResult(row.issueQuantityValue(), 6));
-    cell->label(QStringLiteral("issueMaxQuantity"))->setText(format.getFormatResult(row.issueMaxQuantityValue(), 6));
-    cell->label(QStringLiteral("issueMinQuantity"))->setText(format.getFormatResult(row.issueMinQuantityValue(), 6));
+    const int quantity = spec_.quantityFormat;
+    cell->label(QStringLiteral("issueQuantity"))->setText(format.getFormatResult(row.issueQuantityValue(), quantity));
+    cell->label(QStringLiteral("issueMaxQuantity"))->setText(format.getFormatResult(row.issueMaxQuantityValue(), quantity));
+    cell->label(QStringLiteral("issueMinQuantity"))->setText(format.getFormatResult(row.issueMinQuantityValue(), quantity));
     cell->label(QStringLiteral("issueMinChangeQuantity"))
-        ->setText(format.getFormatResult(row.issueMinChangeQuantityValue(), 6));
+        ->setText(format.getFormatResult(row.issueMinChangeQuantityValue(), spec_.stepFormat));
     return cell;
 }
 

@@ -121,6 +121,10 @@ public:
         // Where the form is made from, and the notification the list only logs.
         QString formStoryboard, formIdentifier;
         QString changeNotification;
+        // The card's formatter types: the issued, largest and smallest quantities, and
+        // the step.
+        int quantityFormat = 6;
+        int stepFormat = 6;
     };
     IssueSale_IssueCommodityVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 #include "SaleM6/SaleM6_Queries.h"
+#include "SaleM6/SaleM6_CustodyScreens.h"
+#include "SaleM6/SaleM6_SubscriptionScreens.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Storyboard.h"
@@ -278,6 +280,8 @@ void SaleM6_Trade::registerScreens()
     registerSaleM6OrderScreens();
     registerSaleM6BoardScreens();
     registerSaleM6QueryScreens();
+    registerSaleM6SubscriptionScreens();
+    registerSaleM6CustodyScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 

@@ -1,5 +1,6 @@
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
+#include "SaleM6/SaleM6_SubscriptionScreens.h"
 
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -173,6 +174,7 @@ void registerSaleM6Gallery()
     addSaleM6Container(QStringLiteral("SaleM6_BillMainViewController-OneStep"), false,
                        [] { return new SaleM6_BillMainViewController(true); });
     registerSaleM6BoardGallery();
+    registerSaleM6SubscriptionGallery();
 }
 
 } // namespace qorv

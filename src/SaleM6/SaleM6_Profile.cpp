@@ -6,7 +6,9 @@
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_CustodyHttpTrades.h"
 #include "SaleM6/SaleM6_OrderRules.h"
+#include "SaleM6/SaleM6_SubscriptionHttpTrades.h"
 
 namespace qorv {
 
@@ -133,7 +135,15 @@ const IssueSaleProfile& saleM6Profile()
         p.columnFormats = standardIssueSaleColumnFormats();
         // Listings and picks, the listing quotes and the counterpart pop-up.
         p.orderHooks = SaleM6_OrderRules::hooks();
-        p.serviceClasses = {SaleM6_HoldingCommodityInfoTrade::serviceClass()};
+        p.serviceClasses = {SaleM6_HoldingCommodityInfoTrade::serviceClass(), SaleM6_IssueIssueHttpTrade::serviceClass(),
+                            SaleM6_IssueRatioAssignHttpTrade::serviceClass(),
+                            SaleM6_IssueTrustPlanHttpTrade::serviceClass(),
+                            SaleM6_IssueTrustPlanIssueHttpTrade::serviceClass()};
+        // A second subscription of one trader is refused with a code whose text the
+        // module words itself; the error line keeps the server's.
+        p.senderHooks.fixedMessageCode = kSaleM6OnlyOnceCode;
+        p.senderHooks.fixedMessageKey = QStringLiteral("issueApplyOnlyOnce");
+        p.senderHooks.fixedMessageProtocol = QStringLiteral("issue_apply");
         // The second tab of a board container lists the favourites, and a commodity's
         // listings there are the buy listings.
         p.pageMade = [](int, int tab, ViewController* page) {

@@ -160,6 +160,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
         saleTrade_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
+        // Subscription, allocation and custody on the sale market's own servlet.
+        saleSubscribe_ = std::make_unique<IssueSubscribeServlet>(*sessions_, QDate::currentDate(),
+                                                                 IssueSubscribeServlet::Market::Sale);
+        saleSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(sale->servletPath));
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;

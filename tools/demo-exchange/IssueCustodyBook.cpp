@@ -43,7 +43,7 @@ qint64 custodyTyped(const QString& text)
 
 } // namespace
 
-IssueCustodyBook::IssueCustodyBook(const TraderSessions& sessions, QDate today, qint64 sessionLostCode)
+IssueCustodyBook::IssueCustodyBook(const TraderSessions& sessions, QDate today, qint64 sessionLostCode, bool saleMarket)
     : sessions_(sessions), today_(today), sessionLostCode_(sessionLostCode)
 {
     // Plan IDs of different lengths, two above 2^24, so the list's numeric order shows.
@@ -65,6 +65,30 @@ IssueCustodyBook::IssueCustodyBook(const TraderSessions& sessions, QDate today, 
          today.addDays(-2), today.addDays(12)},
         {QStringLiteral("8"), QStringLiteral("120002"), QStringLiteral("宜兴紫砂"), 395.00, 2000, 200, 5, 5,
          today.addDays(-30), today.addDays(-20)},
+    };
+    if (!saleMarket) return;
+    // The sale market places its own teas, and states a plan's listing fee and direct-sale
+    // share as fractions.
+    const auto sale = [](QString& id, QString& name) {
+        if (id == QLatin1String("120001")) {
+            id = QStringLiteral("210001");
+            name = QStringLiteral("普洱饼茶");
+        } else if (id == QLatin1String("120002")) {
+            id = QStringLiteral("210002");
+            name = QStringLiteral("武夷岩茶");
+        }
+    };
+    const auto fraction = [](const QString& percent) { return QString::number(percent.toDouble() / 100, 'g', 6); };
+    for (Plan& p : plans_) {
+        sale(p.commodityID, p.name);
+        p.feeRate = fraction(p.feeRate);
+        p.issueRatio = fraction(p.issueRatio);
+    }
+    for (Issue& i : issues_) sale(i.commodityID, i.name);
+    warehouses_ = {
+        {QStringLiteral("W01"), QStringLiteral("勐海一号库"), QStringLiteral("210001")},
+        {QStringLiteral("W02"), QStringLiteral("昆明二号库"), QStringLiteral("210001")},
+        {QStringLiteral("W03"), QStringLiteral("武夷山库"), QStringLiteral("210002")},
     };
 }
 

@@ -22,7 +22,8 @@ class TraderSessions;
 
 class IssueCustodyBook {
 public:
-    IssueCustodyBook(const TraderSessions& sessions, QDate today, qint64 sessionLostCode);
+    // The sale market's custody goods are its own commodities; the rules are the same.
+    IssueCustodyBook(const TraderSessions& sessions, QDate today, qint64 sessionLostCode, bool saleMarket = false);
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
 

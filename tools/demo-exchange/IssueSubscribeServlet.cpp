@@ -29,15 +29,33 @@ qint64 subscribeQuantity(const QString& text, bool* whole)
 
 } // namespace
 
-IssueSubscribeServlet::IssueSubscribeServlet(const TraderSessions& sessions, QDate today)
-    : sessions_(sessions), today_(today), custody_(std::make_unique<IssueCustodyBook>(sessions, today, kSessionLost))
+IssueSubscribeServlet::IssueSubscribeServlet(const TraderSessions& sessions, QDate today, Market market)
+    : sessions_(sessions), today_(today), market_(market),
+      custody_(std::make_unique<IssueCustodyBook>(sessions, today, kSessionLost, market == Market::Sale))
 {
+    if (market == Market::Sale) {
+        plans_ = {
+            {QStringLiteral("SP2026A"), QStringLiteral("210001"), QStringLiteral("普洱饼茶"), 356.00, 20000, 500, 10, 10,
+             today.addDays(-5), today.addDays(10)},
+            {QStringLiteral("SP2026B"), QStringLiteral("210002"), QStringLiteral("武夷岩茶"), 128.80, 50000, 2000, 50, 50,
+             today.addDays(-2), today.addDays(20)},
+        };
+        allotted_[0][0] = QStringLiteral("210003");
+        allotted_[0][1] = QStringLiteral("安吉白茶");
+        allotted_[1][0] = QStringLiteral("210004");
+        allotted_[1][1] = QStringLiteral("六堡黑茶");
+        return;
+    }
     plans_ = {
         {QStringLiteral("IP2026A"), QStringLiteral("120001"), QStringLiteral("龙泉青瓷"), 25.00, 200000, 1000, 10, 10,
          today.addDays(-5), today.addDays(10)},
         {QStringLiteral("IP2026B"), QStringLiteral("120002"), QStringLiteral("宜兴紫砂"), 8.50, 500000, 5000, 100, 100,
          today.addDays(-2), today.addDays(20)},
     };
+    allotted_[0][0] = QStringLiteral("110001");
+    allotted_[0][1] = QStringLiteral("青花瓷瓶");
+    allotted_[1][0] = QStringLiteral("110002");
+    allotted_[1][1] = QStringLiteral("紫砂茶壶");
 }
 
 IssueSubscribeServlet::~IssueSubscribeServlet() = default;
@@ -46,6 +64,7 @@ QString IssueSubscribeServlet::pathBeside(const QString& tradePath)
 {
     QString path = tradePath;
     path.replace(QStringLiteral("/issue-frontend-trade/"), QStringLiteral("/issue-frontend-subscribe/"));
+    path.replace(QStringLiteral("/sale-frontend-trade/"), QStringLiteral("/sale-frontend-subscribe/"));
     return path;
 }
 
@@ -100,11 +119,13 @@ IssueSubscribeServlet::Book& IssueSubscribeServlet::book(const QString& trader) 
         {904, first.planID, 30, QStringLiteral("4"), first.end, applied},
         {905, first.planID, 20, QStringLiteral("5"), today_.addDays(-10), applied},
     };
+    // The sale market's orders know four states.
+    if (market_ == Market::Sale) b.applications.removeLast();
     b.frozen = costOf(first, 100) + costOf(first, 200);
     b.ratios = {
-        {QStringLiteral("880"), QStringLiteral("RA01"), QStringLiteral("110001"), QStringLiteral("青花瓷瓶"), 100.00, 100, 0,
+        {QStringLiteral("880"), QStringLiteral("RA01"), allotted_[0][0], allotted_[0][1], 100.00, 100, 0,
          today_.addDays(-1), today_.addDays(7)},
-        {QStringLiteral("870"), QStringLiteral("RA00"), QStringLiteral("110002"), QStringLiteral("紫砂茶壶"), 50.00, 40, 40,
+        {QStringLiteral("870"), QStringLiteral("RA00"), allotted_[1][0], allotted_[1][1], 50.00, 40, 40,
          today_.addDays(-20), today_.addDays(-10)},
     };
     b.subscriptionDeals = {{{QStringLiteral("TN"), QStringLiteral("301")}, {QStringLiteral("AI"), QStringLiteral("903")},
@@ -116,8 +137,8 @@ IssueSubscribeServlet::Book& IssueSubscribeServlet::book(const QString& trader) 
                             {QStringLiteral("F"), subscribeMoney(first.price * 150 * 0.003)},
                             {QStringLiteral("TI"), applied}}};
     b.ratioDeals = {{{QStringLiteral("TN"), QStringLiteral("401")}, {QStringLiteral("AID"), QStringLiteral("870")},
-                     {QStringLiteral("RAI"), QStringLiteral("RA00")}, {QStringLiteral("COI"), QStringLiteral("110002")},
-                     {QStringLiteral("CON"), QStringLiteral("紫砂茶壶")}, {QStringLiteral("RD"), today_.addDays(-21).toString(kSubscribeDay)},
+                     {QStringLiteral("RAI"), QStringLiteral("RA00")}, {QStringLiteral("COI"), allotted_[1][0]},
+                     {QStringLiteral("CON"), allotted_[1][1]}, {QStringLiteral("RD"), today_.addDays(-21).toString(kSubscribeDay)},
                      {QStringLiteral("SD"), today_.addDays(-20).toString(kSubscribeDay)},
                      {QStringLiteral("ED"), today_.addDays(-10).toString(kSubscribeDay)}, {QStringLiteral("TP"), QStringLiteral("50.00")},
                      {QStringLiteral("TQ"), QStringLiteral("40")}, {QStringLiteral("TPM"), QStringLiteral("2000.00")},
@@ -179,6 +200,10 @@ XmlReply IssueSubscribeServlet::apply(const XmlRequest& req)
     if (p->step > 0 && q % p->step != 0) return XmlReply::failure(req.protocol, -5, QStringLiteral("申购数量须为步长整数倍"));
     QMutexLocker lock(&mutex_);
     Book& b = book(req.value(QStringLiteral("U")));
+    if (market_ == Market::Sale)
+        for (const Application& a : b.applications)
+            if (a.planID == p->planID && a.state != QLatin1String("4"))
+                return XmlReply::failure(req.protocol, kSaleSubscribedOnce, QStringLiteral("该用户已订购过该商品"));
     const double cost = costOf(*p, q);
     if (cost > kStartingFunds - b.frozen) return XmlReply::failure(req.protocol, -6, QStringLiteral("可用资金不足"));
     b.frozen += cost;
@@ -322,17 +347,18 @@ XmlReply IssueSubscribeServlet::targetedAllotments(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
-    const auto row = [&](const char* id, const char* plan, const char* commodity, const char* name, int days, const char* qty) {
+    const auto row = [&](const char* id, const char* plan, const QString& commodity, const QString& name, int days,
+                         const char* qty) {
         reply.row({{QStringLiteral("AI"), QLatin1String(id)}, {QStringLiteral("SAI"), QLatin1String(plan)},
-                   {QStringLiteral("COI"), QLatin1String(commodity)}, {QStringLiteral("CON"), QString::fromUtf8(name)},
+                   {QStringLiteral("COI"), commodity}, {QStringLiteral("CON"), name},
                    {QStringLiteral("SD"), today_.addDays(-days).toString(kSubscribeDay)},
                    {QStringLiteral("ED"), today_.addDays(-days + 5).toString(kSubscribeDay)},
                    {QStringLiteral("IP"), QStringLiteral("30.00")}, {QStringLiteral("AQ"), QLatin1String(qty)},
                    {QStringLiteral("CT"), today_.addDays(-days).toString(kSubscribeDay) + QStringLiteral(" 09:30:00")},
                    {QStringLiteral("AP"), QStringLiteral("0.00")}, {QStringLiteral("AF"), QStringLiteral("0.00")}});
     };
-    row("61", "SA01", "110001", "青花瓷瓶", 8, "20");
-    row("62", "SA02", "110002", "紫砂茶壶", 2, "50");
+    row("61", "SA01", allotted_[0][0], allotted_[0][1], 8, "20");
+    row("62", "SA02", allotted_[1][0], allotted_[1][1], 2, "50");
     return reply;
 }
 
@@ -342,8 +368,8 @@ XmlReply IssueSubscribeServlet::targetedDeals(const XmlRequest& req) const
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
     reply.row({{QStringLiteral("TN"), QStringLiteral("71")}, {QStringLiteral("AID"), QStringLiteral("61")},
-               {QStringLiteral("SAI"), QStringLiteral("SA01")}, {QStringLiteral("COI"), QStringLiteral("110001")},
-               {QStringLiteral("CON"), QStringLiteral("青花瓷瓶")}, {QStringLiteral("SD"), today_.addDays(-8).toString(kSubscribeDay)},
+               {QStringLiteral("SAI"), QStringLiteral("SA01")}, {QStringLiteral("COI"), allotted_[0][0]},
+               {QStringLiteral("CON"), allotted_[0][1]}, {QStringLiteral("SD"), today_.addDays(-8).toString(kSubscribeDay)},
                {QStringLiteral("ED"), today_.addDays(-3).toString(kSubscribeDay)}, {QStringLiteral("TP"), QStringLiteral("30.00")},
                {QStringLiteral("TQ"), QStringLiteral("20")}, {QStringLiteral("TI"), today_.addDays(-3).toString(kSubscribeDay)},
                {QStringLiteral("PM"), QStringLiteral("600.00")}, {QStringLiteral("F"), QStringLiteral("1.80")}});

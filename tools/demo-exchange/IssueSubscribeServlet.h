@@ -26,12 +26,18 @@ class TraderSessions;
 
 class IssueSubscribeServlet {
 public:
-    IssueSubscribeServlet(const TraderSessions& sessions, QDate today);
+    // Whose subscription servlet: the issue market's, or the sale market's (its own
+    // issues, allocations and custody goods, and one subscription per trader and issue).
+    enum class Market { Issue, Sale };
+
+    IssueSubscribeServlet(const TraderSessions& sessions, QDate today, Market market = Market::Issue);
     ~IssueSubscribeServlet();
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
-    // The subscription servlet's path beside an issue trade servlet's.
+    // The subscription servlet's path beside an issue or sale trade servlet's.
     static QString pathBeside(const QString& tradePath);
+    // What the sale market answers a trader's second subscription of one issue.
+    static constexpr qint64 kSaleSubscribedOnce = -302120030102;
 
     static constexpr qint64 kSessionLost = -301100000101;
     static constexpr double kStartingFunds = 487150.00;
@@ -87,7 +93,11 @@ private:
 
     const TraderSessions& sessions_;
     const QDate today_;
+    const Market market_;
     QList<Plan> plans_;
+    // The two commodities of the seeded allocations: the first still offered, the second
+    // taken up.
+    QString allotted_[2][2];
     mutable QMutex mutex_;
     mutable QHash<QString, Book> books_;
     qint64 nextApplication_ = 1001;

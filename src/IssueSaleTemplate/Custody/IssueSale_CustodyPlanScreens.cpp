@@ -111,10 +111,12 @@ QWidget* IssueSale_TrustplanVC::cellForRowAtIndexPath(TableView* table, const In
     set("commodityName", row.commodityName);
     set("starData", row.starData);
     set("stopData", row.stopData);
-    set("listingFund",
-        format.getFormatResult(IssueSaleNumber::toDouble(row.listingFund), hooks_.planPercentFormat) + QLatin1Char('%'));
-    set("issueScale",
-        format.getFormatResult(IssueSaleNumber::toDouble(row.issueScale), hooks_.planPercentFormat) + QLatin1Char('%'));
+    const auto percent = [&](const QString& rate) {
+        return format.getFormatResult(IssueSaleNumber::toDouble(rate) * hooks_.planPercentScale, hooks_.planPercentFormat) +
+               QLatin1Char('%');
+    };
+    set("listingFund", percent(row.listingFund));
+    set("issueScale", percent(row.issueScale));
     set("trustplanPrice", format.getFormatResult(IssueSaleNumber::toDouble(row.trustplanPrice), hooks_.planPriceFormat));
     cell->button(QStringLiteral("trustButton"))->setTitle(text(QStringLiteral("trustButtonTitle")));
     return cell;

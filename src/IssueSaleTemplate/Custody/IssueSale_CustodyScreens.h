@@ -63,6 +63,9 @@ struct IssueSaleCustodyHooks {
     // Column formats (the module's formatter types): percentages and prices of a plan, the
     // custody issue's price and quantities, a deal's price and quantity.
     int planPercentFormat = 8, planPriceFormat = 8;
+    // What a plan's two rates are multiplied by before their "%": 1 where the server sends
+    // percents, 100 where it sends fractions.
+    double planPercentScale = 1;
     int issuePriceFormat = 8, issueQuantityFormat = 12;
     int dealPriceFormat = 7, dealQuantityFormat = 13;
 

@@ -1,0 +1,252 @@
+#include "SaleM6/SaleM6_CustodyScreens.h"
+#include "SaleM6/SaleM6_SubscriptionScreens.h"
+#include "SaleM6FeatureFixture.h"
+#include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class SaleM6CustodyTest : public SaleM6FeatureTest {
+protected:
+    template <typename Page>
+    Page* overlay() const
+    {
+        for (ViewController* child : window->rootViewController()->childViewControllers())
+            if (auto* page = qobject_cast<Page*>(child); page && page->isLaid()) return page;
+        return nullptr;
+    }
+    // The application form of plan 16777217 of commodity 210001, its warehouses answered
+    // (W01 and W02), shown.
+    SaleM6_TrustplanOrderplanVC* formWithWarehouses()
+    {
+        servlet.script(QStringLiteral("warehouse_query"),
+                       {saleListReply("warehouse_query", QStringLiteral("<REC><WI>W01</WI><WN>勐海一号库</WN></REC>"
+                                                                        "<REC><WI>W02</WI><WN>昆明二号库</WN></REC>"))});
+        auto plan = std::make_shared<SaleM6_TrustplanQueryInfo>();
+        plan->trustplanID = QStringLiteral("16777217");
+        plan->commodityID = QStringLiteral("210001");
+        auto* form = new SaleM6_TrustplanOrderplanVC;
+        form->setDataInfo(plan);
+        show(form);
+        EXPECT_TRUE(pumpUntil([&] { return form->houseArray().size() == 3; }, 10000));
+        return form;
+    }
+};
+
+} // namespace
+
+// Plans ascending and applications descending by their numbers read as 64-bit integers:
+// numbers of different lengths, and numbers above 2^24 that single precision would merge.
+TEST_F(SaleM6CustodyTest, PlansAndApplicationsInNumericOrder)
+{
+    servlet.script(QStringLiteral("issue_trustplan_query"),
+                   {saleListReply("issue_trustplan_query",
+                                  QStringLiteral("<REC><TPI>16777217</TPI></REC><REC><TPI>9</TPI></REC>"
+                                                 "<REC><TPI>16777216</TPI></REC><REC><TPI>10</TPI></REC>"
+                                                 "<REC><TPI>2</TPI></REC>"))});
+    servlet.script(QStringLiteral("issue_trustapply_query"),
+                   {saleListReply("issue_trustapply_query",
+                                  QStringLiteral("<REC><AI>7</AI></REC><REC><AI>16777216</AI></REC><REC><AI>12</AI></REC>"
+                                                 "<REC><AI>16777217</AI></REC><REC><AI>9</AI></REC>"))});
+    auto* plans = show(new SaleM6_TrustplanVC);
+    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 5; }, 10000));
+    QStringList planNumbers;
+    for (const auto& p : plans->dataArray()) planNumbers.append(p->trustplanID);
+    EXPECT_EQ(planNumbers, (QStringList{"2", "9", "10", "16777216", "16777217"}));
+
+    auto* applications = show(new SaleM6_TrustPlanQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return applications->dataArray().size() == 5; }, 10000));
+    QStringList applicationNumbers;
+    for (const auto& a : applications->dataArray()) applicationNumbers.append(a->trustID);
+    EXPECT_EQ(applicationNumbers, (QStringList{"16777217", "16777216", "12", "9", "7"}));
+}
+
+// A plan's two rates arrive as fractions and show times 100 with "%"; the price is grouped.
+TEST_F(SaleM6CustodyTest, PlanRatesShowAsPercents)
+{
+    servlet.script(QStringLiteral("issue_trustplan_query"),
+                   {saleListReply("issue_trustplan_query",
+                                  QStringLiteral("<REC><TPI>1</TPI><FR>0.05</FR><TP>1250</TP><TPR>0.3</TPR></REC>"
+                                                 "<REC><TPI>2</TPI><FR></FR><TP>x</TP><TPR>12.345</TPR></REC>"))});
+    auto* plans = show(new SaleM6_TrustplanVC);
+    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 2; }, 10000));
+    const struct {
+        int section;
+        const char* fee;
+        const char* price;
+        const char* share;
+    } rows[] = {{0, "5.00%", "1,250.00", "30.00%"}, {1, "0.00%", "0.00", "1,234.50%"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.section);
+        auto* cell = qobject_cast<IssueSale_FieldCell*>(plans->tableView()->cellForRowAtIndexPath({r.section, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->label(QStringLiteral("listingFund"))->text(), QLatin1String(r.fee));
+        EXPECT_EQ(cell->label(QStringLiteral("trustplanPrice"))->text(), QLatin1String(r.price));
+        EXPECT_EQ(cell->label(QStringLiteral("issueScale"))->text(), QLatin1String(r.share));
+    }
+}
+
+// The application form of this module: every bill list empties the choice, the same
+// warehouse confirmed again from the toolbar asks nothing, and a total of 0 shows empty.
+TEST_F(SaleM6CustodyTest, BillChoiceSameWarehouseAndZeroTotal)
+{
+    servlet.script(QStringLiteral("issue_trust_bill_query"),
+                   {saleListReply("issue_trust_bill_query",
+                                  QStringLiteral("<REC><BI>B1</BI><CQ>0.6</CQ></REC><REC><BI>B2</BI><CQ>50.5</CQ></REC>")),
+                    saleListReply("issue_trust_bill_query",
+                                  QStringLiteral("<REC><BI>B1</BI><CQ>0.6</CQ></REC><REC><BI>B2</BI><CQ>50.5</CQ></REC>"
+                                                 "<REC><BI>B3</BI><CQ>8</CQ></REC>"))});
+    auto* form = formWithWarehouses();
+    // The trader picks a warehouse and confirms it from the toolbar, which ends the editing.
+    form->pickRow(1);
+    form->toolbarButtonTap(nullptr);
+    form->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 2; }, 10000));
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_bill_query")), 1);
+
+    // The same warehouse confirmed again, from the toolbar and by ending the editing.
+    form->toolbarButtonTap(nullptr);
+    form->textFieldDidEndEditing();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_bill_query")), 1) << "the same warehouse asks nothing";
+
+    form->selecButtonClick(0);
+    form->selecButtonClick(1);
+    ASSERT_EQ(form->selectArray().size(), 2);
+    form->queryOrderData();   // a pull: the chosen bills are listed again, with one more
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 3; }, 10000));
+    EXPECT_TRUE(form->selectArray().isEmpty()) << "every bill list empties the choice";
+
+    // A bill of 0.6 counts 0: the verification shows an empty total.
+    form->selecButtonClick(0);
+    form->submitAction();
+    settle();
+    auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(form->allCount(), 0);
+    EXPECT_EQ(verify->querty->text(), QString());
+    EXPECT_EQ(verify->houseName->text(), QStringLiteral("勐海一号库"));
+    verify->cancelButtonClick();
+}
+
+// Only an application in state "0" offers revocation, and its state, payment and goods
+// codes read as this module's texts ("4" is a move into stock); unknown codes show nothing.
+TEST_F(SaleM6CustodyTest, ApplicationTextsAndRevocation)
+{
+    servlet.script(QStringLiteral("issue_trustapply_query"),
+                   {saleListReply("issue_trustapply_query",
+                                  QStringLiteral("<REC><AI>6</AI><AS>0</AS><TFPS>0</TFPS><BPS>1</BPS></REC>"
+                                                 "<REC><AI>5</AI><AS>4</AS><TFPS>1</TFPS><BPS>0</BPS></REC>"
+                                                 "<REC><AI>4</AI><AS>9</AS><TFPS>7</TFPS><BPS>7</BPS></REC>"))});
+    servlet.script(QStringLiteral("issue_trustapply_revoke"), {protocolResult(QStringLiteral("issue_trustapply_revoke"), 0)});
+    auto* list = show(new SaleM6_TrustPlanQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000));
+    const auto& hooks = saleM6CustodyHooks();
+    const struct {
+        const char* code;
+        const char* state;
+        const char* pay;
+        const char* goods;
+    } rows[] = {{"0", "申请", "未付", "未还"}, {"1", "撤销", "已付", "已还"}, {"4", "已转存货", "", ""}, {"9", "", "", ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        EXPECT_EQ(hooks.applicationStates.value(QLatin1String(r.code)), QString::fromUtf8(r.state));
+        EXPECT_EQ(hooks.payStates.value(QLatin1String(r.code)), QString::fromUtf8(r.pay));
+        EXPECT_EQ(hooks.goodsStates.value(QLatin1String(r.code)), QString::fromUtf8(r.goods));
+    }
+
+    // Revoking a row that does not offer it sends nothing; the one in state "0" asks first.
+    list->cancelButtonClick(1);
+    list->cancelButtonClick(2);
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    list->cancelButtonClick(0);
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("cancel_trustPlan_isOK"));
+    pressAlert(0);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trustapply_revoke")) == 1; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_trustapply_revoke"), QStringLiteral("AI")), QStringLiteral("6"));
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trustapply_query")) == 2; }, 10000))
+        << "the list is asked again";
+}
+
+// A purchase order may be withdrawn until midnight at the end of its last sale day, in
+// local time, never in states "3" and "4", and never when its date does not read.
+TEST_F(SaleM6CustodyTest, PurchaseOrderWithdrawalWindow)
+{
+    const QStringList never = saleM6CustodyHooks().noDeletionStates;
+    const QDateTime lastMinute(QDate(2026, 12, 14), QTime(23, 59, 59), Qt::LocalTime);
+    const QDateTime afterMidnight(QDate(2026, 12, 15), QTime(0, 0, 1), Qt::LocalTime);
+    struct Case {
+        const char* name;
+        const char* state;
+        const char* end;
+        QDateTime now;
+        bool offered;
+    } cases[] = {
+        {"part traded, its last day", "2", "2026-12-14", lastMinute, true},
+        {"part traded, the next day", "2", "2026-12-14", afterMidnight, false},
+        {"applied, its last day", "1", "2026-12-14", lastMinute, true},
+        {"a state outside the table, within the window", "8", "2026-12-14", lastMinute, true},
+        {"all traded", "3", "2026-12-20", lastMinute, false},
+        {"all withdrawn", "4", "2026-12-20", lastMinute, false},
+        {"an unreadable date", "1", "14/12/2026", lastMinute, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaleM6_PurchaseOrderQueryInfo order;
+        order.stay = QLatin1String(c.state);
+        order.issueEndDate = QLatin1String(c.end);
+        EXPECT_EQ(IssueSale_TrudePlanOrderVC::offersDeletion(order, c.now, never), c.offered);
+    }
+    EXPECT_EQ(saleM6CustodyHooks().orderStates.value(QStringLiteral("1")), QStringLiteral("已申请"));
+}
+
+// Purchase deals: the price "--" for 0 and two decimals otherwise, the quantity "--" for 0
+// and plain otherwise.
+TEST_F(SaleM6CustodyTest, PurchaseDealFormats)
+{
+    servlet.script(QStringLiteral("trusttrade_query"),
+                   {saleListReply("trusttrade_query", QStringLiteral("<REC><TN>2</TN><TP>0</TP><TQ>0</TQ></REC>"
+                                                                     "<REC><TN>1</TN><TP>12.5</TP><TQ>30</TQ></REC>"))});
+    auto* deals = show(new SaleM6_TrustPlanTradeVC);
+    ASSERT_TRUE(pumpUntil([&] { return deals->dataArray().size() == 2; }, 10000));
+    const IssueSale_FormatColItemInfoTool format(saleM6Profile());
+    const auto& hooks = saleM6CustodyHooks();
+    const struct {
+        double value;
+        int type;
+        const char* shown;
+    } rows[] = {{0, hooks.dealPriceFormat, "--"},
+                {12.5, hooks.dealPriceFormat, "12.50"},
+                {0, hooks.dealQuantityFormat, "--"},
+                {30, hooks.dealQuantityFormat, "30"}};
+    for (const auto& r : rows) EXPECT_EQ(format.getFormatResult(r.value, r.type), QLatin1String(r.shown)) << r.shown;
+}
+
+// The custody menu's three rows, each pushing its screen.
+TEST_F(SaleM6CustodyTest, QueryMenuRowsPushTheirScreens)
+{
+    for (const char* p : {"issue_trustapply_query", "trust_purchaseorder_query", "trusttrade_query"})
+        servlet.script(QLatin1String(p), {saleListReply(p, QString())});
+    auto* menu = show(new SaleM6_QueryEnquiryViewController);
+    const char* screens[] = {"qorv::SaleM6_TrustPlanQueryVC", "qorv::SaleM6_TrudePlanOrderVC", "qorv::SaleM6_TrustPlanTradeVC"};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        menu->didSelectRowAtIndexPath(menu->mainListTableView(), {0, row});
+        settle();
+        ASSERT_NE(nav->topViewController(), menu);
+        EXPECT_EQ(QLatin1String(nav->topViewController()->metaObject()->className()), QLatin1String(screens[row]));
+        nav->popViewController(false);
+        settle();
+    }
+}

@@ -1,0 +1,308 @@
+// The sale M6 market's subscription servlet walked against the built demo exchange, as a
+// trader walks it: demo001 subscribes to an issue through the subscription door (key 8) and
+// withdraws the order; takes up a ratio allocation (key 9); sees the directed allocations
+// and their deals (key 10); applies for custody of two warehouse bills under a plan and
+// revokes the application, and buys a custody offer and withdraws the purchase (key 7).
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_CustodyScreens.h"
+#include "SaleM6/SaleM6_SubscriptionScreens.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TextField.h"
+#include "support/DemoExchangeProcess.h"
+#include "support/FailExchange.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString saleText(const char* key)
+{
+    return saleM6Profile().module.bundle().localizedString(QLatin1String(key));
+}
+
+class SaleM6SubscriptionWalkTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        ASSERT_TRUE(demo.start());
+        SaleM6_Trade::registerScreens();
+        tradeURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
+        subscribeURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-subscribe/mobileHttpServlet").arg(demo.tradePort);
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+        SaleM6_Trade().logout();
+        RetiredThreads::reapAll();
+        settle();
+        ModuleRegistry::reset();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    std::optional<TraderVO> logon()
+    {
+        HttpTrade transport(tradeURL);
+        LogonReqVO request;
+        request.userID = QStringLiteral("demo001");
+        request.password = QStringLiteral("111111");
+        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
+        TraderVO t;
+        t.marketID = QStringLiteral("10");
+        t.marketName = QStringLiteral("挂牌交易");
+        t.traderID = QStringLiteral("demo001");
+        t.sessionID = QString::number(reply->result->retCode());
+        t.tradeModelID = QStringLiteral("10");
+        t.tradeURL = tradeURL;
+        return t;
+    }
+    // The container a subscription key opens, shown at the root of a navigation stack.
+    IssueSale_MainViewController* open(quint64 key)
+    {
+        ViewController* opened =
+            runOnWorker([&] { return entry.gotoIssueSubscribeViewByByTraderVO(*trader, key, subscribeURL, &host); });
+        auto* container = qobject_cast<IssueSale_MainViewController*>(opened);
+        if (!container) return nullptr;
+        nav = new NavigationController(container);
+        window->setRootViewController(nav);
+        settle();
+        return container;
+    }
+    template <typename Page>
+    Page* page(IssueSale_MainViewController* container, int tab)
+    {
+        container->getChildVC(tab);
+        settle();
+        return qobject_cast<Page*>(container->pageController(tab));
+    }
+    template <typename Screen>
+    Screen* top() const
+    {
+        return nav ? qobject_cast<Screen*>(nav->topViewController()) : nullptr;
+    }
+    // Waits for an alert with the text, presses its first action; false when none came.
+    static bool answer(const QString& message)
+    {
+        if (!pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == message; },
+                       15000))
+            return false;
+        AlertController::topAlert()->pressAction(0);
+        settle();
+        return true;
+    }
+    static QString alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out.join(u' ');
+    }
+    template <typename Rows, typename Pred>
+    static int sectionOf(const Rows& rows, Pred pred)
+    {
+        for (int i = 0; i < rows.size(); ++i)
+            if (pred(*rows.at(i))) return i;
+        return -1;
+    }
+
+    DemoExchangeProcess demo;
+    QString tradeURL, subscribeURL;
+    RecordingHost host;
+    SaleM6_Trade entry;
+    std::optional<TraderVO> trader;
+    std::unique_ptr<MainWindow> window;
+    NavigationController* nav = nullptr;
+};
+
+} // namespace
+
+TEST_F(SaleM6SubscriptionWalkTest, SubscribeAllocateAndCustody)
+{
+    trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+
+    // Key 8: subscribe to the second issue, then withdraw the order.
+    IssueSale_MainViewController* query = open(8);
+    ASSERT_TRUE(query) << alerts().toStdString();
+    auto* issues = page<SaleM6_IssueCommodityVC>(query, 0);
+    ASSERT_TRUE(issues);
+    ASSERT_TRUE(pumpUntil([&] { return issues->dataArray().size() == 2; }, 15000)) << alerts().toStdString();
+    const int issue = sectionOf(issues->dataArray(), [](const auto& r) { return r.planID == QLatin1String("SP2026B"); });
+    ASSERT_GE(issue, 0);
+    issues->btnClickHandle(issue);
+    settle();
+    auto* form = top<SaleM6_IssueOrderVC>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(pumpUntil([&] { return !form->maxAbleQuantityLabel->text().isEmpty(); }, 15000));
+    form->issueQuantityTF->setText(QStringLiteral("100"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(answer(saleText("SaleM6_order_isOK")));
+    ASSERT_TRUE(answer(saleText("issueOrderQuantitySuccess"))) << alerts().toStdString();
+    EXPECT_EQ(top<SaleM6_IssueCommodityVC>(), nullptr) << "the form has gone";
+
+    auto* orders = page<SaleM6_IssueOrderQueryVC>(query, 1);
+    ASSERT_TRUE(orders);
+    const auto ordered = [](const IssueSale_IssueOrderQueryInfo& o) {
+        return o.planID == QLatin1String("SP2026B") && o.orderState == QLatin1String("1");
+    };
+    ASSERT_TRUE(pumpUntil([&] { return sectionOf(orders->dataArray(), ordered) >= 0; }, 15000))
+        << "the notice had the orders ask again";
+    // A second subscription of the same issue is refused with the module's own text.
+    issues->btnClickHandle(issue);
+    settle();
+    form = top<SaleM6_IssueOrderVC>();
+    ASSERT_TRUE(form);
+    form->issueQuantityTF->setText(QStringLiteral("50"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(answer(saleText("SaleM6_order_isOK")));
+    ASSERT_TRUE(answer(QStringLiteral("每名用户只能订购一次"))) << alerts().toStdString();
+    nav->popViewController(false);
+    settle();
+
+    orders->cancelClick(sectionOf(orders->dataArray(), ordered));
+    ASSERT_TRUE(answer(saleText("cancel_purchase_isOK")));
+    ASSERT_TRUE(answer(saleText("cancel_purchase_success"))) << alerts().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return sectionOf(orders->dataArray(), ordered) < 0 && !orders->dataArray().isEmpty(); },
+                          15000));
+
+    // Key 9: take up the allocation still offered.
+    IssueSale_MainViewController* radto = open(9);
+    ASSERT_TRUE(radto);
+    auto* ratios = page<SaleM6_IssueRatioassignVC>(radto, 0);
+    ASSERT_TRUE(ratios);
+    const auto offered = [](const Record& r) { return issueSaleFieldText(r, "turnType") != QLatin1String("1"); };
+    ASSERT_TRUE(pumpUntil([&] { return ratios->dataArray().size() == 2; }, 15000));
+    const int allocation = sectionOf(ratios->dataArray(), offered);
+    ASSERT_GE(allocation, 0);
+    ratios->peishouButtonCilck(allocation);
+    settle();
+    auto* sure = top<SaleM6_ReissueCommoditySureVC>();
+    ASSERT_TRUE(sure);
+    ASSERT_TRUE(pumpUntil([&] { return !sure->quantityTF->text().isEmpty(); }, 15000));
+    sure->quantityTF->setText(QStringLiteral("60"));
+    sure->btnSubReissueMakeSureClick();
+    ASSERT_TRUE(answer(saleText("reSaleM6_SaleM6_isOK")));
+    ASSERT_TRUE(answer(saleText("issuebudayuzuidaSuccess"))) << alerts().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return ratios->dataArray().size() == 2 && sectionOf(ratios->dataArray(), offered) < 0; },
+                          15000))
+        << "the list asked again shows it allocated";
+    auto* ratioDeals = page<SaleM6_IssueRatioassignQueryVC>(radto, 1);
+    ASSERT_TRUE(ratioDeals);
+    ASSERT_TRUE(pumpUntil([&] { return ratioDeals->dataArray().size() == 2; }, 15000)) << "the take-up's deal";
+
+    // Key 10: the directed allocations and their deal.
+    IssueSale_MainViewController* specassign = open(10);
+    ASSERT_TRUE(specassign);
+    auto* directed = page<SaleM6_IssuepecassignOrderVC>(specassign, 0);
+    auto* directedDeals = page<SaleM6_IssuepecassignOrderQueryVC>(specassign, 1);
+    ASSERT_TRUE(directed && directedDeals);
+    ASSERT_TRUE(pumpUntil([&] { return directed->dataArray().size() == 2 && directedDeals->dataArray().size() == 1; }, 15000));
+    EXPECT_EQ(issueSaleFieldText(*directed->dataArray().at(0), "radtionID"), QStringLiteral("62"));
+
+    // Key 7: apply for custody of two bills under a plan, then revoke the application.
+    IssueSale_MainViewController* custody = open(7);
+    ASSERT_TRUE(custody);
+    auto* plans = page<SaleM6_TrustplanVC>(custody, 0);
+    ASSERT_TRUE(plans);
+    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 3; }, 15000));
+    EXPECT_EQ(plans->dataArray().at(0)->trustplanID, QStringLiteral("9")) << "plans by number, smaller first";
+    const int plan = sectionOf(plans->dataArray(), [](const auto& p) { return p.trustplanID == QLatin1String("16777217"); });
+    ASSERT_GE(plan, 0);
+    plans->trustButtonClick(plan);
+    settle();
+    auto* promise = qobject_cast<IssueSale_TrustplanPromiseVC*>(plans->promisePage());
+    ASSERT_TRUE(promise);
+    promise->selectButtonClick();
+    promise->agree();
+    settle();
+    auto* application = top<SaleM6_TrustplanOrderplanVC>();
+    ASSERT_TRUE(application);
+    ASSERT_TRUE(pumpUntil([&] { return application->houseArray().size() == 3; }, 15000));
+    application->pickRow(1);
+    application->toolbarButtonTap(nullptr);
+    application->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return application->dataArray().size() == 3; }, 15000));
+    application->selecButtonClick(0);
+    application->selecButtonClick(1);
+    application->submitAction();
+    settle();
+    auto* verify = qobject_cast<IssueSale_TrustplanOrderVerifyVC*>(application->verifyPage());
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->querty->text(), QStringLiteral("150")) << "100 and the integer part of 50.5";
+    verify->sureButtonCilck();
+    ASSERT_TRUE(answer(saleText("managed_successfully_managed_to_apply for_success"))) << alerts().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return application->dataArray().size() == 1; }, 15000)) << "the two bills are placed";
+    nav->popViewController(false);
+    settle();
+
+    auto* applications = qobject_cast<SaleM6_TrustPlanQueryVC*>(
+        Storyboard::instantiate(QStringLiteral("SaleM6_TrustPlan"), QStringLiteral("SaleM6_TrustPlanQueryVC")));
+    ASSERT_TRUE(applications);
+    nav->pushViewController(applications, false);
+    settle();
+    const auto applied = [](const IssueSale_TrustApplyQueryInfo& a) {
+        return a.style == QLatin1String("0") && a.trustQuantity == QLatin1String("150");
+    };
+    ASSERT_TRUE(pumpUntil([&] { return sectionOf(applications->dataArray(), applied) >= 0; }, 15000));
+    EXPECT_EQ(sectionOf(applications->dataArray(), applied), 0) << "the newest application first";
+    applications->cancelButtonClick(sectionOf(applications->dataArray(), applied));
+    ASSERT_TRUE(answer(saleText("cancel_trustPlan_isOK")));
+    ASSERT_TRUE(answer(saleText("cancel_trustPlan_success"))) << alerts().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return sectionOf(applications->dataArray(), applied) < 0; }, 15000));
+    nav->popViewController(false);
+    settle();
+
+    // Buy the custody offer on sale through the subscription form, then withdraw it.
+    auto* offers = page<SaleM6_TrustplanIssueViewController>(custody, 1);
+    ASSERT_TRUE(offers);
+    ASSERT_TRUE(pumpUntil([&] { return offers->dataArray().size() == 2; }, 15000));
+    const int offer = sectionOf(offers->dataArray(), [](const auto& o) { return o.trustplanID == QLatin1String("16777216"); });
+    ASSERT_GE(offer, 0);
+    offers->btnClickHandle(offer);
+    settle();
+    form = top<SaleM6_IssueOrderVC>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(pumpUntil([&] { return !form->maxAbleQuantityLabel->text().isEmpty(); }, 15000));
+    form->issueQuantityTF->setText(QStringLiteral("20"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(answer(saleText("SaleM6_order_isOK")));
+    ASSERT_TRUE(answer(saleText("issueOrderQuantitySuccess"))) << alerts().toStdString();
+
+    auto* purchases = qobject_cast<SaleM6_TrudePlanOrderVC*>(
+        Storyboard::instantiate(QStringLiteral("SaleM6_TrustPlan"), QStringLiteral("SaleM6_TrudePlanOrderVC")));
+    ASSERT_TRUE(purchases);
+    nav->pushViewController(purchases, false);
+    settle();
+    const auto bought = [](const IssueSale_PurchaseOrderQueryInfo& o) {
+        return o.orerQuantity == QLatin1String("20") && o.stay == QLatin1String("1");
+    };
+    ASSERT_TRUE(pumpUntil([&] { return sectionOf(purchases->dataArray(), bought) >= 0; }, 15000));
+    purchases->cancelClick(sectionOf(purchases->dataArray(), bought));
+    ASSERT_TRUE(answer(saleText("cancel_purchase_isOK")));
+    ASSERT_TRUE(answer(saleText("cancel_purchase_success"))) << alerts().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return sectionOf(purchases->dataArray(), bought) < 0; }, 15000));
+    EXPECT_TRUE(host.received().isEmpty()) << "the session held throughout";
+}
