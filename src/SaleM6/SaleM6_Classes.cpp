@@ -5,6 +5,7 @@
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
@@ -274,6 +275,7 @@ void SaleM6_Trade::registerScreens()
     Storyboard::registerScreen(QStringLiteral("SaleM6"), QStringLiteral("SaleM6_OrderListQuityVC"),
                                [] { return new SaleM6_OrderListQuityVC; });
     registerSaleM6OrderScreens();
+    registerSaleM6BillScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 

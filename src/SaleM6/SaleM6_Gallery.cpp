@@ -1,4 +1,5 @@
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 
 #include "IssueSaleTemplate/IssueSaleGallery.h"
@@ -167,6 +168,7 @@ void registerSaleM6Gallery()
     addSaleM6Root<SaleM6_BillMainViewController>("SaleM6_BillMainViewController");
     addSaleM6Container(QStringLiteral("SaleM6_BillMainViewController-OneStep"), false,
                        [] { return new SaleM6_BillMainViewController(true); });
+    registerSaleM6DeliveryGallery();
 }
 
 } // namespace qorv

@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
+#include "SaleM6/SaleM6_BillHttpTrade.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_OrderRules.h"
 
@@ -129,7 +130,7 @@ const IssueSaleProfile& saleM6Profile()
         p.columnFormats = standardIssueSaleColumnFormats();
         // Listings and picks, the listing quotes and the counterpart pop-up.
         p.orderHooks = SaleM6_OrderRules::hooks();
-        p.serviceClasses = {SaleM6_HoldingCommodityInfoTrade::serviceClass()};
+        p.serviceClasses = {SaleM6_HoldingCommodityInfoTrade::serviceClass(), SaleM6_BillHttpTrade::serviceClass()};
         // The second tab of a board container lists the favourites, and a commodity's
         // listings there are the buy listings.
         p.pageMade = [](int, int tab, ViewController* page) {

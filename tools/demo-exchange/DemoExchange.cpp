@@ -159,6 +159,9 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
         saleTrade_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
+        // Delivery, number selection and transfer beside the trade servlet, over its holdings.
+        saleDelivery_ = std::make_unique<IssueDeliveryServlet>(*sessions_, *saleTrade_, QDate::currentDate());
+        saleDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(sale->servletPath));
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;

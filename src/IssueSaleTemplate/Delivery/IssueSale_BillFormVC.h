@@ -50,8 +50,18 @@ public:
         // The commodity's unit (goods per trading unit) handed to done; by default the
         // session's commodity table (0 for a commodity it lacks). A twin may look it up.
         std::function<void(IssueSale_BillFormVC&, const QString& commodityID, std::function<void(qint64)> done)> unitOf;
+        // Whether the unit is asked again each time a field's editing ends (a market whose
+        // units may change during the day). The answer comes later: the placeholders and the
+        // quantity follow it; a look-up that fails keeps the unit known before.
+        bool unitOnEveryEdit = false;
         // The count field's placeholder for the most trading units.
         std::function<QString(const IssueSale_BillFormVC&, qint64 maximum)> placeholder;
+        // The quantity field's placeholder for the most goods (delivery: the smaller of the
+        // holding and the warehouse; transfer: the holding). Unset: none.
+        std::function<QString(const IssueSale_BillFormVC&, qint64 goods)> quantityPlaceholder;
+        // The quantity field's text once the count is emptied; unset: "0" for a delivery,
+        // empty for a transfer.
+        std::optional<QString> quantityWithoutCount;
         // The confirmation page's lines from the quotation's reply; and whether the kind
         // asks with an alert instead (then the lines are its message).
         std::function<QList<IssueSale_BillAlertVC::Line>(const IssueSale_BillFormVC&, const ResponseVO& quote)> overlayLines;
@@ -63,6 +73,10 @@ public:
     };
     static Hooks deliveryHooks();
     static Hooks transferHooks();
+    // A unitOf that asks the trade servlet ("commodity_query" for the one commodity) off
+    // the GUI thread; done runs on the GUI thread with the first row's unit, and not at
+    // all after a failure (only logged) or an empty answer.
+    static std::function<void(IssueSale_BillFormVC&, const QString&, std::function<void(qint64)>)> unitByCommodityQuery();
 
     IssueSale_BillFormVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
     ~IssueSale_BillFormVC() override;
@@ -121,6 +135,9 @@ private:
     void showQuote(const std::shared_ptr<ResponseVO>& reply);
     void setHoldings(QList<Holding> rows);
     void lockCommodityFields(bool locked);
+    // The placeholders and the quantity again after the unit changed.
+    void unitChanged();
+    QString quantityWithoutCount() const;
     std::optional<QString> util_pickerView_titleForRow(Util_PickerView* picker, int row) override;
     void util_pickerView(Util_PickerView* picker, int selectRow, const QString& result) override;
     void util_datePicker(Util_DatePicker* picker, const QString& resultDate) override;

@@ -1,0 +1,553 @@
+// The sale module's bill side against a loopback server answering literal documents on
+// its three servlets (delivery, trade, bill): the bill service class, the delivery form
+// with its unit looked up on the trade servlet, the delivery records, and the transfer
+// application and records.
+#include "HttpTrade/QorvLog.h"
+#include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_DeliveryScreens.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+
+#include <QMutex>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const char* const kDelivery = "/sale-frontend-delivery/mobileHttpServlet";
+const char* const kTrade = "/sale-frontend-trade/mobileHttpServlet";
+const char* const kBill = "/bill-frontend/mobileHttpServlet";
+
+QByteArray billList(const char* protocol, const QString& rows)
+{
+    return protocolReply(QLatin1String(protocol),
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
+                             .arg(rows));
+}
+
+QByteArray billResult(const char* protocol, qint64 code, const QString& message = {}, const QString& fields = {})
+{
+    return protocolResult(QLatin1String(protocol), code, message, fields);
+}
+
+// The trade servlet's answer for one commodity of the given unit.
+QByteArray commodityOfUnit(const char* unit)
+{
+    return billList("commodity_query",
+                    QStringLiteral("<REC><COI>210001</COI><CON>普洱饼茶</CON><CQ>%1</CQ><IL>1</IL></REC>").arg(QLatin1String(unit)));
+}
+
+class SaleM6BillTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        QorvLog::setConsoleSink([this](const QByteArray& bytes) {
+            QMutexLocker lock(&logMutex);
+            log += QString::fromUtf8(bytes);
+        });
+        SaleM6_Trade::registerScreens();
+        IssueSaleSession s;
+        s.marketID = QStringLiteral("21");
+        s.marketName = QStringLiteral("挂牌市场");
+        s.traderID = QStringLiteral("demo001");
+        s.sessionID = 6000000001;   // beyond 32 bits
+        s.tradeManagerCommunicate = &host;
+        s.httpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kDelivery)));
+        s.tradeHttpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kTrade)));
+        s.billHttpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kBill)));
+        auto memory = SaleM6_MemoryData::GetInstance();
+        memory->refill(s);
+        // The day's commodities: 210001 with number selection, 210002 without; 210009 is
+        // not listed. The table's units are not what the delivery form reads.
+        IssueSale_MemoryData::CommodityDic dic;
+        for (const auto& [id, name, unit, isBill] : {std::tuple{"210001", "普洱饼茶", "1", "1"},
+                                                    std::tuple{"210002", "武夷岩茶", "5", "2"}}) {
+            auto row = std::make_shared<IssueSale_CommodityQueryInfo>();
+            row->commodityID = QLatin1String(id);
+            row->commodityName = QString::fromUtf8(name);
+            row->unit = QLatin1String(unit);
+            row->isBill = QLatin1String(isBill);
+            dic.insert(row->commodityID, row);
+        }
+        memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+        memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, memory->epoch());
+        window = std::make_unique<MainWindow>();
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->resize(390, 844);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+        SessionStore::disposeProfile(saleM6Profile().module);
+        RetiredThreads::reapAll();
+        QorvLog::flush();
+        QorvLog::setConsoleSink(nullptr);
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    template <typename Screen>
+    Screen* show(Screen* screen)
+    {
+        nav->pushViewController(screen, false);
+        settle();
+        return screen;
+    }
+    QString logged()
+    {
+        QorvLog::flush();
+        QMutexLocker lock(&logMutex);
+        return log;
+    }
+    // The REQ body of the n-th request of the protocol (-1: the last), as the server got it.
+    QString documentOf(const char* protocol, int n = -1) const
+    {
+        QStringList bodies;
+        static const QRegularExpression req(QStringLiteral("<REQ name='([^']*)'>(.*)</REQ>"));
+        for (const auto& r : servlet.server.requests()) {
+            QStringDecoder decoder("GB18030");
+            const auto m = req.match(decoder.decode(r.body));
+            if (m.captured(1) == QLatin1String(protocol)) bodies.append(m.captured(2));
+        }
+        if (bodies.isEmpty()) return QString();
+        return n < 0 ? bodies.last() : bodies.value(n);
+    }
+    QStringList pathsOf(const char* protocol) const
+    {
+        QStringList paths;
+        for (const auto& [path, protocolName] : servlet.sent())
+            if (protocolName == QLatin1String(protocol)) paths.append(path);
+        return paths;
+    }
+    static QString alertText()
+    {
+        AlertController* top = AlertController::topAlert();
+        return top ? top->message() : QString();
+    }
+    static bool waitAlert() { return pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000); }
+    QString text(const char* key) const { return saleM6Profile().module.bundle().localizedString(QLatin1String(key)); }
+    int observe(const char* name)
+    {
+        auto count = std::make_shared<int>(0);
+        counters.append(count);
+        ModuleNotifications::observe(saleM6Profile().module, QLatin1String(name), window.get(),
+                                     [count](const Notification&) { ++*count; });
+        return int(counters.size()) - 1;
+    }
+    int posts(int observer) const { return *counters.at(observer); }
+
+    // A delivery form holding 210001 (500) and 210009 (80), with the warehouses of 210001:
+    // WH01 with 300, WH02 with 800.
+    SaleM6_BillRegisterViewController* deliveryForm()
+    {
+        servlet.script(QStringLiteral("issue_enable_delivery_query"),
+                       {billList("issue_enable_delivery_query",
+                                 QStringLiteral("<REC><COI>210001</COI><DQ>500</DQ></REC><REC><COI>210009</COI><DQ>80</DQ></REC>"))});
+        servlet.script(QStringLiteral("issue_warehouse_query"),
+                       {billList("issue_warehouse_query",
+                                 QStringLiteral("<REC><COI>210001</COI><WHI>WH01</WHI><WHN>一号库</WHN><Q>300</Q></REC>"
+                                                "<REC><COI>210001</COI><WHI>WH02</WHI><WHN>二号库</WHN><Q>800</Q></REC>"))});
+        auto* form = show(new SaleM6_BillRegisterViewController);
+        EXPECT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+        return form;
+    }
+    // Chooses the holding and the warehouse of the rows given and waits for the unit
+    // looked up at the warehouse's end of editing.
+    void chooseDelivery(SaleM6_BillRegisterViewController* form, int holding, int warehouse, qint64 unit)
+    {
+        form->chooseCommodity(holding);
+        ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+        form->chooseWarehouse(warehouse);
+        form->textFieldDidEndEditing(form->tx_warehouse);
+        ASSERT_TRUE(pumpUntil([&] { return form->chosenUnit() == unit; }, 10000));
+    }
+
+    ProtocolServlet servlet;
+    RecordingHost host;
+    std::unique_ptr<MainWindow> window;
+    NavigationController* nav = nullptr;
+    QMutex logMutex;
+    QString log;
+    QList<std::shared_ptr<int>> counters;
+};
+
+} // namespace
+
+// Every sender finds its record under the module's name; the container's pages and number
+// selection are made by their names.
+TEST_F(SaleM6BillTest, SendersAndPagesGoByTheModulesNames)
+{
+    const IssueSaleServiceClass& bill = SaleM6_BillHttpTrade::serviceClass();
+    EXPECT_EQ(bill.senders.size(), 21);
+    for (const IssueSaleSender& s : bill.senders) {
+        SCOPED_TRACE(s.requestRole.toStdString());
+        EXPECT_EQ(saleM6Profile().serviceClassFor(s.requestRole)->className, QStringLiteral("SaleM6_BillHttpTrade"));
+        const FieldTable* table = saleM6Profile().recordClass(s.requestRole);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->className(), QStringLiteral("SaleM6_") + s.requestRole);
+    }
+    for (const char* id : {"SaleM6_BillRegisterViewController", "SaleM6_BillQueryViewController",
+                           "SaleM6_ChangBillOwnerViewController", "SaleM6_ChangBillQueryVC",
+                           "SaleM6_ChooseNumberViewController"})
+        EXPECT_TRUE(Storyboard::contains(QStringLiteral("SaleM6_BillMian"), QLatin1String(id))) << id;
+}
+
+// The sale-only senders: the fee quotation of a settlement goes out with DT "1" whatever
+// the caller put; the default address is asked on the bill servlet; every other request
+// on the delivery servlet; the 64-bit session in full.
+TEST_F(SaleM6BillTest, SaleOnlySendersDocumentsAndServlets)
+{
+    servlet.script(QStringLiteral("simple_delivery_fund_query"), {billResult("simple_delivery_fund_query", 0, {}, QStringLiteral("<DVF>8.00</DVF>"))});
+    servlet.script(QStringLiteral("delivery_address_query"), {billList("delivery_address_query", QString())});
+    servlet.script(QStringLiteral("issue_delivery_query"), {billList("issue_delivery_query", QString())});
+    auto fund = std::make_shared<SaleM6_OneStepSettlementFundRequestVO>();
+    fund->userID = QStringLiteral("demo001");
+    fund->sessionID = QStringLiteral("6000000001");
+    fund->settlementType = QStringLiteral("2");
+    fund->commodityID = QStringLiteral("210001");
+    fund->outType = QStringLiteral("1");
+    QString deliveryFee;
+    SaleM6_BillHttpTrade::senderSaleM6_OneStepSettlementFundQueryWithReq(
+        fund, window.get(), [&](const std::shared_ptr<IssueSale_OneStepSettlementFundResponseVO>& r) {
+            deliveryFee = r && r->result ? r->result->deliveryFee : QStringLiteral("?");
+        });
+    auto address = std::make_shared<SaleM6_QueryAddressRequestVO>();
+    address->userID = QStringLiteral("demo001");
+    address->sessionID = QStringLiteral("6000000001");
+    address->queryDefault = QStringLiteral("1");
+    bool addressed = false;
+    SaleM6_BillHttpTrade::senderSaleM6_QueryDefaultAddressWithReq(address, window.get(), [&](const auto&) { addressed = true; });
+    bool listed = false;
+    SaleM6_BillHttpTrade::senderSaleM6_BillLoadingQueryRequestVOWithNumber(QStringLiteral("77"), window.get(),
+                                                                           [&](const auto&) { listed = true; });
+    ASSERT_TRUE(pumpUntil([&] { return !deliveryFee.isEmpty() && addressed && listed; }, 10000));
+    EXPECT_EQ(deliveryFee, QStringLiteral("8.00"));
+    EXPECT_EQ(documentOf("simple_delivery_fund_query"),
+              QStringLiteral("<U>demo001</U><SI>6000000001</SI><DT>1</DT><COI>210001</COI><WI></WI><DQ></DQ><DD></DD><OAT>1</OAT>"));
+    EXPECT_EQ(documentOf("delivery_address_query"), QStringLiteral("<U>demo001</U><SI>6000000001</SI><QF>1</QF>"));
+    EXPECT_EQ(documentOf("issue_delivery_query"), QStringLiteral("<U>demo001</U><SI>6000000001</SI>")) << "no number";
+    EXPECT_EQ(pathsOf("delivery_address_query"), QStringList{QLatin1String(kBill)});
+    EXPECT_EQ(pathsOf("simple_delivery_fund_query"), QStringList{QLatin1String(kDelivery)});
+    EXPECT_EQ(pathsOf("issue_delivery_query"), QStringList{QLatin1String(kDelivery)});
+}
+
+// The server team's lines, blanks included, of a refusal; the failure block after a
+// refusal and after a transport failure.
+TEST_F(SaleM6BillTest, RefusalsLogTheirLinesAndRunTheFailureBlock)
+{
+    struct Row {
+        const char* protocol;
+        std::function<void(const QObject*, std::function<void()>)> send;
+        const char* line;
+    };
+    const auto never = [](const auto&) { ADD_FAILURE() << "no success"; };
+    const QList<Row> rows = {
+        {"issue_enable_delivery_query",
+         [&](const QObject* s, std::function<void()> e) {
+             SaleM6_BillHttpTrade::senderSaleM6_FirmHoldingCommodityQueryRequestVOWithResponseVO(s, never, e);
+         },
+         "SaleM6_BillHttpTrade 1.交易商存货商品查询协议occur error=拒绝"},
+        {"issue_transfer_fund_apply",
+         [&](const QObject* s, std::function<void()> e) {
+             SaleM6_BillHttpTrade::senderSaleM6_SubmitFundRequestVOWithCommodityID(QStringLiteral("210001"),
+                                                                                 QStringLiteral("3"), s, never, e);
+         },
+         "SaleM6_BillHttpTrade 13.过户资金查询协议occur error=拒绝"},
+        {"simple_delivery",
+         [&](const QObject* s, std::function<void()> e) {
+             SaleM6_BillHttpTrade::senderSaleM6_OneStepSettlementQueryWithReq(std::make_shared<SaleM6_OneStepSettlementRequestVO>(),
+                                                                              s, never, e);
+         },
+         "SaleM6_BillHttpTrade 一键交收协议occur error=拒绝"},
+        {"delivery_address_query",
+         [&](const QObject* s, std::function<void()> e) {
+             SaleM6_BillHttpTrade::senderSaleM6_QueryDefaultAddressWithReq(std::make_shared<SaleM6_QueryAddressRequestVO>(),
+                                                                           s, never, e);
+         },
+         "SaleM6_BillHttpTrade 查询默认地址协议occur error=拒绝"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.protocol);
+        servlet.script(QLatin1String(row.protocol), {billResult(row.protocol, -7, QStringLiteral("拒绝"))});
+        int failures = 0;
+        row.send(window.get(), [&] { ++failures; });
+        ASSERT_TRUE(pumpUntil([&] { return failures == 1; }, 10000));
+        EXPECT_TRUE(logged().contains(QString::fromUtf8(row.line))) << logged().toStdString();
+        ASSERT_TRUE(waitAlert());
+        EXPECT_EQ(alertText(), QStringLiteral("拒绝"));
+        AlertController::dismissPresentedAlerts();
+    }
+    // The transfer fee quotation's transport line has one blank more.
+    servlet.script(QStringLiteral("issue_transfer_fund_apply"), {QByteArray()});
+    int failures = 0;
+    rows.at(1).send(window.get(), [&] { ++failures; });
+    ASSERT_TRUE(pumpUntil([&] { return failures == 1; }, 10000));
+    EXPECT_TRUE(logged().contains(QRegularExpression(QStringLiteral("SaleM6_BillHttpTrade  13\\.过户资金查询协议occur error=\\S"))))
+        << logged().toStdString();
+}
+
+// The unit comes from the trade servlet at the end of each field's editing (the session's
+// table says 1); the placeholders show the most goods and the most units; units become
+// goods and an emptied count empties the quantity.
+TEST_F(SaleM6BillTest, DeliveryFormLooksUpItsUnitOnTheTradeServlet)
+{
+    auto* form = deliveryForm();
+    servlet.script(QStringLiteral("commodity_query"), {commodityOfUnit("10")});
+    chooseDelivery(form, 0, 0, 10);
+    EXPECT_EQ(documentOf("commodity_query"), QStringLiteral("<U>demo001</U><COI>210001</COI><SI>6000000001</SI>"));
+    EXPECT_TRUE(pathsOf("commodity_query").contains(QLatin1String(kTrade)));
+    EXPECT_FALSE(pathsOf("commodity_query").contains(QLatin1String(kDelivery)));
+
+    struct Row {
+        const char* name;
+        int warehouse;
+        const char* unit;
+        const char* goods;
+        const char* units;
+    };
+    const Row rows[] = {
+        {"held 500 above the warehouse's 300", 0, "10", ":300", ":30"},
+        {"held 500 below the warehouse's 800", 1, "10", ":500", ":50"},
+        {"unit 0", 1, "0", ":500", ":0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        servlet.script(QStringLiteral("commodity_query"), {commodityOfUnit(row.unit)});
+        const int asked = servlet.count(QStringLiteral("commodity_query"));
+        form->chooseWarehouse(row.warehouse);
+        form->textFieldDidEndEditing(form->tx_warehouse);
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("commodity_query")) == asked + 1; }, 10000));
+        ASSERT_TRUE(pumpUntil([&] { return form->chosenUnit() == QByteArray(row.unit).toLongLong(); }, 10000));
+        settle();
+        EXPECT_EQ(form->tx_deliveryQty->placeholderText(), text("billRegister_hold_qty") + QLatin1String(row.goods));
+        EXPECT_EQ(form->tx_deliveryRate->placeholderText(), text("billRegister_hold_rete") + QLatin1String(row.units));
+    }
+
+    servlet.script(QStringLiteral("commodity_query"), {commodityOfUnit("10")});
+    form->tx_deliveryRate->setText(QStringLiteral("7"));
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    ASSERT_TRUE(pumpUntil([&] { return form->tx_deliveryQty->text() == QStringLiteral("70"); }, 10000))
+        << "the count times the unit just looked up";
+    form->tx_deliveryRate->clear();
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    EXPECT_TRUE(form->tx_deliveryQty->text().isEmpty());
+}
+
+// A look-up refused, dropped or answered with no row keeps the unit known; the form stays
+// usable and the failure is only logged.
+TEST_F(SaleM6BillTest, FailedUnitLookUpKeepsTheUnit)
+{
+    auto* form = deliveryForm();
+    servlet.script(QStringLiteral("commodity_query"), {commodityOfUnit("10")});
+    chooseDelivery(form, 0, 0, 10);
+    const QList<QPair<const char*, QByteArray>> failures = {
+        {"refused", billResult("commodity_query", -3, QStringLiteral("暂停查询"))},
+        {"dropped", QByteArray()},
+        {"no row", billList("commodity_query", QString())},
+    };
+    for (const auto& [name, reply] : failures) {
+        SCOPED_TRACE(name);
+        servlet.script(QStringLiteral("commodity_query"), {reply});
+        const int asked = servlet.count(QStringLiteral("commodity_query"));
+        form->tx_deliveryRate->setText(QStringLiteral("2"));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("commodity_query")) == asked + 1; }, 10000));
+        settle();
+        EXPECT_EQ(form->chosenUnit(), 10);
+        EXPECT_EQ(form->tx_deliveryQty->text(), QStringLiteral("20"));
+        EXPECT_FALSE(AlertController::topAlert()) << "only logged";
+    }
+    EXPECT_TRUE(logged().contains(QStringLiteral("SaleM6_BillRegisterViewController occur error=暂停查询")));
+}
+
+// The fee page shows the warehouse's ID; an accepted application posts the sale status,
+// shows the server's message (or the key's text), asks the holdings again and empties the
+// form; the records' cancel notice empties it too.
+TEST_F(SaleM6BillTest, DeliveryApplicationAndItsNotices)
+{
+    auto* form = deliveryForm();
+    servlet.script(QStringLiteral("commodity_query"), {commodityOfUnit("10")});
+    chooseDelivery(form, 0, 0, 10);
+    form->tx_deliveryRate->setText(QStringLiteral("3"));
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    form->tx_deliveryDate->setText(QStringLiteral("2026-12-15"));
+    servlet.script(QStringLiteral("issue_delivery_fund_apply"),
+                   {billResult("issue_delivery_fund_apply", 0, {},
+                               QStringLiteral("<FDF>60.00</FDF><FIF>15.00</FIF><FSF>9.00</FSF><FTF>6.00</FTF>"))});
+    form->subRegisterBillClick();
+    ASSERT_TRUE(pumpUntil([&] { return form->overlayPage() != nullptr; }, 10000));
+    EXPECT_EQ(form->overlayPage()->label(QStringLiteral("WareHouseID"))->text(), QStringLiteral("WH01"));
+    EXPECT_EQ(form->overlayPage()->label(QStringLiteral("qurety"))->text(), QStringLiteral("30"));
+
+    const int statuses = observe("SaleM6_broadcast_bill_status");
+    const int holdingQueries = servlet.count(QStringLiteral("issue_enable_delivery_query"));
+    servlet.script(QStringLiteral("issue_delivery_apply"), {billResult("issue_delivery_apply", 0)});
+    form->overlayPage()->quiteButtonClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("subRegisterBill_ok")) << "an empty message shows the key's text";
+    EXPECT_EQ(documentOf("issue_delivery_apply"),
+              QStringLiteral("<U>demo001</U><COI>210001</COI><WI>WH01</WI><DQ>3</DQ><DD>2026-12-15</DD><V></V><SI>6000000001</SI>"));
+    EXPECT_EQ(posts(statuses), 1);
+    EXPECT_TRUE(form->tx_commdityID->text().isEmpty());
+    EXPECT_TRUE(form->tx_deliveryQty->text().isEmpty());
+    EXPECT_TRUE(form->tx_deliveryQty->placeholderText().isEmpty());
+    EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_enable_delivery_query")) >= holdingQueries + 2; }, 10000))
+        << "again, and the reset";
+    AlertController::dismissPresentedAlerts();
+
+    form->tx_commdityID->setText(QStringLiteral("210001"));
+    form->tx_deliveryRate->setText(QStringLiteral("2"));
+    ModuleNotifications::post(saleM6Profile().module, QStringLiteral("SaleM6_broadcast_bill_cancel"));
+    EXPECT_TRUE(form->tx_commdityID->text().isEmpty());
+    EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
+}
+
+// The delivery records' action strip over kind, chosen flag and state, the unknown kind
+// included; a revocation posts the sale cancel notice; a failed query ends the pull-down.
+TEST_F(SaleM6BillTest, DeliveryRecordsStripRevocationAndFailedPullDown)
+{
+    servlet.script(QStringLiteral("issue_delivery_query"),
+                   {billList("issue_delivery_query",
+                             QStringLiteral("<REC><DAI>1</DAI><COI>210001</COI><DS>0</DS><IN>1</IN><CT>2026-12-14 09:00:00</CT></REC>"
+                                            "<REC><DAI>2</DAI><COI>210002</COI><DS>0</DS><IN>1</IN><CT>2026-12-14 10:00:00</CT></REC>"
+                                            "<REC><DAI>3</DAI><COI>210009</COI><DS>0</DS><IN>1</IN><CT>2026-12-14 08:00:00</CT></REC>"
+                                            "<REC><DAI>4</DAI><COI>210001</COI><DS>1</DS><IN>0</IN><CT>unreadable</CT>"
+                                            "<WHI>WH01</WHI><DQ>20</DQ></REC>"))});
+    auto* list = show(new SaleM6_BillQueryViewController);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 4; }, 10000));
+    QStringList order;
+    for (const auto& r : list->dataArray()) order.append(issueSaleFieldText(*r, "billLoadingID"));
+    EXPECT_EQ(order, (QStringList{"2", "1", "3", "4"})) << "latest registration first, unreadable last";
+    using A = IssueSaleBillActions;
+    // strip, cancel, confirm, choose, see
+    EXPECT_EQ(list->actionsOf(*list->dataArray().at(0)), (A{true, true, true, false, false})) << "kind 2";
+    EXPECT_EQ(list->actionsOf(*list->dataArray().at(1)), (A{true, true, false, true, false})) << "kind 1, not chosen";
+    EXPECT_EQ(list->actionsOf(*list->dataArray().at(2)), A{}) << "a commodity the day does not list";
+    EXPECT_EQ(list->actionsOf(*list->dataArray().at(3)), (A{true, false, false, false, true})) << "kind 1, chosen, confirmed";
+    EXPECT_EQ(list->cardText(*list->dataArray().at(3), QStringLiteral("billLoadingStatue")), QStringLiteral("交收确定"));
+
+    const int cancels = observe("SaleM6_broadcast_bill_cancel");
+    list->actionTapped(IssueSale_BillRecordsVC::Action::Cancel, 1);
+    ASSERT_TRUE(list->overlayPage());
+    EXPECT_EQ(list->overlayPage()->okButton()->title(), text("bill_cancel"));
+    servlet.script(QStringLiteral("issue_delivery_revoke"), {billResult("issue_delivery_revoke", 0, QStringLiteral("已撤销"))});
+    list->overlayPage()->quiteButtonClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), QStringLiteral("已撤销"));
+    EXPECT_EQ(documentOf("issue_delivery_revoke"), QStringLiteral("<U>demo001</U><DAI>1</DAI><SI>6000000001</SI>"));
+    EXPECT_EQ(posts(cancels), 1);
+    AlertController::dismissPresentedAlerts();
+
+    servlet.script(QStringLiteral("issue_delivery_query"), {billResult("issue_delivery_query", -9, QStringLiteral("忙"))});
+    RefreshControl* header = list->tableView()->refreshHeader();
+    ASSERT_TRUE(header);
+    header->trigger();
+    EXPECT_TRUE(header->isRefreshing());
+    ASSERT_TRUE(waitAlert());
+    EXPECT_TRUE(pumpUntil([&] { return !header->isRefreshing(); }, 10000));
+    EXPECT_EQ(list->dataArray().size(), 4) << "the list stays";
+}
+
+// Transfer: the held quantity beside the most units; the records' state texts in the order
+// received; confirming asks the fees for the count applied for; revoking shows the
+// application's own fees without asking, and resets the application form; message
+// fallbacks; a failed query ends the pull-down.
+TEST_F(SaleM6BillTest, TransferApplicationAndRecords)
+{
+    servlet.script(QStringLiteral("issue_enable_transfer_query"),
+                   {billList("issue_enable_transfer_query", QStringLiteral("<REC><COI>210002</COI><TQ>100</TQ></REC>"))});
+    auto* form = show(new SaleM6_ChangBillOwnerViewController);
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 1; }, 10000));
+    form->chooseCommodity(0);
+    EXPECT_EQ(form->tx_deliveryRate->placeholderText(), QStringLiteral("可过户数:20")) << "100 held, unit 5";
+    EXPECT_EQ(form->tx_deliveryQty->placeholderText(), QStringLiteral("持有数量:100"));
+    EXPECT_TRUE(form->tx_deliveryQty->text().isEmpty());
+
+    servlet.script(QStringLiteral("issue_transfer_query"),
+                   {billList("issue_transfer_query",
+                             QStringLiteral("<REC><TAI>9</TAI><COI>210002</COI><TQ>50</TQ><AQ>10</AQ><STA>0</STA><TF>1.00</TF>"
+                                            "<IF>2.00</IF><SF>3.00</SF><TTF>4.00</TTF></REC>"
+                                            "<REC><TAI>100</TAI><STA>1</STA></REC><REC><TAI>10</TAI><STA>2</STA></REC>"
+                                            "<REC><TAI>11</TAI><STA>5</STA></REC>"))});
+    auto* records = show(new SaleM6_ChangBillQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return records->dataArray().size() == 4; }, 10000));
+    QStringList states;
+    for (const auto& r : records->dataArray())
+        states.append(issueSaleFieldText(*r, "billID") + QLatin1Char('=') + records->cardText(*r, QStringLiteral("stay")));
+    EXPECT_EQ(states, (QStringList{"9=申请", "100=确定过户", "10=已撤销", "11="}));
+    ExpandableCardList* cards = records->cardList();
+    cards->buttonShowLongCellClick(1);
+    EXPECT_EQ(cards->heightForRowAtIndexPath(records->tableView(), IndexPath{1, 0}), 227);
+    cards->buttonShowLongCellClick(3);
+    EXPECT_EQ(cards->heightForRowAtIndexPath(records->tableView(), IndexPath{3, 0}), 270) << "an unknown state opens its buttons";
+
+    // Revoking: the application's own fees, no quotation.
+    form->tx_otherID->setText(QStringLiteral("demo002"));
+    records->actionTapped(IssueSale_BillRecordsVC::Action::Cancel, 0);
+    IssueSale_BillAlertVC* page = records->overlayPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_transfer_fund_apply")), 0);
+    const QStringList revokeLines{page->label(QStringLiteral("changeBillID"))->text(), page->label(QStringLiteral("querty"))->text(),
+                                  page->label(QStringLiteral("freezeTreadeFund"))->text(),
+                                  page->label(QStringLiteral("freezeInsuranceFund"))->text(),
+                                  page->label(QStringLiteral("freezeWareHouseFund"))->text(),
+                                  page->label(QStringLiteral("freezeHostingFund"))->text()};
+    EXPECT_EQ(revokeLines, (QStringList{"9", "50", "1.00", "2.00", "3.00", "4.00"}));
+    EXPECT_EQ(page->okButton()->title(), text("bill_cancel"));
+    const int resets = observe("SaleM6_broadcast_bill_changeOwner_cancel");
+    servlet.script(QStringLiteral("issue_transfer_revoke"), {billResult("issue_transfer_revoke", 0)});
+    page->quiteButtonClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("cancel_billChange_success"));
+    EXPECT_EQ(documentOf("issue_transfer_revoke"), QStringLiteral("<U>demo001</U><SI>6000000001</SI><TAI>9</TAI>"));
+    EXPECT_EQ(posts(resets), 1);
+    EXPECT_TRUE(form->tx_otherID->text().isEmpty()) << "the application form resets";
+    AlertController::dismissPresentedAlerts();
+
+    // Confirming: the fees quoted for the count applied for.
+    servlet.script(QStringLiteral("issue_transfer_fund_apply"),
+                   {billResult("issue_transfer_fund_apply", 0, {}, QStringLiteral("<TF>50.00</TF><IF>5.00</IF><SF>10.00</SF><TTF>2.50</TTF>"))});
+    records->actionTapped(IssueSale_BillRecordsVC::Action::Confirm, 0);
+    ASSERT_TRUE(pumpUntil([&] { return records->overlayPage() && records->overlayPage() != page; }, 10000));
+    EXPECT_EQ(documentOf("issue_transfer_fund_apply"), QStringLiteral("<U>demo001</U><SI>6000000001</SI><COI>210002</COI><TQ>10</TQ>"));
+    page = records->overlayPage();
+    EXPECT_EQ(page->label(QStringLiteral("freezeTreadeFund"))->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(page->label(QStringLiteral("freezeHostingFund"))->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(page->label(QStringLiteral("querty"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(page->okButton()->title(), text("billCostStatus3"));
+    servlet.script(QStringLiteral("issue_transfer_sure"), {billResult("issue_transfer_sure", 0)});
+    page->quiteButtonClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("issuebillCostQuerySuccess"));
+    EXPECT_EQ(documentOf("issue_transfer_sure"), QStringLiteral("<U>demo001</U><TAI>9</TAI><SI>6000000001</SI>"));
+    AlertController::dismissPresentedAlerts();
+
+    servlet.script(QStringLiteral("issue_transfer_query"), {QByteArray()});
+    RefreshControl* header = records->tableView()->refreshHeader();
+    ASSERT_TRUE(header);
+    header->trigger();
+    EXPECT_TRUE(pumpUntil([&] { return !header->isRefreshing(); }, 10000)) << "a dropped query ends the pull-down";
+}
