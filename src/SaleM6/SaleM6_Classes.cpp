@@ -7,6 +7,7 @@
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
+#include "SaleM6/SaleM6_Settlement.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Storyboard.h"
@@ -199,7 +200,7 @@ ViewController* SaleM6_Trade::gotoIssueSubscribeViewByByTraderVO(const TraderVO&
         QORV_LOG_INFO("未获取网页版本交收地址");
         return nullptr;
     }
-    return makeWebDeliveryPage(trader.supportStoreBill, trader.tradeModelID);
+    return makeWebDeliveryPage(trader.supportStoreBill, trader.tradeModelID, false);
 }
 
 ViewController* SaleM6_Trade::gotoBillManagementViewByByTraderVO(const TraderVO& trader, quint64 functionKey,
@@ -276,6 +277,7 @@ void SaleM6_Trade::registerScreens()
                                [] { return new SaleM6_OrderListQuityVC; });
     registerSaleM6OrderScreens();
     registerSaleM6BillScreens();
+    registerSaleM6SettlementScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 

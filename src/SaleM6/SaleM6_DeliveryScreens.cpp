@@ -111,6 +111,8 @@ void registerSaleM6BillScreens()
     registerSaleM6BillScreen<SaleM6_ChangBillOwnerViewController>("SaleM6_ChangBillOwnerViewController");
     registerSaleM6BillScreen<SaleM6_ChangBillQueryVC>("SaleM6_ChangBillQueryVC");
     registerSaleM6BillScreen<SaleM6_ChooseLabelViewController>("SaleM6_ChooseNumberViewController");
+    const IssueSaleProfile::Screen& web = saleM6Profile().webDeliveryScreen;
+    Storyboard::registerScreen(web.storyboard, web.identifier, [] { return new SaleM6_DeliveryWebViewController; });
 }
 
 } // namespace qorv

@@ -8,6 +8,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSale_BillRecordsVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSale_DeliveryWebVC.h"
 #include "SaleM6/SaleM6_BillHttpTrade.h"
 #include "SaleM6/SaleM6_Profile.h"
 
@@ -64,6 +65,13 @@ public:
         : IssueSale_ChooseLabelVC(saleM6Profile(), SaleM6_BillHooks::chooseLabel(), parent)
     {
     }
+};
+
+// The market's web delivery site (isTrade) or store-bill site inside the client.
+class SaleM6_DeliveryWebViewController : public IssueSale_DeliveryWebVC {
+    Q_OBJECT
+public:
+    explicit SaleM6_DeliveryWebViewController(QWidget* parent = nullptr) : IssueSale_DeliveryWebVC(saleM6Profile(), parent) {}
 };
 
 // Registers the screens above with the bill storyboard (the containers make their pages

@@ -99,6 +99,8 @@ const IssueSaleProfile& saleM6Profile()
         p.keyPastTableTab = -1;
         p.webDeliveryScreen = {QStringLiteral("SaleM6_DeliveryWebViewController"),
                                QStringLiteral("SaleM6_DeliveryWebViewController")};
+        p.webDeliveryTexts = {QStringLiteral("bill_isOK"), QStringLiteral("billQuerySellStoryTitle"),
+                              QStringLiteral("交收加载失败,请稍后重试!"), QStringLiteral("商城提货加载失败,请稍后重试!")};
         p.refreshNotification = QStringLiteral("receiveTradeBackM6");
 
         // The entry class's codes, kept in one place for trade management and the module.

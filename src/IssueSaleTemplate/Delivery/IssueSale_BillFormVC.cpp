@@ -268,9 +268,21 @@ void IssueSale_BillFormVC::resizeEvent(QResizeEvent* event)
         f->setGeometry(130, y, width() - 146, 36);
         y += 46;
     }
+    for (const auto& [caption, f] : extraRows_) {
+        if (!f || f->isHidden()) continue;
+        const int h = qMax(36, f->sizeHint().height() > 60 ? 72 : 36);
+        if (caption) caption->setGeometry(16, y, 110, 36);
+        f->setGeometry(caption ? 130 : 16, y, caption ? width() - 146 : width() - 32, h);
+        y += h + 10;
+    }
     label_unit->setGeometry(130, y, width() - 146, 24);
     resetButton->setGeometry(16, y + 40, (width() - 48) / 2, 44);
     submitButton->setGeometry(32 + (width() - 48) / 2, y + 40, (width() - 48) / 2, 44);
+}
+
+void IssueSale_BillFormVC::addExtraRow(QWidget* caption, QWidget* field)
+{
+    extraRows_.append(qMakePair(QPointer<QWidget>(caption), QPointer<QWidget>(field)));
 }
 
 // ---------------------------------------------------------------- holdings and warehouses
@@ -485,7 +497,8 @@ bool IssueSale_BillFormVC::validateForm()
     if (tx_deliveryDate) in.date = tx_deliveryDate->text();
     in.limit = hooks_.kind == Kind::Delivery ? (warehouse_ ? warehouse_->wareHouseQuantityValue() : 0)
                                              : (chosen_ ? chosen_->goods : 0);
-    const QString failed = issueSaleBillFailedCheck(hooks_.checks, in);
+    QString failed = issueSaleBillFailedCheck(hooks_.checks, in);
+    if (failed.isEmpty() && hooks_.moreChecks) failed = hooks_.moreChecks(*this);
     if (failed.isEmpty()) return true;
     IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
     return false;
@@ -499,7 +512,11 @@ void IssueSale_BillFormVC::subRegisterBillClick()
     IssueSale_FeatureSender::Call call;
     call.requestRole = hooks_.quoteRole;
     call.screen = this;
-    if (hooks_.kind == Kind::Delivery) {
+    if (hooks_.fillQuote) {
+        auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), hooks_.quoteRole);
+        if (request) hooks_.fillQuote(*this, *request);
+        call.request = request;
+    } else if (hooks_.kind == Kind::Delivery) {
         auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), hooks_.quoteRole);
         if (auto* fund = dynamic_cast<IssueSale_TreadeFundRequestVO*>(request.get())) {
             fund->commodityID = chosen_->commodityID;
@@ -519,6 +536,7 @@ void IssueSale_BillFormVC::subRegisterBillClick()
 void IssueSale_BillFormVC::showQuote(const std::shared_ptr<ResponseVO>& reply)
 {
     if (!reply) return;
+    quote_ = reply;
     const QList<IssueSale_BillAlertVC::Line> lines = hooks_.overlayLines ? hooks_.overlayLines(*this, *reply)
                                                                          : QList<IssueSale_BillAlertVC::Line>{};
     const QPointer<IssueSale_BillFormVC> self(this);
@@ -559,6 +577,7 @@ void IssueSale_BillFormVC::getBillLoadingRegister()
         transfer->activityPeopleID = tx_otherID ? tx_otherID->text() : QString();
         transfer->activityPeopleType = QStringLiteral("");
     }
+    if (request && hooks_.fillApply) hooks_.fillApply(*this, *request, quote_.get());
     if (!request) {
         lock_.release(*ticket);
         return;
@@ -605,6 +624,7 @@ void IssueSale_BillFormVC::resetAllTextField()
     unit_ = 0;
     if (pickView_warehouse) pickView_warehouse->setDataArray({});
     resetDeliveryDate();
+    if (hooks_.afterReset) hooks_.afterReset(*this);
 }
 
 } // namespace qorv

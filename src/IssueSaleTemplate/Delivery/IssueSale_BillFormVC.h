@@ -70,6 +70,14 @@ public:
         // built anew and reset).
         std::function<void(IssueSale_BillFormVC&)> afterSuccess;
         QList<IssueSaleBillCheck> checks;
+        // A form with more than the kind's fields: the rules checked after the kind's (the
+        // first failing one's message key or text; empty: all pass), the quotation's and the
+        // application's records filled beyond the kind's fields (the application with the
+        // quotation's reply), and what follows a reset.
+        std::function<QString(const IssueSale_BillFormVC&)> moreChecks;
+        std::function<void(const IssueSale_BillFormVC&, RequestVO& quote)> fillQuote;
+        std::function<void(const IssueSale_BillFormVC&, RequestVO& apply, const ResponseVO* quote)> fillApply;
+        std::function<void(IssueSale_BillFormVC&)> afterReset;
     };
     static Hooks deliveryHooks();
     static Hooks transferHooks();
@@ -128,6 +136,9 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    // A row of a form with more fields, laid out below the kind's rows (a hidden field
+    // takes no room); caption may be null.
+    void addExtraRow(QWidget* caption, QWidget* field);
 
 private:
     void initUI();
@@ -157,6 +168,8 @@ private:
     InFlightLock lock_;
     QPointer<IssueSale_BillAlertVC> overlay_;
     QList<QPair<Label*, QWidget*>> rows_;   // caption and field, top to bottom
+    QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> extraRows_;
+    std::shared_ptr<ResponseVO> quote_;      // the last quotation's reply
 };
 
 } // namespace qorv
