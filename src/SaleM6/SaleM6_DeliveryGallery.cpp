@@ -2,8 +2,10 @@
 // container, the two confirmation pages and number selection in both modes.
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_DeliveryScreens.h"
+#include "SaleM6/SaleM6_Settlement.h"
 
 #include "IssueSaleTemplate/IssueSaleGallery.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -61,6 +63,38 @@ void addSaleM6BillPage(const char* name, QList<IssueSale_BillAlertVC::Line> line
                   }});
 }
 
+// A consignee of the demo book.
+SaleM6_AddressModel saleM6DemoAddress(const char* id, const char* name, bool isDefault)
+{
+    SaleM6_AddressModel a;
+    a.addressID = QLatin1String(id);
+    a.name = QString::fromUtf8(name);
+    a.idCardNum = QStringLiteral("11010519491231002X");
+    a.phoneNum = QStringLiteral("13800138000");
+    a.address = QStringLiteral("福建省武夷山市星村镇茶博园路8号");
+    a.postcode = QStringLiteral("354300");
+    a.isDefaultAddress = isDefault ? QStringLiteral("1") : QStringLiteral("0");
+    return a;
+}
+
+// The web page at an address that does not answer: the page's failure text.
+void addSaleM6WebPage(const char* name, bool isTrade)
+{
+    Gallery::add({QStringLiteral("SaleM6"), QLatin1String(name), [isTrade] {
+                      saleM6BillDemoSession();
+                      const auto memory = SaleM6_MemoryData::GetInstance();
+                      IssueSaleSession session = *memory->session();
+                      session.deliveryURL = QStringLiteral("http://127.0.0.1:9/sale-delivery/index.html");
+                      session.moduleID = QStringLiteral("10");
+                      memory->publish(IssueSale_MemoryData::kSession, std::move(session));
+                      auto* page = new SaleM6_DeliveryWebViewController;
+                      page->setIsTrade(isTrade);
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(page));
+                      return static_cast<QWidget*>(window);
+                  }});
+}
+
 } // namespace
 
 void registerSaleM6DeliveryGallery()
@@ -95,6 +129,51 @@ void registerSaleM6DeliveryGallery()
                        line("freezeInsuranceFund", "billCol_freezeInsuranceFund", "15.00"),
                        line("freezeWareHouseFund", "billCol_freezeWareHouseFund", "9.00")},
                       nullptr);
+    // One-step settlement: self pick-up with the consignee, delivery with the address block,
+    // and the fee panel of a delivery.
+    addSaleM6BillScreen("SaleM6_OneStepSettlementVC", [] {
+        auto* form = new SaleM6_OneStepSettlementVC;
+        form->loadViewIfNeeded();
+        form->setCurrentAddress(saleM6DemoAddress("301", "林小满", true));
+        return form;
+    });
+    addSaleM6BillScreen("SaleM6_OneStepSettlementVC-delivery", [] {
+        auto* form = new SaleM6_OneStepSettlementVC;
+        form->loadViewIfNeeded();
+        form->setCurrentAddress(saleM6DemoAddress("301", "林小满", true));
+        form->outTypeBtnCick(form->deliveryBtn);
+        return form;
+    });
+    addSaleM6BillPage("SaleM6_OneStepSettlementAlertVC",
+                      {line("commodityID", "billCol_commodityID", "210001"), line("WareHouseID", "billCol_warehouseID", "WH01"),
+                       line("qurety", "billCol_quantity", "20"),
+                       line("freezeTreadeFund", "billCol_freezeTreadeFund", "40.00"),
+                       line("freezeInsuranceFund", "billCol_freezeInsuranceFund", "10.00"),
+                       line("freezeWareHouseFund", "billCol_freezeWareHouseFund", "6.00"),
+                       line("freezeHostingFund", "billCol_freezeHostingFund", "4.00"),
+                       line("freezeDeliveryFund", "billCol_freezeDeliveryFund", "17.00")},
+                      nullptr);
+    // The address book empty and filled, and its edit screen.
+    addSaleM6BillScreen("SaleM6_AddressVC", [] {
+        auto* book = new SaleM6_AddressVC;
+        book->loadViewIfNeeded();
+        book->showAddresses({});
+        return book;
+    });
+    addSaleM6BillScreen("SaleM6_AddressVC-filled", [] {
+        auto* book = new SaleM6_AddressVC;
+        book->loadViewIfNeeded();
+        book->showAddresses({saleM6DemoAddress("301", "林小满", true), saleM6DemoAddress("302", "陈一舟", false)});
+        return book;
+    });
+    addSaleM6BillScreen("SaleM6_AddOrSetAddressVC", [] {
+        auto* edit = new SaleM6_AddOrSetAddressVC;
+        edit->isAdd = false;
+        edit->addressModel = saleM6DemoAddress("302", "陈一舟", false);
+        return edit;
+    });
+    addSaleM6WebPage("SaleM6_DeliveryWebViewController", true);
+    addSaleM6WebPage("SaleM6_DeliveryWebViewController-store", false);
     addSaleM6BillPage("SaleM6_ChangBillOwnerAlertViewController",
                       {line("commodityID", "billCol_commodityID", "210001"), line("qurety", "billCol_quantity", "20"),
                        line("freezeTreadeFund", "billCol_freezeTreadeFund", "40.00"),

@@ -32,7 +32,7 @@ const SaleM6_OneStepSettlementVC* asOneStep(const IssueSale_BillFormVC& form)
     return dynamic_cast<const SaleM6_OneStepSettlementVC*>(&form);
 }
 
-void setProperty(Record& record, const char* property, const QString& value)
+void saleM6SetText(Record& record, const char* property, const QString& value)
 {
     if (const Field* f = record.fieldTable().findProperty(QLatin1String(property))) *f->string(record) = value;
 }
@@ -133,31 +133,31 @@ IssueSale_BillFormVC::Hooks SaleM6_OneStepSettlementVC::hooks()
     h.fillQuote = [](const IssueSale_BillFormVC& form, RequestVO& quote) {
         const auto* self = asOneStep(form);
         if (!self || !form.chosenHolding() || !form.chosenWarehouse()) return;
-        setProperty(quote, "commodityID", form.chosenHolding()->commodityID);
-        setProperty(quote, "wareHouseID", form.chosenWarehouse()->wareHouseID);
-        setProperty(quote, "deliveryRecords", form.tx_deliveryRate->text());
-        setProperty(quote, "deliveryDate", form.tx_deliveryDate->text());
-        setProperty(quote, "outType", self->isSelfPickUp() ? QStringLiteral("0") : QStringLiteral("1"));
+        saleM6SetText(quote, "commodityID", form.chosenHolding()->commodityID);
+        saleM6SetText(quote, "wareHouseID", form.chosenWarehouse()->wareHouseID);
+        saleM6SetText(quote, "deliveryRecords", form.tx_deliveryRate->text());
+        saleM6SetText(quote, "deliveryDate", form.tx_deliveryDate->text());
+        saleM6SetText(quote, "outType", self->isSelfPickUp() ? QStringLiteral("0") : QStringLiteral("1"));
     };
     h.fillApply = [](const IssueSale_BillFormVC& form, RequestVO& apply, const ResponseVO* quote) {
         const auto* self = asOneStep(form);
         if (!self || !form.chosenHolding() || !form.chosenWarehouse()) return;
         const SaleM6_ConsigneeInput c = self->consignee();
-        setProperty(apply, "settlementType", QStringLiteral("1"));
-        setProperty(apply, "commodityID", form.chosenHolding()->commodityID);
-        setProperty(apply, "wareHouseID", form.chosenWarehouse()->wareHouseID);
-        setProperty(apply, "deliveryRecords", form.tx_deliveryRate->text());
-        setProperty(apply, "deliveryDate", form.tx_deliveryDate->text());
-        setProperty(apply, "name", c.name);
-        setProperty(apply, "idCardNum", SaleM6_ValidatorRulesTool::encryptPersonalData(c.idCard));
-        setProperty(apply, "outType", c.selfPickUp ? QStringLiteral("0") : QStringLiteral("1"));
+        saleM6SetText(apply, "settlementType", QStringLiteral("1"));
+        saleM6SetText(apply, "commodityID", form.chosenHolding()->commodityID);
+        saleM6SetText(apply, "wareHouseID", form.chosenWarehouse()->wareHouseID);
+        saleM6SetText(apply, "deliveryRecords", form.tx_deliveryRate->text());
+        saleM6SetText(apply, "deliveryDate", form.tx_deliveryDate->text());
+        saleM6SetText(apply, "name", c.name);
+        saleM6SetText(apply, "idCardNum", SaleM6_ValidatorRulesTool::encryptPersonalData(c.idCard));
+        saleM6SetText(apply, "outType", c.selfPickUp ? QStringLiteral("0") : QStringLiteral("1"));
         if (c.selfPickUp) return;
         const auto* fees = dynamic_cast<const IssueSale_OneStepSettlementFundResponseVO*>(quote);
-        setProperty(apply, "address", c.address);
-        setProperty(apply, "postCode", c.postCode);
-        setProperty(apply, "phoneNum", SaleM6_ValidatorRulesTool::encryptPersonalData(c.phone));
+        saleM6SetText(apply, "address", c.address);
+        saleM6SetText(apply, "postCode", c.postCode);
+        saleM6SetText(apply, "phoneNum", SaleM6_ValidatorRulesTool::encryptPersonalData(c.phone));
         // The fee as the server quoted it.
-        setProperty(apply, "deliveryFee", fees && fees->result ? fees->result->deliveryFee : QString());
+        saleM6SetText(apply, "deliveryFee", fees && fees->result ? fees->result->deliveryFee : QString());
     };
     h.overlayLines = [](const IssueSale_BillFormVC& form, const ResponseVO& quote) {
         const auto* self = asOneStep(form);
@@ -325,7 +325,7 @@ void SaleM6_AddressVC::viewDidLoad()
     setLogoTitle(text(QStringLiteral("addressManager")));
     auto* add = new BarButtonItem(text(QStringLiteral("AddAddress")), BarButtonItem::Style::Plain, this);
     add->setAction([this](BarButtonItem*) { addAddressBtnClick(); });
-    setRightBarButtonItem(add);
+    navigationItem()->setRightBarButtonItem(add);
 }
 
 void SaleM6_AddressVC::viewWillAppear(bool animated)
@@ -362,10 +362,15 @@ void SaleM6_AddressVC::query()
             QList<SaleM6_AddressModel> rows;
             if (outcome->resultList)
                 for (const auto& info : outcome->resultList->addressArray) rows.append(SaleM6_AddressModel::addressModelWith(*info));
-            addressesArray_ = std::move(rows);
-            tableView()->reloadData();
-            finishQuery(addressesArray_.size());
+            showAddresses(std::move(rows));
         });
+}
+
+void SaleM6_AddressVC::showAddresses(QList<SaleM6_AddressModel> rows)
+{
+    addressesArray_ = std::move(rows);
+    tableView()->reloadData();
+    finishQuery(addressesArray_.size());
 }
 
 QWidget* SaleM6_AddressVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
@@ -506,7 +511,7 @@ void SaleM6_AddOrSetAddressVC::viewDidLoad()
     for (const auto& [caption, f] : rows_) caption->setText(text(caption->property("captionKey").toString()));
     auto* save = new BarButtonItem(QStringLiteral("保存"), BarButtonItem::Style::Plain, this);
     save->setAction([this](BarButtonItem*) { commitBtnClick(); });
-    setRightBarButtonItem(save);
+    navigationItem()->setRightBarButtonItem(save);
     lock_.setOnChange([save](bool locked) { save->setEnabled(!locked); });
     if (!isAdd && addressModel) {
         nameTF->setText(addressModel->name);

@@ -17,6 +17,7 @@
 // decipher shows empty.
 #include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
+#include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "SaleM6/SaleM6_BillHttpTrade.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/InFlightLock.h"
@@ -99,6 +100,8 @@ public:
 
     void query() override;
     void queryAddress() { query(); }
+    // The book as a reply lists it: the rows, the no-data view by them, the table again.
+    void showAddresses(QList<SaleM6_AddressModel> rows);
     void setDefaultOrDeleteAddress(const QString& addressID, const QString& code);
     void addAddressBtnClick();
     void setDefaultAddressBtnClick(int section);
