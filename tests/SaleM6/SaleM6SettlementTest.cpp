@@ -378,6 +378,8 @@ TEST_F(SaleM6SettlementTest, WebDeliveryPage)
     EXPECT_NE(storeFake->url().scheme(), QStringLiteral("file")) << "no other scheme loads";
     EXPECT_EQ(storeFake->html(), QStringLiteral("商城提货加载失败,请稍后重试!"));
     EXPECT_TRUE(fake->html().isNull());
+    EXPECT_EQ(trade->title(), text("bill_isOK"));
+    EXPECT_EQ(store->title(), text("billQuerySellStoryTitle"));
     fake->finishLoad(false);
     EXPECT_EQ(fake->html(), QStringLiteral("交收加载失败,请稍后重试!")) << "a failed load shows the fixed text";
     WebPage::setFactory({});
