@@ -176,6 +176,13 @@ struct IssueSaleProfile {
     // record then asks the server nothing); otherwise the probe goes first.
     bool recordCheckedBeforeProbe = false;
     Screen webDeliveryScreen;
+    // The web delivery page's titles (bundle keys) and the fixed texts it shows when the
+    // site fails, for the bill door's page (trade) and the store-bill page.
+    struct WebDeliveryTexts {
+        QString tradeTitleKey, storeTitleKey;
+        QString tradeFailure, storeFailure;
+    };
+    WebDeliveryTexts webDeliveryTexts;
 
     // Poller cadences in ticks of one second.
     int systemTimeTicks = 300;

@@ -5,6 +5,7 @@
 // they hand a row's arguments (or a record of their own) to IssueSale_FeatureSender, which
 // finds the row by the request's role. A twin module is a table of its own names.
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,13 @@ struct IssueSaleSender {
     // Whether the refusal line names the return code ("%lld") rather than the server's
     // message: the server team logs some queries' refusals by code alone.
     bool refusalLogsCode = false;
+    // Fields set before sending, over whatever the caller's record held (a protocol the
+    // server answers for one value only).
+    QList<QPair<QString, QString>> presetFields = {};
+    // The session's transport that carries the request: the door's servlet, or the third
+    // (bill) servlet the profile names.
+    enum class Transport { Door, Bill };
+    Transport transport = Transport::Door;
 };
 
 struct IssueSaleServiceClass {

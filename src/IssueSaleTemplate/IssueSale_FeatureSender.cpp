@@ -136,9 +136,15 @@ bool IssueSale_FeatureSender::send(const IssueSaleProfile& profile, Call call, S
     DispatchQueue::global().async([c] {
         if (c->row.kind != IssueSaleSender::Kind::PassThrough || !c->call.request)
             c->call.request = makeRequest(c->profile, c->row.requestRole, c->row.argumentFields, c->call.arguments);
+        if (c->call.request)
+            for (const auto& [property, value] : c->row.presetFields)
+                featureSetText(*c->call.request, property.toUtf8().constData(), value);
         std::shared_ptr<HttpTrade> transport = c->call.dispatcher;
         if (!transport)
-            if (const auto memory = IssueSale_MemoryData::existingFor(c->profile)) transport = memory->session()->httpTrade;
+            if (const auto memory = IssueSale_MemoryData::existingFor(c->profile)) {
+                const auto session = memory->session();
+                transport = c->row.transport == IssueSaleSender::Transport::Bill ? session->billHttpTrade : session->httpTrade;
+            }
         TypedReply<ResponseVO> outcome;
         if (transport && c->call.request) outcome = transport->sendSync<ResponseVO>(c->call.request.get());
         else outcome.error = HttpTrade::errorWithCode(transport ? HttpTrade::ErrorNoProtocol : HttpTrade::ErrorNetworkUnavailable);

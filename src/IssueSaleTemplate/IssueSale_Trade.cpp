@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/IssueSale_Trade.h"
 
+#include "IssueSaleTemplate/Delivery/IssueSale_DeliveryWebVC.h"
+
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "HttpTrade/QorvLog.h"
@@ -236,7 +238,7 @@ QString IssueSale_Trade::webDeliveryAddress(const TraderVO& trader, const QStrin
     return address;
 }
 
-ViewController* IssueSale_Trade::makeWebDeliveryPage(const QString& address, const QString& moduleID) const
+ViewController* IssueSale_Trade::makeWebDeliveryPage(const QString& address, const QString& moduleID, bool isTrade) const
 {
     const auto memory = IssueSale_MemoryData::existingFor(profile_);
     if (!memory || memory->isDisposed()) return nullptr;
@@ -249,6 +251,7 @@ ViewController* IssueSale_Trade::makeWebDeliveryPage(const QString& address, con
     MainQueue::sync([&] {
         if (Storyboard::contains(screen.storyboard, screen.identifier))
             page = Storyboard::instantiate(screen.storyboard, screen.identifier);
+        if (auto* web = qobject_cast<IssueSale_DeliveryWebVC*>(page)) web->setIsTrade(isTrade);
         if (!page) page = new PlaceholderViewController(screen.identifier, address);
     });
     return page;

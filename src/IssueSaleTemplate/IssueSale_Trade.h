@@ -63,7 +63,8 @@ protected:
     IssueSale_MainViewController* makeContainer(int container, std::optional<quint64> key, const QString& commodityID,
                                                 const QString& storyboard = QString()) const;
     // The web delivery page at the address; the store keeps the address and the mode.
-    ViewController* makeWebDeliveryPage(const QString& address, const QString& moduleID) const;
+    // isTrade: the bill door's page (else the store-bill page).
+    ViewController* makeWebDeliveryPage(const QString& address, const QString& moduleID, bool isTrade = true) const;
 
 private:
     const IssueSaleProfile profile_;

@@ -10,6 +10,8 @@
 #include "SaleM6/SaleM6_Queries.h"
 #include "SaleM6/SaleM6_CustodyScreens.h"
 #include "SaleM6/SaleM6_SubscriptionScreens.h"
+#include "SaleM6/SaleM6_DeliveryScreens.h"
+#include "SaleM6/SaleM6_Settlement.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Storyboard.h"
@@ -202,7 +204,7 @@ ViewController* SaleM6_Trade::gotoIssueSubscribeViewByByTraderVO(const TraderVO&
         QORV_LOG_INFO("未获取网页版本交收地址");
         return nullptr;
     }
-    return makeWebDeliveryPage(trader.supportStoreBill, trader.tradeModelID);
+    return makeWebDeliveryPage(trader.supportStoreBill, trader.tradeModelID, false);
 }
 
 ViewController* SaleM6_Trade::gotoBillManagementViewByByTraderVO(const TraderVO& trader, quint64 functionKey,
@@ -282,6 +284,8 @@ void SaleM6_Trade::registerScreens()
     registerSaleM6QueryScreens();
     registerSaleM6SubscriptionScreens();
     registerSaleM6CustodyScreens();
+    registerSaleM6BillScreens();
+    registerSaleM6SettlementScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM6_Trade>());
 }
 

@@ -1,4 +1,5 @@
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 #include "SaleM6/SaleM6_SubscriptionScreens.h"
 
@@ -175,6 +176,7 @@ void registerSaleM6Gallery()
                        [] { return new SaleM6_BillMainViewController(true); });
     registerSaleM6BoardGallery();
     registerSaleM6SubscriptionGallery();
+    registerSaleM6DeliveryGallery();
 }
 
 } // namespace qorv

@@ -5,6 +5,7 @@
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "SaleM6/SaleM6_Board.h"
+#include "SaleM6/SaleM6_BillHttpTrade.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_CustodyHttpTrades.h"
 #include "SaleM6/SaleM6_OrderRules.h"
@@ -101,6 +102,8 @@ const IssueSaleProfile& saleM6Profile()
         p.keyPastTableTab = -1;
         p.webDeliveryScreen = {QStringLiteral("SaleM6_DeliveryWebViewController"),
                                QStringLiteral("SaleM6_DeliveryWebViewController")};
+        p.webDeliveryTexts = {QStringLiteral("bill_isOK"), QStringLiteral("billQuerySellStoryTitle"),
+                              QStringLiteral("交收加载失败,请稍后重试!"), QStringLiteral("商城提货加载失败,请稍后重试!")};
         p.refreshNotification = QStringLiteral("receiveTradeBackM6");
         // A holding's sell button asks for the sell page wherever the trader's tabs put it.
         p.changeChildNotification = QStringLiteral("SaleM6_TradeMainVC_ChangeChildVC");
@@ -138,7 +141,7 @@ const IssueSaleProfile& saleM6Profile()
         p.serviceClasses = {SaleM6_HoldingCommodityInfoTrade::serviceClass(), SaleM6_IssueIssueHttpTrade::serviceClass(),
                             SaleM6_IssueRatioAssignHttpTrade::serviceClass(),
                             SaleM6_IssueTrustPlanHttpTrade::serviceClass(),
-                            SaleM6_IssueTrustPlanIssueHttpTrade::serviceClass()};
+                            SaleM6_IssueTrustPlanIssueHttpTrade::serviceClass(), SaleM6_BillHttpTrade::serviceClass()};
         // A second subscription of one trader is refused with a code whose text the
         // module words itself; the error line keeps the server's.
         p.senderHooks.fixedMessageCode = kSaleM6OnlyOnceCode;

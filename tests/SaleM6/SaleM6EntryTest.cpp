@@ -1,6 +1,7 @@
 #include "SaleM6TestSession.h"
 
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -22,7 +23,12 @@ protected:
             return frame->objectName() + QStringLiteral(" tab %1").arg(frame->selectVC());
         if (auto* placeholder = qobject_cast<PlaceholderViewController*>(screen))
             return placeholder->title() + QStringLiteral(" at ") + placeholder->explanation();
-        return QString::fromLatin1(screen->metaObject()->className());
+        // A web page by the site it loads (the record's address, kept in the session).
+        if (auto* web = qobject_cast<IssueSale_DeliveryWebVC*>(screen))
+            return QStringLiteral("SaleM6_DeliveryWebViewController at %1%2")
+                .arg(IssueSale_MemoryData::existingFor(saleM6Profile())->session()->deliveryURL,
+                     web->isTrade() ? QString() : QStringLiteral(" (store)"));
+        return QString::fromLatin1(screen->metaObject()->className()).section(QStringLiteral("::"), -1);
     }
 };
 
@@ -53,7 +59,7 @@ const DoorCase kDoorCases[] = {
     {"ratio_9", Door::Subscribe, 9, false, false, "SaleM6_IssueRadtoViewController tab 0"},
     {"directed_10", Door::Subscribe, 10, false, false, "SaleM6_IssueSpecassignMainViewController tab 0"},
     {"store_bill_11", Door::Subscribe, 11, false, false,
-     "SaleM6_DeliveryWebViewController at http://127.0.0.1/store-bill"},
+     "SaleM6_DeliveryWebViewController at http://127.0.0.1/store-bill (store)"},
     {"subscribe_12_nothing", Door::Subscribe, 12, false, false, "nothing"},
     {"subscribe_17_nothing", Door::Subscribe, 17, false, false, "nothing"},
     {"bill_11_keeps_tab", Door::Bill, 11, false, false, "SaleM6_BillMainViewController tab 0"},
@@ -65,7 +71,7 @@ const DoorCase kDoorCases[] = {
     {"bill_17_keeps_tab", Door::Bill, 17, false, false, "SaleM6_BillMainViewController tab 0"},
     {"one_step_12", Door::Bill, 12, false, true, "SaleM6_BillMainViewController-OneStep tab 0"},
     {"one_step_15", Door::Bill, 15, false, true, "SaleM6_BillMainViewController-OneStep tab 3"},
-    {"one_step_16_addresses", Door::Bill, 16, false, true, "SaleM6_AddressVC at 收货地址"},
+    {"one_step_16_addresses", Door::Bill, 16, false, true, "SaleM6_AddressVC"},
     {"h5_13", Door::Bill, 13, true, false, "SaleM6_DeliveryWebViewController at http://127.0.0.1/h5-delivery"},
     {"h5_over_one_step_16", Door::Bill, 16, true, true, "SaleM6_DeliveryWebViewController at http://127.0.0.1/h5-delivery"},
 };
@@ -106,10 +112,8 @@ TEST_F(SaleM6EntryTest, KeysOverTheDoors)
         EXPECT_EQ(session->httpTrade->communicateURL(),
                   c.door == Door::Subscribe ? subscribe : c.door == Door::Bill ? delivery : trade);
         EXPECT_EQ(session->tradeHttpTrade->communicateURL(), trade);
-        if (QString::fromUtf8(c.shows).startsWith(QStringLiteral("SaleM6_DeliveryWebViewController"))) {
-            EXPECT_EQ(QStringLiteral("SaleM6_DeliveryWebViewController at ") + session->deliveryURL, shown(screen));
+        if (QString::fromUtf8(c.shows).startsWith(QStringLiteral("SaleM6_DeliveryWebViewController")))
             EXPECT_EQ(session->moduleID, QStringLiteral("10"));
-        }
     }
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_TRUE(host.received().isEmpty());

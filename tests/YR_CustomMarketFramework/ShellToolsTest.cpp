@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
+#include "platform/Settings.h"
 #include "platform/UserDefaults.h"
 #include "support/FileSizeLimit.h"
 
@@ -96,6 +97,21 @@ TEST(StartRecords, TradeServersAreGroupedByModeInDocumentOrder)
     EXPECT_EQ(vo.tradeManagerIndex, 2);
     EXPECT_TRUE(vo.pinsCode.isNull());
     EXPECT_TRUE(vo.allMemberInfoArray.isEmpty());
+}
+
+// The shell never turns one-step settlement on by itself; the setting does, for trade
+// management's cards to follow.
+TEST(StartRecords, OneStepSettlementFollowsItsSetting)
+{
+    auto doc = document(R"({"RESULTS":{"RETCODE":"0"}})");
+    const auto start = [&] { return CustomMarket_StartRecords::tradeManagerStartVO(*doc, {}, QString(), QString(), QString()); };
+    Settings::reset();
+    EXPECT_FALSE(start().isOneStepSettlement) << "off by default";
+    Settings::setValue(QStringLiteral("shell/oneStepSettlement"), true);
+    EXPECT_TRUE(start().isOneStepSettlement);
+    Settings::setValue(QStringLiteral("shell/oneStepSettlement"), false);
+    EXPECT_FALSE(start().isOneStepSettlement);
+    Settings::reset();
 }
 
 TEST(StartRecords, EachSideChoosesItsQuotationCodesByItsOwnRule)

@@ -11,6 +11,7 @@
 #include "M6TradeServlet.h"
 #include "IssueSubscribeServlet.h"
 #include "IssueDeliveryServlet.h"
+#include "SaleBillServlet.h"
 #include "M3TradeServlet.h"
 #include "TurnDateServlet.h"
 #include "IssueTradeServlet.h"
@@ -164,6 +165,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleSubscribe_ = std::make_unique<IssueSubscribeServlet>(*sessions_, QDate::currentDate(),
                                                                  IssueSubscribeServlet::Market::Sale);
         saleSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(sale->servletPath));
+        // Delivery, number selection and transfer beside the trade servlet, over its holdings.
+        saleDelivery_ = std::make_unique<IssueDeliveryServlet>(*sessions_, *saleTrade_, QDate::currentDate());
+        saleDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(sale->servletPath));
+        // One-step settlement beside the delivery servlet; the address book on the bill servlet.
+        saleBill_ = std::make_unique<SaleBillServlet>(*sessions_, *saleDelivery_);
+        saleBill_->registerWith(registry_, IssueDeliveryServlet::pathBeside(sale->servletPath));
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;
@@ -324,6 +331,15 @@ void DemoExchange::installRoutes()
     });
     trade_->Get("/webbank/nosession.jsp", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(TradeManagerProtocols::sessionExpiredPage().toStdString(), "text/html;charset=utf-8");
+    });
+    // The sale market's delivery and store-bill sites, showing what they were opened with.
+    trade_->Get(SaleBillServlet::kDeliverySitePath, [](const httplib::Request& req, httplib::Response& res) {
+        const QString query = QString::fromStdString(req.target).section(u'?', 1);
+        res.set_content(SaleBillServlet::sitePage(QStringLiteral("交收"), query).toStdString(), "text/html;charset=utf-8");
+    });
+    trade_->Get(SaleBillServlet::kStoreSitePath, [](const httplib::Request& req, httplib::Response& res) {
+        const QString query = QString::fromStdString(req.target).section(u'?', 1);
+        res.set_content(SaleBillServlet::sitePage(QStringLiteral("商城提货"), query).toStdString(), "text/html;charset=utf-8");
     });
     // The page the update button opens.
     trade_->Get("/file/download/index.html", [](const httplib::Request&, httplib::Response& res) {

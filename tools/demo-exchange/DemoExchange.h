@@ -44,6 +44,7 @@ class PlatformAccounts;
 class M6TradeServlet;
 class ListingBook;
 class SaleListingBook;
+class SaleBillServlet;
 class M6DeliveryServlet;
 class TurnDateServlet;
 class M3TradeServlet;
@@ -154,6 +155,9 @@ private:
     std::unique_ptr<IssueTradeServlet> saleTrade_;
     std::unique_ptr<SaleListingBook> saleListings_;
     std::unique_ptr<IssueSubscribeServlet> saleSubscribe_;
+    // The sale market's delivery servlet over its trade book.
+    std::unique_ptr<IssueDeliveryServlet> saleDelivery_;
+    std::unique_ptr<SaleBillServlet> saleBill_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     // An M3 market's mode "3": the quote book spoken in the M3 protocols, on quoteM3Path_.
     std::unique_ptr<QuoteM3Servlet> quoteM3_;

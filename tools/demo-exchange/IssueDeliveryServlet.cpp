@@ -43,6 +43,7 @@ QString IssueDeliveryServlet::pathBeside(const QString& tradePath)
 {
     QString path = tradePath;
     path.replace(QStringLiteral("/issue-frontend-trade/"), QStringLiteral("/issue-frontend-delivery/"));
+    path.replace(QStringLiteral("/sale-frontend-trade/"), QStringLiteral("/sale-frontend-delivery/"));
     return path;
 }
 
@@ -75,6 +76,9 @@ qint64 IssueDeliveryServlet::unitOf(const QString& commodityID)
 {
     if (commodityID == QLatin1String("110001")) return 10;
     if (commodityID == QLatin1String("110002")) return 5;
+    // The sale market's tea cakes go by the ten, its rock tea by the five.
+    if (commodityID == QLatin1String("210001")) return 10;
+    if (commodityID == QLatin1String("210002")) return 5;
     return 2;
 }
 
@@ -82,6 +86,8 @@ int IssueDeliveryServlet::deliveryKindOf(const QString& commodityID)
 {
     if (commodityID == QLatin1String("110001")) return 1;
     if (commodityID == QLatin1String("110002")) return 2;
+    if (commodityID == QLatin1String("210001")) return 1;
+    if (commodityID == QLatin1String("210002")) return 2;
     return 0;
 }
 

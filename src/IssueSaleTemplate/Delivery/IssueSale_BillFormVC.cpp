@@ -4,8 +4,12 @@
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -68,6 +72,46 @@ IssueSale_BillFormVC::Hooks IssueSale_BillFormVC::deliveryHooks()
     };
     h.checks = issueSaleDeliveryChecks();
     return h;
+}
+
+std::function<void(IssueSale_BillFormVC&, const QString&, std::function<void(qint64)>)>
+IssueSale_BillFormVC::unitByCommodityQuery()
+{
+    return [](IssueSale_BillFormVC& form, const QString& commodityID, std::function<void(qint64)> done) {
+        const auto memory = IssueSale_MemoryData::existingFor(form.issueProfile());
+        if (!memory) return;
+        const auto session = memory->session();
+        const std::shared_ptr<HttpTrade> transport = session->tradeHttpTrade;
+        auto request =
+            form.issueProfile().makeRecord<IssueSale_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
+        if (!transport || !request) return;
+        request->userID = session->traderID;
+        request->commodityID = commodityID;
+        request->sessionID = session->sessionText();
+        const QPointer<IssueSale_BillFormVC> self(&form);
+        const QString screenName = form.issueProfile().module.className(QStringLiteral("BillRegisterViewController"));
+        // Off the GUI thread: the form stays usable while the trade servlet answers.
+        DispatchQueue::global().async([transport, request, self, screenName, done = std::move(done)] {
+            const auto reply = transport->sendSync<IssueSale_CommodityQueryResponseVO>(request.get());
+            MainQueue::post([reply, self, screenName, done] {
+                if (!reply.ok()) {
+                    QORV_LOG_ERROR("%@ occur error=%@", screenName, HttpTrade::errorTextForCode(reply.error->code));
+                    return;
+                }
+                const qint64 code = reply->result ? reply->result->retCode() : 0;
+                if (code != 0) {
+                    QORV_LOG_ERROR("%@ occur error=%@ retCode=%lld", screenName,
+                                   reply->result ? reply->result->retMessage : QString(), static_cast<long long>(code));
+                    return;
+                }
+                const auto rows = reply->resultList ? reply->resultList->commodityQueryArray
+                                                    : QList<std::shared_ptr<IssueSale_CommodityQueryInfo>>{};
+                // An empty answer keeps the unit known before.
+                if (rows.isEmpty() || !self || !done) return;
+                done(IssueSaleNumber::toInt64(rows.first()->unit));
+            });
+        });
+    };
 }
 
 IssueSale_BillFormVC::Hooks IssueSale_BillFormVC::transferHooks()
@@ -224,9 +268,21 @@ void IssueSale_BillFormVC::resizeEvent(QResizeEvent* event)
         f->setGeometry(130, y, width() - 146, 36);
         y += 46;
     }
+    for (const auto& [caption, f] : extraRows_) {
+        if (!f || f->isHidden()) continue;
+        const int h = qMax(36, f->sizeHint().height() > 60 ? 72 : 36);
+        if (caption) caption->setGeometry(16, y, 110, 36);
+        f->setGeometry(caption ? 130 : 16, y, caption ? width() - 146 : width() - 32, h);
+        y += h + 10;
+    }
     label_unit->setGeometry(130, y, width() - 146, 24);
     resetButton->setGeometry(16, y + 40, (width() - 48) / 2, 44);
     submitButton->setGeometry(32 + (width() - 48) / 2, y + 40, (width() - 48) / 2, 44);
+}
+
+void IssueSale_BillFormVC::addExtraRow(QWidget* caption, QWidget* field)
+{
+    extraRows_.append(qMakePair(QPointer<QWidget>(caption), QPointer<QWidget>(field)));
 }
 
 // ---------------------------------------------------------------- holdings and warehouses
@@ -277,9 +333,12 @@ void IssueSale_BillFormVC::chooseCommodity(int row)
     tx_commdityName->setText(commodityNameOf(id));
     tx_deliveryRate->clear();
     tx_deliveryRate->setPlaceholderText(QString());
-    tx_deliveryQty->setText(QStringLiteral("0"));
+    tx_deliveryQty->setText(hooks_.quantityWithoutCount.value_or(QStringLiteral("0")));
     tx_deliveryQty->setPlaceholderText(QString());
-    unit_ = 0;
+    if (hooks_.kind == Kind::Transfer && hooks_.quantityPlaceholder)
+        tx_deliveryQty->setPlaceholderText(hooks_.quantityPlaceholder(*this, chosen_->goods));
+    // A unit asked at every edit stays until an answer replaces it.
+    if (!hooks_.unitOnEveryEdit) unit_ = 0;
     const QPointer<IssueSale_BillFormVC> self(this);
     const auto unitKnown = [self, id](qint64 unit) {
         if (!self || !self->chosen_ || self->chosen_->commodityID != id) return;
@@ -353,17 +412,47 @@ void IssueSale_BillFormVC::textFieldDidBeginEditing(TextField* field)
 
 void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
 {
+    if (hooks_.unitOnEveryEdit && hooks_.unitOf && chosen_) {
+        const QPointer<IssueSale_BillFormVC> self(this);
+        const QString id = chosen_->commodityID;
+        hooks_.unitOf(*this, id, [self, id](qint64 unit) {
+            if (!self || !self->chosen_ || self->chosen_->commodityID != id) return;
+            self->unit_ = unit;
+            self->unitChanged();
+        });
+    }
     if (field && field == tx_warehouse && warehouse_ && chosen_) {
-        tx_deliveryQty->setText(QStringLiteral("0"));
+        if (!hooks_.quantityWithoutCount) tx_deliveryQty->setText(QStringLiteral("0"));
         const qint64 goods = issueSaleDeliveryGoods(chosen_->goods, warehouse_->wareHouseQuantityValue());
         if (hooks_.placeholder)
             tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
+        if (hooks_.quantityPlaceholder) tx_deliveryQty->setPlaceholderText(hooks_.quantityPlaceholder(*this, goods));
     }
     if (field == tx_deliveryRate) {
         const QString units = tx_deliveryRate->text();
         if (!units.isEmpty()) tx_deliveryQty->setText(QString::number(IssueSaleNumber::toInt64(units) * unit_));
-        else tx_deliveryQty->setText(hooks_.kind == Kind::Delivery ? QStringLiteral("0") : QString());
+        else tx_deliveryQty->setText(quantityWithoutCount());
     }
+}
+
+QString IssueSale_BillFormVC::quantityWithoutCount() const
+{
+    return hooks_.quantityWithoutCount.value_or(hooks_.kind == Kind::Delivery ? QStringLiteral("0") : QString());
+}
+
+void IssueSale_BillFormVC::unitChanged()
+{
+    if (!chosen_) return;
+    if (hooks_.kind == Kind::Transfer) {
+        if (hooks_.placeholder)
+            tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(chosen_->goods, unit_)));
+    } else if (warehouse_ && hooks_.placeholder && !tx_deliveryRate->placeholderText().isEmpty()) {
+        // Only once the warehouse's maximum shows: the unit changes what it says.
+        const qint64 goods = issueSaleDeliveryGoods(chosen_->goods, warehouse_->wareHouseQuantityValue());
+        tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
+    }
+    const QString units = tx_deliveryRate->text();
+    if (!units.isEmpty()) tx_deliveryQty->setText(QString::number(IssueSaleNumber::toInt64(units) * unit_));
 }
 
 std::optional<QString> IssueSale_BillFormVC::util_pickerView_titleForRow(Util_PickerView* picker, int row)
@@ -408,7 +497,8 @@ bool IssueSale_BillFormVC::validateForm()
     if (tx_deliveryDate) in.date = tx_deliveryDate->text();
     in.limit = hooks_.kind == Kind::Delivery ? (warehouse_ ? warehouse_->wareHouseQuantityValue() : 0)
                                              : (chosen_ ? chosen_->goods : 0);
-    const QString failed = issueSaleBillFailedCheck(hooks_.checks, in);
+    QString failed = issueSaleBillFailedCheck(hooks_.checks, in);
+    if (failed.isEmpty() && hooks_.moreChecks) failed = hooks_.moreChecks(*this);
     if (failed.isEmpty()) return true;
     IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
     return false;
@@ -422,7 +512,11 @@ void IssueSale_BillFormVC::subRegisterBillClick()
     IssueSale_FeatureSender::Call call;
     call.requestRole = hooks_.quoteRole;
     call.screen = this;
-    if (hooks_.kind == Kind::Delivery) {
+    if (hooks_.fillQuote) {
+        auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), hooks_.quoteRole);
+        if (request) hooks_.fillQuote(*this, *request);
+        call.request = request;
+    } else if (hooks_.kind == Kind::Delivery) {
         auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), hooks_.quoteRole);
         if (auto* fund = dynamic_cast<IssueSale_TreadeFundRequestVO*>(request.get())) {
             fund->commodityID = chosen_->commodityID;
@@ -442,6 +536,7 @@ void IssueSale_BillFormVC::subRegisterBillClick()
 void IssueSale_BillFormVC::showQuote(const std::shared_ptr<ResponseVO>& reply)
 {
     if (!reply) return;
+    quote_ = reply;
     const QList<IssueSale_BillAlertVC::Line> lines = hooks_.overlayLines ? hooks_.overlayLines(*this, *reply)
                                                                          : QList<IssueSale_BillAlertVC::Line>{};
     const QPointer<IssueSale_BillFormVC> self(this);
@@ -482,6 +577,7 @@ void IssueSale_BillFormVC::getBillLoadingRegister()
         transfer->activityPeopleID = tx_otherID ? tx_otherID->text() : QString();
         transfer->activityPeopleType = QStringLiteral("");
     }
+    if (request && hooks_.fillApply) hooks_.fillApply(*this, *request, quote_.get());
     if (!request) {
         lock_.release(*ticket);
         return;
@@ -520,7 +616,7 @@ void IssueSale_BillFormVC::resetAllTextField()
         if (f) f->clear();
     tx_deliveryRate->setPlaceholderText(QString());
     tx_deliveryQty->setPlaceholderText(QString());
-    tx_deliveryQty->setText(hooks_.kind == Kind::Delivery ? QStringLiteral("0") : QString());
+    tx_deliveryQty->setText(quantityWithoutCount());
     label_unit->setText(QString());
     chosen_.reset();
     warehouse_.reset();
@@ -528,6 +624,7 @@ void IssueSale_BillFormVC::resetAllTextField()
     unit_ = 0;
     if (pickView_warehouse) pickView_warehouse->setDataArray({});
     resetDeliveryDate();
+    if (hooks_.afterReset) hooks_.afterReset(*this);
 }
 
 } // namespace qorv

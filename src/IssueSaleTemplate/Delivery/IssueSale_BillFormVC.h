@@ -50,8 +50,18 @@ public:
         // The commodity's unit (goods per trading unit) handed to done; by default the
         // session's commodity table (0 for a commodity it lacks). A twin may look it up.
         std::function<void(IssueSale_BillFormVC&, const QString& commodityID, std::function<void(qint64)> done)> unitOf;
+        // Whether the unit is asked again each time a field's editing ends (a market whose
+        // units may change during the day). The answer comes later: the placeholders and the
+        // quantity follow it; a look-up that fails keeps the unit known before.
+        bool unitOnEveryEdit = false;
         // The count field's placeholder for the most trading units.
         std::function<QString(const IssueSale_BillFormVC&, qint64 maximum)> placeholder;
+        // The quantity field's placeholder for the most goods (delivery: the smaller of the
+        // holding and the warehouse; transfer: the holding). Unset: none.
+        std::function<QString(const IssueSale_BillFormVC&, qint64 goods)> quantityPlaceholder;
+        // The quantity field's text once the count is emptied; unset: "0" for a delivery,
+        // empty for a transfer.
+        std::optional<QString> quantityWithoutCount;
         // The confirmation page's lines from the quotation's reply; and whether the kind
         // asks with an alert instead (then the lines are its message).
         std::function<QList<IssueSale_BillAlertVC::Line>(const IssueSale_BillFormVC&, const ResponseVO& quote)> overlayLines;
@@ -60,9 +70,21 @@ public:
         // built anew and reset).
         std::function<void(IssueSale_BillFormVC&)> afterSuccess;
         QList<IssueSaleBillCheck> checks;
+        // A form with more than the kind's fields: the rules checked after the kind's (the
+        // first failing one's message key or text; empty: all pass), the quotation's and the
+        // application's records filled beyond the kind's fields (the application with the
+        // quotation's reply), and what follows a reset.
+        std::function<QString(const IssueSale_BillFormVC&)> moreChecks;
+        std::function<void(const IssueSale_BillFormVC&, RequestVO& quote)> fillQuote;
+        std::function<void(const IssueSale_BillFormVC&, RequestVO& apply, const ResponseVO* quote)> fillApply;
+        std::function<void(IssueSale_BillFormVC&)> afterReset;
     };
     static Hooks deliveryHooks();
     static Hooks transferHooks();
+    // A unitOf that asks the trade servlet ("commodity_query" for the one commodity) off
+    // the GUI thread; done runs on the GUI thread with the first row's unit, and not at
+    // all after a failure (only logged) or an empty answer.
+    static std::function<void(IssueSale_BillFormVC&, const QString&, std::function<void(qint64)>)> unitByCommodityQuery();
 
     IssueSale_BillFormVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
     ~IssueSale_BillFormVC() override;
@@ -114,6 +136,9 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    // A row of a form with more fields, laid out below the kind's rows (a hidden field
+    // takes no room); caption may be null.
+    void addExtraRow(QWidget* caption, QWidget* field);
 
 private:
     void initUI();
@@ -121,6 +146,9 @@ private:
     void showQuote(const std::shared_ptr<ResponseVO>& reply);
     void setHoldings(QList<Holding> rows);
     void lockCommodityFields(bool locked);
+    // The placeholders and the quantity again after the unit changed.
+    void unitChanged();
+    QString quantityWithoutCount() const;
     std::optional<QString> util_pickerView_titleForRow(Util_PickerView* picker, int row) override;
     void util_pickerView(Util_PickerView* picker, int selectRow, const QString& result) override;
     void util_datePicker(Util_DatePicker* picker, const QString& resultDate) override;
@@ -140,6 +168,8 @@ private:
     InFlightLock lock_;
     QPointer<IssueSale_BillAlertVC> overlay_;
     QList<QPair<Label*, QWidget*>> rows_;   // caption and field, top to bottom
+    QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> extraRows_;
+    std::shared_ptr<ResponseVO> quote_;      // the last quotation's reply
 };
 
 } // namespace qorv

@@ -307,12 +307,30 @@ void IssueSale_BillRecordsVC::actionTapped(Action action, int section)
     if (spec == member_.actions.cend()) return;
     if (action == Action::ChooseNumbers) return chooseNumbers(row);
     if (action == Action::SeeNumbers) return seeNumbers(row);
-    auto* page = new IssueSale_BillAlertVC(issueProfile().module.bundle(),
-                                           member_.pageLines ? member_.pageLines(*row) : QList<IssueSale_BillAlertVC::Line>{});
+    if (spec->quoteRole.isEmpty()) return showPage(*spec, row, nullptr);
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = spec->quoteRole;
+    for (const QString& f : spec->quoteFields) call.arguments.append(billRecordText(*row, f));
+    call.screen = this;
+    // A failed quotation shows no page: the error tool has said why.
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call),
+                                  [this, s = *spec, row](const std::shared_ptr<ResponseVO>& reply) {
+                                      if (reply) showPage(s, row, reply.get());
+                                  },
+                                  [] {});
+}
+
+void IssueSale_BillRecordsVC::showPage(const ActionSpec& spec, std::shared_ptr<const Record> row, const ResponseVO* quote)
+{
+    const QList<IssueSale_BillAlertVC::Line> lines =
+        member_.actionPageLines ? member_.actionPageLines(*row, spec.action, quote)
+        : member_.pageLines     ? member_.pageLines(*row)
+                                : QList<IssueSale_BillAlertVC::Line>{};
+    auto* page = new IssueSale_BillAlertVC(issueProfile().module.bundle(), lines);
     page->setObjectName(member_.cellIdentifier + QStringLiteral("Alert"));
-    page->okButton()->setTitle(text(spec->okKey));
+    page->okButton()->setTitle(text(spec.okKey));
     const QPointer<IssueSale_BillRecordsVC> self(this);
-    page->setPromiseBlock([self, s = *spec, row] {
+    page->setPromiseBlock([self, s = spec, row] {
         if (self) self->send(s, row);
     });
     overlay_ = page;

@@ -29,6 +29,11 @@ public:
         QString requestRole;       // sent with the record's key
         QString fallbackKey;       // shown when the reply's message is empty
         QString postNotification;  // unprefixed; posted after success (empty: none)
+        // A quotation asked before the page shows, whose reply the page's lines read: its
+        // request role and the record's properties sent as its arguments. Empty: the page
+        // shows at once.
+        QString quoteRole = QString();
+        QStringList quoteFields = {};
     };
     struct Member {
         QString requestRole;
@@ -46,6 +51,9 @@ public:
         QList<ActionSpec> actions;
         // The confirmation page's lines of a record.
         std::function<QList<IssueSale_BillAlertVC::Line>(const Record&)> pageLines;
+        // The page's lines by action, with the quotation's reply when the action asks one;
+        // unset: pageLines.
+        std::function<QList<IssueSale_BillAlertVC::Line>(const Record&, Action, const ResponseVO* quote)> actionPageLines;
         QString requeryNotification;   // unprefixed
         // Where number selection is made from.
         QString chooseStoryboard, chooseIdentifier;
@@ -78,6 +86,7 @@ protected:
 
 private:
     void send(const ActionSpec& spec, std::shared_ptr<const Record> row);
+    void showPage(const ActionSpec& spec, std::shared_ptr<const Record> row, const ResponseVO* quote);
     void seeNumbers(const std::shared_ptr<const Record>& row);
     void chooseNumbers(const std::shared_ptr<const Record>& row);
 

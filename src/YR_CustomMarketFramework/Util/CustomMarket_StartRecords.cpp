@@ -80,6 +80,9 @@ TradeManagerStartVO CustomMarket_StartRecords::tradeManagerStartVO(
     vo.seedA = challengeSeed();
     vo.seedB = challengeSeed();
     vo.openBankList = d.openBankList;
+    // The shell never turns one-step settlement on by itself: a market that settles in one
+    // step is named by this setting.
+    vo.isOneStepSettlement = Settings::value(QStringLiteral("shell/oneStepSettlement"), false).toBool();
     return vo;
 }
 
