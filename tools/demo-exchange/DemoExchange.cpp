@@ -159,6 +159,15 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
         saleTrade_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
+    } else if (sale) {
+        // An M3 market's sale mode speaks the M3 protocols over its own book, beside the
+        // same listing board and settings.
+        saleTrade_ = std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate(), IssueTradeServlet::saleCommodities());
+        saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
+        saleM3_ = std::make_unique<IssueM3Servlet>(*sessions_, *saleTrade_);
+        saleM3_->setSaleMarket();
+        saleM3_->registerWith(registry_, sale->servletPath);
+        saleListings_->registerWith(registry_, sale->servletPath);
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;
