@@ -212,6 +212,9 @@ TEST_F(SaleM3DemoWalkTest, EveryKeyOpensAndTheSessionFollowsTheMarket)
     QStringList listed;
     for (const auto& row : *store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)) listed << row->commodityID;
     EXPECT_EQ(listed, QStringList({"210001", "210002", "210003", "210005"})) << "the suspended one is left out";
+    // The last hold let go, the poller stops: the clock's sleeps below are the heartbeat's.
+    hold.reset();
+    ASSERT_TRUE(pumpUntil([] { return !SaleM3_MemoryData::issueTrade(); }, 5000));
 
     // A broadcast and the trader's new deals (a listing's and a pick's) with the next beat.
     control([](DemoControlRequestVO& r) {
