@@ -91,23 +91,7 @@ const IssueSaleProfile& issueM3Profile()
             const auto* row = dynamic_cast<const IssueSaleM3_HoldingInfo*>(&h);
             return row && row->isHolding();
         };
-        // The funds line: the current funds and the equity of the firm's funds; margins,
-        // floating profit and market value added up over the holdings.
-        p.fundsFormula = [](const IssueSale_FirmInfoResponseResultVO& firm,
-                            const QList<std::shared_ptr<IssueSale_HoldingInfo>>& rows) {
-            FundVO fund;
-            if (const auto* m3 = dynamic_cast<const IssueSaleM3_FirmInfoResponseResultVO*>(&firm)) {
-                fund.realfunds = m3->realFundValue();
-                fund.capital = m3->jysqyValue();
-            }
-            for (const auto& row : rows)
-                if (const auto* m3 = dynamic_cast<const IssueSaleM3_HoldingInfo*>(row.get())) {
-                    fund.holdfunds += m3->BailValue();
-                    fund.floatPL += m3->newPriceLPValue();
-                    fund.marketValue += m3->mvValue();
-                }
-            return fund;
-        };
+        p.fundsFormula = issueSaleM3FundsFormula();
         p.columnFormats = issueSaleM3ColumnFormats();
         return p;
     }();

@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+
 namespace qorv {
 
 const FieldTable* IssueSaleProfile::recordClass(const QString& role) const
@@ -57,6 +59,25 @@ QHash<int, IssueSaleProfile::ColumnFormat> issueSaleM3ColumnFormats()
     for (int type = 2; type <= 5; ++type) formats.insert(type, standard.value(type));
     for (int type = 6; type <= 12; ++type) formats.insert(type, standard.value(type + 1));
     return formats;
+}
+
+std::function<FundVO(const IssueSale_FirmInfoResponseResultVO&, const QList<std::shared_ptr<IssueSale_HoldingInfo>>&)>
+issueSaleM3FundsFormula()
+{
+    return [](const IssueSale_FirmInfoResponseResultVO& firm, const QList<std::shared_ptr<IssueSale_HoldingInfo>>& rows) {
+        FundVO fund;
+        if (const auto* m3 = dynamic_cast<const IssueSaleM3_FirmInfoResponseResultVO*>(&firm)) {
+            fund.realfunds = m3->realFundValue();
+            fund.capital = m3->jysqyValue();
+        }
+        for (const auto& row : rows)
+            if (const auto* m3 = dynamic_cast<const IssueSaleM3_HoldingInfo*>(row.get())) {
+                fund.holdfunds += m3->BailValue();
+                fund.floatPL += m3->newPriceLPValue();
+                fund.marketValue += m3->mvValue();
+            }
+        return fund;
+    };
 }
 
 } // namespace qorv

@@ -275,5 +275,9 @@ QHash<int, IssueSaleProfile::ColumnFormat> standardIssueSaleColumnFormats();
 // The M3 generation's (types 2 to 12): its types 6 to 12 are the default's 7 to 13, and
 // its money text without a sign keeps two decimals.
 QHash<int, IssueSaleProfile::ColumnFormat> issueSaleM3ColumnFormats();
+// The M3 generation's funds line: the firm's current funds and equity; margins, floating
+// profit and market value added up over the holdings.
+std::function<FundVO(const IssueSale_FirmInfoResponseResultVO&, const QList<std::shared_ptr<IssueSale_HoldingInfo>>&)>
+issueSaleM3FundsFormula();
 
 } // namespace qorv

@@ -20,10 +20,25 @@ QString IssueSale_ProcessErrorTool::text(const QString& key) const
 void IssueSale_ProcessErrorTool::processErrorResponse(const ResponseVO* response, qint64 errorCode,
                                                       const QString& errorMsg) const
 {
+    if (!reportedReLogon(response, errorCode, errorMsg)) processMessage(errorMsg);
+}
+
+void IssueSale_ProcessErrorTool::processErrorResponse(const ResponseVO* response, qint64 errorCode,
+                                                      const QString& errorMsg, std::function<void()> errorBreak) const
+{
+    if (reportedReLogon(response, errorCode, errorMsg)) return;
+    // One button, the confirm title, that runs the block.
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), errorMsg,
+                             text(QStringLiteral("confirmButtonTitile")), QString(), std::move(errorBreak), {});
+}
+
+bool IssueSale_ProcessErrorTool::reportedReLogon(const ResponseVO* response, qint64 errorCode,
+                                                 const QString& errorMsg) const
+{
     Q_UNUSED(response);
     if (profile_.isReLogonCode(errorCode)) {
         const auto memory = IssueSale_MemoryData::existingFor(profile_);
-        if (!memory) return;
+        if (!memory) return true;
         ProtocolTradeManagerCommunicate* facade = memory->session()->tradeManagerCommunicate;
         std::function<void(const QString&)> host;
         if (facade) host = [facade](const QString& message) { facade->exitTradeManagerwithTradeError(message); };
@@ -31,9 +46,9 @@ void IssueSale_ProcessErrorTool::processErrorResponse(const ResponseVO* response
         ModuleAlerts::reportReLogon(&memory->reLogonLatch(), errorMsg, std::move(host), [&memory, ends] {
             if (ends) memory->dispose();
         });
-        return;
+        return true;
     }
-    processMessage(errorMsg);
+    return false;
 }
 
 void IssueSale_ProcessErrorTool::processNSError(const QorvError* error, const QString& errorMsg) const

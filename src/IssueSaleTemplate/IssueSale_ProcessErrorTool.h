@@ -19,6 +19,10 @@ public:
 
     // Any thread; the reply is not read.
     void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
+    // The same, but the alert's one button runs errorBreak after it closes (a re-logon
+    // code shows no alert and runs nothing).
+    void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg,
+                              std::function<void()> errorBreak) const;
     // Any thread; the alert goes through the GUI thread's queue.
     void processNSError(const QorvError* error, const QString& errorMsg) const;
     void processMessage(const QString& message) const;
@@ -35,6 +39,8 @@ public:
     QString text(const QString& key) const;
 
 private:
+    // A re-logon code handed to trade management (once per session); false for any other code.
+    bool reportedReLogon(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
     const IssueSaleProfile profile_;
 };
 

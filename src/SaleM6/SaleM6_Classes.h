@@ -10,6 +10,7 @@
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/IssueSale_Trade.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
 #include "ListingKit/Board/Listing_CounterpartPopup.h"
 #include "ListingKit/Listing_BoardPoller.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -27,14 +28,17 @@ public:
     static std::shared_ptr<IssueSale_MemoryData> GetInstance() { return IssueSale_MemoryData::forProfile(saleM6Profile()); }
     // What the listing roles use of the store: the store, the door's transport and the
     // error tool.
-    static Listing_Session listingSession(IssueSale_MemoryData& memory);
+    static Listing_Session listingSession(IssueSale_MemoryData& memory)
+    {
+        return IssueSale_SaleListing::session(saleM6Profile(), memory);
+    }
     // The merged listing quotations ("quotationArray", "quotationDic").
-    static std::shared_ptr<const Listing_QuoteBoard> quotations();
+    static std::shared_ptr<const Listing_QuoteBoard> quotations() { return IssueSale_SaleListing::quotations(saleM6Profile()); }
     // A board or order form's hold on the session's quotation poller ("issueTrade"): it
     // polls while any hold is alive. Null when no session runs.
     static Listing_SharedBoardPoller::Hold holdIssueTrade(const QString& commodityID = QString());
     // The running quotation poller, or null.
-    static std::shared_ptr<Listing_BoardPoller> issueTrade();
+    static std::shared_ptr<Listing_BoardPoller> issueTrade() { return IssueSale_SaleListing::running(saleM6Profile()); }
 };
 
 using SaleM6_SelectItemVO = SelectItem;
@@ -113,13 +117,28 @@ public:
     }
     static bool getMyPendingOrderQueryWithReq(std::shared_ptr<Listing_MyPendingOrderQueryRequestVO> req,
                                               Black<Listing_MyPendingOrderQueryResponseVO> black, Error error,
-                                              const QObject* screen = nullptr);
+                                              const QObject* screen = nullptr)
+    {
+        return IssueSale_SaleListing::query<Listing_MyPendingOrderQueryResponseVO>(
+            saleM6Profile(), QStringLiteral("MyPendingOrderQueryRequestVO"), std::move(req), std::move(black),
+            std::move(error), screen);
+    }
     static bool getCommodityHispriceQueryRequestVO(std::shared_ptr<Listing_CommodityHistoryPriceQueryRequestVO> req,
                                                    Black<Listing_CommodityHistoryPriceQueryResponseVO> black, Error error,
-                                                   const QObject* screen = nullptr);
+                                                   const QObject* screen = nullptr)
+    {
+        return IssueSale_SaleListing::query<Listing_CommodityHistoryPriceQueryResponseVO>(
+            saleM6Profile(), QStringLiteral("CommodityHistoryPriceQueryRequestVO"), std::move(req), std::move(black),
+            std::move(error), screen);
+    }
     static bool getOrderListQueryRequestVO(std::shared_ptr<Listing_OrderListQueryRequestVO> req,
                                            Black<Listing_OrderListQueryResponseVO> black, Error error,
-                                           const QObject* screen = nullptr);
+                                           const QObject* screen = nullptr)
+    {
+        return IssueSale_SaleListing::query<Listing_OrderListQueryResponseVO>(
+            saleM6Profile(), QStringLiteral("OrderListQueryRequestVO"), std::move(req), std::move(black),
+            std::move(error), screen);
+    }
 
     // The class's senders as the issue/sale template's sender rows (with their log lines).
     static const IssueSaleServiceClass& serviceClass();
@@ -226,27 +245,18 @@ private:
 // record names an H5 address, the address book (key 16) or the one-step bill container
 // in a one-step settlement market, else the bill container. Screens not built yet are
 // placeholders naming them.
-class SaleM6_Trade : public IssueSale_Trade {
+class SaleM6_Trade : public IssueSale_SaleTrade {
 public:
-    SaleM6_Trade() : IssueSale_Trade(saleM6Profile()) {}
-
-    ViewController* gotoSaleCommodityByTraderVO(const TraderVO& trader, quint64 functionKey, const QString& url,
-                                                ProtocolTradeManagerCommunicate* facade) override;
-    ViewController* gotoIssueSubscribeViewByOneOrderVO(const OneOrderVO& order, const QString& url,
-                                                       ProtocolTradeManagerCommunicate* facade) override;
-    ViewController* gotoIssueSubscribeViewByByTraderVO(const TraderVO& trader, quint64 functionKey, const QString& url,
-                                                       ProtocolTradeManagerCommunicate* facade) override;
-    ViewController* gotoBillManagementViewByByTraderVO(const TraderVO& trader, quint64 functionKey, const QString& url,
-                                                       ProtocolTradeManagerCommunicate* facade) override;
-    // "pendingstyle_query" on a fresh transport to url: the record with the trader's sale
-    // rights and the market's two delivery addresses, or nothing when it failed.
-    std::shared_ptr<TraderVO> getBillManagementWebURL(const TraderVO& trader, const QString& url) override;
-    // The quick subscription of the Parts opens nothing.
-    ViewController* getQuickIssueViewByOneOrderVO(const OneOrderVO& order, const QString& url) const;
+    SaleM6_Trade() : IssueSale_SaleTrade(saleM6Profile(), {SaleM6Containers::Board, 11}) {}
 
     // Registers the module's containers with the storyboards and its entry with the module
     // registry (in place of its placeholder). The shell calls it once at start-up.
     static void registerScreens();
+
+protected:
+    // In a one-step settlement market: the address book (key 16) or the one-step bill
+    // container; else the bill container.
+    ViewController* nativeBillScreen(const TraderVO& trader, quint64 functionKey) override;
 };
 
 // The module's screens in the screen gallery.

@@ -149,11 +149,7 @@ const IssueSaleProfile& saleM6Profile()
         p.senderHooks.fixedMessageProtocol = QStringLiteral("issue_apply");
         // The second tab of a board container lists the favourites, and a commodity's
         // listings there are the buy listings.
-        p.pageMade = [](int, int tab, ViewController* page) {
-            if (tab != 1) return;
-            if (auto* board = qobject_cast<Listing_BoardListVC*>(page)) board->setIsAllCommodityVC(false);
-            else if (auto* listings = qobject_cast<Listing_ListingsVC*>(page)) listings->setIsSell(false);
-        };
+        p.pageMade = IssueSale_SaleListing::secondTabPageMade();
         return p;
     }();
     return profile;

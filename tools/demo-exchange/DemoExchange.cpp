@@ -171,6 +171,15 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         // One-step settlement beside the delivery servlet; the address book on the bill servlet.
         saleBill_ = std::make_unique<SaleBillServlet>(*sessions_, *saleDelivery_);
         saleBill_->registerWith(registry_, IssueDeliveryServlet::pathBeside(sale->servletPath));
+    } else if (sale) {
+        // An M3 market's sale mode speaks the M3 protocols over its own book, beside the
+        // same listing board and settings.
+        saleTrade_ = std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate(), IssueTradeServlet::saleCommodities());
+        saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
+        saleM3_ = std::make_unique<IssueM3Servlet>(*sessions_, *saleTrade_);
+        saleM3_->setSaleMarket();
+        saleM3_->registerWith(registry_, sale->servletPath);
+        saleListings_->registerWith(registry_, sale->servletPath);
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;

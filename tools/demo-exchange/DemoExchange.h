@@ -158,6 +158,7 @@ private:
     // The sale market's delivery servlet over its trade book.
     std::unique_ptr<IssueDeliveryServlet> saleDelivery_;
     std::unique_ptr<SaleBillServlet> saleBill_;
+    std::unique_ptr<IssueM3Servlet> saleM3_;   // an M3 market's mode "10", over saleTrade_
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     // An M3 market's mode "3": the quote book spoken in the M3 protocols, on quoteM3Path_.
     std::unique_ptr<QuoteM3Servlet> quoteM3_;

@@ -30,6 +30,8 @@ void IssueM3Servlet::registerWith(ProtocolRegistry& registry, const QString& pat
     registry.add(path, QStringLiteral("get_delivery_type"), [this](const XmlRequest& r) { return deliveryType(r); });
     registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) { return market_.nextTradeDay(r); });
     registry.add(path, QStringLiteral("demo_broadcast"), [this](const XmlRequest& r) { return heartbeat_.broadcast(r); });
+    if (saleMarket_)
+        registry.add(path, QStringLiteral("demo_issue_seed_deals"), [this](const XmlRequest& r) { return seedDeals(r); });
 }
 
 bool IssueM3Servlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
@@ -44,11 +46,21 @@ XmlReply IssueM3Servlet::systemTime(const XmlRequest& req) const
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
-    QList<IssueDeal> deals = market_.account(req.value(QStringLiteral("U"))).deals;
+    const IssueAccount account = market_.account(req.value(QStringLiteral("U")));
+    QList<IssueDeal> deals = account.deals;
     // Oldest first: the client counts the trader's deals, so the ones past its count are new.
     std::sort(deals.begin(), deals.end(), [](const IssueDeal& a, const IssueDeal& b) { return a.number < b.number; });
     QList<M3Heartbeat::Deal> notices;
-    for (const IssueDeal& d : deals) notices.append({d.orderNumber, d.commodityID, d.quantity});
+    for (const IssueDeal& d : deals) {
+        QString mode;
+        if (saleMarket_) {
+            // A sale fill names its order's mode; an order without one was a listing.
+            mode = QStringLiteral("1");
+            for (const IssueOrder& o : account.orders)
+                if (o.number == d.orderNumber && !o.type.isEmpty()) mode = o.type;
+        }
+        notices.append({d.orderNumber, d.commodityID, d.quantity, mode});
+    }
     return heartbeat_.reply(req, notices, market_.tradeDay());
 }
 
@@ -66,8 +78,10 @@ XmlReply IssueM3Servlet::commodities(const XmlRequest& req) const
         reply.row({{QStringLiteral("CO_I"), c.id},
                    {QStringLiteral("CO_N"), c.name},
                    {QStringLiteral("L_SET"), day.addYears(1).toString(QStringLiteral("yyyy-MM-dd"))},
-                   // 2 is "trading suspended" on this server.
-                   {QStringLiteral("STA"), c.status == 1 ? QStringLiteral("2") : QStringLiteral("0")},
+                   // 2 is "trading suspended" on the issue server; a sale server gives
+                   // the book's own status (1 suspended, 2 delisted).
+                   {QStringLiteral("STA"), saleMarket_ ? QString::number(c.status)
+                                           : c.status == 1 ? QStringLiteral("2") : QStringLiteral("0")},
                    {QStringLiteral("CT_S"), QStringLiteral("1")},
                    {QStringLiteral("SPREAD"), QStringLiteral("0.01")},
                    {QStringLiteral("SP_U"), money(c.prevClear * 1.1)},
@@ -167,6 +181,19 @@ XmlReply IssueM3Servlet::deliveryType(const XmlRequest& req) const
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("URL"), deliveryPage_);
     return reply;
+}
+
+XmlReply IssueM3Servlet::seedDeals(const XmlRequest& req)
+{
+    bool readable = false;
+    const int count = req.value(QStringLiteral("COUNT")).trimmed().toInt(&readable);
+    const qint64 total = readable ? market_.seedDeals(req.value(QStringLiteral("U")).trimmed(), count,
+                                                      {QStringLiteral("1"), QStringLiteral("2")})
+                                  : -1;
+    if (total < 0)
+        return XmlReply::failure(req.protocol, IssueTradeServlet::kOrderRefused,
+                                 QStringLiteral("U 为空或 COUNT 不在 1 到 %1 之间，或资金不足").arg(IssueTradeServlet::kMaxSeededDeals));
+    return XmlReply::success(req.protocol).result(QStringLiteral("TTLREC"), QString::number(total));
 }
 
 } // namespace demo

@@ -10,6 +10,12 @@
 //
 // Control requests, posted without a session: "demo_next_trade_day" moves the book's trade
 // day, "demo_broadcast" with BC adds a broadcast the next poll brings.
+//
+// As a sale market's servlet (mode "10", setSaleMarket) the commodities keep the sale
+// statuses as the book has them (0 listed, 1
+// suspended, 2 delisted), every trade notice names its order's mode
+// (OPT "1" listing, "2" pick), and "demo_issue_seed_deals" (U, COUNT) fills listings and
+// picks in turn.
 #include <QString>
 
 #include "M3Heartbeat.h"
@@ -27,6 +33,7 @@ public:
     IssueM3Servlet(const TraderSessions& sessions, IssueTradeServlet& market, QString deliveryPage = {});
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
+    void setSaleMarket() { saleMarket_ = true; }
 
     static constexpr qint64 kSessionLost = -103;
 
@@ -36,6 +43,7 @@ public:
     XmlReply firmInfo(const XmlRequest& req) const;
     XmlReply holdings(const XmlRequest& req) const;
     XmlReply deliveryType(const XmlRequest& req) const;
+    XmlReply seedDeals(const XmlRequest& req);
 
 private:
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
@@ -44,6 +52,7 @@ private:
     IssueTradeServlet& market_;
     const QString deliveryPage_;
     M3Heartbeat heartbeat_;
+    bool saleMarket_ = false;
 };
 
 } // namespace demo

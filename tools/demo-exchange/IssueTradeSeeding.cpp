@@ -8,7 +8,7 @@
 
 namespace demo {
 
-qint64 IssueTradeServlet::seedDeals(const QString& trader, int count)
+qint64 IssueTradeServlet::seedDeals(const QString& trader, int count, const QStringList& orderModes)
 {
     if (trader.isEmpty() || count <= 0 || count > kMaxSeededDeals || commodities_.isEmpty()) return -1;
     const IssueCommodity& c = commodities_.first();
@@ -23,6 +23,7 @@ qint64 IssueTradeServlet::seedDeals(const QString& trader, int count)
         o.number = nextNumber_++;
         o.commodityID = c.id;
         o.side = i % 2 == 0 ? QStringLiteral("1") : QStringLiteral("2");
+        if (!orderModes.isEmpty()) o.type = orderModes.at(i % orderModes.size());
         o.price = c.prevClear;
         o.quantity = 1;
         o.time = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -144,7 +144,8 @@ public:
     // live fill moves them; answers the deals the trader has then, or -1 when the
     // trader's funds or count do not allow it. The control request "demo_issue_seed_deals"
     // (U, COUNT; no session) calls it, so a walk reaches the deal query's later pages.
-    qint64 seedDeals(const QString& trader, int count);
+    // orderModes: the seeded orders' modes (OPT) in turn; empty leaves them without one.
+    qint64 seedDeals(const QString& trader, int count, const QStringList& orderModes = {});
     XmlReply seedDealsRequest(const XmlRequest& req);
     static constexpr int kMaxSeededDeals = 1000;
 

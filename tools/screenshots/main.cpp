@@ -19,6 +19,7 @@
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM3/SaleM3_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "YR_TradeManager/TradeManagerGallery.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     qorv::registerDirectSellM3Gallery();
     qorv::registerReactM6Gallery();
     qorv::registerSaleM6Gallery();
+    qorv::registerSaleM3Gallery();
     qorv::registerQuoteM3Gallery();
 
     int written = 0, failed = 0;

@@ -15,6 +15,7 @@
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
+#include "SaleM3/SaleM3_Classes.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_IntroducePageVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_OpenAcountOnlineVC.h"
@@ -134,6 +135,7 @@ void registerCustomMarketScreens()
     YR_BankFundInterface::registerScreens();
     ReactM6Trade::registerScreens();
     SaleM6_Trade::registerScreens();
+    SaleM3_Trade::registerScreens();
 }
 
 } // namespace qorv

@@ -1,0 +1,77 @@
+#include "SaleM3/SaleM3_Classes.h"
+
+#include "IssueSaleTemplate/IssueSaleGallery.h"
+#include "ListingKit/Listing_QuoteTable.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+
+namespace qorv {
+
+namespace {
+
+// A demo session for the title bar and the rights of the trading tabs: two listed
+// commodities, one holding and a listing quote; no server is asked.
+void saleM3DemoSession(bool sellingOnly)
+{
+    const auto memory = SaleM3_MemoryData::GetInstance();
+    IssueSaleSession session;
+    session.marketID = QStringLiteral("31");
+    session.marketName = QStringLiteral("示范挂牌市场");
+    session.traderID = QStringLiteral("880000000030");
+    session.tradeModelID = QStringLiteral("10");
+    session.sessionID = 1;
+    session.mainTrader.isHaveBuy = !sellingOnly;
+    session.mainTrader.batchGet = sellingOnly ? QStringLiteral("2") : QStringLiteral("1");
+    session.mainTrader.tradeMarketID = QStringLiteral("0");
+    memory->refill(session);
+    issueSaleGallery::publishDemoDay(memory,
+                                     {{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}},
+                                     {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
+    auto quote = std::make_shared<Listing_SellCommodityQueryInfo>();
+    quote->commodityID = QStringLiteral("S1");
+    quote->commodityName = QStringLiteral("普洱");
+    quote->sellLowestPrice = QStringLiteral("12.75");
+    quote->sellHighestPrice = QStringLiteral("13.50");
+    quote->sellQuantity = QStringLiteral("135");
+    quote->buyHighestPrice = QStringLiteral("12.25");
+    quote->buyQuantity = QStringLiteral("80");
+    Listing_QuoteTable::merge(*memory, memory->epoch(), true, {quote});
+    SaleM3_NSUserDefaultsTools().setIsGuidePageTappedTrade(true);
+}
+
+// A container at the root of a navigation stack in a window, on the tab of key.
+template <typename Container>
+void addSaleM3Container(const char* name, const char* state = nullptr, quint64 key = 0, bool sellingOnly = false)
+{
+    QString screen = QLatin1String(name);
+    if (state) screen += QLatin1Char('-') + QLatin1String(state);
+    Gallery::add({QStringLiteral("SaleM3"), screen, [key, sellingOnly] {
+                      saleM3DemoSession(sellingOnly);
+                      auto* container = new Container;
+                      container->setSelectWithE_IssueM6FunctionKey(key);
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(container));
+                      return static_cast<QWidget*>(window);
+                  }});
+}
+
+} // namespace
+
+void registerSaleM3Gallery()
+{
+    linkSaleM3Records();
+    addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController");
+    addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController", "holdings", 3);
+    // A member the market lets sell only: no buy tab, and the card's key 1 selects the
+    // second tab shown.
+    addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController", "SellingOnly", 1, true);
+    addSaleM3Container<SaleM3_AllCommodityMainViewController>("SaleM3_AllCommodityMainViewController");
+    addSaleM3Container<SaleM3_AllCommodityMainViewController>("SaleM3_AllCommodityMainViewController", "own", 6);
+    addSaleM3Container<SaleM3_QueryMainViewController>("SaleM3_QueryMainViewController");
+    addSaleM3Container<SaleM3_QueryMainViewController>("SaleM3_QueryMainViewController", "restock", 8);
+    addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController");
+    addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController", "costs", 13);
+}
+
+} // namespace qorv

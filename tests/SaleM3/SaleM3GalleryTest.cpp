@@ -1,0 +1,63 @@
+// The module's pictures: each container is drawn on the tab its picture is named for, with
+// the tabs the pictured member's rights give, and asks no server.
+#include "SaleM3/SaleM3_Classes.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/Gallery.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class SaleM3GalleryTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        Gallery::clear();
+        registerSaleM3Gallery();
+    }
+    void TearDown() override
+    {
+        Gallery::clear();
+        SessionStore::disposeProfile(saleM3Profile().module);
+        RetiredThreads::reapAll();
+        settle();
+        QorvTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
+{
+    const QHash<QString, QPair<int, qint64>> expected = {
+        {QStringLiteral("SaleM3_TradeMainViewController"), {5, 0}},
+        {QStringLiteral("SaleM3_TradeMainViewController-holdings"), {5, 3}},
+        {QStringLiteral("SaleM3_TradeMainViewController-SellingOnly"), {4, 1}},
+        {QStringLiteral("SaleM3_AllCommodityMainViewController"), {2, 0}},
+        {QStringLiteral("SaleM3_AllCommodityMainViewController-own"), {2, 1}},
+        {QStringLiteral("SaleM3_QueryMainViewController"), {3, 0}},
+        {QStringLiteral("SaleM3_QueryMainViewController-restock"), {3, 1}},
+        {QStringLiteral("SaleM3_BillMainViewController"), {4, 0}},
+        {QStringLiteral("SaleM3_BillMainViewController-costs"), {4, 3}},
+    };
+    QStringList drawn;
+    for (const GalleryEntry& e : Gallery::entries()) {
+        SCOPED_TRACE(e.name.toStdString());
+        ASSERT_TRUE(expected.contains(e.name));
+        std::unique_ptr<QWidget> shot(e.make());
+        shot->resize(390, 844);
+        shot->show();
+        settle();
+        auto* container = shot->findChild<IssueSale_MainViewController*>();
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->pageCount(), expected.value(e.name).first);
+        EXPECT_EQ(container->selectVC(), expected.value(e.name).second);
+        drawn << e.name;
+    }
+    EXPECT_EQ(drawn.size(), expected.size());
+}

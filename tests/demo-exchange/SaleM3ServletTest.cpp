@@ -1,0 +1,76 @@
+// The demo exchange's sale servlet of an M3 market: the M3 protocols over the sale book,
+// its commodities with the book's own statuses, and trade notices that name each fill's
+// order mode, listings and picks seeded in turn.
+#include <gtest/gtest.h>
+
+#include "DemoExchange.h"
+#include "IssueM3Servlet.h"
+#include "IssueTradeServlet.h"
+#include "ReplyText.h"
+#include "TraderSessions.h"
+
+namespace {
+
+const QString kSalePath = QStringLiteral("/sale-frontend-trade/mobileHttpServlet");
+
+class SaleM3ServletTest : public ::testing::Test {
+protected:
+    SaleM3ServletTest()
+        : data(demo::DemoData::standardM3()), sessions(data),
+          market(sessions, QDate(2026, 1, 5), demo::IssueTradeServlet::saleCommodities()), servlet(sessions, market)
+    {
+        servlet.setSaleMarket();
+        sessions.registerWith(registry);
+        servlet.registerWith(registry, kSalePath);
+    }
+    void SetUp() override
+    {
+        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
+        ASSERT_GT(logon.code(), 0);
+        session = QString::number(logon.code());
+    }
+    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
+    {
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = fields;
+        req.wellFormed = true;
+        req.path = kSalePath;
+        return demo::test::ReplyText{registry.answer(req).text()};
+    }
+    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
+    {
+        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("S_I"), session);
+        return ask(protocol, fields);
+    }
+
+    demo::DemoData data;
+    demo::TraderSessions sessions;
+    demo::IssueTradeServlet market;
+    demo::IssueM3Servlet servlet;
+    demo::ProtocolRegistry registry;
+    QString session;
+};
+
+} // namespace
+
+TEST_F(SaleM3ServletTest, CommoditiesKeepTheSaleStatuses)
+{
+    const auto all = askSignedIn(QStringLiteral("query_commodity"), {{"COMMODITY_ID", ""}});
+    EXPECT_EQ(all.all(QStringLiteral("CO_I")),
+              QStringList({"210001", "210002", "210003", "210004", "210005"}));
+    EXPECT_EQ(all.all(QStringLiteral("STA")), QStringList({"0", "0", "0", "1", "2"}));
+}
+
+TEST_F(SaleM3ServletTest, TradeNoticesNameTheOrderModeOfEachFill)
+{
+    const auto logon = askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "1"}});
+    ASSERT_EQ(logon.code(), 0);
+    const QString total = logon.element(QStringLiteral("TD_TTL"));
+    EXPECT_EQ(ask(QStringLiteral("demo_issue_seed_deals"), {{"U", "demo001"}, {"COUNT", "2"}}).code(), 0);
+    EXPECT_LT(ask(QStringLiteral("demo_issue_seed_deals"), {{"U", ""}, {"COUNT", "2"}}).code(), 0);
+    const auto beat = askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "0"}, {"LAST_ID", "0"}, {"TD_CNT", total}});
+    EXPECT_EQ(beat.element(QStringLiteral("TD_TTL")).toInt(), total.toInt() + 2);
+    EXPECT_EQ(beat.all(QStringLiteral("OPT")), QStringList({"1", "2"})) << beat.text.toStdString();
+}
