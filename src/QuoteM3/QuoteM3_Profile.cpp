@@ -5,6 +5,19 @@
 
 namespace qorv {
 
+QuoteTradeProfile::StopReferences quoteM3LimitReferences(const QuoteTrade_CommodityQueryInfo& commodity, bool buy,
+                                                         double price)
+{
+    const double step = commodity.priceStep();
+    const double offset = QuoteTradeRead::asDouble(commodity.buyPriceDotDiff) * step;
+    const double loss = QuoteTradeRead::asDouble(commodity.stopLossPoint) * step;
+    const double profit = QuoteTradeRead::asDouble(commodity.stopProfitPoint) * step;
+    QuoteTradeProfile::StopReferences r;
+    r.stopLoss = buy ? price - loss - offset : price + loss + offset;
+    r.stopProfit = buy ? price + profit - offset : price - profit + offset;
+    return r;
+}
+
 const QuoteTradeProfile& quoteM3Profile()
 {
     static const QuoteTradeProfile profile = [] {
@@ -62,6 +75,24 @@ const QuoteTradeProfile& quoteM3Profile()
         // Deals pages go into the memory's cache, newest in front; success is 0 only.
         p.queries.dealPagesToCache = true;
         p.queries.dealQuerySucceeded = [](qint64 code) { return code == 0; };
+        // ---- orders
+        p.orderSuccessKey = QStringLiteral("orderSuccess");
+        p.quickSuccessKey = QStringLiteral("orderSuccess");
+        // Holdings come as whole lists, kept in the server's order.
+        p.holdingsWithoutUpdateMark = true;
+        p.holdingsInReplyOrder = true;
+        p.detailPanelReportsEach = true;
+        p.quickHoldingsFilter = [](QuoteTrade_HoldingQueryRequestVO& request, const QString& commodityID) {
+            if (auto* own = dynamic_cast<Quote_HoldingQueryRequestVO*>(&request)) own->commodityID = commodityID;
+        };
+        p.limitReferences = &quoteM3LimitReferences;
+        p.limitReferenceClampedAtZero = false;
+        p.limitBandClampedAtZero = false;
+        p.limitValidity = false;
+        // Observed as the form always did, though nothing posts it.
+        p.limitFormResetNotification = QStringLiteral("broadcast_curSelectedItem");
+        p.designatedQueryPauseMs = 0;
+        p.stopPanelNotifications = {p.holdStatusNotification, p.orderStatusNotification};
         Quote_MemoryData::fillHooks(p);
         return p;
     }();

@@ -7,6 +7,13 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "QuoteM3/QuoteM3_Classes.h"
+#include "QuoteM3/QuoteM3_TradeScreens.h"
+#include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/TitleTabFrameVC.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalNotifier.h"
@@ -108,6 +115,25 @@ protected:
         return out;
     }
 
+    UtilTradeOrderAlertViewController* card() const
+    {
+        return qobject_cast<UtilTradeOrderAlertViewController*>(window->topViewController());
+    }
+    // The module's text for a key, as its alerts show it.
+    static QString text(const char* key) { return quoteM3Profile().module.bundle().localizedString(QLatin1String(key)); }
+    // Waits for the alert that says message, then closes every alert.
+    bool alertSaid(const QString& message)
+    {
+        const bool said = pumpUntil([&] { return alerts().contains(message); }, 15000);
+        AlertController::dismissPresentedAlerts();
+        settle();
+        return said;
+    }
+    static QString onStep(double price, double step)
+    {
+        return QString::number(step > 0 ? std::round(price / step) * step : price, 'f', 2);
+    }
+
     DemoExchangeProcess demo;
     QString url;
     RecordingHost host;
@@ -179,5 +205,132 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
     EXPECT_TRUE(pumpUntil([&] { return memory->curTradeDay() != today && !memory->curTradeDay().isEmpty(); }, 20000))
         << "the day follows the exchange";
 
+    EXPECT_TRUE(host.received().isEmpty());
+}
+
+// The order tabs against the exchange: a market buy, a part close with a reverse opening,
+// a whole close, a limit buy with both stops, a take-profit set and cancelled on a holding,
+// and the limit order cancelled.
+TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    auto* main = qobject_cast<Quote_MainViewController*>(openMain(*trader));
+    ASSERT_NE(main, nullptr) << alerts().join(u' ').toStdString();
+    Quote_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
+    window->setRootViewController(new NavigationController(main));
+    settle();
+    const auto memory = Quote_MemoryData::GetInstance();
+    ASSERT_TRUE(memory->commodityInfo());
+    const auto commodity = memory->commodityInfo();
+    const QString chosen = commodity->commodityID;
+    const double step = commodity->priceStep();
+    ASSERT_TRUE(pumpUntil([&] { auto q = memory->quotationOf(chosen); return q && q->buyPrice > 0; }, 15000));
+    const auto tab = [&](int index) {
+        main->tabs()->goToTargetPageWithIndex(index);
+        settle();
+        return main->tabs()->pageController(index);
+    };
+    const QString lots = QString::number(std::max<qint64>(2, commodity->smallestOrder()));
+
+    // A market buy within the default deviation.
+    auto* open = qobject_cast<Quote_SJJC_ViewController*>(tab(0));
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(pumpUntil([&] { return open->orderCell() != nullptr; }));
+    open->orderCell()->txHands()->setText(lots);
+    if (!open->orderCell()->btnAllowMassageBox()->isSelected()) open->orderCell()->btnAllowMassage();
+    open->orderCell()->btnBuyClick();
+    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    card()->okbuttonCilck();
+    ASSERT_TRUE(alertSaid(text("orderSuccess")));
+    const auto buyRow = [&]() -> int {
+        for (int i = 0; i < open->holdings().size(); ++i)
+            if (open->holdings().at(i)->commodityID == chosen && open->holdings().at(i)->isBuy()) return i;
+        return -1;
+    };
+    // The fill's trade count reaches the module, which lists the holdings again.
+    ASSERT_TRUE(pumpUntil([&] { return buyRow() >= 0; }, 20000)) << "the bought lots are listed";
+
+    // One lot closed, a reverse sell of the smallest order opened after it.
+    open->togglePanel(buyRow() + 1);
+    settle();
+    auto* row = open->holdingCell(buyRow());
+    ASSERT_TRUE(row && row->orderView());
+    row->orderView()->txHands()->setText(QStringLiteral("1"));
+    row->orderView()->btnOneOderClick();
+    row->orderView()->orderClick();
+    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    card()->okbuttonCilck();
+    ASSERT_TRUE(alertSaid(text("sjCloseSuccess") + QLatin1Char('\n') + text("sj_handBackOrderSuccess")));
+    ASSERT_TRUE(pumpUntil([&] {
+        return buyRow() >= 0 && open->holdings().at(buyRow())->heldQuantity() == lots.toLongLong() - 1;
+    }, 20000)) << "the part close is listed";
+
+    // The rest of the buy holding closed whole.
+    open->holdingCell(buyRow())->quickPingCang();
+    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    card()->okbuttonCilck();
+    ASSERT_TRUE(alertSaid(text("closeOrdersubmit_success")));
+    ASSERT_TRUE(pumpUntil([&] { return buyRow() < 0; }, 20000)) << "the buy holding is gone";
+
+    // A limit buy well under the band, with both stops beyond their references.
+    auto* limit = qobject_cast<Quote_ZJJC_ViewController*>(tab(1));
+    ASSERT_TRUE(limit && limit->orderCell());
+    auto* form = limit->orderCell();
+    const auto quote = memory->quotationOf(chosen);
+    const auto band = QuoteLimitOrder::band(quoteM3Profile(), *commodity, quote.get());
+    const QString price = onStep(band.sellEdge - 40 * step, step);
+    const auto refs = QuoteLimitOrder::references(quoteM3Profile(), *commodity, true, price.toDouble());
+    form->tfPrice()->setText(price);
+    form->priceValueChange();
+    form->tfQuantity()->setText(QString::number(commodity->smallestOrder()));
+    form->btnClick(QuoteTrade_ZJJC_OrderCell::StopLossBox);
+    form->btnClick(QuoteTrade_ZJJC_OrderCell::StopProfitBox);
+    form->tfStopLoss()->setText(onStep(refs.stopLoss - 10 * step, step));
+    form->tfStopProfit()->setText(onStep(refs.stopProfit + 10 * step, step));
+    form->btnClick(QuoteTrade_ZJJC_OrderCell::Submit);
+    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    card()->okbuttonCilck();
+    ASSERT_TRUE(alertSaid(text("orderSuccess")));
+
+    // A take-profit on the reverse holding, then cancelled.
+    auto* designated = qobject_cast<Quote_ZDPC_ViewController*>(tab(2));
+    ASSERT_TRUE(designated);
+    designated->queryHoldingCommodityData();
+    ASSERT_TRUE(pumpUntil([&] { return !designated->holdingDataArray().isEmpty(); }, 15000));
+    const auto held = designated->holdingDataArray().first();
+    designated->togglePanel(held->holdingID, QuoteTrade_ZDPC_HoldingCell::StopPanel);
+    settle();
+    auto* stops = designated->holdingCell(0)->stopPanel();
+    ASSERT_TRUE(stops);
+    stops->btnStopProfitClick();
+    const double bound = stops->labelStopProfit()->text().toDouble();
+    stops->tfStopProfit()->setText(onStep(held->isBuy() ? bound + 20 * step : bound - 20 * step, step));
+    stops->button();
+    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    card()->okbuttonCilck();
+    ASSERT_TRUE(alertSaid(text("zjorder_stopLossProfit_success")));
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto& rows = designated->holdingDataArray();
+        return !rows.isEmpty() && rows.first()->holdingID == held->holdingID &&
+               QuoteTradeRead::asDouble(rows.first()->stopProfit) > 0;
+    }, 15000)) << "the take-profit is listed";
+    designated->holdingCell(0)->chexiaozhiyingBtnClick();
+    ASSERT_TRUE(AlertController::topAlert());
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(text("confirmButtonTitile")) ||
+                AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(alertSaid(text("stopLossProfitSucceed")));
+
+    // The resting limit order cancelled.
+    auto* cancels = qobject_cast<Quote_OrderCancelVC*>(tab(3));
+    ASSERT_TRUE(cancels);
+    cancels->queryOrderData();
+    ASSERT_TRUE(pumpUntil([&] { return !cancels->dataArray().isEmpty(); }, 15000)) << "the limit order rests";
+    cancels->cell(0)->orderCancelClick();
+    ASSERT_TRUE(AlertController::topAlert());
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(text("confirmButtonTitile")) ||
+                AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(alertSaid(text("cancelOrderSuccess")));
+    EXPECT_TRUE(pumpUntil([&] { return cancels->dataArray().isEmpty(); }, 15000));
     EXPECT_TRUE(host.received().isEmpty());
 }
