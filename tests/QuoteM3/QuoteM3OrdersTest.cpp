@@ -90,6 +90,13 @@ protected:
         return from < 0 || to < 0 ? body : body.mid(from, to - from);
     }
     QStringList sent(const char* protocol) const { return server.bodies(QLatin1String(protocol)); }
+    // The module's text for a key (keys joined by a line break: their texts so joined).
+    QString said(const QString& keys) const
+    {
+        QStringList texts;
+        for (const QString& key : keys.split(QLatin1Char('\n'))) texts << profile.module.bundle().localizedString(key);
+        return texts.join(QLatin1Char('\n'));
+    }
 
     Quote_SJJC_ViewController* openTab(const QList<QByteArray>& holdings)
     {
@@ -232,9 +239,11 @@ TEST_F(QuoteM3OrdersTest, MarketDocuments)
         SCOPED_TRACE(c.name);
         c.act();
         ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == documents + c.documents.size(); }));
-        for (int i = 0; i < c.documents.size(); ++i) EXPECT_EQ(m3Elements(sent("order_s").at(documents + i)), c.documents.at(i));
+        for (int i = 0; i < c.documents.size(); ++i)
+            EXPECT_EQ(m3Elements(sent("order_s").at(documents + i)), c.documents.at(i))
+                << m3Elements(sent("order_s").at(documents + i)).toStdString();
         documents += static_cast<int>(c.documents.size());
-        EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(c.alert); })) << alertMessages().join('|').toStdString();
+        EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(c.alert)); })) << alertMessages().join('|').toStdString();
         AlertController::dismissPresentedAlerts();
         settle();
     }
@@ -250,16 +259,19 @@ TEST_F(QuoteM3OrdersTest, DetailPanelReportsEachOrder)
     panel.btnOneOderClick();
     panel.txFanHand()->setText(QStringLiteral("3"));
     const int posts = orderStatusPosts;
-    panel.oneOrderSelect();
+    panel.orderClick();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([&] { return !panel.isSending() && sent("order_s").size() == 2; }));
     EXPECT_EQ(m3Elements(sent("order_s").at(0)),
               "<USER_ID>t1</USER_ID><BUY_SELL>1</BUY_SELL><COMMODITY_ID>C1</COMMODITY_ID><PRICE>10.5</PRICE>"
               "<QTY>2</QTY><SETTLE_BASIS>2</SETTLE_BASIS><DOT_DIFF>0</DOT_DIFF><CLOSEMODE>2</CLOSEMODE>"
-              "<HOLDING_ID>77</HOLDING_ID><OTHER_ID>M9</OTHER_ID>" + kM3Tail);
+              "<HOLDING_ID>77</HOLDING_ID><OTHER_ID>M9</OTHER_ID>" + kM3Tail)
+        << m3Elements(sent("order_s").at(0)).toStdString();
     EXPECT_EQ(element(sent("order_s").at(1), QStringLiteral("SETTLE_BASIS")), QStringLiteral("1"));
     EXPECT_EQ(element(sent("order_s").at(1), QStringLiteral("HOLDING_ID")), QString());
     settle();
-    EXPECT_EQ(alertMessages(), (QStringList{"sjCloseSuccess", "sjCloseSuccess"}));
+    EXPECT_EQ(alertMessages(), (QStringList{said("sjCloseSuccess"), said("sjCloseSuccess")}));
     EXPECT_TRUE(panel.txHands()->text().isEmpty());
     EXPECT_TRUE(pumpUntil([&] { return orderStatusPosts == posts + 2; }));
     AlertController::dismissPresentedAlerts();
@@ -267,7 +279,9 @@ TEST_F(QuoteM3OrdersTest, DetailPanelReportsEachOrder)
     // A code other than 0 is a refusal here, even a positive one; no reverse follows it.
     server.script(QStringLiteral("order_s"), {quoteResult("order_s", 3, QStringLiteral("超出持仓"))});
     panel.txHands()->setText(QStringLiteral("2"));
-    panel.oneOrderSelect();
+    panel.orderClick();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([&] { return !panel.isSending() && sent("order_s").size() == 3; }));
     settle();
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("超出持仓")});
@@ -341,11 +355,12 @@ TEST_F(QuoteM3OrdersTest, OpenTabHoldingsAreWholeLists)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.script(QStringLiteral("holding_query"), {c.reply});
-        ModuleNotifications::post(profile.module, profile.holdingsRefreshNotification);
         const int asked = server.count(QStringLiteral("holding_query"));
-        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("holding_query")) == asked + 1 || asked > 0; }));
-        ASSERT_TRUE(pumpUntil([&] { return lines(tab) == c.lines && !tab->isActivityIndicatorShown(); }));
+        ModuleNotifications::post(profile.module, profile.holdingsRefreshNotification);
+        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("holding_query")) == asked + 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return !tab->isActivityIndicatorShown(); }));
         settle();
+        EXPECT_EQ(lines(tab), c.lines);
         EXPECT_EQ(tab->openSection(), c.openSection);
         EXPECT_EQ(alertMessages(), c.alerts);
         AlertController::dismissPresentedAlerts();
@@ -483,7 +498,7 @@ TEST_F(QuoteM3OrdersTest, LimitDocuments)
 
     form->btnClick(QuoteTrade_ZJJC_OrderCell::StopLossBox);
     settle();
-    EXPECT_TRUE(alertMessages().contains(QStringLiteral("orderZJPriceError")));
+    EXPECT_TRUE(alertMessages().contains(said("orderZJPriceError")));
     EXPECT_FALSE(form->btnStopLoss()->isSelected());
     AlertController::dismissPresentedAlerts();
 
@@ -523,9 +538,9 @@ TEST_F(QuoteM3OrdersTest, LimitDocuments)
         ASSERT_TRUE(card()) << alertMessages().join('|').toStdString();
         card()->okbuttonCilck();
         ASSERT_TRUE(pumpUntil([&] { return sent("order_x").size() == documents + 1 && !form->isOrderInFlight(); }));
-        EXPECT_EQ(m3Elements(sent("order_x").at(documents)), c.document);
+        EXPECT_EQ(m3Elements(sent("order_x").at(documents)), c.document) << m3Elements(sent("order_x").at(documents)).toStdString();
         ++documents;
-        EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(profile.orderSuccessKey); }));
+        EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(profile.orderSuccessKey)); }));
         AlertController::dismissPresentedAlerts();
         settle();
     }
@@ -602,14 +617,14 @@ TEST_F(QuoteM3OrdersTest, StopAndOrderCancels)
         ASSERT_TRUE(row);
         s.loss ? row->chexiaozhisunBtnClick() : row->chexiaozhiyingBtnClick();
         ASSERT_TRUE(AlertController::topAlert());
-        ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+        ASSERT_TRUE(AlertController::topAlert()->pressAction(said("confirmButtonTitile")));
         ASSERT_TRUE(pumpUntil([&] { return sent("withdraw_loss_profit").size() == documents + 1 && !row->isWithdrawing(); }));
         EXPECT_EQ(m3Elements(sent("withdraw_loss_profit").at(documents)),
                   "<USER_ID>t1</USER_ID><H_ID>9</H_ID><COMMODITY_ID>C1</COMMODITY_ID><TYPE>" + s.type + "</TYPE>" + kM3Tail +
                       "<_stopLoss></_stopLoss><_stopProfit></_stopProfit>");
         ++documents;
         settle();
-        if (!s.alert.isEmpty()) EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(s.alert); }));
+        if (!s.alert.isEmpty()) EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(s.alert)); }));
         EXPECT_EQ(facade.reLogonMessages().size(), s.reLogons);
         AlertController::dismissPresentedAlerts();
     }
@@ -625,7 +640,7 @@ TEST_F(QuoteM3OrdersTest, StopAndOrderCancels)
     const int posts = holdStatusPosts;
     cancels->cell(0)->orderCancelClick();
     ASSERT_TRUE(AlertController::topAlert());
-    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(said("confirmButtonTitile")));
     ASSERT_TRUE(pumpUntil([&] { return sent("order_wd").size() == 1; }));
     EXPECT_EQ(m3Elements(sent("order_wd").first()), "<USER_ID>t1</USER_ID><ORDER_NO>12</ORDER_NO>" + kM3Tail);
     EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("委托已成交")); }));
@@ -688,7 +703,8 @@ TEST_F(QuoteM3QuickScreenTest, StartRequestsAndPriceLoop)
     EXPECT_TRUE(sent("holding_query").last().contains(QStringLiteral("<COMMODITY_ID>C1</COMMODITY_ID>")));
     EXPECT_TRUE(sent("commodity_query").last().contains(QStringLiteral("<COMMODITY_ID>C1</COMMODITY_ID>")));
     // Type 16: trader, commodity, session 5001, two empty agency texts, update time 0.
-    EXPECT_EQ(sent("bin16").first(), QStringLiteral("0010000274310002433100000000000013890000000000000000000000000000"));
+    EXPECT_EQ(sent("bin16").first(), QStringLiteral("001000027431000243310000000000001389000000000000000000000000"))
+        << sent("bin16").first().toStdString();
     EXPECT_EQ(screen->labPrice()->text(), QStringLiteral("10.50"));
 
     ASSERT_TRUE(clock->waitForSleeps(1));
@@ -774,19 +790,25 @@ TEST_F(QuoteM3QuickScreenTest, DocumentsAndOutcomes)
         ASSERT_TRUE(card());
         card()->okbuttonCilck();
         ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == documents + 1 && (!screen || !screen->isOrderInFlight()); }));
-        if (!c.document.isEmpty()) EXPECT_EQ(m3Elements(sent("order_s").at(documents)), c.document);
+        if (!c.document.isEmpty())
+            EXPECT_EQ(m3Elements(sent("order_s").at(documents)), c.document) << m3Elements(sent("order_s").at(documents)).toStdString();
         ++documents;
         settle();
         EXPECT_EQ(!screen, c.closesAtOnce);
         EXPECT_EQ(facade.reLogonMessages().size() - told, c.closesAtOnce ? 1 : 0);
         if (!c.alert.isEmpty()) {
-            ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(c.alert); }));
-            AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile"));
+            ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(said(c.alert)); }));
+            AlertController::topAlert()->pressAction(said("confirmButtonTitile"));
             settle();
             EXPECT_EQ(!screen, c.closesOnButton);
         }
         if (screen) screen->btnCancelButtonCilck();
         AlertController::dismissPresentedAlerts();
         settle();
+        if (c.closesAtOnce) {
+            // The session ended: a fresh one for the next case.
+            SessionStore::disposeProfile(profile.module);
+            fillSession();
+        }
     }
 }

@@ -98,6 +98,9 @@ QuoteTrade_ZJJC_OrderCell::QuoteTrade_ZJJC_OrderCell(QuoteTradeProfile profile, 
                                          });
                                      });
     }
+    // A module whose limit orders carry no validity shows no field for it.
+    theEffective_->setVisible(profile_.limitValidity);
+    titles_[4]->setVisible(profile_.limitValidity);
     btnDirect_->setSelected(false);
     btnClick(Buy);
     initData();
