@@ -125,9 +125,30 @@ protected:
     bool alertSaid(const QString& message)
     {
         const bool said = pumpUntil([&] { return alerts().contains(message); }, 15000);
+        if (!said) ADD_FAILURE() << "alerts: " << alerts().join(u'|').toStdString();
         AlertController::dismissPresentedAlerts();
         settle();
         return said;
+    }
+    // Confirms a market order until the exchange takes it: the demo's quote moves every
+    // tick, and a trader whose price moved past the deviation tries again. False on any
+    // other answer.
+    bool acceptedWithin(const std::function<void()>& placeAndConfirm, const QString& accepted)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            placeAndConfirm();
+            if (!pumpUntil([&] { return !alerts().isEmpty(); }, 15000)) return false;
+            settle();
+            const QStringList seen = alerts();
+            AlertController::dismissPresentedAlerts();
+            settle();
+            if (seen.contains(accepted)) return true;
+            if (!seen.join(u'|').contains(QStringLiteral("超出允许点差"))) {
+                ADD_FAILURE() << "alerts: " << seen.join(u'|').toStdString();
+                return false;
+            }
+        }
+        return false;
     }
     static QString onStep(double price, double step)
     {
@@ -233,16 +254,22 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     };
     const QString lots = QString::number(std::max<qint64>(2, commodity->smallestOrder()));
 
-    // A market buy within the default deviation.
+    // A market buy within a deviation.
     auto* open = qobject_cast<Quote_SJJC_ViewController*>(tab(0));
     ASSERT_TRUE(open);
     ASSERT_TRUE(pumpUntil([&] { return open->orderCell() != nullptr; }));
-    open->orderCell()->txHands()->setText(lots);
-    if (!open->orderCell()->btnAllowMassageBox()->isSelected()) open->orderCell()->btnAllowMassage();
-    open->orderCell()->btnBuyClick();
-    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
-    card()->okbuttonCilck();
-    ASSERT_TRUE(alertSaid(text("orderSuccess")));
+    // The demo's quote moves every tick: orders allow the largest deviation.
+    const QString deviation = QString::number(QuoteTradeRead::asDouble(commodity->userQuoteDotDiffMAX), 'f', 0);
+    ASSERT_TRUE(acceptedWithin(
+        [&] {
+            open->orderCell()->txHands()->setText(lots);
+            if (!open->orderCell()->btnAllowMassageBox()->isSelected()) open->orderCell()->btnAllowMassage();
+            open->orderCell()->txMaxDiffer()->setText(deviation);
+            open->orderCell()->btnBuyClick();
+            ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+            card()->okbuttonCilck();
+        },
+        text("orderSuccess")));
     const auto buyRow = [&]() -> int {
         for (int i = 0; i < open->holdings().size(); ++i)
             if (open->holdings().at(i)->commodityID == chosen && open->holdings().at(i)->isBuy()) return i;
@@ -250,21 +277,34 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     };
     // The fill's trade count reaches the module, which lists the holdings again.
     ASSERT_TRUE(pumpUntil([&] { return buyRow() >= 0; }, 20000)) << "the bought lots are listed";
+    settle();
 
     // One lot closed, a reverse sell of the smallest order opened after it.
-    open->togglePanel(buyRow() + 1);
-    settle();
-    auto* row = open->holdingCell(buyRow());
-    ASSERT_TRUE(row && row->orderView());
-    row->orderView()->txHands()->setText(QStringLiteral("1"));
-    row->orderView()->btnOneOderClick();
-    row->orderView()->orderClick();
-    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
-    card()->okbuttonCilck();
-    ASSERT_TRUE(alertSaid(text("sjCloseSuccess") + QLatin1Char('\n') + text("sj_handBackOrderSuccess")));
+    ASSERT_TRUE(acceptedWithin(
+        [&] {
+            if (open->openSection() != buyRow() + 1) open->togglePanel(buyRow() + 1);
+            settle();
+            auto* row = open->holdingCell(buyRow());
+            ASSERT_TRUE(row && row->orderView());
+            auto* panel = row->orderView();
+            panel->txHands()->setText(QStringLiteral("1"));
+            if (!panel->btnAllowMassageBox()->isSelected()) panel->btnAllowMassage();
+            panel->txMaxDiffer()->setText(deviation);
+            if (!panel->btnDirect()->isSelected()) panel->btnOneOderClick();
+            panel->orderClick();
+            ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+            card()->okbuttonCilck();
+        },
+        text("sjCloseSuccess") + QLatin1Char('\n') + text("sj_handBackOrderSuccess")));
+    const auto listed = [&] {
+        QStringList out;
+        for (const auto& h : open->holdings()) out << h->commodityID + QLatin1Char('|') + h->isBuySell + QLatin1Char('|') + h->quantity;
+        return out.join(u' ').toStdString();
+    };
     ASSERT_TRUE(pumpUntil([&] {
         return buyRow() >= 0 && open->holdings().at(buyRow())->heldQuantity() == lots.toLongLong() - 1;
-    }, 20000)) << "the part close is listed";
+    }, 20000)) << "the part close is listed: " << listed();
+    settle();
 
     // The rest of the buy holding closed whole.
     open->holdingCell(buyRow())->quickPingCang();
@@ -297,11 +337,17 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     auto* designated = qobject_cast<Quote_ZDPC_ViewController*>(tab(2));
     ASSERT_TRUE(designated);
     designated->queryHoldingCommodityData();
-    ASSERT_TRUE(pumpUntil([&] { return !designated->holdingDataArray().isEmpty(); }, 15000));
-    const auto held = designated->holdingDataArray().first();
-    designated->togglePanel(held->holdingID, QuoteTrade_ZDPC_HoldingCell::StopPanel);
+    ASSERT_TRUE(pumpUntil([&] {
+        return !designated->holdingDataArray().isEmpty() && !designated->isActivityIndicatorShown();
+    }, 15000));
     settle();
-    auto* stops = designated->holdingCell(0)->stopPanel();
+    ASSERT_TRUE(designated->holdingCell(0));
+    const auto held = designated->holdingCell(0)->holdingDetailsInfo();
+    ASSERT_TRUE(held);
+    // The panel is read at the tap: a later reply of the tab closes it, and the stop
+    // confirmed still goes out.
+    designated->holdingCell(0)->stopLossbtn()->click();
+    QPointer<QuoteTrade_StopPanel> stops = designated->holdingCell(0)->stopPanel();
     ASSERT_TRUE(stops);
     stops->btnStopProfitClick();
     const double bound = stops->labelStopProfit()->text().toDouble();
@@ -325,12 +371,20 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     auto* cancels = qobject_cast<Quote_OrderCancelVC*>(tab(3));
     ASSERT_TRUE(cancels);
     cancels->queryOrderData();
-    ASSERT_TRUE(pumpUntil([&] { return !cancels->dataArray().isEmpty(); }, 15000)) << "the limit order rests";
+    ASSERT_TRUE(pumpUntil([&] { return !cancels->dataArray().isEmpty() && !cancels->isActivityIndicatorShown(); }, 15000))
+        << "the limit order rests";
+    settle();
+    ASSERT_TRUE(cancels->cell(0) && cancels->cell(0)->orderInfo());
+    const QString cancelled = cancels->cell(0)->orderInfo()->orderNO;
     cancels->cell(0)->orderCancelClick();
     ASSERT_TRUE(AlertController::topAlert());
     ASSERT_TRUE(AlertController::topAlert()->pressAction(text("confirmButtonTitile")) ||
                 AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
     ASSERT_TRUE(alertSaid(text("cancelOrderSuccess")));
-    EXPECT_TRUE(pumpUntil([&] { return cancels->dataArray().isEmpty(); }, 15000));
+    EXPECT_TRUE(pumpUntil([&] {
+        for (const auto& o : cancels->dataArray())
+            if (o->orderNO == cancelled) return false;
+        return true;
+    }, 15000)) << "the cancelled order leaves the tab";
     EXPECT_TRUE(host.received().isEmpty());
 }

@@ -158,6 +158,8 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
         if (req.fields.contains(QLatin1String(from))) m6.fields.insert(QLatin1String(to), req.value(QLatin1String(from)));
     // No trade number, or "0", asks the newest page.
     if (m6.fields.value(QStringLiteral("LTI")) == QLatin1String("0")) m6.fields.remove(QStringLiteral("LTI"));
+    // M3 limit orders carry no validity ("0"): they rest for the day.
+    if (m6.fields.value(QStringLiteral("ED")) == QLatin1String("0")) m6.fields.remove(QStringLiteral("ED"));
 
     const QString name = m6.protocol;
     const bool books = name == QLatin1String("firm_info") || name == QLatin1String("hold_query") ||
