@@ -1,9 +1,9 @@
 #include "QuoteM3/QuoteM3_Classes.h"
 
+#include "QuoteM3/QuoteM3_QueryScreens.h"
 #include "QuoteM3/QuoteM3_TradeScreens.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
 #include "platform/ui/Storyboard.h"
 
 #include <QRegularExpression>
@@ -32,15 +32,21 @@ void QuoteTrade::registerScreens()
     tab(3, [] { return new Quote_OrderCancelVC; });
     Storyboard::registerScreen(p.quickOrder.storyboard, p.quickOrder.identifier,
                                [] { return new Quote_OneOrderViewController; });
-    // Screens still to come: each says what will be there.
-    const auto placeholder = [](const QuoteTradeProfile::Screen& screen, const QString& what) {
-        Storyboard::registerScreen(screen.storyboard, screen.identifier, [identifier = screen.identifier, what] {
-            return new PlaceholderViewController(identifier, what);
-        });
+    // The commodity search every screen of the module opens.
+    Storyboard::registerScreen(p.searchScreen.storyboard, p.searchScreen.identifier,
+                               [] { return new Quote_SearchViewController; });
+    // The query tab and the screens of its menu.
+    tab(4, [] { return new Query_EnquiryViewController; });
+    const auto query = [&p](int entry, Storyboard::Factory factory) {
+        Storyboard::registerScreen(p.queryMenu.at(entry).screen.storyboard, p.queryMenu.at(entry).screen.identifier,
+                                   std::move(factory));
     };
-    placeholder(p.mainTabs.at(4).screen, QStringLiteral("报价交易的查询页面尚未提供"));
-    for (const auto& page : p.queryMenu) placeholder(page.screen, QStringLiteral("报价交易的查询页面尚未提供"));
-    placeholder(p.searchScreen, QStringLiteral("报价交易的商品搜索尚未提供"));
+    query(0, [] { return new Quote_QueryCommodityVC; });
+    query(1, [] { return new Quote_FirmInfoVC; });
+    query(2, [] { return new Quote_TradeQueryVC; });
+    query(3, [] { return new Quote_OrderQueryVC; });
+    query(4, [] { return new Quote_HoldingQueryVC; });
+    query(5, [] { return new Quote_HoldingDetailsQueryVC; });
     ModuleRegistry::registerEntry(std::make_shared<QuoteTrade>());
 }
 

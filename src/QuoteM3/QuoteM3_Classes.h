@@ -1,7 +1,7 @@
 #pragma once
 // The quote M3 module's classes: each is the quote template's role under the module's
-// profile, named as the module names it (the order screens in QuoteM3_TradeScreens.h).
-// The query menu and the search open placeholders until the module's screens are built.
+// profile, named as the module names it (the order screens in QuoteM3_TradeScreens.h, the
+// query screens in QuoteM3_QueryScreens.h).
 #include "QuoteM3/QuoteM3_BinaryRecords.h"
 #include "QuoteM3/QuoteM3_MemoryData.h"
 #include "QuoteM3/QuoteM3_Profile.h"

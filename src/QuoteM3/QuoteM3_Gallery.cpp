@@ -1,6 +1,7 @@
 #include "QuoteM3/QuoteM3_Gallery.h"
 
 #include "QuoteM3/QuoteM3_Classes.h"
+#include "QuoteM3/QuoteM3_QueryScreens.h"
 #include "QuoteM3/QuoteM3_TradeScreens.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -216,6 +217,92 @@ QWidget* quoteM3MainFrame()
     return window;
 }
 
+// ---- the query tab and its screens
+
+QWidget* quoteM3QueryMenu()
+{
+    quoteM3DemoSession();
+    return quoteM3InWindow(new Query_EnquiryViewController);
+}
+
+QWidget* quoteM3Funds()
+{
+    quoteM3DemoSession();
+    auto* screen = new Quote_FirmInfoVC;
+    QWidget* window = quoteM3InWindow(screen);
+    screen->reloadFirmInfoWith(quoteM3GalleryReply<Quote_FirmInfoResponseVO, Quote_FirmInfoRequestVO>(
+        QStringLiteral("firm_info"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC><FI>880000000001</FI>"
+                       "<FN>示范交易商</FN><IF>100000.00</IF><CM>1200.00</CM><CD>3.20</CD><RM>15460.00</RM><RF>-320.50</RF>"
+                       "<OR_F_M>784.00</OR_F_M><OR_F_F>2.35</OR_F_F><UF>88234.15</UF><FEE>46.30</FEE><PL>1250.00</PL>"
+                       "<EQT>105883.20</EQT><IOF>5000.00</IOF><HPF>-320.50</HPF><C_S_M>0</C_S_M><S_M>0</S_M>"
+                       "<ZT_IOF>86000.00</ZT_IOF><C_STA>N</C_STA></REC></RESULTLIST>")));
+    return window;
+}
+
+QWidget* quoteM3Holdings()
+{
+    quoteM3DemoSession();
+    quoteM3Quote(386.10, 386.60);
+    auto* screen = new Quote_HoldingQueryVC;
+    QWidget* window = quoteM3InWindow(screen);
+    screen->holdingsAnswered(quoteM3GalleryReply<Quote_HoldingQueryResponseVO, Quote_HoldingQueryRequestVO>(
+        QStringLiteral("holding_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+                       "<REC><CO_I>XAU300</CO_I><TY>2</TY><QTY>2</QTY><O_A>390.20</O_A><A_H>390.20</A_H><MAR>78.04</MAR></REC>"
+                       "<REC><CO_I>AG100</CO_I><TY>1</TY><QTY>3</QTY><O_A>5300.00</O_A><A_H>5300.00</A_H><MAR>1590.00</MAR></REC>"
+                       "</RESULTLIST>")));
+    screen->holdingQueryTableView()->reloadData();
+    return window;
+}
+
+// The holding details with the panels of two holdings open at once.
+QWidget* quoteM3HoldingDetails()
+{
+    quoteM3DemoSession();
+    quoteM3Quote(386.10, 386.60);
+    auto* screen = new Quote_HoldingDetailsQueryVC;
+    QWidget* window = quoteM3InWindow(screen);
+    screen->holdingsAnswered(quoteM3GalleryReply<Quote_HoldingDetailQueryResponseVO, Quote_HoldingDetailQueryRequestVO>(
+        QStringLiteral("holding_detail_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+                       "<REC><H_ID>10</H_ID><CO_I>XAU300</CO_I><TY>1</TY><O_QTY>2</O_QTY><C_QTY>2</C_QTY><PR>380.50</PR>"
+                       "<H_P>381.00</H_P><OR_T>2026-12-14 10:02:11</OR_T><MAR>76.10</MAR><STOP_LOSS>375.00</STOP_LOSS>"
+                       "<STOP_PROFIT>395.00</STOP_PROFIT></REC>"
+                       "<REC><H_ID>9</H_ID><CO_I>AG100</CO_I><TY>2</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>5330.00</PR>"
+                       "<H_P>5330.00</H_P><OR_T>2026-12-14 09:41:05</OR_T><MAR>533.00</MAR><STOP_LOSS>0</STOP_LOSS>"
+                       "<STOP_PROFIT>0</STOP_PROFIT></REC></RESULTLIST>")));
+    screen->togglePanel(QStringLiteral("10"), QuoteTrade_HoldingDetailCard::StopPanel);
+    screen->togglePanel(QStringLiteral("9"), QuoteTrade_HoldingDetailCard::ClosePanel);
+    return window;
+}
+
+QWidget* quoteM3Orders()
+{
+    quoteM3DemoSession();
+    auto* screen = new Quote_OrderQueryVC;
+    QWidget* window = quoteM3InWindow(screen);
+    screen->ordersAnswered(quoteM3GalleryReply<Quote_OrderQueryResponseVO, Quote_OrderQueryRequestVO>(
+        QStringLiteral("my_order_query"), kQuoteM3GalleryOrders));
+    return window;
+}
+
+QWidget* quoteM3Trades()
+{
+    quoteM3DemoSession();
+    auto* screen = new Quote_TradeQueryVC;
+    QWidget* window = quoteM3InWindow(screen);
+    screen->dealsAnswered(quoteM3GalleryReply<Quote_TradeQueryResponseVO, Quote_TradeQueryRequestVO>(
+        QStringLiteral("tradequery"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC><REW>1</REW></RESULT><RESULTLIST>"
+                       "<REC><TR_N>40002</TR_N><OR_N>70004</OR_N><TI>10:12:44</TI><TY>1</TY><SE_F>2</SE_F><CO_I>AG100</CO_I>"
+                       "<PR>5321.00</PR><QTY>1</QTY><LIQPL>210.00</LIQPL><COMM>15.96</COMM><HL_N>50001</HL_N><TR_T>2</TR_T></REC>"
+                       "<REC><TR_N>40001</TR_N><OR_N>70000</OR_N><TI>09:58:10</TI><TY>1</TY><SE_F>1</SE_F><CO_I>XAU300</CO_I>"
+                       "<PR>390.20</PR><QTY>2</QTY><LIQPL>0</LIQPL><COMM>2.34</COMM><HL_N>50002</HL_N><TR_T>1</TR_T></REC>"
+                       "</RESULTLIST>")));
+    return window;
+}
+
 } // namespace
 
 void registerQuoteM3Gallery()
@@ -233,6 +320,12 @@ void registerQuoteM3Gallery()
     Gallery::add({lib, QStringLiteral("Quote_OrderCancelVC"), [] { return quoteM3CancelTab(); }});
     Gallery::add({lib, QStringLiteral("Quote_OneOrderViewController"), [] { return quoteM3QuickScreen(0, false); }});
     Gallery::add({lib, QStringLiteral("Quote_OneOrderViewController-sellClose"), [] { return quoteM3QuickScreen(1, true); }});
+    Gallery::add({lib, QStringLiteral("Query_EnquiryViewController"), [] { return quoteM3QueryMenu(); }});
+    Gallery::add({lib, QStringLiteral("Quote_FirmInfoVC"), [] { return quoteM3Funds(); }});
+    Gallery::add({lib, QStringLiteral("Quote_HoldingQueryVC"), [] { return quoteM3Holdings(); }});
+    Gallery::add({lib, QStringLiteral("Quote_HoldingDetailsQueryVC"), [] { return quoteM3HoldingDetails(); }});
+    Gallery::add({lib, QStringLiteral("Quote_OrderQueryVC"), [] { return quoteM3Orders(); }});
+    Gallery::add({lib, QStringLiteral("Quote_TradeQueryVC"), [] { return quoteM3Trades(); }});
 }
 
 } // namespace qorv

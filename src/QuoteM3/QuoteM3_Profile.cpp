@@ -2,6 +2,7 @@
 
 #include "QuoteM3/QuoteM3_MemoryData.h"
 #include "QuoteM3/QuoteM3_Records.h"
+#include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 
 namespace qorv {
 
@@ -72,9 +73,34 @@ const QuoteTradeProfile& quoteM3Profile()
             const auto* row = dynamic_cast<const Quote_FirmInfo*>(&funds);
             return row ? row->holdingPL : funds.transferPL;
         };
-        // Deals pages go into the memory's cache, newest in front; success is 0 only.
+        // Deals pages go into the memory's cache, newest in front; 0 and -202 (no deals)
+        // are answers, every other code a refusal.
         p.queries.dealPagesToCache = true;
-        p.queries.dealQuerySucceeded = [](qint64 code) { return code == 0; };
+        p.queries.dealQuerySucceeded = [](qint64 code) { return code == 0 || code == -202; };
+        // ---- queries
+        // The funds come as the firm's own row: its firm line, what it moved in and out and
+        // what it may use; the risk rate has no cap.
+        p.queries.firmLine = [](const QuoteTrade_FirmInfoResponseResultVO& funds, const QString& traderID,
+                                const QString& tradeName) {
+            const auto* row = dynamic_cast<const Quote_FirmInfo*>(&funds);
+            return row ? QStringLiteral("%1(%2)").arg(row->firmID, row->firmName)
+                       : QStringLiteral("%1(%2)").arg(traderID, tradeName);
+        };
+        p.queries.capsRiskRate = false;
+        p.queries.extraFundsOutlets = {QStringLiteral("usingFund")};
+        p.queries.extraFundsLabels = [](const QuoteTrade_FirmInfoResponseResultVO& funds) {
+            QList<QPair<QString, QString>> lines;
+            if (const auto* row = dynamic_cast<const Quote_FirmInfo*>(&funds)) {
+                lines.append({QStringLiteral("inOutFund"), QuoteQueryTexts::amount(row->inOutFund)});
+                lines.append({QStringLiteral("usingFund"), QuoteQueryTexts::amount(row->usingFund)});
+            }
+            return lines;
+        };
+        // The holding details' commodity goes to the server; panels stay one per holding.
+        p.detailFilterRequest = [](QuoteTrade_HoldingDetailQueryRequestVO& request, const QString& commodityID) {
+            if (auto* own = dynamic_cast<Quote_HoldingDetailQueryRequestVO*>(&request)) own->commodityID = commodityID;
+        };
+        p.queries.detailPanelsPerHolding = true;
         // ---- orders
         p.orderSuccessKey = QStringLiteral("orderSuccess");
         p.quickSuccessKey = QStringLiteral("orderSuccess");

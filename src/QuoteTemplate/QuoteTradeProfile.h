@@ -279,6 +279,15 @@ struct QuoteTradeProfile {
         // Whether the commodity search keys the commodities in the server's order (else the
         // list sorted by commodity ID); its matches come in that order.
         bool searchesServerOrder = false;
+        // Funds lines of the module's own after the template's (outlet names, captions
+        // under "firm_" + outlet), and their texts from the funds record; a text for a
+        // template outlet replaces the template's.
+        QStringList extraFundsOutlets;
+        std::function<QList<QPair<QString, QString>>(const QuoteTrade_FirmInfoResponseResultVO&)> extraFundsLabels;
+        // The holding details query keeps one panel per holding, several at once, across
+        // replies while the holding is listed; a change of commodity closes them all
+        // (else one panel at a time, closed by every reply).
+        bool detailPanelsPerHolding = false;
     };
     Queries queries;
     // ---- limit orders, stops and holding details

@@ -7,6 +7,7 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "QuoteM3/QuoteM3_Classes.h"
+#include "QuoteM3/QuoteM3_QueryScreens.h"
 #include "QuoteM3/QuoteM3_TradeScreens.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -386,5 +387,107 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
             if (o->orderNO == cancelled) return false;
         return true;
     }, 15000)) << "the cancelled order leaves the tab";
+    EXPECT_TRUE(host.received().isEmpty());
+}
+
+// After trading, the query tab: funds, commodity parameters, holdings, holding details of
+// one commodity, the day's orders and the trades paged both ways, each from the menu.
+TEST_F(QuoteM3DemoWalkTest, QueryTabAfterTrading)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    auto* main = qobject_cast<Quote_MainViewController*>(openMain(*trader));
+    ASSERT_NE(main, nullptr) << alerts().join(u' ').toStdString();
+    auto* nav = new NavigationController(main);
+    window->setRootViewController(nav);
+    settle();
+    const auto memory = Quote_MemoryData::GetInstance();
+    ASSERT_TRUE(memory->commodityInfo());
+    const QString chosen = memory->commodityInfo()->commodityID;
+    ASSERT_TRUE(pumpUntil([&] { auto q = memory->quotationOf(chosen); return q && q->buyPrice > 0; }, 15000));
+    const auto counterpart = memory->getOtherFirmInfo();
+    ASSERT_TRUE(counterpart);
+    // Three market buys, whatever the quote has moved to.
+    for (int i = 0; i < 3; ++i) {
+        Quote_OrderSSubmitRequestVO order;
+        order.userID = trader->traderID;
+        order.sessionID = trader->sessionID;
+        order.buySell = QStringLiteral("1");
+        order.commodityID = chosen;
+        order.price = QString::asprintf("%f", memory->quotationOf(chosen)->buyPrice);
+        order.quantity = QStringLiteral("1");
+        order.settleBasis = QStringLiteral("1");
+        order.dotDiff = QStringLiteral("1000");
+        order.closeMode = QStringLiteral("1");
+        order.otherID = counterpart->eMemberID;
+        const auto placed = memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order);
+        ASSERT_TRUE(placed.ok() && placed->result);
+        ASSERT_EQ(placed->result->retCode(), 0) << placed->result->retMessage.toStdString();
+    }
+
+    main->tabs()->goToTargetPageWithIndex(4);
+    settle();
+    auto* menu = qobject_cast<Query_EnquiryViewController*>(main->tabs()->pageController(4));
+    ASSERT_TRUE(menu);
+    const auto open = [&](int entry) {
+        menu->didSelectRowAtIndexPath(menu->mainListTableView(), IndexPath{entry / 2, entry % 2});
+        settle();
+        return nav->topViewController();
+    };
+    const auto back = [&] {
+        nav->popViewController(false);
+        settle();
+    };
+
+    auto* funds = qobject_cast<Quote_FirmInfoVC*>(open(1));
+    ASSERT_TRUE(funds);
+    ASSERT_TRUE(pumpUntil([&] { return !funds->label(QStringLiteral("firmID"))->text().isEmpty(); }, 15000));
+    EXPECT_TRUE(funds->label(QStringLiteral("firmID"))->text().startsWith(trader->traderID));
+    EXPECT_FALSE(funds->label(QStringLiteral("usingFund"))->text().isEmpty());
+    back();
+
+    auto* parameters = qobject_cast<Quote_QueryCommodityVC*>(open(0));
+    ASSERT_TRUE(parameters);
+    ASSERT_TRUE(pumpUntil([&] { return !parameters->label(QStringLiteral("commodityID"))->text().isEmpty(); }, 15000));
+    back();
+
+    auto* holdings = qobject_cast<Quote_HoldingQueryVC*>(open(4));
+    ASSERT_TRUE(holdings);
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& h : holdings->dataArray())
+            if (h->commodityID == chosen && h->isBuy() && h->heldQuantity() >= 3) return true;
+        return false;
+    }, 15000)) << "the bought lots are held";
+    back();
+
+    auto* details = qobject_cast<Quote_HoldingDetailsQueryVC*>(open(5));
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(pumpUntil([&] { return details->dataArray().size() >= 3; }, 15000));
+    details->searchFinished(memory->getCommodityInfoWith(chosen));
+    ASSERT_TRUE(pumpUntil([&] {
+        if (details->dataArray().isEmpty() || details->isActivityIndicatorShown()) return false;
+        for (const auto& d : details->dataArray())
+            if (d->commodityID != chosen) return false;
+        return true;
+    }, 15000)) << "the details of one commodity";
+    back();
+
+    auto* orders = qobject_cast<Quote_OrderQueryVC*>(open(3));
+    ASSERT_TRUE(orders);
+    ASSERT_TRUE(pumpUntil([&] { return orders->dataArray().size() >= 3; }, 15000));
+    back();
+
+    auto* trades = qobject_cast<Quote_TradeQueryVC*>(open(2));
+    ASSERT_TRUE(trades);
+    ASSERT_TRUE(pumpUntil([&] { return trades->dataArray().size() >= 3 && !trades->isActivityIndicatorShown(); }, 15000));
+    const QString newest = trades->getFirstTradeID(), oldest = trades->getLastTradeID();
+    trades->moreTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return !trades->isActivityIndicatorShown(); }, 15000));
+    trades->queryTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return !trades->isActivityIndicatorShown(); }, 15000));
+    settle();
+    EXPECT_EQ(trades->getFirstTradeID(), newest);
+    EXPECT_EQ(trades->getLastTradeID(), oldest);
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
     EXPECT_TRUE(host.received().isEmpty());
 }
