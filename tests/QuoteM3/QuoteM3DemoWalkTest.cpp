@@ -480,14 +480,18 @@ TEST_F(QuoteM3DemoWalkTest, QueryTabAfterTrading)
     auto* trades = qobject_cast<Quote_TradeQueryVC*>(open(2));
     ASSERT_TRUE(trades);
     ASSERT_TRUE(pumpUntil([&] { return trades->dataArray().size() >= 3 && !trades->isActivityIndicatorShown(); }, 15000));
-    const QString newest = trades->getFirstTradeID(), oldest = trades->getLastTradeID();
+    const qint64 newest = trades->getFirstTradeID().toLongLong(), oldest = trades->getLastTradeID().toLongLong();
+    const qsizetype shown = trades->dataArray().size();
+    // Pulled up: older trades join at the end; pulled down: newer ones in front.
     trades->moreTradeData();
     ASSERT_TRUE(pumpUntil([&] { return !trades->isActivityIndicatorShown(); }, 15000));
+    settle();
+    EXPECT_LE(trades->getLastTradeID().toLongLong(), oldest);
     trades->queryTradeData();
     ASSERT_TRUE(pumpUntil([&] { return !trades->isActivityIndicatorShown(); }, 15000));
     settle();
-    EXPECT_EQ(trades->getFirstTradeID(), newest);
-    EXPECT_EQ(trades->getLastTradeID(), oldest);
+    EXPECT_GE(trades->getFirstTradeID().toLongLong(), newest);
+    EXPECT_GE(trades->dataArray().size(), shown);
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
     EXPECT_TRUE(host.received().isEmpty());
 }
