@@ -272,6 +272,8 @@ QWidget* quoteM3HoldingDetails()
                        "<REC><H_ID>9</H_ID><CO_I>AG100</CO_I><TY>2</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>5330.00</PR>"
                        "<H_P>5330.00</H_P><OR_T>2026-12-14 09:41:05</OR_T><MAR>533.00</MAR><STOP_LOSS>0</STOP_LOSS>"
                        "<STOP_PROFIT>0</STOP_PROFIT></REC></RESULTLIST>")));
+    screen->list().buttonShowLongCellClick(0);
+    screen->list().buttonShowLongCellClick(1);
     screen->togglePanel(QStringLiteral("10"), QuoteTrade_HoldingDetailCard::StopPanel);
     screen->togglePanel(QStringLiteral("9"), QuoteTrade_HoldingDetailCard::ClosePanel);
     return window;
