@@ -1,7 +1,7 @@
 #pragma once
 // The quote M3 module's classes: each is the quote template's role under the module's
-// profile, named as the module names it. The order tabs, the query menu, the search and
-// the quick order screen open placeholders until the module's screens are built.
+// profile, named as the module names it (the order screens in QuoteM3_TradeScreens.h, the
+// query screens in QuoteM3_QueryScreens.h).
 #include "QuoteM3/QuoteM3_BinaryRecords.h"
 #include "QuoteM3/QuoteM3_MemoryData.h"
 #include "QuoteM3/QuoteM3_Profile.h"

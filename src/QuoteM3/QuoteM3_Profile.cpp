@@ -2,8 +2,22 @@
 
 #include "QuoteM3/QuoteM3_MemoryData.h"
 #include "QuoteM3/QuoteM3_Records.h"
+#include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 
 namespace qorv {
+
+QuoteTradeProfile::StopReferences quoteM3LimitReferences(const QuoteTrade_CommodityQueryInfo& commodity, bool buy,
+                                                         double price)
+{
+    const double step = commodity.priceStep();
+    const double offset = QuoteTradeRead::asDouble(commodity.buyPriceDotDiff) * step;
+    const double loss = QuoteTradeRead::asDouble(commodity.stopLossPoint) * step;
+    const double profit = QuoteTradeRead::asDouble(commodity.stopProfitPoint) * step;
+    QuoteTradeProfile::StopReferences r;
+    r.stopLoss = buy ? price - loss - offset : price + loss + offset;
+    r.stopProfit = buy ? price + profit - offset : price - profit + offset;
+    return r;
+}
 
 const QuoteTradeProfile& quoteM3Profile()
 {
@@ -59,9 +73,52 @@ const QuoteTradeProfile& quoteM3Profile()
             const auto* row = dynamic_cast<const Quote_FirmInfo*>(&funds);
             return row ? row->holdingPL : funds.transferPL;
         };
-        // Deals pages go into the memory's cache, newest in front; success is 0 only.
+        // Deals pages go into the memory's cache, newest in front; 0 and -202 (no deals)
+        // are answers, every other code a refusal.
         p.queries.dealPagesToCache = true;
-        p.queries.dealQuerySucceeded = [](qint64 code) { return code == 0; };
+        p.queries.dealQuerySucceeded = [](qint64 code) { return code == 0 || code == -202; };
+        // ---- queries
+        // The funds come as the firm's own row: its firm line, what it moved in and out and
+        // what it may use; the risk rate has no cap.
+        p.queries.firmLine = [](const QuoteTrade_FirmInfoResponseResultVO& funds, const QString& traderID,
+                                const QString& tradeName) {
+            const auto* row = dynamic_cast<const Quote_FirmInfo*>(&funds);
+            return row ? QStringLiteral("%1(%2)").arg(row->firmID, row->firmName)
+                       : QStringLiteral("%1(%2)").arg(traderID, tradeName);
+        };
+        p.queries.capsRiskRate = false;
+        p.queries.extraFundsOutlets = {QStringLiteral("usingFund")};
+        p.queries.extraFundsLabels = [](const QuoteTrade_FirmInfoResponseResultVO& funds) {
+            QList<QPair<QString, QString>> lines;
+            if (const auto* row = dynamic_cast<const Quote_FirmInfo*>(&funds)) {
+                lines.append({QStringLiteral("inOutFund"), QuoteQueryTexts::amount(row->inOutFund)});
+                lines.append({QStringLiteral("usingFund"), QuoteQueryTexts::amount(row->usingFund)});
+            }
+            return lines;
+        };
+        // The holding details' commodity goes to the server; panels stay one per holding.
+        p.detailFilterRequest = [](QuoteTrade_HoldingDetailQueryRequestVO& request, const QString& commodityID) {
+            if (auto* own = dynamic_cast<Quote_HoldingDetailQueryRequestVO*>(&request)) own->commodityID = commodityID;
+        };
+        p.queries.detailPanelsPerHolding = true;
+        // ---- orders
+        p.orderSuccessKey = QStringLiteral("orderSuccess");
+        p.quickSuccessKey = QStringLiteral("orderSuccess");
+        // Holdings come as whole lists, kept in the server's order.
+        p.holdingsWithoutUpdateMark = true;
+        p.holdingsInReplyOrder = true;
+        p.detailPanelReportsEach = true;
+        p.quickHoldingsFilter = [](QuoteTrade_HoldingQueryRequestVO& request, const QString& commodityID) {
+            if (auto* own = dynamic_cast<Quote_HoldingQueryRequestVO*>(&request)) own->commodityID = commodityID;
+        };
+        p.limitReferences = &quoteM3LimitReferences;
+        p.limitReferenceClampedAtZero = false;
+        p.limitBandClampedAtZero = false;
+        p.limitValidity = false;
+        // Observed as the form always did, though nothing posts it.
+        p.limitFormResetNotification = QStringLiteral("broadcast_curSelectedItem");
+        p.designatedQueryPauseMs = 0;
+        p.stopPanelNotifications = {p.holdStatusNotification, p.orderStatusNotification};
         Quote_MemoryData::fillHooks(p);
         return p;
     }();

@@ -9,4 +9,9 @@ namespace qorv {
 
 const QuoteTradeProfile& quoteM3Profile();
 
+// The stop references of a limit order at price P: the stop distances in price steps from
+// P, shifted against the trader by buyPriceDotDiff steps, for either side.
+QuoteTradeProfile::StopReferences quoteM3LimitReferences(const QuoteTrade_CommodityQueryInfo& commodity, bool buy,
+                                                         double price);
+
 } // namespace qorv

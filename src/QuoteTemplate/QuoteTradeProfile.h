@@ -21,6 +21,7 @@ class QuoteTrade_FirmInfoResponseResultVO;
 class QuoteTrade_CommodityQueryInfo;
 class QuoteTrade_QuotationItem;
 class QuoteTrade_HoldingDetailQueryRequestVO;
+class QuoteTrade_HoldingQueryRequestVO;
 class QuoteTrade_OrderSSubmitRequestVO;
 class QuoteTrade_HoldingDetailsInfo;
 class ViewController;
@@ -240,8 +241,19 @@ struct QuoteTradeProfile {
         QStringList cancelTab;
     };
     AlsoObserved alsoObserved;
-    // Whether holdings replies are whole lists without an update mark (each reply replaces).
+    // Whether holdings replies are whole lists without an update mark (each reply replaces;
+    // -202 is an empty list).
     bool holdingsWithoutUpdateMark = false;
+    // The market-open tab lists holdings in the order the server sent them (else sorted by
+    // commodity).
+    bool holdingsInReplyOrder = false;
+    // A holding detail's close panel reports each order on its own (a refusal or failure
+    // to the module's error presenter, an acceptance in its own alert, the quantity
+    // emptied) instead of one alert with a line per order.
+    bool detailPanelReportsEach = false;
+    // Narrows the quick order screen's holdings query to its commodity. Empty: the
+    // holdings of every commodity are asked.
+    std::function<void(QuoteTrade_HoldingQueryRequestVO&, const QString& commodityID)> quickHoldingsFilter;
 
     // ---- query screens
     struct Queries {
@@ -267,6 +279,15 @@ struct QuoteTradeProfile {
         // Whether the commodity search keys the commodities in the server's order (else the
         // list sorted by commodity ID); its matches come in that order.
         bool searchesServerOrder = false;
+        // Funds lines of the module's own after the template's (outlet names, captions
+        // under "firm_" + outlet), and their texts from the funds record; a text for a
+        // template outlet replaces the template's.
+        QStringList extraFundsOutlets;
+        std::function<QList<QPair<QString, QString>>(const QuoteTrade_FirmInfoResponseResultVO&)> extraFundsLabels;
+        // The holding details query keeps one panel per holding, several at once, across
+        // replies while the holding is listed; a change of commodity closes them all
+        // (else one panel at a time, closed by every reply).
+        bool detailPanelsPerHolding = false;
     };
     Queries queries;
     // ---- limit orders, stops and holding details
@@ -285,7 +306,11 @@ struct QuoteTradeProfile {
     std::function<StopReferences(const QuoteTrade_CommodityQueryInfo&, bool buy, double price)> limitReferences;
     // Whether a stop-loss reference below 0 shows as "0.00".
     bool limitReferenceClampedAtZero = true;
-    // Whether limit orders carry a validity in days.
+    // Whether a sell edge of the band below 0 shows as 0 (else as it is).
+    bool limitBandClampedAtZero = true;
+    // A notification that resets the limit form to the chosen commodity (empty: none).
+    QString limitFormResetNotification;
+    // Whether limit orders carry a validity in days (else VALIDITY_TYPE is "0").
     bool limitValidity = true;
     // What the stop panel posts after an accepted stop, in this order.
     QStringList stopPanelNotifications = {QStringLiteral("broadcast_hold_status"), QStringLiteral("broadcast_order_status"),

@@ -1,5 +1,4 @@
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
 #include "QuoteM3SessionFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -95,18 +94,40 @@ TEST(QuoteM3EntryCodes, Profile)
     EXPECT_FALSE(Quote_ValidatorRulesTool::checkPostCode(QString()));
 }
 
-// Registering replaces the registry's placeholder "QuoteTrade"; the main frame is the
-// module's class and its tabs say what is still to come.
+// Registering replaces the registry's placeholder "QuoteTrade"; every screen a storyboard
+// name reaches is the module's own class, the holdings query under its irregular
+// storyboard name.
 TEST_F(QuoteM3Entry, RegistrationReplacesThePlaceholder)
 {
     EXPECT_FALSE(ModuleRegistry::isRegistered(QStringLiteral("QuoteTrade")));
     QuoteTrade::registerScreens();
     EXPECT_TRUE(ModuleRegistry::isRegistered(QStringLiteral("QuoteTrade")));
     EXPECT_TRUE(std::dynamic_pointer_cast<QuoteTrade>(ModuleRegistry::quote(QStringLiteral("QuoteTrade"))));
-    std::unique_ptr<ViewController> main(Storyboard::instantiate(QStringLiteral("Quote_Main"), QStringLiteral("Quote_MainViewController")));
-    EXPECT_TRUE(qobject_cast<Quote_MainViewController*>(main.get()));
-    std::unique_ptr<ViewController> tab(Storyboard::instantiate(QStringLiteral("Quote_Main"), QStringLiteral("Quote_ZJJC_ViewController")));
-    EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(tab.get()));
+    const struct {
+        const char* storyboard;
+        const char* identifier;
+    } screens[] = {
+        {"Quote_Main", "Quote_MainViewController"},
+        {"Quote_Main", "Quote_SJJC_ViewController"},
+        {"Quote_Main", "Quote_ZJJC_ViewController"},
+        {"Quote_Main", "Quote_ZDPC_ViewController"},
+        {"Quote_Main", "Quote_OrderCancelVC"},
+        {"Quote_Main", "Query_EnquiryViewController"},
+        {"Quote_OneOrderViewController", "Quote_OneOrderViewController"},
+        {"Quote_SearchViewController", "Quote_SearchViewController"},
+        {"Quote_QueryCommodityStoryboard", "Quote_QueryCommodityVC"},
+        {"Quote_FirmInfoStoryboard", "Quote_FirmInfoVC"},
+        {"Quote_TradeQueryStoryboard", "Quote_TradeQueryVC"},
+        {"Quote_OrderQueryStoryboard", "Quote_OrderQueryVC"},
+        {"Quote_HoldingQuery", "Quote_HoldingQueryVC"},
+        {"Quote_HoldingDetailsQueryStoryboard", "Quote_HoldingDetailsQueryVC"},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.identifier);
+        std::unique_ptr<ViewController> screen(Storyboard::instantiate(QLatin1String(s.storyboard), QLatin1String(s.identifier)));
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(QString::fromLatin1(screen->metaObject()->className()), QStringLiteral("qorv::") + QLatin1String(s.identifier));
+    }
 }
 
 // A set-up refused with a presenter re-logon code reaches trade management once, without

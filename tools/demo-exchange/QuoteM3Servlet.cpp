@@ -43,10 +43,10 @@ const QList<QuoteM3Protocol>& quoteM3Protocols()
           {"ORFM", "OR_F_M"}, {"ORFF", "OR_F_F"}, {"OTF", "OT_F"}, {"UF", "UF"}, {"FEE", "FEE"}, {"PL", "PL"},
           {"EQT", "EQT"}, {"IOF", "IOF"}, {"CDM", "C_S_M"}, {"TDM", "S_M"}, {"DF", "S_F"}, {"FR", "FUNDS_RISK"},
           {"OC", "OC"}, {"STA", "STA"}, {"US", "C_STA"}}},
-        {"holding_query", "hold_query", kSession, {{"TTLREC", "TTLREC"}},
+        {"holding_query", "hold_query", kSession + Names{{"COMMODITY_ID", "COI"}}, {{"TTLREC", "TTLREC"}},
          {{"COI", "CO_I"}, {"MAR", "MAR"}, {"BS", "TY"}, {"HQ", "QTY"}, {"OA", "O_A"}, {"AH", "A_H"}, {"FQ", "F_QTY"},
           {"COMM", "COMM"}}},
-        {"holding_detail_query", "holddetail_query", kSession, {{"TTLREC", "TTLREC"}},
+        {"holding_detail_query", "holddetail_query", kSession + Names{{"COMMODITY_ID", "COI"}}, {{"TTLREC", "TTLREC"}},
          {{"HN", "H_ID"}, {"TN", "T_N"}, {"COI", "CO_I"}, {"BS", "TY"}, {"OQ", "O_QTY"}, {"HQ", "C_QTY"}, {"OP", "PR"},
           {"HP", "H_P"}, {"OT", "OR_T"}, {"FLP", "FL_P"}, {"MAR", "MAR"}, {"SL", "STOP_LOSS"}, {"SP", "STOP_PROFIT"},
           {"OI", "OTHER_ID"}}},
@@ -158,6 +158,8 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
         if (req.fields.contains(QLatin1String(from))) m6.fields.insert(QLatin1String(to), req.value(QLatin1String(from)));
     // No trade number, or "0", asks the newest page.
     if (m6.fields.value(QStringLiteral("LTI")) == QLatin1String("0")) m6.fields.remove(QStringLiteral("LTI"));
+    // M3 limit orders carry no validity ("0"): they rest for the day.
+    if (m6.fields.value(QStringLiteral("ED")) == QLatin1String("0")) m6.fields.remove(QStringLiteral("ED"));
 
     const QString name = m6.protocol;
     const bool books = name == QLatin1String("firm_info") || name == QLatin1String("hold_query") ||

@@ -255,9 +255,12 @@ XmlReply QuoteTradeServlet::holdings(const XmlRequest& req) const
     const qint64 since = quoteSince(req);
     XmlReply reply = XmlReply::success(req.protocol);
     int rows = 0;
+    // A commodity asked (the M3 servlet's COMMODITY_ID) narrows the list to it.
+    const QString only = req.value(QStringLiteral("COI"));
     for (auto it = book.lineChanged.cbegin(); it != book.lineChanged.cend(); ++it) {
         if (since >= 0 && it.value() <= since) continue;
         const QString commodity = it.key().section(QLatin1Char('|'), 0, 0);
+        if (!only.isEmpty() && commodity != only) continue;
         const bool buy = it.key().endsWith(QLatin1String("|1"));
         qint64 held = 0;
         double cost = 0, opened = 0;
@@ -293,8 +296,10 @@ XmlReply QuoteTradeServlet::holdingDetails(const XmlRequest& req) const
     const qint64 since = quoteSince(req);
     XmlReply reply = XmlReply::success(req.protocol);
     int rows = 0;
+    const QString only = req.value(QStringLiteral("COI"));
     for (const Position& p : book.positions) {
         if (since >= 0 ? p.changed <= since : p.held == 0) continue;
+        if (!only.isEmpty() && p.commodity != only) continue;
         reply.row({{QStringLiteral("HN"), p.number},
                    {QStringLiteral("TN"), p.number},
                    {QStringLiteral("COI"), p.commodity},

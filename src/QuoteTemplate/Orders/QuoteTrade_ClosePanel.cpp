@@ -35,6 +35,19 @@ struct QuoteCloseOrderOutcome {
     QString text;           // the transport failure's
 };
 
+void quoteCloseReportOne(const QuoteTradeProfile& profile, const QuoteCloseOrderOutcome& outcome)
+{
+    const QuoteTrade_ProcessErrorTool presenter(profile);
+    if (outcome.accepted) {
+        QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(QStringLiteral("sjCloseSuccess")));
+    } else if (!outcome.text.isEmpty()) {
+        presenter.processNSError(outcome.text);
+    } else {
+        // Re-logon codes end the session there; other refusals show the server's message.
+        presenter.processErrorResponse(outcome.code, outcome.message);
+    }
+}
+
 } // namespace
 
 QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::detail(const QuoteTradeProfile& profile,
@@ -249,6 +262,8 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
     const Order close = confirmed.close, reverse = confirmed.reverse;
     const bool reverseSent = confirmed.reverseSent, reverseAsked = confirmed.reverseAsked;
     const QString sender = confirmed.sender;
+    // A holding detail's panel may report each order on its own.
+    const bool reportsEach = profile.detailPanelReportsEach && close.closeMode == QLatin1String("2");
     const auto http = session->httpTrade;
     const QString trader = session->traderID, sessionText = session->sessionText();
     std::weak_ptr<QuoteTrade_MemoryData> weakMemory = memory;
@@ -267,7 +282,7 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
             }
             out.code = reply->result ? reply->result->retCode() : 0;
             out.message = reply->result ? reply->result->retMessage : QString();
-            out.accepted = out.code >= 0;
+            out.accepted = profile.isSuccess(out.code);
             return out;
         };
         const auto postStatus = [&] {
@@ -278,6 +293,25 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
         };
         Outcome outcome;
         const QuoteCloseOrderOutcome closed = send(close);
+        if (reportsEach) {
+            if (closed.accepted || closed.unknown) postStatus();
+            QList<QuoteCloseOrderOutcome> each{closed};
+            if (reverseSent && closed.accepted) {
+                const QuoteCloseOrderOutcome back = send(reverse);
+                if (back.accepted || back.unknown) postStatus();
+                each.append(back);
+            }
+            MainQueue::post([self, each, profile] {
+                if (self) {
+                    self->sending_ = false;
+                    self->setEnabled(true);
+                    if (self->parentWidget()) self->parentWidget()->setEnabled(true);
+                    self->txHands_->setText(QString());
+                }
+                for (const QuoteCloseOrderOutcome& o : each) quoteCloseReportOne(profile, o);
+            });
+            return;
+        }
         const Bundle bundle = profile.module.bundle();
         if (closed.accepted) {
             postStatus();

@@ -43,7 +43,7 @@ Band band(const QuoteTradeProfile& profile, const QuoteTrade_CommodityQueryInfo&
     out.buyEdge = edges.buyEdge;
     out.sellEdge = edges.sellEdge;
     out.buyText = QStringLiteral(">") + quoteLimitPriceText(out.buyEdge, step);
-    out.sellText = out.sellEdge < 0 ? quoteLimitPriceText(0, step)
+    out.sellText = out.sellEdge < 0 && profile.limitBandClampedAtZero ? quoteLimitPriceText(0, step)
                                     : QStringLiteral("<") + quoteLimitPriceText(out.sellEdge, step);
     return out;
 }
@@ -137,6 +137,7 @@ void fill(QuoteTrade_OrderXSubmitRequestVO& request, const QuoteTradeProfile& pr
     const qint64 days = validityDays(commodity);
     if (profile.limitValidity && days == 1) request.validityType = commodity.effectiveDays;
     else if (profile.limitValidity && days >= 2) request.validityType = form.validity;
+    else if (!profile.limitValidity) request.validityType = QStringLiteral("0");
     request.otherID = otherID;
     request.sessionID = sessionID;
 }

@@ -216,7 +216,7 @@ void QuoteTrade_OneOrderViewController::startTasks()
             return;
         }
         const qint64 code = reply->result ? reply->result->retCode() : 0;
-        if (code < 0) {
+        if (!p.isSuccess(code)) {
             QORV_LOG_ERROR("IllegalArgumentException = %@", reply->result->retMessage);
             return;
         }
@@ -261,13 +261,14 @@ void QuoteTrade_OneOrderViewController::startHoldingQuery()
         auto r = p.makeRecord<QuoteTrade_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
         r->userID = o.traderID;
         r->sessionID = o.sessionID;
+        if (p.quickHoldingsFilter) p.quickHoldingsFilter(*r, o.commodityID);
         const auto reply = http.sendSync<QuoteTrade_HoldingQueryResponseVO>(r.get());
         if (!reply.ok()) {
             QORV_LOG_ERROR("%@ occur error=%@", p.quickOrder.identifier, HttpTrade::errorTextForCode(reply.error->code));
             return;
         }
         const qint64 code = reply->result ? reply->result->retCode() : 0;
-        if (code < 0) QORV_LOG_ERROR("%@ occur error=%@", p.quickOrder.identifier, reply->result->retMessage);
+        if (!p.isSuccess(code)) QORV_LOG_ERROR("%@ occur error=%@", p.quickOrder.identifier, reply->result->retMessage);
         QList<std::shared_ptr<QuoteTrade_HoldingInfo>> rows;
         if (reply->resultList) rows = reply->resultList->recs;
         MainQueue::post([self, code, rows] {
@@ -293,7 +294,7 @@ void QuoteTrade_OneOrderViewController::priceArrived(double buyPrice, double sel
 
 void QuoteTrade_OneOrderViewController::holdingsArrived(qint64 code, const QList<std::shared_ptr<QuoteTrade_HoldingInfo>>& rows)
 {
-    if (code < 0 && code != -202) {
+    if (!profile().isSuccess(code) && code != -202) {
         holdNumberDic_[sideKey()] = 0;
     } else {
         for (const auto& h : rows) {
@@ -471,7 +472,7 @@ void QuoteTrade_OneOrderViewController::submitOrder()
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (code < 0) {
+            if (!p.isSuccess(code)) {
                 self->base_.refuse(reply.reply.get(), code, reply->result->retMessage);
                 return;
             }

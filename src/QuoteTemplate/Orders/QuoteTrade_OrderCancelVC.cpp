@@ -129,7 +129,7 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (code < 0) {
+            if (!profile.isSuccess(code)) {
                 tool.processErrorResponse(code, reply->result->retMessage);
                 return;
             }

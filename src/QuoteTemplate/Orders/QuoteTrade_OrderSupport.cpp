@@ -135,7 +135,7 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
             ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster);
         return;
     }
-    if (code < 0) {
+    if (!profile.isSuccess(code)) {
         tool.processErrorResponse(code, message);
         return;
     }

@@ -257,7 +257,8 @@ QuoteTrade_SJJC_ViewController::QuoteTrade_SJJC_ViewController(QuoteTradeProfile
     : QuoteTrade_BaseVC(std::move(profile), parent),
       holdings_({[](const Holding& h) { return h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")); },
                  [](const Holding& h) { return h->heldQuantity() <= 0; },
-                 [](QList<Holding>& lines) {
+                 [inReplyOrder = this->profile().holdingsInReplyOrder](QList<Holding>& lines) {
+                     if (inReplyOrder) return;
                      std::stable_sort(lines.begin(), lines.end(),
                                       [](const Holding& a, const Holding& b) { return a->commodityID < b->commodityID; });
                  }})
@@ -372,15 +373,17 @@ void QuoteTrade_SJJC_ViewController::queryHoldingCommodityData()
 void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply, bool full)
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0 && code != -202) {
+    if (!profile().isSuccess(code) && code != -202) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
         QList<Holding> rows;
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)
                 if (r) rows.append(r);
-        // An empty reply changes nothing, its mark included.
-        if (!rows.isEmpty() || (full && code >= 0)) {
+        // An empty reply changes nothing, its mark included; a whole-list server's empty
+        // reply (-202 too) is an empty list.
+        const bool emptied = full && (code >= 0 || profile().holdingsWithoutUpdateMark);
+        if (!rows.isEmpty() || emptied) {
             QORV_LOG_INFO("wwwwww有结果了===%@   ====", QString::number(rows.size()));
             holdings_.apply(rows, full);
             openSection_ = -1;

@@ -215,7 +215,7 @@ void QuoteTrade_StopPanel::send(const QuoteTradeProfile& profile,
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (code < 0) {
+            if (!profile.isSuccess(code)) {
                 tool.processErrorResponse(code, reply->result->retMessage);
                 return;
             }

@@ -77,7 +77,7 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (code < 0) {
+            if (!profile.isSuccess(code)) {
                 // A session the server ended must end here too; any other refusal is shown.
                 if (profile.presenterEndsSession(code)) tool.processErrorResponse(code, reply->result->retMessage);
                 else tool.processMessage(reply->result->retMessage);
@@ -302,7 +302,7 @@ void QuoteTrade_ZDPC_ViewController::sendQuery()
     request->userID = session->traderID;
     request->sessionID = session->sessionText();
     // The tab's first query asks for the whole list, whatever stamp the session holds.
-    const bool full = !haveFullList_;
+    const bool full = !haveFullList_ || profile().holdingsWithoutUpdateMark;
     request->updateTime = full ? QString(QLatin1String("")) : memory->zdholdingQueryUpdateTime();
     ++queriesSent_;
     sendListQuery<QuoteTrade_HoldingDetailQueryResponseVO>(
@@ -314,15 +314,16 @@ void QuoteTrade_ZDPC_ViewController::sendQuery()
 void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply, bool full)
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0 && code != -202) {
+    if (!profile().isSuccess(code) && code != -202) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
         QList<Detail> rows;
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)
                 if (r) rows.append(r);
-        // An empty reply changes nothing, its stamp included.
-        if (!rows.isEmpty()) {
+        // An empty reply changes nothing, its stamp included; a whole-list server's empty
+        // reply (-202 too) is an empty list.
+        if (!rows.isEmpty() || (full && profile().holdingsWithoutUpdateMark)) {
             if (reply.result) QuoteTrade_MemoryData::forProfile(profile())->setZdholdingQueryUpdateTime(reply.result->updateTime);
             holdings_.apply(rows, full);
         }

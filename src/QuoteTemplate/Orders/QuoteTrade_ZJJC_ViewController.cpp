@@ -88,6 +88,19 @@ QuoteTrade_ZJJC_OrderCell::QuoteTrade_ZJJC_OrderCell(QuoteTradeProfile profile, 
         if (commodity_) quote_ = QuoteTrade_MemoryData::forProfile(profile_)->quotationOf(commodity_->commodityID);
         changePriceView();
     });
+    if (!profile_.limitFormResetNotification.isEmpty()) {
+        // May come on any thread: the form resets on the GUI thread, without the poster waiting.
+        QPointer<QuoteTrade_ZJJC_OrderCell> self(this);
+        ModuleNotifications::observe(profile_.module, profile_.limitFormResetNotification, this,
+                                     [self](const Notification&) {
+                                         MainQueue::post([self] {
+                                             if (self) self->initData();
+                                         });
+                                     });
+    }
+    // A module whose limit orders carry no validity shows no field for it.
+    theEffective_->setVisible(profile_.limitValidity);
+    titles_[4]->setVisible(profile_.limitValidity);
     btnDirect_->setSelected(false);
     btnClick(Buy);
     initData();

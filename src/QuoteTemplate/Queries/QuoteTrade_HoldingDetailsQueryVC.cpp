@@ -20,6 +20,8 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 
+#include <QSet>
+
 namespace qorv {
 
 namespace {
@@ -306,6 +308,7 @@ void QuoteTrade_HoldingDetailsQueryVC::searchFinished(const std::shared_ptr<cons
     // Closed without a choice: every commodity again. The text field keeps its text.
     currentCommodityID_ = chosen ? chosen->commodityID : QString();
     queryHoldingDetailsCommodityData();
+    if (profile().queries.detailPanelsPerHolding) selectDic_.clear();
 }
 
 void QuoteTrade_HoldingDetailsQueryVC::togglePanel(const QString& holdingID, int kind)
@@ -313,7 +316,8 @@ void QuoteTrade_HoldingDetailsQueryVC::togglePanel(const QString& holdingID, int
     if (selectDic_.value(holdingID) == kind) {
         selectDic_.remove(holdingID);
     } else {
-        selectDic_.clear();
+        // One panel per holding: a module may keep several holdings' panels open.
+        if (!profile().queries.detailPanelsPerHolding) selectDic_.clear();
         selectDic_.insert(holdingID, kind);
     }
     table_->reloadData();
@@ -336,7 +340,7 @@ void QuoteTrade_HoldingDetailsQueryVC::queryHoldingDetailsCommodityData()
 void QuoteTrade_HoldingDetailsQueryVC::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply)
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0 && code != -202) {
+    if (!profile().isSuccess(code) && code != -202) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
         QList<Detail> received;
@@ -345,7 +349,15 @@ void QuoteTrade_HoldingDetailsQueryVC::holdingsAnswered(const QuoteTrade_Holding
                 if (r) received.append(r);
         rebuild(received);
     }
-    selectDic_.clear();
+    if (profile().queries.detailPanelsPerHolding) {
+        // Panels stay on the holdings still listed.
+        QSet<QString> listed;
+        for (const auto& d : dataArray_) listed.insert(d->holdingID);
+        for (auto it = selectDic_.begin(); it != selectDic_.end();)
+            it = listed.contains(it.key()) ? std::next(it) : selectDic_.erase(it);
+    } else {
+        selectDic_.clear();
+    }
     finishQuery();
 }
 

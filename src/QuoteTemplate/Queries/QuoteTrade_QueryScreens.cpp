@@ -95,17 +95,20 @@ void QuoteTrade_FirmInfoVC::viewDidLoad()
     static const char* const outlets[] = {"firmID",      "cStatus",     "fundRisk",   "issueCharge", "currentRight",
                                           "inOutFund",   "currentFL",   "transferPL", "realFund",    "fee",
                                           "currentBail", "clearDelay",  "orderFrozenMargin", "orderFrozenFee"};
-    for (const char* outlet : outlets) {
-        auto* caption = new Label(text(QStringLiteral("firm_") + QLatin1String(outlet)), bgView_);
+    QStringList names;
+    for (const char* outlet : outlets) names << QLatin1String(outlet);
+    names += profile().queries.extraFundsOutlets;
+    for (const QString& outlet : names) {
+        auto* caption = new Label(text(QStringLiteral("firm_") + outlet), bgView_);
         caption->setLabelFont(Fonts::system(14));
         caption->setTextColor(QColor(128, 128, 128));
         auto* value = new Label(bgView_);
-        value->setObjectName(QLatin1String(outlet));
+        value->setObjectName(outlet);
         value->setLabelFont(Fonts::system(14));
         value->setAlignment(Qt::AlignRight);
         value->setAdjustsFontSizeToFitWidth(true);
         rows_.append(qMakePair(caption, value));
-        labels_.insert(QLatin1String(outlet), value);
+        labels_.insert(outlet, value);
     }
 }
 
@@ -168,14 +171,17 @@ void QuoteTrade_FirmInfoVC::didFailWithError(const QorvError& error)
 
 void QuoteTrade_FirmInfoVC::reloadFirmInfoWith(const QuoteTrade_FirmInfoResponseVO& reply)
 {
-    if (!reply.result) return;
+    // The record that carries the funds (a module may list them as a row).
+    const auto funds = reply.funds();
+    if (!funds) return;
     const auto memory = QuoteTrade_MemoryData::existingFor(profile());
     const auto session = memory ? memory->session() : std::make_shared<const QuoteTradeSession>();
-    for (const auto& [outlet, value] :
-         QuoteQueryTexts::fundsLabels(*reply.result, profile().queries, session->traderID, session->tradeName))
+    auto labels = QuoteQueryTexts::fundsLabels(*funds, profile().queries, session->traderID, session->tradeName);
+    if (profile().queries.extraFundsLabels) labels += profile().queries.extraFundsLabels(*funds);
+    for (const auto& [outlet, value] : labels)
         if (Label* l = labels_.value(outlet)) l->setText(value);
     labels_.value(QStringLiteral("currentFL"))
-        ->setTextColor(QuoteQueryTexts::signColour(QuoteTradeRead::asDouble(reply.result->currentFL)));
+        ->setTextColor(QuoteQueryTexts::signColour(QuoteTradeRead::asDouble(funds->currentFL)));
 }
 
 // ---------------------------------------------------------------- side filter

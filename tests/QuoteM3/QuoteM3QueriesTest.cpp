@@ -1,0 +1,151 @@
+// The quote M3 query screens on the fake trade server: the funds row's lines, the holding
+// details filtered on the server with one panel per holding, and the deals' answers.
+#include "../QuoteTemplate/QuoteOrderScreensFixture.h"
+#include "QuoteM3/QuoteM3_QueryScreens.h"
+#include "QuoteM3/QuoteM3_Records.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+// A funds reply as the M3 server writes it: the funds are the list's one row.
+Quote_FirmInfoResponseVO m3Funds(const QString& row)
+{
+    Quote_FirmInfoResponseVO reply;
+    const Quote_FirmInfoRequestVO request;
+    reply.setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='firm_info'>"
+                                            "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC>%1"
+                                            "</REC></RESULTLIST></REP></DWIK_MOBILE>")
+                                 .arg(row),
+                             &request);
+    return reply;
+}
+
+QString m3QueryDetailRow(const char* number, const char* id)
+{
+    return QStringLiteral("<REC><H_ID>%1</H_ID><CO_I>%2</CO_I><TY>1</TY><O_QTY>2</O_QTY><C_QTY>2</C_QTY><PR>10</PR>"
+                          "<H_P>10</H_P><STOP_LOSS>0</STOP_LOSS><STOP_PROFIT>0</STOP_PROFIT></REC>")
+        .arg(QLatin1String(number), QLatin1String(id));
+}
+
+QByteArray m3QueryDetailsReply(const QString& rows)
+{
+    return quoteReply("holding_detail_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                             "<RESULTLIST>%1</RESULTLIST>")
+                                                  .arg(rows));
+}
+
+class QuoteM3QueriesTest : public QuoteOrderScreensTest {
+protected:
+    QuoteM3QueriesTest() : QuoteOrderScreensTest(quoteM3Profile()) {}
+
+    template <typename Screen>
+    Screen* show(Screen* screen)
+    {
+        window->setRootViewController(new NavigationController(screen));
+        settle();
+        return screen;
+    }
+    QStringList sent(const char* protocol) const { return server.bodies(QLatin1String(protocol)); }
+};
+
+} // namespace
+
+// The funds lines from the firm's own row: its firm ID and name, what it moved in and out,
+// what it may use; the risk rate has no cap and reads 0.00% over no margin.
+TEST_F(QuoteM3QueriesTest, FundsFromTheFirmsRow)
+{
+    auto* screen = show(new Quote_FirmInfoVC);
+    struct Case {
+        const char* name;
+        QString row;
+        QList<QPair<QString, QString>> lines;
+    } cases[] = {
+        {"the firm's lines",
+         "<FI>F7</FI><FN>甲商</FN><RM>500</RM><EQT>1200</EQT><S_M>200</S_M><IOF>3000.5</IOF><ZT_IOF>88234.1</ZT_IOF>",
+         {{"firmID", "F7(甲商)"}, {"fundRisk", "200.00%"}, {"inOutFund", "3,000.50"}, {"usingFund", "88,234.10"}}},
+        {"a large rate is not capped", "<FI>F7</FI><FN>甲商</FN><RM>1</RM><EQT>500</EQT><S_M>0</S_M>",
+         {{"fundRisk", "50000.00%"}}},
+        {"no margin", "<FI>F7</FI><FN>甲商</FN><RM>0</RM><EQT>500</EQT>", {{"fundRisk", "0.00%"}}},
+        {"a negative rate", "<FI>F7</FI><FN>甲商</FN><RM>100</RM><EQT>50</EQT><S_M>150</S_M>", {{"fundRisk", "-100.00%"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->reloadFirmInfoWith(m3Funds(c.row));
+        for (const auto& [outlet, text] : c.lines) {
+            ASSERT_TRUE(screen->label(outlet)) << outlet.toStdString();
+            EXPECT_EQ(screen->label(outlet)->text(), text) << outlet.toStdString();
+        }
+    }
+}
+
+// The commodity chosen goes to the server (empty for every commodity); panels stay one per
+// holding, several at once, across replies that still list their holdings; a change of
+// commodity closes them all.
+TEST_F(QuoteM3QueriesTest, HoldingDetailsFilterOnTheServerAndKeepPanels)
+{
+    server.script(QStringLiteral("holding_detail_query"),
+                  {m3QueryDetailsReply(m3QueryDetailRow("9", "C1") + m3QueryDetailRow("12", "C2"))});
+    auto* screen = show(new Quote_HoldingDetailsQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return screen->dataArray().size() == 2 && !screen->isActivityIndicatorShown(); }));
+    EXPECT_TRUE(sent("holding_detail_query").first().contains(QStringLiteral("<COMMODITY_ID></COMMODITY_ID>")));
+
+    screen->togglePanel(QStringLiteral("9"), QuoteTrade_HoldingDetailCard::StopPanel);
+    screen->togglePanel(QStringLiteral("12"), QuoteTrade_HoldingDetailCard::ClosePanel);
+    EXPECT_EQ(screen->selectDic().size(), 2);
+
+    const auto requery = [&](const QString& rows) {
+        server.script(QStringLiteral("holding_detail_query"), {m3QueryDetailsReply(rows)});
+        const int asked = server.count(QStringLiteral("holding_detail_query"));
+        screen->queryHoldingDetailsCommodityData();
+        ASSERT_TRUE(pumpUntil([&] {
+            return server.count(QStringLiteral("holding_detail_query")) == asked + 1 && !screen->isActivityIndicatorShown();
+        }));
+        settle();
+    };
+    requery(m3QueryDetailRow("12", "C2") + m3QueryDetailRow("9", "C1"));
+    EXPECT_EQ(screen->selectDic().value(QStringLiteral("9")), int(QuoteTrade_HoldingDetailCard::StopPanel));
+    EXPECT_EQ(screen->selectDic().value(QStringLiteral("12")), int(QuoteTrade_HoldingDetailCard::ClosePanel));
+    requery(m3QueryDetailRow("12", "C2"));
+    EXPECT_EQ(screen->selectDic().keys(), QStringList{QStringLiteral("12")});
+
+    server.script(QStringLiteral("holding_detail_query"), {m3QueryDetailsReply(m3QueryDetailRow("12", "C2"))});
+    screen->chooseCommodityRow(2);
+    EXPECT_TRUE(screen->selectDic().isEmpty());
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }));
+    EXPECT_TRUE(sent("holding_detail_query").last().contains(QStringLiteral("<COMMODITY_ID>C2</COMMODITY_ID>")))
+        << sent("holding_detail_query").last().toStdString();
+}
+
+// Deals: -202 is no deals, without an alert; another code goes to the presenter.
+TEST_F(QuoteM3QueriesTest, DealsAnswers)
+{
+    struct Case {
+        const char* name;
+        qint64 code;
+        QStringList alerts;
+    } cases[] = {
+        {"no deals", -202, {}},
+        {"refused", -5, {"拒绝"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("tradequery"), {quoteResult("tradequery", c.code, QStringLiteral("拒绝"))});
+        const int asked = server.count(QStringLiteral("tradequery"));
+        auto* screen = show(new Quote_TradeQueryVC);
+        ASSERT_TRUE(pumpUntil([&] {
+            return server.count(QStringLiteral("tradequery")) > asked && !screen->isActivityIndicatorShown();
+        }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        AlertController::dismissPresentedAlerts();
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+}
