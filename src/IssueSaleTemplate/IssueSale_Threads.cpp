@@ -251,7 +251,7 @@ void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const Iss
             tools.processNSError(nullptr, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
             return answer();
         }
-        if (result->retCode() < 0) {
+        if (!profile.tradeReplyAccepted(result->retCode())) {
             tools.processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
             return answer();
         }

@@ -115,6 +115,7 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
         return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
     });
     keypad_ = new IssueSale_PriceNumberKeyboardViewTool(quantityTF_, 0, {}, profile_.module.bundle());
+    keypad_->setDeleteRepeatMs(IssueSaleOrderHooks::of(profile_).deleteRepeatMs);
     keypad_->releaseEditingRole();
     InputViews::setInputView(quantityTF_, keypad_);
 
@@ -435,7 +436,7 @@ void IssueSale_OrderFormCell::submitOrder()
 void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseVO& reply)
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0) {
+    if (!profile_.tradeReplyAccepted(code)) {
         // The fields stay for a corrected order.
         IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage);
         return;
