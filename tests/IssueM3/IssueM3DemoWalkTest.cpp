@@ -245,17 +245,26 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
     };
 
     // The buy page: the depth of the chosen commodity, moving with the book.
+    // The session's quote thread asks every third second of the clock.
+    const auto second = [&] {
+        const int sleeps = clock->sleepsBegun();
+        clock->advance(1000);
+        clock->waitForSleeps(sleeps + 1, 2000);
+        pumpFor(20);
+    };
     auto* buy = qobject_cast<Issue_BuyOrderVC*>(container->pageController(0));
     ASSERT_TRUE(buy);
     buy->didSelectRowWithInfo(commodity);
     IssueSale_OrderFormCell* buyForm = buy->buyCell();
-    ASSERT_TRUE(pumpUntil([&] { return !buyForm->buyInfoArray().isEmpty(); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] {
+        second();
+        return !buyForm->buyInfoArray().isEmpty();
+    }, 15000));
     const QString firstAsk = buyForm->buyInfoArray().first()->sellPrice;
     ASSERT_TRUE(pumpUntil([&] {
-        buyForm->changeCommodituTD();
-        pumpFor(50);
+        second();
         return buyForm->buyInfoArray().first()->sellPrice != firstAsk;
-    }, 10000)) << "the depth moves";
+    }, 15000)) << "the depth moves";
 
     // A buy at the best ask fills; one at the lower limit rests.
     const qint64 heldBefore = [&] {
@@ -300,7 +309,10 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
     IssueSale_OrderFormCell* sellForm = sell->buyCell();
     ASSERT_TRUE(pumpUntil([&] { return container->currentPage() == 1 && sellForm->commodityIDTF()->text() == id; }, 10000));
     EXPECT_EQ(sellForm->quantityTF()->text(), QString::number(heldBefore + 3)) << "the card's sellable quantity";
-    ASSERT_TRUE(pumpUntil([&] { return !sellForm->buyInfoArray().isEmpty(); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] {
+        second();
+        return !sellForm->buyInfoArray().isEmpty();
+    }, 15000));
     EXPECT_EQ(place(sellForm, sellForm->buyInfoArray().first()->buyPrice, QStringLiteral("2")), QStringLiteral("委托已提交"));
 
     // The order query lists every state: the fills and the withdrawn order.

@@ -18,7 +18,9 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
+#include "support/RecordingHost.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
 
@@ -55,6 +57,7 @@ protected:
         session.tradeModelID = QStringLiteral("1");
         session.sessionID = 88;
         session.httpTrade = std::make_shared<HttpTrade>(servlet.url(kPath));
+        session.tradeManagerCommunicate = &host;
         memory->refill(session);
         issueSaleGallery::publishDemoDay(memory,
                                          {{"110001", "青花瓷瓶", "11.00", "9.00", "10.00"},
@@ -91,6 +94,7 @@ protected:
     }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    RecordingHost host;
     ProtocolServlet servlet;
     std::unique_ptr<MainWindow> window;
     std::shared_ptr<IssueSale_MemoryData> memory;
@@ -376,5 +380,85 @@ TEST_F(IssueM3TradeTest, CommodityTermsByTheirKinds)
         EXPECT_EQ(shown.value(QStringLiteral("commodityStatus")), QString::fromUtf8(c.state));
         EXPECT_EQ(shown.value(QStringLiteral("spreadUpAndDown")), QStringLiteral("900.00-1,100.00"));
         EXPECT_EQ(shown.value(QStringLiteral("quantity")), QStringLiteral("100000"));
+    }
+}
+
+// The quick order screen: the commodity, its quote and the quantity asked in that order on
+// the screen's own transport, the default price from the best opposite level, then
+// "order_submit"; a re-logon refusal reaches the host once and closes the screen, another
+// code shows its message and keeps it.
+TEST_F(IssueM3TradeTest, QuickOrderStartsInOrderAndReadsItsRefusals)
+{
+    servlet.script(QStringLiteral("query_commodity"),
+                   {protocolReply(QStringLiteral("query_commodity"),
+                                  t("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N>"
+                                    "<SPREAD>0.01</SPREAD><SP_U>11.00</SP_U><SP_D>9.00</SP_D><PR_C>10.00</PR_C></REC></RESULTLIST>"))});
+    servlet.script(QStringLiteral("commodity_data_query"),
+                   {protocolReply(QStringLiteral("commodity_data_query"),
+                                  t("<RESULT><RETCODE>0</RETCODE><TTLREC>1</TTLREC></RESULT><RESULTLIST><REC><CO_I>110001</CO_I>"
+                                    "<LAST>10.05</LAST><BSL><BS><BQ>5</BQ><BP>9.95</BP><SQ>6</SQ><SP>10.15</SP></BS></BSL>"
+                                    "</REC></RESULTLIST>"))});
+    struct Case {
+        const char* name;
+        quint64 side;
+        const char* price;
+        qint64 code;
+        bool closes;
+        int hostCalls;
+    } cases[] = {
+        {"a sell placed", 1, "9.95", 0, true, 0},
+        {"a positive code shows its message and stays", 0, "10.15", 4, false, 0},
+        {"a re-logon code reaches the host once and closes", 0, "10.15", -1008, true, 1},
+    };
+    ViewController* root = window->rootViewController();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(QStringLiteral("order_submit"), {protocolResult(QStringLiteral("order_submit"), c.code, t("不能委托"))});
+        const int before = int(servlet.sent().size());
+        const int hostBefore = int(host.received().size());
+        auto* panel = new Issue_OneOrderViewController;
+        QPointer<Issue_OneOrderViewController> watched(panel);
+        OneOrderVO order;
+        order.traderID = QStringLiteral("demo001");
+        order.sessionID = QStringLiteral("88");
+        order.commodityID = QStringLiteral("110001");
+        order.buyOrSell = c.side;
+        panel->setOneOrderVO(order);
+        panel->setCommodityURL(servlet.url(kPath));
+        root->addChildViewController(panel);
+        panel->setParent(root);
+        panel->setGeometry(0, 500, 390, 240);
+        panel->show();
+        ASSERT_TRUE(pumpUntil([&] { return panel->bsQuantityLabel()->text() == QStringLiteral("40"); }, 10000));
+        QStringList started;
+        for (const auto& sent : servlet.sent().mid(before)) started << sent.second;
+        // The screen before may still ask its quantity as it closes.
+        started = started.mid(started.indexOf(QStringLiteral("query_commodity")), 3);
+        EXPECT_EQ(started, (QStringList{t("query_commodity"), t("commodity_data_query"), t("query_buy_or_sell_quantity")}));
+        EXPECT_EQ(panel->priceTF()->text(), QLatin1String(c.price)) << "the best opposite level";
+        panel->quantityTF()->setText(QStringLiteral("2"));
+        panel->buttonBuyOrderClick();
+        UtilTradeOrderAlertViewController* confirm = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (confirm = qobject_cast<UtilTradeOrderAlertViewController*>(root->topPresentedViewController())) != nullptr; }, 5000));
+        confirm->okbuttonCilck();
+        ASSERT_TRUE(pumpUntil([&] { return watched.isNull() || !watched->isOrderInFlight(); }, 10000));
+        settle();
+        EXPECT_EQ(servlet.element(QStringLiteral("order_submit"), QStringLiteral("BUY_SELL")), c.side == 1 ? t("2") : t("1"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order_submit"), QStringLiteral("S_I")), QStringLiteral("88"));
+        if (c.code == 0) {
+            ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+            AlertController::topAlert()->pressAction(QStringLiteral("确定"));
+            settle();
+        }
+        EXPECT_EQ(watched.isNull() || watched->isClosed(), c.closes);
+        EXPECT_EQ(int(host.received().size()) - hostBefore, c.hostCalls);
+        if (!c.closes) {
+            ASSERT_TRUE(AlertController::topAlert());
+            EXPECT_EQ(AlertController::topAlert()->message(), t("不能委托"));
+            EXPECT_EQ(panel->quantityTF()->text(), QStringLiteral("2"));
+            panel->buttonCancelClick();
+        }
+        AlertController::dismissPresentedAlerts();
+        settle();
     }
 }
