@@ -462,3 +462,151 @@ TEST_F(IssueM3TradeTest, QuickOrderStartsInOrderAndReadsItsRefusals)
         settle();
     }
 }
+
+namespace {
+
+QByteArray orderRows(const QString& rows, const char* stamp)
+{
+    return protocolReply(QStringLiteral("my_order_query"),
+                         t("<RESULT><RETCODE>0</RETCODE><TTLREC>2</TTLREC><UT>%1</UT></RESULT><RESULTLIST>%2</RESULTLIST>")
+                             .arg(QLatin1String(stamp), rows));
+}
+
+QString orderRow(const char* number, const char* state, const char* price)
+{
+    return t("<REC><OR_N>%1</OR_N><TIME>2026-12-14 09:30:00</TIME><STA>%2</STA><TYPE>1</TYPE><CO_I>110001</CO_I>"
+             "<PRI>%3</PRI><QTY>5</QTY><BAL>5</BAL></REC>")
+        .arg(QLatin1String(number), QLatin1String(state), QLatin1String(price));
+}
+
+} // namespace
+
+// The cancel page withdraws the order tapped, by ORDER_NO, though a broadcast's reply
+// changed the list under the confirmation; a refusal (any code but 0) shows its message
+// and announces nothing; a broadcast queries the hidden page.
+TEST_F(IssueM3TradeTest, CancelPageWithdrawsTheTappedOrder)
+{
+    servlet.script(QStringLiteral("my_order_query"),
+                   {orderRows(orderRow("7", "1", "10.10") + orderRow("5", "2", "10.20"), "40"),
+                    orderRows(orderRow("9", "1", "10.30") + orderRow("8", "1", "10.40"), "41"),
+                    orderRows(QString(), "41")});
+    auto* page = new Issue_OrderCancelVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("0"));
+    const QString tapped = page->dataArray().at(1)->orderNO;
+    page->btnClickHandle(1);
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+    // A broadcast while the confirmation is up: two newer orders come first.
+    ModuleNotifications::post(issueM3Profile().module, issueM3Profile().notificationName("broadcast_trade"));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 4; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("40"));
+
+    for (const qint64 code : {qint64(2), qint64(0)}) {
+        SCOPED_TRACE(code);
+        servlet.script(QStringLiteral("order_cancel"), {protocolResult(QStringLiteral("order_cancel"), code, t("不能撤单"))});
+        int posts = 0;
+        const auto observer = NotificationCenter::defaultCenter().addObserver(
+            issueM3Profile().notificationName("broadcast_order_status"), page, [&](const Notification&) { ++posts; });
+        if (code == 0) {
+            page->btnClickCancleOrder(tapped);
+        } else {
+            ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("确定")));
+        }
+        const int cancels = code == 0 ? 2 : 1;
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order_cancel")) == cancels; }, 10000));
+        EXPECT_EQ(servlet.element(QStringLiteral("order_cancel"), QStringLiteral("ORDER_NO")), tapped);
+        EXPECT_EQ(servlet.element(QStringLiteral("order_cancel"), QStringLiteral("S_I")), QStringLiteral("88"));
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+        EXPECT_EQ(AlertController::topAlert()->message(), code == 0 ? t("撤单成功") : t("不能撤单"));
+        EXPECT_EQ(posts, code == 0 ? 1 : 0);
+        NotificationCenter::defaultCenter().removeObserver(observer);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+
+    // Hidden behind another screen, the page still asks on a broadcast.
+    auto* nav = qobject_cast<NavigationController*>(window->rootViewController());
+    ASSERT_TRUE(nav);
+    nav->pushViewController(new ViewController, false);
+    settle();
+    const int asked = servlet.count(QStringLiteral("my_order_query"));
+    ModuleNotifications::post(issueM3Profile().module, issueM3Profile().notificationName("broadcast_change_tradeday"));
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("my_order_query")) > asked; }, 10000));
+}
+
+// Deals page by LAST_TRADE_ID and RECCNT: the first query asks the newest page (no
+// number), a pull-up the older ones, a refresh the newer ones; a deal that comes again is
+// listed once.
+TEST_F(IssueM3TradeTest, DealsPageByTheirNumbers)
+{
+    const auto deals = [](std::initializer_list<const char*> numbers, const char* rew) {
+        QString rows;
+        for (const char* n : numbers)
+            rows += t("<REC><TR_N>%1</TR_N><OR_N>1</OR_N><TI>2026-12-14 10:00:00</TI><TY>1</TY><CO_I>110001</CO_I>"
+                      "<PR>10.00</PR><QTY>1</QTY><O_PR>10.00</O_PR><LIQPL>0</LIQPL><COMM>0.1</COMM></REC>")
+                        .arg(QLatin1String(n));
+        return protocolReply(QStringLiteral("query_trade"),
+                             t("<RESULT><RETCODE>0</RETCODE><TTLREC>9</TTLREC><REW>%1</REW></RESULT><RESULTLIST>%2</RESULTLIST>")
+                                 .arg(QLatin1String(rew), rows));
+    };
+    servlet.script(QStringLiteral("query_trade"),
+                   {deals({"30", "29", "28"}, "1"), deals({"27", "26"}, "0"), deals({"32", "31", "30"}, "1")});
+    auto* screen = new Issue_TradeQueryVC;
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    const auto numbers = [&] {
+        QStringList out;
+        for (const auto& d : screen->deals()) out << d->tradeNO;
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 3; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("LAST_TRADE_ID")), QString());
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("RECCNT")), QStringLiteral("20"));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("S_I")), QStringLiteral("88"));
+
+    screen->moreTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 5; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("LAST_TRADE_ID")), QStringLiteral("28"));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("RECCNT")), QStringLiteral("-20"));
+
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 7; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("LAST_TRADE_ID")), QStringLiteral("30"));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("RECCNT")), QStringLiteral("20"));
+    EXPECT_EQ(numbers(), (QStringList{t("32"), t("31"), t("30"), t("29"), t("28"), t("27"), t("26")}));
+}
+
+// The sell button of a holding card asks the trading container, as this module, for the
+// sell page with the commodity and its sellable quantity.
+TEST_F(IssueM3TradeTest, AHoldingCardsSellHandsOverItsSellableQuantity)
+{
+    servlet.script(QStringLiteral("holding_query"),
+                   {protocolReply(QStringLiteral("holding_query"),
+                                  t("<RESULT><RETCODE>0</RETCODE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+                                    "<REC><CO_I>110002</CO_I><SE_H>0</SE_H><S_V_H>0</S_V_H></REC>"
+                                    "<REC><CO_I>110001</CO_I><SE_H>30</SE_H><S_V_H>12</S_V_H><MAR>0</MAR>"
+                                    "<NP_PF>6</NP_PF><MV>306</MV></REC></RESULTLIST>"))});
+    auto* page = new Issue_HoldingQueryVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] {
+        return page->dataArray().size() == 1 && page->dataArray().first()->commodityID == QStringLiteral("110001");
+    }, 10000)) << "a row with nothing held is left out";
+    EXPECT_EQ(page->allNumberValue()->text(), QStringLiteral("306.00"));
+    EXPECT_EQ(page->allNumberPricel()->text(), QStringLiteral("0.00%")) << "no margin";
+    QVariantMap handedOver;
+    QString poster;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("IssueTradeMainVC_ChangeChildVC"), page, [&](const Notification& n) {
+            handedOver = n.userInfo;
+            poster = ModuleNotifications::poster(n);
+        });
+    page->btnClickHandle(0);
+    NotificationCenter::defaultCenter().removeObserver(observer);
+    EXPECT_EQ(poster, issueM3Profile().module.moduleKey());
+    EXPECT_EQ(handedOver.value(QStringLiteral("CommodityID")).toString(), QStringLiteral("110001"));
+    EXPECT_EQ(handedOver.value(QStringLiteral("sell")).toLongLong(), 1);
+    EXPECT_EQ(handedOver.value(QStringLiteral("sellVHolding")).toString(), QStringLiteral("12"));
+}
