@@ -610,3 +610,29 @@ TEST_F(IssueM3TradeTest, AHoldingCardsSellHandsOverItsSellableQuantity)
     EXPECT_EQ(handedOver.value(QStringLiteral("sell")).toLongLong(), 1);
     EXPECT_EQ(handedOver.value(QStringLiteral("sellVHolding")).toString(), QStringLiteral("12"));
 }
+
+// The funds screen asks once on opening; a broadcast only marks it, so it asks again when
+// it comes back into view, and not while shown.
+TEST_F(IssueM3TradeTest, FundsRefreshOnReturnAfterABroadcastOnly)
+{
+    servlet.script(QStringLiteral("firm_info"),
+                   {protocolResult(QStringLiteral("firm_info"), 0, {}, t("<FI>F01</FI><FN>演示商</FN><UF>10</UF>"))});
+    auto* screen = new Issue_FirmInfoVC;
+    auto* nav = new NavigationController(screen);
+    window->setRootViewController(nav);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("firm_info")) == 1; }, 10000));
+    ModuleNotifications::post(issueM3Profile().module, issueM3Profile().notificationName("broadcast_trade"));
+    pumpFor(300);
+    EXPECT_EQ(servlet.count(QStringLiteral("firm_info")), 1) << "no query while shown";
+
+    nav->pushViewController(new ViewController, false);
+    settle();
+    nav->popViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("firm_info")) == 2; }, 10000)) << "one on return";
+    nav->pushViewController(new ViewController, false);
+    settle();
+    nav->popViewController(false);
+    pumpFor(300);
+    EXPECT_EQ(servlet.count(QStringLiteral("firm_info")), 2) << "the mark was used up";
+}
