@@ -26,6 +26,16 @@ void issueM3DemoSession()
                                      {{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
                                       {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}},
                                      {"110001", "青花瓷瓶", "100", "12000.00", "850.00", "12850.00"});
+    // The holding as this server states it: sold and sellable quantities, margin, profit.
+    auto held = std::make_shared<Issue_HoldingInfo>();
+    held->commodityID = QStringLiteral("110001");
+    held->sellHolding = QStringLiteral("100");
+    held->sellVHolding = QStringLiteral("80");
+    held->buyAverage = QStringLiteral("120.00");
+    held->Bail = QStringLiteral("2400.00");
+    held->newPriceLP = QStringLiteral("850.00");
+    held->mv = QStringLiteral("12850.00");
+    memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{held});
 }
 
 // A screen of the module made with its defaults, at the root of a navigation stack.
