@@ -1,4 +1,6 @@
 #include "IssueM3/IssueM3_Classes.h"
+#include "IssueM3/IssueM3_TradeScreens.h"
+#include "IssueSaleTemplate/IssueSaleGallery.h"
 
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -19,6 +21,33 @@ void issueM3DemoSession()
     session.tradeModelID = QStringLiteral("1");
     session.sessionID = 1;
     memory->refill(session);
+    // Two commodities of the day and one holding, so the order pages show a form and a row.
+    issueSaleGallery::publishDemoDay(memory,
+                                     {{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
+                                      {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}},
+                                     {"110001", "青花瓷瓶", "100", "12000.00", "850.00", "12850.00"});
+    // The holding as this server states it: sold and sellable quantities, margin, profit.
+    auto held = std::make_shared<Issue_HoldingInfo>();
+    held->commodityID = QStringLiteral("110001");
+    held->sellHolding = QStringLiteral("100");
+    held->sellVHolding = QStringLiteral("80");
+    held->buyAverage = QStringLiteral("120.00");
+    held->Bail = QStringLiteral("2400.00");
+    held->newPriceLP = QStringLiteral("850.00");
+    held->mv = QStringLiteral("12850.00");
+    memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{held});
+}
+
+// A screen of the module made with its defaults, at the root of a navigation stack.
+template <typename Screen>
+void addIssueM3Root(const char* name)
+{
+    Gallery::add({QStringLiteral("IssueM3"), QLatin1String(name), [] {
+                      issueM3DemoSession();
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(new Screen));
+                      return static_cast<QWidget*>(window);
+                  }});
 }
 
 // A container at the root of a navigation stack in a window, on the tab of key.
@@ -48,6 +77,34 @@ void registerIssueM3Gallery()
     addIssueM3Container<Issue_QueryMainViewController>("Issue_QueryMainViewController", "placement", 6);
     addIssueM3Container<Issue_BillMainViewController>("Issue_BillMainViewController");
     addIssueM3Container<Issue_BillMainViewController>("Issue_BillMainViewController", "bills", 10);
+    addIssueM3Root<Issue_BuyOrderVC>("Issue_BuyOrderVC");
+    addIssueM3Root<Issue_SellOrderVC>("Issue_SellOrderVC");
+    addIssueM3Root<Issue_OrderCancelVC>("Issue_OrderCancelVC");
+    addIssueM3Root<Issue_HoldingQueryVC>("Issue_HoldingQueryVC");
+    addIssueM3Root<Issue_EnquiryViewController>("Issue_EnquiryViewController");
+    addIssueM3Root<Issue_OrderQueryVC>("Issue_OrderQueryVC");
+    addIssueM3Root<Issue_TradeQueryVC>("Issue_TradeQueryVC");
+    addIssueM3Root<Issue_HoldingDetailsQueryVC>("Issue_HoldingDetailsQueryVC");
+    addIssueM3Root<Issue_QueryCommodityVC>("Issue_QueryCommodityVC");
+    addIssueM3Root<Issue_FirmInfoVC>("Issue_FirmInfoVC");
+    addIssueM3Root<Issue_SearchViewController>("Issue_SearchViewController");
+    Gallery::add({QStringLiteral("IssueM3"), QStringLiteral("Issue_OneOrderViewController"), [] {
+                      issueM3DemoSession();
+                      auto* window = new MainWindow;
+                      auto* root = new ViewController;
+                      window->setRootViewController(root);
+                      auto* panel = new Issue_OneOrderViewController;
+                      OneOrderVO order;
+                      order.marketName = QStringLiteral("示范发售市场");
+                      order.traderID = QStringLiteral("880000000001");
+                      panel->setOneOrderVO(order);
+                      // No server behind the picture: the panel's requests fail at once.
+                      panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/issue_mobile/communicateServlet"));
+                      root->addChildViewController(panel);
+                      panel->setParent(root);
+                      panel->setGeometry(0, 300, 390, 240);
+                      return static_cast<QWidget*>(window);
+                  }});
 }
 
 } // namespace qorv

@@ -1,6 +1,8 @@
 #include "IssueM3/IssueM3_Profile.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
@@ -93,6 +95,18 @@ const IssueSaleProfile& issueM3Profile()
         };
         p.fundsFormula = issueSaleM3FundsFormula();
         p.columnFormats = issueSaleM3ColumnFormats();
+        // An order, a withdrawal or the holdings answered with any code but 0 were refused.
+        p.tradeReplyRule = IssueSaleProfile::SuccessRule::ZeroOnly;
+        p.rowViews = IssueSaleRowViews::m3();
+        p.orderHooks = [] {
+            auto h = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
+            // The server states the change against the previous clearing price.
+            h->change = [](const IssueSale_CommodityDataInfo& row, double) { return row.changeValue(); };
+            // A holding row always offers its buttons, whatever the commodity's state.
+            h->hidesHoldingButtons = [](const QString&) { return false; };
+            h->deleteRepeatMs = 50;
+            return std::shared_ptr<const IssueSaleOrderHooks>(h);
+        }();
         return p;
     }();
     return profile;

@@ -23,6 +23,7 @@ class IssueSale_CommodityQueryInfo;
 class IssueSale_FirmInfoResponseResultVO;
 class IssueSale_HoldingInfo;
 struct IssueSaleOrderHooks;
+struct IssueSaleRowViews;
 class ViewController;
 
 struct IssueSaleProfile {
@@ -135,6 +136,10 @@ struct IssueSaleProfile {
     {
         return successRules.value(protocol, SuccessRule::ZeroOnly) == SuccessRule::NotNegative ? code >= 0 : code == 0;
     }
+    // How the trading replies (an order, a withdrawal, the holdings) read a positive code:
+    // the issue module's server answers a count there, the M3 server only refuses.
+    SuccessRule tradeReplyRule = SuccessRule::NotNegative;
+    bool tradeReplyAccepted(qint64 code) const { return tradeReplyRule == SuccessRule::NotNegative ? code >= 0 : code == 0; }
     SetUpFailure setUpFailure = SetUpFailure::OneButtonAlert;
     // Whether a load refused with a re-logon code only hands the server's message to the
     // host (no alert follows); otherwise the host hears the code and the failure form shows.
@@ -227,6 +232,8 @@ struct IssueSaleProfile {
 
     // How the module's order entry differs from the issue module's (unset: the same).
     std::shared_ptr<const IssueSaleOrderHooks> orderHooks;
+    // How the generation's trade rows show (unset: the issue module's rows).
+    std::shared_ptr<const IssueSaleRowViews> rowViews;
 
     // The funds summary from the firm's funds and the holdings (both answered); unset, the
     // holdings' market values are added up and nothing else is filled.

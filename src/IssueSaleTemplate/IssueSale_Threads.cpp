@@ -187,17 +187,24 @@ IssueSale_CommodityQuotationThread::~IssueSale_CommodityQuotationThread()
     stopAndWait();
 }
 
+std::shared_ptr<IssueSale_CommodityDataQueryRequestVO> IssueSale_CommodityQuotationThread::quoteRequest(
+    const IssueSaleProfile& profile, const IssueSaleSession& session, const QString& commodityID)
+{
+    auto request =
+        profile.makeRecord<IssueSale_CommodityDataQueryRequestVO>(QStringLiteral("CommodityDataQueryRequestVO"));
+    request->userID = session.traderID;
+    request->commodityID = commodityID;
+    request->sessionID = session.sessionText();
+    return request;
+}
+
 void IssueSale_CommodityQuotationThread::poll(const QString& commodityID)
 {
     const auto memory = memory_.lock();
     if (!memory || memory->isDisposed()) return;
     const auto s = memory->session();
     if (!s->httpTrade) return;
-    auto request =
-        profile_.makeRecord<IssueSale_CommodityDataQueryRequestVO>(QStringLiteral("CommodityDataQueryRequestVO"));
-    request->userID = s->traderID;
-    request->commodityID = commodityID;
-    request->sessionID = s->sessionText();
+    const auto request = quoteRequest(profile_, *s, commodityID);
     const auto reply = s->httpTrade->sendSync<IssueSale_CommodityDataQueryResponseVO>(request.get());
     if (!reply.ok()) {
         if (!isCancelled()) QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(reply.error->code));
@@ -251,7 +258,7 @@ void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const Iss
             tools.processNSError(nullptr, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
             return answer();
         }
-        if (result->retCode() < 0) {
+        if (!profile.tradeReplyAccepted(result->retCode())) {
             tools.processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
             return answer();
         }

@@ -21,6 +21,8 @@
 
 namespace qorv {
 
+class IssueSale_CommodityDataQueryRequestVO;
+
 class IssueSale_SystemTimeThread : public TickPoller {
     Q_OBJECT
 public:
@@ -68,6 +70,11 @@ public:
     // A different commodity is polled at the next tick; the same one changes nothing.
     void setCommodityID(const QString& commodityID) { setSubject(commodityID); }
     QString commodityID() const { return subject(); }
+
+    // The quote request of a commodity on the session, as every poll sends it.
+    static std::shared_ptr<IssueSale_CommodityDataQueryRequestVO> quoteRequest(const IssueSaleProfile& profile,
+                                                                             const IssueSaleSession& session,
+                                                                             const QString& commodityID);
 
 protected:
     void poll(const QString& commodityID) override;

@@ -8,6 +8,12 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "IssueM3/IssueM3_Classes.h"
+#include "IssueM3/IssueM3_TradeScreens.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/LocalNotifier.h"
@@ -33,6 +39,15 @@ public:
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<IssueSale_FirmInfoResponseVO>(); }
 };
 QORV_FIELDS(DemoControlRequestVO, QORV_S("BC", text))
+
+// The demo market's older deals for a trader.
+class DemoSeedDealsRequestVO : public RequestVO {
+    QORV_RECORD(DemoSeedDealsRequestVO, RequestVO)
+    QORV_REQUEST("demo_issue_seed_deals", IssueSale_FirmInfoResponseVO)
+public:
+    QString userID, count;
+};
+QORV_FIELDS(DemoSeedDealsRequestVO, QORV_S("U", userID), QORV_S("COUNT", count))
 
 } // namespace qorv::issue_m3_walk
 
@@ -188,5 +203,164 @@ TEST_F(IssueM3DemoWalkTest, BothModesOpenEveryContainerAndTheHeartbeatFollowsThe
     EXPECT_DOUBLE_EQ(fund->realfunds, 500000.0);
     EXPECT_GT(fund->marketValue, 0.0) << "every demo trader starts holding the first commodity";
     EXPECT_DOUBLE_EQ(fund->capital, fund->realfunds + fund->marketValue);
+    EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
+}
+
+// demo001 buys and sells on the buy and sell pages as the depth moves, withdraws a resting
+// order on the cancel page, sells from a holding card, and finds orders, deals (older pages
+// too), holding details, funds and terms as the demo market keeps them.
+TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
+{
+    const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
+    ASSERT_TRUE(trader);
+    ViewController* screen = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, 0, url, &host); });
+    auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+    ASSERT_TRUE(container) << alerts().join(u' ').toStdString();
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    const auto store = Issue_MemoryData::GetInstance();
+    const auto commodity = store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)->first();
+    const QString id = commodity->commodityID;
+
+    const auto card = [&]() -> UtilTradeOrderAlertViewController* {
+        UtilTradeOrderAlertViewController* found = nullptr;
+        pumpUntil([&] {
+            return (found = qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController())) != nullptr;
+        }, 5000);
+        return found;
+    };
+    // Places the form's order and answers its alerts; the alert's message.
+    const auto place = [&](IssueSale_OrderFormCell* form, const QString& price, const QString& quantity) -> QString {
+        form->priceTF()->setText(price);
+        form->quantityTF()->setText(quantity);
+        form->orderSubmitClicked();
+        UtilTradeOrderAlertViewController* confirm = card();
+        if (!confirm) return alerts().join(u' ');
+        confirm->okbuttonCilck();
+        if (!pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000)) return QString();
+        const QString message = AlertController::topAlert()->message();
+        AlertController::topAlert()->pressAction(QStringLiteral("确定"));
+        settle();
+        return message;
+    };
+
+    // The buy page: the depth of the chosen commodity, moving with the book.
+    // The session's quote thread asks every third second of the clock.
+    const auto second = [&] {
+        const int sleeps = clock->sleepsBegun();
+        clock->advance(1000);
+        clock->waitForSleeps(sleeps + 1, 2000);
+        pumpFor(20);
+    };
+    auto* buy = qobject_cast<Issue_BuyOrderVC*>(container->pageController(0));
+    ASSERT_TRUE(buy);
+    buy->didSelectRowWithInfo(commodity);
+    IssueSale_OrderFormCell* buyForm = buy->buyCell();
+    ASSERT_TRUE(pumpUntil([&] {
+        second();
+        return !buyForm->buyInfoArray().isEmpty();
+    }, 15000));
+    const QString firstAsk = buyForm->buyInfoArray().first()->sellPrice;
+    ASSERT_TRUE(pumpUntil([&] {
+        second();
+        return buyForm->buyInfoArray().first()->sellPrice != firstAsk;
+    }, 15000)) << "the depth moves";
+
+    // A buy at the best ask fills; one at the lower limit rests.
+    const qint64 heldBefore = [&] {
+        for (const auto& h : *store->snapshot(IssueSale_MemoryData::kHoldingArray))
+            if (h->commodityID == id) return qint64(static_cast<const Issue_HoldingInfo&>(*h).sellHoldingValue());
+        return qint64(0);
+    }();
+    EXPECT_EQ(place(buyForm, buyForm->buyInfoArray().first()->sellPrice, QStringLiteral("3")), QStringLiteral("委托已提交"));
+    EXPECT_EQ(place(buyForm, buyForm->lowPriceLable()->title(), QStringLiteral("1")), QStringLiteral("委托已提交"));
+
+    // The cancel page lists the resting order and withdraws it.
+    auto* cancel = qobject_cast<Issue_OrderCancelVC*>(container->pageController(2));
+    ASSERT_TRUE(cancel);
+    cancel->query();
+    ASSERT_TRUE(pumpUntil([&] { return cancel->dataArray().size() == 1; }, 10000));
+    const QString resting = cancel->dataArray().first()->orderNO;
+    cancel->btnClickHandle(0);
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+    AlertController::topAlert()->pressAction(QStringLiteral("确定"));
+    ASSERT_TRUE(pumpUntil([&] {
+        return AlertController::topAlert() && AlertController::topAlert()->message() == QStringLiteral("撤单成功");
+    }, 10000)) << alerts().join(u' ').toStdString();
+    AlertController::topAlert()->pressAction(QStringLiteral("确定"));
+    ASSERT_TRUE(pumpUntil([&] { return cancel->dataArray().isEmpty(); }, 10000)) << "the withdrawn order leaves the page";
+
+    // The holdings page: the bought units; its card's sell opens the sell page with them.
+    auto* holdings = qobject_cast<Issue_HoldingQueryVC*>(container->pageController(3));
+    ASSERT_TRUE(holdings);
+    int row = -1;
+    ASSERT_TRUE(pumpUntil([&] {
+        holdings->query();
+        pumpFor(100);
+        for (int i = 0; i < holdings->dataArray().size(); ++i) {
+            const auto& h = static_cast<const Issue_HoldingInfo&>(*holdings->dataArray().at(i));
+            if (h.commodityID == id && h.sellHoldingValue() == heldBefore + 3) row = i;
+        }
+        return row >= 0;
+    }, 10000)) << "the fill shows in the holdings";
+    holdings->btnClickHandle(row);
+    auto* sell = qobject_cast<Issue_SellOrderVC*>(container->pageController(1));
+    ASSERT_TRUE(sell);
+    IssueSale_OrderFormCell* sellForm = sell->buyCell();
+    ASSERT_TRUE(pumpUntil([&] { return container->currentPage() == 1 && sellForm->commodityIDTF()->text() == id; }, 10000));
+    EXPECT_EQ(sellForm->quantityTF()->text(), QString::number(heldBefore + 3)) << "the card's sellable quantity";
+    ASSERT_TRUE(pumpUntil([&] {
+        second();
+        return !sellForm->buyInfoArray().isEmpty();
+    }, 15000));
+    EXPECT_EQ(place(sellForm, sellForm->buyInfoArray().first()->buyPrice, QStringLiteral("2")), QStringLiteral("委托已提交"));
+
+    // The order query lists every state: the fills and the withdrawn order.
+    auto* orders = new Issue_OrderQueryVC;
+    window->setRootViewController(new NavigationController(orders));
+    QStringList states;
+    ASSERT_TRUE(pumpUntil([&] {
+        states.clear();
+        for (const auto& o : orders->orders()) states << o->orderState;
+        return states.size() >= 3;
+    }, 10000));
+    EXPECT_TRUE(states.contains(QStringLiteral("3"))) << states.join(u',').toStdString();
+    EXPECT_TRUE(states.contains(QStringLiteral("5"))) << states.join(u',').toStdString();
+    bool withdrawnListed = false;
+    for (const auto& o : orders->orders()) withdrawnListed = withdrawnListed || o->orderNO == resting;
+    EXPECT_TRUE(withdrawnListed);
+
+    // Deals: the newest page first, older ones on a pull.
+    {
+        HttpTrade transport(url);
+        DemoSeedDealsRequestVO seed;
+        seed.userID = QStringLiteral("demo001");
+        seed.count = QStringLiteral("30");
+        const auto reply = transport.sendSync<IssueSale_FirmInfoResponseVO>(&seed);
+        ASSERT_TRUE(reply.ok() && reply->result && reply->result->retCode() == 0);
+    }
+    auto* deals = new Issue_TradeQueryVC;
+    window->setRootViewController(new NavigationController(deals));
+    ASSERT_TRUE(pumpUntil([&] { return deals->deals().size() == 20; }, 10000));
+    const qint64 newest = deals->deals().first()->tradeNO.toLongLong();
+    deals->moreTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return deals->deals().size() > 20; }, 10000)) << "an older page";
+    EXPECT_EQ(deals->deals().first()->tradeNO.toLongLong(), newest) << "newest first";
+    EXPECT_LT(deals->deals().last()->tradeNO.toLongLong(), deals->deals().at(19)->tradeNO.toLongLong());
+
+    // Holding details, funds and terms.
+    auto* details = new Issue_HoldingDetailsQueryVC;
+    window->setRootViewController(new NavigationController(details));
+    ASSERT_TRUE(pumpUntil([&] { return !details->details().isEmpty(); }, 10000));
+    EXPECT_EQ(details->details().first()->commodityID, id);
+    auto* funds = new Issue_FirmInfoVC;
+    window->setRootViewController(new NavigationController(funds));
+    ASSERT_TRUE(pumpUntil([&] { return !funds->label(QStringLiteral("realFund"))->text().isEmpty(); }, 10000));
+    EXPECT_EQ(funds->label(QStringLiteral("tradeIDAndName"))->text(), QStringLiteral("demo001(demo001)"));
+    EXPECT_NE(funds->label(QStringLiteral("realFund"))->text(), QStringLiteral("500,000.00")) << "the trades moved the funds";
+    auto* terms = new Issue_QueryCommodityVC;
+    window->setRootViewController(new NavigationController(terms));
+    ASSERT_TRUE(pumpUntil([&] { return !terms->label(QStringLiteral("commodityName"))->text().isEmpty(); }, 10000));
+    EXPECT_EQ(terms->label(QStringLiteral("commodityID"))->text(), id);
     EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
 }

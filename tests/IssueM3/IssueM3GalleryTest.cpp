@@ -45,6 +45,7 @@ TEST_F(IssueM3GalleryTest, EachContainerIsDrawnOnItsTab)
     QStringList drawn;
     for (const GalleryEntry& e : Gallery::entries()) {
         SCOPED_TRACE(e.name.toStdString());
+        if (!e.name.contains(QLatin1String("MainViewController"))) continue;
         ASSERT_TRUE(expected.contains(e.name));
         std::unique_ptr<QWidget> shot(e.make());
         shot->resize(390, 844);
@@ -57,4 +58,28 @@ TEST_F(IssueM3GalleryTest, EachContainerIsDrawnOnItsTab)
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());
+}
+
+// Each trading screen's picture shows that screen, named as the module names it.
+TEST_F(IssueM3GalleryTest, EachTradingScreenIsDrawnUnderItsName)
+{
+    QStringList drawn;
+    for (const GalleryEntry& e : Gallery::entries()) {
+        if (e.name.contains(QLatin1String("MainViewController"))) continue;
+        SCOPED_TRACE(e.name.toStdString());
+        std::unique_ptr<QWidget> shot(e.make());
+        shot->resize(390, 844);
+        shot->show();
+        settle();
+        bool found = false;
+        for (QWidget* w : shot->findChildren<QWidget*>())
+            if (QLatin1String(w->metaObject()->className()) == QStringLiteral("qorv::") + e.name) found = true;
+        EXPECT_TRUE(found);
+        drawn << e.name;
+    }
+    for (const char* screen : {"Issue_BuyOrderVC", "Issue_SellOrderVC", "Issue_OrderCancelVC", "Issue_HoldingQueryVC",
+                               "Issue_EnquiryViewController", "Issue_OrderQueryVC", "Issue_TradeQueryVC",
+                               "Issue_HoldingDetailsQueryVC", "Issue_QueryCommodityVC", "Issue_FirmInfoVC",
+                               "Issue_SearchViewController", "Issue_OneOrderViewController"})
+        EXPECT_TRUE(drawn.contains(QLatin1String(screen))) << screen;
 }

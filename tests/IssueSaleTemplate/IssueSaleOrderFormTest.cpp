@@ -329,6 +329,39 @@ TEST_F(IssueSaleOrderFormTest, AnotherCommoditysQuoteIsIgnoredAndTheSummaryFollo
     EXPECT_EQ(thread->commodityID(), t("C2"));
 }
 
+// A commodity handed to the form asks its quote at once: the depth shows before the shared
+// thread's next poll (its clock never moves here); a refused quote changes nothing.
+TEST_F(IssueSaleOrderFormTest, AHandedOverCommodityShowsItsQuoteBeforeTheThreadsNextPoll)
+{
+    const auto quoteOf = [](const char* commodity, qint64 code) {
+        return omegaReply("commodity_data_query",
+                          QStringLiteral("<RESULT><RETCODE>%1</RETCODE><MESSAGE></MESSAGE><TTLREC>1</TTLREC></RESULT>"
+                                         "<RESULTLIST><REC><COI>%2</COI><LAST>20.10</LAST><BSL><BS><BQ>5</BQ><BP>19.95</BP>"
+                                         "<SQ>6</SQ><SP>20.05</SP></BS></BSL></REC></RESULTLIST>")
+                              .arg(code)
+                              .arg(t(commodity)));
+    };
+    servlet.script(QStringLiteral("commodity_data_query"), {quoteOf("C1", -5)});
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return servlet.count(QStringLiteral("commodity_data_query")) == 2; }))
+        << "the thread's first poll and the form's own ask";
+    pumpFor(100);
+    EXPECT_TRUE(form->buyInfoArray().isEmpty()) << "a refused quote shows nothing";
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+
+    servlet.script(QStringLiteral("commodity_data_query"), {quoteOf("C2", 0)});
+    const int asked = int(servlet.sent().size());
+    form->setInfo(memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(t("C2")));
+    form->changeCommodituTD();
+    ASSERT_TRUE(waitFor([&] { return form->buyInfoArray().size() == 1; }));
+    EXPECT_EQ(form->buyInfoArray().first()->buyPrice, QStringLiteral("19.95"));
+    EXPECT_EQ(form->newsView()->label(0, 0, 2)->text(), QStringLiteral("20.10"));
+    QStringList sent;
+    for (const auto& s : servlet.sent().mid(asked)) sent << s.second;
+    EXPECT_EQ(sent, QStringList{t("commodity_data_query")}) << "one ask, the thread still waiting for its tick";
+    EXPECT_EQ(servlet.element(QStringLiteral("commodity_data_query"), QStringLiteral("COI")), t("C2"));
+}
+
 TEST_F(IssueSaleOrderFormTest, TradeDayRePicksTheCommodity)
 {
     IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy, "C2");

@@ -62,7 +62,8 @@ protected:
 TEST_F(IssueM3ServletTest, EveryProtocolWantsTheTradersLiveSession)
 {
     for (const char* protocol :
-         {"sys_time_query", "query_commodity", "commodity_data_query", "firm_info", "holding_query", "get_delivery_type"}) {
+         {"sys_time_query", "query_commodity", "commodity_data_query", "firm_info", "holding_query", "get_delivery_type",
+          "query_buy_or_sell_quantity", "my_order_query", "query_trade", "holding_details_query"}) {
         SCOPED_TRACE(protocol);
         EXPECT_EQ(askSignedIn(QLatin1String(protocol), {{"COMMODITY_ID", "110001"}}).code(), 0);
         EXPECT_EQ(ask(QLatin1String(protocol), {{"U", "demo002"}, {"S_I", session}}).code(),
@@ -114,4 +115,57 @@ TEST_F(IssueM3ServletTest, TheDeliveryTypeNamesAWebPageOnlyUnderTheOption)
     EXPECT_EQ(askSignedIn(QStringLiteral("get_delivery_type")).element(QStringLiteral("URL")), QString(""));
     EXPECT_EQ(askSignedIn(QStringLiteral("get_delivery_type"), {}, &pageRegistry).element(QStringLiteral("URL")),
               QStringLiteral("http://127.0.0.1/web-delivery/index.html"));
+}
+
+// Orders in M3 names: checked as the issue market checks them, filling at the best level
+// or resting; a resting one withdrawn by ORDER_NO shows as state 5; deals page from the
+// newest when no number is given; holding details by commodity.
+TEST_F(IssueM3ServletTest, OrdersWithdrawalsDealsAndDetailsInM3Names)
+{
+    const auto quote = askSignedIn(QStringLiteral("commodity_data_query"), {{"COMMODITY_ID", "110001"}});
+    const QString ask = quote.all(QStringLiteral("SP")).first();
+    const auto order = [&](const char* side, const QString& price, const char* quantity) {
+        return askSignedIn(QStringLiteral("order_submit"), {{"COMMODITY_ID", "110001"}, {"BUY_SELL", side},
+                                                           {"PRICE", price}, {"QTY", quantity}});
+    };
+    EXPECT_EQ(order("1", ask, "2").code(), 0) << "a buy at the best ask fills";
+    const QString lower = QString::number(market.commodities().first().prevClear * 0.9, 'f', 2);
+    EXPECT_EQ(order("1", lower, "1").code(), 0) << "a buy at the lower limit rests";
+    EXPECT_NE(order("1", QStringLiteral("0.001"), "1").code(), 0) << "off the tick";
+    EXPECT_NE(order("2", ask, "100000").code(), 0) << "more than held";
+    EXPECT_EQ(askSignedIn(QStringLiteral("query_buy_or_sell_quantity"),
+                          {{"COMMODITY_ID", "110001"}, {"DIRECTION", "2"}, {"PRICE", ""}})
+                  .element(QStringLiteral("QUANTITY")),
+              QStringLiteral("102"));
+
+    const auto orders = askSignedIn(QStringLiteral("my_order_query"), {{"UT", "0"}});
+    ASSERT_EQ(orders.all(QStringLiteral("OR_N")).size(), 2);
+    EXPECT_EQ(orders.all(QStringLiteral("STA")), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_TRUE(orders.element(QStringLiteral("ON")).isNull());
+    const QString resting = orders.all(QStringLiteral("OR_N")).first();
+    EXPECT_EQ(askSignedIn(QStringLiteral("order_cancel"), {{"ORDER_NO", resting}}).code(), 0);
+    EXPECT_NE(askSignedIn(QStringLiteral("order_cancel"), {{"ORDER_NO", resting}}).code(), 0) << "withdrawn already";
+    const auto after = askSignedIn(QStringLiteral("my_order_query"), {{"UT", orders.element(QStringLiteral("UT"))}});
+    EXPECT_EQ(after.all(QStringLiteral("STA")), QStringList{QStringLiteral("5")});
+
+    ASSERT_GE(market.seedDeals(QStringLiteral("demo001"), 25), 26);
+    const auto newest = askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", ""}, {"RECCNT", "20"}});
+    const QStringList page = newest.all(QStringLiteral("TR_N"));
+    ASSERT_EQ(page.size(), 20);
+    EXPECT_GT(page.first().toLongLong(), page.last().toLongLong()) << "newest first";
+    const auto older = askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", page.last()}, {"RECCNT", "-20"}});
+    ASSERT_FALSE(older.all(QStringLiteral("TR_N")).isEmpty());
+    EXPECT_LT(older.all(QStringLiteral("TR_N")).first().toLongLong(), page.last().toLongLong());
+    EXPECT_EQ(older.element(QStringLiteral("REW")), QStringLiteral("0"));
+    EXPECT_TRUE(askSignedIn(QStringLiteral("query_trade"), {{"LAST_TRADE_ID", page.first()}, {"RECCNT", "20"}})
+                    .all(QStringLiteral("TR_N"))
+                    .isEmpty())
+        << "nothing newer than the newest";
+
+    const auto details = askSignedIn(QStringLiteral("holding_details_query"), {{"COMMODITY_ID", "110001"}});
+    EXPECT_EQ(details.all(QStringLiteral("CO_I")), QStringList{QStringLiteral("110001")});
+    EXPECT_FALSE(details.element(QStringLiteral("SE_H")).isEmpty());
+    EXPECT_TRUE(askSignedIn(QStringLiteral("holding_details_query"), {{"COMMODITY_ID", "110002"}})
+                    .all(QStringLiteral("CO_I"))
+                    .isEmpty());
 }

@@ -5,6 +5,8 @@
 #include "TraderSessions.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 namespace demo {
 
@@ -12,6 +14,39 @@ namespace {
 QString money(double v)
 {
     return QString::number(v, 'f', 2);
+}
+
+// The request in the issue market's names: each M3 element under its other name.
+XmlRequest inMarketNames(const XmlRequest& req, const QList<QPair<const char*, const char*>>& names)
+{
+    XmlRequest asked = req;
+    asked.fields.insert(QStringLiteral("SI"), req.value(QStringLiteral("S_I")));
+    for (const auto& [m3, market] : names) asked.fields.insert(QLatin1String(market), req.value(QLatin1String(m3)));
+    return asked;
+}
+
+// Fields renamed by the table, the others left out; values pass through edit when given.
+void keepRenamed(XmlFields& fields, const QList<QPair<const char*, const char*>>& names,
+                 const std::function<QString(const QString& element, const QString& value)>& edit = {})
+{
+    XmlFields out;
+    for (const auto& [market, m3] : names)
+        for (const auto& [element, value] : fields)
+            if (element == QLatin1String(market)) {
+                out.append({QLatin1String(m3), edit ? edit(QLatin1String(m3), value) : value});
+                break;
+            }
+    fields = out;
+}
+
+// RESULT with RETCODE and MESSAGE, then the renamed elements.
+void keepResult(XmlReply& reply, const QList<QPair<const char*, const char*>>& names)
+{
+    reply.editResult([&](XmlFields& result) {
+        QList<QPair<const char*, const char*>> all{{"RETCODE", "RETCODE"}, {"MESSAGE", "MESSAGE"}};
+        all += names;
+        keepRenamed(result, all);
+    });
 }
 } // namespace
 
@@ -28,10 +63,19 @@ void IssueM3Servlet::registerWith(ProtocolRegistry& registry, const QString& pat
     registry.add(path, QStringLiteral("firm_info"), [this](const XmlRequest& r) { return firmInfo(r); });
     registry.add(path, QStringLiteral("holding_query"), [this](const XmlRequest& r) { return holdings(r); });
     registry.add(path, QStringLiteral("get_delivery_type"), [this](const XmlRequest& r) { return deliveryType(r); });
+    registry.add(path, QStringLiteral("query_buy_or_sell_quantity"), [this](const XmlRequest& r) { return orderQuantity(r); });
+    registry.add(path, QStringLiteral("order_submit"), [this](const XmlRequest& r) { return order(r); });
+    registry.add(path, QStringLiteral("order_cancel"), [this](const XmlRequest& r) { return withdraw(r); });
+    registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orders(r); });
+    registry.add(path, QStringLiteral("query_trade"), [this](const XmlRequest& r) { return deals(r); });
+    registry.add(path, QStringLiteral("holding_details_query"), [this](const XmlRequest& r) { return holdingDetails(r); });
     registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) { return market_.nextTradeDay(r); });
     registry.add(path, QStringLiteral("demo_broadcast"), [this](const XmlRequest& r) { return heartbeat_.broadcast(r); });
+    // A sale market seeds listings and picks in turn; the issue market a day of older deals.
     if (saleMarket_)
         registry.add(path, QStringLiteral("demo_issue_seed_deals"), [this](const XmlRequest& r) { return seedDeals(r); });
+    else
+        registry.add(path, QStringLiteral("demo_issue_seed_deals"), [this](const XmlRequest& r) { return market_.seedDealsRequest(r); });
 }
 
 bool IssueM3Servlet::sessionLost(const XmlRequest& req, XmlReply* failure) const
@@ -194,6 +238,98 @@ XmlReply IssueM3Servlet::seedDeals(const XmlRequest& req)
         return XmlReply::failure(req.protocol, IssueTradeServlet::kOrderRefused,
                                  QStringLiteral("U 为空或 COUNT 不在 1 到 %1 之间，或资金不足").arg(IssueTradeServlet::kMaxSeededDeals));
     return XmlReply::success(req.protocol).result(QStringLiteral("TTLREC"), QString::number(total));
+}
+
+} // namespace demo
+
+namespace demo {
+
+XmlReply IssueM3Servlet::orderQuantity(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = market_.orderQuantity(inMarketNames(req, {{"COMMODITY_ID", "COI"}, {"DIRECTION", "BS"}, {"PRICE", "P"}}));
+    keepResult(reply, {{"Q", "QUANTITY"}});
+    return reply;
+}
+
+XmlReply IssueM3Servlet::order(const XmlRequest& req)
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = market_.order(inMarketNames(req, {{"COMMODITY_ID", "COI"}, {"BUY_SELL", "BS"}, {"PRICE", "OP"}, {"QTY", "OQ"}}));
+    keepResult(reply, {});
+    return reply;
+}
+
+XmlReply IssueM3Servlet::withdraw(const XmlRequest& req)
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = market_.withdrawOrder(inMarketNames(req, {{"ORDER_NO", "ON"}}));
+    keepResult(reply, {});
+    return reply;
+}
+
+XmlReply IssueM3Servlet::orders(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = market_.orderQuery(inMarketNames(req, {}));
+    reply.editRows([](XmlFields& row) {
+        keepRenamed(row,
+                    {{"ON", "OR_N"}, {"OT", "TIME"}, {"OS", "STA"}, {"BS", "TYPE"}, {"COI", "CO_I"}, {"OP", "PRI"},
+                     {"OQ", "QTY"}, {"BAL", "BAL"}, {"WDT", "WD_T"}},
+                    [](const QString& element, const QString& value) {
+                        // This server numbers the withdrawn states 5 and 6.
+                        if (element != QLatin1String("STA")) return value;
+                        return value == QLatin1String("4") ? QStringLiteral("5")
+                               : value == QLatin1String("5") ? QStringLiteral("6")
+                                                             : value;
+                    });
+    });
+    keepResult(reply, {{"TC", "TTLREC"}, {"UT", "UT"}});
+    return reply;
+}
+
+XmlReply IssueM3Servlet::deals(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    XmlRequest asked = inMarketNames(req, {{"LAST_TRADE_ID", "LTI"}});
+    const QString number = req.value(QStringLiteral("LAST_TRADE_ID")).trimmed();
+    const bool newest = number.isEmpty() || number == QLatin1String("0");
+    if (newest) {
+        // No number: the newest page, walked back from the latest deal.
+        bool readable = false;
+        const int count = req.value(QStringLiteral("RECCNT")).toInt(&readable);
+        asked.fields.insert(QStringLiteral("LTI"), QString());
+        asked.fields.insert(QStringLiteral("RECCNT"), QString::number(-std::abs(readable && count != 0 ? count : 20)));
+    }
+    reply = market_.dealQuery(asked);
+    reply.editRows([](XmlFields& row) {
+        keepRenamed(row, {{"TN", "TR_N"}, {"ON", "OR_N"}, {"TI", "TI"}, {"TY", "TY"}, {"COI", "CO_I"}, {"TP", "PR"},
+                          {"TQ", "QTY"}, {"OP", "O_PR"}, {"CPL", "LIQPL"}, {"TRF", "COMM"}});
+    });
+    if (newest)
+        reply.editResult([](XmlFields& result) {
+            for (auto& [element, value] : result)
+                if (element == QLatin1String("REW")) value = QStringLiteral("1");
+        });
+    keepResult(reply, {{"TTLREC", "TTLREC"}, {"REW", "REW"}});
+    return reply;
+}
+
+XmlReply IssueM3Servlet::holdingDetails(const XmlRequest& req) const
+{
+    XmlReply reply(req.protocol);
+    if (sessionLost(req, &reply)) return reply;
+    reply = market_.holdingDetail(inMarketNames(req, {}));
+    reply.editRows([](XmlFields& row) {
+        keepRenamed(row, {{"COI", "CO_I"}, {"OQ", "SE_H"}, {"P", "BU_A"}, {"DQ", "MAR"}});
+    });
+    keepResult(reply, {{"TC", "TTLREC"}});
+    return reply;
 }
 
 } // namespace demo

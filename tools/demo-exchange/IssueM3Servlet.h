@@ -8,8 +8,15 @@
 // must name a live session of its trader (S_I of U); any other gets the module's re-logon
 // code.
 //
+// Trading on the same book: "query_buy_or_sell_quantity", "order_submit" (checked, filling
+// or resting, as the issue market's "order"), "order_cancel" by ORDER_NO, "my_order_query"
+// after the stamp UT (states 1, 2, 3, 5 withdrawn, 6 withdrawn after a part fill),
+// "query_trade" paged by LAST_TRADE_ID and RECCNT (no number, or "0": the newest page;
+// REW 1 for a newer page, 0 for an older one) and "holding_details_query" by commodity.
+//
 // Control requests, posted without a session: "demo_next_trade_day" moves the book's trade
-// day, "demo_broadcast" with BC adds a broadcast the next poll brings.
+// day, "demo_broadcast" with BC adds a broadcast the next poll brings, "demo_issue_seed_deals"
+// (U, COUNT) gives a trader a day of older deals.
 //
 // As a sale market's servlet (mode "10", setSaleMarket) the commodities keep the sale
 // statuses as the book has them (0 listed, 1
@@ -44,6 +51,12 @@ public:
     XmlReply holdings(const XmlRequest& req) const;
     XmlReply deliveryType(const XmlRequest& req) const;
     XmlReply seedDeals(const XmlRequest& req);
+    XmlReply orderQuantity(const XmlRequest& req) const;
+    XmlReply order(const XmlRequest& req);
+    XmlReply withdraw(const XmlRequest& req);
+    XmlReply orders(const XmlRequest& req) const;
+    XmlReply deals(const XmlRequest& req) const;
+    XmlReply holdingDetails(const XmlRequest& req) const;
 
 private:
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;

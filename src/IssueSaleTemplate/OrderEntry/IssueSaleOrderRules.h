@@ -152,6 +152,8 @@ struct IssueSaleOrderHooks {
     QString tradeNoticeNotification;
     // Decimals of the prices the form, summary and quick order show.
     int priceDecimals = 2;
+    // The pause between two deletions of a held delete key of the quantity keypads.
+    qint64 deleteRepeatMs = 100;
 
     // ---- "order" and its buttons
     // The order-type buttons; the form's order button is the first. Empty: the form's

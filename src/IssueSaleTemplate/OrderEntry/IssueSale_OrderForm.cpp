@@ -115,6 +115,7 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
         return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
     });
     keypad_ = new IssueSale_PriceNumberKeyboardViewTool(quantityTF_, 0, {}, profile_.module.bundle());
+    keypad_->setDeleteRepeatMs(IssueSaleOrderHooks::of(profile_).deleteRepeatMs);
     keypad_->releaseEditingRole();
     InputViews::setInputView(quantityTF_, keypad_);
 
@@ -250,12 +251,34 @@ void IssueSale_OrderFormCell::changeCommodituTD()
         news_->setCommodityInfo(nullptr);
         news_->setNewsPriceArray({});
         news_->reloadData();
+        if (!id.isEmpty() && !quoteArea_.show) askQuote(id);
     }
     showLimits();
     if (info_) {
         highBtn_->setTitleColor(IssueSaleOrderRules::upperLimitColour(info_->spreadUpValue(), info_->prevClearValue()));
         lowBtn_->setTitleColor(IssueSaleOrderRules::lowerLimitColour(info_->spreadDownValue(), info_->prevClearValue()));
     }
+}
+
+void IssueSale_OrderFormCell::askQuote(const QString& commodityID)
+{
+    const auto m = memory();
+    if (!m) return;
+    const auto s = m->session();
+    if (!s->httpTrade) return;
+    std::shared_ptr<const IssueSale_CommodityDataQueryRequestVO> request =
+        IssueSale_CommodityQuotationThread::quoteRequest(profile_, *s, commodityID);
+    const QString protocol = request->getProtocolName();
+    // Only the latest commodity's answer is shown; refusals are the thread's to report.
+    const quint64 query = ++quoteQuery_;
+    QPointer<IssueSale_OrderFormCell> self(this);
+    s->httpTrade->sendAsync<IssueSale_CommodityDataQueryResponseVO>(
+        std::move(request), LifetimeGuard(this), [self, query, protocol](TypedReply<IssueSale_CommodityDataQueryResponseVO> reply) {
+            if (!self || query != self->quoteQuery_ || !reply.ok()) return;
+            const auto& result = reply->result;
+            if (!result || result->retCodeText.isNull() || !self->profile_.isSuccess(protocol, result->retCode())) return;
+            self->updataCommodityData(reply.reply);
+        });
 }
 
 void IssueSale_OrderFormCell::showLimits()
@@ -435,7 +458,7 @@ void IssueSale_OrderFormCell::submitOrder()
 void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseVO& reply)
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0) {
+    if (!profile_.tradeReplyAccepted(code)) {
         // The fields stay for a corrected order.
         IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage);
         return;

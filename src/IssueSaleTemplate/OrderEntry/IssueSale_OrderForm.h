@@ -131,6 +131,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One quote of a commodity just handed over, so its depth shows before the shared
+    // thread's next poll.
+    void askQuote(const QString& commodityID);
     std::shared_ptr<IssueSale_MemoryData> memory() const;
     QString text(const QString& key) const;
     Info storeCommodity(const QString& id) const;
@@ -162,6 +165,7 @@ private:
     QPointer<OverlayPage> counterpart_;
     IssueSaleQuoteArea quoteArea_;
     quint64 quantityQuery_ = 0;
+    quint64 quoteQuery_ = 0;
     QPointer<ProgressHUD> busy_;
 
     TextField *commodityTF_, *nameTF_, *priceTF_, *quantityTF_;

@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderPage.h"
 
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
+
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/HandOffTypes.h"
 #include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
@@ -448,7 +450,7 @@ QWidget* IssueSale_OrderPage::cellForRowAtIndexPath(TableView* table, const Inde
     const auto& holding = holdings_.at(indexPath.row);
     const auto m = memory();
     cell->titleCommodityNameLab->setText(m ? m->getCommodityNameWith(holding->commodityID) : holding->commodityName);
-    cell->matchData(IssueSaleOrderRules::holdingTexts(IssueSale_FormatColItemInfoTool(issueProfile()), *holding));
+    cell->matchData(IssueSaleRowViews::of(issueProfile()).holdingRow(IssueSale_FormatColItemInfoTool(issueProfile()), *holding));
     View::setTag(cell->holerButtonCommodity, indexPath.row);
     View::setTag(cell->btnGoQuotation, indexPath.row);
     const Info commodity = storeCommodity(holding->commodityID);

@@ -121,6 +121,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
     Layer::of(background_)->setBorderColor(QColor(Qt::lightGray));
     userLabel_->setText(QStringLiteral("%1  %2").arg(order_.marketName, order_.traderID));
     keypad_ = new IssueSale_PriceNumberKeyboardViewTool(quantityTF_, 0, {}, issueProfile().module.bundle());
+    keypad_->setDeleteRepeatMs(IssueSaleOrderHooks::of(issueProfile()).deleteRepeatMs);
     keypad_->releaseEditingRole();
     connect(keypad_, &QuantityKeypad::numberDidChange, this, &IssueSale_QuickOrderVC::changeBuyOrSellButtonColor);
     InputViews::setInputView(quantityTF_, keypad_);
@@ -397,7 +398,7 @@ void IssueSale_QuickOrderVC::submitOrder()
 void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO& reply)
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0) {
+    if (!issueProfile().tradeReplyAccepted(code)) {
         QORV_LOG_ERROR("%@ occur error=%@", objectName(), reply.result->retMessage);
         base_.refuse(&reply, code, reply.result->retMessage);
         return;

@@ -2,6 +2,7 @@
 
 #include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -10,19 +11,6 @@
 
 namespace qorv {
 
-namespace {
-
-const QStringList& holdingCardOutlets()
-{
-    static const QStringList outlets{
-        QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),    QStringLiteral("sellHoldingLab"),
-        QStringLiteral("sellVHoldingLab"),       QStringLiteral("buyAverageLab"),     QStringLiteral("mvLab"),
-        QStringLiteral("labnewPriceFund"),       QStringLiteral("labnewPricelLP"),    QStringLiteral("BailProportion"),
-        QStringLiteral("sellHoldingQuerty"),     QStringLiteral("limitQuerty"),       QStringLiteral("settlementQuerty")};
-    return outlets;
-}
-
-} // namespace
 
 IssueSale_HoldingQueryVC::IssueSale_HoldingQueryVC(IssueSaleProfile profile, Spec spec, QWidget* parent)
     : IssueSale_QueryScreen(std::move(profile), SuccessRule::NotNegative, parent),
@@ -95,7 +83,7 @@ void IssueSale_HoldingQueryVC::holdingsArrived(const IssueSale_MemoryData::Holdi
 
 void IssueSale_HoldingQueryVC::counterAllnumber()
 {
-    const auto totals = IssueSaleQueryCells::holdingTotals(dataArray_, format());
+    const auto totals = IssueSaleRowViews::of(issueProfile()).holdingTotals(dataArray_, format());
     // With no holdings the market value keeps its last text.
     if (totals.any) allNumberValue_->setText(totals.value);
     allNumberLab_->setText(totals.profit);
@@ -128,7 +116,7 @@ QWidget* IssueSale_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const
     const QString identifier = issueProfile().module.className(QStringLiteral("HoldingQueryVCCell"));
     auto* cell = qobject_cast<IssueSale_QueryCell*>(table->dequeueReusableCell(identifier));
     if (!cell) {
-        cell = new IssueSale_QueryCell(bundle, identifier, holdingCardOutlets(),
+        cell = new IssueSale_QueryCell(bundle, identifier, IssueSaleRowViews::of(issueProfile()).holdingOutlets,
                                        {QStringLiteral("appleBtn"), QStringLiteral("sellbtn")});
         cell->setStyleSheet(QStringLiteral("qorv--IssueSale_QueryCell { border: 1px solid rgb(203, 204, 204); }"));
         connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString& key, int tag) {
@@ -139,7 +127,7 @@ QWidget* IssueSale_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const
     const int row = indexPath.section - 1;
     cell->setTag(row);
     const auto& holding = *dataArray_.at(row);
-    cell->apply(IssueSaleQueryCells::holding(holding, format(), IssueSaleQueryCells::namesOf(*memory())));
+    cell->apply(IssueSaleRowViews::of(issueProfile()).holding(holding, format(), IssueSaleQueryCells::namesOf(*memory())));
     const auto record = storeCommodity(holding.commodityID);
     const bool hide = spec_.hidesButtons && spec_.hidesButtons(record.get());
     cell->button(QStringLiteral("appleBtn"))->setVisible(!hide && !(spec_.hidesQuotation && spec_.hidesQuotation(*memory())));
@@ -152,7 +140,7 @@ void IssueSale_HoldingQueryVC::btnClickHandle(int row)
     if (row < 0 || row >= dataArray_.size()) return;
     const auto& holding = *dataArray_.at(row);
     if (!storeCommodity(holding.commodityID)) return;
-    const QString free = format().getFormatResult(IssueSaleQueryCells::sellableQuantity(holding), 12);
+    const QString free = IssueSaleRowViews::of(issueProfile()).sellableText(holding, format());
     QVariantMap info{{QStringLiteral("CommodityID"), holding.commodityID},
                      {QStringLiteral("sell"), spec_.sellKey},
                      {QStringLiteral("sellVHolding"), free}};

@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/Queries/IssueSale_InfoQueryVCs.h"
 
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -70,6 +72,72 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::standardLa
         {QStringLiteral("deliveryDate"), QStringLiteral("cell_deliveryDate"),
          [](const Info& i, const F&, const Bundle&) -> std::optional<QString> {
              return i.deliveryDate.size() > 10 ? i.deliveryDate.left(10) : i.deliveryDate;
+         }},
+    };
+}
+
+QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels()
+{
+    using F = IssueSale_FormatColItemInfoTool;
+    using Text = std::optional<QString>;
+    const auto m3 = [](const Info& i) { return dynamic_cast<const IssueSaleM3_CommodityQueryInfo*>(&i); };
+    // Money is the generation's type 7.
+    const auto money = [](const F& f, double v) { return f.getFormatResult(v, 7); };
+    const auto shortest = [](double v) { return QString::number(v, 'g', 15); };
+    return {
+        {QStringLiteral("commodityID"), QStringLiteral("cell_commodityID"),
+         [](const Info& i, const F&, const Bundle&) -> Text { return i.commodityID; }},
+        {QStringLiteral("commodityName"), QStringLiteral("cell_commodityName"),
+         [](const Info& i, const F&, const Bundle&) -> Text { return i.commodityName; }},
+        {QStringLiteral("prevClear"), QStringLiteral("cell_prevClear"),
+         [money](const Info& i, const F& f, const Bundle&) -> Text { return money(f, i.prevClearValue()); }},
+        {QStringLiteral("ctrtSize"), QStringLiteral("cell_ctrtSize"),
+         [](const Info& i, const F&, const Bundle&) -> Text { return QString::asprintf("%.2f", i.ctrtSizeValue()); }},
+        {QStringLiteral("spread"), QStringLiteral("cell_spread"),
+         [](const Info& i, const F&, const Bundle&) -> Text { return QString::asprintf("%.2f", i.spreadValue()); }},
+        {QStringLiteral("quantity"), QStringLiteral("cell_issueQuantity"),
+         [m3](const Info& i, const F&, const Bundle&) -> Text { return QString::number(m3(i) ? m3(i)->quantityValue() : 0); }},
+        {QStringLiteral("oQuantity"), QStringLiteral("cell_oQuantity"),
+         [m3](const Info& i, const F&, const Bundle&) -> Text { return QString::number(m3(i) ? m3(i)->oQuantityValue() : 0); }},
+        {QStringLiteral("spreadUpAndDown"), QStringLiteral("cell_spreadUpAndDown"),
+         [money](const Info& i, const F& f, const Bundle&) -> Text {
+             return QStringLiteral("%1-%2").arg(money(f, i.spreadDownValue()), money(f, i.spreadUpValue()));
+         }},
+        {QStringLiteral("deliveryDate"), QStringLiteral("cell_deliveryDate"),
+         [](const Info& i, const F&, const Bundle&) -> Text { return i.deliveryDate; }},
+        {QStringLiteral("deliveryCommType"), QStringLiteral("cell_deliveryCommType"),
+         [m3](const Info& i, const F&, const Bundle& b) -> Text {
+             const qint16 kind = m3(i) ? m3(i)->commTypeValue() : 0;
+             if (kind == 1) return b.localizedString(QStringLiteral("byPercent"));
+             if (kind == 2) return b.localizedString(QStringLiteral("byQuantity"));
+             return std::nullopt;
+         }},
+        {QStringLiteral("buyAndSellChangeBail"), QStringLiteral("cell_buyAndSellChangeBail"),
+         [m3, shortest](const Info& i, const F&, const Bundle&) -> Text {
+             const auto* r = m3(i);
+             if (!r) return std::nullopt;
+             if (r->commTypeValue() == 1) return QString::asprintf("%.2f%%/%.2f%%", r->bOpenCommValue(), r->sellChangeBailValue());
+             if (r->commTypeValue() == 2) return QStringLiteral("%1/%2").arg(shortest(r->bOpenCommValue()), shortest(r->sellChangeBailValue()));
+             return std::nullopt;
+         }},
+        {QStringLiteral("commodity_billRegisterFees"), QStringLiteral("cell_billRegisterFees"),
+         [m3](const Info& i, const F&, const Bundle&) -> Text {
+             const auto* r = m3(i);
+             if (!r || (r->deliveryCommTypeValue() != 1 && r->deliveryCommTypeValue() != 2)) return std::nullopt;
+             return QString::asprintf(r->deliveryCommTypeValue() == 1 ? "%.2f%%" : "%.2f", r->billRegisterFeesValue());
+         }},
+        {QStringLiteral("commodity_billUnRegisterFees"), QStringLiteral("cell_billUnRegisterFees"),
+         [m3](const Info& i, const F&, const Bundle&) -> Text {
+             const auto* r = m3(i);
+             if (!r || (r->deliveryCommTypeValue() != 1 && r->deliveryCommTypeValue() != 2)) return std::nullopt;
+             return QString::asprintf(r->deliveryCommTypeValue() == 1 ? "%.2f%%" : "%.2f", r->billUnRegisterFeesValue());
+         }},
+        {QStringLiteral("commodityStatus"), QStringLiteral("cell_commodityStatus"),
+         [](const Info& i, const F&, const Bundle& b) -> Text {
+             static const char* keys[] = {"currentlyValid", "historyOrJiaoshou", "suspendTrade"};
+             const qint64 state = i.statusValue();
+             if (state < 0 || state > 2) return std::nullopt;
+             return b.localizedString(QLatin1String(keys[state]));
          }},
     };
 }
@@ -233,11 +301,35 @@ QList<IssueSale_FirmInfoVC::Amount> IssueSale_FirmInfoVC::standardAmounts()
     return out;
 }
 
-QString IssueSale_FirmInfoVC::amountText(const QString& text, const IssueSale_FormatColItemInfoTool& format)
+QString IssueSale_FirmInfoVC::amountText(const QString& text, const IssueSale_FormatColItemInfoTool& format, int formatType)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return format.getFormatResult(ok ? value : 0.0, 8);
+    return format.getFormatResult(ok ? value : 0.0, formatType);
+}
+
+IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec()
+{
+    Spec spec;
+    spec.amounts.clear();
+    for (const char* p : {"realFund", "initFund", "inFund", "outFund", "sellHK", "buyHK", "issueCharge", "unbindCharge",
+                          "orderFrozenFund", "otherFrozenFund", "issueServiceFees", "currentFee", "billRegisterFees",
+                          "billUnRegisterFees", "billChangeFees", "billPeisongFees", "otherFees", "otherChange",
+                          "sgFrozen", "mv", "dQuantity", "jysqy"})
+        spec.amounts.append({QLatin1String(p), QStringLiteral("firm_") + QLatin1String(p)});
+    spec.hiddenAtZero = {QStringLiteral("otherChange")};
+    spec.moneyFormatType = 7;
+    spec.header = [](const IssueSale_FirmInfoResponseResultVO& result, const Bundle& bundle, Label* idAndName, Label* category) {
+        const QString firmID = issueSaleFieldText(result, "firmID"), firmName = issueSaleFieldText(result, "firmName");
+        idAndName->setText(QStringLiteral("%1(%2)").arg(firmID, firmName));
+        static const QHash<qint64, QString> categories{{-1, QStringLiteral("commonCategory")},
+                                                       {0, QStringLiteral("brokerCategory")},
+                                                       {1, QStringLiteral("chengxiaoCategory")},
+                                                       {2, QStringLiteral("issueCategory")}};
+        const QString key = categories.value(IssueSaleNumber::toInt16(issueSaleFieldText(result, "tradeCategory")));
+        category->setText(key.isEmpty() ? QStringLiteral("") : bundle.localizedString(key));
+    };
+    return spec;
 }
 
 IssueSale_FirmInfoVC::IssueSale_FirmInfoVC(IssueSaleProfile profile, Spec spec, QWidget* parent)
@@ -290,12 +382,16 @@ void IssueSale_FirmInfoVC::queryFirmInfo()
 void IssueSale_FirmInfoVC::reloadFirmInfoWith(const IssueSale_FirmInfoResponseResultVO& result)
 {
     const auto s = memory()->session();
-    labels_.value(QStringLiteral("tradeIDAndName"))->setText(s->traderID);
-    labels_.value(QStringLiteral("tradeType"))->setText(s->traderName);
+    if (spec_.header) {
+        spec_.header(result, issueProfile().module.bundle(), labels_.value(QStringLiteral("tradeIDAndName")), labels_.value(QStringLiteral("tradeType")));
+    } else {
+        labels_.value(QStringLiteral("tradeIDAndName"))->setText(s->traderID);
+        labels_.value(QStringLiteral("tradeType"))->setText(s->traderName);
+    }
     const IssueSale_FormatColItemInfoTool fmt = format();
     for (const Amount& a : spec_.amounts) {
         const QString raw = issueSaleFieldText(result, a.property.toLatin1().constData());
-        labels_.value(a.property)->setText(amountText(raw, fmt));
+        labels_.value(a.property)->setText(amountText(raw, fmt, spec_.moneyFormatType));
         if (spec_.hiddenAtZero.contains(a.property)) {
             bool ok = false;
             const bool zero = raw.trimmed().toDouble(&ok) == 0.0 || !ok;

@@ -36,6 +36,8 @@ public:
         QString guideName = QStringLiteral("FirstLoadCommodityView");
     };
     static QList<Label_> standardLabels();
+    // The M3 generation's terms (quantities, commission and bill-fee kinds, its states).
+    static QList<Label_> m3Labels();
     // The commodity to start with: the saved one when the day lists it, else the day's
     // first; none with an empty table.
     static Commodity startCommodity(const QString& savedID, const IssueSale_MemoryData::CommodityRows& rows,
@@ -91,10 +93,17 @@ public:
                                   QStringLiteral("broadcast_frim_status")};
         // Whether a notification queries at once (else it marks the next appearance).
         bool queriesAtOnce = false;
+        // The format type of the amounts (two decimals with thousands).
+        int moneyFormatType = 8;
+        // The two lines above the amounts from the reply; unset: the session's trader ID
+        // and name.
+        std::function<void(const IssueSale_FirmInfoResponseResultVO&, const Bundle&, Label* idAndName, Label* category)> header;
     };
     static QList<Amount> standardAmounts();
+    // The M3 generation's amounts, with the firm's line and category from the reply.
+    static Spec m3Spec();
     // An amount's text: the element's text read as a number (0 when it is none), money format.
-    static QString amountText(const QString& text, const IssueSale_FormatColItemInfoTool& format);
+    static QString amountText(const QString& text, const IssueSale_FormatColItemInfoTool& format, int formatType = 8);
 
     IssueSale_FirmInfoVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "IssueSaleTemplate/Queries/IssueSale_ListQueryVC.h"
 
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "TradeKit/CacheMerge.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -206,7 +207,9 @@ void IssueSale_ListQueryVC::filterdata()
         const auto names = IssueSaleQueryCells::namesOf(*memory());
         const IssueSale_FormatColItemInfoTool fmt = format();
         cards_->setRows(IssueSaleQueryCells::cardRows<IssueSale_TradeInfo>(
-            deals_, keys, [fmt, names](const IssueSale_TradeInfo& d) { return IssueSaleQueryCells::tradeInfo(d, fmt, names); }));
+            deals_, keys, [fmt, names, deal = IssueSaleRowViews::of(issueProfile()).deal](const IssueSale_TradeInfo& d) {
+                return deal(d, fmt, names);
+            }));
     }
 }
 
@@ -287,13 +290,13 @@ void IssueSale_ListQueryVC::dealsFromCache()
 QString IssueSale_ListQueryVC::getFirstTradeID() const
 {
     const auto deals = memory()->snapshot(IssueSale_MemoryData::kTradeArray);
-    return deals && !deals->isEmpty() ? CacheMerge::ElementKey(QStringLiteral("TN"))(*deals->first()) : QString();
+    return deals && !deals->isEmpty() ? CacheMerge::ElementKey(issueProfile().tradeKeyElement)(*deals->first()) : QString();
 }
 
 QString IssueSale_ListQueryVC::getLastTradeID() const
 {
     const auto deals = memory()->snapshot(IssueSale_MemoryData::kTradeArray);
-    return deals && !deals->isEmpty() ? CacheMerge::ElementKey(QStringLiteral("TN"))(*deals->last()) : QString();
+    return deals && !deals->isEmpty() ? CacheMerge::ElementKey(issueProfile().tradeKeyElement)(*deals->last()) : QString();
 }
 
 QWidget* IssueSale_ListQueryVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
@@ -311,23 +314,18 @@ QWidget* IssueSale_ListQueryVC::cellForRowAtIndexPath(TableView* table, const In
                                            {});
         const IssueSale_OrderInfo& row = *orders_.at(indexPath.section);
         cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
-        cell->apply(IssueSaleQueryCells::orderQuery(row, format(), IssueSale_SelectItemsUtil(issueProfile()).getOrderStateSelectItems()));
+        cell->apply(IssueSaleRowViews::of(issueProfile()).orderQuery(row, format(), IssueSale_SelectItemsUtil(issueProfile()).getOrderStateSelectItems()));
         return cell;
     }
     if (!cell) {
-        cell = new IssueSale_QueryCell(bundle, identifier,
-                                       {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),
-                                        QStringLiteral("sellHoldingLab"), QStringLiteral("holdIDLab"),
-                                        QStringLiteral("priceLab"), QStringLiteral("openQuantityLab"),
-                                        QStringLiteral("applyQuertyLab"), QStringLiteral("holdingPriceLab"),
-                                        QStringLiteral("holdingTimeLab")},
+        cell = new IssueSale_QueryCell(bundle, identifier, IssueSaleRowViews::of(issueProfile()).detailsOutlets,
                                        {QStringLiteral("praceButton")});
         connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString&, int tag) { goQuotation(tag); });
     }
     cell->setTag(indexPath.section);
     const IssueSale_HoldingDetailsInfo& row = *details_.at(indexPath.section);
     cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
-    cell->apply(IssueSaleQueryCells::holdingDetails(row, format()));
+    cell->apply(IssueSaleRowViews::of(issueProfile()).holdingDetails(row, format()));
     const auto record = storeCommodity(row.commodityID);
     cell->button(QStringLiteral("praceButton"))->setVisible(!(record && record->statusValue() == 1));
     return cell;
@@ -489,13 +487,11 @@ bool IssueSale_ListQueryVC::matchesTyped(const QString& commodityID)
 
 void IssueSale_ListQueryVC::narrowDetails()
 {
-    details_.clear();
+    Details narrowed;
     for (const auto& row : received_)
         if ((!searched_ || row->commodityID == searched_->commodityID) && (!typing_ || matchesTyped(row->commodityID)))
-            details_.append(row);
-    std::stable_sort(details_.begin(), details_.end(), [](const auto& a, const auto& b) {
-        return CacheMerge::identifyingNumber(a->holdID) > CacheMerge::identifyingNumber(b->holdID);
-    });
+            narrowed.append(row);
+    details_ = IssueSaleRowViews::of(issueProfile()).arrangeDetails(narrowed);
     tableView()->reloadData();
 }
 

@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/Queries/IssueSale_OrderCancelVC.h"
 
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
+
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
@@ -67,7 +69,7 @@ QWidget* IssueSale_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const 
     cell->setTag(indexPath.section);
     const IssueSale_OrderInfo& row = *dataArray_.at(indexPath.section);
     cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
-    cell->apply(IssueSaleQueryCells::orderCancel(row, format()));
+    cell->apply(IssueSaleRowViews::of(issueProfile()).orderCancel(row, format()));
     const auto commodity = storeCommodity(row.commodityID);
     if (Button* quotation = cell->button(QStringLiteral("quotationButton")))
         quotation->setVisible(!commodity || IssueSaleOrderRules::showsQuotation(IssueSaleOrderHooks::of(issueProfile()), *commodity));
@@ -98,7 +100,7 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
     const auto s = memory()->session();
     request->setStringValue(QStringLiteral("U"), s->traderID);
     request->setStringValue(spec_.orderElement, orderNO);
-    request->setStringValue(QStringLiteral("SI"), s->sessionText());
+    request->setStringValue(spec_.sessionElement, s->sessionText());
     const auto transport = this->transport();
     if (!transport) return;
     // Refusals are read here: the message table may name the reason better than the reply.
@@ -107,7 +109,7 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
         [this](TypedReply<IssueSale_OrderCancelResponseVO> r) {
             if (!r.ok()) {
                 failed(*r.error);
-            } else if (const auto& result = r.reply->result; result && result->retCode() < 0) {
+            } else if (const auto& result = r.reply->result; result && !issueProfile().tradeReplyAccepted(result->retCode())) {
                 QString message = result->message();
                 if (spec_.looksUpEON) {
                     const QString found = HttpTradeMemorydata::getInstance().messageForCode(eonKey(result->orderID));

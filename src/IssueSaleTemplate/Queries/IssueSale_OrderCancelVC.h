@@ -23,6 +23,7 @@ public:
         // The cancel request: the record's role and the element carrying the order number.
         QString cancelRole = QStringLiteral("OrderCancelRequestVO");
         QString orderElement = QStringLiteral("ON");
+        QString sessionElement = QStringLiteral("SI");
         // Whether a refusal's EON is looked up in the return-code message table.
         bool looksUpEON = true;
         // Whether a notification while the page is hidden queries at once (else it only

@@ -28,7 +28,9 @@ QueryScreen::Routes issueSaleRoutes(const IssueSaleProfile& profile, IssueSalePr
 } // namespace
 
 IssueSale_QueryScreen::IssueSale_QueryScreen(IssueSaleProfile profile, SuccessRule rule, QWidget* parent)
-    : QueryScreen(profile.module, IssueSale_BaseViewController::sessionHooks(profile), issueSaleRoutes(profile, rule),
+    // A generation whose server only refuses with a positive code reads every reply so.
+    : QueryScreen(profile.module, IssueSale_BaseViewController::sessionHooks(profile),
+                  issueSaleRoutes(profile, profile.tradeReplyRule == SuccessRule::ZeroOnly ? SuccessRule::ZeroOnly : rule),
                   parent),
       profile_(std::move(profile))
 {

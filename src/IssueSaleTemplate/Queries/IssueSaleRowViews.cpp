@@ -1,0 +1,250 @@
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
+
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+#include "TradeKit/CacheMerge.h"
+
+#include <algorithm>
+
+namespace qorv {
+
+namespace {
+
+const QString kDash = QStringLiteral("--");
+
+QString typeText(const IssueSale_FormatColItemInfoTool& f, const QString& text)
+{
+    return f.getFormatResult(text.isNull() ? QString(QLatin1String("")) : text, 1);
+}
+
+QString nameOrDash(const IssueSaleQueryCells::NameLookup& names, const QString& id)
+{
+    const QString name = names ? names(id) : QString();
+    return name.isNull() ? kDash : name;
+}
+
+// Profit over margin, "%.2f%%"; "0.00%" while there is no margin.
+QString marginRatio(double profit, double margin)
+{
+    return margin == 0.0 ? QStringLiteral("0.00%") : QString::asprintf("%.2f%%", profit / margin * 100.0);
+}
+
+template <typename Row, typename Base>
+const Row* as(const Base& base)
+{
+    return dynamic_cast<const Row*>(&base);
+}
+
+// M3 format types: 1 text, 7 money with thousands, 8 two decimals, 11 the plain number.
+constexpr int kM3Money = 7, kM3Fixed = 8, kM3Plain = 11;
+
+IssueSaleCellFill m3Holding(const IssueSale_HoldingInfo& base, const IssueSale_FormatColItemInfoTool& format,
+                            const IssueSaleQueryCells::NameLookup& names)
+{
+    IssueSaleCellFill f;
+    const auto* row = as<IssueSaleM3_HoldingInfo>(base);
+    const qint64 sold = row ? row->sellHoldingValue() : 0, sellable = row ? row->sellVHoldingValue() : 0;
+    const double margin = row ? row->BailValue() : 0, profit = row ? row->newPriceLPValue() : 0;
+    const QColor sign = IssueSaleQueryCells::signColour(profit);
+    f.texts.insert(QStringLiteral("titleCommodityNameLab"), nameOrDash(names, base.commodityID));
+    f.colours.insert(QStringLiteral("titleCommodityNameLab"), sign);
+    f.texts.insert(QStringLiteral("commodityIDLab"), typeText(format, base.commodityID));
+    f.texts.insert(QStringLiteral("sellHoldingLab"), format.getFormatResult(QVariant::fromValue<qint64>(sold), kM3Plain));
+    f.texts.insert(QStringLiteral("sellVHoldingLab"), format.getFormatResult(QVariant::fromValue<qint64>(sellable), kM3Plain));
+    f.texts.insert(QStringLiteral("buyAverageLab"), format.getFormatResult(base.buyAverageValue(), kM3Money));
+    f.texts.insert(QStringLiteral("BailLab"), format.getFormatResult(margin, kM3Money));
+    f.texts.insert(QStringLiteral("mvLab"), format.getFormatResult(base.mvValue(), kM3Money));
+    f.texts.insert(QStringLiteral("labnewPricelLP"), format.getFormatResult(profit, kM3Money));
+    f.colours.insert(QStringLiteral("labnewPricelLP"), sign);
+    f.texts.insert(QStringLiteral("BailProportion"), marginRatio(profit, margin));
+    f.colours.insert(QStringLiteral("BailProportion"), sign);
+    return f;
+}
+
+IssueSaleQueryCells::HoldingTotals m3Totals(const RowTable<IssueSale_HoldingInfo>& rows,
+                                            const IssueSale_FormatColItemInfoTool& format)
+{
+    IssueSaleQueryCells::HoldingTotals t;
+    if (rows.isEmpty()) {
+        t.profit = kDash;
+        t.ratio = QStringLiteral("");
+        t.colour = IssueSaleQueryCells::totalsColour(0);
+        return t;
+    }
+    double profit = 0, margin = 0, value = 0;
+    for (const auto& row : rows) {
+        if (!row) continue;
+        value += row->mvValue();
+        if (const auto* m3 = as<IssueSaleM3_HoldingInfo>(*row)) {
+            profit += m3->newPriceLPValue();
+            margin += m3->BailValue();
+        }
+    }
+    t.any = true;
+    t.value = format.getFormatResult(value, kM3Money);
+    t.profit = format.getFormatResult(profit, kM3Money);
+    t.ratio = margin == 0.0 ? QStringLiteral("0.00%") : format.getFormatResult(profit * 100.0 / margin, kM3Fixed) + QLatin1Char('%');
+    t.colour = IssueSaleQueryCells::totalsColour(profit);
+    return t;
+}
+
+IssueSaleOrderRules::HoldingTexts m3HoldingRow(const IssueSale_FormatColItemInfoTool& format, const IssueSale_HoldingInfo& base)
+{
+    IssueSaleOrderRules::HoldingTexts t;
+    const auto* row = as<IssueSaleM3_HoldingInfo>(base);
+    const double margin = row ? row->BailValue() : 0, profit = row ? row->newPriceLPValue() : 0;
+    t.commodityID = format.getFormatResult(base.commodityID, 1);
+    t.holding = format.getFormatResult(QVariant::fromValue<qint64>(row ? row->sellHoldingValue() : 0), kM3Plain);
+    t.free = format.getFormatResult(QVariant::fromValue<qint64>(row ? row->sellVHoldingValue() : 0), kM3Plain);
+    t.holdPrice = format.getFormatResult(margin, kM3Money);
+    t.marketValue = format.getFormatResult(base.mvValue(), kM3Money);
+    t.profit = format.getFormatResult(profit, kM3Money);
+    t.profitRatio = marginRatio(profit, margin);
+    t.profitColour = IssueSaleQueryCells::signColour(profit);
+    return t;
+}
+
+IssueSaleCellFill m3Details(const IssueSale_HoldingDetailsInfo& base, const IssueSale_FormatColItemInfoTool& format)
+{
+    IssueSaleCellFill f;
+    const auto* row = as<IssueSaleM3_HoldingDetailsInfo>(base);
+    f.texts.insert(QStringLiteral("commodityIDLab"), typeText(format, base.commodityID));
+    f.texts.insert(QStringLiteral("sellHoldingLab"),
+                   format.getFormatResult(QVariant::fromValue<qint64>(row ? row->sellHoldingValue() : 0), kM3Plain));
+    f.texts.insert(QStringLiteral("buyAverage"), format.getFormatResult(row ? row->buyAverageValue() : 0.0, kM3Fixed));
+    f.texts.insert(QStringLiteral("BailLab"), format.getFormatResult(row ? row->BailValue() : 0.0, kM3Money));
+    return f;
+}
+
+// Rows with a held quantity, by commodity.
+IssueSaleRowViews::Details m3ArrangeDetails(const IssueSaleRowViews::Details& received)
+{
+    IssueSaleRowViews::Details kept;
+    for (const auto& row : received) {
+        const auto* m3 = row ? as<IssueSaleM3_HoldingDetailsInfo>(*row) : nullptr;
+        if (m3 && m3->sellHoldingValue() != 0) kept.append(row);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
+    return kept;
+}
+
+IssueSaleCellFill m3Deal(const IssueSale_TradeInfo& base, const IssueSale_FormatColItemInfoTool& format,
+                         const IssueSaleQueryCells::NameLookup& names)
+{
+    IssueSaleCellFill f;
+    const auto* row = as<IssueSaleM3_TradeInfo>(base);
+    const double transferPL = row ? row->transferPLValue() : 0;
+    f.texts.insert(QStringLiteral("titleCommodityName"), nameOrDash(names, base.commodityID));
+    f.texts.insert(QStringLiteral("commodityID"), typeText(format, base.commodityID));
+    f.markOutlet = QStringLiteral("isBuySell");
+    f.markImage = IssueSaleQueryCells::markImage(base.isBuySell());
+    f.texts.insert(QStringLiteral("transferPrice"), format.getFormatResult(base.transferPriceValue(), kM3Money));
+    f.texts.insert(QStringLiteral("price"), format.getFormatResult(base.priceValue(), kM3Money));
+    f.texts.insert(QStringLiteral("quantity"), format.getFormatResult(base.quantityValue(), kM3Plain));
+    f.texts.insert(QStringLiteral("comm"), format.getFormatResult(base.commValue(), kM3Money));
+    // The transfer's profit or loss stands where the sale income stands in the other generation.
+    f.texts.insert(QStringLiteral("sellIncomeFund"), format.getFormatResult(transferPL, kM3Money));
+    f.colours.insert(QStringLiteral("sellIncomeFund"), IssueSaleQueryCells::signColour(transferPL));
+    for (const char* none : {"sellIncomeAddFund", "addHandFund", "storageFund", "insuranceFund", "collocationFund"})
+        f.texts.insert(QLatin1String(none), kDash);
+    f.texts.insert(QStringLiteral("orderNO"), typeText(format, base.orderNO));
+    f.texts.insert(QStringLiteral("tradeNO"), typeText(format, base.tradeNO));
+    f.texts.insert(QStringLiteral("tradeTime"), IssueSaleQueryCells::timeOfDay(base.tradeTime));
+    return f;
+}
+
+IssueSaleCellFill m3OrderQuery(const IssueSale_OrderInfo& row, const IssueSale_FormatColItemInfoTool& format,
+                               const QHash<QString, QString>& states)
+{
+    IssueSaleCellFill f = IssueSaleQueryCells::orderQuery(row, format, states);
+    f.texts.insert(QStringLiteral("priceLab"), format.getFormatResult(row.priceValue(), kM3Money));
+    f.texts.insert(QStringLiteral("quantityLab"), QStringLiteral("%1/%2").arg(format.getFormatResult(row.quantityValue(), kM3Plain),
+                                                                             format.getFormatResult(row.balanceValue(), kM3Plain)));
+    // A state the table lacks shows "--", as any empty text of type 1.
+    f.texts.insert(QStringLiteral("orderStateLab"), typeText(format, states.value(QString::number(row.orderStateValue()))));
+    return f;
+}
+
+IssueSaleCellFill m3OrderCancel(const IssueSale_OrderInfo& row, const IssueSale_FormatColItemInfoTool& format)
+{
+    IssueSaleCellFill f = IssueSaleQueryCells::orderCancel(row, format);
+    f.texts.insert(QStringLiteral("priceLab"), format.getFormatResult(row.priceValue(), kM3Money));
+    f.texts.insert(QStringLiteral("balanceLab"), QStringLiteral("%1/%2").arg(format.getFormatResult(row.quantityValue(), 9),
+                                                                            format.getFormatResult(row.balanceValue(), 9)));
+    return f;
+}
+
+} // namespace
+
+std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::standard()
+{
+    static const auto views = [] {
+        auto v = std::make_shared<IssueSaleRowViews>();
+        v->holdingOutlets = {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),
+                             QStringLiteral("sellHoldingLab"),        QStringLiteral("sellVHoldingLab"),
+                             QStringLiteral("buyAverageLab"),         QStringLiteral("mvLab"),
+                             QStringLiteral("labnewPriceFund"),       QStringLiteral("labnewPricelLP"),
+                             QStringLiteral("BailProportion"),        QStringLiteral("sellHoldingQuerty"),
+                             QStringLiteral("limitQuerty"),           QStringLiteral("settlementQuerty")};
+        v->holding = &IssueSaleQueryCells::holding;
+        v->holdingTotals = &IssueSaleQueryCells::holdingTotals;
+        v->sellableText = [](const IssueSale_HoldingInfo& row, const Format& format) {
+            return format.getFormatResult(IssueSaleQueryCells::sellableQuantity(row), 12);
+        };
+        v->holdingRow = &IssueSaleOrderRules::holdingTexts;
+        v->detailsOutlets = {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),
+                             QStringLiteral("sellHoldingLab"),        QStringLiteral("holdIDLab"),
+                             QStringLiteral("priceLab"),              QStringLiteral("openQuantityLab"),
+                             QStringLiteral("applyQuertyLab"),        QStringLiteral("holdingPriceLab"),
+                             QStringLiteral("holdingTimeLab")};
+        v->holdingDetails = &IssueSaleQueryCells::holdingDetails;
+        // Every row received, the highest holding number first.
+        v->arrangeDetails = [](const Details& received) {
+            Details rows = received;
+            std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+                return CacheMerge::identifyingNumber(a->holdID) > CacheMerge::identifyingNumber(b->holdID);
+            });
+            return rows;
+        };
+        v->deal = &IssueSaleQueryCells::tradeInfo;
+        v->orderQuery = &IssueSaleQueryCells::orderQuery;
+        v->orderCancel = &IssueSaleQueryCells::orderCancel;
+        return std::shared_ptr<const IssueSaleRowViews>(v);
+    }();
+    return views;
+}
+
+std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::m3()
+{
+    static const auto views = [] {
+        auto v = std::make_shared<IssueSaleRowViews>(*standard());
+        v->holdingOutlets = {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),
+                             QStringLiteral("sellHoldingLab"),        QStringLiteral("sellVHoldingLab"),
+                             QStringLiteral("buyAverageLab"),         QStringLiteral("BailLab"),
+                             QStringLiteral("mvLab"),                 QStringLiteral("labnewPricelLP"),
+                             QStringLiteral("BailProportion")};
+        v->holding = &m3Holding;
+        v->holdingTotals = &m3Totals;
+        // The sellable quantity as the server states it.
+        v->sellableText = [](const IssueSale_HoldingInfo& row, const Format& format) {
+            const auto* m3 = as<IssueSaleM3_HoldingInfo>(row);
+            return format.getFormatResult(QVariant::fromValue<qint64>(m3 ? m3->sellVHoldingValue() : 0), kM3Plain);
+        };
+        v->holdingRow = &m3HoldingRow;
+        v->detailsOutlets = {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),
+                             QStringLiteral("sellHoldingLab"), QStringLiteral("buyAverage"), QStringLiteral("BailLab")};
+        v->holdingDetails = &m3Details;
+        v->arrangeDetails = &m3ArrangeDetails;
+        v->deal = &m3Deal;
+        v->orderQuery = &m3OrderQuery;
+        v->orderCancel = &m3OrderCancel;
+        return std::shared_ptr<const IssueSaleRowViews>(v);
+    }();
+    return views;
+}
+
+const IssueSaleRowViews& IssueSaleRowViews::of(const IssueSaleProfile& profile)
+{
+    return profile.rowViews ? *profile.rowViews : *standard();
+}
+
+} // namespace qorv

@@ -1,0 +1,46 @@
+#pragma once
+// How a generation's trade rows show: the holding cards and their totals, the holding row
+// of the order pages, holding details, deals, orders and the cancel cards. The template's
+// screens read them here, so a generation whose rows carry other elements (the M3 server's
+// holdings are sold and sellable quantities, margin, floating profit and market value)
+// shows them through the same screens. Each member is a plain function a test calls
+// without a widget.
+#include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
+#include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
+
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+struct IssueSaleRowViews {
+    using Format = IssueSale_FormatColItemInfoTool;
+    using Names = IssueSaleQueryCells::NameLookup;
+    using Details = QList<std::shared_ptr<const IssueSale_HoldingDetailsInfo>>;
+
+    // The holding card's outlets in order, and its fill.
+    QStringList holdingOutlets;
+    std::function<IssueSaleCellFill(const IssueSale_HoldingInfo&, const Format&, const Names&)> holding;
+    std::function<IssueSaleQueryCells::HoldingTotals(const RowTable<IssueSale_HoldingInfo>&, const Format&)> holdingTotals;
+    // The quantity the holdings page hands to the sell page, as the text it carries.
+    std::function<QString(const IssueSale_HoldingInfo&, const Format&)> sellableText;
+    // The order pages' holding row.
+    std::function<IssueSaleOrderRules::HoldingTexts(const Format&, const IssueSale_HoldingInfo&)> holdingRow;
+    QStringList detailsOutlets;
+    std::function<IssueSaleCellFill(const IssueSale_HoldingDetailsInfo&, const Format&)> holdingDetails;
+    // Which received holding details are listed, in the order shown.
+    std::function<Details(const Details&)> arrangeDetails;
+    std::function<IssueSaleCellFill(const IssueSale_TradeInfo&, const Format&, const Names&)> deal;
+    std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&, const QHash<QString, QString>&)> orderQuery;
+    std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&)> orderCancel;
+
+    // The issue module's rows (the M6 generation).
+    static std::shared_ptr<const IssueSaleRowViews> standard();
+    // The M3 generation's rows: format types as that generation numbers them (its 6 to 12
+    // are the standard 7 to 13).
+    static std::shared_ptr<const IssueSaleRowViews> m3();
+    // The profile's rows, else the standard ones.
+    static const IssueSaleRowViews& of(const IssueSaleProfile& profile);
+};
+
+} // namespace qorv
