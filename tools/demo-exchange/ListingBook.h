@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <optional>
 
 namespace demo {
 
@@ -44,6 +45,9 @@ public:
     XmlReply setMode(const XmlRequest& req);
     XmlReply addCommodity(const XmlRequest& req);
     XmlReply placeOrder(const XmlRequest& req);
+    // A listing (OPT "1") of a side the market's mode does not let list, refused; a market
+    // with batches lets both sides list. Other orders pass (nullopt).
+    std::optional<XmlReply> listingModeRefusal(const XmlRequest& order) const;
 
 private:
     struct Listing {
