@@ -85,7 +85,10 @@ void addPanel(const QString& name, quint64 side, const char* mode, bool batch)
                       order.commodityID = QStringLiteral("120001");
                       order.buyOrSell = side;
                       panel->setOneOrderVO(order);
-                      panel->setCommodityURL(QString());
+                      // A local address nobody serves: the market's answer above is taken at
+                      // once, the start requests fail at once, and what they would bring is
+                      // filled in below.
+                      panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/directsell-gallery"));
                       host->addChildViewController(panel);
                       panel->setParent(host);
                       panel->setGeometry(0, 300, 390, M3Trade_QuickOrderVC::kHeight);

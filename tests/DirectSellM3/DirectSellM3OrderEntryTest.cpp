@@ -314,3 +314,166 @@ TEST_F(DirectSellM3OrderEntryTest, ConditionFormHearsItsOwnQuotationPoller)
     EXPECT_EQ(form->buy1PriceLabel()->text(), u("10.05"));
     form->VCWillDisappear();
 }
+
+namespace {
+
+// The quick panel over a host screen, on its own transport to the fake server.
+class DirectSellM3QuickPanelTest : public DirectSellM3OrderEntryTest {
+protected:
+    void SetUp() override
+    {
+        DirectSellM3OrderEntryTest::SetUp();
+        servlet.script(u("commodity_data_query"),
+                       {betaRows("commodity_data_query",
+                                 u("<REC><CO_I>A1</CO_I><LAST>10.10</LAST><BSL><BS><BQ>1</BQ><BP>10.05</BP><SQ>2</SQ>"
+                                   "<SP>10.15</SP></BS></BSL></REC>"))});
+        panelHost = new ViewController;
+        window->setRootViewController(panelHost);
+        settle();
+    }
+    DirectSellM3_BuyAndSellInterfaceForQuotationVC* embed(quint64 buyOrSell)
+    {
+        auto* panel = new DirectSellM3_BuyAndSellInterfaceForQuotationVC;
+        OneOrderVO order;
+        order.traderID = u("ds01");
+        order.sessionID = u("6601");
+        order.marketName = u("直销交易");
+        order.commodityID = u("A1");
+        order.buyOrSell = buyOrSell;
+        panel->setOneOrderVO(order);
+        panel->setCommodityURL(url());
+        panelHost->addChildViewController(panel);
+        panel->setParent(panelHost);
+        panel->setGeometry(0, 500, 390, M3Trade_QuickOrderVC::kHeight);
+        panel->show();
+        return panel;
+    }
+    bool started(DirectSellM3_BuyAndSellInterfaceForQuotationVC* panel)
+    {
+        return waitFor([&] {
+            return panel->isArranged() && panel->rec() && !panel->directFirmBreedArray().isEmpty() &&
+                   !panel->priceTF()->text().isEmpty() && panel->canTradeLabel()->text() == u("30");
+        });
+    }
+    // The card a confirmation shows: over the panel, or a pick's over the whole window.
+    UtilTradeOrderAlertViewController* card() const
+    {
+        for (ViewController* child : panelHost->childViewControllers())
+            if (auto* c = qobject_cast<UtilTradeOrderAlertViewController*>(child->presentedViewController())) return c;
+        return qobject_cast<UtilTradeOrderAlertViewController*>(panelHost->presentedViewController());
+    }
+    void fill(DirectSellM3_BuyAndSellInterfaceForQuotationVC* panel)
+    {
+        panel->priceTF()->setText(u("10.05"));
+        panel->quantityTF()->setText(u("4"));
+        panel->addBtnClicked();
+        panel->reduseBtnClicked();
+    }
+    // The last "order_submit" as sent, from B_S on.
+    QString lastOrderFromSide() const
+    {
+        QString out;
+        for (const auto& r : servlet.server.requests()) {
+            const QString body = QString::fromUtf8(r.body);
+            const qsizetype start = body.indexOf(u("<B_S>"));
+            if (body.contains(u("order_submit")) && start >= 0) out = body.mid(start, body.indexOf(u("</REQ>")) - start);
+        }
+        return out;
+    }
+
+    ViewController* panelHost = nullptr;
+};
+
+} // namespace
+
+// The market answers before the panel offers anything: the main button lists or picks,
+// the second picks beside a listing or closes; batch support is BD equal to 1 alone.
+TEST_F(DirectSellM3QuickPanelTest, ButtonsFollowTheMarketsAnswer)
+{
+    const struct {
+        const char* mode;
+        const char* batch;
+        quint64 side;
+        const char* main;   // the main button's order mode
+        bool secondPicks;
+        const char* title;
+    } cases[] = {
+        {"0", "1", 0, "1", true, "hangOrder"},  {"0", "1", 1, "1", true, "hangOrder"},
+        {"2", "1", 0, "2", false, "pickBill"},  {"1", "1", 1, "2", false, "pickBill"},
+        {"1", "1", 0, "1", false, "hangOrder"}, {"0", "0", 1, "1", false, "hangOrder"},
+        {"0", "2", 0, "1", false, "hangOrder"}, {"9", "1", 0, "1", true, "hangOrder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("mode %1 batch %2 side %3").arg(u(c.mode), u(c.batch)).arg(c.side).toStdString());
+        scriptConfig(u(c.mode), u(c.batch));
+        auto* panel = embed(c.side);
+        ASSERT_TRUE(started(panel));
+        EXPECT_EQ(panel->leftButtonSubmitType(), u(c.main));
+        EXPECT_EQ(panel->secondButtonPicks(), c.secondPicks);
+        EXPECT_EQ(panel->submitBtn()->title(), text(c.title));
+        if (c.secondPicks) EXPECT_EQ(panel->cancelBtn()->title(), text("pickBill"));
+        panel->closeView();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
+    EXPECT_EQ(servlet.element(u("clientconfig_query"), u("U")), QString()) << "the configuration names nobody";
+}
+
+// A listing and a pick from the panel: unset elements are left out (a contract sends no
+// C_M; a transfer sends method "1"), the pick is confirmed over the window in its own card,
+// and each success is worded by its mode.
+TEST_F(DirectSellM3QuickPanelTest, OrdersLeaveUnsetElementsOutAndCarryTheirMode)
+{
+    scriptConfig(u("0"), u("1"));
+    auto* panel = embed(0);
+    ASSERT_TRUE(started(panel));
+    fill(panel);
+    panel->submitBtnClicked();
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->headingLabel()->text(), text("rbBuyTitle"));
+    card()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(text("orderSuccess")); }));
+    EXPECT_EQ(lastOrderFromSide(), u("<B_S>1</B_S><C_I>A1</C_I><P>10.05</P><Q>4</Q><S_B>1</S_B><S_I>6601</S_I><SO>0</SO>"
+                                     "<OPT>1</OPT>"));
+    AlertController::dismissPresentedAlerts();
+    DispatchQueue::global().waitForDone();
+    settle();
+
+    auto* picker = embed(0);
+    ASSERT_TRUE(started(picker));
+    picker->rotBtnClicked();
+    fill(picker);
+    picker->cancelBtnClicked();
+    ASSERT_TRUE(card()) << "the second button confirms a pick";
+    EXPECT_EQ(card()->headingLabel()->text(), text("confirmPickBill"));
+    card()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(text("pickBillSuccess")); }));
+    EXPECT_EQ(lastOrderFromSide(), u("<B_S>1</B_S><C_I>A1</C_I><P>10.05</P><Q>4</Q><S_B>2</S_B><C_M>1</C_M><S_I>6601</S_I>"
+                                     "<SO>0</SO><OPT>2</OPT>"));
+}
+
+// A refusal with one of the module's re-logon codes ends the trader's session through
+// trade management and closes the panel; any other shows its message and keeps the input.
+TEST_F(DirectSellM3QuickPanelTest, RefusalsTakeTheModulesRoad)
+{
+    startMarket("0", "0");
+    servlet.script(u("order_submit"), {orderReply(-30, "价格超出范围"), orderReply(-103, "会话失效")});
+    QPointer<DirectSellM3_BuyAndSellInterfaceForQuotationVC> panel = embed(1);
+    ASSERT_TRUE(started(panel));
+    fill(panel);
+    panel->submitBtnClicked();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("价格超出范围")); }));
+    EXPECT_EQ(panel->quantityTF()->text(), u("4"));
+    EXPECT_TRUE(host.received().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    panel->submitBtnClicked();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); }));
+    EXPECT_EQ(host.received(), QStringList{u("会话失效")});
+    EXPECT_FALSE(alertMessages().contains(u("会话失效")));
+}
