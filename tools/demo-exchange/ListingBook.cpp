@@ -34,6 +34,12 @@ void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
     orders_.registerWith(registry, path);
 }
 
+XmlReply ListingBook::placeOrderInMode(const XmlRequest& req)
+{
+    if (auto refusal = listingModeRefusal(req)) return *refusal;
+    return placeOrder(req);
+}
+
 std::optional<XmlReply> ListingBook::listingModeRefusal(const XmlRequest& order) const
 {
     if (order.value(QStringLiteral("OPT")) != QLatin1String("1")) return std::nullopt;

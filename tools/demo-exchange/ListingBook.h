@@ -45,8 +45,10 @@ public:
     XmlReply setMode(const XmlRequest& req);
     XmlReply addCommodity(const XmlRequest& req);
     XmlReply placeOrder(const XmlRequest& req);
-    // A listing (OPT "1") of a side the market's mode does not let list, refused; a market
-    // with batches lets both sides list. Other orders pass (nullopt).
+    // placeOrder() after the listing mode's own check: a listing (OPT "1") of a side the
+    // market's mode does not let list is refused (a market with batches lets both sides
+    // list); every other order goes on as placeOrder() takes it.
+    XmlReply placeOrderInMode(const XmlRequest& req);
     std::optional<XmlReply> listingModeRefusal(const XmlRequest& order) const;
 
 private:
