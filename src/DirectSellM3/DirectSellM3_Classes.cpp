@@ -1,5 +1,6 @@
 #include "DirectSellM3/DirectSellM3_Classes.h"
 
+#include "DirectSellM3/DirectSellM3_Board.h"
 #include "DirectSellM3/DirectSellM3_LogonVC.h"
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
@@ -34,6 +35,7 @@ void DirectSellM3_TradeInterface::registerScreens()
     Storyboard::registerScreen(p.deliveryFrame.storyboard, p.deliveryFrame.identifier,
                                [] { return new DirectSellM3_MainQueryVC; });
     registerDirectSellM3OrderEntryScreens();
+    registerDirectSellM3BoardScreens();
     Storyboard::registerScreen(QStringLiteral("DirectSellM3_BottomWindowPage"), QStringLiteral("DirectSellM3_BottomWindowVC"),
                                [] { return new DirectSellM3_BottomWindowVC; });
     Storyboard::registerScreen(QStringLiteral("DirectSellM3_CustomAlertPage"), QStringLiteral("DirectSellM3_CustomAlertVC"),

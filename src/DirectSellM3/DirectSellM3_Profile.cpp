@@ -97,6 +97,9 @@ const Listing_BoardProfile& directSellM3BoardProfile()
         p.boardFrame = {kStoryboard, QStringLiteral("DirectSellM3_AllOrCustomCommodityFrameVC")};
         p.firstBoardKey = 4;
         p.boardPageCount = 2;
+        p.boardList = {kStoryboard, QStringLiteral("DirectSellM3_AllOrCustomCommodityVC")};
+        p.detailFrame = {kStoryboard, QStringLiteral("DirectSellM3_BuyOrSellCommodityDetailFrameVC")};
+        p.detailPage = {kStoryboard, QStringLiteral("DirectSellM3_CommodityDetailVC")};
         p.orderNotification = p.module.notificationName(QStringLiteral("broadcast_order"));
         p.tradeDayNotification = p.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
         p.buyRefreshNotification = p.module.notificationName(QStringLiteral("buy_refresh"));
