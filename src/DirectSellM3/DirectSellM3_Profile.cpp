@@ -11,6 +11,7 @@
 #include "M3TradeTemplate/Queries/M3QueryHooks.h"
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/ProgressHUD.h"
 
 #include <QPointer>
 
@@ -103,6 +104,9 @@ const Listing_BoardProfile& directSellM3BoardProfile()
         p.orderNotification = p.module.notificationName(QStringLiteral("broadcast_order"));
         p.tradeDayNotification = p.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
         p.buyRefreshNotification = p.module.notificationName(QStringLiteral("buy_refresh"));
+        p.noDataKey = QStringLiteral("DirectSellM3_mode_no_data");
+        // A custom mark passes as a toast on the window, nothing to dismiss.
+        p.markNotice = [](const QString& text) { ProgressHUD::showText(nullptr, text); };
         // A pick is an "order_submit" of order mode "2" naming the listing; a transfer
         // closes by the server's choice of holdings (C_M "1").
         p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {

@@ -60,6 +60,12 @@ struct Listing_BoardProfile {
     QString tradeDayNotification;
     QString buyRefreshNotification;
 
+    // The bundle key of the empty board's text.
+    QString noDataKey = QStringLiteral("noData");
+    // How a custom mark or unmark is confirmed, with the text of its message; empty: an
+    // alert with an OK button.
+    std::function<void(const QString& text)> markNotice;
+
     // A pick of a listing as the module sends it.
     struct PickOrder {
         QString traderID, sessionID, commodityID, buySellSign, contractTransferSign, price, quantity, listingNumber;

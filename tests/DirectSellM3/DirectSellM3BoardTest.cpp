@@ -5,6 +5,8 @@
 #include "DirectSellM3/DirectSellM3_Board.h"
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "platform/UserDefaults.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/ProgressHUD.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,17 @@ TEST_F(DirectSellM3BoardTest, TheBoardSessionReadsTheModulesMemory)
     ASSERT_NE(frame.listPage(1), nullptr);
     EXPECT_STREQ(frame.listPage(1)->metaObject()->className(), "qorv::DirectSellM3_AllOrCustomCommodityVC");
     EXPECT_FALSE(frame.listPage(1)->isAllCommodityVC());
+}
+
+// This module confirms a mark with a passing toast on the window, in its own bundle's words.
+TEST_F(DirectSellM3BoardTest, AMarkPassesAsAToastInTheModulesWords)
+{
+    const Listing_BoardProfile& profile = directSellM3BoardProfile();
+    ASSERT_TRUE(profile.markNotice);
+    profile.markNotice(profile.module.bundle().localizedString(u("addMyCommoditySuccess")));
+    ProgressHUD* toast = ProgressHUD::find(nullptr);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->text(), u("添加自选成功"));
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(profile.module.bundle().localizedString(profile.noDataKey), u("暂无数据"));
 }

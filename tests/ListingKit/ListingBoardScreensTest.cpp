@@ -292,6 +292,35 @@ TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
     EXPECT_EQ(AlertController::topAlert()->message(), "removeMyCommoditySuccess");
 }
 
+// A module may confirm marks its own way (no alert to dismiss) and name its empty board's text.
+TEST_F(ListingScreensTest, MarkNoticeAndEmptyTextFollowTheProfile)
+{
+    Listing_BoardProfile own = profile;
+    QStringList notices;
+    own.markNotice = [&notices](const QString& text) { notices.append(text); };
+    own.noDataKey = QStringLiteral("emptyBoardText");
+    auto* frame = new Listing_BoardFrameVC(own, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    all->addToCustomCommodityButtonClick(0);
+    EXPECT_EQ(notices, QStringList{"addMyCommoditySuccess"});
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+
+    frame->goToTargetPageWithIndex(1);
+    settle();
+    Listing_BoardListVC* custom = frame->listPage(1);
+    ASSERT_TRUE(pumpUntil([&] { return custom->rows().size() == 1; }));
+    custom->addToCustomCommodityButtonClick(0);
+    EXPECT_EQ(notices, (QStringList{"addMyCommoditySuccess", "removeMyCommoditySuccess"}));
+    ASSERT_TRUE(custom->isNoDataShown());
+    auto* empty = custom->findChild<QWidget*>(QStringLiteral("noDataView"));
+    ASSERT_NE(empty, nullptr);
+    auto* text = empty->findChild<Label*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "emptyBoardText");
+}
+
 TEST_F(ListingScreensTest, TheSearchMarksFoundCommoditiesAndOpensTheChosenDetail)
 {
     // The invented module's search: the kit's screen over its commodity list.
