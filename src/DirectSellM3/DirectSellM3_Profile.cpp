@@ -90,6 +90,8 @@ const Listing_BoardProfile& directSellM3BoardProfile()
         p.reloadCommoditiesNotification = QStringLiteral("DirectSell_requery_commodity_info");
         // The reload request restarts the board: nothing of that reply is merged.
         p.reloadRestartsBoard = true;
+        // ...and the board screen builds its rows afresh from the next quote.
+        p.reloadRebuildsBoardRows = true;
         p.batchFlag = Listing_ModeRules::supportBatchWord;
         // The trader's custom commodities are kept under the M6 twin's key: both
         // generations show the same list.

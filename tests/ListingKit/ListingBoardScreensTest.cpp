@@ -52,6 +52,8 @@ bool isPage(const ListingTestExchange::Elements& e)
     return e.value(QStringLiteral("EN")).toLongLong() - e.value(QStringLiteral("SN")).toLongLong() == 19;
 }
 
+QStringList idsOf(const Listing_BoardListVC* list);
+
 class ListingScreensTest : public QorvTest {
 protected:
     void SetUp() override
@@ -100,6 +102,34 @@ protected:
         window->setRootViewController(nav);
         window->show();
         settle();
+    }
+    // The custom page's rows (C2 and C1 marked, C2 quoted from the second poll on) after a
+    // commodity reload request and the broadcast that follows it.
+    QStringList rowsAfterReloadRequest(bool rebuilds)
+    {
+        Listing_CustomCommodities::store(profile, {QStringLiteral("C2"), QStringLiteral("C1")});
+        Listing_BoardProfile own = profile;
+        own.reloadRebuildsBoardRows = rebuilds;
+        auto* frame = new Listing_BoardFrameVC(own, session);
+        frame->setFirstPageIndex(1);
+        show(frame);
+        Listing_BoardListVC* custom = frame->listPage(1);
+        if (!custom || !pumpUntil([&] { return custom->rows().size() == 1; })) return {QStringLiteral("no first rows")};
+        // Once C2 is quoted, a broadcast alone keeps the rows.
+        const bool quoted = pumpUntil([&] {
+            if (Listing_QuoteTable::snapshot(*store)->quote(QStringLiteral("C2"))) return true;
+            clock->advance(1000);
+            return false;
+        });
+        if (!quoted) return {QStringLiteral("C2 never quoted")};
+        ModuleNotifications::post(profile.module, profile.quoteNotification);
+        pumpFor(50);
+        if (idsOf(custom) != QStringList{QStringLiteral("C1")}) return {QStringLiteral("rebuilt by a broadcast alone")};
+        ModuleNotifications::post(profile.module, profile.reloadCommoditiesNotification);
+        pumpFor(50);
+        ModuleNotifications::post(profile.module, profile.quoteNotification);
+        pumpUntil([&] { return custom->rows().size() == 2; }, 500);
+        return idsOf(custom);
     }
     void observe(const QString& name)
     {
@@ -216,6 +246,19 @@ TEST_F(ListingScreensTest, TheFirstBroadcastRebuildsLaterOnesRefreshTheRows)
     ModuleNotifications::post(profile.module, profile.tradeDayNotification);
     ASSERT_TRUE(pumpUntil([&] { return custom->rows().size() == 2; }));
     EXPECT_EQ(idsOf(custom), (QStringList{"C1", "C2"}));
+}
+
+// A module whose commodity reload request restarts the board has its screen rebuild the rows
+// from the next broadcast, as after the first; otherwise the request leaves the rows alone.
+TEST_F(ListingScreensTest, ACommodityReloadRequestRebuildsAtTheNextBroadcastWhenTheModuleAsks)
+{
+    // The kit rebuilds in the commodity list's order.
+    EXPECT_EQ(rowsAfterReloadRequest(true), (QStringList{"C1", "C2"}));
+}
+
+TEST_F(ListingScreensTest, ACommodityReloadRequestLeavesTheRowsByDefault)
+{
+    EXPECT_EQ(rowsAfterReloadRequest(false), QStringList{"C1"});
 }
 
 TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)

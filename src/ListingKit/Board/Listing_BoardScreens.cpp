@@ -223,6 +223,13 @@ void Listing_BoardListVC::viewDidLoad()
             });
         });
     }
+    if (profile_.reloadRebuildsBoardRows && !profile_.reloadCommoditiesNotification.isEmpty())
+        ModuleNotifications::observe(profile_.module, profile_.reloadCommoditiesNotification, this,
+                                     [self](const Notification&) {
+                                         MainQueue::post(self.data(), [self] {
+                                             if (self) self->isFirstReceive_ = true;
+                                         });
+                                     });
 }
 
 void Listing_BoardListVC::viewWillAppear(bool animated)
