@@ -1,6 +1,8 @@
 #include "DirectSellM3/DirectSellM3_Classes.h"
 
+#include "DirectSellM3/DirectSellM3_Board.h"
 #include "DirectSellM3/DirectSellM3_LogonVC.h"
+#include "DirectSellM3/DirectSellM3_OrderEntry.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
@@ -25,12 +27,6 @@ DirectSellM3_CustomAlertVC* DirectSellM3_CustomAlertVC::allocAndInitFromStoryboa
         Storyboard::instantiate(QStringLiteral("DirectSellM3_CustomAlertPage"), QStringLiteral("DirectSellM3_CustomAlertVC")));
 }
 
-ViewController* DirectSellM3_TradeInterface::getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url)
-{
-    const EntryClassInfo* info = entryClassInfo(entryClassName());
-    return info ? PlaceholderModuleEntry(*info).getQuickTradeViewByTraderVO(order, url) : nullptr;
-}
-
 void DirectSellM3_TradeInterface::registerScreens()
 {
     linkDirectSellM3Records();
@@ -38,6 +34,8 @@ void DirectSellM3_TradeInterface::registerScreens()
     Storyboard::registerScreen(p.mainFrame.storyboard, p.mainFrame.identifier, [] { return new DirectSellM3_MainTradeVC; });
     Storyboard::registerScreen(p.deliveryFrame.storyboard, p.deliveryFrame.identifier,
                                [] { return new DirectSellM3_MainQueryVC; });
+    registerDirectSellM3OrderEntryScreens();
+    registerDirectSellM3BoardScreens();
     Storyboard::registerScreen(QStringLiteral("DirectSellM3_BottomWindowPage"), QStringLiteral("DirectSellM3_BottomWindowVC"),
                                [] { return new DirectSellM3_BottomWindowVC; });
     Storyboard::registerScreen(QStringLiteral("DirectSellM3_CustomAlertPage"), QStringLiteral("DirectSellM3_CustomAlertVC"),

@@ -1,10 +1,9 @@
 #pragma once
 // The direct-sell M3 module's classes: each is a role of the M3 trade template, the trade
-// kit or the listing kit under the module's profile, named as the module names it. The
-// order pages, the withdraw and condition-order pages, the query menu, the delivery pages,
-// the quick order panel and the board are not in the client yet: frames show
-// placeholders naming them. The module's own application delegate is not built: the
-// client has one application delegate.
+// kit or the listing kit under the module's profile, named as the module names it (the
+// order entry's in DirectSellM3_OrderEntry.h). The query menu, the delivery pages and the
+// board are not in the client yet: frames show placeholders naming them. The module's own
+// application delegate is not built: the client has one application delegate.
 #include "DirectSellM3/DirectSellM3_Profile.h"
 #include "ListingKit/Listing_BoardPoller.h"
 #include "ListingKit/Listing_ClientConfig.h"
@@ -140,9 +139,6 @@ public:
 class DirectSellM3_TradeInterface : public M3Trade_FrameInterface {
 public:
     DirectSellM3_TradeInterface() : M3Trade_FrameInterface(directSellM3Profile()) {}
-    // The quick order panel is not in the client yet: the quick path answers the
-    // placeholder that names it.
-    ViewController* getQuickTradeViewByTraderVO(const OneOrderVO& order, const QString& url) override;
     // The funds summary by its own name; trade management asks no funds of this module.
     std::optional<FundVO> getFundByTrader(const TraderVO& trader, const QString& url)
     {

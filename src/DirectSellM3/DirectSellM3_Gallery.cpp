@@ -44,6 +44,7 @@ void registerDirectSellM3Gallery()
         return m3gallery::inWindow(new DirectSellM3_MainQueryVC);
     });
     add(QStringLiteral("DirectSellM3_LogonVC"), [] { return m3gallery::inWindow(new DirectSellM3_LogonVC); });
+    registerDirectSellM3OrderEntryGallery();
 }
 
 } // namespace qorv

@@ -4,7 +4,9 @@ namespace qorv {
 
 // Registers the direct-sell M3 screens with the screen gallery, on a demo session with
 // sample commodities (no server is asked): the main trade frame in each listing mode's
-// layout, the delivery-declaration frame and the stand-alone logon.
+// layout, the delivery-declaration frame, the stand-alone logon and the order entry.
 void registerDirectSellM3Gallery();
+// The order entry's screens (called by registerDirectSellM3Gallery).
+void registerDirectSellM3OrderEntryGallery();
 
 } // namespace qorv

@@ -1,6 +1,9 @@
 #include "DirectSellM3/DirectSellM3_Profile.h"
 
+#include "DirectSellM3/DirectSellM3_Classes.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
+#include "HttpTrade/QorvLog.h"
+#include "ListingKit/Listing_BestPriceView.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "ListingKit/Listing_ModeRules.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
@@ -8,6 +11,9 @@
 #include "M3TradeTemplate/Queries/M3QueryHooks.h"
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/ProgressHUD.h"
+
+#include <QPointer>
 
 namespace qorv {
 
@@ -41,6 +47,12 @@ bool beforeByWidthFoldedID(const QString& left, const QString& right)
 }
 
 } // namespace
+
+OrderFormButtons directSellM3Buttons(const QString& mode, bool batch, OrderSide side)
+{
+    const auto offered = Listing_ModeRules::orderButtons(mode, batch, side == OrderSide::Sell);
+    return OrderFormButtons{offered.submit, offered.pick, QStringLiteral("hangOrder")};
+}
 
 QString directSellM3TradeMessage(const TradeHeartbeat::TradeMessage& message)
 {
@@ -78,6 +90,8 @@ const Listing_BoardProfile& directSellM3BoardProfile()
         p.reloadCommoditiesNotification = QStringLiteral("DirectSell_requery_commodity_info");
         // The reload request restarts the board: nothing of that reply is merged.
         p.reloadRestartsBoard = true;
+        // ...and the board screen builds its rows afresh from the next quote.
+        p.reloadRebuildsBoardRows = true;
         p.batchFlag = Listing_ModeRules::supportBatchWord;
         // The trader's custom commodities are kept under the M6 twin's key: both
         // generations show the same list.
@@ -86,9 +100,15 @@ const Listing_BoardProfile& directSellM3BoardProfile()
         p.boardFrame = {kStoryboard, QStringLiteral("DirectSellM3_AllOrCustomCommodityFrameVC")};
         p.firstBoardKey = 4;
         p.boardPageCount = 2;
+        p.boardList = {kStoryboard, QStringLiteral("DirectSellM3_AllOrCustomCommodityVC")};
+        p.detailFrame = {kStoryboard, QStringLiteral("DirectSellM3_BuyOrSellCommodityDetailFrameVC")};
+        p.detailPage = {kStoryboard, QStringLiteral("DirectSellM3_CommodityDetailVC")};
         p.orderNotification = p.module.notificationName(QStringLiteral("broadcast_order"));
         p.tradeDayNotification = p.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
         p.buyRefreshNotification = p.module.notificationName(QStringLiteral("buy_refresh"));
+        p.noDataKey = QStringLiteral("DirectSellM3_mode_no_data");
+        // A custom mark passes as a toast on the window, nothing to dismiss.
+        p.markNotice = [](const QString& text) { ProgressHUD::showText(nullptr, text); };
         // A pick is an "order_submit" of order mode "2" naming the listing; a transfer
         // closes by the server's choice of holdings (C_M "1").
         p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {
@@ -135,7 +155,7 @@ const M3TradeProfile& directSellM3Profile()
             {QStringLiteral("conditionOrder"), {kStoryboard, QStringLiteral("DirectSellM3_ConditionOrderVC")}},
             {QStringLiteral("query"), {kStoryboard, QStringLiteral("DirectSellM3_MainListsVC")}},
         };
-        p.searchScreen = {kStoryboard, QStringLiteral("DirectSellM3_SearchVC")};
+        p.searchScreen = {QStringLiteral("DirectSellM3_SearchVC"), QStringLiteral("DirectSellM3_SearchVC")};
         p.deliveryPages = {
             {QStringLiteral("delayDeclaration"), {kStoryboard, QStringLiteral("DirectSellM3_DelayVC")}},
             {QStringLiteral("delayWithdraw"), {kStoryboard, QStringLiteral("DirectSellM3_DelayCancelVC")}},
@@ -211,6 +231,62 @@ const M3TradeProfile& directSellM3Profile()
                                             directSellM3ListingSession(memory.shared_from_this()), memory.epoch());
         };
         p.tradeMessageText = directSellM3TradeMessage;
+
+        // The order forms: the best listed prices fed by the form's own board poller, the
+        // market's submit and pick buttons with the order mode, the quantity step, opens
+        // that ask their maximum only once priced, and the pick's own success text. An order
+        // or quantity answer of any code from 0 up is a success.
+        p.orderForm.makeQuoteArea = [](const std::shared_ptr<M3Trade_MemoryData>& memory, QWidget* parent,
+                                       std::function<void(const QString&)> tapped) {
+            auto* view = new Listing_BestPriceView(directSellM3BoardProfile(), memory, parent);
+            view->setListingMode(configOf(*memory)->pendingOrderMode);
+            view->setPriceTapped(std::move(tapped));
+            const QPointer<Listing_BestPriceView> guarded(view);
+            return M3TradeProfile::OrderForm::QuoteArea{view, [guarded](const QString& commodityID) {
+                                                            if (guarded) guarded->setCommodityID(commodityID);
+                                                        }};
+        };
+        p.orderForm.makeQuotationThread = [](const std::shared_ptr<M3Trade_MemoryData>& memory) -> std::shared_ptr<TickPoller> {
+            return std::make_shared<DirectSellM3_CommodityHQThread>(memory);
+        };
+        p.orderForm.buttons = [](const M3Trade_MemoryData& memory, OrderSide side) {
+            const auto config = configOf(memory);
+            return directSellM3Buttons(config->pendingOrderMode, config->supportBatch, side);
+        };
+        p.orderForm.checksQuantityStep = true;
+        p.orderForm.acceptsPositiveCodes = true;
+        p.orderForm.openQuantityNeedsPrice = true;
+        p.orderForm.pickSuccessKey = QStringLiteral("pickBillSuccess");
+
+        // The condition form hears its own poller: the order forms' notification carries
+        // the board's news.
+        p.conditionQuotationEvent = QStringLiteral("broadcast_condition_commodity_hq");
+
+        // The quick panel leaves unset elements out and asks the market's configuration on
+        // its own transport before it offers buttons; it reads batch support as BD equal to
+        // 1, and a failure as a market without batches in mode "0".
+        p.quickOrder.sendsBlankElements = false;
+        p.quickOrder.setUp = [](HttpTrade& transport, OrderSide side) {
+            M3TradeProfile::QuickOrder::SetUp out;
+            const auto request = directSellM3BoardProfile().makeRecord<Listing_ClientconfigQueryRequestVO>(
+                QStringLiteral("ClientconfigQueryRequestVO"));
+            const auto reply = transport.sendSync<Listing_ClientconfigQueryResponseVO>(request.get());
+            QString mode;
+            bool batch = false;
+            if (!reply.ok()) {
+                QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("DirectSellM3_BuyAndSellInterfaceForQuotationVC"),
+                               HttpTrade::errorTextForCode(reply.error->code));
+            } else if (const auto& result = reply->result; result && result->retCode() < 0) {
+                out.refusal = reply.reply;
+                out.code = result->retCode();
+                out.message = result->retMessage;
+            } else if (result) {
+                mode = result->pengdingOrderMode;
+                batch = parseLenientInt64(result->supportBatch) == 1;
+            }
+            out.buttons = directSellM3Buttons(mode, batch, side);
+            return out;
+        };
         return p;
     }();
     return profile;

@@ -15,6 +15,10 @@ const Listing_BoardProfile& directSellM3BoardProfile();
 // and its error tool.
 Listing_Session directSellM3ListingSession(const std::shared_ptr<M3Trade_MemoryData>& memory);
 
+// The send buttons of an order form or the quick panel of the side, by the market's
+// listing mode and batch support; a listing is titled "hangOrder".
+OrderFormButtons directSellM3Buttons(const QString& mode, bool batch, OrderSide side);
+
 // The text of one trade-back message, by the traded order's mode: a listing ("1") and a
 // pick ("2") each have their format; any other mode is read as a listing.
 QString directSellM3TradeMessage(const TradeHeartbeat::TradeMessage& message);

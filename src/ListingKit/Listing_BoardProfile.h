@@ -41,6 +41,9 @@ struct Listing_BoardProfile {
     // Whether that reload request also restarts the poller's board: the reply's rows are
     // not merged, its counter is not taken and the next request asks for the whole board.
     bool reloadRestartsBoard = false;
+    // Whether that reload request (of this module) also has the board screen rebuild its rows
+    // at the next quote, as after its first one.
+    bool reloadRebuildsBoardRows = false;
     // How the configuration's batch flag (BD) reads; empty: Listing_ModeRules::supportBatchFlag.
     std::function<bool(const QString& bd)> batchFlag;
     // The stored setting of the trader's custom commodities.
@@ -66,6 +69,12 @@ struct Listing_BoardProfile {
     QString orderNotification;
     QString tradeDayNotification;
     QString buyRefreshNotification;
+
+    // The bundle key of the empty board's text.
+    QString noDataKey = QStringLiteral("noData");
+    // How a custom mark or unmark is confirmed, with the text of its message; empty: an
+    // alert with an OK button.
+    std::function<void(const QString& text)> markNotice;
 
     // A pick of a listing as the module sends it.
     struct PickOrder {

@@ -23,6 +23,12 @@ bool M3TradeProfile::isSuccess(const ResponseResultVO* result) const
     return successCode ? successCode(code) : code == 0;
 }
 
+bool M3TradeProfile::OrderForm::isSuccess(const M3TradeProfile& profile, const ResponseResultVO* result) const
+{
+    if (!acceptsPositiveCodes) return profile.isSuccess(result);
+    return result && !result->retCodeText.trimmed().isEmpty() && result->retCode() >= 0;
+}
+
 namespace {
 SelectItems itemsOf(std::initializer_list<std::pair<const char*, const char*>> rows)
 {

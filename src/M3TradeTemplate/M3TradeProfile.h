@@ -27,7 +27,10 @@ namespace qorv {
 
 class M3Trade_CommodityQueryRepRecVO;
 class M3Trade_MemoryData;
+class HttpTrade;
 class ResponseResultVO;
+class ResponseVO;
+class TickPoller;
 struct M3QueryHooks;
 
 struct M3TradeProfile {
@@ -194,6 +197,15 @@ struct M3TradeProfile {
         bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
     };
     QList<ConditionKind> conditionKinds;
+    // The event the condition form's own quotation poller posts its replies under, with the
+    // module's prefix. Empty: "broadcast_commodity_hq", the order forms' (a module whose
+    // order forms hear another poller under that name gives the condition form its own).
+    QString conditionQuotationEvent;
+    QString conditionQuotationNotification() const
+    {
+        return module.notificationName(conditionQuotationEvent.isEmpty() ? QStringLiteral("broadcast_commodity_hq")
+                                                                         : conditionQuotationEvent);
+    }
     // Delivery declarations of a module whose declarations are priced: the "delayorder"
     // element the price fills (the module's request record declares it) and the string key
     // of the forms' price field and of its confirmation row. Empty: unpriced declarations.
@@ -208,6 +220,10 @@ struct M3TradeProfile {
         const M3OrderKinds& kindTable() const { return kinds.isEmpty() ? M3OrderKindTable::timeBargain() : kinds; }
         // The quantity must be a whole number of the commodity's quantity step (MQ).
         bool checksQuantityStep = false;
+        // The form's order and quantity replies succeed on any code of 0 or more (a server
+        // that answers an order with a positive code has taken it); else on successCode.
+        bool acceptsPositiveCodes = false;
+        bool isSuccess(const M3TradeProfile& profile, const ResponseResultVO* result) const;
         // The firm's direct-trade list names commodities as well as breeds.
         bool directListNamesCommodities = false;
         // What shows the commodity's prices in place of the quotation labels and the five
@@ -220,6 +236,9 @@ struct M3TradeProfile {
         std::function<QuoteArea(const std::shared_ptr<M3Trade_MemoryData>&, QWidget* parent,
                                 std::function<void(const QString& price)> priceTapped)>
             makeQuoteArea;
+        // The form's quotation poller, not started; empty: the template's
+        // "commodity_data_query" poller. A listing market's form polls its board instead.
+        std::function<std::shared_ptr<TickPoller>(const std::shared_ptr<M3Trade_MemoryData>&)> makeQuotationThread;
         // The send buttons for the market's listing mode and the side; empty: the submit
         // button alone, and orders carry no order mode (OPT).
         std::function<OrderFormButtons(const M3Trade_MemoryData&, OrderSide)> buttons;
@@ -236,6 +255,24 @@ struct M3TradeProfile {
         // The sell form recomputes its height on every quotation notice.
         bool sellResizesOnEveryQuote = false;
     } orderForm;
+
+    // The quick order panel's differences on a listing market; each empty member keeps the
+    // template's panel.
+    struct QuickOrder {
+        // Whether the panel's own transport sends unset elements as empty ones.
+        bool sendsBlankElements = true;
+        // What the panel asks first, on a worker and its own transport, before it is
+        // arranged and starts its loads: the send buttons for the side. A refusal comes back
+        // for the module's error tool (the buttons are then those of a market unknown).
+        // Set: orders carry their order mode (OPT).
+        struct SetUp {
+            OrderFormButtons buttons;
+            std::shared_ptr<const ResponseVO> refusal;
+            qint64 code = 0;
+            QString message;
+        };
+        std::function<SetUp(HttpTrade& transport, OrderSide side)> setUp;
+    } quickOrder;
 };
 
 } // namespace qorv

@@ -8,8 +8,9 @@
 namespace qorv {
 
 M3Trade_CommodityHQThread::M3Trade_CommodityHQThread(M3TradeProfile profile, std::weak_ptr<M3Trade_MemoryData> memory,
-                                                     std::shared_ptr<Clock> clock)
-    : TickPoller(kTicksPerRequest, {}, std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory))
+                                                     std::shared_ptr<Clock> clock, QString notification)
+    : TickPoller(kTicksPerRequest, {}, std::move(clock)), profile_(std::move(profile)), memory_(std::move(memory)),
+      notification_(std::move(notification))
 {
     setObjectName(profile_.module.className(QStringLiteral("CommodityHQThread")));
 }
@@ -21,6 +22,7 @@ M3Trade_CommodityHQThread::~M3Trade_CommodityHQThread()
 
 QString M3Trade_CommodityHQThread::quotationNotification() const
 {
+    if (!notification_.isEmpty()) return notification_;
     return profile_.module.notificationName(QStringLiteral("broadcast_commodity_hq"));
 }
 

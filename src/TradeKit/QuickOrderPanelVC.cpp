@@ -4,12 +4,14 @@
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/OrderChecks.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "HttpTrade/ResponseVO.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 
 #include <QResizeEvent>
@@ -146,6 +148,43 @@ void QuickOrderPanelVC::showCheckFailure(const QString& failure)
     auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), text(failure));
     alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
     AlertController::presentOnKeyWindow(alert, true);
+}
+
+void QuickOrderPanelVC::arrangeListing(const OrderFormButtons& buttons)
+{
+    arranged_ = true;
+    if (order_.buyOrSell > 1) {
+        views_.changeSubmitBtn();
+        return;
+    }
+    mainOrderMode_ = buttons.submit ? QStringLiteral("1") : QStringLiteral("2");
+    pickSecond_ = buttons.submit && buttons.pick;
+    const bool mainPicks = mainOrderMode_ == QLatin1String("2");
+    QuickOrderViews::Arrangement arrangement;
+    arrangement.submitTitle = text(mainPicks ? QStringLiteral("pickBill") : QStringLiteral("hangOrder"));
+    if (mainPicks) arrangement.submitColour = OrderChecks::kPickColour;
+    if (pickSecond_) {
+        arrangement.secondTitle = text(QStringLiteral("pickBill"));
+        arrangement.secondColour = OrderChecks::kPickColour;
+    }
+    views_.arrange(arrangement);
+}
+
+void QuickOrderPanelVC::cancelOrPick(const std::function<void(const QString&)>& confirm)
+{
+    if (pickSecond_) confirm(QStringLiteral("2"));
+    else closeView();
+}
+
+void QuickOrderPanelVC::presentConfirmation(ViewController* card, bool pick)
+{
+    if (!pick) {
+        presentViewController(card, false);
+        return;
+    }
+    MainWindow* window = MainWindow::keyWindow();
+    ViewController* root = window ? window->rootViewController() : nullptr;
+    (root ? root : static_cast<ViewController*>(this))->presentViewController(card, false);
 }
 
 void QuickOrderPanelVC::orderAccepted(const QString& successKey)

@@ -55,6 +55,13 @@ public:
     double commodityPrice() const { return commodityPrice_; }
     QStringList directFirmBreedArray() const { return directFirm_; }
     bool isSubmitEnabled() const;
+    // On a listing market: the order mode the main button places ("1" listing, "2" pick),
+    // whether the second button picks (else it closes), the mode of the last order sent,
+    // and whether the buttons are arranged (once the market answered).
+    QString leftButtonSubmitType() const { return mainOrderMode_; }
+    bool secondButtonPicks() const { return pickSecond_; }
+    QString submitTypeString() const { return submitTypeString_; }
+    bool isArranged() const { return arranged_; }
     // Whether the panel's order is out, waiting for its own outcome.
     bool isOrderInFlight() const { return base_.orderLock().isLocked(); }
 
@@ -113,6 +120,17 @@ protected:
     void orderFailed(const QorvError& error);
     // A check's failure under the main table's prompt.
     void showCheckFailure(const QString& failure);
+    // A listing market's buttons for the side: a side that may not list picks with its main
+    // button; one that may do both offers the pick beside the listing on the second
+    // button, which otherwise closes. An order of neither side keeps the plain buttons.
+    // Either way the buttons are arranged from now on.
+    void arrangeListing(const OrderFormButtons& buttons);
+    void markArranged() { arranged_ = true; }
+    // The cancel button: a second button arranged to pick confirms a pick, else it closes.
+    void cancelOrPick(const std::function<void(const QString& orderMode)>& confirm);
+    // An order's confirmation card: a pick's stands over the whole window, any other over
+    // the panel.
+    void presentConfirmation(ViewController* card, bool pick);
     // The next quantity query's number (the latest).
     quint64 nextQuantityQuery() { return ++quantityQuery_; }
     bool isLatestQuantityQuery(quint64 query) const { return query == quantityQuery_; }
@@ -121,6 +139,11 @@ protected:
     QString url_;
     QStringList directFirm_;
     double commodityPrice_ = 0;
+
+    QString mainOrderMode_ = QStringLiteral("1");
+    QString submitTypeString_;
+    bool pickSecond_ = false;
+    bool arranged_ = false;
 
     QuickOrderViews views_;
     // Last: made after the views, gone before them (it stops the tapped prices first).

@@ -3,8 +3,18 @@
 // trade management asks the listing mode, the card opens the main trade frame, and the frame
 // lays out by the mode as the market switches it (both sides, buy only, sell only, sell
 // only with batches); the session lists the market's commodities (the settled one left
-// out, the full-width ID among them) and a board poller merges the market's board.
+// out, the full-width ID among them) and a board poller merges the market's board. Then a
+// trader's day of orders: a listing seen among the board's best prices, a pick of another
+// member's listing, a condition order placed and cancelled, an open order withdrawn, and
+// an order from the quick panel that a commodity's detail embeds.
 #include "DirectSellM3/DirectSellM3_Classes.h"
+#include "DirectSellM3/DirectSellM3_OrderEntry.h"
+#include "ListingKit/Listing_BestPriceView.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/DispatchQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
@@ -166,4 +176,139 @@ TEST_F(DirectSellM3DemoWalkTest, TheCardLaysOutByTheMarketsListingMode)
         << alerts().join(u' ').toStdString();
     poller.stopAndWait();
     EXPECT_TRUE(DirectSellM3_MemoryData::quotations(*memory)->quote(QStringLiteral("120001")));
+}
+
+namespace {
+
+UtilTradeOrderAlertViewController* presentedCard(ViewController* root)
+{
+    return root ? qobject_cast<UtilTradeOrderAlertViewController*>(root->topPresentedViewController()) : nullptr;
+}
+
+QString bundleText(const char* key)
+{
+    return directSellM3Profile().module.bundle().localizedString(QString::fromLatin1(key));
+}
+
+} // namespace
+
+TEST_F(DirectSellM3DemoWalkTest, ATradersDayOfListingsPicksConditionsAndWithdrawals)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    ASSERT_TRUE(setMode("0", "1"));
+    ASSERT_TRUE(entry.setMemoryDataByTraderVO(*trader, url, &host));
+    ViewController* root = window->rootViewController();
+    const auto confirmCard = [&] {
+        UtilTradeOrderAlertViewController* card = presentedCard(root);
+        if (card) card->okbuttonCilck();
+        return card != nullptr;
+    };
+    const auto alertShows = [](const QString& text) {
+        return pumpUntil([&] {
+            for (auto* a : AlertController::presentedAlerts())
+                if (a->message() == text) return true;
+            return false;
+        }, 15000);
+    };
+
+    // A sell listing at the lower limit becomes the board's lowest ask.
+    auto sell = std::make_unique<DirectSellM3_SellOrderCell>();
+    sell->resize(390, 420);
+    ASSERT_EQ(sell->info()->commodityID, QStringLiteral("120001"));
+    sell->lowestBtnClicked();
+    const QString listed = sell->priceTF()->text();
+    ASSERT_FALSE(listed.isEmpty());
+    sell->quantityTF()->setText(QStringLiteral("2"));
+    sell->submitOrderClicked();
+    ASSERT_TRUE(confirmCard()) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(alertShows(bundleText("orderSuccess"))) << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+    auto* prices = qobject_cast<Listing_BestPriceView*>(sell->quoteAreaView());
+    ASSERT_TRUE(prices);
+    EXPECT_TRUE(pumpUntil([&] {
+        const QString shown = prices->shownLine(Listing_BestPriceView::Area::Ask, 0).value;
+        return shown != QStringLiteral("--") && shown.toDouble() == listed.toDouble();
+    }, 15000)) << "the board's lowest ask: " << prices->shownLine(Listing_BestPriceView::Area::Ask, 0).value.toStdString();
+
+    // The pick button takes another member's listing.
+    auto buy = std::make_unique<DirectSellM3_BuyOrderCell>();
+    buy->resize(390, 420);
+    buy->highestBtnClicked();
+    buy->quantityTF()->setText(QStringLiteral("1"));
+    buy->buttonPickUpBillClicked();
+    ASSERT_TRUE(confirmCard()) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(alertShows(bundleText("pickBillSuccess"))) << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+    sell.reset();
+    buy.reset();
+
+    // A condition order that waits for a price far below the market, then cancelled.
+    auto* conditions = new DirectSellM3_ConditionOrderVC;
+    window->setRootViewController(new NavigationController(conditions));
+    root = window->rootViewController();
+    settle();
+    M3Trade_ConditionOrderCell* form = conditions->conditionOrderCell();
+    ASSERT_TRUE(form);
+    form->conditionPriceTF()->setText(QStringLiteral("1.00"));
+    form->priceTF()->setText(listed);
+    form->quantityTF()->setText(QStringLiteral("1"));
+    form->submitBtnClicked();
+    ASSERT_TRUE(confirmCard()) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(alertShows(bundleText("conditionOrderSuccess"))) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([&] { return conditions->dataArray().size() == 1; }, 15000));
+    conditions->cancelBtnClicked(0);
+    ASSERT_TRUE(AlertController::topAlert());
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
+    ASSERT_TRUE(alertShows(bundleText("cancelOrderSuccess"))) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
+    EXPECT_TRUE(pumpUntil([&] { return conditions->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+
+    // The resting listing is withdrawn.
+    auto* withdraw = new DirectSellM3_OrderCancelVC;
+    window->setRootViewController(new NavigationController(withdraw));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !withdraw->dataArray().isEmpty(); }, 15000));
+    const int open = int(withdraw->dataArray().size());
+    withdraw->btnClickHandle(0);
+    ASSERT_TRUE(AlertController::topAlert());
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
+    ASSERT_TRUE(alertShows(bundleText("cancelOrderSuccess"))) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
+    EXPECT_TRUE(pumpUntil([&] { return int(withdraw->dataArray().size()) == open - 1; }, 15000))
+        << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+
+    // The quick panel of a commodity's detail lists a buy at the lower limit.
+    auto* detail = new ViewController;
+    window->setRootViewController(detail);
+    settle();
+    OneOrderVO order;
+    order.traderID = trader->traderID;
+    order.sessionID = trader->sessionID;
+    order.marketID = trader->marketID;
+    order.marketName = trader->marketName;
+    order.commodityID = QStringLiteral("120001");
+    order.buyOrSell = 0;
+    auto* panel = qobject_cast<DirectSellM3_BuyAndSellInterfaceForQuotationVC*>(entry.getQuickTradeViewByTraderVO(order, url));
+    ASSERT_TRUE(panel);
+    detail->addChildViewController(panel);
+    panel->setParent(detail);
+    panel->setGeometry(0, 500, 390, M3Trade_QuickOrderVC::kHeight);
+    panel->show();
+    ASSERT_TRUE(pumpUntil([&] { return panel->isArranged() && panel->rec() && !panel->lowestBtn()->title().isEmpty(); }, 15000));
+    EXPECT_EQ(panel->leftButtonSubmitType(), QStringLiteral("1"));
+    EXPECT_TRUE(panel->secondButtonPicks());
+    panel->lowestBtnClicked();
+    panel->quantityTF()->setText(QStringLiteral("1"));
+    panel->submitBtnClicked();
+    UtilTradeOrderAlertViewController* card = qobject_cast<UtilTradeOrderAlertViewController*>(panel->presentedViewController());
+    ASSERT_TRUE(card) << alerts().join(u' ').toStdString();
+    card->okbuttonCilck();
+    EXPECT_TRUE(alertShows(bundleText("orderSuccess"))) << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+    DispatchQueue::global().waitForDone();
+    settle();
 }

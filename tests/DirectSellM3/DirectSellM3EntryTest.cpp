@@ -3,7 +3,7 @@
 // hand-over shows; the market's mode for trade management; the funds summary; the re-logon
 // codes; and the registration in place of the placeholder.
 #include "DirectSellM3Fixture.h"
-#include "FrameworkInterface/PlaceholderViewController.h"
+#include "DirectSellM3/DirectSellM3_Board.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/NavigationController.h"
@@ -83,10 +83,9 @@ TEST_F(DirectSellM3EntryTest, FramesOpenAtThePageTheKeyModeAndBatchName)
         }
         ASSERT_TRUE(screen);
         if (c.frame == Board) {
-            // The board is not in the client yet: its placeholder names the page.
-            auto* board = qobject_cast<PlaceholderViewController*>(screen);
+            auto* board = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(screen);
             ASSERT_TRUE(board);
-            EXPECT_EQ(board->explanation(), QStringLiteral("page %1").arg(c.page));
+            EXPECT_EQ(board->firstPageIndex(), c.page);
             continue;
         }
         auto* frame = dynamic_cast<M3Trade_MainVC*>(screen);
@@ -271,6 +270,12 @@ TEST_F(DirectSellM3EntryTest, RegistrationReplacesThePlaceholder)
     } screensOf[] = {{"DirectSellM3_mainVC", "DirectSellM3_MainTradeVC", "qorv::DirectSellM3_MainTradeVC"},
                      {"DirectSellM3_mainVC", "DirectSellM3_MainQueryVC", "qorv::DirectSellM3_MainQueryVC"},
                      {"DirectSellM3_mainVC", "DirectSellM3_LogonVC", "qorv::DirectSellM3_LogonVC"},
+                     {"DirectSellM3_mainVC", "DirectSellM3_AllOrCustomCommodityFrameVC",
+                      "qorv::DirectSellM3_AllOrCustomCommodityFrameVC"},
+                     {"DirectSellM3_mainVC", "DirectSellM3_AllOrCustomCommodityVC", "qorv::DirectSellM3_AllOrCustomCommodityVC"},
+                     {"DirectSellM3_mainVC", "DirectSellM3_BuyOrSellCommodityDetailFrameVC",
+                      "qorv::DirectSellM3_BuyOrSellCommodityDetailFrameVC"},
+                     {"DirectSellM3_mainVC", "DirectSellM3_CommodityDetailVC", "qorv::DirectSellM3_CommodityDetailVC"},
                      {"DirectSellM3_BottomWindowPage", "DirectSellM3_BottomWindowVC", "qorv::DirectSellM3_BottomWindowVC"},
                      {"DirectSellM3_CustomAlertPage", "DirectSellM3_CustomAlertVC", "qorv::DirectSellM3_CustomAlertVC"}};
     for (const auto& s : screensOf) {

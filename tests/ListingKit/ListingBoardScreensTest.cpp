@@ -52,6 +52,8 @@ bool isPage(const ListingTestExchange::Elements& e)
     return e.value(QStringLiteral("EN")).toLongLong() - e.value(QStringLiteral("SN")).toLongLong() == 19;
 }
 
+QStringList idsOf(const Listing_BoardListVC* list);
+
 class ListingScreensTest : public QorvTest {
 protected:
     void SetUp() override
@@ -100,6 +102,34 @@ protected:
         window->setRootViewController(nav);
         window->show();
         settle();
+    }
+    // The custom page's rows (C2 and C1 marked, C2 quoted from the second poll on) after a
+    // commodity reload request and the broadcast that follows it.
+    QStringList rowsAfterReloadRequest(bool rebuilds)
+    {
+        Listing_CustomCommodities::store(profile, {QStringLiteral("C2"), QStringLiteral("C1")});
+        Listing_BoardProfile own = profile;
+        own.reloadRebuildsBoardRows = rebuilds;
+        auto* frame = new Listing_BoardFrameVC(own, session);
+        frame->setFirstPageIndex(1);
+        show(frame);
+        Listing_BoardListVC* custom = frame->listPage(1);
+        if (!custom || !pumpUntil([&] { return custom->rows().size() == 1; })) return {QStringLiteral("no first rows")};
+        // Once C2 is quoted, a broadcast alone keeps the rows.
+        const bool quoted = pumpUntil([&] {
+            if (Listing_QuoteTable::snapshot(*store)->quote(QStringLiteral("C2"))) return true;
+            clock->advance(1000);
+            return false;
+        });
+        if (!quoted) return {QStringLiteral("C2 never quoted")};
+        ModuleNotifications::post(profile.module, profile.quoteNotification);
+        pumpFor(50);
+        if (idsOf(custom) != QStringList{QStringLiteral("C1")}) return {QStringLiteral("rebuilt by a broadcast alone")};
+        ModuleNotifications::post(profile.module, profile.reloadCommoditiesNotification);
+        pumpFor(50);
+        ModuleNotifications::post(profile.module, profile.quoteNotification);
+        pumpUntil([&] { return custom->rows().size() == 2; }, 500);
+        return idsOf(custom);
     }
     void observe(const QString& name)
     {
@@ -218,6 +248,19 @@ TEST_F(ListingScreensTest, TheFirstBroadcastRebuildsLaterOnesRefreshTheRows)
     EXPECT_EQ(idsOf(custom), (QStringList{"C1", "C2"}));
 }
 
+// A module whose commodity reload request restarts the board has its screen rebuild the rows
+// from the next broadcast, as after the first; otherwise the request leaves the rows alone.
+TEST_F(ListingScreensTest, ACommodityReloadRequestRebuildsAtTheNextBroadcastWhenTheModuleAsks)
+{
+    // The kit rebuilds in the commodity list's order.
+    EXPECT_EQ(rowsAfterReloadRequest(true), (QStringList{"C1", "C2"}));
+}
+
+TEST_F(ListingScreensTest, ACommodityReloadRequestLeavesTheRowsByDefault)
+{
+    EXPECT_EQ(rowsAfterReloadRequest(false), QStringList{"C1"});
+}
+
 TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
 {
     QList<Listing_Commodity> list;
@@ -290,6 +333,35 @@ TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
     EXPECT_TRUE(custom->isNoDataShown());
     EXPECT_TRUE(Listing_CustomCommodities::read(profile).isEmpty());
     EXPECT_EQ(AlertController::topAlert()->message(), "removeMyCommoditySuccess");
+}
+
+// A module may confirm marks its own way (no alert to dismiss) and name its empty board's text.
+TEST_F(ListingScreensTest, MarkNoticeAndEmptyTextFollowTheProfile)
+{
+    Listing_BoardProfile own = profile;
+    QStringList notices;
+    own.markNotice = [&notices](const QString& text) { notices.append(text); };
+    own.noDataKey = QStringLiteral("emptyBoardText");
+    auto* frame = new Listing_BoardFrameVC(own, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    all->addToCustomCommodityButtonClick(0);
+    EXPECT_EQ(notices, QStringList{"addMyCommoditySuccess"});
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+
+    frame->goToTargetPageWithIndex(1);
+    settle();
+    Listing_BoardListVC* custom = frame->listPage(1);
+    ASSERT_TRUE(pumpUntil([&] { return custom->rows().size() == 1; }));
+    custom->addToCustomCommodityButtonClick(0);
+    EXPECT_EQ(notices, (QStringList{"addMyCommoditySuccess", "removeMyCommoditySuccess"}));
+    ASSERT_TRUE(custom->isNoDataShown());
+    auto* empty = custom->findChild<QWidget*>(QStringLiteral("noDataView"));
+    ASSERT_NE(empty, nullptr);
+    auto* text = empty->findChild<Label*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "emptyBoardText");
 }
 
 TEST_F(ListingScreensTest, TheSearchMarksFoundCommoditiesAndOpensTheChosenDetail)

@@ -108,3 +108,47 @@ TEST_F(DirectSellM3MarketTest, PicksFillAndTheirTradeMessagesNameTheOrdersMode)
     ASSERT_FALSE(filled.isEmpty()) << "the pick filled: " << beat.text.toStdString();
     EXPECT_EQ(beat.all(QStringLiteral("OPT")), QStringList(filled.size(), QStringLiteral("2")));
 }
+
+// An order is checked as the market trades: a listing only from a side the listing mode
+// lets list (both with batches), a quantity on the commodity's step; the order query
+// tells listings from picks.
+TEST_F(DirectSellM3MarketTest, OrdersFollowTheListingModeAndTheQuantityStep)
+{
+    m3.setOrderPlacer([this](const demo::XmlRequest& order) { return listings.placeOrderInMode(order); });
+    const QString plain = QStringLiteral("120001");
+    const QString paired = QString::fromUtf8("１２０００８");   // traded in steps of 2 (MQ)
+    const auto order = [&](const QString& commodity, const char* side, const char* mode, const char* quantity) {
+        // Each at its settlement price, inside the day's limits.
+        const QString price = commodity == plain ? QStringLiteral("268.00") : QStringLiteral("188.00");
+        return askSignedIn(QStringLiteral("order_submit"),
+                           {{"C_I", commodity}, {"B_S", QLatin1String(side)}, {"S_B", "1"}, {"P", price},
+                            {"Q", QLatin1String(quantity)}, {"SO", "0"}, {"OPT", QLatin1String(mode)}});
+    };
+    const auto commodities = askSignedIn(QStringLiteral("query_commodity"), {{"C_I", paired}});
+    EXPECT_EQ(commodities.element(QStringLiteral("MQ")), QStringLiteral("2"));
+
+    const struct {
+        const char* name;
+        const char* ps;
+        const char* bd;
+        QString commodity;
+        const char* side;
+        const char* quantity;
+        bool taken;
+    } cases[] = {
+        {"buyers list in mode 1", "1", "0", plain, "1", "1", true},
+        {"sellers may not list in mode 1", "1", "0", plain, "2", "1", false},
+        {"buyers may not list in mode 2", "2", "0", plain, "1", "1", false},
+        {"batches let both sides list", "2", "1", plain, "1", "1", true},
+        {"an odd quantity of a paired commodity", "0", "0", paired, "2", "3", false},
+        {"an even one", "0", "0", paired, "2", "4", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ask(QLatin1String(demo::ListingBook::modeProtocol()), {{"PS", c.ps}, {"BD", c.bd}}).code(), 0);
+        const auto reply = order(c.commodity, c.side, "1", c.quantity);
+        EXPECT_EQ(reply.code() == 0, c.taken) << c.name << ": " << reply.message().toStdString();
+    }
+    const auto orders = askSignedIn(QStringLiteral("my_order_query"), {{"UT", "0"}});
+    ASSERT_EQ(orders.code(), 0);
+    EXPECT_EQ(orders.all(QStringLiteral("OPT")), QStringList(3, QStringLiteral("1"))) << orders.text.toStdString();
+}

@@ -122,7 +122,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         directSellM3Listings_ = std::make_unique<ListingBook>(*directSellM3Market_);
         // Listings rest on the board and picks take other members' listings.
         directSellM3_->setOrderPlacer([book = directSellM3Listings_.get()](const XmlRequest& order) {
-            return book->placeOrder(order);
+            return book->placeOrderInMode(order);
         });
         directSellM3_->registerWith(registry_, directSell->servletPath);
         // The listing configuration ("clientconfig_query", "demo_listing_mode") and the

@@ -34,6 +34,28 @@ void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
     orders_.registerWith(registry, path);
 }
 
+XmlReply ListingBook::placeOrderInMode(const XmlRequest& req)
+{
+    if (auto refusal = listingModeRefusal(req)) return *refusal;
+    return placeOrder(req);
+}
+
+std::optional<XmlReply> ListingBook::listingModeRefusal(const XmlRequest& order) const
+{
+    if (order.value(QStringLiteral("OPT")) != QLatin1String("1")) return std::nullopt;
+    QString mode, batch;
+    {
+        QMutexLocker lock(&mutex_);
+        mode = mode_;
+        batch = batch_;
+    }
+    if (batch.toLongLong() != 0 || (mode != QLatin1String("1") && mode != QLatin1String("2"))) return std::nullopt;
+    // Mode "1" lists buy orders alone, "2" sell orders alone.
+    const QString listingSide = mode == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    if (order.value(QStringLiteral("BS")) == listingSide) return std::nullopt;
+    return XmlReply::failure(order.protocol, -13, QStringLiteral("当前挂牌模式下该方向不能挂牌"));
+}
+
 XmlReply ListingBook::clientConfig(const XmlRequest& req) const
 {
     QMutexLocker lock(&mutex_);

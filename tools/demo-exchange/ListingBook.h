@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <optional>
 
 namespace demo {
 
@@ -44,6 +45,11 @@ public:
     XmlReply setMode(const XmlRequest& req);
     XmlReply addCommodity(const XmlRequest& req);
     XmlReply placeOrder(const XmlRequest& req);
+    // placeOrder() after the listing mode's own check: a listing (OPT "1") of a side the
+    // market's mode does not let list is refused (a market with batches lets both sides
+    // list); every other order goes on as placeOrder() takes it.
+    XmlReply placeOrderInMode(const XmlRequest& req);
+    std::optional<XmlReply> listingModeRefusal(const XmlRequest& order) const;
 
 private:
     struct Listing {

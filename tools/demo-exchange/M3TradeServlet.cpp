@@ -76,7 +76,7 @@ XmlReply M3TradeServlet::commodities(const XmlRequest& req) const
                    {QStringLiteral("STA"), c.suspended ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("CT_S"), QString::number(c.tradeUnit)},
                    {QStringLiteral("SPREAD"), QString::number(c.tick, 'f', c.decimals)},
-                   {QStringLiteral("MQ"), QStringLiteral("1")},
+                   {QStringLiteral("MQ"), QString::number(c.quantityStep)},
                    {QStringLiteral("SP_U"), QString::number(up, 'f', c.decimals)},
                    {QStringLiteral("SP_D"), QString::number(down, 'f', c.decimals)},
                    {QStringLiteral("PR_C"), QString::number(c.settlePrice, 'f', c.decimals)},

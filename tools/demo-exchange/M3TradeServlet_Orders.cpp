@@ -66,6 +66,11 @@ XmlReply M3TradeServlet::submitOrder(const XmlRequest& req)
     if (sessionLost(req, &reply)) return reply;
     if (req.value(QStringLiteral("SO")) != QLatin1String("0"))
         return XmlReply::failure(req.protocol, -9, QStringLiteral("不支持的委托类型"));
+    // A quantity off the commodity's step is refused before the book sees it.
+    for (const M6Commodity& c : market_.commodities())
+        if (c.id == req.value(QStringLiteral("C_I")) && c.quantityStep > 1 &&
+            req.value(QStringLiteral("Q")).toLongLong() % c.quantityStep != 0)
+            return XmlReply::failure(req.protocol, -12, QStringLiteral("委托数量须为%1的整数倍").arg(c.quantityStep));
     // A close by holding time names today's ("1") or earlier ("2") holdings; the book
     // reads the same codes.
     const XmlRequest order = m3orders::renamed(req, QStringLiteral("order"),
@@ -115,7 +120,9 @@ XmlReply M3TradeServlet::myOrders(const XmlRequest& req) const
                    {QStringLiteral("BAL"), QString::number(o.isLive() ? o.resting() : 0)},
                    {QStringLiteral("L_P"), o.assignedPrice},
                    {QStringLiteral("WD_T"), o.withdrawTime.isValid() ? o.withdrawTime.toString(QStringLiteral("HH:mm:ss")) : QString()},
-                   {QStringLiteral("C_F"), o.closeMode}});
+                   {QStringLiteral("C_F"), o.closeMode},
+                   // A listing market's orders say whether they list ("1") or pick ("2").
+                   {QStringLiteral("OPT"), placer_ ? o.orderMode : QString()}});
     }
     reply.result(QStringLiteral("TTLREC"), QString::number(rows)).result(QStringLiteral("UT"), QString::number(stamp));
     return reply;

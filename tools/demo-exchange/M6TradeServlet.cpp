@@ -58,6 +58,8 @@ QList<M6Commodity> M6TradeServlet::directSellM3Commodities()
     QList<M6Commodity> list = directSellCommodities();
     list.append({QString::fromUtf8("１２０００８"), QStringLiteral("祁门红茶"), QStringLiteral("0"), true, false, 188.00,
                  0.01, 2, 1});
+    // Traded in pairs of boxes: its orders take an even quantity.
+    list.last().quantityStep = 2;
     return list;
 }
 

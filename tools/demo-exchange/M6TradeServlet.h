@@ -38,6 +38,7 @@ struct M6Commodity {
     int tradeUnit = 1;
     bool suspended = false;  // listed with status "1": known, not tradable
     bool unlisted = false;   // not yet in the commodity list: listCommodity() adds it
+    int quantityStep = 1;    // an M3 order's quantity is a whole number of these (MQ)
 };
 
 class M6TradeServlet {

@@ -41,6 +41,10 @@ QString textOf(const Listing_BoardProfile& profile, const char* key)
 
 void showMessage(const Listing_BoardProfile& profile, const QString& key)
 {
+    if (profile.markNotice) {
+        profile.markNotice(profile.module.bundle().localizedString(key));
+        return;
+    }
     auto* alert = new AlertController(QString(), profile.module.bundle().localizedString(key));
     alert->addAction(textOf(profile, "confirmButtonTitile"), AlertAction::Style::Cancel);
     AlertController::presentOnKeyWindow(alert, true);
@@ -222,6 +226,13 @@ void Listing_BoardListVC::viewDidLoad()
             });
         });
     }
+    if (profile_.reloadRebuildsBoardRows && !profile_.reloadCommoditiesNotification.isEmpty())
+        ModuleNotifications::observe(profile_.module, profile_.reloadCommoditiesNotification, this,
+                                     [self](const Notification&) {
+                                         MainQueue::post(self.data(), [self] {
+                                             if (self) self->isFirstReceive_ = true;
+                                         });
+                                     });
 }
 
 void Listing_BoardListVC::viewWillAppear(bool animated)
@@ -309,7 +320,7 @@ void Listing_BoardListVC::showRows(const QList<Listing_BoardRows::Quote>& rows)
             auto* image = new ImageView(noData_);
             image->setImage(profile_.module.bundle().image(QStringLiteral("noDataImage.png")));
             image->setGeometry((width() - 60) / 2, 0, 60, 70);
-            auto* label = new Label(textOf(profile_, "noData"), noData_);
+            auto* label = new Label(profile_.module.bundle().localizedString(profile_.noDataKey), noData_);
             label->setAlignment(Qt::AlignHCenter);
             label->setTextColor(QColor(178, 178, 178));
             label->setGeometry(0, 70, width(), 44);

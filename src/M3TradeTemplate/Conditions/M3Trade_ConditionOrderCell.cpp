@@ -329,7 +329,7 @@ void M3Trade_ConditionOrderCell::observe()
     const QPointer<QObject> guard(this);
     const ModuleProfile& m = profile_.module;
     observers_.append(ModuleNotifications::observe(
-        m, m.notificationName(QStringLiteral("broadcast_commodity_hq")), this, [self, guard](const Notification& n) {
+        m, profile_.conditionQuotationNotification(), this, [self, guard](const Notification& n) {
             const auto* reply = n.objectAs<std::shared_ptr<M3Trade_CommodityDataQueryResponseVO>>();
             if (!reply || !*reply) return;
             std::shared_ptr<const ResponseVO> held = *reply;
@@ -403,8 +403,13 @@ void M3Trade_ConditionOrderCell::replacePoller()
     stopPoller();
     const auto m = memory();
     if (!m || !m->session() || !m->session()->httpTrade || !info_) return;
-    thread_ = std::make_shared<M3Trade_CommodityHQThread>(profile_, m);
-    thread_->setObjectName(profile_.module.className(QStringLiteral("CommodityHQThread")));
+    // A module whose order forms hear another poller under the order forms' name gives this
+    // form a poller and a notification of its own.
+    const bool own = !profile_.conditionQuotationEvent.isEmpty();
+    thread_ = std::make_shared<M3Trade_CommodityHQThread>(profile_, m, Clock::current(),
+                                                          own ? profile_.conditionQuotationNotification() : QString());
+    thread_->setObjectName(
+        profile_.module.className(own ? QStringLiteral("ConditionCommodityHQThread") : QStringLiteral("CommodityHQThread")));
     thread_->setCommodityID(info_->commodityID);
     thread_->start();
 }

@@ -73,7 +73,8 @@ std::shared_ptr<M3Trade_MemoryData> M3Trade_OrderCell::memory() const
 
 M3Trade_CommodityHQThread* M3Trade_OrderCell::quotationThread() const
 {
-    return static_cast<M3Trade_CommodityHQThread*>(poller());
+    // A listing market's form polls its board with another poller: then there is none of these.
+    return qobject_cast<M3Trade_CommodityHQThread*>(poller());
 }
 
 QList<M3Trade_OrderCell::Level> M3Trade_OrderCell::levels(const QList<Row>& rows)
@@ -110,7 +111,10 @@ std::shared_ptr<TickPoller> M3Trade_OrderCell::makePoller(const QString&) const
 {
     const auto m = memory();
     if (!m) return nullptr;
-    auto thread = std::make_shared<M3Trade_CommodityHQThread>(profile_, m);
+    std::shared_ptr<TickPoller> thread;
+    if (profile_.orderForm.makeQuotationThread) thread = profile_.orderForm.makeQuotationThread(m);
+    else thread = std::make_shared<M3Trade_CommodityHQThread>(profile_, m);
+    if (!thread) return nullptr;
     thread->setObjectName(profile_.module.className(QStringLiteral("CommodityHQThread")));
     return thread;
 }
@@ -184,7 +188,7 @@ std::shared_ptr<const RequestVO> M3Trade_OrderCell::quantityRequest(const Sessio
 std::optional<QString> M3Trade_OrderCell::quantityOf(const ResponseVO& reply) const
 {
     const auto* q = dynamic_cast<const M3Trade_QueryBuyOrSellQuantityResponseVO*>(&reply);
-    if (!q || !profile_.isSuccess(q->result.get())) return std::nullopt;
+    if (!q || !profile_.orderForm.isSuccess(profile_, q->result.get())) return std::nullopt;
     return q->result->quantity;
 }
 
@@ -202,7 +206,7 @@ std::shared_ptr<const RequestVO> M3Trade_OrderCell::orderRequest(const Session& 
 bool M3Trade_OrderCell::orderAccepted(const ResponseVO& reply) const
 {
     const auto* order = dynamic_cast<const M3Trade_OrderSubmitResponseVO*>(&reply);
-    return order && profile_.isSuccess(order->result.get());
+    return order && profile_.orderForm.isSuccess(profile_, order->result.get());
 }
 
 QString M3Trade_OrderCell::firstFailure(const OrderTicket& ticket, const Record* info) const

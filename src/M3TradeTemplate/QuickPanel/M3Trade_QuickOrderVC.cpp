@@ -70,6 +70,39 @@ M3Trade_QuickOrderVC::M3Trade_QuickOrderVC(M3TradeProfile profile, QWidget* pare
 {
 }
 
+void M3Trade_QuickOrderVC::panelOpened()
+{
+    if (!profile().quickOrder.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
+    if (!profile().quickOrder.setUp) {
+        markArranged();
+        startRequests();
+        return;
+    }
+    // What the market allows decides the buttons, and the loads wait for it; the answer
+    // is awaited on a worker, never on the GUI thread.
+    const auto setUp = profile().quickOrder.setUp;
+    const OrderSide orderSide = side();
+    QPointer<M3Trade_QuickOrderVC> self(this);
+    base_.startOnWorker([setUp, orderSide, self](HttpTrade& http) {
+        const auto answer = std::make_shared<const M3TradeProfile::QuickOrder::SetUp>(setUp(http, orderSide));
+        MainQueue::post([self, answer] {
+            if (!self || self->base_.isClosed()) return;
+            if (answer->refusal)
+                M3Trade_Tools(self->profile()).processErrorResponse(answer->refusal.get(), answer->code, answer->message);
+            self->arrangeListing(answer->buttons);
+            self->startRequests();
+        });
+    });
+}
+
+QuickOrderViews::Actions M3Trade_QuickOrderVC::panelActions()
+{
+    QuickOrderViews::Actions actions = QuickOrderPanelVC::panelActions();
+    actions.secondSubmit = [this] { cancelBtnClicked(); };
+    actions.maySubmit = [this] { return isArranged(); };
+    return actions;
+}
+
 void M3Trade_QuickOrderVC::viewDidLoad()
 {
     QuickOrderPanelVC::viewDidLoad();
@@ -223,7 +256,18 @@ void M3Trade_QuickOrderVC::searchBSQuanrity()
 
 void M3Trade_QuickOrderVC::submitBtnClicked()
 {
+    confirmOrder(mainOrderMode_);
+}
+
+void M3Trade_QuickOrderVC::cancelBtnClicked()
+{
+    cancelOrPick([this](const QString& orderMode) { confirmOrder(orderMode); });
+}
+
+void M3Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
+{
     recoverViewFrame();
+    if (!isArranged()) return;
     if (base_.orderLock().isLocked()) return;   // one order at a time
     const bool opening = views_.opening();
     OrderLimits limits;
@@ -245,9 +289,16 @@ void M3Trade_QuickOrderVC::submitBtnClicked()
         return;
     }
     QPointer<M3Trade_QuickOrderVC> self(this);
-    const auto confirm = [self] {
-        if (self) self->submitOrder();
+    const auto confirm = [self, orderMode] {
+        if (self) self->submitOrder(orderMode);
     };
+    if (profile().quickOrder.setUp && orderMode != QLatin1String("1")) {
+        presentConfirmation(OrderChecks::pickConfirmation(profile().module.bundle(), rec_->commodityName,
+                                                          rec_->commodityID, views_.quantityTF->text(),
+                                                          views_.priceTF->text(), confirm),
+                            true);
+        return;
+    }
     const bool sell = side() == OrderSide::Sell;
     auto* card = orderKind() == 3
                      ? OrderChecks::confirmation(profile().module.bundle(), side(),
@@ -261,16 +312,20 @@ void M3Trade_QuickOrderVC::submitBtnClicked()
     presentViewController(card, false);
 }
 
-void M3Trade_QuickOrderVC::submitOrder()
+void M3Trade_QuickOrderVC::submitOrder(const QString& orderMode)
 {
     const std::shared_ptr<HttpTrade> http = base_.httpTrade();
     if (!http || !rec_) return;
     auto r = profile().makeRecord<M3Trade_OrderSubmitRequsetVO>(QStringLiteral("OrderSubmitRequsetVO"));
     r->userID = order_.traderID;
     r->sessionID = order_.sessionID;
+    OrderTicket t = ticket();
+    // On a listing market the order names its mode: a listing or a pick.
+    if (profile().quickOrder.setUp) t.orderMode = orderMode;
+    submitTypeString_ = orderMode;
     // The kinds of a module with three; else an open, or a close of any holding.
-    if (turnBtn_) M3OrderRules::fillOrderRequest(*r, side(), ticket(), order_.commodityID, profile().orderForm);
-    else M3OrderRules::fillOrderRequest(*r, side(), ticket(), order_.commodityID);
+    if (turnBtn_) M3OrderRules::fillOrderRequest(*r, side(), t, order_.commodityID, profile().orderForm);
+    else M3OrderRules::fillOrderRequest(*r, side(), t, order_.commodityID);
     r->bsFlag = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
     QPointer<M3Trade_QuickOrderVC> self(this);
     base_.orderLock().send<M3Trade_OrderSubmitResponseVO>(
@@ -299,7 +354,8 @@ void M3Trade_QuickOrderVC::orderAnswered(const M3Trade_OrderSubmitResponseVO& o)
         refuse(&o, o.result.get());
         return;
     }
-    orderAccepted(QStringLiteral("orderSuccess"));
+    const bool pick = submitTypeString_ == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
+    orderAccepted(pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess"));
 }
 
 void M3Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)

@@ -18,6 +18,12 @@
 // module's re-logon codes takes the module's re-logon road and closes the panel; any
 // other shows its message and keeps it. An accepted order closes the panel once the
 // trader confirms the success message.
+//
+// On a listing market (the profile's quickOrder.setUp) the panel first asks what the
+// market allows, on a worker, and only then arranges its two buttons and starts its
+// loads: the main button lists or picks, the second picks beside a listing or closes the
+// panel; orders carry their order mode and a pick has its own confirmation and success
+// text.
 #include "M3TradeTemplate/M3TradeProfile.h"
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
 #include "TradeKit/QuickOrderPanelVC.h"
@@ -40,7 +46,12 @@ public:
     std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> rec() const { return rec_; }
 
     void submitBtnClicked() override;
-    void submitOrder();
+    // The cancel button: the pick beside a listing, else closing.
+    void cancelBtnClicked();
+    // Checks and confirms an order of the mode ("1" listing, "2" pick; a market without
+    // order modes: "1").
+    void confirmOrder(const QString& orderMode);
+    void submitOrder(const QString& orderMode = QStringLiteral("1"));
     void searchBSQuanrity() override;
 
     // A module with three kinds (open, close today's, close earlier holdings: the order
@@ -52,7 +63,8 @@ public:
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
 
 protected:
-    void panelOpened() override { startRequests(); }
+    void panelOpened() override;
+    QuickOrderViews::Actions panelActions() override;
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
 

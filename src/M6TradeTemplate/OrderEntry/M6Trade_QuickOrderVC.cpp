@@ -47,7 +47,7 @@ void M6Trade_QuickOrderVC::panelOpened()
 {
     if (!profile().quickOrder.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
     if (!profile().quickOrder.setUp) {
-        arranged_ = true;
+        markArranged();
         startRequests();
         return;
     }
@@ -62,7 +62,7 @@ void M6Trade_QuickOrderVC::panelOpened()
             if (!self || self->base_.isClosed()) return;
             if (answer->refusal)
                 M6Trade_SystemTools(self->profile()).processErrorResponse(answer->refusal.get(), answer->code, answer->message);
-            self->arrangeButtons(answer->buttons);
+            self->arrangeListing(answer->buttons);
             self->startRequests();
         });
     });
@@ -72,30 +72,8 @@ QuickOrderViews::Actions M6Trade_QuickOrderVC::panelActions()
 {
     QuickOrderViews::Actions actions = QuickOrderPanelVC::panelActions();
     actions.secondSubmit = [this] { cancelBtnClicked(); };
-    actions.maySubmit = [this] { return arranged_; };
+    actions.maySubmit = [this] { return isArranged(); };
     return actions;
-}
-
-void M6Trade_QuickOrderVC::arrangeButtons(const M6OrderButtons& buttons)
-{
-    arranged_ = true;
-    if (order_.buyOrSell > 1) {
-        views_.changeSubmitBtn();
-        return;
-    }
-    // A form that may not list picks with its main button; one that may do both offers
-    // the pick beside the listing, and otherwise its second button closes.
-    mainOrderMode_ = buttons.submit ? QStringLiteral("1") : QStringLiteral("2");
-    pickSecond_ = buttons.submit && buttons.pick;
-    const bool mainPicks = mainOrderMode_ == QLatin1String("2");
-    QuickOrderViews::Arrangement arrangement;
-    arrangement.submitTitle = text(mainPicks ? QStringLiteral("pickBill") : QStringLiteral("hangOrder"));
-    if (mainPicks) arrangement.submitColour = OrderChecks::kPickColour;
-    if (pickSecond_) {
-        arrangement.secondTitle = text(QStringLiteral("pickBill"));
-        arrangement.secondColour = OrderChecks::kPickColour;
-    }
-    views_.arrange(arrangement);
 }
 
 void M6Trade_QuickOrderVC::startRequests()
@@ -194,14 +172,13 @@ void M6Trade_QuickOrderVC::submitBtnClicked()
 
 void M6Trade_QuickOrderVC::cancelBtnClicked()
 {
-    if (pickSecond_) confirmOrder(QStringLiteral("2"));
-    else closeView();
+    cancelOrPick([this](const QString& orderMode) { confirmOrder(orderMode); });
 }
 
 void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
 {
     recoverViewFrame();
-    if (!arranged_) return;
+    if (!isArranged()) return;
     if (base_.orderLock().isLocked()) return;   // one order at a time
     QString failure;
     if (!rec_) failure = QStringLiteral("tfPriceIsError");
@@ -218,16 +195,14 @@ void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
     };
     if (orderMode == QLatin1String("2")) {
         // The pick's confirmation stands over the whole window, in the pick colour.
-        auto* card = M6OrderRules::pickConfirmation(profile().module.bundle(), *rec_, views_.quantityTF->text(),
-                                                    views_.priceTF->text(), confirm);
-        MainWindow* window = MainWindow::keyWindow();
-        ViewController* root = window ? window->rootViewController() : nullptr;
-        (root ? root : static_cast<ViewController*>(this))->presentViewController(card, false);
+        presentConfirmation(M6OrderRules::pickConfirmation(profile().module.bundle(), *rec_, views_.quantityTF->text(),
+                                                           views_.priceTF->text(), confirm),
+                            true);
         return;
     }
-    auto* card = M6OrderRules::confirmation(profile().module.bundle(), side(), views_.opening(), *rec_,
-                                            views_.quantityTF->text(), views_.priceTF->text(), confirm);
-    presentViewController(card, false);
+    presentConfirmation(M6OrderRules::confirmation(profile().module.bundle(), side(), views_.opening(), *rec_,
+                                                   views_.quantityTF->text(), views_.priceTF->text(), confirm),
+                        false);
 }
 
 void M6Trade_QuickOrderVC::submitOrder(const QString& orderMode)

@@ -40,14 +40,6 @@ public:
 
     const M6TradeProfile& profile() const { return profile_; }
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
-    // The order mode the main button places ("1" listing, "2" pick), whether the second
-    // button picks (else it closes), and the mode of the last order sent.
-    QString leftButtonSubmitType() const { return mainOrderMode_; }
-    bool secondButtonPicks() const { return pickSecond_; }
-    QString submitTypeString() const { return submitTypeString_; }
-    // Whether the buttons are arranged (on a listing market, once the market answered).
-    bool isArranged() const { return arranged_; }
-
     void submitBtnClicked() override;
     void cancelBtnClicked();
     void submitOrder(const QString& orderMode = QStringLiteral("1"));
@@ -61,17 +53,12 @@ protected:
 
 private:
     void startRequests();
-    void arrangeButtons(const M6OrderButtons& buttons);
     void confirmOrder(const QString& orderMode);
     void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
     void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
 
     const M6TradeProfile profile_;
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec_;
-    QString mainOrderMode_ = QStringLiteral("1");
-    QString submitTypeString_;
-    bool pickSecond_ = false;
-    bool arranged_ = false;
 };
 
 } // namespace qorv
