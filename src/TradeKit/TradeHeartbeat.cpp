@@ -8,6 +8,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Format.h"
+#include "platform/PollingThread.h"
 #include "platform/ui/Bundle.h"
 
 #include <QThread>
@@ -130,6 +131,10 @@ void TradeHeartbeat::Beat::run(TickPoller* poller)
     request->tradeCount = QString::number(h->tradeCount());
     request->currentLogin = QStringLiteral("0");
     const auto reply = session.httpTrade->sendSync<Heartbeat_SysTimeQueryResponseVO>(request.get());
+    // A heartbeat told to stop while its request was out belongs to a session that has
+    // ended: its late reply must not reach the next session of the module (a trade day
+    // "changed" from that session's empty one would restart the set-up under way).
+    if (PollingThread::currentThreadStopRequested()) return;
     const QString name = profile.module.className(QStringLiteral("SysTimeThread"));
     if (!reply.ok()) {
         QORV_LOG_ERROR("%@ occur error=%@", name, HttpTrade::errorTextForCode(reply.error->code));
