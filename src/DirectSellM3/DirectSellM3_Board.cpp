@@ -1,8 +1,6 @@
 #include "DirectSellM3/DirectSellM3_Board.h"
 
 #include "DirectSellM3/DirectSellM3_Classes.h"
-#include "ListingKit/Listing_ClientConfig.h"
-#include "ListingKit/Listing_ModeRules.h"
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
 #include "M3TradeTemplate/Orders/M3Trade_SearchVC.h"
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
@@ -27,32 +25,7 @@ Listing_BoardSession directSellM3BoardSession(const std::shared_ptr<M3Trade_Memo
     Listing_BoardSession s;
     static_cast<Listing_Session&>(s) = directSellM3ListingSession(memory);
     s.hooks = M3Trade_BaseVC::sessionHooks(directSellM3Profile());
-    const std::weak_ptr<M3Trade_MemoryData> weak = memory;
-    s.commodities = [weak] {
-        QList<Listing_Commodity> out;
-        if (const auto m = weak.lock())
-            for (const auto& c : *m->snapshot(M3Trade_MemoryData::kCommodityInfoArray))
-                out.append({c->commodityID, c->commodityName, c->commodityStatus, c->breedID, c->tradeMode});
-        return out;
-    };
-    s.directFirm = [weak] {
-        const auto m = weak.lock();
-        return m ? *m->snapshot(M3Trade_MemoryData::kDirectFirmBreedArray) : QStringList();
-    };
-    s.listingMode = [weak] {
-        const auto m = weak.lock();
-        if (!m) return QStringLiteral("0");
-        const auto config = Listing_ClientConfigQuery::snapshot(*m);
-        return Listing_ModeRules::effectiveMode(config->pendingOrderMode, config->supportBatch);
-    };
-    s.traderID = [weak] {
-        const auto m = weak.lock();
-        return m ? m->traderID() : QString();
-    };
-    s.sessionID = [weak] {
-        const auto m = weak.lock();
-        return m ? m->sessionID() : QString();
-    };
+    feedBoardFromStore(s, memory);
     s.isReLogonCode = [](qint64 code) { return directSellM3Profile().isReLogonCode(code); };
     s.presentSearch = [](ViewController* opener, std::function<void(const QString&)> chosen) -> CommoditySearchVC* {
         return M3Trade_SearchVC::presentOver(opener, directSellM3Profile(), [chosen](M3Trade_SearchVC::Commodity c) {

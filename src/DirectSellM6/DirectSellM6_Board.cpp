@@ -2,7 +2,6 @@
 
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
-#include "ListingKit/Listing_ModeRules.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "platform/ui/Storyboard.h"
 
@@ -27,32 +26,7 @@ Listing_BoardSession directSellM6BoardSession(const std::shared_ptr<M6Trade_Memo
     static_cast<Listing_Session&>(s) = DirectSellM6_MemoryData::listingSession(*memory);
     const M6TradeProfile& profile = directSellM6Profile();
     s.hooks = M6Trade_BaseVC::sessionHooks(profile);
-    const std::weak_ptr<M6Trade_MemoryData> weak = memory;
-    s.commodities = [weak] {
-        QList<Listing_Commodity> out;
-        if (const auto m = weak.lock())
-            for (const auto& c : *m->snapshot(M6Trade_MemoryData::kCommodityInfoArray))
-                out.append({c->commodityID, c->commodityName, c->commodityStatus, c->breedID, c->tradeMode});
-        return out;
-    };
-    s.directFirm = [weak] {
-        const auto m = weak.lock();
-        return m ? *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray) : QStringList();
-    };
-    s.listingMode = [weak] {
-        const auto m = weak.lock();
-        if (!m) return QStringLiteral("0");
-        const auto config = Listing_ClientConfigQuery::snapshot(*m);
-        return Listing_ModeRules::effectiveMode(config->pendingOrderMode, config->supportBatch);
-    };
-    s.traderID = [weak] {
-        const auto m = weak.lock();
-        return m ? m->traderID() : QString();
-    };
-    s.sessionID = [weak] {
-        const auto m = weak.lock();
-        return m ? m->sessionID() : QString();
-    };
+    feedBoardFromStore(s, memory);
     s.isReLogonCode = [](qint64 code) { return directSellM6Profile().isReLogonCode(code); };
     s.presentSearch = [](ViewController* opener, std::function<void(const QString&)> chosen) -> CommoditySearchVC* {
         return M6Trade_SearchVC::presentOver(opener, directSellM6Profile(),

@@ -4,6 +4,8 @@
 // the market's listing mode as it acts, the trader and session of an order, the module's
 // search screen and the base-screen hooks. The module fills it from its memory, so the kit
 // never names a template.
+#include "ListingKit/Listing_ClientConfig.h"
+#include "ListingKit/Listing_ModeRules.h"
 #include "ListingKit/Listing_Session.h"
 #include "TradeKit/ModuleBaseVC.h"
 
@@ -51,5 +53,40 @@ struct Listing_BoardSession : Listing_Session {
     }
     QString mode() const { return listingMode ? listingMode() : QStringLiteral("0"); }
 };
+
+// The feeds a direct-sell board reads off its module's session store, the same in either
+// generation: the commodity table, the direct-firm breeds, the listing mode the market's
+// settings give, the trader and the session. Memory is the template's store (its table
+// keys, traderID() and sessionID()); the feeds hold it weakly.
+template <class Memory>
+void feedBoardFromStore(Listing_BoardSession& s, const std::shared_ptr<Memory>& memory)
+{
+    const std::weak_ptr<Memory> weak = memory;
+    s.commodities = [weak] {
+        QList<Listing_Commodity> out;
+        if (const auto m = weak.lock())
+            for (const auto& c : *m->snapshot(Memory::kCommodityInfoArray))
+                out.append({c->commodityID, c->commodityName, c->commodityStatus, c->breedID, c->tradeMode});
+        return out;
+    };
+    s.directFirm = [weak] {
+        const auto m = weak.lock();
+        return m ? *m->snapshot(Memory::kDirectFirmBreedArray) : QStringList();
+    };
+    s.listingMode = [weak] {
+        const auto m = weak.lock();
+        if (!m) return QStringLiteral("0");
+        const auto config = Listing_ClientConfigQuery::snapshot(*m);
+        return Listing_ModeRules::effectiveMode(config->pendingOrderMode, config->supportBatch);
+    };
+    s.traderID = [weak] {
+        const auto m = weak.lock();
+        return m ? m->traderID() : QString();
+    };
+    s.sessionID = [weak] {
+        const auto m = weak.lock();
+        return m ? m->sessionID() : QString();
+    };
+}
 
 } // namespace qorv
