@@ -4,6 +4,7 @@
 #include "QuoteM3/QuoteM3_QueryScreens.h"
 #include "QuoteM3/QuoteM3_TradeScreens.h"
 #include "platform/ui/Gallery.h"
+#include "QuoteTemplate/QuoteTradeGallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -67,26 +68,6 @@ void quoteM3Quote(double buy, double sell)
     memory->storeQuotations({item, silver}, memory->epoch());
 }
 
-template <typename Reply, typename Request>
-Reply quoteM3GalleryReply(const QString& protocol, const QString& body)
-{
-    Reply reply;
-    const Request request;
-    reply.setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='%1'>%2"
-                                            "</REP></DWIK_MOBILE>")
-                                 .arg(protocol, body),
-                             &request);
-    return reply;
-}
-
-QWidget* quoteM3InWindow(ViewController* screen)
-{
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    screen->loadViewIfNeeded();
-    return window;
-}
-
 // The market-open tab with two holdings in the server's order, the first one's close
 // panel open when asked.
 QWidget* quoteM3OpenTab(bool panel)
@@ -95,9 +76,9 @@ QWidget* quoteM3OpenTab(bool panel)
     quoteM3DemoSession();
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_SJJC_ViewController;
-    QWidget* window = quoteM3InWindow(screen);
+    QWidget* window = quotegallery::inWindow(screen);
     screen->holdingsAnswered(
-        quoteM3GalleryReply<Quote_HoldingQueryResponseVO, Quote_HoldingQueryRequestVO>(
+        quotegallery::reply<Quote_HoldingQueryResponseVO, Quote_HoldingQueryRequestVO>(
             QStringLiteral("holding_query"),
             QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
                            "<REC><CO_I>XAU300</CO_I><TY>2</TY><QTY>2</QTY><O_A>390.20</O_A><A_H>390.20</A_H></REC>"
@@ -122,8 +103,8 @@ QWidget* quoteM3CancelTab()
     quoteM3DemoSession();
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_OrderCancelVC;
-    QWidget* window = quoteM3InWindow(screen);
-    screen->ordersAnswered(quoteM3GalleryReply<Quote_OrderQueryResponseVO, Quote_OrderQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<Quote_OrderQueryResponseVO, Quote_OrderQueryRequestVO>(
         QStringLiteral("my_order_query"), kQuoteM3GalleryOrders));
     return window;
 }
@@ -134,8 +115,8 @@ QWidget* quoteM3LimitTab()
     quoteM3DemoSession();
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_ZJJC_ViewController;
-    QWidget* window = quoteM3InWindow(screen);
-    screen->ordersAnswered(quoteM3GalleryReply<Quote_OrderQueryResponseVO, Quote_OrderQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<Quote_OrderQueryResponseVO, Quote_OrderQueryRequestVO>(
         QStringLiteral("my_order_query"), kQuoteM3GalleryOrders));
     QCoreApplication::sendPostedEvents();
     if (auto* form = screen->orderCell()) {
@@ -156,9 +137,9 @@ QWidget* quoteM3DesignatedCloseTab(int panel)
     quoteM3DemoSession();
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_ZDPC_ViewController;
-    QWidget* window = quoteM3InWindow(screen);
+    QWidget* window = quotegallery::inWindow(screen);
     screen->holdingsAnswered(
-        quoteM3GalleryReply<Quote_HoldingDetailQueryResponseVO, Quote_HoldingDetailQueryRequestVO>(
+        quotegallery::reply<Quote_HoldingDetailQueryResponseVO, Quote_HoldingDetailQueryRequestVO>(
             QStringLiteral("holding_detail_query"),
             QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
                            "<REC><H_ID>9</H_ID><T_N>40002</T_N><CO_I>AG100</CO_I><TY>2</TY><O_QTY>1</O_QTY>"
@@ -222,15 +203,15 @@ QWidget* quoteM3MainFrame()
 QWidget* quoteM3QueryMenu()
 {
     quoteM3DemoSession();
-    return quoteM3InWindow(new Query_EnquiryViewController);
+    return quotegallery::inWindow(new Query_EnquiryViewController);
 }
 
 QWidget* quoteM3Funds()
 {
     quoteM3DemoSession();
     auto* screen = new Quote_FirmInfoVC;
-    QWidget* window = quoteM3InWindow(screen);
-    screen->reloadFirmInfoWith(quoteM3GalleryReply<Quote_FirmInfoResponseVO, Quote_FirmInfoRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->reloadFirmInfoWith(quotegallery::reply<Quote_FirmInfoResponseVO, Quote_FirmInfoRequestVO>(
         QStringLiteral("firm_info"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC><FI>880000000001</FI>"
                        "<FN>示范交易商</FN><IF>100000.00</IF><CM>1200.00</CM><CD>3.20</CD><RM>15460.00</RM><RF>-320.50</RF>"
@@ -245,8 +226,8 @@ QWidget* quoteM3Holdings()
     quoteM3DemoSession();
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_HoldingQueryVC;
-    QWidget* window = quoteM3InWindow(screen);
-    screen->holdingsAnswered(quoteM3GalleryReply<Quote_HoldingQueryResponseVO, Quote_HoldingQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->holdingsAnswered(quotegallery::reply<Quote_HoldingQueryResponseVO, Quote_HoldingQueryRequestVO>(
         QStringLiteral("holding_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
                        "<REC><CO_I>XAU300</CO_I><TY>2</TY><QTY>2</QTY><O_A>390.20</O_A><A_H>390.20</A_H><MAR>78.04</MAR></REC>"
@@ -262,8 +243,8 @@ QWidget* quoteM3HoldingDetails()
     quoteM3DemoSession();
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_HoldingDetailsQueryVC;
-    QWidget* window = quoteM3InWindow(screen);
-    screen->holdingsAnswered(quoteM3GalleryReply<Quote_HoldingDetailQueryResponseVO, Quote_HoldingDetailQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->holdingsAnswered(quotegallery::reply<Quote_HoldingDetailQueryResponseVO, Quote_HoldingDetailQueryRequestVO>(
         QStringLiteral("holding_detail_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
                        "<REC><H_ID>10</H_ID><CO_I>XAU300</CO_I><TY>1</TY><O_QTY>2</O_QTY><C_QTY>2</C_QTY><PR>380.50</PR>"
@@ -283,8 +264,8 @@ QWidget* quoteM3Orders()
 {
     quoteM3DemoSession();
     auto* screen = new Quote_OrderQueryVC;
-    QWidget* window = quoteM3InWindow(screen);
-    screen->ordersAnswered(quoteM3GalleryReply<Quote_OrderQueryResponseVO, Quote_OrderQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<Quote_OrderQueryResponseVO, Quote_OrderQueryRequestVO>(
         QStringLiteral("my_order_query"), kQuoteM3GalleryOrders));
     return window;
 }
@@ -293,8 +274,8 @@ QWidget* quoteM3Trades()
 {
     quoteM3DemoSession();
     auto* screen = new Quote_TradeQueryVC;
-    QWidget* window = quoteM3InWindow(screen);
-    screen->dealsAnswered(quoteM3GalleryReply<Quote_TradeQueryResponseVO, Quote_TradeQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->dealsAnswered(quotegallery::reply<Quote_TradeQueryResponseVO, Quote_TradeQueryRequestVO>(
         QStringLiteral("tradequery"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC><REW>1</REW></RESULT><RESULTLIST>"
                        "<REC><TR_N>40002</TR_N><OR_N>70004</OR_N><TI>10:12:44</TI><TY>1</TY><SE_F>2</SE_F><CO_I>AG100</CO_I>"

@@ -3,6 +3,7 @@
 #include "QuoteM6/QuoteM6_Classes.h"
 #include "QuoteM6/QuoteM6_Records.h"
 #include "platform/ui/Gallery.h"
+#include "QuoteTemplate/QuoteTradeGallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -59,35 +60,15 @@ void quoteM6DemoSession(double buy, double sell)
     memory->setCommodityInfo(memory->getCommodityInfoWith(QStringLiteral("XAU300")));
 }
 
-template <typename Reply, typename Request>
-Reply quoteM6GalleryReply(const QString& protocol, const QString& body)
-{
-    Reply reply;
-    const Request request;
-    reply.setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='%1'>%2"
-                                            "</REP></DWIK_MOBILE>")
-                                 .arg(protocol, body),
-                             &request);
-    return reply;
-}
-
-QWidget* quoteM6InWindow(ViewController* screen)
-{
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    screen->loadViewIfNeeded();
-    return window;
-}
-
 // The market-open tab with two holdings, the first one's close panel open when asked.
 QWidget* quoteM6OpenTab(bool panel)
 {
     quoteM6DemoSession(386.10, 386.60);
     QuoteM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
     auto* screen = new QuoteM6_SJJC_ViewController;
-    QWidget* window = quoteM6InWindow(screen);
+    QWidget* window = quotegallery::inWindow(screen);
     screen->holdingsAnswered(
-        quoteM6GalleryReply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
+        quotegallery::reply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
             QStringLiteral("hold_query"),
             QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
                            "<REC><COI>AG100</COI><BS>1</BS><HQ>3</HQ><OA>5300.00</OA><AH>5300.00</AH></REC>"
@@ -103,8 +84,8 @@ QWidget* quoteM6CancelTab()
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_OrderCancelVC;
-    QWidget* window = quoteM6InWindow(screen);
-    screen->ordersAnswered(quoteM6GalleryReply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
         QStringLiteral("my_order_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
                        "<REC><ON>70002</ON><OS>1</OS><BS>2</BS><OC>1</OC><OTY>2</OTY><COI>XAU300</COI><OP>392.00</OP>"
@@ -158,7 +139,7 @@ const QString kQuoteM6GalleryDetails = QStringLiteral(
 
 QuoteM6_HoldingDetailQueryResponseVO quoteM6GalleryDetails()
 {
-    return quoteM6GalleryReply<QuoteM6_HoldingDetailQueryResponseVO, QuoteM6_HoldingDetailQueryRequestVO>(
+    return quotegallery::reply<QuoteM6_HoldingDetailQueryResponseVO, QuoteM6_HoldingDetailQueryRequestVO>(
         QStringLiteral("holddetail_query"), kQuoteM6GalleryDetails);
 }
 
@@ -167,8 +148,8 @@ QWidget* quoteM6LimitTab()
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_ZJJC_ViewController;
-    QWidget* window = quoteM6InWindow(screen);
-    screen->ordersAnswered(quoteM6GalleryReply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
         QStringLiteral("my_order_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
                        "<REC><ON>70002</ON><OS>1</OS><BS>2</BS><OC>1</OC><OTY>2</OTY><COI>XAU300</COI><OP>392.00</OP>"
@@ -192,7 +173,7 @@ QWidget* quoteM6DesignatedCloseTab(int panel)
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_ZDPC_ViewController;
-    QWidget* window = quoteM6InWindow(screen);
+    QWidget* window = quotegallery::inWindow(screen);
     screen->holdingsAnswered(quoteM6GalleryDetails(), true);
     if (panel) screen->togglePanel(QStringLiteral("50003"), panel);
     return window;
@@ -203,7 +184,7 @@ QWidget* quoteM6HoldingDetails(bool longCard, bool panel)
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_HoldingDetailsQueryVC;
-    QWidget* window = quoteM6InWindow(screen);
+    QWidget* window = quotegallery::inWindow(screen);
     screen->holdingsAnswered(quoteM6GalleryDetails());
     if (longCard) screen->list().buttonShowLongCellClick(0);
     if (panel) screen->togglePanel(QStringLiteral("50003"), QuoteTrade_HoldingDetailCard::StopPanel);
@@ -244,15 +225,15 @@ QWidget* quoteM6MainScreen(double firstBuy, double buy, double sell)
 QWidget* quoteM6QueryMenu()
 {
     quoteM6DemoSession(386.10, 386.60);
-    return quoteM6InWindow(new QueryM6_EnquiryViewController);
+    return quotegallery::inWindow(new QueryM6_EnquiryViewController);
 }
 
 QWidget* quoteM6Funds()
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_FirmInfoVC;
-    QWidget* window = quoteM6InWindow(screen);
-    screen->reloadFirmInfoWith(quoteM6GalleryReply<QuoteM6_FirmInfoResponseVO, QuoteM6_FirmInfoRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->reloadFirmInfoWith(quotegallery::reply<QuoteM6_FirmInfoResponseVO, QuoteM6_FirmInfoRequestVO>(
         QStringLiteral("firm_info"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><IF>100000.00</IF><IOF>5000.00</IOF>"
                        "<CM>1200.00</CM><CDM>0.00</CDM><TDM>0.00</TDM><CD>3.20</CD><RM>15460.00</RM><RF>-320.50</RF>"
@@ -265,8 +246,8 @@ QWidget* quoteM6Holdings(bool panel)
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_HoldingQueryVC;
-    QWidget* window = quoteM6InWindow(screen);
-    screen->holdingsAnswered(quoteM6GalleryReply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->holdingsAnswered(quotegallery::reply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
         QStringLiteral("hold_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
                        "<REC><COI>AG100</COI><BS>1</BS><HQ>3</HQ><OA>5300.00</OA><AH>5300.00</AH><MAR>1590.00</MAR></REC>"
@@ -282,8 +263,8 @@ QWidget* quoteM6Orders(bool open)
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_OrderQueryVC;
-    QWidget* window = quoteM6InWindow(screen);
-    screen->ordersAnswered(quoteM6GalleryReply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<QuoteM6_OrderQueryResponseVO, QuoteM6_OrderQueryRequestVO>(
         QStringLiteral("my_order_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
                        "<REC><ON>70003</ON><OS>2</OS><BS>2</BS><OC>2</OC><OTY>1</OTY><COI>XAU300</COI><OP>386.10</OP>"
@@ -301,8 +282,8 @@ QWidget* quoteM6Deals(bool open)
 {
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_TradeQueryVC;
-    QWidget* window = quoteM6InWindow(screen);
-    screen->dealsAnswered(quoteM6GalleryReply<QuoteM6_TradeQueryResponseVO, QuoteM6_TradeQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->dealsAnswered(quotegallery::reply<QuoteM6_TradeQueryResponseVO, QuoteM6_TradeQueryRequestVO>(
         QStringLiteral("trade_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>3</TC><REW>1</REW></RESULT><RESULTLIST>"
                        "<REC><TN>40003</TN><ON>70003</ON><TT>10:31:05</TT><BS>2</BS><OC>2</OC><COI>XAU300</COI>"
@@ -321,8 +302,8 @@ QWidget* quoteM6CommodityQuery(bool guide)
     quoteM6DemoSession(386.10, 386.60);
     QuoteM6_NSUserDefaultsTools().setIsGuidePageTappedInCommodityInfo(!guide);
     auto* screen = new QuoteM6_QueryCommodityVC;
-    QWidget* window = quoteM6InWindow(screen);
-    screen->commodityAnswered(quoteM6GalleryReply<QuoteM6_CommodityQueryResponseVO, QuoteM6_CommodityQueryRequestVO>(
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->commodityAnswered(quotegallery::reply<QuoteM6_CommodityQueryResponseVO, QuoteM6_CommodityQueryRequestVO>(
         QStringLiteral("commodity_query"),
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC>"
                        "<COI>AG100</COI><CON>白银</CON><CS>1</CS><CTS>15</CTS><CONU>千克</CONU><PMINH>1</PMINH><PMH>100</PMH>"

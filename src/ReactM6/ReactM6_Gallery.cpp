@@ -7,6 +7,7 @@
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Gallery.h"
+#include "QuoteTemplate/QuoteTradeGallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -91,26 +92,18 @@ void reactM6DemoMarket()
     memory->setCommodityInfo(memory->getCommodityInfoWith(QStringLiteral("AG10")));
 }
 
-QWidget* reactM6InWindow(ViewController* screen)
-{
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    screen->loadViewIfNeeded();
-    return window;
-}
-
 QWidget* reactM6MainFrame(bool detail)
 {
     reactM6DemoSession();
     const auto s = ReactM6_MemoryData::GetInstance()->session();
     ReactM6_NSUserDefaultsTools::setDetail(s->traderID, s->marketID, detail);
-    return reactM6InWindow(new ReactM6_MainViewController);
+    return quotegallery::inWindow(new ReactM6_MainViewController);
 }
 
 QWidget* reactM6Logon()
 {
     auto* screen = new ReactM6_LogoTableViewController;
-    QWidget* window = reactM6InWindow(screen);
+    QWidget* window = quotegallery::inWindow(screen);
     screen->userName()->setText(QStringLiteral("demo001"));
     return window;
 }
@@ -120,7 +113,7 @@ QWidget* reactM6Trading()
 {
     reactM6DemoMarket();
     ReactM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
-    return reactM6InWindow(new Screen);
+    return quotegallery::inWindow(new Screen);
 }
 
 // The quick order screen over a detail's lower part, for silver, whose market orders may
@@ -165,7 +158,7 @@ QWidget* reactM6Board(bool detail, bool favourites)
     ReactM6_NSUserDefaultsTools::setFavourites(s->traderID, s->marketID,
                                                favourites ? QStringList{QStringLiteral("AG10")} : QStringList{});
     auto* board = new ReactM6_RepurchaseVC;
-    QWidget* window = reactM6InWindow(board);
+    QWidget* window = quotegallery::inWindow(board);
     board->changeDetilView(detail);
     if (!detail) board->didSelectRowAtIndexPath(board->tableView(), {0, 0});
     return window;
@@ -177,7 +170,7 @@ QWidget* reactM6Delisting(bool buy)
 {
     reactM6DemoMarket();
     auto* host = new ViewController;
-    QWidget* window = reactM6InWindow(host);
+    QWidget* window = quotegallery::inWindow(host);
     auto* screen = new Screen;
     screen->setIsbuy(buy);
     host->presentViewController(screen, false);
@@ -204,7 +197,7 @@ QWidget* reactM6Detail(bool immediate)
     detail->setVcType(immediate ? QString::fromUtf8("现货即期") : ReactM6Spot::kRepurchaseMode);
     detail->setLastCountQuote(immediate ? QStringLiteral("7") : QStringLiteral("24"));
     if (immediate) detail->setInfo(reactM6DemoListing("AG10", "2", "7", "5310.5"));
-    return reactM6InWindow(detail);
+    return quotegallery::inWindow(detail);
 }
 
 // The immediate listings as the spot poller last posted them.
@@ -212,7 +205,7 @@ QWidget* reactM6Listings()
 {
     reactM6DemoMarket();
     auto* page = new ReactM6_ExpireVC;
-    QWidget* window = reactM6InWindow(page);
+    QWidget* window = quotegallery::inWindow(page);
     ModuleNotifications::post(reactM6Profile().module, ReactM6SpotScreens::kSpotListings,
                               ReactM6_MemoryData::ListingList{reactM6DemoListing("AG10", "1", "7", "5320"),
                                                               reactM6DemoListing("CU20", "2", "12", "48210.5")});
@@ -233,7 +226,7 @@ QWidget* reactM6DeliveryDelisting(bool buy)
 {
     reactM6DemoMarket();
     auto* host = new ViewController;
-    QWidget* window = reactM6InWindow(host);
+    QWidget* window = quotegallery::inWindow(host);
     auto* screen = new ReactM6_GDBJSViewController;
     screen->setIsbuy(buy);
     auto listing = std::make_shared<ReactM6_SpotPendingOrderQueryResponseResultListRecVO>(
@@ -257,7 +250,7 @@ QWidget* reactM6DeliveryApplication(bool buy)
 {
     reactM6DemoMarket();
     auto* host = new ViewController;
-    QWidget* window = reactM6InWindow(host);
+    QWidget* window = quotegallery::inWindow(host);
     QuoteTrade_HoldingDetailsInfo holding;
     holding.holdingID = QStringLiteral("50012");
     holding.commodityID = QStringLiteral("AG10");
@@ -281,7 +274,7 @@ QWidget* reactM6ApplicationList()
 {
     reactM6DemoMarket();
     auto* list = new ReactM6_TradeApplyVC;
-    QWidget* window = reactM6InWindow(list);
+    QWidget* window = quotegallery::inWindow(list);
     const char* const rows[][4] = {{"1009", "0", "1", "2"}, {"1010", "2", "2", "1"}, {"998", "6", "1", "1"}};
     QList<ReactM6Delivery::Application> applications;
     for (const auto& r : rows) {
