@@ -50,7 +50,9 @@ protected:
         QorvTest::SetUp();
         NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
         qputenv("QORV_DEMO_GENERATION", "m3");
-        const bool started = demo.start();
+        // Prices step twice a second: the header sees them move, and an order priced off
+        // the quote it was shown still lies within its allowed deviation when it arrives.
+        const bool started = demo.start(500);
         qunsetenv("QORV_DEMO_GENERATION");
         ASSERT_TRUE(started);
         QuoteTrade::registerScreens();
