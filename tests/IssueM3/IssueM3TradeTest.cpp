@@ -182,9 +182,13 @@ TEST_F(IssueM3TradeTest, AHeldDeleteRepeatsEveryFiftyMillisecondsUntilTheFieldIs
     for (const char* left : {"12", "1", ""}) {
         const int sleeps = clock->sleepsBegun();
         clock->advance(left == std::string("12") ? 1 : 50);
-        ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
-        drainMainQueue();
-        EXPECT_EQ(form->quantityTF()->text(), QString::fromLatin1(left));
+        // The repeat sleeps again while there is something left to delete; after the last
+        // character it may end without another sleep.
+        if (*left) ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
+        EXPECT_TRUE(pumpUntil([&] {
+            drainMainQueue();
+            return form->quantityTF()->text() == QString::fromLatin1(left);
+        }, 5000)) << "left: " << left << ", shown: " << form->quantityTF()->text().toStdString();
     }
     ASSERT_TRUE(pumpUntil([&] { return !del->isRepeating(); }, 5000)) << "the empty field ends the repeat";
     del->release();
