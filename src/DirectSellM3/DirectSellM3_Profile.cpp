@@ -3,6 +3,8 @@
 #include "DirectSellM3/DirectSellM3_Classes.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
 #include "HttpTrade/QorvLog.h"
+#include "ListingKit/Board/Listing_BoardRows.h"
+#include "ListingKit/Board/Listing_PickRules.h"
 #include "ListingKit/Listing_BestPriceView.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "ListingKit/Listing_ModeRules.h"
@@ -106,6 +108,9 @@ const Listing_BoardProfile& directSellM3BoardProfile()
         p.orderNotification = p.module.notificationName(QStringLiteral("broadcast_order"));
         p.tradeDayNotification = p.module.notificationName(QStringLiteral("broadcast_change_tradeday"));
         p.buyRefreshNotification = p.module.notificationName(QStringLiteral("buy_refresh"));
+        // The all page keeps the last whole board's order, a commodity listed once per
+        // listed commodity record; the custom page the order the marks were made in.
+        p.boardRows = Listing_BoardRows::rowsInBoardOrder;
         p.noDataKey = QStringLiteral("DirectSellM3_mode_no_data");
         // A custom mark passes as a toast on the window, nothing to dismiss.
         p.markNotice = [](const QString& text) { ProgressHUD::showText(nullptr, text); };
@@ -125,6 +130,14 @@ const Listing_BoardProfile& directSellM3BoardProfile()
             r->pengdingOrderBillNum = o.listingNumber;
             return r;
         };
+        // The pick asks the trade kit's permission table; the firm's direct list holds breed
+        // IDs, so a commodity counts as direct by its breed alone.
+        p.pickPermission = Listing_PickRules::tradePermission;
+        p.directFirmMatch = Listing_DirectFirmMatch::BreedOnly;
+        // The listings travel as JSON text that may carry names in any script.
+        p.listings.utf8 = true;
+        // The chart's quantity unit is the seventh of the largest quantity as it divides.
+        p.chart.fractionalQuantityUnit = true;
         p.pickOrderResult = [](const ResponseVO& reply) -> const ResponseResultVO* {
             const auto* order = dynamic_cast<const M3Trade_OrderSubmitResponseVO*>(&reply);
             return order ? order->result.get() : nullptr;

@@ -26,6 +26,10 @@ namespace qorv {
 struct Listing_QuoteBoard;
 struct Listing_Commodity;
 
+// What a session's direct-firm list names: commodity and breed IDs, or breed IDs alone (a
+// commodity ID equal to some breed's ID must not make its commodity a direct one).
+enum class Listing_DirectFirmMatch { CommodityOrBreed, BreedOnly };
+
 struct Listing_BoardProfile {
     struct Screen {
         QString storyboard;
@@ -86,6 +90,8 @@ struct Listing_BoardProfile {
     std::function<const ResponseResultVO*(const ResponseVO& reply)> pickOrderResult;
     // Whether the trader may pick (see Listing_PickRules); empty: the trade kit's table.
     std::function<bool(const QString& tradeMode, bool directFirm, bool buy, bool contract)> pickPermission;
+    // What the session's direct-firm list names.
+    Listing_DirectFirmMatch directFirmMatch = Listing_DirectFirmMatch::CommodityOrBreed;
 
     // ---- where a market's board differs; each default keeps the behaviour described above.
     using BoardQuote = std::shared_ptr<const Listing_CommodityQuoteQueryResponseResultListRecVO>;
@@ -119,6 +125,14 @@ struct Listing_BoardProfile {
         bool noHistoryByAlert = false;
     };
     Listings listings;
+
+    // How the price-history chart scales.
+    struct Chart {
+        // The quantity unit is a seventh of the largest quantity as it divides, not rounded
+        // up to a whole number (Listing_PriceHistory::quantityScale).
+        bool fractionalQuantityUnit = false;
+    };
+    Chart chart;
 
     // The pick's entry check (answers the refusal's string key, or a null text); empty:
     // Listing_PickRules::check. remaining and minStep as the listing and quote give them.

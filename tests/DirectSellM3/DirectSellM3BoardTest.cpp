@@ -2,6 +2,7 @@
 // listing sides and kinds, the custom list shared with the M6 generation, and the board
 // session read from the module's memory.
 #include "DirectSellM3Fixture.h"
+#include "../ListingKit/ListingProfileTables.h"
 #include "DirectSellM3/DirectSellM3_Board.h"
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "platform/UserDefaults.h"
@@ -132,4 +133,19 @@ TEST_F(DirectSellM3BoardTest, AMarkPassesAsAToastInTheModulesWords)
     EXPECT_EQ(toast->text(), u("添加自选成功"));
     EXPECT_EQ(AlertController::topAlert(), nullptr);
     EXPECT_EQ(profile.module.bundle().localizedString(profile.noDataKey), u("暂无数据"));
+}
+
+// The listing kit's tables under this market's rules: the all page in the last whole board's
+// order and the custom page in stored order, a commodity shown once per listed record; the
+// direct-firm list read as breeds; DA read as JSON text in any script; the chart's quantity
+// unit as a seventh of the largest quantity divides.
+TEST_F(DirectSellM3BoardTest, TheKitsTablesRunUnderThisMarketsRules)
+{
+    using ListingProfileTables::MarketRules;
+    MarketRules rules;
+    rules.rows = MarketRules::RowOrder::Board;
+    rules.directFirm = Listing_DirectFirmMatch::BreedOnly;
+    rules.utf8Listings = true;
+    rules.fractionalQuantityUnit = true;
+    ListingProfileTables::all(directSellM3BoardProfile(), rules);
 }

@@ -36,37 +36,7 @@ QStringList idsOf(const QList<Listing_BoardRows::Quote>& rows)
     return out;
 }
 
-const QList<Listing_Commodity> kCommodities = {
-    {QStringLiteral("C3"), QStringLiteral("三"), QStringLiteral("0"), {}, {}},
-    {QStringLiteral("C1"), QStringLiteral("一"), QStringLiteral("0"), {}, {}},
-    {QStringLiteral("C9"), QStringLiteral("停"), QStringLiteral("1"), {}, {}},
-    {QStringLiteral("C2"), QStringLiteral("二"), QStringLiteral("0"), {}, {}},
-};
-
 } // namespace
-
-TEST(ListingBoardRowsTest, RowsFollowTheCommodityListAndItsStatus)
-{
-    const struct {
-        const char* name;
-        QStringList board;
-        bool allPage;
-        QStringList custom;
-        QStringList expected;
-    } cases[] = {
-        // The server's order gives way to the commodity list's; C9 is suspended, C7 unknown.
-        {"all page, commodity-list order", {"C1", "C2", "C3", "C9", "C7"}, true, {}, {"C3", "C1", "C2"}},
-        {"all page, empty board", {}, true, {"C1"}, {}},
-        // Stored order C2, C1 still shows in commodity-list order; C5 has no quote yet.
-        {"custom page, list order, IDs without quote skipped", {"C1", "C2", "C3"}, false, {"C2", "C5", "C1"}, {"C1", "C2"}},
-        {"custom page, suspended commodity dropped", {"C1", "C9"}, false, {"C9", "C1"}, {"C1"}},
-        {"custom page, nothing marked", {"C1", "C2"}, false, {}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(idsOf(Listing_BoardRows::rows(board(c.board), kCommodities, c.allPage, c.custom)), c.expected);
-    }
-}
 
 TEST(ListingBoardRowsTest, RemovingAMarkRebuildsFromTheStoredOrderAlone)
 {

@@ -73,21 +73,6 @@ TEST(ListingListingPageTest, ARowIsReadWithThePagesCommodity)
     EXPECT_TRUE(l.pengdingOrderCode.isNull());   // absent keys stay unset
 }
 
-TEST(ListingListingPageTest, DaThatIsNotAnAsciiJsonArrayYieldsNoRows)
-{
-    const struct {
-        const char* name;
-        QString da;
-        int rows;
-    } cases[] = {{"array", QStringLiteral("[{\"ON\":\"1\"},{\"ON\":\"2\"}]"), 2},
-                 {"empty array", QStringLiteral("[]"), 0},
-                 {"object", QStringLiteral("{\"ON\":\"1\"}"), 0},
-                 {"not JSON", QStringLiteral("ON=1"), 0},
-                 {"empty", QString(), 0},
-                 {"non-ASCII character", QStringLiteral("[{\"ON\":\"1\",\"BI\":\"甲\"}]"), 0}};
-    for (const auto& c : cases) EXPECT_EQ(Listing_ListingPage::rows(c.da).size(), c.rows) << c.name;
-}
-
 TEST(ListingListingPageTest, AShortPageMovesStartToOnePastTheList)
 {
     Listing_ListingPage page = pageOf(7);

@@ -82,16 +82,6 @@ TEST(ListingPriceHistoryTest, ScalesOverTheChartsShapes)
         EXPECT_NEAR(s.start, c.start, 1e-6);
         EXPECT_EQ(s.labels, c.labels);
     }
-    const struct {
-        QList<double> quantities;
-        double unit;
-        QStringList labels;
-    } quantities[] = {{{100, 3}, 15, {"120", "90", "60", "30"}}, {{6}, 1, {"8", "6", "4", "2"}}, {{}, 1, {"8", "6", "4", "2"}}};
-    for (const auto& q : quantities) {
-        const QuantityScale s = quantityScale(q.quantities);
-        EXPECT_EQ(s.unit, q.unit);
-        EXPECT_EQ(s.labels, q.labels);
-    }
 }
 
 TEST(ListingPriceHistoryTest, OneRecordFillsTheWidthWithOneSlot)

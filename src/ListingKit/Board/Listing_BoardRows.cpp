@@ -1,5 +1,6 @@
 #include "ListingKit/Board/Listing_BoardRows.h"
 
+#include <QHash>
 #include <QMultiHash>
 
 namespace qorv::Listing_BoardRows {
@@ -24,6 +25,33 @@ QList<Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity
         for (int i : at) out.append(candidates.at(i));
     }
     return out;
+}
+
+QList<Quote> rowsInBoardOrder(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities, bool allPage,
+                             const QStringList& customIDs)
+{
+    // How many listed records each commodity has: a quote shows once per record.
+    QHash<QString, int> listed;
+    for (const Listing_Commodity& c : commodities)
+        if (c.status == QLatin1String("0")) ++listed[c.commodityID];
+    QList<Quote> out;
+    const auto add = [&](const Quote& q) {
+        if (!q) return;
+        for (int n = listed.value(q->commodityID); n > 0; --n) out.append(q);
+    };
+    if (allPage) {
+        for (const auto& q : board.quotationArray) add(q);
+    } else {
+        for (const QString& id : customIDs) add(board.quote(id));
+    }
+    return out;
+}
+
+QList<Quote> rowsFor(const Listing_BoardProfile& profile, const Listing_QuoteBoard& board,
+                     const QList<Listing_Commodity>& commodities, bool allPage, const QStringList& customIDs)
+{
+    return profile.boardRows ? profile.boardRows(board, commodities, allPage, customIDs)
+                             : rows(board, commodities, allPage, customIDs);
 }
 
 QList<Quote> customRowsAtOnce(const Listing_QuoteBoard& board, const QStringList& customIDs)

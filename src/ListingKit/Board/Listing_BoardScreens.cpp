@@ -304,8 +304,7 @@ void Listing_BoardListVC::initCommodityData()
     const auto store = session_.store.lock();
     const auto board = store ? Listing_QuoteTable::snapshot(*store) : std::make_shared<const Listing_QuoteBoard>();
     const QList<Listing_Commodity> commodities = session_.commodities ? session_.commodities() : QList<Listing_Commodity>();
-    showRows(profile_.boardRows ? profile_.boardRows(*board, commodities, isAll_, customIDs_)
-                                : Listing_BoardRows::rows(*board, commodities, isAll_, customIDs_));
+    showRows(Listing_BoardRows::rowsFor(profile_, *board, commodities, isAll_, customIDs_));
 }
 
 void Listing_BoardListVC::showRows(const QList<Listing_BoardRows::Quote>& rows)

@@ -744,11 +744,7 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
         entry.commodityID = listing.commodityID;
         entry.side = weakSheet->isSell ? OrderSide::Sell : OrderSide::Buy;
         entry.contract = weakSheet->isContract();
-        const QString key = profile.pickCheck
-                                ? profile.pickCheck({entry.count, entry.remaining, entry.commodityID})
-                                : Listing_PickRules::check(entry, session.commodity(listing.commodityID),
-                                                           session.directFirm ? session.directFirm() : QStringList(),
-                                                           profile.pickPermission);
+        const QString key = Listing_PickRules::checkFor(profile, session, entry);
         return key.isNull() ? QString() : textOf(profile, key);
     };
     const QPointer<Listing_ListingsVC> self(this);

@@ -5,7 +5,8 @@
 // 3. it is a whole multiple of the commodity's minimum step, a step of 0 or none letting
 //    any count pass ("tfQuantityIsErrorWithSpread");
 // 4. the commodity is in the module's list and the trader may pick on this side with this
-//    kind ("unAbleTrade" otherwise).
+//    kind ("unAbleTrade" otherwise). The firm trades it directly when its ID or its breed
+//    is on the direct-firm list, or, on a market whose list holds breeds alone, its breed.
 // A null text: the pick may go out.
 #include "ListingKit/Board/Listing_BoardSession.h"
 #include "TradeKit/TradePermission.h"
@@ -29,11 +30,17 @@ namespace Listing_PickRules {
 // Whether the trader may pick: the commodity's trade mode, and whether the trader's own
 // firm trades it directly (its ID or breed on the direct-firm list); the board profile's hook.
 using Permission = std::function<bool(const QString& tradeMode, bool directFirm, bool buy, bool contract)>;
+using DirectFirmMatch = Listing_DirectFirmMatch;
 // The trade kit's table: contract opens, transfer closes.
 bool tradePermission(const QString& tradeMode, bool directFirm, bool buy, bool contract);
 
 QString check(const Listing_PickEntry& entry, const std::optional<Listing_Commodity>& commodity,
-              const QStringList& directFirm, const Permission& permission);
+              const QStringList& directFirm, const Permission& permission,
+              DirectFirmMatch match = DirectFirmMatch::CommodityOrBreed);
+
+// The checks as the profile's market makes them (its pickCheck, else check() under its
+// permission and direct-firm rule) for the listing's commodity in the session.
+QString checkFor(const Listing_BoardProfile& profile, const Listing_BoardSession& session, const Listing_PickEntry& entry);
 
 } // namespace Listing_PickRules
 

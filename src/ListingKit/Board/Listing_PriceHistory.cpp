@@ -52,10 +52,10 @@ PriceScale priceScale(const QList<double>& prices)
     return s;
 }
 
-QuantityScale quantityScale(const QList<double>& quantities)
+QuantityScale quantityScale(const QList<double>& quantities, bool fractionalUnit)
 {
     const float m = quantities.isEmpty() ? 0.0f : static_cast<float>(*std::max_element(quantities.begin(), quantities.end()));
-    float q = std::ceil(m / 7.0f);
+    float q = fractionalUnit ? m / 7.0f : std::ceil(m / 7.0f);
     if (q < 1) q = 1;
     QuantityScale s;
     s.unit = q;

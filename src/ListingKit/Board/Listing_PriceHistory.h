@@ -40,7 +40,9 @@ struct QuantityScale {
     // quity1 to quity4 (top grid line first).
     QStringList labels;
 };
-QuantityScale quantityScale(const QList<double>& quantities);
+// The unit is a seventh of the largest quantity, at least 1: rounded up to a whole number,
+// or (fractionalUnit) kept as it divides, so the top label sits just above the largest bar.
+QuantityScale quantityScale(const QList<double>& quantities, bool fractionalUnit = false);
 
 struct Geometry {
     static constexpr double kLeft = 30, kTop = 48, kBottomMargin = 15;

@@ -164,7 +164,7 @@ void Listing_PriceHistoryView::recompute()
         }
     }
     priceScale_ = Listing_PriceHistory::priceScale(prices());
-    quantityScale_ = Listing_PriceHistory::quantityScale(quantities());
+    quantityScale_ = Listing_PriceHistory::quantityScale(quantities(), profile_.chart.fractionalQuantityUnit);
     for (int i = 0; i < 5; ++i) prices_[i]->setText(priceScale_.labels.value(i));
     for (int i = 0; i < 4; ++i) quantities_[i]->setText(quantityScale_.labels.value(i));
     layoutLabels();
