@@ -8,5 +8,7 @@ namespace qorv {
 void registerDirectSellM3Gallery();
 // The order entry's screens (called by registerDirectSellM3Gallery).
 void registerDirectSellM3OrderEntryGallery();
+// The commodity board, its listings, chart and pick (called by registerDirectSellM3Gallery).
+void registerDirectSellM3BoardGallery();
 
 } // namespace qorv

@@ -6,7 +6,11 @@
 // out, the full-width ID among them) and a board poller merges the market's board. Then a
 // trader's day of orders: a listing seen among the board's best prices, a pick of another
 // member's listing, a condition order placed and cancelled, an open order withdrawn, and
-// an order from the quick panel that a commodity's detail embeds.
+// an order from the quick panel that a commodity's detail embeds. And the commodity board:
+// the card's board keys open it, a custom mark persists under the list both direct-sell
+// generations read, the board's prices move, a commodity's listings open with the price
+// history, and a pick of another member's listing succeeds and shrinks it.
+#include "DirectSellM3/DirectSellM3_Board.h"
 #include "DirectSellM3/DirectSellM3_Classes.h"
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
 #include "ListingKit/Listing_BestPriceView.h"
@@ -22,7 +26,12 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
+#include "ListingKit/Listing_QuoteTable.h"
+#include "platform/UserDefaults.h"
+#include "platform/ui/ProgressHUD.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/DemoTrader.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -311,4 +320,115 @@ TEST_F(DirectSellM3DemoWalkTest, ATradersDayOfListingsPicksConditionsAndWithdraw
     AlertController::dismissPresentedAlerts();
     DispatchQueue::global().waitForDone();
     settle();
+}
+
+TEST_F(DirectSellM3DemoWalkTest, TheBoardMarksListingsChartAndAPickThatShrinksTheListing)
+{
+    const QString session = demoTraderSession(url);
+    ASSERT_FALSE(session.isEmpty()) << "the demo trader logs on";
+    TraderVO trader;
+    trader.marketID = QStringLiteral("12");
+    trader.marketName = QStringLiteral("直销交易");
+    trader.traderID = QStringLiteral("demo001");
+    trader.sessionID = session;
+    const QString tea = QStringLiteral("120001");
+    const auto rowOf = [](const Listing_BoardListVC* list, const QString& id) {
+        for (int i = 0; i < list->rows().size(); ++i)
+            if (list->rows().at(i)->commodityID == id) return i;
+        return -1;
+    };
+
+    // Key 5 opens the custom page first, key 4 the all page.
+    {
+        std::unique_ptr<ViewController> customFirst(entry.gotoPickBillViewByTraderVO(trader, url, 5, &host));
+        auto* frame = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(customFirst.get());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->firstPageIndex(), 1);
+    }
+    auto* board = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(entry.gotoPickBillViewByTraderVO(trader, url, 4, &host));
+    ASSERT_NE(board, nullptr);
+    auto* nav = new NavigationController(board);
+    window->setRootViewController(nav);
+    settle();
+    Listing_BoardListVC* all = board->listPage(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, tea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+
+    // The board's prices move as its poller merges the market's changes.
+    const auto memory = M3Trade_MemoryData::existingFor(directSellM3Profile());
+    ASSERT_TRUE(memory);
+    const auto askOf = [&](const QString& id) {
+        const auto q = Listing_QuoteTable::snapshot(*memory)->quote(id);
+        return q ? q->sellLowestPrice : QString();
+    };
+    QStringList seen;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const QString& id : {tea, QStringLiteral("120003"), QStringLiteral("120005")}) {
+            const QString ask = id + QLatin1Char('=') + askOf(id);
+            if (!seen.contains(ask)) seen.append(ask);
+        }
+        return seen.size() > 3;
+    }, 15000)) << seen.join(u' ').toStdString();
+
+    // A mark passes as a toast and is stored under the list the M6 generation's board reads.
+    all->addToCustomCommodityButtonClick(rowOf(all, tea));
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_NE(ProgressHUD::find(nullptr), nullptr);
+    EXPECT_TRUE(UserDefaults::standard().list(QStringLiteral("DirectSellM6_CustomCommodityID")).contains(tea));
+    board->goToTargetPageWithIndex(1);
+    settle();
+    Listing_BoardListVC* custom = board->listPage(1);
+    ASSERT_NE(custom, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(custom, tea) >= 0; }, 10000));
+    board->goToTargetPageWithIndex(0);
+    settle();
+
+    // The tea's sell listings: other members', 20 to a page, and the year's chart.
+    all->pickSellOrderButtonClick(rowOf(all, tea));
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
+    auto* detail = qobject_cast<DirectSellM3_BuyOrSellCommodityDetailFrameVC*>(nav->topViewController());
+    ASSERT_NE(detail, nullptr);
+    Listing_ListingsVC* page = detail->listingsPage(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 20; }, 10000)) << alerts().join(u' ').toStdString();
+    const Listing_Listing listing = page->listingPage().listings.first();
+    ASSERT_GT(listing.surplusOrderCount.toLongLong(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return page->quotationView()->isHaveData(); }, 10000));
+    page->showQuotationButtonClick();
+    EXPECT_TRUE(page->isQuotationShown());
+    EXPECT_FALSE(page->quotationView()->shownPeriod().records.isEmpty());
+
+    // The pick: one of the first listing, bought under contract.
+    page->pickOrderButtonClick(0);
+    settle();
+    Listing_PickSheetView* sheet = page->pickSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->pickOrderCountTF()->setText(QStringLiteral("1"));
+    sheet->buttonSubmitClick();
+    ASSERT_NE(page->affirmSheet(), nullptr) << alerts().join(u' ').toStdString();
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 10000));
+    ASSERT_EQ(alerts(), QStringList{bundleText("pickOrderSuccess")});
+    AlertController::topAlert()->pressAction(0);
+    // The listing shrank by the one picked.
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto& now = page->listingPage().listings;
+        return !now.isEmpty() && now.first().orderNum == listing.orderNum &&
+               now.first().surplusOrderCount.toLongLong() == listing.surplusOrderCount.toLongLong() - 1;
+    }, 10000)) << alerts().join(u' ').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+
+    // The mark outlives the session: a board opened afresh lists it on its custom page.
+    nav->popToRootViewController(false);
+    window->setRootViewController(new ViewController);
+    settle();
+    entry.logout();
+    settle();
+    EXPECT_TRUE(Listing_CustomCommodities::read(directSellM3BoardProfile()).contains(tea));
+    auto* again = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(entry.gotoPickBillViewByTraderVO(trader, url, 5, &host));
+    ASSERT_NE(again, nullptr);
+    window->setRootViewController(new NavigationController(again));
+    settle();
+    ASSERT_NE(again->listPage(1), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return rowOf(again->listPage(1), tea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
 }

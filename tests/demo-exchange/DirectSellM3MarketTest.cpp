@@ -2,6 +2,9 @@
 // commodities (a suspended one listed as status "1", one kept back until listed, one keyed
 // in full-width digits), the listing configuration and board beside them, and fills whose
 // trade messages name their order's mode.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
@@ -151,4 +154,87 @@ TEST_F(DirectSellM3MarketTest, OrdersFollowTheListingModeAndTheQuantityStep)
     const auto orders = askSignedIn(QStringLiteral("my_order_query"), {{"UT", "0"}});
     ASSERT_EQ(orders.code(), 0);
     EXPECT_EQ(orders.all(QStringLiteral("OPT")), QStringList(3, QStringLiteral("1"))) << orders.text.toStdString();
+}
+
+// DA's listings as the client reads them: the document escapes the JSON's quotes.
+static QJsonArray listingsOf(const demo::test::ReplyText& reply)
+{
+    const QString da = reply.element(QStringLiteral("DA")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    return QJsonDocument::fromJson(da.toUtf8()).array();
+}
+
+// The other members' listings of a commodity, in windows by position: a stamp answers
+// "changed" only after a pick took from a listing, the pick ("order_submit" of order mode
+// "2" naming the listing) shrinks it and the board's total on that side, and a listing
+// taken whole leaves the count.
+TEST_F(DirectSellM3MarketTest, ListingsAnswerByWindowAndShrinkWhenPicked)
+{
+    m3.setOrderPlacer([this](const demo::XmlRequest& order) { return listings.placeOrderInMode(order); });
+    const auto window = [this](const char* sn, const char* en, const QString& stamp) {
+        return ask(QStringLiteral("pending_order_query"),
+                   {{"COI", "120001"}, {"BS", "2"}, {"SN", sn}, {"EN", en}, {"ST", stamp}});
+    };
+    const auto first = window("1", "20", QStringLiteral("0"));
+    ASSERT_EQ(first.code(), 0) << first.text.toStdString();
+    EXPECT_EQ(first.element(QStringLiteral("IC")), QStringLiteral("1"));
+    const qint64 total = first.element(QStringLiteral("T")).toLongLong();
+    ASSERT_GT(total, 20);
+    EXPECT_EQ(first.element(QStringLiteral("SN")), QStringLiteral("1"));
+    EXPECT_EQ(first.element(QStringLiteral("EN")), QStringLiteral("20"));
+    const QJsonArray rows = listingsOf(first);
+    ASSERT_EQ(rows.size(), 20);
+    const QJsonObject top = rows.first().toObject();
+    const QString stamp = first.element(QStringLiteral("ST"));
+    // The window past the first page, and a stamp that is current.
+    const auto rest = window("21", "40", QStringLiteral("0"));
+    EXPECT_EQ(rest.element(QStringLiteral("SN")), QStringLiteral("21"));
+    EXPECT_EQ(rest.element(QStringLiteral("EN")), QString::number(total));
+    EXPECT_EQ(window("1", "20", stamp).element(QStringLiteral("IC")), QStringLiteral("0"));
+
+    const auto boardSell = [this] {
+        const auto board = ask(QStringLiteral("commodity_bid_query"), {{"C", "0"}});
+        return board.all(QStringLiteral("SQ")).value(board.all(QStringLiteral("COI")).indexOf(QStringLiteral("120001")));
+    };
+    const QString sellBefore = boardSell();
+    const qint64 open = top.value(QStringLiteral("SQ")).toString().toLongLong();
+    ASSERT_GT(open, 1);
+    const auto pick = [&](qint64 quantity) {
+        return askSignedIn(QStringLiteral("order_submit"),
+                           {{"C_I", "120001"}, {"B_S", "1"}, {"S_B", "1"}, {"P", top.value(QStringLiteral("OP")).toString()},
+                            {"Q", QString::number(quantity)}, {"SO", "0"}, {"OPT", "2"},
+                            {"PN", top.value(QStringLiteral("ON")).toString()}});
+    };
+    EXPECT_LT(pick(open + 1).code(), 0) << "more than is open";
+    const auto taken = pick(1);
+    ASSERT_EQ(taken.code(), 0) << taken.message().toStdString();
+    const auto after = window("1", "20", stamp);
+    ASSERT_EQ(after.element(QStringLiteral("IC")), QStringLiteral("1")) << "the pick changed the side";
+    const QJsonObject shrunk = listingsOf(after).first().toObject();
+    EXPECT_EQ(shrunk.value(QStringLiteral("ON")), top.value(QStringLiteral("ON")));
+    EXPECT_EQ(shrunk.value(QStringLiteral("SQ")).toString().toLongLong(), open - 1);
+    EXPECT_EQ(boardSell().toLongLong(), sellBefore.toLongLong() - 1) << "the board's sell total follows";
+    // Taking the rest removes the listing: the total shrinks by one.
+    ASSERT_EQ(pick(open - 1).code(), 0);
+    const auto gone = window("1", "20", QStringLiteral("0"));
+    EXPECT_EQ(gone.element(QStringLiteral("T")).toLongLong(), total - 1);
+    EXPECT_NE(listingsOf(gone).first().toObject().value(QStringLiteral("ON")),
+              top.value(QStringLiteral("ON")));
+}
+
+// A year of daily prices, oldest first, for a commodity; none for the one kept without.
+TEST_F(DirectSellM3MarketTest, PriceHistoryIsAYearOfDaysOrNone)
+{
+    const auto year = ask(QStringLiteral("commodity_hisprice_query"),
+                          {{"COI", "120001"}, {"SD", "2026-12-14"}, {"BF", "1"}, {"CNT", "365"}});
+    ASSERT_EQ(year.code(), 0);
+    const QStringList days = year.all(QStringLiteral("D"));
+    ASSERT_EQ(days.size(), 365);
+    EXPECT_TRUE(days.first().startsWith(QStringLiteral("2025-12-15")));
+    EXPECT_TRUE(days.last().startsWith(QStringLiteral("2026-12-14")));
+    EXPECT_EQ(year.all(QStringLiteral("P")).size(), 365);
+    const auto none = ask(QStringLiteral("commodity_hisprice_query"),
+                          {{"COI", QLatin1String(demo::ListingOrders::noHistoryCommodity())}, {"SD", "2026-12-14"},
+                           {"BF", "1"}, {"CNT", "365"}});
+    EXPECT_EQ(none.code(), 0);
+    EXPECT_TRUE(none.all(QStringLiteral("D")).isEmpty());
 }

@@ -37,7 +37,23 @@ void ListingBook::registerWith(ProtocolRegistry& registry, const QString& path)
 XmlReply ListingBook::placeOrderInMode(const XmlRequest& req)
 {
     if (auto refusal = listingModeRefusal(req)) return *refusal;
-    return placeOrder(req);
+    if (!orders_.isListingPick(req)) return placeOrder(req);
+    // A pick of another member's listing fills there; the board's side it took from
+    // shrinks by the quantity taken, so pollers see the pick.
+    const XmlReply reply = orders_.order(req);
+    if (!reply.text().contains(QLatin1String("<RETCODE>0</RETCODE>"))) return reply;
+    QMutexLocker lock(&mutex_);
+    for (const M6Commodity& c : boardCommoditiesLocked()) {
+        if (c.id != req.value(QStringLiteral("COI"))) continue;
+        Listing& l = listingLocked(c);
+        const int taken = static_cast<int>(req.value(QStringLiteral("OQ")).toLongLong());
+        // A buy takes a sell listing, a sell a buy listing.
+        if (req.value(QStringLiteral("BS")) == QLatin1String("1")) l.sellQuantity = std::max(0, l.sellQuantity - taken);
+        else l.buyQuantity = std::max(0, l.buyQuantity - taken);
+        l.changedAt = ++counter_;
+        l.sellMovedOnly = false;
+    }
+    return reply;
 }
 
 std::optional<XmlReply> ListingBook::listingModeRefusal(const XmlRequest& order) const

@@ -47,7 +47,9 @@ public:
     XmlReply placeOrder(const XmlRequest& req);
     // placeOrder() after the listing mode's own check: a listing (OPT "1") of a side the
     // market's mode does not let list is refused (a market with batches lets both sides
-    // list); every other order goes on as placeOrder() takes it.
+    // list); a pick of one of the other members' listings (ListingOrders) takes it and
+    // shrinks the board's total on that side; every other order goes on as placeOrder()
+    // takes it.
     XmlReply placeOrderInMode(const XmlRequest& req);
     std::optional<XmlReply> listingModeRefusal(const XmlRequest& order) const;
 

@@ -100,14 +100,17 @@ XmlReply ListingOrders::listings(const XmlRequest& req)
     return reply;
 }
 
+bool ListingOrders::isListingPick(const XmlRequest& req) const
+{
+    if (req.value(QStringLiteral("OPT")) != QLatin1String("2")) return false;
+    QMutexLocker lock(&mutex_);
+    return issued_.contains(req.value(QStringLiteral("PN")));
+}
+
 XmlReply ListingOrders::order(const XmlRequest& req)
 {
     const auto elsewhere = [&] { return otherOrders_ ? otherOrders_(req) : trade_.placeOrder(req); };
-    if (req.value(QStringLiteral("OPT")) != QLatin1String("2")) return elsewhere();
-    {
-        QMutexLocker lock(&mutex_);
-        if (!issued_.contains(req.value(QStringLiteral("PN")))) return elsewhere();
-    }
+    if (!isListingPick(req)) return elsewhere();
     const std::optional<M6Commodity> c = find(req.value(QStringLiteral("COI")));
     if (!c) return XmlReply::failure(req.protocol, -1, QStringLiteral("商品不存在"));
     // A buy picks a sell listing and a sell a buy listing.

@@ -38,6 +38,9 @@ public:
     // The commodity kept without price history.
     static const char* noHistoryCommodity() { return "120004"; }
 
+    // Whether an "order" picks one of the listings made here (OPT "2", PN one of ours).
+    bool isListingPick(const XmlRequest& req) const;
+
     XmlReply listings(const XmlRequest& req);
     XmlReply order(const XmlRequest& req);
     XmlReply history(const XmlRequest& req) const;
@@ -57,7 +60,7 @@ private:
     std::optional<M6Commodity> find(const QString& id) const;
 
     M6TradeServlet& trade_;
-    QMutex mutex_;
+    mutable QMutex mutex_;
     QHash<QString, Side> sides_;   // "<commodity>/<1|2>"
     qint64 nextNumber_ = 7100001;
     QSet<QString> issued_;   // every listing number made here

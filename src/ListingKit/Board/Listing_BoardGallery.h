@@ -1,0 +1,39 @@
+#pragma once
+// The gallery's pictures of a listing module's board, drawn from a demo session without a
+// server: the board frame in each listing mode and its empty custom page, a commodity's
+// listings with and without rows, the chart folded out with its cross-hair box, and the pick
+// sheet, its keyboard and its confirmation. Each picture is named after the module's class
+// of the screen (the profile's class prefix before the role).
+#include "ListingKit/Board/Listing_BoardSession.h"
+#include "ListingKit/Listing_BoardProfile.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace qorv {
+
+class Listing_BoardFrameVC;
+class Listing_DetailFrameVC;
+class SessionStore;
+class ViewController;
+
+struct Listing_BoardGallery {
+    Listing_BoardProfile profile;
+    // The module's demo session in a market of the listing mode, with these commodities in
+    // its commodity list (each listed, minimum step 1); answers the session's store.
+    std::function<std::shared_ptr<SessionStore>(const QString& mode, const QList<Listing_Commodity>& commodities)>
+        demoSession;
+    // The screen under a navigation bar in a window of its own.
+    std::function<QWidget*(ViewController* screen)> inWindow;
+    // The module's board frame and detail frame.
+    std::function<Listing_BoardFrameVC*()> makeBoardFrame;
+    std::function<Listing_DetailFrameVC*()> makeDetailFrame;
+
+    // Adds the pictures to the gallery under the module's library name.
+    void registerPictures(const QString& group) const;
+};
+
+} // namespace qorv
