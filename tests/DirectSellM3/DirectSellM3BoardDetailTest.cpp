@@ -2,11 +2,13 @@
 // from DA as JSON text in any script and a malformed DA showing none; the module's order
 // notice reloading the first page after its pause without holding the GUI thread; and the
 // pick's "order_submit" on either listing side, its success effects in order, a refusal
-// and a re-logon code; and the board's search.
+// and a re-logon code; the board's rows and search.
 #include "DirectSellM3Fixture.h"
 #include "DirectSellM3/DirectSellM3_Board.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
+#include "ListingKit/Listing_QuoteTable.h"
 #include "TradeKit/CommoditySearchVC.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -272,4 +274,69 @@ TEST_F(DirectSellM3BoardDetailTest, TheSearchFindsByInitialsMarksAndOpensTheAllo
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->commodityQuote()->commodityID, QStringLiteral("C1"));
     EXPECT_EQ(detail->firstPageIndex(), 1);
+}
+
+// The board's rows on this module's session: the all page in the last whole board's order,
+// the custom page in stored order; the first quote notice rebuilds them, later ones leave
+// them, and this module's commodity reload request (not the M6 generation's of the same
+// name) has the next notice rebuild them.
+TEST_F(DirectSellM3BoardDetailTest, BoardRowsFollowTheBoardAndThisModulesReloadRequest)
+{
+    servlet.script(QStringLiteral("query_commodity"),
+                   {betaRows("query_commodity", QString::fromUtf8("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N><STA>0</STA></REC>"
+                                                                  "<REC><CO_I>C2</CO_I><CO_N>黄金</CO_N><STA>0</STA></REC>"))});
+    // The market's whole board: C2 before C1; later answers change nothing.
+    const auto row = [](const char* id) {
+        return QStringLiteral("<REC><COI>%1</COI><CON>%1</CON><MQ>1</MQ><SLP>10</SLP><SHP>12</SHP><SLPC>2</SLPC><SQ>40</SQ>"
+                              "<BLP>8</BLP><BHP>9</BHP><BHPC>1</BHPC><BQ>10</BQ></REC>")
+            .arg(QLatin1String(id));
+    };
+    const auto board = [](const QString& rows) {
+        return protocolReply(QStringLiteral("commodity_bid_query"),
+                             QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><C>5</C></RESULT>"
+                                            "<RESULTLIST>%1</RESULTLIST>")
+                                 .arg(rows));
+    };
+    servlet.script(QStringLiteral("commodity_bid_query"), {board(row("C2") + row("C1")), board(QString())});
+    memory = setUp(entry);
+    ASSERT_TRUE(memory);
+    Listing_CustomCommodities::store(directSellM3BoardProfile(), {QStringLiteral("C2"), QStringLiteral("C1")});
+    auto* frame = new DirectSellM3_AllOrCustomCommodityFrameVC;
+    window->setRootViewController(new NavigationController(frame));
+    settle();
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_NE(all, nullptr);
+    const auto ids = [](const Listing_BoardListVC* list) {
+        QStringList out;
+        for (const auto& r : list->rows()) out.append(r->commodityID);
+        return out;
+    };
+    ASSERT_TRUE(waitFor([&] { return ids(all) == QStringList{"C2", "C1"}; })) << ids(all).join(u' ').toStdString();
+
+    // The custom page, after its first notice; C2's quote then goes from the table.
+    frame->goToTargetPageWithIndex(1);
+    settle();
+    Listing_BoardListVC* custom = frame->listPage(1);
+    ASSERT_NE(custom, nullptr);
+    const ModuleProfile& module = directSellM3Profile().module;
+    const QString quotes = directSellM3BoardProfile().quoteNotification;
+    ModuleNotifications::post(module, quotes);
+    ASSERT_TRUE(waitFor([&] { return ids(custom) == QStringList{"C2", "C1"}; })) << ids(custom).join(u' ').toStdString();
+    Listing_QuoteBoard without = *Listing_QuoteTable::snapshot(*memory);
+    without.quotationDic.remove(QStringLiteral("C2"));
+    memory->publish(Listing_QuoteTable::key(), without);
+    const auto noticeSettles = [&] {
+        ModuleNotifications::post(module, quotes);
+        pumpUntil([] { return false; }, 150);
+    };
+    noticeSettles();
+    EXPECT_EQ(ids(custom), (QStringList{"C2", "C1"})) << "a later notice leaves the rows";
+    ModuleProfile twin = module;
+    twin.classPrefix = QStringLiteral("DirectSellM6_");
+    ModuleNotifications::post(twin, directSellM3BoardProfile().reloadCommoditiesNotification);
+    noticeSettles();
+    EXPECT_EQ(ids(custom), (QStringList{"C2", "C1"})) << "the other generation's request is not this board's";
+    ModuleNotifications::post(module, directSellM3BoardProfile().reloadCommoditiesNotification);
+    noticeSettles();
+    EXPECT_EQ(ids(custom), QStringList{"C1"});
 }

@@ -61,7 +61,10 @@ std::shared_ptr<SessionStore> demoBoard(const Listing_BoardGallery& g, const QSt
         q->buyQuantity = QStringLiteral("25");
         quotes.append(q);
     }
-    if (store) Listing_QuoteTable::merge(*store, store->epoch(), true, quotes);
+    if (!store) return store;
+    // A table of its own: a merge keeps the names a picture drawn before left in the store.
+    store->publish(Listing_QuoteTable::key(), Listing_QuoteBoard{});
+    Listing_QuoteTable::merge(*store, store->epoch(), true, quotes);
     return store;
 }
 
