@@ -8,7 +8,6 @@
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
-#include "ListingKit/Listing_QuoteTable.h"
 #include "TradeKit/CommoditySearchVC.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -313,7 +312,7 @@ TEST_F(DirectSellM3BoardDetailTest, BoardRowsFollowTheBoardAndThisModulesReloadR
     };
     ASSERT_TRUE(waitFor([&] { return ids(all) == QStringList{"C2", "C1"}; })) << ids(all).join(u' ').toStdString();
 
-    // The custom page, after its first notice; C2's quote then goes from the table.
+    // The custom page, after its first notice.
     frame->goToTargetPageWithIndex(1);
     settle();
     Listing_BoardListVC* custom = frame->listPage(1);
@@ -321,10 +320,11 @@ TEST_F(DirectSellM3BoardDetailTest, BoardRowsFollowTheBoardAndThisModulesReloadR
     const ModuleProfile& module = directSellM3Profile().module;
     const QString quotes = directSellM3BoardProfile().quoteNotification;
     ModuleNotifications::post(module, quotes);
+    settle();
     ASSERT_TRUE(waitFor([&] { return ids(custom) == QStringList{"C2", "C1"}; })) << ids(custom).join(u' ').toStdString();
-    Listing_QuoteBoard without = *Listing_QuoteTable::snapshot(*memory);
-    without.quotationDic.remove(QStringLiteral("C2"));
-    memory->publish(Listing_QuoteTable::key(), without);
+    // C2 unmarked elsewhere (the search, the other generation's board): the rows wait for
+    // their next rebuild.
+    Listing_CustomCommodities::store(directSellM3BoardProfile(), {QStringLiteral("C1")});
     const auto noticeSettles = [&] {
         ModuleNotifications::post(module, quotes);
         pumpUntil([] { return false; }, 150);
