@@ -1,0 +1,40 @@
+#pragma once
+// The issue M3 module's bill pages: the template's M3 bill pages and its web delivery page
+// under the module's names.
+#include "IssueM3/IssueM3_Profile.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSale_DeliveryWebVC.h"
+
+namespace qorv {
+
+class Issue_SetBillPasswordViewController : public IssueSaleM3_BillPasswordVC {
+    Q_OBJECT
+public:
+    explicit Issue_SetBillPasswordViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_BillPasswordVC(issueM3Profile(), parent)
+    {
+    }
+};
+
+class Issue_ChangBillOwnerViewController : public IssueSaleM3_BillOwnerVC {
+    Q_OBJECT
+public:
+    explicit Issue_ChangBillOwnerViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_BillOwnerVC(issueM3Profile(), parent)
+    {
+    }
+};
+
+class Issue_DeliveryWebViewController : public IssueSale_DeliveryWebVC {
+    Q_OBJECT
+public:
+    explicit Issue_DeliveryWebViewController(QWidget* parent = nullptr) : IssueSale_DeliveryWebVC(issueM3Profile(), parent)
+    {
+    }
+};
+
+// Registers the pages with the storyboards the bill container and the bill list make them
+// from.
+void registerIssueM3BillScreens();
+
+} // namespace qorv
