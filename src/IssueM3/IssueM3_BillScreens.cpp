@@ -11,6 +11,8 @@ void registerIssueM3BillScreens()
                                [] { return new Issue_SetBillPasswordViewController; });
     Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_ChangBillOwnerViewController"),
                                [] { return new Issue_ChangBillOwnerViewController; });
+    Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_BillQueryViewController"),
+                               [] { return new Issue_BillQueryViewController; });
     const IssueSaleProfile::Screen& web = issueM3Profile().webDeliveryScreen;
     Storyboard::registerScreen(web.storyboard, web.identifier, [] { return new Issue_DeliveryWebViewController; });
 }

@@ -2,6 +2,7 @@
 // The issue M3 module's bill pages: the template's M3 bill pages and its web delivery page
 // under the module's names.
 #include "IssueM3/IssueM3_Profile.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillListVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSale_DeliveryWebVC.h"
 
@@ -30,6 +31,23 @@ class Issue_DeliveryWebViewController : public IssueSale_DeliveryWebVC {
 public:
     explicit Issue_DeliveryWebViewController(QWidget* parent = nullptr) : IssueSale_DeliveryWebVC(issueM3Profile(), parent)
     {
+    }
+};
+
+class Issue_BillQueryViewController : public IssueSaleM3_BillListVC {
+    Q_OBJECT
+public:
+    explicit Issue_BillQueryViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_BillListVC(issueM3Profile(), pages(), parent)
+    {
+    }
+    static Pages pages()
+    {
+        const QString bills = QStringLiteral("Issue_BillRegister");
+        return {{{QStringLiteral("2"), {bills, QStringLiteral("Issue_SetBillPasswordViewController")}},
+                 {QStringLiteral("4"), {bills, QStringLiteral("Issue_DeliverOnlineViewController")}},
+                 {QStringLiteral("7"), {bills, QStringLiteral("Issue_ChooseLabelViewController")}},
+                 {QStringLiteral("9"), {bills, QStringLiteral("Issue_DeliverDetailViewController")}}}};
     }
 };
 

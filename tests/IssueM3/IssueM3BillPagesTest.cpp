@@ -1,11 +1,13 @@
 // The issue M3 module's bill password and owner-change pages on a loopback communicate
 // servlet: the checks before anything goes out, the documents sent, the replies, the
 // kept password and the lock while a request is out.
+#include "IssueM3/IssueM3_BillRecords.h"
 #include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -235,4 +237,118 @@ TEST_F(IssueM3BillPagesTest, OwnerChangeSendsTheKeptPassword)
     settle();
     EXPECT_EQ(AlertController::topAlert(), nullptr) << "no bill shown, nothing to confirm";
     EXPECT_EQ(servlet.count(QStringLiteral("change_bill_loading")), 1);
+}
+
+namespace {
+
+QByteArray billList(std::initializer_list<std::array<const char*, 4>> bills)
+{
+    QString rows;
+    for (const auto& b : bills)
+        rows += QStringLiteral("<REC><B_ID>%1</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号库</W_NAME>"
+                               "<D_QU>60</D_QU><D_RATE>6</D_RATE><R_DATE>%2</R_DATE><B_STA>%3</B_STA><I_N>%4</I_N></REC>")
+                    .arg(QLatin1String(b[0]), QLatin1String(b[1]), QLatin1String(b[2]), QLatin1String(b[3]));
+    return protocolReply(QStringLiteral("bill_loading_query"),
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
+                             .arg(rows));
+}
+
+QByteArray allowed(const char* status)
+{
+    return protocolResult(QStringLiteral("bill_control_stauts"), 0, {},
+                          QStringLiteral("<STATUS>%1</STATUS>").arg(QLatin1String(status)));
+}
+
+QStringList ids(const IssueSaleM3_BillListVC& list)
+{
+    QStringList out;
+    for (const auto& b : list.dataArray()) out << b->billLoadingID;
+    return out;
+}
+
+} // namespace
+
+// The list in registration order (an unreadable date last); the open card's buttons from
+// the right: details and numbers of its own, then the server's codes, an unknown one kept;
+// the card's height by state and flag.
+TEST_F(IssueM3BillPagesTest, BillListOrdersAndBuildsTheServersActions)
+{
+    servlet.script(QStringLiteral("bill_loading_query"),
+                   {billList({{{"B1", "2024-03-01", "0", "0"}},
+                              {{"B2", "2024-05-02", "4", "1"}},
+                              {{"B3", "soon", "1", "1"}},
+                              {{"B4", "2024-04-10", "3", "0"}}})});
+    servlet.script(QStringLiteral("bill_control_stauts"), {allowed("5,6,12")});
+    auto* list = push<Issue_BillQueryViewController>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 4; }, 10000));
+    EXPECT_EQ(ids(*list), QStringList({"B2", "B4", "B1", "B3"}));
+
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B2"); }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("bill_control_stauts"), QStringLiteral("BILL_ID")), QStringLiteral("B2"));
+    EXPECT_EQ(list->actionCodes(), QStringList({"9", "8", "5", "6", "12"}));
+    EXPECT_TRUE(list->actionBarShown());
+    auto* card = list->cardList()->longCard();
+    ASSERT_TRUE(card);
+    auto* details = card->findChild<Button*>(QStringLiteral("billControl_9"));
+    auto* unknown = card->findChild<Button*>(QStringLiteral("billControl_12"));
+    ASSERT_TRUE(details && unknown);
+    EXPECT_GT(details->x(), card->findChild<Button*>(QStringLiteral("billControl_8"))->x()) << "the first code is rightmost";
+    EXPECT_TRUE(unknown->title().isEmpty());
+    unknown->click();   // a code the client does not know does nothing
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{0, 0}), 172);
+
+    // A cancelled bill with numbers and nothing allowed: no buttons, no bar, 140 points.
+    servlet.script(QStringLiteral("bill_control_stauts"), {allowed("")});
+    list->cardList()->buttonShowLongCellClick(3);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B3"); }, 10000));
+    EXPECT_TRUE(list->actionCodes().isEmpty());
+    EXPECT_FALSE(list->actionBarShown());
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
+}
+
+// Cancelling a registration: the confirmation cancelled sends nothing; confirmed, it goes
+// for the bill whose buttons were tapped even though a refresh put another bill at that
+// position meanwhile, then the bill notification, a new query and the success text.
+TEST_F(IssueM3BillPagesTest, BillActionHitsTheCapturedBillThroughARefresh)
+{
+    servlet.script(QStringLiteral("bill_loading_query"),
+                   {billList({{{"B1", "2024-03-01", "0", "0"}}, {{"B4", "2024-02-10", "0", "0"}}}),
+                    billList({{{"B9", "2024-06-01", "0", "0"}}, {{"B1", "2024-03-01", "0", "0"}},
+                              {{"B4", "2024-02-10", "0", "0"}}})});
+    servlet.script(QStringLiteral("bill_control_stauts"), {allowed("1,2,3")});
+    servlet.script(QStringLiteral("bill_loading_cancel"), {protocolResult(QStringLiteral("bill_loading_cancel"), 0)});
+    auto* list = push<Issue_BillQueryViewController>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B1"); }, 10000));
+    auto* cancel = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_1"));
+    ASSERT_TRUE(cancel);
+
+    cancel->click();
+    settle();
+    ASSERT_EQ(alertMessage(), bundleText("billControl_is_cancle_bill"));
+    AlertController::topAlert()->pressAction(bundleText("cancelButtonTitile"));
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("bill_loading_cancel")), 0);
+
+    cancel->click();
+    settle();
+    ASSERT_TRUE(AlertController::topAlert());
+    // The list refreshes while the confirmation shows: a newer bill takes the open position.
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000));
+    ASSERT_EQ(ids(*list).first(), QStringLiteral("B9"));
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("Issue_broadcast_bill_status"), list, [&](const Notification&) { ++posts; });
+    const int queries = servlet.count(QStringLiteral("bill_loading_query"));
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("bill_loading_cancel"), QStringLiteral("B_ID")), QStringLiteral("B1"));
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("bill_loading_query")) == queries + 1; }, 10000));
+    settle();
+    EXPECT_EQ(alertMessage(), bundleText("issuebillUnRegisterFeesSuccess"));
 }
