@@ -7,6 +7,8 @@
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "IssueM3/IssueM3_BillRecords.h"
+#include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
@@ -363,4 +365,82 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
     ASSERT_TRUE(pumpUntil([&] { return !terms->label(QStringLiteral("commodityName"))->text().isEmpty(); }, 10000));
     EXPECT_EQ(terms->label(QStringLiteral("commodityID"))->text(), id);
     EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
+}
+
+// The bill container against the demo: demo001's bill card offers the server's actions; the
+// password set through its button moves the bill on; demo002's bill is taken over by its
+// number and password and joins demo001's list; a cancellation leaves the card without
+// actions.
+TEST_F(IssueM3DemoWalkTest, BillsPasswordOwnerChangeAndCancellation)
+{
+    const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
+    ASSERT_TRUE(trader);
+    ViewController* screen = runOnWorker([&] { return entry.gotoBillManagementViewByByTraderVO(*trader, 10, url, &host); });
+    auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+    ASSERT_TRUE(container);
+    auto* nav = new NavigationController(screen);
+    window->setRootViewController(nav);
+    settle();
+    auto* list = qobject_cast<Issue_BillQueryViewController*>(container->pageController(2));
+    ASSERT_TRUE(list);
+    const auto billsOf = [&] {
+        QStringList out;
+        for (const auto& b : list->dataArray()) out << b->billLoadingID + u':' + b->billLoadingStatue;
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return !list->dataArray().isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(billsOf(), QStringList({QStringLiteral("900001:0")}));
+
+    // The open card: what the demo allows a registered bill without numbers.
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("900001"); }, 10000));
+    EXPECT_EQ(list->actionCodes(), QStringList({"1", "2", "3", "4", "7"}));
+    auto* setPassword = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_2"));
+    ASSERT_TRUE(setPassword);
+    setPassword->click();
+    settle();
+    auto* password = qobject_cast<Issue_SetBillPasswordViewController*>(nav->topViewController());
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->billID, QStringLiteral("900001"));
+    password->tx_password->setText(QStringLiteral("walk2pass9"));
+    password->tx_password_sure->setText(QStringLiteral("walk2pass9"));
+    password->subRegisterBillClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 10000));
+    ASSERT_EQ(alerts(), QStringList({Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("setBillPassword_ok"))}));
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    EXPECT_EQ(nav->topViewController(), container);
+
+    // demo002's bill, taken over by number and password.
+    auto* owner = qobject_cast<Issue_ChangBillOwnerViewController*>(container->pageController(1));
+    ASSERT_TRUE(owner);
+    owner->tx_billID->setText(QStringLiteral("900002"));
+    owner->tx_password->setText(QStringLiteral("demo002pw1"));
+    owner->selectBillDetailClick();
+    ASSERT_TRUE(pumpUntil([&] { return !owner->subView->isHidden(); }, 10000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(owner->label_firmID->text(), QStringLiteral("demo002"));
+    EXPECT_EQ(owner->label_deliverQuantity->text(), QStringLiteral("100/10(箱)"));
+    owner->changeBillOwner();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return owner->subView->isHidden() && !alerts().isEmpty(); }, 10000));
+    AlertController::dismissPresentedAlerts();
+
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    EXPECT_TRUE(billsOf().contains(QStringLiteral("900001:3"))) << "the password set" << billsOf().join(u' ').toStdString();
+    EXPECT_TRUE(billsOf().contains(QStringLiteral("900002:0"))) << "taken over";
+
+    // Cancelling 900001's registration.
+    const int row = billsOf().indexOf(QStringLiteral("900001:3"));
+    list->cardList()->buttonShowLongCellClick(row);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("900001"); }, 10000));
+    auto* cancel = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_1"));
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return billsOf().contains(QStringLiteral("900001:1")); }, 10000))
+        << billsOf().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
 }
