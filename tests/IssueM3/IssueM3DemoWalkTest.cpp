@@ -21,6 +21,7 @@
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/WebPage.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
@@ -443,4 +444,33 @@ TEST_F(IssueM3DemoWalkTest, BillsPasswordOwnerChangeAndCancellation)
     ASSERT_TRUE(pumpUntil([&] { return billsOf().contains(QStringLiteral("900001:1")); }, 10000))
         << billsOf().join(u' ').toStdString();
     AlertController::dismissPresentedAlerts();
+}
+
+// With the demo's web option the bill door opens the market's bill-management site inside
+// the client, logged on with the trader's session.
+TEST_F(IssueM3DemoWalkTest, WebOptionOpensTheDemoSiteFromTheBillDoor)
+{
+    DemoExchangeProcess web;
+    qputenv("QORV_DEMO_GENERATION", "m3");
+    const bool started = web.start(50, {QStringLiteral("--web-delivery")});
+    qunsetenv("QORV_DEMO_GENERATION");
+    ASSERT_TRUE(started);
+    url = QStringLiteral("http://127.0.0.1:%1/issue-frontend-trade/mobileHttpServlet").arg(web.tradePort);
+    const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
+    ASSERT_TRUE(trader);
+    WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
+    ViewController* screen = runOnWorker([&] { return entry.gotoBillManagementViewByByTraderVO(*trader, 10, url, &host); });
+    auto* page = qobject_cast<Issue_DeliveryWebViewController*>(screen);
+    ASSERT_TRUE(page) << (screen ? screen->metaObject()->className() : "nothing");
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    auto* site = qobject_cast<FakeWebPage*>(page->webView());
+    ASSERT_TRUE(site);
+    EXPECT_EQ(site->url().toString(),
+              QStringLiteral("http://127.0.0.1:%1/web-delivery/index.html?sessionID=%2&userID=demo001&FromModuleID=1"
+                             "&FromLogonType=mobile&LogonType=web")
+                  .arg(web.tradePort)
+                  .arg(trader->sessionID));
+    EXPECT_EQ(page->title(), Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("billQueryTitle")));
+    WebPage::setFactory({});
 }
