@@ -34,6 +34,24 @@ public:
     }
 };
 
+class Issue_DeliverOnlineViewController : public IssueSaleM3_DistributionVC {
+    Q_OBJECT
+public:
+    explicit Issue_DeliverOnlineViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_DistributionVC(issueM3Profile(), parent)
+    {
+    }
+};
+
+class Issue_DeliverDetailViewController : public IssueSaleM3_DistributionDetailVC {
+    Q_OBJECT
+public:
+    explicit Issue_DeliverDetailViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_DistributionDetailVC(issueM3Profile(), parent)
+    {
+    }
+};
+
 class Issue_BillQueryViewController : public IssueSaleM3_BillListVC {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "IssueM3/IssueM3_BillRecords.h"
 #include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
@@ -124,6 +125,18 @@ void registerIssueM3Gallery()
                 QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("箱")));
             p.subView->show();
         });
+    addIssueM3BillPage<Issue_DeliverOnlineViewController>("Issue_DeliverOnlineViewController",
+                                                          [](Issue_DeliverOnlineViewController& p) {
+                                                              auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
+                                                              bill->billLoadingID = QStringLiteral("900001");
+                                                              bill->commodityID = QStringLiteral("110001");
+                                                              bill->commodityName = QStringLiteral("青花瓷瓶");
+                                                              bill->deliverQuantity = QStringLiteral("20");
+                                                              bill->deliverRate = QStringLiteral("2");
+                                                              p.takeBill(bill);
+                                                          });
+    // No server behind the picture: the list shows its empty view.
+    addIssueM3BillPage<Issue_BillQueryViewController>("Issue_BillQueryViewController", {});
     // The web page at an address that does not answer: the page's failure text.
     addIssueM3BillPage<Issue_DeliveryWebViewController>("Issue_DeliveryWebViewController",
                                                         [](Issue_DeliveryWebViewController& p) {

@@ -474,3 +474,65 @@ TEST_F(IssueM3DemoWalkTest, WebOptionOpensTheDemoSiteFromTheBillDoor)
     EXPECT_EQ(page->title(), Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("billQueryTitle")));
     WebPage::setFactory({});
 }
+
+// Online distribution against the demo: the card's 在线配送 opens the form for its bill; the
+// applied bill offers its details, confirmation and withdrawal; the details show what was
+// sent ("--" for the freight the demo has not quoted); confirming ends the distribution.
+TEST_F(IssueM3DemoWalkTest, DistributionAppliedDetailedAndConfirmed)
+{
+    const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
+    ASSERT_TRUE(trader);
+    ViewController* screen = runOnWorker([&] { return entry.gotoBillManagementViewByByTraderVO(*trader, 10, url, &host); });
+    auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+    ASSERT_TRUE(container);
+    auto* nav = new NavigationController(screen);
+    window->setRootViewController(nav);
+    settle();
+    auto* list = qobject_cast<Issue_BillQueryViewController*>(container->pageController(2));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(pumpUntil([&] { return !list->dataArray().isEmpty(); }, 10000));
+    const auto openFirst = [&](const QStringList& codes) {
+        list->cardList()->buttonShowLongCellClick(0);
+        return pumpUntil([&] { return list->actionBill() == QStringLiteral("900001") && list->actionCodes() == codes; },
+                         10000);
+    };
+    ASSERT_TRUE(openFirst({"1", "2", "3", "4", "7"}));
+    list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_4"))->click();
+    settle();
+    auto* form = qobject_cast<Issue_DeliverOnlineViewController*>(nav->topViewController());
+    ASSERT_TRUE(form);
+    form->tx_deliveryName->setText(QStringLiteral("林小满"));
+    form->tx_phone->setText(QStringLiteral("13800138000"));
+    form->tx_postcode->setText(QStringLiteral("010000"));
+    form->tx_idCard->setText(QStringLiteral("11010519491231002X"));
+    form->tx_address->setText(QStringLiteral("示范路1号"));
+    form->subDeliveryOnlineClick();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return !form->isSubmitting() && form->tx_deliveryName->text().isEmpty(); }, 10000))
+        << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(AlertController::topAlert());
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    ASSERT_EQ(nav->topViewController(), container);
+
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().first()->billLoadingStatue == QStringLiteral("4"); }, 10000));
+    list->cardList()->buttonHideLongCellClick(0);
+    ASSERT_TRUE(openFirst({"9", "5", "6"}));
+    list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_9"))->click();
+    settle();
+    auto* detail = qobject_cast<Issue_DeliverDetailViewController*>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(pumpUntil([&] { return detail->shown(QStringLiteral("shName")) == QStringLiteral("林小满"); }, 10000));
+    EXPECT_EQ(detail->shown(QStringLiteral("address")), QStringLiteral("示范路1号"));
+    EXPECT_EQ(detail->shown(QStringLiteral("freight")), QStringLiteral("--"));
+    nav->popViewController(false);
+    settle();
+
+    list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_5"))->click();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().first()->billLoadingStatue == QStringLiteral("5"); }, 10000));
+    AlertController::dismissPresentedAlerts();
+}

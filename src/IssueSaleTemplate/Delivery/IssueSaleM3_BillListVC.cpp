@@ -297,8 +297,7 @@ void IssueSaleM3_BillListVC::push(const QString& code, const Bill& bill)
     if (!nav || !Storyboard::contains(screen.storyboard, screen.identifier)) return;
     ViewController* page = Storyboard::instantiate(screen.storyboard, screen.identifier);
     if (auto* password = qobject_cast<IssueSaleM3_BillPasswordVC*>(page)) password->billID = bill->billLoadingID;
-    // Pages that work on the whole bill row read it from this property.
-    page->setProperty("billLoadingID", bill->billLoadingID);
+    if (auto* taker = dynamic_cast<IssueSaleM3_BillTaker*>(page)) taker->takeBill(bill);
     nav->pushViewController(page, true);
 }
 

@@ -289,4 +289,190 @@ void IssueSaleM3_BillOwnerVC::resetAllTextField()
     password_ = QString();
 }
 
+// ---------------------------------------------------------------- online distribution
+
+IssueSaleM3_DistributionVC::IssueSaleM3_DistributionVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent)
+{
+    label_summary = named<Label>(this, "label_summary");
+    tx_deliveryName = named<TextField>(this, "tx_deliveryName");
+    tx_sex = named<TextField>(this, "tx_sex");
+    tx_idCard = named<TextField>(this, "tx_idCard");
+    tx_phone = named<TextField>(this, "tx_phone");
+    tx_postcode = named<TextField>(this, "tx_postcode");
+    tx_shUnit = named<TextField>(this, "tx_shUnit");
+    tx_address = named<TextField>(this, "tx_address");
+    resetButton = named<Button>(this, "resetButton");
+    submitButton = named<Button>(this, "submitButton");
+    connect(resetButton, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
+    connect(submitButton, &QAbstractButton::clicked, this, [this] { subDeliveryOnlineClick(); });
+    lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
+}
+
+QList<TextField*> IssueSaleM3_DistributionVC::fields() const
+{
+    return {tx_deliveryName, tx_sex, tx_idCard, tx_phone, tx_postcode, tx_shUnit, tx_address};
+}
+
+void IssueSaleM3_DistributionVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("deliveryOnlineTitle")));
+    const char* placeholders[] = {"deliverOnline_name", "deliverOnline_sex", "deliverOnline_idcard", "deliverOnline_phone",
+                                  "deliverOnline_postcode", "deliverOnline_unit", "deliverOnline_address"};
+    const QList<TextField*> all = fields();
+    for (qsizetype i = 0; i < all.size(); ++i) all.at(i)->setPlaceholderText(text(QLatin1String(placeholders[i])));
+    tx_phone->setKeyboardType(TextField::KeyboardType::PhonePad);
+    tx_postcode->setKeyboardType(TextField::KeyboardType::NumberPad);
+    if (bill_)
+        label_summary->setText(QStringLiteral("%1  %2 %3  %4/%5")
+                                   .arg(bill_->billLoadingID, bill_->commodityID, bill_->commodityName,
+                                        bill_->deliverQuantity, bill_->deliverRate));
+    styleButtons(submitButton, resetButton, text(QStringLiteral("billSubmit")), text(QStringLiteral("billReset")));
+}
+
+void IssueSaleM3_DistributionVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    label_summary->setGeometry(16, 12, width() - 32, 28);
+    int y = 48;
+    for (TextField* f : fields()) {
+        f->setGeometry(16, y, width() - 32, 36);
+        y += 44;
+    }
+    resetButton->setGeometry(16, y + 8, (width() - 48) / 2, 44);
+    submitButton->setGeometry(32 + (width() - 48) / 2, y + 8, (width() - 48) / 2, 44);
+}
+
+bool IssueSaleM3_DistributionVC::validateForm()
+{
+    InputViews::endEditing(this);
+    IssueSaleM3DistributionInput in;
+    in.name = tx_deliveryName->text();
+    in.sex = tx_sex->text();
+    in.idCard = tx_idCard->text();
+    in.phone = tx_phone->text();
+    in.postCode = tx_postcode->text();
+    in.unit = tx_shUnit->text();
+    in.address = tx_address->text();
+    const QString failed = issueSaleM3DistributionCheck(in);
+    if (failed.isEmpty()) return true;
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    return false;
+}
+
+void IssueSaleM3_DistributionVC::subDeliveryOnlineClick()
+{
+    if (lock_.isLocked() || !bill_ || !validateForm()) return;
+    const QPointer<IssueSaleM3_DistributionVC> self(this);
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                             text(QStringLiteral("issueDeliverOnline_ok")), text(QStringLiteral("confirmButtonTitile")),
+                             text(QStringLiteral("cancelButtonTitile")), [self] {
+                                 if (self) self->send();
+                             }, {});
+}
+
+void IssueSaleM3_DistributionVC::send()
+{
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("SubmitOnlineDistributionRequestVO"));
+    auto* apply = dynamic_cast<IssueSaleM3_SubmitOnlineDistributionRequestVO*>(request.get());
+    if (!apply || !bill_) return;
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    apply->billID = bill_->billLoadingID;
+    apply->deliveryName = tx_deliveryName->text();
+    apply->sex = tx_sex->text();
+    apply->idCard = tx_idCard->text();
+    apply->phone = tx_phone->text();
+    apply->postCard = tx_postcode->text();
+    apply->shUnit = tx_shUnit->text();
+    apply->address = tx_address->text();
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("SubmitOnlineDistributionRequestVO");
+    call.request = request;
+    call.screen = this;
+    call.settled = [this, t = *ticket] {
+        lock_.release(t);
+        hideActivityIndicatorView();
+    };
+    showActivityIndicatorView();
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
+        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(kBillChanged),
+                                  static_cast<QObject*>(this));
+        resetAllTextField();
+        const QPointer<IssueSaleM3_DistributionVC> self(this);
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                                 text(QStringLiteral("issueQueryOnlineSuccess")), text(QStringLiteral("confirmButtonTitile")),
+                                 QString(), [self] {
+                                     if (self && self->navigationController())
+                                         self->navigationController()->popViewController(true);
+                                 }, {});
+    }, [] {});
+}
+
+void IssueSaleM3_DistributionVC::resetAllTextField()
+{
+    for (TextField* f : fields()) f->clear();
+}
+
+IssueSaleM3_DistributionDetailVC::IssueSaleM3_DistributionDetailVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent)
+{
+    for (const char* p : {"shName", "sex", "idCard", "phoneNum", "orderDate", "postCode", "consignee", "address",
+                          "freight", "sStatus"}) {
+        auto* l = new Label(this);
+        l->setObjectName(QLatin1String(p) + QStringLiteral("Label"));
+        labels_.append({QLatin1String(p), l});
+    }
+}
+
+QString IssueSaleM3_DistributionDetailVC::shown(const QString& property) const
+{
+    for (const auto& [p, l] : labels_)
+        if (p == property) return l->text();
+    return QString();
+}
+
+void IssueSaleM3_DistributionDetailVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("onlineDetail_Info")));
+    for (const auto& [p, l] : labels_) l->setText(QStringLiteral(""));
+    if (!bill_) return;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("DeliveryOnlineDetailRequestVO");
+    call.arguments = {bill_->billLoadingID};
+    call.screen = this;
+    IssueSale_FeatureSender::send<IssueSaleM3_DeliveryOnlineDetailResponseVO>(
+        issueProfile(), std::move(call), [this](const std::shared_ptr<IssueSaleM3_DeliveryOnlineDetailResponseVO>& reply) {
+            if (!reply || !reply->result) return;
+            const auto& r = *reply->result;
+            const QHash<QString, QString> values = {
+                {QStringLiteral("shName"), r.shName},       {QStringLiteral("sex"), r.sex},
+                {QStringLiteral("idCard"), r.idCard},       {QStringLiteral("phoneNum"), r.phoneNum},
+                {QStringLiteral("orderDate"), r.orderDate}, {QStringLiteral("postCode"), r.postCode},
+                {QStringLiteral("consignee"), r.consignee}, {QStringLiteral("address"), r.address},
+                {QStringLiteral("freight"), r.freight}};
+            for (const auto& [p, l] : labels_) {
+                if (p == QLatin1String("sStatus")) {
+                    const QString key = QStringLiteral("billDeliveryOnlineStatus") + r.sStatus;
+                    l->setText(r.sStatus.isNull() ? QStringLiteral("--") : text(key));
+                } else {
+                    l->setText(issueSaleM3DetailText(values.value(p)));
+                }
+            }
+        },
+        [] {});
+}
+
+void IssueSaleM3_DistributionDetailVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    int y = 16;
+    for (const auto& [p, l] : labels_) {
+        l->setGeometry(16, y, width() - 32, 28);
+        y += 34;
+    }
+}
+
 } // namespace qorv

@@ -20,6 +20,74 @@ namespace qorv {
 class Button;
 class Label;
 class TextField;
+class IssueSaleM3_BillLoadingQueryInfo;
+
+// A page the bill list opens for one bill: it is handed the bill's row before it loads.
+class IssueSaleM3_BillTaker {
+public:
+    virtual ~IssueSaleM3_BillTaker() = default;
+    virtual void takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill) = 0;
+};
+
+// Online distribution of a bill: the consignee's name, sex, identity card, phone,
+// postcode, receiving unit and address, checked before "submit_online_distribution" asks
+// to confirm and goes out; success posts the bill notification, empties the form and, once
+// the trader closes the message, leaves the page. The consignee's data goes as typed.
+class IssueSaleM3_DistributionVC : public IssueSale_BaseViewController, public IssueSaleM3_BillTaker {
+    Q_OBJECT
+public:
+    explicit IssueSaleM3_DistributionVC(IssueSaleProfile profile, QWidget* parent = nullptr);
+    void takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill) override { bill_ = std::move(bill); }
+
+    TextField* tx_deliveryName = nullptr;
+    TextField* tx_sex = nullptr;
+    TextField* tx_idCard = nullptr;
+    TextField* tx_phone = nullptr;
+    TextField* tx_postcode = nullptr;
+    TextField* tx_shUnit = nullptr;
+    TextField* tx_address = nullptr;
+    Label* label_summary = nullptr;
+    Button* resetButton = nullptr;
+    Button* submitButton = nullptr;
+
+    bool isSubmitting() const { return lock_.isLocked(); }
+    bool validateForm();
+    // Checks, then asks to confirm; the confirmation sends.
+    void subDeliveryOnlineClick();
+    void resetAllTextField();
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<TextField*> fields() const;
+    void send();
+
+    std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill_;
+    InFlightLock lock_;
+};
+
+// The distribution details of a bill, asked once when the page loads; a field the server
+// did not send shows "--".
+class IssueSaleM3_DistributionDetailVC : public IssueSale_BaseViewController, public IssueSaleM3_BillTaker {
+    Q_OBJECT
+public:
+    explicit IssueSaleM3_DistributionDetailVC(IssueSaleProfile profile, QWidget* parent = nullptr);
+    void takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill) override { bill_ = std::move(bill); }
+
+    // The shown texts by the reply's property (shName, sex, idCard, phoneNum, orderDate,
+    // postCode, consignee, address, freight, sStatus).
+    QString shown(const QString& property) const;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill_;
+    QList<QPair<QString, Label*>> labels_;
+};
 
 class IssueSaleM3_BillPasswordVC : public IssueSale_BaseViewController {
     Q_OBJECT
