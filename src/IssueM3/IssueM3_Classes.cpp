@@ -1,6 +1,7 @@
 #include "IssueM3/IssueM3_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "platform/MainQueue.h"
@@ -29,6 +30,7 @@ void IssueTrade::registerScreens()
     registerIssueM3Container<Issue_QueryMainViewController>(IssueM3Containers::Query);
     registerIssueM3Container<Issue_BillMainViewController>(IssueM3Containers::Bill);
     registerIssueM3TradeScreens();
+    registerIssueM3BillScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueTrade>());
 }
 

@@ -1,8 +1,11 @@
+#include "IssueM3/IssueM3_BillRecords.h"
+#include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
 #include "platform/ui/Gallery.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 
@@ -66,6 +69,20 @@ void addIssueM3Container(const char* name, const char* state = nullptr, quint64 
                   }});
 }
 
+// A bill page in a window, at the root of a navigation stack, set up by prepare.
+template <typename Page>
+void addIssueM3BillPage(const char* name, std::function<void(Page&)> prepare)
+{
+    Gallery::add({QStringLiteral("IssueM3"), QLatin1String(name), [prepare] {
+                      issueM3DemoSession();
+                      auto* page = new Page;
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(page));
+                      if (prepare) prepare(*page);
+                      return static_cast<QWidget*>(window);
+                  }});
+}
+
 } // namespace
 
 void registerIssueM3Gallery()
@@ -88,6 +105,50 @@ void registerIssueM3Gallery()
     addIssueM3Root<Issue_QueryCommodityVC>("Issue_QueryCommodityVC");
     addIssueM3Root<Issue_FirmInfoVC>("Issue_FirmInfoVC");
     addIssueM3Root<Issue_SearchViewController>("Issue_SearchViewController");
+    addIssueM3BillPage<Issue_SetBillPasswordViewController>("Issue_SetBillPasswordViewController",
+                                                            [](Issue_SetBillPasswordViewController& p) {
+                                                                p.billID = QStringLiteral("900001");
+                                                            });
+    addIssueM3BillPage<Issue_ChangBillOwnerViewController>("Issue_ChangBillOwnerViewController", {});
+    // The detail of another firm's bill, as a query shows it.
+    addIssueM3BillPage<Issue_ChangBillOwnerViewController>(
+        "Issue_ChangBillOwnerViewController-detail", [](Issue_ChangBillOwnerViewController& p) {
+            p.loadViewIfNeeded();
+            p.tx_billID->setText(QStringLiteral("900002"));
+            p.label_billID->setText(QStringLiteral("900002"));
+            p.label_commodityID->setText(QStringLiteral("110001"));
+            p.label_commodityName->setText(QStringLiteral("青花瓷瓶"));
+            p.label_warehouseName->setText(QStringLiteral("一号交割库"));
+            p.label_firmID->setText(QStringLiteral("demo002"));
+            p.label_firmName->setText(QStringLiteral("演示交易商二"));
+            p.label_deliverQuantity->setText(Issue_ChangBillOwnerViewController::quantityText(
+                QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("箱")));
+            p.subView->show();
+        });
+    addIssueM3BillPage<Issue_DeliverOnlineViewController>("Issue_DeliverOnlineViewController",
+                                                          [](Issue_DeliverOnlineViewController& p) {
+                                                              auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
+                                                              bill->billLoadingID = QStringLiteral("900001");
+                                                              bill->commodityID = QStringLiteral("110001");
+                                                              bill->commodityName = QStringLiteral("青花瓷瓶");
+                                                              bill->deliverQuantity = QStringLiteral("20");
+                                                              bill->deliverRate = QStringLiteral("2");
+                                                              p.takeBill(bill);
+                                                          });
+    // No server behind the picture: the list shows its empty view.
+    addIssueM3BillPage<Issue_BillQueryViewController>("Issue_BillQueryViewController", {});
+    // The web page at an address that does not answer: the page's failure text.
+    addIssueM3BillPage<Issue_DeliveryWebViewController>("Issue_DeliveryWebViewController",
+                                                        [](Issue_DeliveryWebViewController& p) {
+                                                            const auto memory = Issue_MemoryData::GetInstance();
+                                                            IssueSaleSession session = *memory->session();
+                                                            session.deliveryURL =
+                                                                QStringLiteral("http://127.0.0.1:9/bill/index.html");
+                                                            session.moduleID = QStringLiteral("1");
+                                                            memory->publish(IssueSale_MemoryData::kSession,
+                                                                            std::move(session));
+                                                            p.setIsTrade(true);
+                                                        });
     Gallery::add({QStringLiteral("IssueM3"), QStringLiteral("Issue_OneOrderViewController"), [] {
                       issueM3DemoSession();
                       auto* window = new MainWindow;

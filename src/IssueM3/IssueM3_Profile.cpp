@@ -1,6 +1,7 @@
 #include "IssueM3/IssueM3_Profile.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillService.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
@@ -76,6 +77,12 @@ const IssueSaleProfile& issueM3Profile()
         p.addressProbe = IssueSaleProfile::AddressProbe::DeliveryAddress;
         p.recordCheckedBeforeProbe = true;
         p.webDeliveryScreen = {QStringLiteral("Issue_BillRegister"), QStringLiteral("Issue_DeliveryWebViewController")};
+        // The bill door's page only: the market names no store-bill page.
+        p.webDeliveryTexts = {QStringLiteral("billQueryTitle"), QStringLiteral("billQueryTitle"),
+                              QStringLiteral("提货单管理加载失败,请稍后重试!"), QStringLiteral("提货单管理加载失败,请稍后重试!")};
+        p.serviceClasses.append(issueSaleM3BillServiceClass(QStringLiteral("Issue_BillHttpTrade"),
+                                                            QStringLiteral("IssueM3/YR_Issue/Thread/Issue_BillHttpTrade"),
+                                                            QStringLiteral("Issue_broadcast_bill_status")));
 
         p.orderUpdateTimeKey = QStringLiteral("IssueOrderLastUpdateTimeKey");
         p.lastBroadcastIDKey = QStringLiteral("IssueLastBroadcastIDKey");

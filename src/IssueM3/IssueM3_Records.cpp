@@ -1,4 +1,5 @@
 #include "IssueM3/IssueM3_Records.h"
+#include "IssueM3/IssueM3_BillRecords.h"
 
 #include "HttpTrade/Record.h"
 
@@ -62,6 +63,7 @@ QORV_TWIN_FIELDS(Issue_TradeQueryRequestVO)
 void linkIssueM3Records()
 {
     linkIssueSaleM3Records();
+    linkIssueM3BillRecords();
 }
 
 } // namespace qorv

@@ -7,6 +7,8 @@
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "IssueM3/IssueM3_BillRecords.h"
+#include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/WebPage.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
@@ -363,4 +366,173 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
     ASSERT_TRUE(pumpUntil([&] { return !terms->label(QStringLiteral("commodityName"))->text().isEmpty(); }, 10000));
     EXPECT_EQ(terms->label(QStringLiteral("commodityID"))->text(), id);
     EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
+}
+
+// The bill container against the demo: demo001's bill card offers the server's actions; the
+// password set through its button moves the bill on; demo002's bill is taken over by its
+// number and password and joins demo001's list; a cancellation leaves the card without
+// actions.
+TEST_F(IssueM3DemoWalkTest, BillsPasswordOwnerChangeAndCancellation)
+{
+    const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
+    ASSERT_TRUE(trader);
+    ViewController* screen = runOnWorker([&] { return entry.gotoBillManagementViewByByTraderVO(*trader, 10, url, &host); });
+    auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+    ASSERT_TRUE(container);
+    auto* nav = new NavigationController(screen);
+    window->setRootViewController(nav);
+    settle();
+    auto* list = qobject_cast<Issue_BillQueryViewController*>(container->pageController(2));
+    ASSERT_TRUE(list);
+    const auto billsOf = [&] {
+        QStringList out;
+        for (const auto& b : list->dataArray()) out << b->billLoadingID + u':' + b->billLoadingStatue;
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return !list->dataArray().isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(billsOf(), QStringList({QStringLiteral("900001:0")}));
+
+    // The open card: what the demo allows a registered bill without numbers.
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("900001"); }, 10000));
+    EXPECT_EQ(list->actionCodes(), QStringList({"1", "2", "3", "4", "7"}));
+    auto* setPassword = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_2"));
+    ASSERT_TRUE(setPassword);
+    setPassword->click();
+    settle();
+    auto* password = qobject_cast<Issue_SetBillPasswordViewController*>(nav->topViewController());
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->billID, QStringLiteral("900001"));
+    password->tx_password->setText(QStringLiteral("walk2pass9"));
+    password->tx_password_sure->setText(QStringLiteral("walk2pass9"));
+    password->subRegisterBillClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 10000));
+    ASSERT_EQ(alerts(), QStringList({Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("setBillPassword_ok"))}));
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    EXPECT_EQ(nav->topViewController(), container);
+
+    // demo002's bill, taken over by number and password.
+    auto* owner = qobject_cast<Issue_ChangBillOwnerViewController*>(container->pageController(1));
+    ASSERT_TRUE(owner);
+    owner->tx_billID->setText(QStringLiteral("900002"));
+    owner->tx_password->setText(QStringLiteral("demo002pw1"));
+    owner->selectBillDetailClick();
+    ASSERT_TRUE(pumpUntil([&] { return !owner->subView->isHidden(); }, 10000)) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(owner->label_firmID->text(), QStringLiteral("demo002"));
+    EXPECT_EQ(owner->label_deliverQuantity->text(), QStringLiteral("100/10(箱)"));
+    owner->changeBillOwner();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return owner->subView->isHidden() && !alerts().isEmpty(); }, 10000));
+    AlertController::dismissPresentedAlerts();
+
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    EXPECT_TRUE(billsOf().contains(QStringLiteral("900001:3"))) << "the password set" << billsOf().join(u' ').toStdString();
+    EXPECT_TRUE(billsOf().contains(QStringLiteral("900002:0"))) << "taken over";
+
+    // Cancelling 900001's registration.
+    const int row = billsOf().indexOf(QStringLiteral("900001:3"));
+    list->cardList()->buttonShowLongCellClick(row);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("900001"); }, 10000));
+    auto* cancel = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_1"));
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return billsOf().contains(QStringLiteral("900001:1")); }, 10000))
+        << billsOf().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+}
+
+// With the demo's web option the bill door opens the market's bill-management site inside
+// the client, logged on with the trader's session.
+TEST_F(IssueM3DemoWalkTest, WebOptionOpensTheDemoSiteFromTheBillDoor)
+{
+    DemoExchangeProcess web;
+    qputenv("QORV_DEMO_GENERATION", "m3");
+    const bool started = web.start(50, {QStringLiteral("--web-delivery")});
+    qunsetenv("QORV_DEMO_GENERATION");
+    ASSERT_TRUE(started);
+    url = QStringLiteral("http://127.0.0.1:%1/issue-frontend-trade/mobileHttpServlet").arg(web.tradePort);
+    const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
+    ASSERT_TRUE(trader);
+    WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
+    ViewController* screen = runOnWorker([&] { return entry.gotoBillManagementViewByByTraderVO(*trader, 10, url, &host); });
+    auto* page = qobject_cast<Issue_DeliveryWebViewController*>(screen);
+    ASSERT_TRUE(page) << (screen ? screen->metaObject()->className() : "nothing");
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    auto* site = qobject_cast<FakeWebPage*>(page->webView());
+    ASSERT_TRUE(site);
+    EXPECT_EQ(site->url().toString(),
+              QStringLiteral("http://127.0.0.1:%1/web-delivery/index.html?sessionID=%2&userID=demo001&FromModuleID=1"
+                             "&FromLogonType=mobile&LogonType=web")
+                  .arg(web.tradePort)
+                  .arg(trader->sessionID));
+    EXPECT_EQ(page->title(), Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("billQueryTitle")));
+    WebPage::setFactory({});
+}
+
+// Online distribution against the demo: the card's 在线配送 opens the form for its bill; the
+// applied bill offers its details, confirmation and withdrawal; the details show what was
+// sent ("--" for the freight the demo has not quoted); confirming ends the distribution.
+TEST_F(IssueM3DemoWalkTest, DistributionAppliedDetailedAndConfirmed)
+{
+    const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
+    ASSERT_TRUE(trader);
+    ViewController* screen = runOnWorker([&] { return entry.gotoBillManagementViewByByTraderVO(*trader, 10, url, &host); });
+    auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+    ASSERT_TRUE(container);
+    auto* nav = new NavigationController(screen);
+    window->setRootViewController(nav);
+    settle();
+    auto* list = qobject_cast<Issue_BillQueryViewController*>(container->pageController(2));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(pumpUntil([&] { return !list->dataArray().isEmpty(); }, 10000));
+    const auto openFirst = [&](const QStringList& codes) {
+        list->cardList()->buttonShowLongCellClick(0);
+        return pumpUntil([&] { return list->actionBill() == QStringLiteral("900001") && list->actionCodes() == codes; },
+                         10000);
+    };
+    ASSERT_TRUE(openFirst({"1", "2", "3", "4", "7"}));
+    list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_4"))->click();
+    settle();
+    auto* form = qobject_cast<Issue_DeliverOnlineViewController*>(nav->topViewController());
+    ASSERT_TRUE(form);
+    form->tx_deliveryName->setText(QStringLiteral("林小满"));
+    form->tx_phone->setText(QStringLiteral("13800138000"));
+    form->tx_postcode->setText(QStringLiteral("010000"));
+    form->tx_idCard->setText(QStringLiteral("11010519491231002X"));
+    form->tx_address->setText(QStringLiteral("示范路1号"));
+    form->subDeliveryOnlineClick();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return !form->isSubmitting() && form->tx_deliveryName->text().isEmpty(); }, 10000))
+        << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(AlertController::topAlert());
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    ASSERT_EQ(nav->topViewController(), container);
+
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().first()->billLoadingStatue == QStringLiteral("4"); }, 10000));
+    list->cardList()->buttonHideLongCellClick(0);
+    ASSERT_TRUE(openFirst({"9", "5", "6"}));
+    list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_9"))->click();
+    settle();
+    auto* detail = qobject_cast<Issue_DeliverDetailViewController*>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(pumpUntil([&] { return detail->shown(QStringLiteral("shName")) == QStringLiteral("林小满"); }, 10000));
+    EXPECT_EQ(detail->shown(QStringLiteral("address")), QStringLiteral("示范路1号"));
+    EXPECT_EQ(detail->shown(QStringLiteral("freight")), QStringLiteral("--"));
+    nav->popViewController(false);
+    settle();
+
+    list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_5"))->click();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().first()->billLoadingStatue == QStringLiteral("5"); }, 10000));
+    AlertController::dismissPresentedAlerts();
 }

@@ -3,6 +3,7 @@
 // against the market's one communicate servlet on loopback.
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_Classes.h"
 #include "platform/ui/LocalNotifier.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -272,6 +273,8 @@ TEST_F(IssueM3EntryTest, AddressProbeAnswersTheWebPageOnlyForAWebLink)
         {"refused", protocolResult(QStringLiteral("get_delivery_type"), -1, QStringLiteral("无")), nullptr},
         {"transport failure", QByteArray(), nullptr},
     };
+    IssueTrade::registerScreens();   // the pages the door makes, whichever test ran first
+    WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("get_delivery_type"), {c.reply});
@@ -279,16 +282,30 @@ TEST_F(IssueM3EntryTest, AddressProbeAnswersTheWebPageOnlyForAWebLink)
         ViewController* screen = open([&] { return entry.gotoBillManagementViewByByTraderVO(trader(), 9, url(), &host); });
         ASSERT_TRUE(screen);
         if (c.address) {
-            auto* page = qobject_cast<PlaceholderViewController*>(screen);
-            ASSERT_TRUE(page) << "the web page comes with its own issue";
-            EXPECT_EQ(page->explanation(), QLatin1String(c.address));
+            auto* page = qobject_cast<Issue_DeliveryWebViewController*>(screen);
+            ASSERT_TRUE(page);
+            EXPECT_TRUE(page->isTrade());
             EXPECT_EQ(Issue_MemoryData::GetInstance()->session()->deliveryURL, QLatin1String(c.address));
+            // The page loads when it shows; its address carries the session's values after
+            // the market's own query, and a load that fails shows the page's text.
+            page->show();
+            settle();
+            auto* web = qobject_cast<FakeWebPage*>(page->webView());
+            ASSERT_TRUE(web);
+            EXPECT_TRUE(web->url().toString().startsWith(QLatin1String(c.address) + QStringLiteral("&sessionID=") ) ||
+                        web->url().toString().startsWith(QLatin1String(c.address) + QStringLiteral("?sessionID=")))
+                << web->url().toString().toStdString();
+            EXPECT_TRUE(web->url().toString().endsWith(QStringLiteral("&FromLogonType=mobile&LogonType=web")));
+            web->finishLoad(false);
+            EXPECT_EQ(web->html(), QStringLiteral("提货单管理加载失败,请稍后重试!"));
+            page->hide();
         } else {
             auto* container = qobject_cast<Issue_BillMainViewController*>(screen);
             ASSERT_TRUE(container);
             EXPECT_EQ(container->selectVC(), 1);
         }
     }
+    WebPage::setFactory({});
 }
 
 // The heartbeat of the profile: at once, then every third tick on the communicate URL; a

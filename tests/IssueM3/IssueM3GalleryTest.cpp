@@ -73,13 +73,18 @@ TEST_F(IssueM3GalleryTest, EachTradingScreenIsDrawnUnderItsName)
         settle();
         bool found = false;
         for (QWidget* w : shot->findChildren<QWidget*>())
-            if (QLatin1String(w->metaObject()->className()) == QStringLiteral("qorv::") + e.name) found = true;
+            // A picture of a screen in a state is named "<screen>-<state>".
+            if (QLatin1String(w->metaObject()->className()) == QStringLiteral("qorv::") + e.name.section(u'-', 0, 0))
+                found = true;
         EXPECT_TRUE(found);
         drawn << e.name;
     }
     for (const char* screen : {"Issue_BuyOrderVC", "Issue_SellOrderVC", "Issue_OrderCancelVC", "Issue_HoldingQueryVC",
                                "Issue_EnquiryViewController", "Issue_OrderQueryVC", "Issue_TradeQueryVC",
                                "Issue_HoldingDetailsQueryVC", "Issue_QueryCommodityVC", "Issue_FirmInfoVC",
-                               "Issue_SearchViewController", "Issue_OneOrderViewController"})
+                               "Issue_SearchViewController", "Issue_OneOrderViewController",
+                               "Issue_SetBillPasswordViewController", "Issue_ChangBillOwnerViewController",
+                               "Issue_ChangBillOwnerViewController-detail", "Issue_DeliveryWebViewController",
+                               "Issue_DeliverOnlineViewController", "Issue_BillQueryViewController"})
         EXPECT_TRUE(drawn.contains(QLatin1String(screen))) << screen;
 }

@@ -16,6 +16,7 @@
 #include "TurnDateServlet.h"
 #include "IssueTradeServlet.h"
 #include "QuoteM3Servlet.h"
+#include "IssueM3BillBook.h"
 #include "IssueM3Servlet.h"
 #include "QuoteTradeServlet.h"
 #include "ReactDeliveryServlet.h"
@@ -146,11 +147,17 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         // servlet of each ("8", the issue entrance, may share mode "1"'s).
         issueM3_ = std::make_unique<IssueM3Servlet>(
             *sessions_, *issueTrade_,
-            options_.webDelivery ? QStringLiteral("http://%1:%2/web-delivery/index.html").arg(options_.host).arg(options_.tradePort)
-                                 : QString());
+            options_.webDelivery ? std::function<QString()>([this] {
+                return addresses().tradeBase() + QStringLiteral("/web-delivery/index.html");
+            })
+                                 : std::function<QString()>());
         issueM3_->registerWith(registry_, issue->servletPath);
-        if (const TradeMode* entrance = data_.mode(QStringLiteral("8")); entrance && entrance->servletPath != issue->servletPath)
+        issueM3Bills_ = std::make_unique<IssueM3BillBook>(*sessions_, QDate::currentDate());
+        issueM3Bills_->registerWith(registry_, issue->servletPath);
+        if (const TradeMode* entrance = data_.mode(QStringLiteral("8")); entrance && entrance->servletPath != issue->servletPath) {
             issueM3_->registerWith(registry_, entrance->servletPath);
+            issueM3Bills_->registerWith(registry_, entrance->servletPath);
+        }
     } else if (issue) {
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
@@ -349,6 +356,13 @@ void DemoExchange::installRoutes()
     trade_->Get(SaleBillServlet::kStoreSitePath, [](const httplib::Request& req, httplib::Response& res) {
         const QString query = QString::fromStdString(req.target).section(u'?', 1);
         res.set_content(SaleBillServlet::sitePage(QStringLiteral("商城提货"), query).toStdString(), "text/html;charset=utf-8");
+    });
+    // The M3 issue market's bill-management site (named while the web option is on),
+    // showing what it was opened with.
+    trade_->Get("/web-delivery/index.html", [](const httplib::Request& req, httplib::Response& res) {
+        const QString query = QString::fromStdString(req.target).section(u'?', 1);
+        res.set_content(SaleBillServlet::sitePage(QStringLiteral("提货单管理"), query).toStdString(),
+                        "text/html;charset=utf-8");
     });
     // The page the update button opens.
     trade_->Get("/file/download/index.html", [](const httplib::Request&, httplib::Response& res) {

@@ -50,7 +50,8 @@ void keepResult(XmlReply& reply, const QList<QPair<const char*, const char*>>& n
 }
 } // namespace
 
-IssueM3Servlet::IssueM3Servlet(const TraderSessions& sessions, IssueTradeServlet& market, QString deliveryPage)
+IssueM3Servlet::IssueM3Servlet(const TraderSessions& sessions, IssueTradeServlet& market,
+                               std::function<QString()> deliveryPage)
     : sessions_(sessions), market_(market), deliveryPage_(std::move(deliveryPage))
 {
 }
@@ -223,7 +224,7 @@ XmlReply IssueM3Servlet::deliveryType(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
-    reply.result(QStringLiteral("URL"), deliveryPage_);
+    reply.result(QStringLiteral("URL"), deliveryPage_ ? deliveryPage_() : QString());
     return reply;
 }
 

@@ -24,6 +24,7 @@
 // (OPT "1" listing, "2" pick), and "demo_issue_seed_deals" (U, COUNT) fills listings and
 // picks in turn.
 #include <QString>
+#include <functional>
 
 #include "M3Heartbeat.h"
 #include "XmlProtocol.h"
@@ -36,8 +37,10 @@ class TraderSessions;
 
 class IssueM3Servlet {
 public:
-    // deliveryPage: the address "get_delivery_type" names (empty: none, the bill screens).
-    IssueM3Servlet(const TraderSessions& sessions, IssueTradeServlet& market, QString deliveryPage = {});
+    // deliveryPage: the address "get_delivery_type" names (unset or empty: none, the bill
+    // screens), asked at each request: the port is known only once the servers are bound.
+    IssueM3Servlet(const TraderSessions& sessions, IssueTradeServlet& market,
+                   std::function<QString()> deliveryPage = {});
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
     void setSaleMarket() { saleMarket_ = true; }
@@ -63,7 +66,7 @@ private:
 
     const TraderSessions& sessions_;
     IssueTradeServlet& market_;
-    const QString deliveryPage_;
+    const std::function<QString()> deliveryPage_;
     M3Heartbeat heartbeat_;
     bool saleMarket_ = false;
 };

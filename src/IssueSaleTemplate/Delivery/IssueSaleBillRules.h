@@ -22,6 +22,9 @@ struct IssueSaleBillFormInput {
     QString units;                 // the count typed
     QString date;                  // delivery: the date field
     qint64 limit = 0;              // what the count may not exceed, in goods
+    // M3 registration: the server's date and the commodity's earliest registration date
+    // ("yyyy-MM-dd" first); registration waits until the one reaches the other.
+    QString today, earliestDate;
 };
 
 struct IssueSaleBillCheck {

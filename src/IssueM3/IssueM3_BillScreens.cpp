@@ -1,0 +1,24 @@
+#include "IssueM3/IssueM3_BillScreens.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace qorv {
+
+void registerIssueM3BillScreens()
+{
+    const QString bills = QStringLiteral("Issue_BillRegister");
+    Storyboard::registerScreen(bills, QStringLiteral("Issue_SetBillPasswordViewController"),
+                               [] { return new Issue_SetBillPasswordViewController; });
+    Storyboard::registerScreen(bills, QStringLiteral("Issue_DeliverOnlineViewController"),
+                               [] { return new Issue_DeliverOnlineViewController; });
+    Storyboard::registerScreen(bills, QStringLiteral("Issue_DeliverDetailViewController"),
+                               [] { return new Issue_DeliverDetailViewController; });
+    Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_ChangBillOwnerViewController"),
+                               [] { return new Issue_ChangBillOwnerViewController; });
+    Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_BillQueryViewController"),
+                               [] { return new Issue_BillQueryViewController; });
+    const IssueSaleProfile::Screen& web = issueM3Profile().webDeliveryScreen;
+    Storyboard::registerScreen(web.storyboard, web.identifier, [] { return new Issue_DeliveryWebViewController; });
+}
+
+} // namespace qorv

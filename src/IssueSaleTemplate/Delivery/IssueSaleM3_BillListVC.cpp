@@ -1,0 +1,304 @@
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillListVC.h"
+
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
+#include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/RefreshRule.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace {
+
+const char* const kBillChanged = "broadcast_bill_status";
+const QStringList kCardKeys = {QStringLiteral("commodityName"), QStringLiteral("commodityID"),
+                               QStringLiteral("billLoadingID"), QStringLiteral("billState"),
+                               QStringLiteral("deliverQuantity"), QStringLiteral("warehouseName"),
+                               QStringLiteral("deliverDate"),     QStringLiteral("registerDate"),
+                               QStringLiteral("billLoadingStatue"), QStringLiteral("isNot")};
+
+// What a confirmed code sends, asks and says on success.
+struct ConfirmedAction {
+    const char* role;
+    const char* confirmKey;
+    const char* successKey;
+};
+const QHash<QString, ConfirmedAction>& confirmedActions()
+{
+    static const QHash<QString, ConfirmedAction> table = {
+        {QStringLiteral("1"), {"BillLoadingCancelRequestVO", "billControl_is_cancle_bill", "issuebillUnRegisterFeesSuccess"}},
+        {QStringLiteral("3"),
+         {"MakesureOutBoundRequestVO", "billControl_is_makeSure_outwarehouse", "issueOutwarehouseSuccess"}},
+        {QStringLiteral("5"),
+         {"MakesureOnlineDistributionRequestVO", "billControl_is_makeSure_deliveryOnline", "issueOnlineSuccess"}},
+        {QStringLiteral("6"),
+         {"CancelOnlineDistributionRequestVO", "billControl_is_cancle_deliveryOnline", "issueCancelOnlineSuccess"}},
+    };
+    return table;
+}
+
+// A bill card whose open form carries the action bar; it tells the list each time it
+// shows a bill opened.
+class IssueSaleM3_BillCard : public ListCard {
+public:
+    IssueSaleM3_BillCard(const Bundle& bundle, const QString& identifier, const Layout& layout, bool longCard,
+                         std::function<void(ListCard*, int)> opened)
+        : ListCard(bundle, identifier, layout, longCard), opened_(std::move(opened))
+    {
+        if (!longCard) return;
+        bar = new QWidget(this);
+        bar->setObjectName(QStringLiteral("billControl_view"));
+        bar->hide();
+    }
+    void matchDataWith(const CardRow& row) override
+    {
+        ListCard::matchDataWith(row);
+        if (!bar) return;
+        // Whatever this card showed before goes; the bill now shown asks again.
+        qDeleteAll(bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        if (opened_) opened_(this, tag());
+    }
+    QWidget* bar = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ListCard::resizeEvent(event);
+        if (bar) bar->setGeometry(0, height() - 54, width(), 54);
+    }
+
+private:
+    std::function<void(ListCard*, int)> opened_;
+};
+
+} // namespace
+
+IssueSaleM3_BillListVC::IssueSaleM3_BillListVC(IssueSaleProfile profile, Pages pages, QWidget* parent)
+    : IssueSale_FeatureListVC(std::move(profile), parent), pages_(std::move(pages))
+{
+    ExpandableCardList::Spec spec;
+    spec.shortIdentifier = QStringLiteral("Issue_BillQueryShortCell");
+    spec.longIdentifier = QStringLiteral("Issue_BillQueryLongCell");
+    spec.shortHeight = kIssueSaleM3BillClosedHeight;
+    spec.longHeight = 172;
+    spec.longHeightOf = [](const CardRow& row) {
+        return qreal(issueSaleM3BillOpenHeight(row.value(QStringLiteral("billLoadingStatue")).toString(),
+                                               row.value(QStringLiteral("isNot")).toInt()));
+    };
+    const Bundle bundle = issueProfile().module.bundle();
+    spec.makeCard = [this, bundle](bool longCard) -> ListCard* {
+        ListCard::Layout layout;
+        layout.fields = {ListCard::Field(QStringLiteral("billState"), QStringLiteral("billCol_billState"))};
+        if (longCard)
+            for (const char* f : {"billLoadingID", "deliverQuantity", "warehouseName", "deliverDate", "registerDate"})
+                layout.fields.append(ListCard::Field(QLatin1String(f), QStringLiteral("billCol_") + QLatin1String(f)));
+        const QPointer<IssueSaleM3_BillListVC> self(this);
+        return new IssueSaleM3_BillCard(bundle, longCard ? QStringLiteral("Issue_BillQueryLongCell")
+                                                         : QStringLiteral("Issue_BillQueryShortCell"),
+                                        layout, longCard, [self](ListCard* card, int tag) {
+                                            if (self) self->openCardShown(card, tag);
+                                        });
+    };
+    list_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
+}
+
+IssueSaleM3_BillListVC::~IssueSaleM3_BillListVC()
+{
+    tableView()->setDataSource(nullptr);
+}
+
+void IssueSaleM3_BillListVC::viewDidLoad()
+{
+    setRefreshRule(std::make_unique<RefreshRule>());
+    IssueSale_FeatureListVC::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("billQueryTitle")));
+}
+
+void IssueSaleM3_BillListVC::query()
+{
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("BillLoadingQueryRequestVO");
+    call.screen = this;
+    IssueSale_FeatureSender::send<IssueSaleM3_BillLoadingQueryResponseVO>(
+        issueProfile(), std::move(call),
+        [this](const std::shared_ptr<IssueSaleM3_BillLoadingQueryResponseVO>& reply) {
+            dataArray_ = reply && reply->resultList ? reply->resultList->billLoadingQueryArray
+                                                    : QList<std::shared_ptr<IssueSaleM3_BillLoadingQueryInfo>>{};
+            issueSaleM3SortBills(dataArray_);
+            const auto keys = std::make_shared<const QStringList>(kCardKeys);
+            QList<CardRow> rows;
+            for (const auto& b : dataArray_) {
+                CardRow row(keys);
+                const QString stateKey = issueSaleM3BillStateKey(b->billLoadingStatue);
+                const QStringList values = {b->commodityName,
+                                            b->commodityID,
+                                            b->billLoadingID,
+                                            stateKey.isEmpty() ? QString() : text(stateKey),
+                                            b->deliverQuantity + u'/' + b->deliverRate,
+                                            b->warehouseName,
+                                            b->deliverDate,
+                                            b->registerDate,
+                                            b->billLoadingStatue,
+                                            QString::number(b->isNotValue())};
+                for (qsizetype i = 0; i < values.size(); ++i) row.set(i, values.at(i));
+                rows.append(row);
+            }
+            list_->setRows(std::move(rows));
+            finishQuery(dataArray_.size());
+        },
+        [this] { finishQuery(dataArray_.size()); });
+}
+
+bool IssueSaleM3_BillListVC::actionBarShown() const
+{
+    return bar_ && !bar_->isHidden();
+}
+
+QString IssueSaleM3_BillListVC::barBillID() const
+{
+    return barBill_ ? barBill_->billLoadingID : QString();
+}
+
+void IssueSaleM3_BillListVC::openCardShown(ListCard* card, int section)
+{
+    auto* billCard = static_cast<IssueSaleM3_BillCard*>(card);
+    if (section < 0 || section >= dataArray_.size() || !billCard->bar) return;
+    const Bill bill = dataArray_.at(section);
+    bar_ = billCard->bar;
+    barBill_.reset();
+    barCodes_.clear();
+    billCard->bar->show();
+    // The bill, its state and flag as they are now: the answer builds buttons for it alone.
+    const QPointer<ListCard> target(card);
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("BillControlStatusRequestVO");
+    call.arguments = {bill->billLoadingID.isEmpty() ? QStringLiteral("--") : bill->billLoadingID};
+    call.screen = this;
+    IssueSale_FeatureSender::send<IssueSaleM3_BillControlStatusResponseVO>(
+        issueProfile(), std::move(call),
+        [this, target, bill](const std::shared_ptr<IssueSaleM3_BillControlStatusResponseVO>& reply) {
+            if (!target || !target->isLongCard()) return;
+            const int section = target->tag();
+            // The card was reused for another bill meanwhile: this answer is not its.
+            if (section < 0 || section >= dataArray_.size() || dataArray_.at(section)->billLoadingID != bill->billLoadingID)
+                return;
+            const QStringList server = reply && reply->result ? reply->result->statusCodes() : QStringList{};
+            showActions(target, bill, issueSaleM3BillActionCodes(bill->billLoadingStatue, bill->isNotValue(), server));
+        },
+        [] {});
+}
+
+void IssueSaleM3_BillListVC::showActions(ListCard* card, const Bill& bill, const QStringList& codes)
+{
+    auto* bar = static_cast<IssueSaleM3_BillCard*>(card)->bar;
+    qDeleteAll(bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    barBill_ = bill;
+    barCodes_ = codes;
+    bar_ = bar;
+    if (codes.isEmpty()) {
+        bar->hide();
+        return;
+    }
+    bar->show();
+    const QHash<QString, QVariantMap> controls = IssueSale_SelectItemsUtil(issueProfile()).getBillControlsDictionary();
+    const Bundle bundle = issueProfile().module.bundle();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const QString code = codes.at(i);
+        const QVariantMap entry = controls.value(code);
+        auto* b = new Button(bar);
+        b->setObjectName(QStringLiteral("billControl_") + code);
+        // A code the table lacks has neither picture nor name, as the server sent it.
+        const QPixmap image = bundle.image(entry.value(QStringLiteral("image")).toString());
+        if (!image.isNull()) b->setImage(image);
+        b->setTitle(entry.value(QStringLiteral("name")).toString());
+        b->setTitleColor(QColor(119, 119, 119));
+        QFont font = b->font();
+        font.setPointSizeF(10);
+        b->setTitleFont(font);
+        b->setGeometry(bar->width() - 45 * int(i + 1) - 5, 5, 40, qMax(10, bar->height() - 10));
+        connect(b, &QAbstractButton::clicked, this, [this, code, bill] { actionTapped(code, bill); });
+        b->show();
+    }
+}
+
+void IssueSaleM3_BillListVC::actionTapped(const QString& code, const Bill& bill)
+{
+    if (!bill) return;
+    switch (issueSaleM3BillActionKind(code)) {
+    case IssueSaleM3BillActionKind::Confirm: return confirmAndSend(code, bill);
+    case IssueSaleM3BillActionKind::Push: return push(code, bill);
+    case IssueSaleM3BillActionKind::ShowNumbers: return showNumbers(bill);
+    case IssueSaleM3BillActionKind::None: return;
+    }
+}
+
+void IssueSaleM3_BillListVC::confirmAndSend(const QString& code, const Bill& bill)
+{
+    const ConfirmedAction action = confirmedActions().value(code);
+    const QPointer<IssueSaleM3_BillListVC> self(this);
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                             text(QLatin1String(action.confirmKey)), text(QStringLiteral("confirmButtonTitile")),
+                             text(QStringLiteral("cancelButtonTitile")), [self, code, bill] {
+                                 if (self) self->send(code, bill);
+                             }, {});
+}
+
+void IssueSaleM3_BillListVC::send(const QString& code, const Bill& bill)
+{
+    const ConfirmedAction action = confirmedActions().value(code);
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QLatin1String(action.role);
+    call.arguments = {bill->billLoadingID};
+    call.screen = this;
+    showActivityIndicatorView();
+    call.settled = [this] { hideActivityIndicatorView(); };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this, action](const std::shared_ptr<ResponseVO>&) {
+        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(kBillChanged),
+                                  static_cast<QObject*>(this));
+        query();
+        ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                                  text(QLatin1String(action.successKey)), text(QStringLiteral("confirmButtonTitile")),
+                                  AlertAction::Style::Default);
+    }, [] {});
+}
+
+void IssueSaleM3_BillListVC::showNumbers(const Bill& bill)
+{
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("BillLabelledQueryRequestVO");
+    call.arguments = {bill->billLoadingID.isEmpty() ? QStringLiteral("--") : bill->billLoadingID};
+    call.screen = this;
+    IssueSale_FeatureSender::send<IssueSaleM3_BillLabelledQueryResponseVO>(
+        issueProfile(), std::move(call), [this](const std::shared_ptr<IssueSaleM3_BillLabelledQueryResponseVO>& reply) {
+            QStringList numbers;
+            if (reply && reply->resultList)
+                for (const auto& row : reply->resultList->billLabelledQueryArray) numbers.append(row->labelled);
+            // A bill without numbers still answers: the alert shows with an empty text.
+            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("labeledTitle")),
+                                     numbers.isEmpty() ? QStringLiteral(" ") : numbers.join(u','),
+                                     text(QStringLiteral("confirmButtonTitile")), QString(), {}, {});
+        },
+        [] {});
+}
+
+void IssueSaleM3_BillListVC::push(const QString& code, const Bill& bill)
+{
+    const IssueSaleProfile::Screen screen = pages_.byCode.value(code);
+    NavigationController* nav = navigationController();
+    if (!nav || !Storyboard::contains(screen.storyboard, screen.identifier)) return;
+    ViewController* page = Storyboard::instantiate(screen.storyboard, screen.identifier);
+    if (auto* password = qobject_cast<IssueSaleM3_BillPasswordVC*>(page)) password->billID = bill->billLoadingID;
+    if (auto* taker = dynamic_cast<IssueSaleM3_BillTaker*>(page)) taker->takeBill(bill);
+    nav->pushViewController(page, true);
+}
+
+} // namespace qorv

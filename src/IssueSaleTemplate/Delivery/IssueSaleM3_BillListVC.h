@@ -1,0 +1,74 @@
+#pragma once
+// The M3 generation's bill list: the trader's bills as expandable cards, later
+// registration first, one open at a time. The open card asks the server which actions the
+// bill allows now ("bill_control_stauts", off the GUI thread) and lays their buttons out
+// from the right edge: distribution details while the bill is distributed, its chosen
+// numbers when it has them, then the server's codes.
+//
+// An action works on the bill whose buttons were built: the bill is captured with the
+// allowed-actions query, carried by the buttons and used by the confirmation and the
+// request, whatever the list holds by then. An answer for a card that now shows another
+// bill, or for a screen that has gone, is dropped.
+//
+// A cancellation, pick-up, distribution confirmation or withdrawal asks first, then posts
+// the bill notification, queries again and shows its success text. The password,
+// distribution, number and detail pages are pushed with the bill; the chosen numbers show
+// at once. The list queries again when it comes back after 21 seconds or a bill
+// notification.
+#include "IssueSaleTemplate/IssueSale_FeatureList.h"
+#include "TradeKit/ExpandableCardList.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+class IssueSaleM3_BillLoadingQueryInfo;
+
+class IssueSaleM3_BillListVC : public IssueSale_FeatureListVC {
+    Q_OBJECT
+public:
+    // The pages pushed for codes 2, 4, 7 and 9: storyboard and identifier by code.
+    struct Pages {
+        QHash<QString, IssueSaleProfile::Screen> byCode;
+    };
+    IssueSaleM3_BillListVC(IssueSaleProfile profile, Pages pages, QWidget* parent = nullptr);
+    ~IssueSaleM3_BillListVC() override;
+
+    using Bill = std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo>;
+    const QList<std::shared_ptr<IssueSaleM3_BillLoadingQueryInfo>>& dataArray() const { return dataArray_; }
+    ExpandableCardList* cardList() const { return list_.get(); }
+    // The open card's bar: its buttons by code, right to left, and the bill they were built
+    // for.
+    QStringList actionCodes() const { return barCodes_; }
+    QString actionBill() const { return barBill_ ? barBillID() : QString(); }
+    bool actionBarShown() const;
+
+    void query() override;
+    // An action button: the code and the bill its buttons were built for.
+    void actionTapped(const QString& code, const Bill& bill);
+
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    QWidget* cellForRowAtIndexPath(TableView*, const IndexPath&) override { return nullptr; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void openCardShown(ListCard* card, int section);
+    void showActions(ListCard* card, const Bill& bill, const QStringList& codes);
+    void confirmAndSend(const QString& code, const Bill& bill);
+    void send(const QString& code, const Bill& bill);
+    void showNumbers(const Bill& bill);
+    void push(const QString& code, const Bill& bill);
+    QString barBillID() const;
+
+    const Pages pages_;
+    QList<std::shared_ptr<IssueSaleM3_BillLoadingQueryInfo>> dataArray_;
+    std::unique_ptr<ExpandableCardList> list_;
+    // The bar on screen: the bill it was built for and its codes.
+    Bill barBill_;
+    QStringList barCodes_;
+    QPointer<QWidget> bar_;
+};
+
+} // namespace qorv

@@ -1,0 +1,478 @@
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
+
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
+#include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace qorv {
+
+namespace {
+
+const char* const kBillChanged = "broadcast_bill_status";
+
+void styleButtons(Button* positive, Button* reset, const QString& positiveTitle, const QString& resetTitle)
+{
+    positive->setBackgroundColor(QColor(233, 48, 56));
+    positive->setTitleColor(Qt::white);
+    positive->setTitle(positiveTitle);
+    reset->setBackgroundColor(QColor(166, 166, 166));
+    reset->setTitleColor(Qt::white);
+    reset->setTitle(resetTitle);
+}
+
+template <typename T>
+T* named(QWidget* parent, const char* name)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- password
+
+IssueSaleM3_BillPasswordVC::IssueSaleM3_BillPasswordVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent)
+{
+    label_billID = named<Label>(this, "label_billID");
+    tx_password = named<TextField>(this, "tx_password");
+    tx_password_sure = named<TextField>(this, "tx_password_sure");
+    resetButton = named<Button>(this, "resetButton");
+    submitButton = named<Button>(this, "submitButton");
+    connect(resetButton, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
+    connect(submitButton, &QAbstractButton::clicked, this, [this] { subRegisterBillClick(); });
+    lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
+}
+
+void IssueSaleM3_BillPasswordVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("setBillPasswordTitle")));
+    label_billID->setText(billID);
+    for (TextField* f : {tx_password, tx_password_sure}) f->setEchoMode(QLineEdit::Password);
+    tx_password->setPlaceholderText(text(QStringLiteral("setBillPassword_placeholder")));
+    tx_password_sure->setPlaceholderText(text(QStringLiteral("setBillPassword_sure_placeholder")));
+    styleButtons(submitButton, resetButton, text(QStringLiteral("billSubmit")), text(QStringLiteral("billReset")));
+}
+
+void IssueSaleM3_BillPasswordVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    int y = 16;
+    for (QWidget* w : std::initializer_list<QWidget*>{label_billID, tx_password, tx_password_sure}) {
+        w->setGeometry(16, y, width() - 32, 36);
+        y += 46;
+    }
+    resetButton->setGeometry(16, y + 10, (width() - 48) / 2, 44);
+    submitButton->setGeometry(32 + (width() - 48) / 2, y + 10, (width() - 48) / 2, 44);
+}
+
+bool IssueSaleM3_BillPasswordVC::validateForm()
+{
+    InputViews::endEditing(this);
+    const QString failed = issueSaleM3BillPasswordCheck(tx_password->text(), tx_password_sure->text());
+    if (failed.isEmpty()) return true;
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    return false;
+}
+
+void IssueSaleM3_BillPasswordVC::subRegisterBillClick()
+{
+    if (lock_.isLocked() || !validateForm()) return;
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("ChangeBillPasswordRequestVO"));
+    auto* change = dynamic_cast<IssueSaleM3_ChangeBillPasswordRequestVO*>(request.get());
+    if (!change) return;
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    change->billID = billID;
+    change->password = tx_password->text();   // as typed: the server compares it so
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("ChangeBillPasswordRequestVO");
+    call.request = request;
+    call.screen = this;
+    call.settled = [this, t = *ticket] {
+        lock_.release(t);
+        hideActivityIndicatorView();
+    };
+    showActivityIndicatorView();
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
+        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(kBillChanged),
+                                  static_cast<QObject*>(this));
+        resetAllTextField();
+        const QPointer<IssueSaleM3_BillPasswordVC> self(this);
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                                 text(QStringLiteral("setBillPassword_ok")), text(QStringLiteral("confirmButtonTitile")),
+                                 QString(), [self] {
+                                     if (self && self->navigationController())
+                                         self->navigationController()->popViewController(true);
+                                 }, {});
+    }, [] {});
+}
+
+void IssueSaleM3_BillPasswordVC::resetAllTextField()
+{
+    tx_password->clear();
+    tx_password_sure->clear();
+}
+
+// ---------------------------------------------------------------- owner change
+
+IssueSaleM3_BillOwnerVC::IssueSaleM3_BillOwnerVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent)
+{
+    tx_billID = named<TextField>(this, "tx_billID");
+    tx_password = named<TextField>(this, "tx_password");
+    bt_reset = named<Button>(this, "bt_reset");
+    bt_select = named<Button>(this, "bt_select");
+    subView = named<QWidget>(this, "subView");
+    label_billID = named<Label>(subView, "label_billID");
+    label_commodityID = named<Label>(subView, "label_commodityID");
+    label_commodityName = named<Label>(subView, "label_commodityName");
+    label_warehouseName = named<Label>(subView, "label_warehouseName");
+    label_firmID = named<Label>(subView, "label_firmID");
+    label_firmName = named<Label>(subView, "label_firmName");
+    label_deliverQuantity = named<Label>(subView, "label_deliverQuantity");
+    bt_changeBillOwner = named<Button>(subView, "bt_changeBillOwner");
+    connect(bt_reset, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
+    connect(bt_select, &QAbstractButton::clicked, this, [this] { selectBillDetailClick(); });
+    connect(bt_changeBillOwner, &QAbstractButton::clicked, this, [this] { changeBillOwner(); });
+    lock_.setOnChange([this](bool locked) {
+        bt_select->setEnabled(!locked);
+        bt_changeBillOwner->setEnabled(!locked);
+    });
+}
+
+QList<Label*> IssueSaleM3_BillOwnerVC::labels() const
+{
+    return {label_billID,  label_commodityID, label_commodityName,  label_warehouseName,
+            label_firmID, label_firmName,    label_deliverQuantity};
+}
+
+QString IssueSaleM3_BillOwnerVC::quantityText(const QString& quantity, const QString& rate, const QString& unit)
+{
+    return QString::number(IssueSaleNumber::toInt64(quantity)) + u'/' + rate + u'(' + unit + u')';
+}
+
+void IssueSaleM3_BillOwnerVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("changeBillOwnerTitle")));
+    for (Label* l : labels()) l->setText(QStringLiteral(""));
+    tx_billID->setKeyboardType(TextField::KeyboardType::NumberPad);
+    tx_password->setEchoMode(QLineEdit::Password);
+    tx_billID->setPlaceholderText(text(QStringLiteral("changeBillOwner_billID")));
+    tx_password->setPlaceholderText(text(QStringLiteral("changeBillOwner_password")));
+    styleButtons(bt_select, bt_reset, text(QStringLiteral("changeBillOwner_select")), text(QStringLiteral("billReset")));
+    bt_changeBillOwner->setBackgroundColor(QColor(233, 48, 56));
+    bt_changeBillOwner->setTitleColor(Qt::white);
+    bt_changeBillOwner->setTitle(text(QStringLiteral("changeBillOwner_change")));
+    subView->hide();
+}
+
+void IssueSaleM3_BillOwnerVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    tx_billID->setGeometry(16, 16, width() - 32, 36);
+    tx_password->setGeometry(16, 62, width() - 32, 36);
+    bt_reset->setGeometry(16, 110, (width() - 48) / 2, 44);
+    bt_select->setGeometry(32 + (width() - 48) / 2, 110, (width() - 48) / 2, 44);
+    subView->setGeometry(0, 170, width(), 7 * 32 + 60);
+    int y = 0;
+    for (Label* l : labels()) {
+        l->setGeometry(16, y, width() - 32, 28);
+        y += 32;
+    }
+    bt_changeBillOwner->setGeometry(16, y + 8, width() - 32, 44);
+}
+
+bool IssueSaleM3_BillOwnerVC::validateForm()
+{
+    QString failed;
+    if (tx_billID->text().isEmpty()) failed = QStringLiteral("changeBillOwner_billID_nil");
+    else if (tx_password->text().isEmpty()) failed = QStringLiteral("changeBillOwner_password_nil");
+    if (failed.isEmpty()) return true;
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    return false;
+}
+
+void IssueSaleM3_BillOwnerVC::selectBillDetailClick()
+{
+    InputViews::endEditing(this);
+    if (lock_.isLocked() || !validateForm()) return;
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("ChangeBillLoadingDetailRequestVO"));
+    auto* detail = dynamic_cast<IssueSaleM3_ChangeBillLoadingDetailRequestVO*>(request.get());
+    if (!detail) return;
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    password_ = tx_password->text();
+    detail->billID = tx_billID->text();
+    detail->password = password_;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("ChangeBillLoadingDetailRequestVO");
+    call.request = request;
+    call.screen = this;
+    call.settled = [this, t = *ticket] { lock_.release(t); };
+    IssueSale_FeatureSender::send<IssueSaleM3_ChangeBillLoadingDetailResponseVO>(
+        issueProfile(), std::move(call), [this](const std::shared_ptr<IssueSaleM3_ChangeBillLoadingDetailResponseVO>& reply) {
+            if (!reply || !reply->result) return;
+            const auto& r = *reply->result;
+            subView->show();
+            label_billID->setText(r.billID);
+            label_commodityID->setText(r.commodityID);
+            label_commodityName->setText(r.commodityName);
+            label_warehouseName->setText(r.warehouseName);
+            label_firmID->setText(r.firmID);
+            label_firmName->setText(r.firmName);
+            label_deliverQuantity->setText(quantityText(r.deliveryQuantity, r.deliveryRate, r.unit));
+        }, [] {});
+}
+
+void IssueSaleM3_BillOwnerVC::changeBillOwner()
+{
+    if (lock_.isLocked() || subView->isHidden() || label_billID->text().isEmpty()) return;
+    const QPointer<IssueSaleM3_BillOwnerVC> self(this);
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                             text(QStringLiteral("changeBillOwner_ok")), text(QStringLiteral("confirmButtonTitile")),
+                             text(QStringLiteral("cancelButtonTitile")), [self] {
+                                 if (self) self->sendChange();
+                             }, {});
+}
+
+void IssueSaleM3_BillOwnerVC::sendChange()
+{
+    if (subView->isHidden() || password_.isNull()) return;
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("ChangeBillLoadingRequestVO"));
+    auto* change = dynamic_cast<IssueSaleM3_ChangeBillLoadingRequestVO*>(request.get());
+    if (!change) return;
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    change->billID = label_billID->text();
+    change->password = password_;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("ChangeBillLoadingRequestVO");
+    call.request = request;
+    call.screen = this;
+    // The password has done its work whatever the answer: it is not kept for another try.
+    call.settled = [this, t = *ticket] {
+        lock_.release(t);
+        password_ = QString();
+        hideActivityIndicatorView();
+    };
+    showActivityIndicatorView();
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
+        resetAllTextField();
+        ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                                  text(QStringLiteral("issuebillCostQuerySuccess")),
+                                  text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+    }, [] {});
+}
+
+void IssueSaleM3_BillOwnerVC::resetAllTextField()
+{
+    InputViews::endEditing(this);
+    tx_billID->clear();
+    tx_password->clear();
+    for (Label* l : labels()) l->setText(QStringLiteral(""));
+    subView->hide();
+    password_ = QString();
+}
+
+// ---------------------------------------------------------------- online distribution
+
+IssueSaleM3_DistributionVC::IssueSaleM3_DistributionVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent)
+{
+    label_summary = named<Label>(this, "label_summary");
+    tx_deliveryName = named<TextField>(this, "tx_deliveryName");
+    tx_sex = named<TextField>(this, "tx_sex");
+    tx_idCard = named<TextField>(this, "tx_idCard");
+    tx_phone = named<TextField>(this, "tx_phone");
+    tx_postcode = named<TextField>(this, "tx_postcode");
+    tx_shUnit = named<TextField>(this, "tx_shUnit");
+    tx_address = named<TextField>(this, "tx_address");
+    resetButton = named<Button>(this, "resetButton");
+    submitButton = named<Button>(this, "submitButton");
+    connect(resetButton, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
+    connect(submitButton, &QAbstractButton::clicked, this, [this] { subDeliveryOnlineClick(); });
+    lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
+}
+
+QList<TextField*> IssueSaleM3_DistributionVC::fields() const
+{
+    return {tx_deliveryName, tx_sex, tx_idCard, tx_phone, tx_postcode, tx_shUnit, tx_address};
+}
+
+void IssueSaleM3_DistributionVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("deliveryOnlineTitle")));
+    const char* placeholders[] = {"deliverOnline_name", "deliverOnline_sex", "deliverOnline_idcard", "deliverOnline_phone",
+                                  "deliverOnline_postcode", "deliverOnline_unit", "deliverOnline_address"};
+    const QList<TextField*> all = fields();
+    for (qsizetype i = 0; i < all.size(); ++i) all.at(i)->setPlaceholderText(text(QLatin1String(placeholders[i])));
+    tx_phone->setKeyboardType(TextField::KeyboardType::PhonePad);
+    tx_postcode->setKeyboardType(TextField::KeyboardType::NumberPad);
+    if (bill_)
+        label_summary->setText(QStringLiteral("%1  %2 %3  %4/%5")
+                                   .arg(bill_->billLoadingID, bill_->commodityID, bill_->commodityName,
+                                        bill_->deliverQuantity, bill_->deliverRate));
+    styleButtons(submitButton, resetButton, text(QStringLiteral("billSubmit")), text(QStringLiteral("billReset")));
+}
+
+void IssueSaleM3_DistributionVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    label_summary->setGeometry(16, 12, width() - 32, 28);
+    int y = 48;
+    for (TextField* f : fields()) {
+        f->setGeometry(16, y, width() - 32, 36);
+        y += 44;
+    }
+    resetButton->setGeometry(16, y + 8, (width() - 48) / 2, 44);
+    submitButton->setGeometry(32 + (width() - 48) / 2, y + 8, (width() - 48) / 2, 44);
+}
+
+bool IssueSaleM3_DistributionVC::validateForm()
+{
+    InputViews::endEditing(this);
+    IssueSaleM3DistributionInput in;
+    in.name = tx_deliveryName->text();
+    in.sex = tx_sex->text();
+    in.idCard = tx_idCard->text();
+    in.phone = tx_phone->text();
+    in.postCode = tx_postcode->text();
+    in.unit = tx_shUnit->text();
+    in.address = tx_address->text();
+    const QString failed = issueSaleM3DistributionCheck(in);
+    if (failed.isEmpty()) return true;
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    return false;
+}
+
+void IssueSaleM3_DistributionVC::subDeliveryOnlineClick()
+{
+    if (lock_.isLocked() || !bill_ || !validateForm()) return;
+    const QPointer<IssueSaleM3_DistributionVC> self(this);
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                             text(QStringLiteral("issueDeliverOnline_ok")), text(QStringLiteral("confirmButtonTitile")),
+                             text(QStringLiteral("cancelButtonTitile")), [self] {
+                                 if (self) self->send();
+                             }, {});
+}
+
+void IssueSaleM3_DistributionVC::send()
+{
+    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("SubmitOnlineDistributionRequestVO"));
+    auto* apply = dynamic_cast<IssueSaleM3_SubmitOnlineDistributionRequestVO*>(request.get());
+    if (!apply || !bill_) return;
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    apply->billID = bill_->billLoadingID;
+    apply->deliveryName = tx_deliveryName->text();
+    apply->sex = tx_sex->text();
+    apply->idCard = tx_idCard->text();
+    apply->phone = tx_phone->text();
+    apply->postCard = tx_postcode->text();
+    apply->shUnit = tx_shUnit->text();
+    apply->address = tx_address->text();
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("SubmitOnlineDistributionRequestVO");
+    call.request = request;
+    call.screen = this;
+    call.settled = [this, t = *ticket] {
+        lock_.release(t);
+        hideActivityIndicatorView();
+    };
+    showActivityIndicatorView();
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
+        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(kBillChanged),
+                                  static_cast<QObject*>(this));
+        resetAllTextField();
+        const QPointer<IssueSaleM3_DistributionVC> self(this);
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+                                 text(QStringLiteral("issueQueryOnlineSuccess")), text(QStringLiteral("confirmButtonTitile")),
+                                 QString(), [self] {
+                                     if (self && self->navigationController())
+                                         self->navigationController()->popViewController(true);
+                                 }, {});
+    }, [] {});
+}
+
+void IssueSaleM3_DistributionVC::resetAllTextField()
+{
+    for (TextField* f : fields()) f->clear();
+}
+
+IssueSaleM3_DistributionDetailVC::IssueSaleM3_DistributionDetailVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent)
+{
+    for (const char* p : {"shName", "sex", "idCard", "phoneNum", "orderDate", "postCode", "consignee", "address",
+                          "freight", "sStatus"}) {
+        auto* l = new Label(this);
+        l->setObjectName(QLatin1String(p) + QStringLiteral("Label"));
+        labels_.append({QLatin1String(p), l});
+    }
+}
+
+QString IssueSaleM3_DistributionDetailVC::shown(const QString& property) const
+{
+    for (const auto& [p, l] : labels_)
+        if (p == property) return l->text();
+    return QString();
+}
+
+void IssueSaleM3_DistributionDetailVC::viewDidLoad()
+{
+    IssueSale_BaseViewController::viewDidLoad();
+    setLogoTitle(text(QStringLiteral("onlineDetail_Info")));
+    for (const auto& [p, l] : labels_) l->setText(QStringLiteral(""));
+    if (!bill_) return;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("DeliveryOnlineDetailRequestVO");
+    call.arguments = {bill_->billLoadingID};
+    call.screen = this;
+    IssueSale_FeatureSender::send<IssueSaleM3_DeliveryOnlineDetailResponseVO>(
+        issueProfile(), std::move(call), [this](const std::shared_ptr<IssueSaleM3_DeliveryOnlineDetailResponseVO>& reply) {
+            if (!reply || !reply->result) return;
+            const auto& r = *reply->result;
+            const QHash<QString, QString> values = {
+                {QStringLiteral("shName"), r.shName},       {QStringLiteral("sex"), r.sex},
+                {QStringLiteral("idCard"), r.idCard},       {QStringLiteral("phoneNum"), r.phoneNum},
+                {QStringLiteral("orderDate"), r.orderDate}, {QStringLiteral("postCode"), r.postCode},
+                {QStringLiteral("consignee"), r.consignee}, {QStringLiteral("address"), r.address},
+                {QStringLiteral("freight"), r.freight}};
+            for (const auto& [p, l] : labels_) {
+                if (p == QLatin1String("sStatus")) {
+                    const QString key = QStringLiteral("billDeliveryOnlineStatus") + r.sStatus;
+                    l->setText(r.sStatus.isNull() ? QStringLiteral("--") : text(key));
+                } else {
+                    l->setText(issueSaleM3DetailText(values.value(p)));
+                }
+            }
+        },
+        [] {});
+}
+
+void IssueSaleM3_DistributionDetailVC::resizeEvent(QResizeEvent* event)
+{
+    IssueSale_BaseViewController::resizeEvent(event);
+    int y = 16;
+    for (const auto& [p, l] : labels_) {
+        l->setGeometry(16, y, width() - 32, 28);
+        y += 34;
+    }
+}
+
+} // namespace qorv

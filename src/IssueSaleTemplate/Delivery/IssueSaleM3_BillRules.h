@@ -1,0 +1,79 @@
+#pragma once
+// What the M3 bill screens compute, apart from the screens: the actions a bill card offers
+// and its height, the state texts, the list's order, the bill password rule, the
+// registration checks and limits, number intervals, and the online-distribution form's
+// checks. Issue M3 and sale M3 share them.
+#include "IssueSaleTemplate/Delivery/IssueSaleBillRules.h"
+
+#include <memory>
+
+namespace qorv {
+
+class IssueSaleM3_BillLoadingQueryInfo;
+
+// ---------------------------------------------------------------- bill list
+
+// The action codes of an open bill card, in the order their buttons are laid out from the
+// right edge: "9" (distribution details) while the bill is in state "4", "8" (its chosen
+// numbers) when it has them ("1" in isNot) unless the state is "1", then the server's
+// allowed codes as it listed them.
+QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QStringList& serverCodes);
+// The height of an open card: 140 for the states "1" and "-1", and for "3" and "5" without
+// chosen numbers; 172 otherwise.
+int issueSaleM3BillOpenHeight(const QString& state, int isNot);
+constexpr int kIssueSaleM3BillClosedHeight = 100;
+// The string key of a bill state ("billStatus0".."billStatus5", "-1" as "billStatus6");
+// empty for a state the client does not know.
+QString issueSaleM3BillStateKey(const QString& state);
+// Later registration first; rows whose date does not read keep their order after the
+// others.
+void issueSaleM3SortBills(QList<std::shared_ptr<IssueSaleM3_BillLoadingQueryInfo>>& rows);
+
+// What a code asks before it runs: a confirmation and the request sent after it (1, 3, 5,
+// 6), a screen pushed (2, 4, 7, 9), the chosen numbers at once (8), or nothing (a code the
+// client does not know).
+enum class IssueSaleM3BillActionKind { Confirm, Push, ShowNumbers, None };
+IssueSaleM3BillActionKind issueSaleM3BillActionKind(const QString& code);
+
+// ---------------------------------------------------------------- password
+
+// 8 to 15 characters on one line, at least one Latin letter and at least one digit.
+bool issueSaleM3BillPasswordValid(const QString& password);
+// The password screen's first failing check ("tx_password_error", "tx_password_sure_error");
+// empty when both pass.
+QString issueSaleM3BillPasswordCheck(const QString& password, const QString& repeat);
+
+// ---------------------------------------------------------------- registration
+
+// The registration form's checks in their order: commodity, warehouse, lot count, date,
+// the server's date against the commodity's earliest date, the lot count against the
+// holding (limit). The count is held against the holding itself, not lots x unit: the
+// server decides the rest.
+QList<IssueSaleBillCheck> issueSaleM3RegisterChecks();
+// The quantity of a lot count: its leading digits times the lot's quantity ("" for an
+// empty count).
+QString issueSaleM3RegisterQuantity(const QString& lots, qint64 minDeliveryUnit);
+
+// ---------------------------------------------------------------- numbers
+
+// A bill's numbers from min to max in intervals of cut, each "start--end", consecutive
+// intervals sharing their bound, the last ending at max. choosable: more than one interval
+// (the trader then picks one); with one or none the server's range fits one interval.
+struct IssueSaleM3Intervals {
+    QStringList intervals;
+    bool choosable = false;
+};
+IssueSaleM3Intervals issueSaleM3BillIntervals(qint64 minNumber, qint64 maxNumber, qint64 cut);
+inline const QString kIssueSaleM3IntervalSeparator = QStringLiteral("--");
+
+// ---------------------------------------------------------------- online distribution
+
+struct IssueSaleM3DistributionInput {
+    QString name, sex, idCard, phone, postCode, unit, address;
+};
+// The first failing check's message key; empty when the form may be sent.
+QString issueSaleM3DistributionCheck(const IssueSaleM3DistributionInput& input);
+// A detail field as the detail page shows it: "--" when the server sent no such element.
+QString issueSaleM3DetailText(const QString& value);
+
+} // namespace qorv

@@ -1,0 +1,354 @@
+// The issue M3 module's bill password and owner-change pages on a loopback communicate
+// servlet: the checks before anything goes out, the documents sent, the replies, the
+// kept password and the lock while a request is out.
+#include "IssueM3/IssueM3_BillRecords.h"
+#include "IssueM3/IssueM3_BillScreens.h"
+#include "IssueM3/IssueM3_Classes.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/RecordingHost.h"
+#include "support/StepClock.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const QString kPath = QStringLiteral("/issue_mobile/communicateServlet");
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString bundleText(const char* key)
+{
+    return Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QLatin1String(key));
+}
+
+class IssueM3BillPagesTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        Clock::setCurrent(clock);
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->show();
+        settle();
+        memory = Issue_MemoryData::GetInstance();
+        IssueSaleSession session;
+        session.marketID = QStringLiteral("11");
+        session.traderID = QStringLiteral("demo001");
+        session.tradeModelID = QStringLiteral("1");
+        session.sessionID = 88;
+        session.httpTrade = std::make_shared<HttpTrade>(servlet.url(kPath));
+        session.tradeManagerCommunicate = &host;
+        memory->refill(session);
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+        memory.reset();
+        SessionStore::disposeProfile(issueM3Profile().module);
+        RetiredThreads::reapAll();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    template <typename Page>
+    Page* push()
+    {
+        auto* page = new Page;
+        nav->pushViewController(page, false);
+        settle();
+        return page;
+    }
+    QString alertMessage() const
+    {
+        AlertController* a = AlertController::topAlert();
+        return a ? a->message() : QString();
+    }
+
+    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    RecordingHost host;
+    ProtocolServlet servlet;
+    std::unique_ptr<MainWindow> window;
+    NavigationController* nav = nullptr;
+    std::shared_ptr<IssueSale_MemoryData> memory;
+};
+
+} // namespace
+
+// Nothing goes out while the password breaks the rule or the repeat differs; the message
+// of the first failing check shows.
+TEST_F(IssueM3BillPagesTest, PasswordChecksSendNothing)
+{
+    struct Case {
+        const char* name;
+        QString password, repeat;
+        const char* key;
+    } cases[] = {
+        {"empty", QString(), QString(), "tx_password_error"},
+        {"letters only", t("abcdefgh"), t("abcdefgh"), "tx_password_error"},
+        {"sixteen", t("abcdefghijklmno1"), t("abcdefghijklmno1"), "tx_password_error"},
+        {"repeat differs by case", t("abcdefg1"), t("ABCDEFG1"), "tx_password_sure_error"},
+    };
+    auto* page = push<Issue_SetBillPasswordViewController>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->tx_password->setText(c.password);
+        page->tx_password_sure->setText(c.repeat);
+        page->subRegisterBillClick();
+        settle();
+        EXPECT_EQ(alertMessage(), bundleText(c.key));
+        AlertController::dismissPresentedAlerts();
+    }
+    EXPECT_EQ(servlet.count(QStringLiteral("change_bill_password")), 0);
+}
+
+// Success: the password goes as typed with the bill, the bill notification is posted, the
+// fields empty, and the message's button leaves the page. A refusal keeps the fields.
+TEST_F(IssueM3BillPagesTest, PasswordSentAsTypedThenPageLeaves)
+{
+    servlet.script(QStringLiteral("change_bill_password"),
+                   {protocolResult(QStringLiteral("change_bill_password"), -5, t("提货单状态不允许")),
+                    protocolResult(QStringLiteral("change_bill_password"), 0)});
+    auto* page = new Issue_SetBillPasswordViewController;
+    page->billID = QStringLiteral("B7");
+    nav->pushViewController(page, false);
+    settle();
+    EXPECT_EQ(page->label_billID->text(), QStringLiteral("B7"));
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("Issue_broadcast_bill_status"), page, [&](const Notification&) { ++posts; });
+
+    page->tx_password->setText(t(" ab12 cd "));
+    page->tx_password_sure->setText(t(" ab12 cd "));
+    page->subRegisterBillClick();
+    EXPECT_TRUE(page->isSubmitting());
+    page->subRegisterBillClick();   // locked: nothing more goes out
+    ASSERT_TRUE(pumpUntil([&] { return !page->isSubmitting(); }, 10000));
+    EXPECT_EQ(servlet.count(QStringLiteral("change_bill_password")), 1);
+    EXPECT_EQ(servlet.element(QStringLiteral("change_bill_password"), QStringLiteral("PASSWORD")), t(" ab12 cd "));
+    EXPECT_EQ(servlet.element(QStringLiteral("change_bill_password"), QStringLiteral("B_ID")), QStringLiteral("B7"));
+    EXPECT_EQ(alertMessage(), t("提货单状态不允许"));
+    EXPECT_EQ(page->tx_password->text(), t(" ab12 cd ")) << "a refusal keeps what was typed";
+    EXPECT_EQ(posts, 0);
+    AlertController::dismissPresentedAlerts();
+
+    page->subRegisterBillClick();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("change_bill_password")) == 2 && !page->isSubmitting(); },
+                          10000));
+    settle();
+    EXPECT_EQ(posts, 1);
+    EXPECT_TRUE(page->tx_password->text().isEmpty());
+    EXPECT_TRUE(page->tx_password_sure->text().isEmpty());
+    ASSERT_EQ(alertMessage(), bundleText("setBillPassword_ok"));
+    const QPointer<ViewController> alive(page);
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    EXPECT_NE(nav->topViewController(), alive.data()) << "the message's button leaves the page";
+}
+
+// The detail by number and password (escaped on the wire, as typed otherwise), shown as the
+// page lays it out; the take-over sends
+// the number shown with the password of that query, even when the fields changed since;
+// a reset drops the kept password.
+TEST_F(IssueM3BillPagesTest, OwnerChangeSendsTheKeptPassword)
+{
+    servlet.script(QStringLiteral("change_bill_loading_detail"),
+                   {protocolResult(QStringLiteral("change_bill_loading_detail"), 0, {},
+                                   t("<B_ID>900002</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号库</W_NAME>"
+                                     "<D_QU>100.50</D_QU><D_RATE>10</D_RATE><FIRMID>demo002</FIRMID>"
+                                     "<FIRMNAME>演示二号</FIRMNAME><UNIT>箱</UNIT>"))});
+    servlet.script(QStringLiteral("change_bill_loading"), {protocolResult(QStringLiteral("change_bill_loading"), 0)});
+    auto* page = push<Issue_ChangBillOwnerViewController>();
+    EXPECT_TRUE(page->subView->isHidden());
+
+    page->selectBillDetailClick();
+    settle();
+    EXPECT_EQ(alertMessage(), bundleText("changeBillOwner_billID_nil"));
+    AlertController::dismissPresentedAlerts();
+    page->tx_billID->setText(QStringLiteral("900002"));
+    page->selectBillDetailClick();
+    settle();
+    EXPECT_EQ(alertMessage(), bundleText("changeBillOwner_password_nil"));
+    AlertController::dismissPresentedAlerts();
+    EXPECT_EQ(servlet.count(QStringLiteral("change_bill_loading_detail")), 0);
+
+    page->tx_password->setText(t("pw 2&<"));
+    page->selectBillDetailClick();
+    ASSERT_TRUE(pumpUntil([&] { return !page->subView->isHidden(); }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("change_bill_loading_detail"), QStringLiteral("BILL_ID")), QStringLiteral("900002"));
+    EXPECT_EQ(servlet.element(QStringLiteral("change_bill_loading_detail"), QStringLiteral("PASSWORD")), t("pw 2&amp;&lt;"));
+    EXPECT_EQ(page->label_firmID->text(), QStringLiteral("demo002"));
+    EXPECT_EQ(page->label_deliverQuantity->text(), t("100/10(箱)"));
+
+    // The fields change after the query: the take-over still names what was shown.
+    page->tx_billID->setText(QStringLiteral("1"));
+    page->tx_password->setText(QStringLiteral("other"));
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("Issue_broadcast_bill_status"), page, [&](const Notification&) { ++posts; });
+    page->changeBillOwner();
+    settle();
+    ASSERT_EQ(alertMessage(), bundleText("changeBillOwner_ok"));
+    AlertController::topAlert()->pressAction(bundleText("cancelButtonTitile"));
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("change_bill_loading")), 0) << "a cancelled confirmation sends nothing";
+    page->changeBillOwner();
+    settle();
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return page->subView->isHidden(); }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("change_bill_loading"), QStringLiteral("BILL_ID")), QStringLiteral("900002"));
+    EXPECT_EQ(servlet.element(QStringLiteral("change_bill_loading"), QStringLiteral("PASSWORD")), t("pw 2&amp;&lt;"));
+    EXPECT_TRUE(page->keptPassword().isNull()) << "the password goes with the transfer's reply";
+    EXPECT_TRUE(page->tx_billID->text().isEmpty());
+    EXPECT_EQ(posts, 0) << "the owner change posts no bill notification";
+    EXPECT_EQ(alertMessage(), bundleText("issuebillCostQuerySuccess"));
+    AlertController::dismissPresentedAlerts();
+
+    // A detail shown, then a reset: nothing is kept to take a bill over with.
+    page->tx_billID->setText(QStringLiteral("900002"));
+    page->tx_password->setText(QStringLiteral("pw2"));
+    page->selectBillDetailClick();
+    ASSERT_TRUE(pumpUntil([&] { return !page->subView->isHidden(); }, 10000));
+    EXPECT_EQ(page->keptPassword(), QStringLiteral("pw2"));
+    page->resetAllTextField();
+    EXPECT_TRUE(page->keptPassword().isNull());
+    EXPECT_TRUE(page->label_billID->text().isEmpty());
+    page->changeBillOwner();
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "no bill shown, nothing to confirm";
+    EXPECT_EQ(servlet.count(QStringLiteral("change_bill_loading")), 1);
+}
+
+namespace {
+
+QByteArray billList(std::initializer_list<std::array<const char*, 4>> bills)
+{
+    QString rows;
+    for (const auto& b : bills)
+        rows += QStringLiteral("<REC><B_ID>%1</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号库</W_NAME>"
+                               "<D_QU>60</D_QU><D_RATE>6</D_RATE><R_DATE>%2</R_DATE><B_STA>%3</B_STA><I_N>%4</I_N></REC>")
+                    .arg(QLatin1String(b[0]), QLatin1String(b[1]), QLatin1String(b[2]), QLatin1String(b[3]));
+    return protocolReply(QStringLiteral("bill_loading_query"),
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
+                             .arg(rows));
+}
+
+QByteArray allowed(const char* status)
+{
+    return protocolResult(QStringLiteral("bill_control_stauts"), 0, {},
+                          QStringLiteral("<STATUS>%1</STATUS>").arg(QLatin1String(status)));
+}
+
+QStringList ids(const IssueSaleM3_BillListVC& list)
+{
+    QStringList out;
+    for (const auto& b : list.dataArray()) out << b->billLoadingID;
+    return out;
+}
+
+} // namespace
+
+// The list in registration order (an unreadable date last); the open card's buttons from
+// the right: details and numbers of its own, then the server's codes, an unknown one kept;
+// the card's height by state and flag.
+TEST_F(IssueM3BillPagesTest, BillListOrdersAndBuildsTheServersActions)
+{
+    servlet.script(QStringLiteral("bill_loading_query"),
+                   {billList({{{"B1", "2024-03-01", "0", "0"}},
+                              {{"B2", "2024-05-02", "4", "1"}},
+                              {{"B3", "soon", "1", "1"}},
+                              {{"B4", "2024-04-10", "3", "0"}}})});
+    servlet.script(QStringLiteral("bill_control_stauts"), {allowed("5,6,12")});
+    auto* list = push<Issue_BillQueryViewController>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 4; }, 10000));
+    EXPECT_EQ(ids(*list), QStringList({"B2", "B4", "B1", "B3"}));
+
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B2"); }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("bill_control_stauts"), QStringLiteral("BILL_ID")), QStringLiteral("B2"));
+    EXPECT_EQ(list->actionCodes(), QStringList({"9", "8", "5", "6", "12"}));
+    EXPECT_TRUE(list->actionBarShown());
+    auto* card = list->cardList()->longCard();
+    ASSERT_TRUE(card);
+    auto* details = card->findChild<Button*>(QStringLiteral("billControl_9"));
+    auto* unknown = card->findChild<Button*>(QStringLiteral("billControl_12"));
+    ASSERT_TRUE(details && unknown);
+    EXPECT_GT(details->x(), card->findChild<Button*>(QStringLiteral("billControl_8"))->x()) << "the first code is rightmost";
+    EXPECT_TRUE(unknown->title().isEmpty());
+    unknown->click();   // a code the client does not know does nothing
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{0, 0}), 172);
+
+    // A cancelled bill with numbers and nothing allowed: no buttons, no bar, 140 points.
+    servlet.script(QStringLiteral("bill_control_stauts"), {allowed("")});
+    list->cardList()->buttonShowLongCellClick(3);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B3"); }, 10000));
+    EXPECT_TRUE(list->actionCodes().isEmpty());
+    EXPECT_FALSE(list->actionBarShown());
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
+}
+
+// Cancelling a registration: the confirmation cancelled sends nothing; confirmed, it goes
+// for the bill whose buttons were tapped even though a refresh put another bill at that
+// position meanwhile, then the bill notification, a new query and the success text.
+TEST_F(IssueM3BillPagesTest, BillActionHitsTheCapturedBillThroughARefresh)
+{
+    servlet.script(QStringLiteral("bill_loading_query"),
+                   {billList({{{"B1", "2024-03-01", "0", "0"}}, {{"B4", "2024-02-10", "0", "0"}}}),
+                    billList({{{"B9", "2024-06-01", "0", "0"}}, {{"B1", "2024-03-01", "0", "0"}},
+                              {{"B4", "2024-02-10", "0", "0"}}})});
+    servlet.script(QStringLiteral("bill_control_stauts"), {allowed("1,2,3")});
+    servlet.script(QStringLiteral("bill_loading_cancel"), {protocolResult(QStringLiteral("bill_loading_cancel"), 0)});
+    auto* list = push<Issue_BillQueryViewController>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B1"); }, 10000));
+    auto* cancel = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_1"));
+    ASSERT_TRUE(cancel);
+
+    cancel->click();
+    settle();
+    ASSERT_EQ(alertMessage(), bundleText("billControl_is_cancle_bill"));
+    AlertController::topAlert()->pressAction(bundleText("cancelButtonTitile"));
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("bill_loading_cancel")), 0);
+
+    cancel->click();
+    settle();
+    ASSERT_TRUE(AlertController::topAlert());
+    // The list refreshes while the confirmation shows: a newer bill takes the open position.
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000));
+    ASSERT_EQ(ids(*list).first(), QStringLiteral("B9"));
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("Issue_broadcast_bill_status"), list, [&](const Notification&) { ++posts; });
+    const int queries = servlet.count(QStringLiteral("bill_loading_query"));
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("bill_loading_cancel"), QStringLiteral("B_ID")), QStringLiteral("B1"));
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("bill_loading_query")) == queries + 1; }, 10000));
+    settle();
+    EXPECT_EQ(alertMessage(), bundleText("issuebillUnRegisterFeesSuccess"));
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The bills of an M3 market's issue modes, on the issue servlet's path: each trader's
+// pick-up bills with their states, the actions each state allows ("bill_control_stauts":
+// cancel, password, self pick-up, online distribution, numbers while none are chosen; the
+// confirmation or withdrawal of a distribution applied), the actions moving the states,
+// bill passwords, the owner change of another firm's bill by number and password (the
+// second demo trader holds one, password "demo002pw1"), registration checked against the
+// trader's held lots, number ranges and free numbers, online distribution with its
+// detail, and the bills' costs by registration date. Every request must name a live
+// session of its trader.
+//
+// States: "0" registered, "1" cancelled, "3" password set, "4" distribution applied,
+// "5" picked up or distributed.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "XmlProtocol.h"
+
+namespace demo {
+
+class ProtocolRegistry;
+class TraderSessions;
+
+class IssueM3BillBook {
+public:
+    IssueM3BillBook(const TraderSessions& sessions, QDate today);
+    void registerWith(ProtocolRegistry& registry, const QString& path);
+
+    static constexpr qint64 kSessionLost = -103;
+    static constexpr qint64 kMaxNumber = 25;
+    static constexpr qint64 kCut = 10;
+
+    // The codes the server allows for a bill in state with numbers chosen or not.
+    static QString allowedCodes(const QString& state, bool numbersChosen);
+
+private:
+    struct Bill {
+        QString id, owner, commodityID, commodityName, warehouse, state;
+        qint64 lots = 0, quantity = 0;
+        QString registered, deliveryDate, password;
+        QStringList numbers;
+        QHash<QString, QString> consignee;   // element -> value of the distribution
+    };
+    bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
+    Bill* find(const QString& id);
+    XmlReply withBill(const XmlRequest& req, const QString& element, const std::function<XmlReply(Bill&)>& act);
+
+    XmlReply bills(const XmlRequest& req);
+    XmlReply control(const XmlRequest& req);
+    XmlReply move(const XmlRequest& req, const QString& element, const QStringList& from, const QString& to);
+    XmlReply setPassword(const XmlRequest& req);
+    XmlReply ownerDetail(const XmlRequest& req);
+    XmlReply changeOwner(const XmlRequest& req);
+    XmlReply heldCommodities(const XmlRequest& req) const;
+    XmlReply heldWarehouses(const XmlRequest& req) const;
+    XmlReply registerBill(const XmlRequest& req);
+    XmlReply costs(const XmlRequest& req);
+    XmlReply chosenNumbers(const XmlRequest& req);
+    XmlReply numberRange(const XmlRequest& req);
+    XmlReply freeNumbers(const XmlRequest& req);
+    XmlReply submitNumbers(const XmlRequest& req);
+    XmlReply applyDistribution(const XmlRequest& req);
+    XmlReply distributionDetail(const XmlRequest& req);
+
+    const TraderSessions& sessions_;
+    const QDate today_;
+    mutable QMutex mutex_;
+    QList<Bill> bills_;
+    int nextId_ = 900003;
+};
+
+} // namespace demo
