@@ -11,7 +11,12 @@
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/Utils/TradeManager_FormatTools.h"
+#include "YR_TradeManager/Utils/TradeManager_FundItemVO.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -50,14 +55,15 @@ protected:
         ShellTest::TearDown();
     }
 
-    // Starts the demo exchange binary on free ports and launches the client against it
-    // until the main page stands.
-    void launchAgainstDemo()
+    // Starts the demo exchange binary on free ports (extraArguments follow the ports, e.g.
+    // "--generation", "m3") and launches the client against it until the main page stands.
+    void launchAgainstDemo(const QStringList& extraArguments = {})
     {
         const QString binary = demoExchangeBinary();
         ASSERT_FALSE(binary.isEmpty()) << "the demo-exchange binary is built with the tests";
-        demo.start(binary, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"), QStringLiteral("0"),
-                            QStringLiteral("--quote-port"), QStringLiteral("0")});
+        const QStringList ports{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"), QStringLiteral("0"),
+                                QStringLiteral("--quote-port"), QStringLiteral("0")};
+        demo.start(binary, ports + extraArguments);
         ASSERT_TRUE(demo.waitForStarted(5000));
         QString banner;
         ASSERT_TRUE(pumpUntil([&] {
@@ -85,6 +91,13 @@ protected:
         demo.waitForReadyRead(50);
         console += QString::fromUtf8(demo.readAllStandardOutput());
         return console;
+    }
+
+    static QString alertTexts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->title() + QStringLiteral(": ") + a->message();
+        return out.join(QLatin1Char(' '));
     }
 
     QString console;
@@ -195,6 +208,96 @@ TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRe
     reg->submitClick();
     ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
     EXPECT_EQ(AlertController::topAlert()->message(), accountText(QStringLiteral("register_success")));
+}
+
+
+// The M3 funds line as a trader sees it: demo001 logs on to the M3 market through trade
+// management's logon screen, and the main page's funds line adds the funds every M3 mode's
+// module answers (the asset list puts modes "1" and "10" in one pool and "3", "4", "9" in
+// another; a pool's available funds count once).
+TEST_F(EndToEndTest, M3FundsLineAddsTheFundsOfEveryModeOfTheTrader)
+{
+    // Prices stand still, so the holdings' value is the same when the test asks the modules.
+    launchAgainstDemo({QStringLiteral("--generation"), QStringLiteral("m3"), QStringLiteral("--quote-tick-ms"),
+                       QStringLiteral("3600000")});
+    if (HasFatalFailure()) return;
+    auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
+    ASSERT_TRUE(tabBar);
+    tabBar->userSelect(2);
+    auto* tradeNav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(2));
+    ASSERT_TRUE(tradeNav);
+    auto* logon = qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController());
+    ASSERT_TRUE(logon);
+    logon->loadViewIfNeeded();
+    auto tm = TradeManager_MemoryData::getInstance();
+    ASSERT_EQ(tm->allMarketInfoArray.size(), 1);
+    EXPECT_EQ(tm->allMarketInfoArray.first()->isM6, QStringLiteral("N"));
+    logon->chooseMarketFromList(tm->allMarketInfoArray.first());
+    logon->traderIDTF->setText(QStringLiteral("demo001"));
+    logon->traderPWTF->setText(QStringLiteral("111111"));
+    logon->logonBtnClick();
+    TradeManager_TradeMainPageVC* page = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        page = qobject_cast<TradeManager_TradeMainPageVC*>(tradeNav->topViewController());
+        return page != nullptr;
+    }, 15000)) << alertTexts().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return !page->currentCapital->text().isEmpty(); }, 15000));
+    EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+    ASSERT_NE(page->currentCapital->text(), QStringLiteral("--")) << "the funds line shows figures";
+    ASSERT_TRUE(page->fundItem);
+
+    // What each mode's module answers for the trader at the address the line used.
+    const auto record = tm->logonTrader(QStringLiteral("3086+demo001"));
+    ASSERT_TRUE(record);
+    TraderVO trader;
+    trader.marketID = record->marketID;
+    trader.traderID = record->traderID;
+    trader.sessionID = record->sessionID;
+    struct ModeFunds {
+        const char* mode;
+        const char* pool;
+        std::optional<FundVO> funds;
+    };
+    ModeFunds modes[] = {{"1", "1", {}}, {"3", "2", {}}, {"4", "2", {}}, {"9", "2", {}}, {"10", "1", {}}};
+    for (ModeFunds& m : modes) {
+        const QString mode = QLatin1String(m.mode);
+        const QString url = record->tradeServerDic.value(mode);
+        ASSERT_FALSE(url.isEmpty()) << m.mode << ": the line reached the mode's server";
+        if (mode == QLatin1String("1") || mode == QLatin1String("10")) {
+            auto entry = ModuleRegistry::issueSale(mode == QLatin1String("1") ? QStringLiteral("IssueTrade") : QStringLiteral("SaleM3_Trade"));
+            ASSERT_TRUE(entry) << m.mode;
+            m.funds = entry->getFundByTrader(trader, url);
+        } else if (mode == QLatin1String("3")) {
+            auto entry = ModuleRegistry::quote(QStringLiteral("QuoteTrade"));
+            ASSERT_TRUE(entry);
+            m.funds = entry->getFundByTrader(trader, url);
+        } else {
+            auto entry = ModuleRegistry::m3Trade(mode == QLatin1String("4") ? QStringLiteral("Timebargain_TradeInterface")
+                                                                           : QStringLiteral("YR_TurnDate_TradeInterface"));
+            ASSERT_TRUE(entry) << m.mode;
+            m.funds = entry->getFundByTraderVO(trader, url);
+        }
+        ASSERT_TRUE(m.funds) << m.mode << ": the module answers funds";
+        EXPECT_GT(m.funds->capital, 0.0) << m.mode;
+    }
+    double capital = 0, profit = 0, held = 0;
+    QStringList pools;
+    for (const ModeFunds& m : modes) {
+        capital += m.funds->capital;
+        if (pools.contains(QLatin1String(m.pool))) capital -= m.funds->realfunds;
+        else pools << QLatin1String(m.pool);
+    }
+    // Profit and held funds: issue and sale share a slot, which keeps the later mode's answer.
+    for (const ModeFunds& m : modes) {
+        if (QLatin1String(m.mode) == QLatin1String("1")) continue;
+        profit += m.funds->floatPL;
+        held += m.funds->holdfunds;
+    }
+    EXPECT_NEAR(page->fundItem->currentCapital, capital, 0.005);
+    EXPECT_NEAR(page->fundItem->allProfit, profit, 0.005);
+    EXPECT_NEAR(page->fundItem->holdfunds, held, 0.005);
+    EXPECT_EQ(page->currentCapital->text(), TradeManager_FormatTools::getFormatResult(capital, 7));
+    EXPECT_EQ(page->allProfit->text(), TradeManager_FormatTools::getFormatResult(profit, 7));
 }
 
 } // namespace
