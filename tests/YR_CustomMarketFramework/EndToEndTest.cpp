@@ -211,12 +211,46 @@ TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRe
 }
 
 
-// The M3 funds line as a trader sees it: demo001 logs on to the M3 market through trade
-// management's logon screen, and the main page's funds line adds the funds every M3 mode's
-// module answers (the asset list puts modes "1" and "10" in one pool and "3", "4", "9" in
-// another; a pool's available funds count once).
-TEST_F(EndToEndTest, M3FundsLineAddsTheFundsOfEveryModeOfTheTrader)
+
+// The M3 funds line as a trader sees it: the trader logs on to the M3 market through trade
+// management's logon screen, and the main page's funds line adds the funds that the module
+// of every mode in the market's asset list answers, whatever mode the trader entered by. The
+// asset list puts modes "1" and "10" in one pool and "3", "4", "9" in another; a pool's
+// available funds count once.
+struct M3FundsCase {
+    const char* trader;
+    const char* password;
+    const char* entrance;       // the mode the logon enters by
+    QList<const char*> modes;   // the modes whose funds the line holds, in the asset list's order
+};
+
+class M3FundsLineTest : public EndToEndTest, public ::testing::WithParamInterface<M3FundsCase> {};
+
+// The pool of a mode in the demo market's asset list.
+const char* demoPool(const QString& mode)
 {
+    return mode == QLatin1String("1") || mode == QLatin1String("10") ? "1" : "2";
+}
+
+// What the mode's module answers for the trader at url, as the funds line asks it.
+std::optional<FundVO> moduleFunds(const QString& mode, const TraderVO& trader, const QString& url)
+{
+    if (mode == QLatin1String("1") || mode == QLatin1String("10")) {
+        auto entry = ModuleRegistry::issueSale(mode == QLatin1String("1") ? QStringLiteral("IssueTrade") : QStringLiteral("SaleM3_Trade"));
+        return entry ? entry->getFundByTrader(trader, url) : std::nullopt;
+    }
+    if (mode == QLatin1String("3")) {
+        auto entry = ModuleRegistry::quote(QStringLiteral("QuoteTrade"));
+        return entry ? entry->getFundByTrader(trader, url) : std::nullopt;
+    }
+    auto entry = ModuleRegistry::m3Trade(mode == QLatin1String("4") ? QStringLiteral("Timebargain_TradeInterface")
+                                                                   : QStringLiteral("YR_TurnDate_TradeInterface"));
+    return entry ? entry->getFundByTraderVO(trader, url) : std::nullopt;
+}
+
+TEST_P(M3FundsLineTest, FundsLineAddsTheFundsOfEveryModeOfTheTrader)
+{
+    const M3FundsCase& c = GetParam();
     // Prices stand still, so the holdings' value is the same when the test asks the modules.
     launchAgainstDemo({QStringLiteral("--generation"), QStringLiteral("m3"), QStringLiteral("--quote-tick-ms"),
                        QStringLiteral("3600000")});
@@ -233,8 +267,8 @@ TEST_F(EndToEndTest, M3FundsLineAddsTheFundsOfEveryModeOfTheTrader)
     ASSERT_EQ(tm->allMarketInfoArray.size(), 1);
     EXPECT_EQ(tm->allMarketInfoArray.first()->isM6, QStringLiteral("N"));
     logon->chooseMarketFromList(tm->allMarketInfoArray.first());
-    logon->traderIDTF->setText(QStringLiteral("demo001"));
-    logon->traderPWTF->setText(QStringLiteral("111111"));
+    logon->traderIDTF->setText(QLatin1String(c.trader));
+    logon->traderPWTF->setText(QLatin1String(c.password));
     logon->logonBtnClick();
     TradeManager_TradeMainPageVC* page = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
@@ -246,52 +280,33 @@ TEST_F(EndToEndTest, M3FundsLineAddsTheFundsOfEveryModeOfTheTrader)
     ASSERT_NE(page->currentCapital->text(), QStringLiteral("--")) << "the funds line shows figures";
     ASSERT_TRUE(page->fundItem);
 
-    // What each mode's module answers for the trader at the address the line used.
-    const auto record = tm->logonTrader(QStringLiteral("3086+demo001"));
+    const auto record = tm->logonTrader(QStringLiteral("3086+") + QLatin1String(c.trader));
     ASSERT_TRUE(record);
+    EXPECT_EQ(record->entranceTradeModelID, QLatin1String(c.entrance));
     TraderVO trader;
     trader.marketID = record->marketID;
     trader.traderID = record->traderID;
     trader.sessionID = record->sessionID;
-    struct ModeFunds {
-        const char* mode;
-        const char* pool;
-        std::optional<FundVO> funds;
-    };
-    ModeFunds modes[] = {{"1", "1", {}}, {"3", "2", {}}, {"4", "2", {}}, {"9", "2", {}}, {"10", "1", {}}};
-    for (ModeFunds& m : modes) {
-        const QString mode = QLatin1String(m.mode);
-        const QString url = record->tradeServerDic.value(mode);
-        ASSERT_FALSE(url.isEmpty()) << m.mode << ": the line reached the mode's server";
-        if (mode == QLatin1String("1") || mode == QLatin1String("10")) {
-            auto entry = ModuleRegistry::issueSale(mode == QLatin1String("1") ? QStringLiteral("IssueTrade") : QStringLiteral("SaleM3_Trade"));
-            ASSERT_TRUE(entry) << m.mode;
-            m.funds = entry->getFundByTrader(trader, url);
-        } else if (mode == QLatin1String("3")) {
-            auto entry = ModuleRegistry::quote(QStringLiteral("QuoteTrade"));
-            ASSERT_TRUE(entry);
-            m.funds = entry->getFundByTrader(trader, url);
-        } else {
-            auto entry = ModuleRegistry::m3Trade(mode == QLatin1String("4") ? QStringLiteral("Timebargain_TradeInterface")
-                                                                           : QStringLiteral("YR_TurnDate_TradeInterface"));
-            ASSERT_TRUE(entry) << m.mode;
-            m.funds = entry->getFundByTraderVO(trader, url);
-        }
-        ASSERT_TRUE(m.funds) << m.mode << ": the module answers funds";
-        EXPECT_GT(m.funds->capital, 0.0) << m.mode;
-    }
-    double capital = 0, profit = 0, held = 0;
+    double capital = 0;
     QStringList pools;
-    for (const ModeFunds& m : modes) {
-        capital += m.funds->capital;
-        if (pools.contains(QLatin1String(m.pool))) capital -= m.funds->realfunds;
-        else pools << QLatin1String(m.pool);
+    // Issue and sale share a slot for profit and held funds; the later mode's answer stays.
+    QMap<QString, FundVO> bySlot;
+    for (const char* m : c.modes) {
+        const QString mode = QLatin1String(m);
+        const QString url = record->tradeServerDic.value(mode);
+        ASSERT_FALSE(url.isEmpty()) << m << ": the line reached the mode's server";
+        const std::optional<FundVO> funds = moduleFunds(mode, trader, url);
+        ASSERT_TRUE(funds) << m << ": the module answers funds";
+        EXPECT_GT(funds->capital, 0.0) << m;
+        capital += funds->capital;
+        if (pools.contains(QLatin1String(demoPool(mode)))) capital -= funds->realfunds;
+        else pools << QLatin1String(demoPool(mode));
+        bySlot.insert(mode == QLatin1String("10") ? QStringLiteral("1") : mode, *funds);
     }
-    // Profit and held funds: issue and sale share a slot, which keeps the later mode's answer.
-    for (const ModeFunds& m : modes) {
-        if (QLatin1String(m.mode) == QLatin1String("1")) continue;
-        profit += m.funds->floatPL;
-        held += m.funds->holdfunds;
+    double profit = 0, held = 0;
+    for (const FundVO& f : bySlot) {
+        profit += f.floatPL;
+        held += f.holdfunds;
     }
     EXPECT_NEAR(page->fundItem->currentCapital, capital, 0.005);
     EXPECT_NEAR(page->fundItem->allProfit, profit, 0.005);
@@ -299,6 +314,13 @@ TEST_F(EndToEndTest, M3FundsLineAddsTheFundsOfEveryModeOfTheTrader)
     EXPECT_EQ(page->currentCapital->text(), TradeManager_FormatTools::getFormatResult(capital, 7));
     EXPECT_EQ(page->allProfit->text(), TradeManager_FormatTools::getFormatResult(profit, 7));
 }
+
+// demo001 logs on through the sale mode, the first the logon tries; demo002 may log on
+// through time-bargain alone. The demo's trade servers take either session in every mode,
+// so both lines add the same five modes.
+INSTANTIATE_TEST_SUITE_P(Traders, M3FundsLineTest,
+                         ::testing::Values(M3FundsCase{"demo001", "111111", "10", {"1", "3", "4", "9", "10"}},
+                                           M3FundsCase{"demo002", "222222", "4", {"1", "3", "4", "9", "10"}}));
 
 } // namespace
 
