@@ -12,6 +12,9 @@
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "M3TradeTemplate/M3Trade_MainVC.h"
+#include "TradeKit/TitleTabFrameVC.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
@@ -93,6 +96,38 @@ protected:
         return console;
     }
 
+    // Launches the client against the demo exchange serving an M3 market (prices standing
+    // still) and logs the trader on through trade management's logon screen; the main page.
+    TradeManager_TradeMainPageVC* logOnToM3Market(const char* traderID, const char* password)
+    {
+        launchAgainstDemo({QStringLiteral("--generation"), QStringLiteral("m3"), QStringLiteral("--quote-tick-ms"),
+                           QStringLiteral("3600000")});
+        if (HasFatalFailure()) return nullptr;
+        auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
+        EXPECT_TRUE(tabBar);
+        if (!tabBar) return nullptr;
+        tabBar->userSelect(2);
+        tradeNav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(2));
+        auto* logon = tradeNav ? qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController()) : nullptr;
+        EXPECT_TRUE(logon);
+        if (!logon) return nullptr;
+        logon->loadViewIfNeeded();
+        auto tm = TradeManager_MemoryData::getInstance();
+        EXPECT_EQ(tm->allMarketInfoArray.size(), 1);
+        if (tm->allMarketInfoArray.isEmpty()) return nullptr;
+        EXPECT_EQ(tm->allMarketInfoArray.first()->isM6, QStringLiteral("N"));
+        logon->chooseMarketFromList(tm->allMarketInfoArray.first());
+        logon->traderIDTF->setText(QLatin1String(traderID));
+        logon->traderPWTF->setText(QLatin1String(password));
+        logon->logonBtnClick();
+        TradeManager_TradeMainPageVC* page = nullptr;
+        EXPECT_TRUE(pumpUntil([&] {
+            page = qobject_cast<TradeManager_TradeMainPageVC*>(tradeNav->topViewController());
+            return page != nullptr;
+        }, 15000)) << alertTexts().toStdString();
+        return page;
+    }
+
     static QString alertTexts()
     {
         QStringList out;
@@ -101,6 +136,7 @@ protected:
     }
 
     QString console;
+    QPointer<NavigationController> tradeNav;
     bool ready = false;
     QProcess demo;
     std::unique_ptr<AppDelegate> delegate;
@@ -251,30 +287,9 @@ std::optional<FundVO> moduleFunds(const QString& mode, const TraderVO& trader, c
 TEST_P(M3FundsLineTest, FundsLineAddsTheFundsOfEveryModeOfTheTrader)
 {
     const M3FundsCase& c = GetParam();
-    // Prices stand still, so the holdings' value is the same when the test asks the modules.
-    launchAgainstDemo({QStringLiteral("--generation"), QStringLiteral("m3"), QStringLiteral("--quote-tick-ms"),
-                       QStringLiteral("3600000")});
-    if (HasFatalFailure()) return;
-    auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
-    ASSERT_TRUE(tabBar);
-    tabBar->userSelect(2);
-    auto* tradeNav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(2));
-    ASSERT_TRUE(tradeNav);
-    auto* logon = qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController());
-    ASSERT_TRUE(logon);
-    logon->loadViewIfNeeded();
+    TradeManager_TradeMainPageVC* page = logOnToM3Market(c.trader, c.password);
+    ASSERT_TRUE(page);
     auto tm = TradeManager_MemoryData::getInstance();
-    ASSERT_EQ(tm->allMarketInfoArray.size(), 1);
-    EXPECT_EQ(tm->allMarketInfoArray.first()->isM6, QStringLiteral("N"));
-    logon->chooseMarketFromList(tm->allMarketInfoArray.first());
-    logon->traderIDTF->setText(QLatin1String(c.trader));
-    logon->traderPWTF->setText(QLatin1String(c.password));
-    logon->logonBtnClick();
-    TradeManager_TradeMainPageVC* page = nullptr;
-    ASSERT_TRUE(pumpUntil([&] {
-        page = qobject_cast<TradeManager_TradeMainPageVC*>(tradeNav->topViewController());
-        return page != nullptr;
-    }, 15000)) << alertTexts().toStdString();
     ASSERT_TRUE(pumpUntil([&] { return !page->currentCapital->text().isEmpty(); }, 15000));
     EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
     ASSERT_NE(page->currentCapital->text(), QStringLiteral("--")) << "the funds line shows figures";
@@ -321,6 +336,39 @@ TEST_P(M3FundsLineTest, FundsLineAddsTheFundsOfEveryModeOfTheTrader)
 INSTANTIATE_TEST_SUITE_P(Traders, M3FundsLineTest,
                          ::testing::Values(M3FundsCase{"demo001", "111111", "10", {"1", "3", "4", "9", "10"}},
                                            M3FundsCase{"demo002", "222222", "4", {"1", "3", "4", "9", "10"}}));
+
+// The time-bargain card of an M3 market against the demo: every button opens the module's
+// frame at its own page, the main frame for the trade buttons and the delivery-declaration
+// frame for the declaration buttons (whose tags start at 5).
+TEST_F(EndToEndTest, M3TimeBargainCardOpensEachFrameAtItsPage)
+{
+    TradeManager_TradeMainPageVC* page = logOnToM3Market("demo001", "111111");
+    ASSERT_TRUE(page);
+    TradeManager_TradeMainCardView* card = page->card(TradeMainCard::timeBargain);
+    ASSERT_TRUE(card) << "the M3 page carries the time-bargain card";
+    const struct {
+        int tag;
+        int page;
+        bool delivery;
+    } taps[] = {{0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false},
+                {5, 0, true},  {6, 1, true},  {7, 2, true}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.tag);
+        Button* button = card->buttonWithTag(tap.tag);
+        ASSERT_TRUE(button);
+        button->click();
+        ASSERT_TRUE(pumpUntil([&] { return tradeNav->viewControllers().size() == 2; }, 15000)) << alertTexts().toStdString();
+        ViewController* screen = tradeNav->topViewController();
+        auto* frame = qobject_cast<TitleTabFrameVC*>(screen);
+        if (!frame) frame = screen->findChild<TitleTabFrameVC*>();
+        ASSERT_TRUE(frame) << screen->metaObject()->className();
+        EXPECT_EQ(qobject_cast<M3Trade_MainTradeVC*>(frame) != nullptr, !tap.delivery) << screen->metaObject()->className();
+        EXPECT_EQ(frame->currentPage(), tap.page);
+        EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+        tradeNav->popToRootViewController(false);
+        pumpFor(20);
+    }
+}
 
 } // namespace
 
