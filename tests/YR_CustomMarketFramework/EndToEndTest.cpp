@@ -11,7 +11,15 @@
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "M3TradeTemplate/M3Trade_MainVC.h"
+#include "TradeKit/TitleTabFrameVC.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/Utils/TradeManager_FormatTools.h"
+#include "YR_TradeManager/Utils/TradeManager_FundItemVO.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -50,14 +58,15 @@ protected:
         ShellTest::TearDown();
     }
 
-    // Starts the demo exchange binary on free ports and launches the client against it
-    // until the main page stands.
-    void launchAgainstDemo()
+    // Starts the demo exchange binary on free ports (extraArguments follow the ports, e.g.
+    // "--generation", "m3") and launches the client against it until the main page stands.
+    void launchAgainstDemo(const QStringList& extraArguments = {})
     {
         const QString binary = demoExchangeBinary();
         ASSERT_FALSE(binary.isEmpty()) << "the demo-exchange binary is built with the tests";
-        demo.start(binary, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"), QStringLiteral("0"),
-                            QStringLiteral("--quote-port"), QStringLiteral("0")});
+        const QStringList ports{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"), QStringLiteral("0"),
+                                QStringLiteral("--quote-port"), QStringLiteral("0")};
+        demo.start(binary, ports + extraArguments);
         ASSERT_TRUE(demo.waitForStarted(5000));
         QString banner;
         ASSERT_TRUE(pumpUntil([&] {
@@ -87,7 +96,47 @@ protected:
         return console;
     }
 
+    // Launches the client against the demo exchange serving an M3 market (prices standing
+    // still) and logs the trader on through trade management's logon screen; the main page.
+    TradeManager_TradeMainPageVC* logOnToM3Market(const char* traderID, const char* password)
+    {
+        launchAgainstDemo({QStringLiteral("--generation"), QStringLiteral("m3"), QStringLiteral("--quote-tick-ms"),
+                           QStringLiteral("3600000")});
+        if (HasFatalFailure()) return nullptr;
+        auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
+        EXPECT_TRUE(tabBar);
+        if (!tabBar) return nullptr;
+        tabBar->userSelect(2);
+        tradeNav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(2));
+        auto* logon = tradeNav ? qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController()) : nullptr;
+        EXPECT_TRUE(logon);
+        if (!logon) return nullptr;
+        logon->loadViewIfNeeded();
+        auto tm = TradeManager_MemoryData::getInstance();
+        EXPECT_EQ(tm->allMarketInfoArray.size(), 1);
+        if (tm->allMarketInfoArray.isEmpty()) return nullptr;
+        EXPECT_EQ(tm->allMarketInfoArray.first()->isM6, QStringLiteral("N"));
+        logon->chooseMarketFromList(tm->allMarketInfoArray.first());
+        logon->traderIDTF->setText(QLatin1String(traderID));
+        logon->traderPWTF->setText(QLatin1String(password));
+        logon->logonBtnClick();
+        TradeManager_TradeMainPageVC* page = nullptr;
+        EXPECT_TRUE(pumpUntil([&] {
+            page = qobject_cast<TradeManager_TradeMainPageVC*>(tradeNav->topViewController());
+            return page != nullptr;
+        }, 15000)) << alertTexts().toStdString();
+        return page;
+    }
+
+    static QString alertTexts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->title() + QStringLiteral(": ") + a->message();
+        return out.join(QLatin1Char(' '));
+    }
+
     QString console;
+    QPointer<NavigationController> tradeNav;
     bool ready = false;
     QProcess demo;
     std::unique_ptr<AppDelegate> delegate;
@@ -195,6 +244,130 @@ TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRe
     reg->submitClick();
     ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
     EXPECT_EQ(AlertController::topAlert()->message(), accountText(QStringLiteral("register_success")));
+}
+
+
+
+// The M3 funds line as a trader sees it: the trader logs on to the M3 market through trade
+// management's logon screen, and the main page's funds line adds the funds that the module
+// of every mode in the market's asset list answers, whatever mode the trader entered by. The
+// asset list puts modes "1" and "10" in one pool and "3", "4", "9" in another; a pool's
+// available funds count once.
+struct M3FundsCase {
+    const char* trader;
+    const char* password;
+    const char* entrance;       // the mode the logon enters by
+    QList<const char*> modes;   // the modes whose funds the line holds, in the asset list's order
+};
+
+class M3FundsLineTest : public EndToEndTest, public ::testing::WithParamInterface<M3FundsCase> {};
+
+// The pool of a mode in the demo market's asset list.
+const char* demoPool(const QString& mode)
+{
+    return mode == QLatin1String("1") || mode == QLatin1String("10") ? "1" : "2";
+}
+
+// What the mode's module answers for the trader at url, as the funds line asks it.
+std::optional<FundVO> moduleFunds(const QString& mode, const TraderVO& trader, const QString& url)
+{
+    if (mode == QLatin1String("1") || mode == QLatin1String("10")) {
+        auto entry = ModuleRegistry::issueSale(mode == QLatin1String("1") ? QStringLiteral("IssueTrade") : QStringLiteral("SaleM3_Trade"));
+        return entry ? entry->getFundByTrader(trader, url) : std::nullopt;
+    }
+    if (mode == QLatin1String("3")) {
+        auto entry = ModuleRegistry::quote(QStringLiteral("QuoteTrade"));
+        return entry ? entry->getFundByTrader(trader, url) : std::nullopt;
+    }
+    auto entry = ModuleRegistry::m3Trade(mode == QLatin1String("4") ? QStringLiteral("Timebargain_TradeInterface")
+                                                                   : QStringLiteral("YR_TurnDate_TradeInterface"));
+    return entry ? entry->getFundByTraderVO(trader, url) : std::nullopt;
+}
+
+TEST_P(M3FundsLineTest, FundsLineAddsTheFundsOfEveryModeOfTheTrader)
+{
+    const M3FundsCase& c = GetParam();
+    TradeManager_TradeMainPageVC* page = logOnToM3Market(c.trader, c.password);
+    ASSERT_TRUE(page);
+    auto tm = TradeManager_MemoryData::getInstance();
+    ASSERT_TRUE(pumpUntil([&] { return !page->currentCapital->text().isEmpty(); }, 15000));
+    EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+    ASSERT_NE(page->currentCapital->text(), QStringLiteral("--")) << "the funds line shows figures";
+    ASSERT_TRUE(page->fundItem);
+
+    const auto record = tm->logonTrader(QStringLiteral("3086+") + QLatin1String(c.trader));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->entranceTradeModelID, QLatin1String(c.entrance));
+    TraderVO trader;
+    trader.marketID = record->marketID;
+    trader.traderID = record->traderID;
+    trader.sessionID = record->sessionID;
+    double capital = 0;
+    QStringList pools;
+    // Issue and sale share a slot for profit and held funds; the later mode's answer stays.
+    QMap<QString, FundVO> bySlot;
+    for (const char* m : c.modes) {
+        const QString mode = QLatin1String(m);
+        const QString url = record->tradeServerDic.value(mode);
+        ASSERT_FALSE(url.isEmpty()) << m << ": the line reached the mode's server";
+        const std::optional<FundVO> funds = moduleFunds(mode, trader, url);
+        ASSERT_TRUE(funds) << m << ": the module answers funds";
+        EXPECT_GT(funds->capital, 0.0) << m;
+        capital += funds->capital;
+        if (pools.contains(QLatin1String(demoPool(mode)))) capital -= funds->realfunds;
+        else pools << QLatin1String(demoPool(mode));
+        bySlot.insert(mode == QLatin1String("10") ? QStringLiteral("1") : mode, *funds);
+    }
+    double profit = 0, held = 0;
+    for (const FundVO& f : bySlot) {
+        profit += f.floatPL;
+        held += f.holdfunds;
+    }
+    EXPECT_NEAR(page->fundItem->currentCapital, capital, 0.005);
+    EXPECT_NEAR(page->fundItem->allProfit, profit, 0.005);
+    EXPECT_NEAR(page->fundItem->holdfunds, held, 0.005);
+    EXPECT_EQ(page->currentCapital->text(), TradeManager_FormatTools::getFormatResult(capital, 7));
+    EXPECT_EQ(page->allProfit->text(), TradeManager_FormatTools::getFormatResult(profit, 7));
+}
+
+// demo001 logs on through the sale mode, the first the logon tries; demo002 may log on
+// through time-bargain alone. The demo's trade servers take either session in every mode,
+// so both lines add the same five modes.
+INSTANTIATE_TEST_SUITE_P(Traders, M3FundsLineTest,
+                         ::testing::Values(M3FundsCase{"demo001", "111111", "10", {"1", "3", "4", "9", "10"}},
+                                           M3FundsCase{"demo002", "222222", "4", {"1", "3", "4", "9", "10"}}));
+
+// The time-bargain card of an M3 market against the demo: every button opens the module's
+// frame at its own page, the main frame for the trade buttons and the delivery-declaration
+// frame for the declaration buttons (whose tags start at 5).
+TEST_F(EndToEndTest, M3TimeBargainCardOpensEachFrameAtItsPage)
+{
+    TradeManager_TradeMainPageVC* page = logOnToM3Market("demo001", "111111");
+    ASSERT_TRUE(page);
+    TradeManager_TradeMainCardView* card = page->card(TradeMainCard::timeBargain);
+    ASSERT_TRUE(card) << "the M3 page carries the time-bargain card";
+    const struct {
+        int tag;
+        int page;
+        bool delivery;
+    } taps[] = {{0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false},
+                {5, 0, true},  {6, 1, true},  {7, 2, true}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.tag);
+        Button* button = card->buttonWithTag(tap.tag);
+        ASSERT_TRUE(button);
+        button->click();
+        ASSERT_TRUE(pumpUntil([&] { return tradeNav->viewControllers().size() == 2; }, 15000)) << alertTexts().toStdString();
+        ViewController* screen = tradeNav->topViewController();
+        auto* frame = qobject_cast<TitleTabFrameVC*>(screen);
+        if (!frame) frame = screen->findChild<TitleTabFrameVC*>();
+        ASSERT_TRUE(frame) << screen->metaObject()->className();
+        EXPECT_EQ(qobject_cast<M3Trade_MainTradeVC*>(frame) != nullptr, !tap.delivery) << screen->metaObject()->className();
+        EXPECT_EQ(frame->currentPage(), tap.page);
+        EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+        tradeNav->popToRootViewController(false);
+        pumpFor(20);
+    }
 }
 
 } // namespace

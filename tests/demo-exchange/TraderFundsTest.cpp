@@ -134,8 +134,15 @@ TEST_P(TraderFundsTest, AssetRowsListTheModesOfAnM3Market)
         EXPECT_EQ(texts(reply, QStringLiteral("ZJCBH")), (QStringList{"1", "2", "2", "1", "2", "2"}));
         EXPECT_EQ(texts(reply, QStringLiteral("SCBH")).size(), 6);
     }
+    // Trade management asks with no platform session: the same rows. A dead session is refused.
+    const QString anonymous = ask(QStringLiteral("wdzc"), {{"SFSBM", ""}, {"SESSIONID", ""}, {"SCBH", "3086"}}, path);
+    EXPECT_EQ(texts(anonymous, QStringLiteral("RETCODE")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(texts(anonymous, QStringLiteral("JYMSBH")), texts(reply, QStringLiteral("JYMSBH")));
+    EXPECT_EQ(texts(anonymous, QStringLiteral("ZJCBH")), texts(reply, QStringLiteral("ZJCBH")));
     EXPECT_EQ(texts(ask(QStringLiteral("wdzc"), {{"SESSIONID", "1"}, {"SCBH", "3086"}}, path), QStringLiteral("RETCODE")),
               QStringList{QStringLiteral("-1")});
+    EXPECT_EQ(texts(ask(QStringLiteral("wdzc"), {{"SCBH", "9"}}, path), QStringLiteral("RETCODE")),
+              QStringList{QStringLiteral("-2")});
     EXPECT_EQ(texts(ask(QStringLiteral("wdzc"), {{"SESSIONID", session}, {"SCBH", "9"}}, path), QStringLiteral("RETCODE")),
               QStringList{QStringLiteral("-2")});
 }

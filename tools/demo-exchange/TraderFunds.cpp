@@ -51,7 +51,10 @@ XmlReply TraderFunds::assetDataQuery(const XmlRequest& req) const
 
 XmlReply TraderFunds::myAssets(const XmlRequest& req) const
 {
-    if (!platformSessionAlive_(req.value(QStringLiteral("SESSIONID"))))
+    // Trade management asks without a platform session (the shell hands it none): the
+    // market's modes and pools are no secret of a user. A session that is given must be live.
+    const QString session = req.value(QStringLiteral("SESSIONID"));
+    if (!session.isEmpty() && !platformSessionAlive_(session))
         return XmlReply::failure(req.protocol, -1, QStringLiteral("用户未登录"));
     const QString market = req.value(QStringLiteral("SCBH"));
     if (market != data_.market.id) return XmlReply::failure(req.protocol, -2, QStringLiteral("市场不存在"));

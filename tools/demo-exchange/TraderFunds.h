@@ -1,7 +1,7 @@
 #pragma once
 // Funds as the demo centre reports them: "asset_data_query" on the report server (one
 // trader's totals, for M6 markets) and "wdzc" on the platform server (the trade modes and
-// fund pools of the user's account on an M3 market).
+// fund pools of an M3 market, asked with or without a platform session).
 #include "DemoData.h"
 #include "XmlProtocol.h"
 
