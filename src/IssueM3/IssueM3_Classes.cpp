@@ -1,6 +1,7 @@
 #include "IssueM3/IssueM3_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "IssueM3/IssueM3_SubscriptionScreens.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "platform/MainQueue.h"
@@ -29,6 +30,7 @@ void IssueTrade::registerScreens()
     registerIssueM3Container<Issue_QueryMainViewController>(IssueM3Containers::Query);
     registerIssueM3Container<Issue_BillMainViewController>(IssueM3Containers::Bill);
     registerIssueM3TradeScreens();
+    registerIssueM3SubscriptionScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueTrade>());
 }
 
@@ -41,7 +43,8 @@ ViewController* IssueTrade::getQuickIssueViewByOneOrderVO(const OneOrderVO& orde
         // The subscription order screen comes with its own issue; until then its place
         // names the commodity it was asked for.
         else screen = new PlaceholderViewController(kSubscribeOrderScreen, order.commodityID);
-        if (screen) screen->setProperty("commodityID", order.commodityID);
+        if (auto* form = qobject_cast<Issue_IssueOrderVC*>(screen)) form->commodityID = order.commodityID;
+        else if (screen) screen->setProperty("commodityID", order.commodityID);
     });
     return screen;
 }

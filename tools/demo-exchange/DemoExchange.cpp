@@ -17,6 +17,7 @@
 #include "IssueTradeServlet.h"
 #include "QuoteM3Servlet.h"
 #include "IssueM3Servlet.h"
+#include "IssueM3SubscribeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "ReactDeliveryServlet.h"
 #include "ReactTradeServlet.h"
@@ -149,8 +150,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
             options_.webDelivery ? QStringLiteral("http://%1:%2/web-delivery/index.html").arg(options_.host).arg(options_.tradePort)
                                  : QString());
         issueM3_->registerWith(registry_, issue->servletPath);
-        if (const TradeMode* entrance = data_.mode(QStringLiteral("8")); entrance && entrance->servletPath != issue->servletPath)
+        issueM3Subscribe_ = std::make_unique<IssueM3SubscribeServlet>(*sessions_, QDate::currentDate());
+        issueM3Subscribe_->registerWith(registry_, issue->servletPath);
+        if (const TradeMode* entrance = data_.mode(QStringLiteral("8")); entrance && entrance->servletPath != issue->servletPath) {
             issueM3_->registerWith(registry_, entrance->servletPath);
+            issueM3Subscribe_->registerWith(registry_, entrance->servletPath);
+        }
     } else if (issue) {
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));

@@ -62,6 +62,7 @@ class BankM6ContractServlet;
 class UserCentreServices;
 class TradeManagerProtocols;
 class IssueM3Servlet;
+class IssueM3SubscribeServlet;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<ListingBook> directSellM3Listings_;
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueM3Servlet> issueM3_;   // an M3 market's modes "1" and "8"
+    std::unique_ptr<IssueM3SubscribeServlet> issueM3Subscribe_;   // their subscription and placement
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;
