@@ -43,8 +43,7 @@ ViewController* IssueTrade::getQuickIssueViewByOneOrderVO(const OneOrderVO& orde
         // The subscription order screen comes with its own issue; until then its place
         // names the commodity it was asked for.
         else screen = new PlaceholderViewController(kSubscribeOrderScreen, order.commodityID);
-        if (auto* form = qobject_cast<Issue_IssueOrderVC*>(screen)) form->commodityID = order.commodityID;
-        else if (screen) screen->setProperty("commodityID", order.commodityID);
+        if (screen) screen->setProperty("commodityID", order.commodityID);
     });
     return screen;
 }

@@ -111,7 +111,7 @@ const IssueSaleProfile& issueM3Profile()
         // Subscription and placement: every screen's request through the feature sender,
         // answered by 0 alone.
         p.serviceClasses.append(issueM3SubscriptionService());
-        p.senderHooks.isSuccess = [](const QString&, qint64 code) { return code == 0; };
+        p.senderHooks.isSuccess = issueSaleM3SubscriptionSuccess(p.senderHooks.isSuccess);
         return p;
     }();
     return profile;

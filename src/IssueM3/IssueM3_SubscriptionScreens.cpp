@@ -23,20 +23,10 @@ const IssueSaleM3SubscriptionNames& issueM3SubscriptionNames()
 
 IssueSaleServiceClass issueM3SubscriptionService()
 {
-    using Kind = IssueSaleSender::Kind;
-    // Each line names the screen that sent (the call's class), as the module's screens log.
     // Read while the profile is being made: the names are written out, not asked of it.
-    const QString line = QStringLiteral("%@ occur error=%@");
-    const auto row = [&line](const char* role, QString requery = QString()) {
-        return IssueSaleSender{QLatin1String(role), QLatin1String(role), {}, line, Kind::PassThrough, std::move(requery)};
-    };
-    return IssueSaleServiceClass{
-        QStringLiteral("Issue_BaseViewController"),
-        QStringLiteral("IssueM3/YR_Issue/Controller/Issue/Issue_BaseViewController"),
-        {row("IssueCommodityRequestVO"), row("IssueCommodityDetailRequestVO"),
-         row("IssueOrderRequestVO", QStringLiteral("Issue_broadcast_frim_status")),
-         row("IssueOrderQueryRequestVO"), row("IssueTradeQueryRequestVO"), row("ReissueCommodityRequestVO"),
-         row("ReissueCommoditySureRequestVO", QStringLiteral("ReissueSuccess")), row("HReissueCommodityRequestVO")}};
+    return issueSaleM3SubscriptionService(QStringLiteral("Issue_BaseViewController"),
+                                          QStringLiteral("IssueM3/YR_Issue/Controller/Issue/Issue_BaseViewController"),
+                                          QStringLiteral("Issue_broadcast_frim_status"));
 }
 
 Issue_QueryEnquiryViewController::Issue_QueryEnquiryViewController(QWidget* parent)

@@ -52,7 +52,7 @@ class Issue_IssueOrderQueryVC : public IssueSaleM3_DateRangeQueryVC {
     Q_OBJECT
 public:
     explicit Issue_IssueOrderQueryVC(QWidget* parent = nullptr)
-        : IssueSaleM3_DateRangeQueryVC(issueM3Profile(), orderQuery(issueM3Profile()), parent)
+        : IssueSaleM3_DateRangeQueryVC(issueM3Profile(), orderQuery(issueM3Profile(), issueM3SubscriptionNames()), parent)
     {
     }
 };
@@ -61,7 +61,7 @@ class Issue_IssueTradeQueryVC : public IssueSaleM3_DateRangeQueryVC {
     Q_OBJECT
 public:
     explicit Issue_IssueTradeQueryVC(QWidget* parent = nullptr)
-        : IssueSaleM3_DateRangeQueryVC(issueM3Profile(), tradeQuery(issueM3Profile()), parent)
+        : IssueSaleM3_DateRangeQueryVC(issueM3Profile(), tradeQuery(issueM3Profile(), issueM3SubscriptionNames()), parent)
     {
     }
 };
@@ -70,7 +70,7 @@ class Issue_HReissueCommodityVC : public IssueSaleM3_DateRangeQueryVC {
     Q_OBJECT
 public:
     explicit Issue_HReissueCommodityVC(QWidget* parent = nullptr)
-        : IssueSaleM3_DateRangeQueryVC(issueM3Profile(), placementHistory(issueM3Profile()), parent)
+        : IssueSaleM3_DateRangeQueryVC(issueM3Profile(), placementHistory(issueM3Profile(), issueM3SubscriptionNames()), parent)
     {
     }
 };

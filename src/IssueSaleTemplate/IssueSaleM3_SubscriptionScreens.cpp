@@ -35,6 +35,38 @@ void setRecordText(Record& record, const char* property, const QString& value)
 
 } // namespace
 
+// ---------------------------------------------------------------- senders
+
+IssueSaleServiceClass issueSaleM3SubscriptionService(const QString& className, const QString& sourceFile,
+                                                     const QString& firmStatus)
+{
+    using Kind = IssueSaleSender::Kind;
+    const QString line = QStringLiteral("%@ occur error=%@");
+    // Pass-through: the screen's record as filled; built from the session when none is given.
+    const auto row = [&line](const char* role, QString requery = QString()) {
+        return IssueSaleSender{QLatin1String(role), QLatin1String(role), {}, line, Kind::PassThrough, std::move(requery)};
+    };
+    return IssueSaleServiceClass{
+        className,
+        sourceFile,
+        {row("IssueCommodityRequestVO"), row("IssueCommodityDetailRequestVO"), row("IssueOrderRequestVO", firmStatus),
+         row("IssueOrderQueryRequestVO"), row("IssueTradeQueryRequestVO"), row("ReissueCommodityRequestVO"),
+         row("ReissueCommoditySureRequestVO", QStringLiteral("ReissueSuccess")), row("HReissueCommodityRequestVO")}};
+}
+
+std::function<bool(const QString& protocol, qint64 code)>
+issueSaleM3SubscriptionSuccess(std::function<bool(const QString& protocol, qint64 code)> others)
+{
+    static const QStringList protocols = {
+        QStringLiteral("issue_commodity"),   QStringLiteral("issue_commodity_detail"), QStringLiteral("issue_order"),
+        QStringLiteral("issue_order_query"), QStringLiteral("issue_trade_query"),      QStringLiteral("reissue_commodity"),
+        QStringLiteral("reissue_commodity_sure"), QStringLiteral("h_reissue_commodity")};
+    return [others = std::move(others)](const QString& protocol, qint64 code) {
+        if (protocols.contains(protocol)) return code == 0;
+        return others ? others(protocol, code) : code >= 0;
+    };
+}
+
 // ---------------------------------------------------------------- the subscription form
 
 QList<IssueSaleQuantityCheck> issueSaleM3SubscriptionChecks()
@@ -249,8 +281,10 @@ QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offere
     return QString();
 }
 
-QString IssueSaleM3_ReissueCommodityVC::placementText(const IssueSaleProfile& profile, const IssueSale_AllotmentListVC& list,
-                                                      const Record& row, const QString& field)
+QString IssueSaleM3_ReissueCommodityVC::placementText(const IssueSaleProfile& profile,
+                                                      const IssueSaleM3SubscriptionNames& names,
+                                                      const IssueSale_AllotmentListVC& list, const Record& row,
+                                                      const QString& field)
 {
     const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
     if (!r) return QString();
@@ -264,7 +298,7 @@ QString IssueSaleM3_ReissueCommodityVC::placementText(const IssueSaleProfile& pr
         {QStringLiteral("reissueQTY"), r->reissueQTYValue()},
         {QStringLiteral("advanceReissueQuantity"), r->advanceReissueQuantityValue()},
     };
-    if (numbers.contains(field)) return format.getFormatResult(numbers.value(field), 11);
+    if (numbers.contains(field)) return format.getFormatResult(numbers.value(field), names.wholeFormat);
     const QHash<QString, double> money = {
         {QStringLiteral("reissuePrice"), r->reissuePriceValue()},
         {QStringLiteral("reissueMoney"), r->reissueMoneyValue()},
@@ -272,7 +306,7 @@ QString IssueSaleM3_ReissueCommodityVC::placementText(const IssueSaleProfile& pr
         {QStringLiteral("advanceReissueFees"), r->advanceReissueFeesValue()},
         {QStringLiteral("reissueFees"), r->reissueFeesValue()},
     };
-    if (money.contains(field)) return format.getFormatResult(money.value(field), 7);
+    if (money.contains(field)) return format.getFormatResult(money.value(field), names.moneyFormat);
     const QByteArray property = field.toUtf8();
     return issueSaleFieldText(row, property.constData());
 }
@@ -299,11 +333,11 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
     m.requeryNotifications = {QStringLiteral("ReissueSuccess")};
     m.takeUpStoryboard = names.takeUpStoryboard;
     m.takeUpIdentifier = names.takeUpIdentifier;
-    m.text = [profile](const IssueSale_AllotmentListVC& list, const Record& row, const QString& field) {
-        return placementText(profile, list, row, field);
+    m.text = [profile, names](const IssueSale_AllotmentListVC& list, const Record& row, const QString& field) {
+        return placementText(profile, names, list, row, field);
     };
-    m.canTakeUp = [profile](IssueSale_AllotmentListVC& list, const Record& row) {
-        if (placementText(profile, list, row, QStringLiteral("reissueType")) != list.text(QStringLiteral("reissueType1")))
+    m.canTakeUp = [profile, names](IssueSale_AllotmentListVC& list, const Record& row) {
+        if (placementText(profile, names, list, row, QStringLiteral("reissueType")) != list.text(QStringLiteral("reissueType1")))
             return true;
         ModuleAlerts::showMessage(profile.module.moduleKey(), list.text(kPromptInfo),
                                   list.text(QStringLiteral("commodityIsReissue")), list.text(kConfirm),
@@ -380,7 +414,8 @@ QString absentAsID(const QString& name, const QString& id)
 
 } // namespace
 
-IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(const IssueSaleProfile& profile)
+IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(const IssueSaleProfile& profile,
+                                                                         const IssueSaleM3SubscriptionNames& names)
 {
     Spec s;
     s.requestRole = QStringLiteral("IssueOrderQueryRequestVO");
@@ -391,7 +426,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(cons
     s.longFields = {QStringLiteral("icf"), QStringLiteral("backICF"), QStringLiteral("orderNO"),
                     QStringLiteral("balanceDate"), QStringLiteral("startNumber"), QStringLiteral("endNumber"),
                     QStringLiteral("orderTime")};
-    s.cardRow = [profile](const IssueSaleM3_DateRangeQueryVC&, const Record& row) {
+    s.cardRow = [profile, names](const IssueSaleM3_DateRangeQueryVC&, const Record& row) {
         QVariantMap m;
         const auto* r = dynamic_cast<const IssueSaleM3_IssueOrderQueryInfo*>(&row);
         if (!r) return m;
@@ -400,17 +435,17 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(cons
             QString::number(r->orderStateValue()));
         m[QStringLiteral("commodityName")] = absentAsID(r->commodityName, r->commodityID);
         m[QStringLiteral("commodityID")] = f.getFormatResult(r->commodityID, 1);
-        m[QStringLiteral("quantity")] = f.getFormatResult(r->quantityValue(), 11);
-        m[QStringLiteral("price")] = f.getFormatResult(r->priceValue(), 7);
-        m[QStringLiteral("orderState")] = state.isEmpty() ? QStringLiteral("--") : state;
-        m[QStringLiteral("ic")] = f.getFormatResult(r->icValue(), 7);
-        m[QStringLiteral("backIC")] = f.getFormatResult(r->backICValue(), 7);
-        m[QStringLiteral("icf")] = f.getFormatResult(r->icfValue(), 7);
-        m[QStringLiteral("backICF")] = f.getFormatResult(r->backICFValue(), 7);
+        m[QStringLiteral("quantity")] = f.getFormatResult(r->quantityValue(), names.wholeFormat);
+        m[QStringLiteral("price")] = f.getFormatResult(r->priceValue(), names.moneyFormat);
+        m[QStringLiteral("orderState")] = state.isEmpty() ? names.missingOrderState : state;
+        m[QStringLiteral("ic")] = f.getFormatResult(r->icValue(), names.moneyFormat);
+        m[QStringLiteral("backIC")] = f.getFormatResult(r->backICValue(), names.moneyFormat);
+        m[QStringLiteral("icf")] = f.getFormatResult(r->icfValue(), names.moneyFormat);
+        m[QStringLiteral("backICF")] = f.getFormatResult(r->backICFValue(), names.moneyFormat);
         m[QStringLiteral("orderNO")] = r->orderNO;
         m[QStringLiteral("balanceDate")] = f.getFormatResult(r->balanceDate, 1);
-        m[QStringLiteral("startNumber")] = f.getFormatResult(r->startNumberValue(), 12);
-        m[QStringLiteral("endNumber")] = f.getFormatResult(r->endNumberValue(), 12);
+        m[QStringLiteral("startNumber")] = f.getFormatResult(r->startNumberValue(), names.wholeOrDashFormat);
+        m[QStringLiteral("endNumber")] = f.getFormatResult(r->endNumberValue(), names.wholeOrDashFormat);
         m[QStringLiteral("orderTime")] = f.getFormatResult(r->orderTime, 1);
         return m;
     };
@@ -420,7 +455,8 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(cons
     return s;
 }
 
-IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::tradeQuery(const IssueSaleProfile& profile)
+IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::tradeQuery(const IssueSaleProfile& profile,
+                                                                         const IssueSaleM3SubscriptionNames& names)
 {
     Spec s;
     s.requestRole = QStringLiteral("IssueTradeQueryRequestVO");
@@ -430,7 +466,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::tradeQuery(cons
                      QStringLiteral("seCategory")};
     s.longFields = {QStringLiteral("tradeNO"), QStringLiteral("orderNO"), QStringLiteral("tradeTime"),
                     QStringLiteral("balanceDate")};
-    s.cardRow = [profile](const IssueSaleM3_DateRangeQueryVC& screen, const Record& row) {
+    s.cardRow = [profile, names](const IssueSaleM3_DateRangeQueryVC& screen, const Record& row) {
         QVariantMap m;
         const auto* r = dynamic_cast<const IssueSaleM3_IssueTradeQueryInfo*>(&row);
         if (!r) return m;
@@ -438,12 +474,12 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::tradeQuery(cons
         // The name the day knows for the code, not the one the row carries.
         m[QStringLiteral("commodityName")] = screen.getCommodityNameWithCommodityID(r->commodityID);
         m[QStringLiteral("commodityID")] = r->commodityID;
-        m[QStringLiteral("quantity")] = f.getFormatResult(r->quantityValue(), 11);
-        m[QStringLiteral("price")] = f.getFormatResult(r->priceValue(), 7);
+        m[QStringLiteral("quantity")] = f.getFormatResult(r->quantityValue(), names.wholeFormat);
+        m[QStringLiteral("price")] = f.getFormatResult(r->priceValue(), names.moneyFormat);
         m[QStringLiteral("seCategory")] = IssueSale_SelectItemsUtil::getSelectItemsValue(
             IssueSale_SelectItemsUtil(profile).getSeCategorySelectItems(), QString::number(r->seCategoryValue()));
-        m[QStringLiteral("ic")] = f.getFormatResult(r->icValue(), 7);
-        m[QStringLiteral("icf")] = f.getFormatResult(r->icfValue(), 7);
+        m[QStringLiteral("ic")] = f.getFormatResult(r->icValue(), names.moneyFormat);
+        m[QStringLiteral("icf")] = f.getFormatResult(r->icfValue(), names.moneyFormat);
         m[QStringLiteral("tradeNO")] = r->tradeNO;
         m[QStringLiteral("orderNO")] = r->orderNO;
         m[QStringLiteral("tradeTime")] = r->tradeTime;
@@ -455,7 +491,8 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::tradeQuery(cons
     return s;
 }
 
-IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistory(const IssueSaleProfile& profile)
+IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistory(const IssueSaleProfile& profile,
+                                                                               const IssueSaleM3SubscriptionNames& names)
 {
     Spec s;
     s.requestRole = QStringLiteral("HReissueCommodityRequestVO");
@@ -467,7 +504,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistor
                     QStringLiteral("advanceReissueFees"), QStringLiteral("registerDate"), QStringLiteral("reissueDate"),
                     QStringLiteral("listedDate"), QStringLiteral("reissueType")};
     s.longHeight = 300;
-    s.cardRow = [profile](const IssueSaleM3_DateRangeQueryVC& screen, const Record& row) {
+    s.cardRow = [profile, names](const IssueSaleM3_DateRangeQueryVC& screen, const Record& row) {
         QVariantMap m;
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
         if (!r) return m;
@@ -477,13 +514,13 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistor
         for (const auto& [key, value] : {std::pair<const char*, qint64>{"reissueQuantity", r->reissueQuantityValue()},
                                          {"reissueQTY", r->reissueQTYValue()},
                                          {"advanceReissueQuantity", r->advanceReissueQuantityValue()}})
-            m[QLatin1String(key)] = f.getFormatResult(value, 11);
+            m[QLatin1String(key)] = f.getFormatResult(value, names.wholeFormat);
         for (const auto& [key, value] : {std::pair<const char*, double>{"reissuePrice", r->reissuePriceValue()},
                                          {"reissueMoney", r->reissueMoneyValue()},
                                          {"advanceReissueMoney", r->advanceReissueMoneyValue()},
                                          {"reissueFees", r->reissueFeesValue()},
                                          {"advanceReissueFees", r->advanceReissueFeesValue()}})
-            m[QLatin1String(key)] = f.getFormatResult(value, 7);
+            m[QLatin1String(key)] = f.getFormatResult(value, names.moneyFormat);
         m[QStringLiteral("registerDate")] = r->registerDate;
         m[QStringLiteral("reissueDate")] = r->reissueDate;
         m[QStringLiteral("listedDate")] = r->listedDate;

@@ -40,7 +40,23 @@ struct IssueSaleM3SubscriptionNames {
     // The card's format types (issue price, issued quantity).
     int priceFormat = 7;
     int quantityFormat = 11;
+    // The lists' format types: money and prices, whole numbers, whole numbers with "--"
+    // for 0; and what an order state outside the table shows.
+    int moneyFormat = 7;
+    int wholeFormat = 11;
+    int wholeOrDashFormat = 12;
+    QString missingOrderState = QStringLiteral("--");
 };
+
+// The sender rows of the subscription and placement screens (each line names the screen
+// that sent), for a module's service class: an application's unknown outcome re-queries
+// by firmStatus, a take-up's by "ReissueSuccess".
+IssueSaleServiceClass issueSaleM3SubscriptionService(const QString& className, const QString& sourceFile,
+                                                     const QString& firmStatus);
+// A module's success rule with the subscription and placement protocols answered by 0
+// alone; others: the rule of the module's other senders (unset: 0 or more).
+std::function<bool(const QString& protocol, qint64 code)>
+issueSaleM3SubscriptionSuccess(std::function<bool(const QString& protocol, qint64 code)> others = {});
 
 // The form's checks in their order: above the per-application maximum; empty or zero;
 // below the minimum; not a whole multiple of the step (a step of 0 counts as not).
@@ -48,6 +64,8 @@ QList<IssueSaleQuantityCheck> issueSaleM3SubscriptionChecks();
 
 class IssueSaleM3_IssueOrderVC : public IssueSale_IssueOrderVC {
     Q_OBJECT
+    // An entry that knows the screen by its storyboard name alone sets the commodity so.
+    Q_PROPERTY(QString commodityID MEMBER commodityID)
 public:
     IssueSaleM3_IssueOrderVC(IssueSaleProfile profile, IssueSaleM3SubscriptionNames names, QWidget* parent = nullptr);
     ~IssueSaleM3_IssueOrderVC() override;
@@ -104,8 +122,8 @@ public:
     IssueSaleM3_ReissueCommodityVC(IssueSaleProfile profile, IssueSaleM3SubscriptionNames names, QWidget* parent = nullptr);
     static Member placements(const IssueSaleProfile& profile, const IssueSaleM3SubscriptionNames& names);
     // A placement card's text of a field (formats, the type's text, the name the day knows).
-    static QString placementText(const IssueSaleProfile& profile, const IssueSale_AllotmentListVC& list,
-                                 const Record& row, const QString& field);
+    static QString placementText(const IssueSaleProfile& profile, const IssueSaleM3SubscriptionNames& names,
+                                 const IssueSale_AllotmentListVC& list, const Record& row, const QString& field);
 };
 
 class IssueSaleM3_ReissueCommoditySureVC : public IssueSale_ReissueCommoditySureVC {
@@ -134,9 +152,9 @@ public:
         QString dateOrderText, dateOrderButton;
         AlertAction::Style dateOrderStyle = AlertAction::Style::Default;
     };
-    static Spec orderQuery(const IssueSaleProfile& profile);
-    static Spec tradeQuery(const IssueSaleProfile& profile);
-    static Spec placementHistory(const IssueSaleProfile& profile);
+    static Spec orderQuery(const IssueSaleProfile& profile, const IssueSaleM3SubscriptionNames& names);
+    static Spec tradeQuery(const IssueSaleProfile& profile, const IssueSaleM3SubscriptionNames& names);
+    static Spec placementHistory(const IssueSaleProfile& profile, const IssueSaleM3SubscriptionNames& names);
 
     IssueSaleM3_DateRangeQueryVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
     ~IssueSaleM3_DateRangeQueryVC() override;

@@ -185,6 +185,9 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleM3_->setSaleMarket();
         saleM3_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
+        saleM3Subscribe_ = std::make_unique<IssueM3SubscribeServlet>(*sessions_, QDate::currentDate(),
+                                                                     IssueM3SubscribeServlet::Market::Sale);
+        saleM3Subscribe_->registerWith(registry_, sale->servletPath);
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;

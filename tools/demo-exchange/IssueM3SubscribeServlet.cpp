@@ -30,15 +30,30 @@ qint64 leadingNumber(const QString& text)
 
 } // namespace
 
-IssueM3SubscribeServlet::IssueM3SubscribeServlet(const TraderSessions& sessions, QDate today)
+IssueM3SubscribeServlet::IssueM3SubscribeServlet(const TraderSessions& sessions, QDate today, Market market)
     : sessions_(sessions), today_(today)
 {
+    if (market == Market::Sale) {
+        issues_ = {
+            {QStringLiteral("210101"), QStringLiteral("普洱新饼"), QStringLiteral("S001"), 30.00, 80000, 10, 1000, 10,
+             today.addDays(-2), today.addDays(8)},
+            {QStringLiteral("210102"), QStringLiteral("岩茶新品"), QStringLiteral("S002"), 12.80, 60000, 100, 5000, 100,
+             today.addDays(-1), today.addDays(10)},
+        };
+        placed_[0] = QStringLiteral("210001");
+        placed_[1] = QStringLiteral("210002");
+        placed_[2] = QStringLiteral("210003");
+        return;
+    }
     issues_ = {
         {QStringLiteral("110101"), QStringLiteral("青花新瓷"), QStringLiteral("M001"), 20.00, 100000, 10, 1000, 10,
          today.addDays(-3), today.addDays(7)},
         {QStringLiteral("110102"), QStringLiteral("紫砂新壶"), QStringLiteral("M002"), 56.20, 50000, 100, 5000, 100,
          today.addDays(-1), today.addDays(10)},
     };
+    placed_[0] = QStringLiteral("110001");
+    placed_[1] = QStringLiteral("110002");
+    placed_[2] = QStringLiteral("110003");
 }
 
 void IssueM3SubscribeServlet::registerWith(ProtocolRegistry& registry, const QString& path)
@@ -69,7 +84,7 @@ IssueM3SubscribeServlet::Book& IssueM3SubscribeServlet::book(const QString& trad
     Book b;
     // An open offer of 300 for 6000.00 and 30.00 in fees, one already placed, one of nothing.
     Placement open;
-    open.commodityID = QStringLiteral("110001");
+    open.commodityID = placed_[0];
     open.reissued = 100000;
     open.price = 20.00;
     open.offered = 300;
@@ -79,7 +94,7 @@ IssueM3SubscribeServlet::Book& IssueM3SubscribeServlet::book(const QString& trad
     open.reissueDate = dayText(today_.addDays(-5));
     open.listedDate = dayText(today_.addDays(10));
     Placement placed = open;
-    placed.commodityID = QStringLiteral("110002");
+    placed.commodityID = placed_[1];
     placed.price = 50.00;
     placed.offered = 200;
     placed.offerMoney = 10000.00;
@@ -90,7 +105,7 @@ IssueM3SubscribeServlet::Book& IssueM3SubscribeServlet::book(const QString& trad
     placed.type = 1;
     placed.day = today_.addDays(-3);
     Placement nothing = open;
-    nothing.commodityID = QStringLiteral("110003");
+    nothing.commodityID = placed_[2];
     nothing.offered = 0;
     nothing.offerMoney = 0;
     nothing.offerFees = 0;

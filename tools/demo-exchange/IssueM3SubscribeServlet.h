@@ -15,6 +15,8 @@
 // Control, posted without a session: "demo_issue_withdraw" (C_I) stops an issue, so a form
 // opened before finds it gone when it checks again.
 // Every other request must name a live session of its trader (S_I of U).
+// The sale market (mode "10") serves the same protocols with its own commodities: its
+// subscription and restock of goods on sale.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -31,7 +33,8 @@ class TraderSessions;
 
 class IssueM3SubscribeServlet {
 public:
-    IssueM3SubscribeServlet(const TraderSessions& sessions, QDate today);
+    enum class Market { Issue, Sale };
+    IssueM3SubscribeServlet(const TraderSessions& sessions, QDate today, Market market = Market::Issue);
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
 
@@ -81,6 +84,8 @@ private:
     const TraderSessions& sessions_;
     const QDate today_;
     QList<Issue> issues_;
+    // The commodities of the seeded placements: open, already placed, offering nothing.
+    QString placed_[3];
     mutable QMutex mutex_;
     mutable QHash<QString, Book> books_;
     QSet<QString> withdrawn_;
