@@ -300,7 +300,11 @@ void IssueSale_ReissueCommoditySureVC::viewDidLoad()
         auto* caption = new Label(text(key), this);
         caption->setObjectName(value->objectName() + QStringLiteral("Caption"));
         caption->setTextColor(QColor(120, 120, 120));
+        caption->show();
     }
+    // The captions came after the last layout: lay the form out again with them.
+    QResizeEvent relayout(size(), size());
+    resizeEvent(&relayout);
     if (hooks_.load) {
         hooks_.load(*this);
         addToolbarToKeyboard();
