@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "IssueM3/IssueM3_BillScreens.h"
+#include "IssueM3/IssueM3_SubscriptionScreens.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "platform/MainQueue.h"
@@ -31,6 +32,7 @@ void IssueTrade::registerScreens()
     registerIssueM3Container<Issue_BillMainViewController>(IssueM3Containers::Bill);
     registerIssueM3TradeScreens();
     registerIssueM3BillScreens();
+    registerIssueM3SubscriptionScreens();
     ModuleRegistry::registerEntry(std::make_shared<IssueTrade>());
 }
 

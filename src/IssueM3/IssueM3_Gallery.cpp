@@ -1,6 +1,7 @@
 #include "IssueM3/IssueM3_BillRecords.h"
 #include "IssueM3/IssueM3_BillScreens.h"
 #include "IssueM3/IssueM3_Classes.h"
+#include "IssueM3/IssueM3_SubscriptionScreens.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
@@ -149,6 +150,26 @@ void registerIssueM3Gallery()
                                                                             std::move(session));
                                                             p.setIsTrade(true);
                                                         });
+    addIssueM3Root<Issue_IssueCommodityVC>("Issue_IssueCommodityVC");
+    addIssueM3Root<Issue_IssueOrderVC>("Issue_IssueOrderVC");
+    addIssueM3Root<Issue_ReissueCommodityVC>("Issue_ReissueCommodityVC");
+    addIssueM3Root<Issue_QueryEnquiryViewController>("Issue_QueryEnquiryViewController");
+    addIssueM3Root<Issue_IssueOrderQueryVC>("Issue_IssueOrderQueryVC");
+    addIssueM3Root<Issue_IssueTradeQueryVC>("Issue_IssueTradeQueryVC");
+    addIssueM3Root<Issue_HReissueCommodityVC>("Issue_HReissueCommodityVC");
+    // The take-up of a placement of 300 for 6000.00 and 30.00 in fees.
+    Gallery::add({QStringLiteral("IssueM3"), QStringLiteral("Issue_ReissueCommoditySureVC"), [] {
+                      issueM3DemoSession();
+                      auto* sure = new Issue_ReissueCommoditySureVC;
+                      sure->commodityID = QStringLiteral("110001");
+                      sure->reissueQuantity = QStringLiteral("300");
+                      sure->price = issueSaleM3PlacementUnit(6000.00, 300);
+                      sure->fee = issueSaleM3PlacementUnit(30.00, 300);
+                      sure->registerDate = QStringLiteral("2026-12-01");
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(sure));
+                      return static_cast<QWidget*>(window);
+                  }});
     Gallery::add({QStringLiteral("IssueM3"), QStringLiteral("Issue_OneOrderViewController"), [] {
                       issueM3DemoSession();
                       auto* window = new MainWindow;

@@ -5,6 +5,7 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+#include "IssueM3/IssueM3_SubscriptionScreens.h"
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
 
@@ -114,6 +115,10 @@ const IssueSaleProfile& issueM3Profile()
             h->deleteRepeatMs = 50;
             return std::shared_ptr<const IssueSaleOrderHooks>(h);
         }();
+        // Subscription and placement: every screen's request through the feature sender,
+        // answered by 0 alone.
+        p.serviceClasses.append(issueM3SubscriptionService());
+        p.senderHooks.isSuccess = issueSaleM3SubscriptionSuccess(p.senderHooks.isSuccess);
         return p;
     }();
     return profile;

@@ -137,14 +137,17 @@ IssueSale_AllotmentListVC::IssueSale_AllotmentListVC(IssueSaleProfile profile, M
     spec.makeCard = [this, bundle, shortId, longId](bool longCard) -> ListCard* {
         ListCard::Layout layout;
         const bool ratio = member_.fields.contains(QStringLiteral("CommodityName"));
-        layout.nameKey = ratio ? QStringLiteral("CommodityName") : QStringLiteral("commodityName");
+        layout.nameKey = !member_.nameKey.isEmpty() ? member_.nameKey
+                         : ratio                    ? QStringLiteral("CommodityName")
+                                                    : QStringLiteral("commodityName");
         for (const QString& f : member_.fields) {
             if (f == layout.nameKey || f == layout.idKey) continue;
             layout.fields.append(ListCard::Field(f, QStringLiteral("issueCol_") + f));
         }
         // The short card shows the first lines only.
-        if (!longCard) layout.fields = layout.fields.mid(0, 6);
-        auto* card = new IssueSale_AllotmentCard(bundle, longCard ? longId : shortId, layout, longCard, member_.allots);
+        if (!longCard) layout.fields = layout.fields.mid(0, member_.shortFields);
+        const bool allots = member_.allots && (longCard || !member_.allotsOnOpenCardOnly);
+        auto* card = new IssueSale_AllotmentCard(bundle, longCard ? longId : shortId, layout, longCard, allots);
         if (Button* allot = card->allotButton())
             connect(allot, &QAbstractButton::clicked, this, [this, card] { peishouButtonCilck(card->tag()); });
         return card;
@@ -172,6 +175,7 @@ void IssueSale_AllotmentListVC::dataArrayChangeOrder(QList<std::shared_ptr<Recor
 
 QString IssueSale_AllotmentListVC::cardText(const Record& row, const QString& field) const
 {
+    if (member_.text) return member_.text(*this, row, field);
     const QByteArray property = field.toUtf8();
     const QString value = issueSaleFieldText(row, property.constData());
     if (field == QLatin1String("turnType"))
@@ -189,7 +193,7 @@ void IssueSale_AllotmentListVC::query()
         [this](const std::shared_ptr<ResponseVO>& reply) {
             dataArray_ = issueSaleListRows(reply);
             const QByteArray key = member_.sortKey.toUtf8();
-            dataArrayChangeOrder(dataArray_, key.constData());
+            if (!key.isEmpty()) dataArrayChangeOrder(dataArray_, key.constData());
             QStringList keys = member_.fields;
             keys.append(kRecordKey);
             const auto shared = std::make_shared<const QStringList>(keys);
@@ -209,10 +213,19 @@ void IssueSale_AllotmentListVC::query()
 void IssueSale_AllotmentListVC::peishouButtonCilck(int section)
 {
     if (section < 0 || section >= dataArray_.size()) return;
+    // The row is held by the call: a refresh during the refusal's alert cannot pull it away.
+    const std::shared_ptr<Record> held = dataArray_.at(section);
+    if (member_.canTakeUp && !member_.canTakeUp(*this, *held)) return;
     auto* sure = qobject_cast<IssueSale_ReissueCommoditySureVC*>(
         Storyboard::instantiate(member_.takeUpStoryboard, member_.takeUpIdentifier));
     if (!sure) return;
-    const Record& row = *dataArray_.at(section);
+    const Record& row = *held;
+    if (member_.handOver) {
+        member_.handOver(row, *sure);
+        if (NavigationController* nav = navigationController()) nav->pushViewController(sure, true);
+        else delete sure;
+        return;
+    }
     sure->billID = issueSaleFieldText(row, "rationID");
     sure->commodityID = issueSaleFieldText(row, "commodityID");
     sure->commodityName = issueSaleFieldText(row, "CommodityName");
@@ -245,6 +258,8 @@ IssueSale_ReissueCommoditySureVC::IssueSale_ReissueCommoditySureVC(IssueSaleProf
     label(endTimelab, "endTimelab");
     label(reissueQuantitylab, "reissueQuantitylab");
     label(maxreissueQuantitylab, "maxreissueQuantitylab");
+    label(labelPrice, "labelPrice");
+    label(labelFee, "labelFee");
     quantityTF = new TextField(this);
     quantityTF->setObjectName(QStringLiteral("quantityTF"));
     submitBtn = new Button(this);
@@ -276,16 +291,24 @@ void IssueSale_ReissueCommoditySureVC::viewDidLoad()
     submitBtn->setTitle(text(QStringLiteral("issueSubmit")));
     submitBtn->setTitleColor(Qt::white);
     submitBtn->setBackgroundColor(QColor(70, 145, 238));
-    const QList<QPair<Label*, const char*>> captions = {
-        {billIDlab, "issueCol_rationID"},         {commodityIDlab, "issueCol_commodityID"},
-        {commodityNamelab, "issueCol_commodityName"}, {startTimelab, "issueCol_rationStartID"},
-        {endTimelab, "issueCol_rationEndID"},     {reissueQuantitylab, "issueCol_advanceRationQuantity"},
-        {maxreissueQuantitylab, "issueCol_maxReissueQuantity"},
-    };
-    for (const auto& [value, key] : captions) {
-        auto* caption = new Label(text(QLatin1String(key)), this);
+    const QList<QPair<Label*, QString>> shown = shownLabels();
+    for (Label* l : {billIDlab, commodityIDlab, commodityNamelab, startTimelab, endTimelab, reissueQuantitylab,
+                     maxreissueQuantitylab, labelPrice, labelFee})
+        l->hide();
+    for (const auto& [value, key] : shown) {
+        value->show();
+        auto* caption = new Label(text(key), this);
         caption->setObjectName(value->objectName() + QStringLiteral("Caption"));
         caption->setTextColor(QColor(120, 120, 120));
+        caption->show();
+    }
+    // The captions came after the last layout: lay the form out again with them.
+    QResizeEvent relayout(size(), size());
+    resizeEvent(&relayout);
+    if (hooks_.load) {
+        hooks_.load(*this);
+        addToolbarToKeyboard();
+        return;
     }
     IssueSale_FeatureSender::Call call;
     call.requestRole = QStringLiteral("IssueRatioassignMaxqtyQueryRequestVO");
@@ -302,12 +325,28 @@ void IssueSale_ReissueCommoditySureVC::viewDidLoad()
         [] {});
 }
 
+QList<QPair<Label*, QString>> IssueSale_ReissueCommoditySureVC::shownLabels() const
+{
+    QList<QPair<QString, QString>> names = hooks_.labels;
+    if (names.isEmpty())
+        names = {{QStringLiteral("billIDlab"), QStringLiteral("issueCol_rationID")},
+                 {QStringLiteral("commodityIDlab"), QStringLiteral("issueCol_commodityID")},
+                 {QStringLiteral("commodityNamelab"), QStringLiteral("issueCol_commodityName")},
+                 {QStringLiteral("startTimelab"), QStringLiteral("issueCol_rationStartID")},
+                 {QStringLiteral("endTimelab"), QStringLiteral("issueCol_rationEndID")},
+                 {QStringLiteral("reissueQuantitylab"), QStringLiteral("issueCol_advanceRationQuantity")},
+                 {QStringLiteral("maxreissueQuantitylab"), QStringLiteral("issueCol_maxReissueQuantity")}};
+    QList<QPair<Label*, QString>> out;
+    for (const auto& [name, caption] : names)
+        if (auto* l = findChild<Label*>(name, Qt::FindDirectChildrenOnly)) out.append({l, caption});
+    return out;
+}
+
 void IssueSale_ReissueCommoditySureVC::resizeEvent(QResizeEvent* event)
 {
     IssueSale_BaseViewController::resizeEvent(event);
     int y = 16;
-    for (Label* value : {billIDlab, commodityIDlab, commodityNamelab, startTimelab, endTimelab, reissueQuantitylab,
-                         maxreissueQuantitylab}) {
+    for (const auto& [value, key] : shownLabels()) {
         if (auto* caption = findChild<Label*>(value->objectName() + QStringLiteral("Caption")))
             caption->setGeometry(16, y, 120, 28);
         value->setGeometry(140, y, width() - 156, 28);
@@ -322,7 +361,7 @@ void IssueSale_ReissueCommoditySureVC::btnSubReissueMakeSureClick()
     if (lock_.isLocked()) return;
     quantityTF->clearFocus();
     const IssueSale_ProcessErrorTool tool(issueProfile());
-    const QString failed = failedCheck(quantityTF->text(), reissueQuantity);
+    const QString failed = hooks_.check ? hooks_.check(*this, quantityTF->text()) : failedCheck(quantityTF->text(), reissueQuantity);
     if (!failed.isEmpty()) {
         tool.processMessage(text(failed));
         return;
@@ -337,9 +376,12 @@ void IssueSale_ReissueCommoditySureVC::ReissueMakeSure_ok()
 {
     const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
     if (!ticket) return;
-    const QString role = QStringLiteral("IssueRatioassignSureRequestVO");
-    auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), role, {QStringLiteral("rationID"), QStringLiteral("rationQuatity")},
-                                                        {billID, quantityTF->text()});
+    const QString role = hooks_.makeRequest ? hooks_.requestRole : QStringLiteral("IssueRatioassignSureRequestVO");
+    auto request = hooks_.makeRequest
+                       ? hooks_.makeRequest(*this)
+                       : IssueSale_FeatureSender::makeRequest(issueProfile(), role,
+                                                              {QStringLiteral("rationID"), QStringLiteral("rationQuatity")},
+                                                              {billID, quantityTF->text()});
     if (!request) {
         lock_.release(*ticket);
         return;

@@ -30,6 +30,18 @@ public:
         QStringList requeryNotifications;   // full names
         // Where the take-up screen is made from.
         QString takeUpStoryboard, takeUpIdentifier;
+        // The card's name field; empty: the row's commodity name.
+        QString nameKey;
+        // How many fields the short card shows (the first ones).
+        int shortFields = 6;
+        // Whether the allot button is on the open card alone.
+        bool allotsOnOpenCardOnly = false;
+        // A field's text on the card; unset: the record's text.
+        std::function<QString(const IssueSale_AllotmentListVC&, const Record& row, const QString& field)> text;
+        // Whether the row may be taken up (a refusal shows its own alert); unset: yes.
+        std::function<bool(IssueSale_AllotmentListVC&, const Record& row)> canTakeUp;
+        // Hands the row to the take-up screen; unset: the ratio allotment's fields.
+        std::function<void(const Record& row, class IssueSale_ReissueCommoditySureVC& sure)> handOver;
     };
     // The four members: ratio allotments, ratio deals, targeted allotments, targeted deals.
     static Member ratioAllotments(const QString& takeUpStoryboard, const QString& takeUpIdentifier);
@@ -71,12 +83,25 @@ public:
         QString confirmKey = QStringLiteral("reIssueM6_IssueM6_isOK");
         // The amount a generation recomputes as the quantity changes (placement); unset: none.
         std::function<void(IssueSale_ReissueCommoditySureVC&, const QString& quantity)> quantityChanged;
+        // The labels shown, each with its caption key, in order; the rest stay hidden.
+        // Empty: the ratio allotment's.
+        QList<QPair<QString, QString>> labels;
+        // What loading does once the labels show; unset: the ratio allotment's maximum query.
+        std::function<void(IssueSale_ReissueCommoditySureVC&)> load;
+        // The take-up's checks: the first failing key, empty when the quantity passes;
+        // unset: failedCheck against the offered quantity.
+        std::function<QString(const IssueSale_ReissueCommoditySureVC&, const QString& quantity)> check;
+        // The take-up request: its role and record; unset: the ratio allotment's.
+        QString requestRole;
+        std::function<std::shared_ptr<RequestVO>(const IssueSale_ReissueCommoditySureVC&)> makeRequest;
     };
     explicit IssueSale_ReissueCommoditySureVC(IssueSaleProfile profile, QWidget* parent = nullptr);
     IssueSale_ReissueCommoditySureVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
 
-    // Inputs set before the screen shows.
+    // Inputs set before the screen shows; a placement adds its unit money and fee ("%f")
+    // and its register date.
     QString billID, commodityID, commodityName, startTime, endTime, reissueQuantity;
+    QString price, fee, registerDate;
 
     Label* billIDlab = nullptr;
     Label* commodityIDlab = nullptr;
@@ -85,6 +110,8 @@ public:
     Label* endTimelab = nullptr;
     Label* reissueQuantitylab = nullptr;
     Label* maxreissueQuantitylab = nullptr;
+    Label* labelPrice = nullptr;
+    Label* labelFee = nullptr;
     TextField* quantityTF = nullptr;
     Button* submitBtn = nullptr;
 
@@ -99,6 +126,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QList<QPair<Label*, QString>> shownLabels() const;
+
     const Hooks hooks_;
     InFlightLock lock_;
 };

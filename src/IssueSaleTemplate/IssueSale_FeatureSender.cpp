@@ -38,11 +38,12 @@ struct FeatureCall {
     IssueSale_FeatureSender::Failure failure;
 
     bool screenAlive() const { return !hadScreen || !screen.isNull(); }
+    QString lineClass() const { return call.logClass.isEmpty() ? serviceClass.className : call.logClass; }
     void logLine(const QString& text) const
     {
         const QByteArray file = serviceClass.sourceFile.toUtf8();
         QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, row.logFormat,
-                      serviceClass.className, text);
+                      lineClass(), text);
     }
     void logRefusal(const QString& message, qint64 code) const
     {
@@ -50,10 +51,10 @@ struct FeatureCall {
         const QString& format = row.refusalLogFormat.isEmpty() ? row.logFormat : row.refusalLogFormat;
         if (row.refusalLogsCode)
             QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, format,
-                          serviceClass.className, static_cast<long long>(code));
+                          lineClass(), static_cast<long long>(code));
         else
             QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), __func__, __LINE__, format,
-                          serviceClass.className, message);
+                          lineClass(), message);
     }
     void runFailure() const
     {

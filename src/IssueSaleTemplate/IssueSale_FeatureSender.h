@@ -38,6 +38,9 @@ public:
         // the session store's door transport at the moment of the exchange.
         std::shared_ptr<HttpTrade> dispatcher;
         const QObject* screen = nullptr;      // blocks are dropped once it is gone
+        // The class the error lines name, for a generation whose screens log under their own
+        // class; empty: the service class's name.
+        QString logClass;
         std::function<void()> settled;
     };
 

@@ -178,7 +178,8 @@ void IssueSale_IssueOrderVC::showTerms()
     minChangeQuantityLabel->setText(terms_.minChangeQuantity);
     issueStartDate->setText(terms_.startDate);
     issueEndDate->setText(terms_.endDate);
-    queryMaxAbleQuantity();
+    if (!terms_.maxAbleQuantity.isNull()) maxAbleQuantityLabel->setText(terms_.maxAbleQuantity);
+    else queryMaxAbleQuantity();
 }
 
 void IssueSale_IssueOrderVC::queryMaxAbleQuantity()
@@ -214,7 +215,10 @@ void IssueSale_IssueOrderVC::btnSubmitClick()
     const QPointer<IssueSale_IssueOrderVC> self(this);
     auto confirm = [self, tool] {
         if (!self) return;
-        tool.processMessage(self->text(self->issueProfile().module.classPrefix + QStringLiteral("order_isOK")), [self] {
+        const QString key = self->hooks_.confirmKey.isEmpty()
+                                ? self->issueProfile().module.classPrefix + QStringLiteral("order_isOK")
+                                : self->hooks_.confirmKey;
+        tool.processMessage(self->text(key), [self] {
             if (self) self->submit();
         });
     };
@@ -238,6 +242,7 @@ void IssueSale_IssueOrderVC::submit()
     call.request = request;
     call.screen = this;
     call.settled = [this, t = *ticket] { lock_.release(t); };
+    if (hooks_.prepareCall) hooks_.prepareCall(*this, call);
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
         if (!hooks_.successNotification.isEmpty())
             ModuleNotifications::post(issueProfile().module, hooks_.successNotification, static_cast<QObject*>(this));
@@ -291,27 +296,34 @@ QWidget* IssueSale_IssueCommodityVC::cellForRowAtIndexPath(TableView* table, con
     auto* cell = qobject_cast<IssueSale_FieldCell*>(table->dequeueReusableCell(identifier));
     if (!cell) {
         QList<IssueSale_FieldCell::Field> fields;
-        for (const char* key : {"commodityName", "planID", "commodityID", "issuePrice", "issueQuantity",
-                                "issueMaxQuantity", "issueMinQuantity", "issueMinChangeQuantity", "startDate", "endDate"})
-            fields.append({QLatin1String(key), QStringLiteral("issueCol_") + QLatin1String(key)});
+        QStringList keys = spec_.fields;
+        if (keys.isEmpty())
+            for (const char* key : {"commodityName", "planID", "commodityID", "issuePrice", "issueQuantity",
+                                    "issueMaxQuantity", "issueMinQuantity", "issueMinChangeQuantity", "startDate",
+                                    "endDate"})
+                keys.append(QLatin1String(key));
+        for (const QString& key : keys) fields.append({key, QStringLiteral("issueCol_") + key});
         cell = new IssueSale_FieldCell(issueProfile().module.bundle(), identifier, fields, {QStringLiteral("issueButton")});
         connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString&, int tag) { btnClickHandle(tag); });
     }
     cell->setTag(indexPath.section);
     const IssueSale_IssueCommodityInfo& row = *dataArray_.at(indexPath.section);
     const IssueSale_FormatColItemInfoTool format(issueProfile());
-    cell->label(QStringLiteral("commodityName"))->setText(row.commodityName);
-    cell->label(QStringLiteral("planID"))->setText(row.planID);
-    cell->label(QStringLiteral("commodityID"))->setText(row.commodityID);
-    cell->label(QStringLiteral("startDate"))->setText(row.startDate);
-    cell->label(QStringLiteral("endDate"))->setText(row.endDate);
-    cell->label(QStringLiteral("issuePrice"))->setText(format.getFormatResult(row.issuePriceValue(), 8));
     const int quantity = spec_.quantityFormat;
-    cell->label(QStringLiteral("issueQuantity"))->setText(format.getFormatResult(row.issueQuantityValue(), quantity));
-    cell->label(QStringLiteral("issueMaxQuantity"))->setText(format.getFormatResult(row.issueMaxQuantityValue(), quantity));
-    cell->label(QStringLiteral("issueMinQuantity"))->setText(format.getFormatResult(row.issueMinQuantityValue(), quantity));
-    cell->label(QStringLiteral("issueMinChangeQuantity"))
-        ->setText(format.getFormatResult(row.issueMinChangeQuantityValue(), spec_.stepFormat));
+    const QList<QPair<const char*, QString>> texts = {
+        {"commodityName", row.commodityName},
+        {"planID", row.planID},
+        {"commodityID", row.commodityID},
+        {"startDate", row.startDate},
+        {"endDate", row.endDate},
+        {"issuePrice", format.getFormatResult(row.issuePriceValue(), spec_.priceFormat)},
+        {"issueQuantity", format.getFormatResult(row.issueQuantityValue(), quantity)},
+        {"issueMaxQuantity", format.getFormatResult(row.issueMaxQuantityValue(), quantity)},
+        {"issueMinQuantity", format.getFormatResult(row.issueMinQuantityValue(), quantity)},
+        {"issueMinChangeQuantity", format.getFormatResult(row.issueMinChangeQuantityValue(), spec_.stepFormat)},
+    };
+    for (const auto& [key, value] : texts)
+        if (Label* label = cell->label(QLatin1String(key))) label->setText(value);
     return cell;
 }
 
@@ -320,7 +332,8 @@ void IssueSale_IssueCommodityVC::btnClickHandle(int section)
     if (section < 0 || section >= dataArray_.size()) return;
     auto* form = qobject_cast<IssueSale_IssueOrderVC*>(Storyboard::instantiate(spec_.formStoryboard, spec_.formIdentifier));
     if (!form) return;
-    form->setIssueInfo(dataArray_.at(section));
+    if (spec_.prepareForm) spec_.prepareForm(*this, *dataArray_.at(section), *form);
+    else form->setIssueInfo(dataArray_.at(section));
     if (NavigationController* nav = navigationController()) nav->pushViewController(form, true);
     else delete form;
 }

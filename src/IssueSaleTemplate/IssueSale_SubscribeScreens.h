@@ -47,7 +47,9 @@ public:
     struct Terms {
         QString commodityID, commodityName, issuePrice, issueQuantity, minQuantity, maxQuantity, minChangeQuantity,
             startDate, endDate;
-        // The maximum query: its request role and plan argument, and how its reply reads.
+        // The most the trader may subscribe, when the terms state it; otherwise the maximum
+        // query (its request role and plan argument) asks, and maxAbleText reads its reply.
+        QString maxAbleQuantity;
         QString maxQueryRole, maxQueryArgument;
         std::function<QString(const ResponseVO&)> maxAbleText;
         // The application: its request role and how the typed quantity fills it.
@@ -63,6 +65,11 @@ public:
         // go on (unset: straight on).
         std::function<void(IssueSale_IssueOrderVC&, std::function<void()> proceed)> beforeConfirm;
         QString successNotification;   // full name, posted after an accepted application
+        // The confirmation's string key; empty: the class prefix + "order_isOK".
+        QString confirmKey;
+        // Fills in what the generation's calls carry besides the role (its own transport,
+        // the class its lines name); unset: the session store's transport.
+        std::function<void(IssueSale_IssueOrderVC&, IssueSale_FeatureSender::Call&)> prepareCall;
     };
 
     IssueSale_IssueOrderVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
@@ -92,6 +99,7 @@ public:
     void btnAllQuantityClick();
     void btnSubmitClick();
     bool isApplying() const { return lock_.isLocked(); }
+    const Hooks& hooks() const { return hooks_; }
     // Sends the maximum query of the terms.
     void queryMaxAbleQuantity();
 
@@ -125,6 +133,13 @@ public:
         // the step.
         int quantityFormat = 6;
         int stepFormat = 6;
+        int priceFormat = 8;
+        // The card's fields in order (each label named after its field); empty: the plan
+        // and limits of a subscription plan besides the commodity and its dates.
+        QStringList fields;
+        // Hands the row to the form before it is pushed; unset: the form takes the row.
+        std::function<void(IssueSale_IssueCommodityVC&, const IssueSale_IssueCommodityInfo&, IssueSale_IssueOrderVC&)>
+            prepareForm;
     };
     IssueSale_IssueCommodityVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
 

@@ -1,4 +1,5 @@
 #include "SaleM3/SaleM3_Classes.h"
+#include "SaleM3/SaleM3_SubscriptionScreens.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
@@ -37,6 +38,7 @@ void SaleM3_Trade::registerScreens()
     registerSaleM3Container<SaleM3_AllCommodityMainViewController>(SaleM3Containers::Board);
     registerSaleM3Container<SaleM3_QueryMainViewController>(SaleM3Containers::Subscribe);
     registerSaleM3Container<SaleM3_BillMainViewController>(SaleM3Containers::Bill);
+    registerSaleM3SubscriptionScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM3_Trade>());
 }
 

@@ -1,4 +1,5 @@
 #include "SaleM3/SaleM3_Classes.h"
+#include "SaleM3/SaleM3_SubscriptionScreens.h"
 
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -56,6 +57,18 @@ void addSaleM3Container(const char* name, const char* state = nullptr, quint64 k
                   }});
 }
 
+// A subscription screen made with its defaults, at the root of a navigation stack.
+template <typename Screen>
+void addSaleM3SubscriptionRoot(const char* name)
+{
+    Gallery::add({QStringLiteral("SaleM3"), QLatin1String(name), [] {
+                      saleM3DemoSession(false);
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(new Screen));
+                      return static_cast<QWidget*>(window);
+                  }});
+}
+
 } // namespace
 
 void registerSaleM3Gallery()
@@ -72,6 +85,26 @@ void registerSaleM3Gallery()
     addSaleM3Container<SaleM3_QueryMainViewController>("SaleM3_QueryMainViewController", "restock", 8);
     addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController");
     addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController", "costs", 13);
+    addSaleM3SubscriptionRoot<SaleM3_IssueCommodityVC>("SaleM3_IssueCommodityVC");
+    addSaleM3SubscriptionRoot<SaleM3_IssueOrderVC>("SaleM3_IssueOrderVC");
+    addSaleM3SubscriptionRoot<SaleM3_ReissueCommodityVC>("SaleM3_ReissueCommodityVC");
+    addSaleM3SubscriptionRoot<SaleM3_QueryEnquiryViewController>("SaleM3_QueryEnquiryViewController");
+    addSaleM3SubscriptionRoot<SaleM3_IssueOrderQueryVC>("SaleM3_IssueOrderQueryVC");
+    addSaleM3SubscriptionRoot<SaleM3_IssueTradeQueryVC>("SaleM3_IssueTradeQueryVC");
+    addSaleM3SubscriptionRoot<SaleM3_HReissueCommodityVC>("SaleM3_HReissueCommodityVC");
+    // The confirmation of a restock of 300 for 6000.00 and 30.00 in fees.
+    Gallery::add({QStringLiteral("SaleM3"), QStringLiteral("SaleM3_ReissueCommoditySureVC"), [] {
+                      saleM3DemoSession(false);
+                      auto* sure = new SaleM3_ReissueCommoditySureVC;
+                      sure->commodityID = QStringLiteral("S1");
+                      sure->reissueQuantity = QStringLiteral("300");
+                      sure->price = issueSaleM3PlacementUnit(6000.00, 300);
+                      sure->fee = issueSaleM3PlacementUnit(30.00, 300);
+                      sure->registerDate = QStringLiteral("2026-12-01");
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(sure));
+                      return static_cast<QWidget*>(window);
+                  }});
 }
 
 } // namespace qorv

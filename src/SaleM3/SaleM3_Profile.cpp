@@ -1,4 +1,5 @@
 #include "SaleM3/SaleM3_Profile.h"
+#include "SaleM3/SaleM3_SubscriptionScreens.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
@@ -124,6 +125,12 @@ const IssueSaleProfile& saleM3Profile()
         p.serviceClasses = {IssueSale_SaleListing::serviceClass(
             QStringLiteral("SaleM3_HoldingCommodityInfoTrade"), QStringLiteral("SaleM3/Thread/SaleM3_HoldingCommodityInfoTrade"))};
         p.pageMade = IssueSale_SaleListing::secondTabPageMade();
+        // Subscription and restock: every screen's request through the feature sender,
+        // answered by 0 alone.
+        p.serviceClasses.append(saleM3SubscriptionService());
+        p.senderHooks.isSuccess = issueSaleM3SubscriptionSuccess(p.senderHooks.isSuccess);
+        // A commodity handed over opens the subscription container on its first tab.
+        p.subscribeHandOverKey = 7;
         return p;
     }();
     return profile;

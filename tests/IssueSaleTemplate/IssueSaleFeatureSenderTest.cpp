@@ -1,5 +1,6 @@
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/IssueSaleM3_SubscriptionScreens.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/Records/IssueSaleSubscribeRecords.h"
 #include "TradeKit/InFlightLock.h"
@@ -320,6 +321,41 @@ TEST_F(FeatureSenderTest, HooksOfTheTwins)
         AlertController::dismissPresentedAlerts();
         settle();
     }
+}
+
+// The M3 generation's hooks: a line names the screen that sent when the call says so, and
+// the subscription and placement protocols are answered by 0 alone while the module's other
+// senders keep their rule.
+TEST_F(FeatureSenderTest, TheM3GenerationsLineAndSuccessRule)
+{
+    const auto rule = issueSaleM3SubscriptionSuccess();
+    const auto zeroOnlyElsewhere = issueSaleM3SubscriptionSuccess([](const QString&, qint64 code) { return code == 0; });
+    struct Case {
+        const char* protocol;
+        qint64 code;
+        bool answered, answeredUnderZeroOnly;
+    } cases[] = {
+        {"issue_order", 0, true, true},           {"issue_order", 1, false, false},
+        {"reissue_commodity_sure", 2, false, false}, {"h_reissue_commodity", -1, false, false},
+        {"issue_commodity_query", 1, true, false}, {"issue_commodity_query", -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.protocol) + " " + std::to_string(c.code));
+        EXPECT_EQ(rule(QLatin1String(c.protocol), c.code), c.answered);
+        EXPECT_EQ(zeroOnlyElsewhere(QLatin1String(c.protocol), c.code), c.answeredUnderZeroOnly);
+    }
+
+    servlet.script(QStringLiteral("issue_commodity_query"), {omegaResult("issue_commodity_query", -9, QStringLiteral("拒绝"))});
+    int settled = 0;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("IssueCommodityRequestVO");
+    call.logClass = QStringLiteral("Omega_IssueOrderVC");
+    call.settled = [&] { ++settled; };
+    IssueSale_FeatureSender::send(p, call, [](const auto&) {});
+    ASSERT_TRUE(pumpUntil([&] { return settled == 1; }, 10000));
+    settle();
+    EXPECT_TRUE(logged().contains(QStringLiteral("Omega_IssueOrderVC  1.列表occur error=拒绝"))) << logged().toStdString();
+    EXPECT_FALSE(logged().contains(QStringLiteral("OmegaSale_FeatureHttpTrade  1.列表")));
 }
 
 // An application whose request went out whole but whose reply was lost may have been

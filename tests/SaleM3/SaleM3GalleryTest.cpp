@@ -47,6 +47,7 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
     };
     QStringList drawn;
     for (const GalleryEntry& e : Gallery::entries()) {
+        if (!e.name.contains(QLatin1String("MainViewController"))) continue;
         SCOPED_TRACE(e.name.toStdString());
         ASSERT_TRUE(expected.contains(e.name));
         std::unique_ptr<QWidget> shot(e.make());
@@ -60,4 +61,27 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());
+}
+
+// Each subscription screen's picture shows that screen, named as the module names it.
+TEST_F(SaleM3GalleryTest, EachSubscriptionScreenIsDrawnUnderItsName)
+{
+    QStringList drawn;
+    for (const GalleryEntry& e : Gallery::entries()) {
+        if (e.name.contains(QLatin1String("MainViewController"))) continue;
+        SCOPED_TRACE(e.name.toStdString());
+        std::unique_ptr<QWidget> shot(e.make());
+        shot->resize(390, 844);
+        shot->show();
+        settle();
+        bool found = false;
+        for (QWidget* w : shot->findChildren<QWidget*>())
+            if (QLatin1String(w->metaObject()->className()) == QStringLiteral("qorv::") + e.name) found = true;
+        EXPECT_TRUE(found);
+        drawn << e.name;
+    }
+    for (const char* screen : {"SaleM3_IssueCommodityVC", "SaleM3_IssueOrderVC", "SaleM3_ReissueCommodityVC",
+                               "SaleM3_ReissueCommoditySureVC", "SaleM3_QueryEnquiryViewController",
+                               "SaleM3_IssueOrderQueryVC", "SaleM3_IssueTradeQueryVC", "SaleM3_HReissueCommodityVC"})
+        EXPECT_TRUE(drawn.contains(QLatin1String(screen))) << screen;
 }

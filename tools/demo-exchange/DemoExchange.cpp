@@ -18,6 +18,7 @@
 #include "QuoteM3Servlet.h"
 #include "IssueM3BillBook.h"
 #include "IssueM3Servlet.h"
+#include "IssueM3SubscribeServlet.h"
 #include "QuoteTradeServlet.h"
 #include "ReactDeliveryServlet.h"
 #include "ReactTradeServlet.h"
@@ -154,9 +155,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         issueM3_->registerWith(registry_, issue->servletPath);
         issueM3Bills_ = std::make_unique<IssueM3BillBook>(*sessions_, QDate::currentDate());
         issueM3Bills_->registerWith(registry_, issue->servletPath);
+        issueM3Subscribe_ = std::make_unique<IssueM3SubscribeServlet>(*sessions_, QDate::currentDate());
+        issueM3Subscribe_->registerWith(registry_, issue->servletPath);
         if (const TradeMode* entrance = data_.mode(QStringLiteral("8")); entrance && entrance->servletPath != issue->servletPath) {
             issueM3_->registerWith(registry_, entrance->servletPath);
             issueM3Bills_->registerWith(registry_, entrance->servletPath);
+            issueM3Subscribe_->registerWith(registry_, entrance->servletPath);
         }
     } else if (issue) {
         issueTrade_->registerWith(registry_, issue->servletPath);
@@ -187,6 +191,9 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleM3_->setSaleMarket();
         saleM3_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
+        saleM3Subscribe_ = std::make_unique<IssueM3SubscribeServlet>(*sessions_, QDate::currentDate(),
+                                                                     IssueM3SubscribeServlet::Market::Sale);
+        saleM3Subscribe_->registerWith(registry_, sale->servletPath);
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;

@@ -63,6 +63,7 @@ class UserCentreServices;
 class TradeManagerProtocols;
 class IssueM3Servlet;
 class IssueM3BillBook;
+class IssueM3SubscribeServlet;
 
 struct Options {
     QString host = QStringLiteral("127.0.0.1");
@@ -141,6 +142,8 @@ private:
     std::unique_ptr<IssueTradeServlet> issueTrade_;
     std::unique_ptr<IssueM3Servlet> issueM3_;   // an M3 market's modes "1" and "8"
     std::unique_ptr<IssueM3BillBook> issueM3Bills_;   // their bills, on the same servlets
+    std::unique_ptr<IssueM3SubscribeServlet> issueM3Subscribe_;   // their subscription and placement
+    std::unique_ptr<IssueM3SubscribeServlet> saleM3Subscribe_;    // an M3 sale market's subscription and restock
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;

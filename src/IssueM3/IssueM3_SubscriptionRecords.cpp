@@ -1,0 +1,47 @@
+#include "IssueM3/IssueM3_SubscriptionRecords.h"
+
+#include "HttpTrade/Record.h"
+
+namespace qorv {
+
+QORV_TWIN_FIELDS(Issue_IssueCommodityInfo)
+QORV_TWIN_FIELDS(Issue_IssueCommodityResultList)
+QORV_TWIN_FIELDS(Issue_IssueCommodityResultVO)
+QORV_TWIN_FIELDS(Issue_IssueCommodityResponseVO)
+QORV_TWIN_FIELDS(Issue_IssueCommodityRequestVO)
+QORV_TWIN_FIELDS(Issue_IssueCommodityDetailResultVO)
+QORV_TWIN_FIELDS(Issue_IssueCommodityDetailResponseVO)
+QORV_TWIN_FIELDS(Issue_IssueCommodityDetailRequestVO)
+QORV_TWIN_FIELDS(Issue_IssueOrderResultVO)
+QORV_TWIN_FIELDS(Issue_IssueOrderResponseVO)
+QORV_TWIN_FIELDS(Issue_IssueOrderRequestVO)
+QORV_TWIN_FIELDS(Issue_IssueOrderQueryInfo)
+QORV_TWIN_FIELDS(Issue_IssueOrderQueryResultList)
+QORV_TWIN_FIELDS(Issue_IssueOrderQueryResultVO)
+QORV_TWIN_FIELDS(Issue_IssueOrderQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_IssueOrderQueryRequestVO)
+QORV_TWIN_FIELDS(Issue_IssueTradeQueryInfo)
+QORV_TWIN_FIELDS(Issue_IssueTradeQueryResultList)
+QORV_TWIN_FIELDS(Issue_IssueTradeQueryResultVO)
+QORV_TWIN_FIELDS(Issue_IssueTradeQueryResponseVO)
+QORV_TWIN_FIELDS(Issue_IssueTradeQueryRequestVO)
+QORV_TWIN_FIELDS(Issue_ReissueCommodityInfo)
+QORV_TWIN_FIELDS(Issue_ReissueCommodityResultList)
+QORV_TWIN_FIELDS(Issue_ReissueCommodityResultVO)
+QORV_TWIN_FIELDS(Issue_ReissueCommodityResponseVO)
+QORV_TWIN_FIELDS(Issue_ReissueCommodityRequestVO)
+QORV_TWIN_FIELDS(Issue_ReissueCommoditySureResultVO)
+QORV_TWIN_FIELDS(Issue_ReissueCommoditySureResponseVO)
+QORV_TWIN_FIELDS(Issue_ReissueCommoditySureRequestVO)
+QORV_TWIN_FIELDS(Issue_HReissueCommodityInfo)
+QORV_TWIN_FIELDS(Issue_HReissueCommodityResultList)
+QORV_TWIN_FIELDS(Issue_HReissueCommodityResultVO)
+QORV_TWIN_FIELDS(Issue_HReissueCommodityResponseVO)
+QORV_TWIN_FIELDS(Issue_HReissueCommodityRequestVO)
+
+void linkIssueM3SubscriptionRecords()
+{
+    linkIssueSaleM3SubscriptionRecords();
+}
+
+} // namespace qorv

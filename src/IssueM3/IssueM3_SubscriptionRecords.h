@@ -1,0 +1,45 @@
+#pragma once
+// The issue M3 module's names for the M3 subscription and placement records, a line each.
+#include "IssueSaleTemplate/Records/IssueSaleM3_SubscriptionRecords.h"
+
+namespace qorv {
+
+QORV_TWIN(Issue_IssueCommodityInfo, IssueSaleM3_IssueCommodityInfo);
+QORV_TWIN(Issue_IssueCommodityResultList, IssueSaleM3_IssueCommodityResultList);
+QORV_TWIN(Issue_IssueCommodityResultVO, IssueSaleM3_IssueCommodityResultVO);
+QORV_TWIN(Issue_IssueCommodityResponseVO, IssueSaleM3_IssueCommodityResponseVO);
+QORV_TWIN(Issue_IssueCommodityRequestVO, IssueSaleM3_IssueCommodityRequestVO);
+QORV_TWIN(Issue_IssueCommodityDetailResultVO, IssueSaleM3_IssueCommodityDetailResultVO);
+QORV_TWIN(Issue_IssueCommodityDetailResponseVO, IssueSaleM3_IssueCommodityDetailResponseVO);
+QORV_TWIN(Issue_IssueCommodityDetailRequestVO, IssueSaleM3_IssueCommodityDetailRequestVO);
+QORV_TWIN(Issue_IssueOrderResultVO, IssueSaleM3_IssueOrderResultVO);
+QORV_TWIN(Issue_IssueOrderResponseVO, IssueSaleM3_IssueOrderResponseVO);
+QORV_TWIN(Issue_IssueOrderRequestVO, IssueSaleM3_IssueOrderRequestVO);
+QORV_TWIN(Issue_IssueOrderQueryInfo, IssueSaleM3_IssueOrderQueryInfo);
+QORV_TWIN(Issue_IssueOrderQueryResultList, IssueSaleM3_IssueOrderQueryResultList);
+QORV_TWIN(Issue_IssueOrderQueryResultVO, IssueSaleM3_IssueOrderQueryResultVO);
+QORV_TWIN(Issue_IssueOrderQueryResponseVO, IssueSaleM3_IssueOrderQueryResponseVO);
+QORV_TWIN(Issue_IssueOrderQueryRequestVO, IssueSaleM3_IssueOrderQueryRequestVO);
+QORV_TWIN(Issue_IssueTradeQueryInfo, IssueSaleM3_IssueTradeQueryInfo);
+QORV_TWIN(Issue_IssueTradeQueryResultList, IssueSaleM3_IssueTradeQueryResultList);
+QORV_TWIN(Issue_IssueTradeQueryResultVO, IssueSaleM3_IssueTradeQueryResultVO);
+QORV_TWIN(Issue_IssueTradeQueryResponseVO, IssueSaleM3_IssueTradeQueryResponseVO);
+QORV_TWIN(Issue_IssueTradeQueryRequestVO, IssueSaleM3_IssueTradeQueryRequestVO);
+QORV_TWIN(Issue_ReissueCommodityInfo, IssueSaleM3_ReissueCommodityInfo);
+QORV_TWIN(Issue_ReissueCommodityResultList, IssueSaleM3_ReissueCommodityResultList);
+QORV_TWIN(Issue_ReissueCommodityResultVO, IssueSaleM3_ReissueCommodityResultVO);
+QORV_TWIN(Issue_ReissueCommodityResponseVO, IssueSaleM3_ReissueCommodityResponseVO);
+QORV_TWIN(Issue_ReissueCommodityRequestVO, IssueSaleM3_ReissueCommodityRequestVO);
+QORV_TWIN(Issue_ReissueCommoditySureResultVO, IssueSaleM3_ReissueCommoditySureResultVO);
+QORV_TWIN(Issue_ReissueCommoditySureResponseVO, IssueSaleM3_ReissueCommoditySureResponseVO);
+QORV_TWIN(Issue_ReissueCommoditySureRequestVO, IssueSaleM3_ReissueCommoditySureRequestVO);
+QORV_TWIN(Issue_HReissueCommodityInfo, IssueSaleM3_HReissueCommodityInfo);
+QORV_TWIN(Issue_HReissueCommodityResultList, IssueSaleM3_HReissueCommodityResultList);
+QORV_TWIN(Issue_HReissueCommodityResultVO, IssueSaleM3_HReissueCommodityResultVO);
+QORV_TWIN(Issue_HReissueCommodityResponseVO, IssueSaleM3_HReissueCommodityResponseVO);
+QORV_TWIN(Issue_HReissueCommodityRequestVO, IssueSaleM3_HReissueCommodityRequestVO);
+
+// Links the declarations into a program that names no class of them directly.
+void linkIssueM3SubscriptionRecords();
+
+} // namespace qorv

@@ -1,0 +1,47 @@
+#include "SaleM3/SaleM3_SubscriptionRecords.h"
+
+#include "HttpTrade/Record.h"
+
+namespace qorv {
+
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityInfo)
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityResultList)
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityResultVO)
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityResponseVO)
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityRequestVO)
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityDetailResultVO)
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityDetailResponseVO)
+QORV_TWIN_FIELDS(SaleM3_IssueCommodityDetailRequestVO)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderResultVO)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderResponseVO)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderRequestVO)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderQueryInfo)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderQueryResultList)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderQueryResultVO)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderQueryResponseVO)
+QORV_TWIN_FIELDS(SaleM3_IssueOrderQueryRequestVO)
+QORV_TWIN_FIELDS(SaleM3_IssueTradeQueryInfo)
+QORV_TWIN_FIELDS(SaleM3_IssueTradeQueryResultList)
+QORV_TWIN_FIELDS(SaleM3_IssueTradeQueryResultVO)
+QORV_TWIN_FIELDS(SaleM3_IssueTradeQueryResponseVO)
+QORV_TWIN_FIELDS(SaleM3_IssueTradeQueryRequestVO)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommodityInfo)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommodityResultList)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommodityResultVO)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommodityResponseVO)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommodityRequestVO)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommoditySureResultVO)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommoditySureResponseVO)
+QORV_TWIN_FIELDS(SaleM3_ReissueCommoditySureRequestVO)
+QORV_TWIN_FIELDS(SaleM3_HReissueCommodityInfo)
+QORV_TWIN_FIELDS(SaleM3_HReissueCommodityResultList)
+QORV_TWIN_FIELDS(SaleM3_HReissueCommodityResultVO)
+QORV_TWIN_FIELDS(SaleM3_HReissueCommodityResponseVO)
+QORV_TWIN_FIELDS(SaleM3_HReissueCommodityRequestVO)
+
+void linkSaleM3SubscriptionRecords()
+{
+    linkIssueSaleM3SubscriptionRecords();
+}
+
+} // namespace qorv

@@ -1,0 +1,45 @@
+#pragma once
+// The sale M3 module's names for the M3 subscription and restock records, a line each.
+#include "IssueSaleTemplate/Records/IssueSaleM3_SubscriptionRecords.h"
+
+namespace qorv {
+
+QORV_TWIN(SaleM3_IssueCommodityInfo, IssueSaleM3_IssueCommodityInfo);
+QORV_TWIN(SaleM3_IssueCommodityResultList, IssueSaleM3_IssueCommodityResultList);
+QORV_TWIN(SaleM3_IssueCommodityResultVO, IssueSaleM3_IssueCommodityResultVO);
+QORV_TWIN(SaleM3_IssueCommodityResponseVO, IssueSaleM3_IssueCommodityResponseVO);
+QORV_TWIN(SaleM3_IssueCommodityRequestVO, IssueSaleM3_IssueCommodityRequestVO);
+QORV_TWIN(SaleM3_IssueCommodityDetailResultVO, IssueSaleM3_IssueCommodityDetailResultVO);
+QORV_TWIN(SaleM3_IssueCommodityDetailResponseVO, IssueSaleM3_IssueCommodityDetailResponseVO);
+QORV_TWIN(SaleM3_IssueCommodityDetailRequestVO, IssueSaleM3_IssueCommodityDetailRequestVO);
+QORV_TWIN(SaleM3_IssueOrderResultVO, IssueSaleM3_IssueOrderResultVO);
+QORV_TWIN(SaleM3_IssueOrderResponseVO, IssueSaleM3_IssueOrderResponseVO);
+QORV_TWIN(SaleM3_IssueOrderRequestVO, IssueSaleM3_IssueOrderRequestVO);
+QORV_TWIN(SaleM3_IssueOrderQueryInfo, IssueSaleM3_IssueOrderQueryInfo);
+QORV_TWIN(SaleM3_IssueOrderQueryResultList, IssueSaleM3_IssueOrderQueryResultList);
+QORV_TWIN(SaleM3_IssueOrderQueryResultVO, IssueSaleM3_IssueOrderQueryResultVO);
+QORV_TWIN(SaleM3_IssueOrderQueryResponseVO, IssueSaleM3_IssueOrderQueryResponseVO);
+QORV_TWIN(SaleM3_IssueOrderQueryRequestVO, IssueSaleM3_IssueOrderQueryRequestVO);
+QORV_TWIN(SaleM3_IssueTradeQueryInfo, IssueSaleM3_IssueTradeQueryInfo);
+QORV_TWIN(SaleM3_IssueTradeQueryResultList, IssueSaleM3_IssueTradeQueryResultList);
+QORV_TWIN(SaleM3_IssueTradeQueryResultVO, IssueSaleM3_IssueTradeQueryResultVO);
+QORV_TWIN(SaleM3_IssueTradeQueryResponseVO, IssueSaleM3_IssueTradeQueryResponseVO);
+QORV_TWIN(SaleM3_IssueTradeQueryRequestVO, IssueSaleM3_IssueTradeQueryRequestVO);
+QORV_TWIN(SaleM3_ReissueCommodityInfo, IssueSaleM3_ReissueCommodityInfo);
+QORV_TWIN(SaleM3_ReissueCommodityResultList, IssueSaleM3_ReissueCommodityResultList);
+QORV_TWIN(SaleM3_ReissueCommodityResultVO, IssueSaleM3_ReissueCommodityResultVO);
+QORV_TWIN(SaleM3_ReissueCommodityResponseVO, IssueSaleM3_ReissueCommodityResponseVO);
+QORV_TWIN(SaleM3_ReissueCommodityRequestVO, IssueSaleM3_ReissueCommodityRequestVO);
+QORV_TWIN(SaleM3_ReissueCommoditySureResultVO, IssueSaleM3_ReissueCommoditySureResultVO);
+QORV_TWIN(SaleM3_ReissueCommoditySureResponseVO, IssueSaleM3_ReissueCommoditySureResponseVO);
+QORV_TWIN(SaleM3_ReissueCommoditySureRequestVO, IssueSaleM3_ReissueCommoditySureRequestVO);
+QORV_TWIN(SaleM3_HReissueCommodityInfo, IssueSaleM3_HReissueCommodityInfo);
+QORV_TWIN(SaleM3_HReissueCommodityResultList, IssueSaleM3_HReissueCommodityResultList);
+QORV_TWIN(SaleM3_HReissueCommodityResultVO, IssueSaleM3_HReissueCommodityResultVO);
+QORV_TWIN(SaleM3_HReissueCommodityResponseVO, IssueSaleM3_HReissueCommodityResponseVO);
+QORV_TWIN(SaleM3_HReissueCommodityRequestVO, IssueSaleM3_HReissueCommodityRequestVO);
+
+// Links the declarations into a program that names no class of them directly.
+void linkSaleM3SubscriptionRecords();
+
+} // namespace qorv

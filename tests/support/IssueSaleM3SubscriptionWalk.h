@@ -1,0 +1,206 @@
+#pragma once
+// The M3 subscription container against the built demo exchange, walked as a trader walks
+// it: the demo trader subscribes to an issue and finds the application and its deal in the
+// date-range lists, takes up an open placement and finds it in the placement history. Each
+// module of the generation instantiates the walk with its twin (the screen cases' twin
+// plus its entry class, servlet path, subscription key, trader record and the demo's open
+// placement):
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Module, IssueSaleM3SubscriptionWalk, Twin);
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "IssueSaleTemplate/IssueSaleM3_SubscriptionScreens.h"
+#include "TradeKit/QueryMenuVC.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "support/DemoExchangeProcess.h"
+#include "support/FailExchange.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
+
+#include <gtest/gtest.h>
+
+namespace qorv::test::m3subscription {
+
+template <typename Twin>
+class IssueSaleM3SubscriptionWalk : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        qputenv("QORV_DEMO_GENERATION", "m3");
+        const bool started = demo.start();
+        qunsetenv("QORV_DEMO_GENERATION");
+        ASSERT_TRUE(started);
+        Twin::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1").arg(demo.tradePort) + Twin::servletPath();
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        typename Twin::Entry().logout();
+        RetiredThreads::reapAll();
+        settle();
+        ModuleRegistry::reset();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    std::shared_ptr<TraderVO> logon()
+    {
+        HttpTrade transport(url);
+        LogonReqVO request;
+        request.userID = QStringLiteral("demo001");
+        request.password = QStringLiteral("111111");
+        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
+        TraderVO t;
+        t.marketID = QStringLiteral("3086");
+        t.marketName = QStringLiteral("千瓦演示交易中心");
+        t.traderID = QStringLiteral("demo001");
+        t.sessionID = QString::number(reply->result->retCode());
+        t.tradeModelID = Twin::profile().module.tradeModeID;
+        t.modelID = Twin::profile().module.tradeModeID;
+        t.tradeURL = url;
+        return Twin::trader(entry, t, url);
+    }
+    static QString text(const char* key) { return Twin::profile().module.bundle().localizedString(QLatin1String(key)); }
+    static QStringList alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out;
+    }
+    // Waits for the alert, answers its first button; its message.
+    static QString answer()
+    {
+        if (!pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000)) return QString();
+        const QString message = AlertController::topAlert()->message();
+        AlertController::topAlert()->pressAction(0);
+        settle();
+        return message;
+    }
+    // Opens the menu's row and answers the list it pushes.
+    template <typename Screen>
+    Screen* openQuery(QueryMenuVC* menu, IndexPath row)
+    {
+        menu->didSelectRowAtIndexPath(menu->mainListTableView(), row);
+        settle();
+        return qobject_cast<Screen*>(nav->topViewController());
+    }
+
+    DemoExchangeProcess demo;
+    QString url;
+    RecordingHost host;
+    typename Twin::Entry entry;
+    std::unique_ptr<MainWindow> window;
+    NavigationController* nav = nullptr;
+};
+
+TYPED_TEST_SUITE_P(IssueSaleM3SubscriptionWalk);
+
+TYPED_TEST_P(IssueSaleM3SubscriptionWalk, SubscribesTakesUpAPlacementAndFindsBothInTheLists)
+{
+    const std::shared_ptr<TraderVO> trader = this->logon();
+    ASSERT_TRUE(trader);
+    ViewController* screen = runOnWorker([&] {
+        return this->entry.gotoIssueSubscribeViewByByTraderVO(*trader, TypeParam::subscribeKey(), this->url, &this->host);
+    });
+    auto* container = qobject_cast<typename TypeParam::Container*>(screen);
+    ASSERT_TRUE(container) << this->alerts().join(u' ').toStdString();
+    this->nav = new NavigationController(screen);
+    this->window->setRootViewController(this->nav);
+    settle();
+
+    // Subscribe: the list of issues, the form with the issue's terms, the checks, the
+    // re-check and the confirmation.
+    auto* issues = qobject_cast<typename TypeParam::List*>(container->pageController(0));
+    ASSERT_TRUE(issues);
+    ASSERT_TRUE(pumpUntil([&] { return issues->dataArray().size() == 2; }, 10000)) << this->alerts().join(u' ').toStdString();
+    const QString issueID = issues->dataArray().first()->commodityID;
+    issues->btnClickHandle(0);
+    settle();
+    auto* form = qobject_cast<typename TypeParam::Form*>(this->nav->topViewController());
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(pumpUntil([&] { return !form->maxAbleQuantityLabel->text().isEmpty(); }, 10000));
+    EXPECT_EQ(form->commodityLabel->text(), issueID);
+    form->issueQuantityTF->setText(QStringLiteral("25"));
+    form->btnSubmitClick();
+    EXPECT_EQ(this->answer(), this->text("txIssueOrderQuantityIszhengshubei"));
+    form->issueQuantityTF->setText(QStringLiteral("30"));
+    form->btnSubmitClick();
+    EXPECT_EQ(this->answer(), TypeParam::profile().module.bundle().localizedString(TypeParam::names().confirmKey));
+    EXPECT_EQ(this->answer(), this->text("issueOrderQuantitySuccess"));
+    EXPECT_EQ(this->nav->topViewController(), container) << "the form went back";
+
+    // The application and its deal in the date-range lists, today to today.
+    container->getChildVC(2);
+    settle();
+    auto* menu = qobject_cast<QueryMenuVC*>(container->pageController(2));
+    ASSERT_TRUE(menu);
+    auto* orders = this->template openQuery<typename TypeParam::Orders>(menu, {0, 0});
+    ASSERT_TRUE(orders);
+    ASSERT_TRUE(pumpUntil([&] { return orders->dataArray().size() == 1; }, 10000)) << this->alerts().join(u' ').toStdString();
+    EXPECT_EQ(orders->cardList()->rows().first().text(QStringLiteral("commodityID")), issueID);
+    EXPECT_EQ(orders->cardList()->rows().first().text(QStringLiteral("quantity")), QStringLiteral("30"));
+    this->nav->popViewController(false);
+    settle();
+    auto* deals = this->template openQuery<typename TypeParam::Deals>(menu, {0, 1});
+    ASSERT_TRUE(deals);
+    ASSERT_TRUE(pumpUntil([&] { return deals->dataArray().size() == 1; }, 10000));
+    EXPECT_EQ(deals->cardList()->rows().first().text(QStringLiteral("quantity")), QStringLiteral("30"));
+    this->nav->popViewController(false);
+    settle();
+
+    // Take up half the open placement; the list asks again behind the success alert.
+    container->getChildVC(1);
+    settle();
+    auto* placements = qobject_cast<typename TypeParam::Placements*>(container->pageController(1));
+    ASSERT_TRUE(placements);
+    ASSERT_TRUE(pumpUntil([&] { return placements->dataArray().size() == 3; }, 10000));
+    placements->cardList()->buttonShowLongCellClick(0);
+    placements->peishouButtonCilck(0);
+    settle();
+    auto* sure = qobject_cast<typename TypeParam::Sure*>(this->nav->topViewController());
+    ASSERT_TRUE(sure);
+    sure->quantityTF->setText(QStringLiteral("150"));
+    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3000.00"));
+    EXPECT_EQ(sure->labelFee->text(), QStringLiteral("15.00"));
+    sure->btnSubReissueMakeSureClick();
+    EXPECT_EQ(this->answer(), this->text("reissue_issue_isOK"));
+    EXPECT_EQ(this->answer(), this->text("issuebudayuzuidaSuccess"));
+    EXPECT_EQ(this->nav->topViewController(), container);
+    ASSERT_TRUE(pumpUntil([&] {
+        return placements->cardList()->rows().size() == 3 &&
+               placements->cardList()->rows().first().text(QStringLiteral("reissueType")) == this->text("reissueType1");
+    }, 10000));
+    // Taken up: a second take-up of the row is refused before any screen opens.
+    placements->peishouButtonCilck(0);
+    EXPECT_EQ(this->answer(), this->text("commodityIsReissue"));
+    EXPECT_EQ(this->nav->topViewController(), container);
+
+    // The take-up in the placement history of today.
+    container->getChildVC(2);
+    settle();
+    auto* history = this->template openQuery<typename TypeParam::History>(menu, {1, 0});
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(pumpUntil([&] { return history->dataArray().size() == 1; }, 10000)) << this->alerts().join(u' ').toStdString();
+    EXPECT_EQ(history->cardList()->rows().first().text(QStringLiteral("commodityID")), TypeParam::placedCommodity());
+    EXPECT_EQ(history->cardList()->rows().first().text(QStringLiteral("reissueQTY")), QStringLiteral("150"));
+    EXPECT_TRUE(this->alerts().isEmpty()) << this->alerts().join(u' ').toStdString();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3SubscriptionWalk, SubscribesTakesUpAPlacementAndFindsBothInTheLists);
+
+} // namespace qorv::test::m3subscription
