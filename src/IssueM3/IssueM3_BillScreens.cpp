@@ -17,6 +17,8 @@ void registerIssueM3BillScreens()
                                [] { return new Issue_ChangBillOwnerViewController; });
     Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_BillQueryViewController"),
                                [] { return new Issue_BillQueryViewController; });
+    Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_BIllLoadingCostViewController"),
+                               [] { return new Issue_BIllLoadingCostViewController; });
     const IssueSaleProfile::Screen& web = issueM3Profile().webDeliveryScreen;
     Storyboard::registerScreen(web.storyboard, web.identifier, [] { return new Issue_DeliveryWebViewController; });
 }

@@ -2,6 +2,7 @@
 // The issue M3 module's bill pages: the template's M3 bill pages and its web delivery page
 // under the module's names.
 #include "IssueM3/IssueM3_Profile.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillListVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSale_DeliveryWebVC.h"
@@ -48,6 +49,15 @@ class Issue_DeliverDetailViewController : public IssueSaleM3_DistributionDetailV
 public:
     explicit Issue_DeliverDetailViewController(QWidget* parent = nullptr)
         : IssueSaleM3_DistributionDetailVC(issueM3Profile(), parent)
+    {
+    }
+};
+
+class Issue_BIllLoadingCostViewController : public IssueSaleM3_BillCostVC {
+    Q_OBJECT
+public:
+    explicit Issue_BIllLoadingCostViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_BillCostVC(issueM3Profile(), parent)
     {
     }
 };

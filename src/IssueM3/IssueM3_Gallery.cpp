@@ -138,6 +138,8 @@ void registerIssueM3Gallery()
                                                           });
     // No server behind the picture: the list shows its empty view.
     addIssueM3BillPage<Issue_BillQueryViewController>("Issue_BillQueryViewController", {});
+    // The costs on the store's date; no server behind the picture: an empty list.
+    addIssueM3BillPage<Issue_BIllLoadingCostViewController>("Issue_BIllLoadingCostViewController", {});
     // The web page at an address that does not answer: the page's failure text.
     addIssueM3BillPage<Issue_DeliveryWebViewController>("Issue_DeliveryWebViewController",
                                                         [](Issue_DeliveryWebViewController& p) {

@@ -444,6 +444,24 @@ TEST_F(IssueM3DemoWalkTest, BillsPasswordOwnerChangeAndCancellation)
     ASSERT_TRUE(pumpUntil([&] { return billsOf().contains(QStringLiteral("900001:1")); }, 10000))
         << billsOf().join(u' ').toStdString();
     AlertController::dismissPresentedAlerts();
+
+    // The costs: the page opens on the server's day, then the week before lists both bills,
+    // the one taken over included.
+    auto* costs = qobject_cast<Issue_BIllLoadingCostViewController*>(container->pageController(3));
+    ASSERT_TRUE(costs);
+    costs->loadViewIfNeeded();
+    const QDate day = costs->serverDate();
+    EXPECT_EQ(costs->list()->endDateField()->text(), day.toString(QStringLiteral("yyyy-MM-dd")));
+    costs->list()->startDateField()->setText(day.addDays(-7).toString(QStringLiteral("yyyy-MM-dd")));
+    ASSERT_TRUE(costs->list()->search());
+    ASSERT_TRUE(pumpUntil([&] { return costs->list()->rows().size() == 2; }, 10000)) << alerts().join(u' ').toStdString();
+    QStringList costBills;
+    for (const QVariantMap& r : costs->list()->rows()) costBills << r.value(QStringLiteral("billID")).toString();
+    costBills.sort();
+    EXPECT_EQ(costBills, QStringList({"900001", "900002"}));
+    for (const QVariantMap& r : costs->list()->rows())
+        if (r.value(QStringLiteral("billID")).toString() == QStringLiteral("900002"))
+            EXPECT_EQ(r.value(QStringLiteral("storageCharges")).toString(), QStringLiteral("20.00")) << "100 goods";
 }
 
 // With the demo's web option the bill door opens the market's bill-management site inside

@@ -1,0 +1,46 @@
+#pragma once
+// The M3 bill costs: the fees of the trader's bills registered between two dates, the
+// whole answer at once. The fields open on the server's date, which is also the latest
+// date the pickers offer; the list asks for that one day as the page loads. A start after
+// the end is refused through the error tool and nothing goes out.
+#include "IssueSaleTemplate/IssueSale_MainViewController.h"
+#include "TradeKit/DateRangeList.h"
+#include "platform/ui/TableView.h"
+
+#include <QVariantMap>
+
+namespace qorv {
+
+class IssueSaleM3_BillLoadingCostQueryInfo;
+
+class IssueSaleM3_BillCostVC : public IssueSale_BaseViewController, private TableViewDataSource {
+    Q_OBJECT
+public:
+    explicit IssueSaleM3_BillCostVC(IssueSaleProfile profile, QWidget* parent = nullptr);
+
+    // The texts a cost row shows, by the cell's field keys: the state's words (the code
+    // itself when the client does not know it), "--" for an element the server left out.
+    static QVariantMap costRow(const IssueSaleM3_BillLoadingCostQueryInfo& row, const Bundle& bundle);
+    // The cell's field keys, in their order on the card.
+    static const QStringList& costKeys();
+
+    DateRangeList* list() const { return list_; }
+    // The server's date the fields opened on (today when the store has none).
+    QDate serverDate() const;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool query(const DateRangeList::Criteria& criteria);
+    int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(list_->rows().size()); }
+    int numberOfRowsInSection(TableView*, int) override { return 1; }
+    QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override;
+    qreal heightForHeaderInSection(TableView*, int section) override { return section == 0 ? 0 : 8; }
+
+    DateRangeList* list_;
+};
+
+} // namespace qorv
