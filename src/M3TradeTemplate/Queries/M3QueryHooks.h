@@ -33,6 +33,9 @@ struct M3QueryHooks {
     std::function<QString(bool buy)> shortcutRefusal;
     // The main frame's page a shortcut asks for ("buyOrSellFromHolding"); empty: buy 0, sell 1.
     std::function<int(bool buy)> shortcutPage;
+    // Whether a shortcut's change-page notice carries the hand-off as its object (a frame
+    // reads a notice without one as page 0). Empty: both do.
+    std::function<bool(bool buy)> shortcutNoticeCarriesHandOff;
 
     // The holding summary's age filter: the item table of its choices (each key an age,
     // "historyOrToday" read as a number), shown under a funnel with the "all" item first
@@ -41,6 +44,15 @@ struct M3QueryHooks {
 
     // The holding detail shows every holding on the full card, the date area included.
     bool detailOneCard = false;
+    // The detail's date area is the remaining days alone, as received ("--" when empty):
+    // the module's holdings carry no deadline.
+    bool detailRemainDayOnly = false;
+
+    // The picture of a card of the order, trade and condition-order queries, by its
+    // record; null leaves the picture as it was. Empty: "buy_query" or "sell_query" by side.
+    std::function<QString(const Record& row)> cardImage;
+    // A trade's transfer price that reads as zero shows "--" (a contract deal has none).
+    bool zeroTransferPriceDash = false;
 
     // The query screens' title keys: this prefix and the screen's name ("FirmInfo").
     QString titlePrefix = QStringLiteral("Timebargain_");
@@ -53,8 +65,8 @@ struct M3QueryHooks {
     // its display (and caption) key, the figure it follows and how its text is written.
     struct ExtraFigure {
         // Amount: grouped with two decimals; Percent: two decimals and "%", not scaled;
-        // Money: two decimals, ungrouped. An absent element shows "--".
-        enum class Form { Amount, Percent, Money };
+        // Money: two decimals, ungrouped; Text: as received. An absent element shows "--".
+        enum class Form { Amount, Percent, Money, Text };
         QString element, key, after;
         Form form = Form::Amount;
     };
