@@ -45,6 +45,7 @@ void registerDirectSellM3Gallery()
     });
     add(QStringLiteral("DirectSellM3_LogonVC"), [] { return m3gallery::inWindow(new DirectSellM3_LogonVC); });
     registerDirectSellM3OrderEntryGallery();
+    registerDirectSellM3QueryGallery();
 }
 
 } // namespace qorv

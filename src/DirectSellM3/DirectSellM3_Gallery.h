@@ -8,5 +8,7 @@ namespace qorv {
 void registerDirectSellM3Gallery();
 // The order entry's screens (called by registerDirectSellM3Gallery).
 void registerDirectSellM3OrderEntryGallery();
+// The query page's and the delivery pages' screens (called by registerDirectSellM3Gallery).
+void registerDirectSellM3QueryGallery();
 
 } // namespace qorv

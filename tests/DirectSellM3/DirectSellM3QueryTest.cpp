@@ -129,7 +129,7 @@ TEST_F(DirectSellM3QueryTest, TheMenuOpensEachQueryFreshOnEveryTap)
     for (const auto& r : rows) {
         ViewController* first = nullptr;
         for (int tap = 0; tap < 2; ++tap) {
-            menu->didSelectRowAtIndexPath(nullptr, IndexPath{r.section, r.row});
+            menu->didSelectRowAtIndexPath(menu->mainListTableView(), IndexPath{r.section, r.row});
             settle();
             ViewController* top = nav->topViewController();
             ASSERT_NE(top, menu) << r.className;
@@ -335,9 +335,9 @@ TEST_P(DirectSellM3ShortcutTest, ListingModeBatchAndSide)
     const QVariantMap handOff = tools.isFromHoilding();
     EXPECT_EQ(handOff.value(u("buyOrSellFromHolding")).toInt(), c.page);
     EXPECT_EQ(handOff.value(u("commodityIDFromHolding")).toString(), u("C1"));
-    if (c.buy) EXPECT_EQ(handOff.value(u("canSellGoodsFromHolding")).toString(), u("3"));
-    else EXPECT_EQ(handOff.value(u("canBuyGoodsFromHolding")).toString(), u("2"));
-    if (c.noticeObject) EXPECT_EQ(object, handOff);
+    const char* quantityKey = c.buy ? "canSellGoodsFromHolding" : "canBuyGoodsFromHolding";
+    EXPECT_EQ(handOff.value(u(quantityKey)).toString(), c.buy ? u("3") : u("2"));
+    EXPECT_EQ(object, c.noticeObject ? handOff : QVariantMap());
     EXPECT_EQ(nav->topViewController(), root) << "the summary leaves for the order page";
 }
 
