@@ -12,6 +12,7 @@
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "DirectSellM3/DirectSellM3_Records.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -99,20 +100,38 @@ protected:
         NetworkProbe::setCurrent(nullptr);
         QorvTest::TearDown();
     }
-    std::optional<TraderVO> logon()
+    std::optional<TraderVO> logon(const QString& user = QStringLiteral("demo001"),
+                                  const QString& password = QStringLiteral("111111"))
     {
         HttpTrade transport(url);
         LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
+        request.userID = user;
+        request.password = password;
         const auto reply = transport.sendSync<LogonRepVO>(&request);
         if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
         TraderVO t;
         t.marketID = QStringLiteral("12");
         t.marketName = QStringLiteral("直销交易");
-        t.traderID = QStringLiteral("demo001");
+        t.traderID = user;
         t.sessionID = QString::number(reply->result->retCode());
         return t;
+    }
+    // Another member lists a sell of the commodity at the price; its order number.
+    QString listSell(const TraderVO& member, const QString& commodityID, const QString& price)
+    {
+        HttpTrade transport(url);
+        DirectSellM3_OrderSubmitRequsetVO request;
+        request.userID = member.traderID;
+        request.sessionID = member.sessionID;
+        request.commodityID = commodityID;
+        request.bsFlag = QStringLiteral("2");
+        request.orderType = QStringLiteral("1");
+        request.orderPrice = price;
+        request.orderQuantitiy = QStringLiteral("1");
+        request.orderMode = QStringLiteral("1");
+        const auto reply = transport.sendSync<M3Trade_OrderSubmitResponseVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() < 0) return QString();
+        return reply->result->retCodeText;
     }
     bool setMode(const char* mode, const char* batch)
     {
@@ -186,15 +205,19 @@ TEST_F(DirectSellM3QueryWalkTest, NineQueriesAHoldingsShortcutsAndADeclaration)
     settle();
     AlertController::dismissPresentedAlerts();
 
-    // A sell listing, and a pick of another member's listing.
+    // A sell listing, another member's listing at the same price, and a pick of it.
     {
         auto sell = std::make_unique<DirectSellM3_SellOrderCell>();
         sell->resize(390, 420);
         sell->lowestBtnClicked();
-        ASSERT_FALSE(sell->priceTF()->text().isEmpty());
+        const QString price = sell->priceTF()->text();
+        ASSERT_FALSE(price.isEmpty());
         sell->quantityTF()->setText(QStringLiteral("2"));
         sell->submitOrderClicked();
         ASSERT_EQ(confirmAndAnswer(), text("orderSuccess"));
+        const std::optional<TraderVO> member = logon(QStringLiteral("demo003"), QStringLiteral("demo3003"));
+        ASSERT_TRUE(member);
+        ASSERT_FALSE(listSell(*member, sell->info()->commodityID, price).isEmpty());
         auto buy = std::make_unique<DirectSellM3_BuyOrderCell>();
         buy->resize(390, 420);
         buy->highestBtnClicked();
@@ -269,13 +292,18 @@ TEST_F(DirectSellM3QueryWalkTest, NineQueriesAHoldingsShortcutsAndADeclaration)
     EXPECT_EQ(host.asked, QStringList{held});
     EXPECT_NE(nav->topViewController(), summary) << "the quotation pushed";
     back(nav);
-    summary->goRotBuy(0);
+    // The pick bought: the transfer sells, preset from the holding on the sell page.
+    const qint64 canSell = summary->dataArray().first().canBuyGoods;
+    summary->goRotSell(0);
     settle();
     EXPECT_EQ(nav->topViewController(), frame);
-    EXPECT_EQ(frame->currentPage(), 0) << "the buy page";
-    const QVariantMap handOff = M3Trade_NSUserDefaultsTools(directSellM3Profile()).isFromHoilding();
-    EXPECT_TRUE(handOff.isEmpty() || handOff.value(u("commodityIDFromHolding")).toString() == held)
-        << "the order page reads the hand-off when shown";
+    EXPECT_EQ(frame->currentPage(), 1) << "the sell page";
+    auto* sellPage = frame->findChild<DirectSellM3_SellOrderVC*>();
+    ASSERT_TRUE(sellPage && sellPage->orderCell());
+    EXPECT_TRUE(pumpUntil([&] { return sellPage->orderCell()->info() && sellPage->orderCell()->info()->commodityID == held; },
+                          5000));
+    EXPECT_EQ(sellPage->orderCell()->quantityTF()->text(), QString::number(canSell));
+    EXPECT_TRUE(M3Trade_NSUserDefaultsTools(directSellM3Profile()).isFromHoilding().isEmpty()) << "read once";
     frame->goToTargetPageWithIndex(4);
     settle();
 
