@@ -2,12 +2,15 @@
 // nine-row menu; listing and pick orders and their deals as lists of one shared cache told
 // apart by order mode, the side filter only where the market lists both sides, the pick
 // deal's listing number and the transfer price of a contract deal; the holding shortcuts
-// by listing mode, batch support and side; the holding detail's remaining days.
+// by listing mode, batch support and side; the holding detail's remaining days; and a
+// declaration without a price.
 #include "DirectSellM3Fixture.h"
 #include "DirectSellM3/DirectSellM3_Delay.h"
 #include "DirectSellM3/DirectSellM3_Query.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/ui/TextField.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/NavigationController.h"
@@ -375,4 +378,43 @@ TEST_F(DirectSellM3QueryTest, TheMainFrameTakesANoticeWithoutObjectAsPageZero)
     ModuleNotifications::post(directSellM3Profile().module, directSellM3Profile().changePageNotification, u("C1"));
     settle();
     EXPECT_EQ(frame->currentPage(), 1);
+}
+
+// ---------------------------------------------------------------- declarations
+
+// The module declares without a price: its form has no price field and the document no
+// price element.
+TEST_F(DirectSellM3QueryTest, ADeclarationCarriesNoPrice)
+{
+    startMarket("0", "0");
+    servlet.script(u("delay_hq"),
+                   {protocolReply(u("delay_hq"), u("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT>"
+                                                   "<RESULTLIST><REC><CO_I>C1</CO_I><BQ>3</BQ><SQ>4</SQ><TTQ>6</TTQ>"
+                                                   "<TQ>2</TQ><PR>10.5</PR><SQTY>1</SQTY><N_F>0</N_F></REC>"
+                                                   "</RESULTLIST>"))});
+    servlet.script(u("delayorder_query"), {listReply("delayorder_query", u("<UT>0</UT>"), QString())});
+    servlet.script(u("delay_tradestatus_query"),
+                   {protocolResult(u("delay_tradestatus_query"), 0, {}, u("<STA>0</STA>"))});
+    servlet.script(u("delayorder"), {protocolResult(u("delayorder"), 0)});
+    auto* page = new DirectSellM3_DelayVC;
+    show(page);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    page->delayBtnClicked(0);
+    ASSERT_TRUE(waitFor([&] { return page->pSubmitView() && page->submitView()->isVisible(); }));
+    EXPECT_FALSE(page->pSubmitView()->priceField());
+    page->buyClicked();
+    page->pSubmitView()->quantityField()->insertText(u("5"));
+    page->submitOrderClicked();
+    auto* sheet =
+        qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
+    ASSERT_TRUE(sheet);
+    sheet->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("delayorder")) == 1; }));
+    EXPECT_EQ(servlet.element(u("delayorder"), u("U")), u("ds01"));
+    EXPECT_EQ(servlet.element(u("delayorder"), u("B_S")), u("1"));
+    EXPECT_EQ(servlet.element(u("delayorder"), u("Q")), u("5"));
+    EXPECT_EQ(servlet.element(u("delayorder"), u("S_B")), u("1"));
+    EXPECT_TRUE(servlet.element(u("delayorder"), u("D_P")).isNull()) << "no price element";
+    ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), directSellM3Profile().module.bundle().localizedString(u("delaySuccess")));
 }
