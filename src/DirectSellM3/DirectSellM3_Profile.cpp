@@ -10,8 +10,6 @@
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Queries/M3QueryHooks.h"
-#include "M3TradeTemplate/Records/M3OrderRecords.h"
-#include "TradeKit/ListTexts.h"
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ProgressHUD.h"
@@ -59,15 +57,15 @@ std::pair<QString, bool> sessionMarket()
     return {config->pendingOrderMode, config->supportBatch};
 }
 
-// The side and kind pictures of the order, deal and condition-order rows.
-QString rowPicture(const Record& row)
+// The kind of an order, deal or condition-order row ("1" open, "2" close) from the text it
+// shows; null for any other text.
+QString rowKind(const CardRow& row)
 {
-    if (const auto* o = dynamic_cast<const M3Trade_OrderQueryRepRecVO*>(&row))
-        return ListTexts::directionImageName(o->bsFlag, o->orderType);
-    if (const auto* t = dynamic_cast<const M3Trade_QueryTradeResponseRecVO*>(&row))
-        return ListTexts::directionImageName(t->bsFlag, t->orderType);
-    if (const auto* c = dynamic_cast<const M3Trade_ConditionOrderQueryRepRecVO*>(&row))
-        return ListTexts::directionImageName(c->bsFlag, c->orderType);
+    const Bundle bundle = directSellM3Module().bundle();
+    const QString kind = row.text(QStringLiteral("orderType"));
+    if (kind.isEmpty()) return QString();
+    if (kind == bundle.localizedString(QStringLiteral("orderType1"))) return QStringLiteral("1");
+    if (kind == bundle.localizedString(QStringLiteral("orderType2"))) return QStringLiteral("2");
     return QString();
 }
 
@@ -97,7 +95,7 @@ std::shared_ptr<const M3QueryHooks> directSellM3Queries()
             return SelectItems{};
         return items.addAllItemWithSelctItems(items.items(QStringLiteral("bsFlag")));
     };
-    q->cardImage = rowPicture;
+    q->cardKind = rowKind;
     q->zeroTransferPriceDash = true;
     // A one-sided market without batches forbids the shortcut to the other side. The buy
     // shortcut's notice carries nothing (page 0); the sell shortcut's carries the hand-off,

@@ -46,8 +46,6 @@ public:
         texts_[index] = std::move(text);
     }
     bool contains(const QString& key) const { return indexOf(key) >= 0; }
-    // The record a row was made from; null for a row of texts.
-    const Record* record() const { return record_.get(); }
     // The text of key; null when the row has no such key.
     QString text(const QString& key) const;
     // As a map answers: the text, or an invalid value when the row has no such key.

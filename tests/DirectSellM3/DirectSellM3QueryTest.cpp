@@ -8,6 +8,7 @@
 #include "DirectSellM3/DirectSellM3_Delay.h"
 #include "DirectSellM3/DirectSellM3_Query.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
+#include "platform/ui/Label.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "platform/ui/TextField.h"
@@ -161,6 +162,14 @@ TEST_F(DirectSellM3QueryTest, OrderListsSplitTheCacheByModeAndFilterSidesInModeZ
     show(listing);
     ASSERT_TRUE(waitFor([&] { return listing->cardList().rows().size() == 2; }));
     EXPECT_EQ(column(listing->cardList(), "orderNumber"), QStringList({u("11"), u("10")}));
+    // Each card shows its side and kind (the bundle has no pictures: written out).
+    const Bundle bundle = directSellM3Profile().module.bundle();
+    QStringList marks;
+    for (auto* card : listing->findChildren<M3Trade_QueryCard*>())
+        if (card->isVisible() && card->signLabel()->isVisible()) marks << card->signLabel()->text();
+    marks.sort();
+    EXPECT_EQ(marks, QStringList({bundle.localizedString(u("buyFlag")) + u("\n") + bundle.localizedString(u("contract")),
+                                  bundle.localizedString(u("sellFlag")) + u("\n") + bundle.localizedString(u("transfer"))}));
     ASSERT_TRUE(listing->btnItem()) << "mode 0 offers the side filter";
     ASSERT_EQ(listing->filterItems().size(), 3);
     listing->lcSetViewWithDidSelectRow(IndexPath{0, 2});
@@ -195,26 +204,24 @@ TEST_F(DirectSellM3QueryTest, OneSidedMarketsShowNoSideFilterAndEveryRow)
     EXPECT_TRUE(conditions->btnItem());
 }
 
-// The row pictures by side and kind; an unknown pair leaves the picture as it was.
-TEST(DirectSellM3QueryRows, PictureBySideAndKind)
+// A row's kind as its text shows it; any other text has none, and the card keeps its
+// picture.
+TEST(DirectSellM3QueryRows, KindByTheRowsText)
 {
-    const auto& picture = directSellM3Profile().queries->cardImage;
-    ASSERT_TRUE(picture);
+    const auto& kindOf = directSellM3Profile().queries->cardKind;
+    ASSERT_TRUE(kindOf);
+    const Bundle bundle = directSellM3Profile().module.bundle();
     const struct {
-        const char *side, *kind, *image;
-    } rows[] = {{"1", "1", "buy_contract"}, {"1", "2", "buy_transfer"}, {"2", "1", "sell_contract"},
-                {"2", "2", "sell_transfer"}, {"3", "1", nullptr},       {"1", "", nullptr}};
+        QString text;
+        const char* kind;
+    } rows[] = {{bundle.localizedString(u("orderType1")), "1"},
+                {bundle.localizedString(u("orderType2")), "2"},
+                {u("--"), nullptr},
+                {QString(), nullptr}};
     for (const auto& r : rows) {
-        DirectSellM3_OrderQueryRepRecVO o;
-        o.bsFlag = u(r.side);
-        o.orderType = u(r.kind);
-        DirectSellM3_QueryTradeResponseRecVO t;
-        t.bsFlag = u(r.side);
-        t.orderType = u(r.kind);
-        const QString expected = r.image ? u(r.image) : QString();
-        EXPECT_EQ(picture(o), expected) << r.side << "/" << r.kind;
-        EXPECT_EQ(picture(t), expected) << r.side << "/" << r.kind;
-        EXPECT_EQ(picture(o).isNull(), r.image == nullptr);
+        const QString kind = kindOf(CardRow::fromMap({{u("bsFlag"), u("1")}, {u("orderType"), r.text}}));
+        EXPECT_EQ(kind, r.kind ? u(r.kind) : QString()) << r.text.toStdString();
+        EXPECT_EQ(kind.isNull(), r.kind == nullptr) << r.text.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // profile: the screens are written once and ask these. Every hook is optional; empty means
 // the time-bargain behaviour.
 #include "HttpTrade/RecordCore.h"
+#include "TradeKit/CardRow.h"
 #include "TradeKit/QueryMenuVC.h"
 #include "TradeKit/SelectItem.h"
 
@@ -48,9 +49,11 @@ struct M3QueryHooks {
     // the module's holdings carry no deadline.
     bool detailRemainDayOnly = false;
 
-    // The picture of a card of the order, trade and condition-order queries, by its
-    // record; null leaves the picture as it was. Empty: "buy_query" or "sell_query" by side.
-    std::function<QString(const Record& row)> cardImage;
+    // The cards of the order, trade and condition-order queries show side and kind: this
+    // reads a row's kind ("1" open, "2" close) from its "orderType" text, and the card shows
+    // "buy_contract" ... "sell_transfer" (an unknown pair leaves the picture as it was).
+    // Empty: "buy_query" or "sell_query" by side.
+    std::function<QString(const CardRow& row)> cardKind;
     // A trade's transfer price that reads as zero shows "--" (a contract deal has none).
     bool zeroTransferPriceDash = false;
 

@@ -2,6 +2,7 @@
 
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/ListTexts.h"
 #include "platform/Format.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -30,9 +31,10 @@ void M3Trade_QueryCard::matchDataWith(const CardRow& row)
 {
     ListCard::matchDataWith(row);
     const QString code = row.text(QStringLiteral("bsFlag"));
-    if (imageOf_) {
-        const QString picture = row.record() ? imageOf_(*row.record()) : QString();
-        if (!picture.isNull()) setDirection(code, QString(), picture);
+    if (kindOf_) {
+        const QString kind = kindOf_(row);
+        const QString picture = ListTexts::directionImageName(code, kind);
+        if (!picture.isNull()) setDirection(code, kind, picture);
         return;
     }
     // Any other code leaves the picture as it was.
@@ -89,7 +91,7 @@ void M3Trade_CardQueryVC::viewDidLoad()
         auto* card = new M3Trade_QueryCard(bundle, longCard ? spec_.longIdentifier : spec_.shortIdentifier,
                                            longCard ? spec_.longLayout : spec_.shortLayout, longCard);
         card->toggleButton()->setVisible(spec_.expands);
-        if (hooks() && hooks()->cardImage) card->setImageOf(hooks()->cardImage);
+        if (hooks() && hooks()->cardKind) card->setKindOf(hooks()->cardKind);
         return card;
     };
     list_ = std::make_unique<ExpandableCardList>(table_, std::move(list));

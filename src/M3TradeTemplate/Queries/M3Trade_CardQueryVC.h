@@ -28,11 +28,11 @@ public:
     using ListCard::ListCard;
     using ListCard::matchDataWith;
     void matchDataWith(const CardRow& row) override;
-    // The module's picture of a row's record (M3QueryHooks::cardImage); empty: by side.
-    void setImageOf(std::function<QString(const Record&)> imageOf) { imageOf_ = std::move(imageOf); }
+    // The module's reading of a row's kind (M3QueryHooks::cardKind); empty: side alone.
+    void setKindOf(std::function<QString(const CardRow&)> kindOf) { kindOf_ = std::move(kindOf); }
 
 private:
-    std::function<QString(const Record&)> imageOf_;
+    std::function<QString(const CardRow&)> kindOf_;
 };
 
 class M3Trade_CardQueryVC : public M3Trade_QueryScreen, public Timebargain_LCSetViewDelegate {
