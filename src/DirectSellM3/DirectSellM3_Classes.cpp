@@ -1,8 +1,10 @@
 #include "DirectSellM3/DirectSellM3_Classes.h"
 
 #include "DirectSellM3/DirectSellM3_Board.h"
+#include "DirectSellM3/DirectSellM3_Delay.h"
 #include "DirectSellM3/DirectSellM3_LogonVC.h"
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
+#include "DirectSellM3/DirectSellM3_Query.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "platform/ui/Storyboard.h"
@@ -36,6 +38,8 @@ void DirectSellM3_TradeInterface::registerScreens()
                                [] { return new DirectSellM3_MainQueryVC; });
     registerDirectSellM3OrderEntryScreens();
     registerDirectSellM3BoardScreens();
+    registerDirectSellM3QueryScreens();
+    registerDirectSellM3DelayScreens();
     Storyboard::registerScreen(QStringLiteral("DirectSellM3_BottomWindowPage"), QStringLiteral("DirectSellM3_BottomWindowVC"),
                                [] { return new DirectSellM3_BottomWindowVC; });
     Storyboard::registerScreen(QStringLiteral("DirectSellM3_CustomAlertPage"), QStringLiteral("DirectSellM3_CustomAlertVC"),

@@ -1,8 +1,8 @@
 #pragma once
 // The direct-sell M3 module's classes: each is a role of the M3 trade template, the trade
 // kit or the listing kit under the module's profile, named as the module names it (the
-// order entry's in DirectSellM3_OrderEntry.h). The query menu, the delivery pages and the
-// board are not in the client yet: frames show placeholders naming them. The module's own
+// order entry's in DirectSellM3_OrderEntry.h, the queries' in DirectSellM3_Query.h, the
+// delivery pages' in DirectSellM3_Delay.h). The module's own
 // application delegate is not built: the client has one application delegate.
 #include "DirectSellM3/DirectSellM3_Profile.h"
 #include "ListingKit/Listing_BoardPoller.h"

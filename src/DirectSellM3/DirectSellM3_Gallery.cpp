@@ -46,6 +46,7 @@ void registerDirectSellM3Gallery()
     add(QStringLiteral("DirectSellM3_LogonVC"), [] { return m3gallery::inWindow(new DirectSellM3_LogonVC); });
     registerDirectSellM3OrderEntryGallery();
     registerDirectSellM3BoardGallery();
+    registerDirectSellM3QueryGallery();
 }
 
 } // namespace qorv

@@ -10,5 +10,7 @@ void registerDirectSellM3Gallery();
 void registerDirectSellM3OrderEntryGallery();
 // The commodity board, its listings, chart and pick (called by registerDirectSellM3Gallery).
 void registerDirectSellM3BoardGallery();
+// The query page's and the delivery pages' screens (called by registerDirectSellM3Gallery).
+void registerDirectSellM3QueryGallery();
 
 } // namespace qorv

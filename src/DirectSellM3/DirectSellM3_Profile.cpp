@@ -9,6 +9,7 @@
 #include "ListingKit/Listing_ClientConfig.h"
 #include "ListingKit/Listing_ModeRules.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/Queries/M3QueryHooks.h"
 #include "platform/Format.h"
@@ -46,6 +47,77 @@ std::shared_ptr<const Listing_ClientConfig> configOf(const M3Trade_MemoryData& m
 bool beforeByWidthFoldedID(const QString& left, const QString& right)
 {
     return left.normalized(QString::NormalizationForm_KC) < right.normalized(QString::NormalizationForm_KC);
+}
+
+// The listing mode and batch support of the session's market; a market not yet asked
+// reads as mode "" without batches.
+std::pair<QString, bool> sessionMarket()
+{
+    const auto memory = M3Trade_MemoryData::existingFor(directSellM3Profile());
+    if (!memory) return {QString(), false};
+    const auto config = configOf(*memory);
+    return {config->pendingOrderMode, config->supportBatch};
+}
+
+// The kind of an order, deal or condition-order row ("1" open, "2" close) from the text it
+// shows; null for any other text.
+QString rowKind(const CardRow& row)
+{
+    const Bundle bundle = directSellM3Module().bundle();
+    const QString kind = row.text(QStringLiteral("orderType"));
+    if (kind.isEmpty()) return QString();
+    if (kind == bundle.localizedString(QStringLiteral("orderType1"))) return QStringLiteral("1");
+    if (kind == bundle.localizedString(QStringLiteral("orderType2"))) return QStringLiteral("2");
+    return QString();
+}
+
+std::shared_ptr<const M3QueryHooks> directSellM3Queries()
+{
+    auto q = std::make_shared<M3QueryHooks>();
+    const auto row = [](const char* titleKey, const char* storyboard, const char* identifier) {
+        return QueryMenuVC::Entry{QLatin1String(titleKey), QLatin1String(storyboard), QLatin1String(identifier)};
+    };
+    q->menu = {
+        row("DirectSellM3_CommodityInfo", "DirectSellM3_CommodityInfoQueryVC", "DirectSellM3_CommodityInfoQueryVC"),
+        row("DirectSellM3_FirmInfo", "DirectSellM3_FirmInfoQueryVC", "DirectSellM3_FirmInfoQueryVC"),
+        row("DirectSellM3_PendingOrderInfo", "DirectSellM3_OrderQueryVC", "DirectSellM3_PendingOrderInfoVC"),
+        row("DirectSellM3_PickOrderInfo", "DirectSellM3_OrderQueryVC", "DirectSellM3_PickOrderInfoVC"),
+        row("DirectSellM3_PendingOrderDealDetail", "DirectSellM3_TradeQueryVC", "DirectSellM3_PendingOrderDealDetailVC"),
+        row("DirectSellM3_PickOrderDealDetail", "DirectSellM3_TradeQueryVC", "DirectSellM3_PickOrderDealDetailVC"),
+        row("DirectSellM3_HoldingCollectQuery", "DirectSellM3_HoldingCollectQueryVC", "DirectSellM3_HoldingCollectQueryVC"),
+        row("DirectSellM3_HoldingDetail", "DirectSellM3_HoldingDetailVC", "DirectSellM3_HoldingDetailVC"),
+        row("DirectSellM3_ConditionOrderQuery", "DirectSellM3_ConditionOrderQueryVC", "DirectSellM3_ConditionOrderQueryVC"),
+    };
+    q->menuSections = {2, 2, 2, 2, 1};
+    q->titlePrefix = QStringLiteral("DirectSellM3_");
+    // The order and deal lists offer a side only where the trader lists both sides
+    // (listing mode "0"); the condition orders always do.
+    q->filterItems = [](const M3Trade_SelectItemsUtil& items, M3QueryHooks::CardQuery query) {
+        if (query != M3QueryHooks::CardQuery::ConditionOrders && sessionMarket().first != QLatin1String("0"))
+            return SelectItems{};
+        return items.addAllItemWithSelctItems(items.items(QStringLiteral("bsFlag")));
+    };
+    q->cardKind = rowKind;
+    q->zeroTransferPriceDash = true;
+    // A one-sided market without batches forbids the shortcut to the other side. The buy
+    // shortcut's notice carries nothing (page 0); the sell shortcut's carries the hand-off,
+    // which asks page 0 where the sell page is the frame's only order page.
+    q->shortcutRefusal = [](bool buy) -> QString {
+        const auto [mode, batch] = sessionMarket();
+        if (batch) return QString();
+        const qint64 m = parseLenientInt64(mode);
+        if (buy && m == 2) return QStringLiteral("systemOrderSell");
+        if (!buy && m == 1) return QStringLiteral("systemOrderBuy");
+        return QString();
+    };
+    q->shortcutPage = [](bool buy) {
+        const auto [mode, batch] = sessionMarket();
+        if (buy) return 0;
+        return parseLenientInt64(mode) == 2 && !batch ? 0 : 1;
+    };
+    q->shortcutNoticeCarriesHandOff = [](bool buy) { return !buy; };
+    q->detailRemainDayOnly = true;
+    return q;
 }
 
 } // namespace
@@ -183,6 +255,7 @@ const M3TradeProfile& directSellM3Profile()
         p.randomKeyService = QStringLiteral("DirectSellM3");
         p.itemTables = M3TradeProfile::commonItemTables();
         p.recordPrefixes = {QStringLiteral("DirectSellM3_")};
+        p.queries = directSellM3Queries();
 
         // The market's listing mode decides the main frame; the board and delivery frames
         // start at their card keys.

@@ -28,9 +28,11 @@ void M3Trade_MainTradeVC::viewDidLoad()
     M3Trade_MainVC::viewDidLoad();
     if (!profile().changePageFor || profile().changePageNotification.isEmpty()) return;
     ModuleNotifications::observe(profile().module, profile().changePageNotification, this, [this](const Notification& n) {
+        // A notice without an object asks for page 0 (a holding's buy shortcut sends none).
         const QVariantMap* asked = n.objectAs<QVariantMap>();
-        if (!asked || !asked->contains(QStringLiteral("buyOrSellFromHolding"))) return;
-        const qint64 page = pageForChangeRequest(asked->value(QStringLiteral("buyOrSellFromHolding")).toLongLong());
+        if (n.object.has_value() && (!asked || !asked->contains(QStringLiteral("buyOrSellFromHolding")))) return;
+        const qint64 page =
+            pageForChangeRequest(asked ? asked->value(QStringLiteral("buyOrSellFromHolding")).toLongLong() : 0);
         if (MainQueue::isMainThread()) goToTargetPageWithIndex(page);
         else MainQueue::post(this, [this, page] { goToTargetPageWithIndex(page); });
     });

@@ -48,19 +48,26 @@ XmlReply M3TradeServlet::trades(const XmlRequest& req) const
     for (const M6Deal& d : page) {
         const int places = decimals.value(d.commodityID, 2);
         const bool closes = d.openClose == QLatin1String("2");
-        reply.row({{QStringLiteral("TR_N"), QString::number(d.number)},
-                   {QStringLiteral("OR_N"), QString::number(d.orderNumber)},
-                   {QStringLiteral("TI"), d.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-                   {QStringLiteral("TY"), d.side},
-                   {QStringLiteral("SE_F"), d.openClose},
-                   {QStringLiteral("TR_I"), trader},
-                   {QStringLiteral("CO_I"), d.commodityID},
-                   {QStringLiteral("PR"), QString::number(d.price, 'f', places)},
-                   {QStringLiteral("QTY"), QString::number(d.quantity)},
-                   {QStringLiteral("O_PR"), closes ? QString::number(d.holdingPrice, 'f', places) : QStringLiteral("0")},
-                   {QStringLiteral("LIQPL"), QString::number(d.closeProfit, 'f', 2)},
-                   {QStringLiteral("COMM"), QString::number(d.fee, 'f', 2)},
-                   {QStringLiteral("TR_T"), d.dealMode}});
+        XmlFields row{{QStringLiteral("TR_N"), QString::number(d.number)},
+                      {QStringLiteral("OR_N"), QString::number(d.orderNumber)},
+                      {QStringLiteral("TI"), d.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                      {QStringLiteral("TY"), d.side},
+                      {QStringLiteral("SE_F"), d.openClose},
+                      {QStringLiteral("TR_I"), trader},
+                      {QStringLiteral("CO_I"), d.commodityID},
+                      {QStringLiteral("PR"), QString::number(d.price, 'f', places)},
+                      {QStringLiteral("QTY"), QString::number(d.quantity)},
+                      {QStringLiteral("O_PR"), closes ? QString::number(d.holdingPrice, 'f', places) : QStringLiteral("0")},
+                      {QStringLiteral("LIQPL"), QString::number(d.closeProfit, 'f', 2)},
+                      {QStringLiteral("COMM"), QString::number(d.fee, 'f', 2)},
+                      {QStringLiteral("TR_T"), d.dealMode}};
+        // A listing market's deals say whether their order listed ("1") or picked ("2"),
+        // and a pick the number of the listing it took (none for the market's own).
+        if (placer_) {
+            row.append({QStringLiteral("OPT"), d.orderMode});
+            if (d.oppositeOrder > 0) row.append({QStringLiteral("OO"), QString::number(d.oppositeOrder)});
+        }
+        reply.row(row);
     }
     reply.result(QStringLiteral("TTLREC"), QString::number(deals.size()))
         .result(QStringLiteral("REW"), newer ? QStringLiteral("1") : QStringLiteral("0"));
@@ -82,6 +89,21 @@ XmlReply M3TradeServlet::holdingsByPrice(const XmlRequest& req) const
         // Each kind of term in turn, so every card of the client shows: none applies
         // ("-2" both), remaining days only, an unlimited deadline, unlimited days with a date.
         QString remain, deadline;
+        if (placer_) {
+            // A listing market's holdings carry their remaining days alone, one in three
+            // without a count.
+            if (bill.number % 3 != 0) remain = QString::number(bill.number % 3 * 7);
+            else remain = QStringLiteral("");
+            reply.row({{QStringLiteral("CO_I"), bill.commodityID},
+                       {QStringLiteral("BS"), bill.side},
+                       {QStringLiteral("PRC"), QString::number(bill.price, 'f', decimals.value(bill.commodityID, 2))},
+                       {QStringLiteral("QTY"), QString::number(bill.holding)},
+                       {QStringLiteral("GO_Q"), QStringLiteral("0")},
+                       {QStringLiteral("MAR"), QString::number(bill.margin, 'f', 2)},
+                       {QStringLiteral("REMAINDAY"), remain},
+                       {QStringLiteral("HOLDDATE"), bill.time.toString(QStringLiteral("yyyy-MM-dd"))}});
+            continue;
+        }
         switch (bill.number % 4) {
         case 0: remain = deadline = QStringLiteral("-2"); break;
         case 1:

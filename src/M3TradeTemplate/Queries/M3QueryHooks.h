@@ -3,6 +3,7 @@
 // profile: the screens are written once and ask these. Every hook is optional; empty means
 // the time-bargain behaviour.
 #include "HttpTrade/RecordCore.h"
+#include "TradeKit/CardRow.h"
 #include "TradeKit/QueryMenuVC.h"
 #include "TradeKit/SelectItem.h"
 
@@ -33,6 +34,9 @@ struct M3QueryHooks {
     std::function<QString(bool buy)> shortcutRefusal;
     // The main frame's page a shortcut asks for ("buyOrSellFromHolding"); empty: buy 0, sell 1.
     std::function<int(bool buy)> shortcutPage;
+    // Whether a shortcut's change-page notice carries the hand-off as its object (a frame
+    // reads a notice without one as page 0). Empty: both do.
+    std::function<bool(bool buy)> shortcutNoticeCarriesHandOff;
 
     // The holding summary's age filter: the item table of its choices (each key an age,
     // "historyOrToday" read as a number), shown under a funnel with the "all" item first
@@ -41,6 +45,17 @@ struct M3QueryHooks {
 
     // The holding detail shows every holding on the full card, the date area included.
     bool detailOneCard = false;
+    // The detail's date area is the remaining days alone, as received ("--" when empty):
+    // the module's holdings carry no deadline.
+    bool detailRemainDayOnly = false;
+
+    // The cards of the order, trade and condition-order queries show side and kind: this
+    // reads a row's kind ("1" open, "2" close) from its "orderType" text, and the card shows
+    // "buy_contract" ... "sell_transfer" (an unknown pair leaves the picture as it was).
+    // Empty: "buy_query" or "sell_query" by side.
+    std::function<QString(const CardRow& row)> cardKind;
+    // A trade's transfer price that reads as zero shows "--" (a contract deal has none).
+    bool zeroTransferPriceDash = false;
 
     // The query screens' title keys: this prefix and the screen's name ("FirmInfo").
     QString titlePrefix = QStringLiteral("Timebargain_");
@@ -53,8 +68,8 @@ struct M3QueryHooks {
     // its display (and caption) key, the figure it follows and how its text is written.
     struct ExtraFigure {
         // Amount: grouped with two decimals; Percent: two decimals and "%", not scaled;
-        // Money: two decimals, ungrouped. An absent element shows "--".
-        enum class Form { Amount, Percent, Money };
+        // Money: two decimals, ungrouped; Text: as received. An absent element shows "--".
+        enum class Form { Amount, Percent, Money, Text };
         QString element, key, after;
         Form form = Form::Amount;
     };

@@ -159,7 +159,7 @@ QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& 
     };
     const auto seen = std::make_shared<Seen>();
     const auto writer = std::make_shared<const CardRow::Writer::element_type>(
-        [seen, extras](const Record& record, qsizetype index) -> QString {
+        [seen, extras, zeroDash = texts.zeroTransferPriceDash](const Record& record, qsizetype index) -> QString {
             const auto& t = static_cast<const M3Trade_QueryTradeResponseRecVO&>(record);
             if (index >= FirstExtra) {
                 const auto& extra = extras.at(index - FirstExtra);
@@ -173,7 +173,9 @@ QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& 
             case Quantity: return quantityText(t.quantity);
             case OrderType: return codeText(seen->types, t.orderType);
             case TransferProfit: return moneyText(t.transferProfit);
-            case TransferPrice: return orDash(t.transferPrice);
+            case TransferPrice:
+                if (zeroDash && !t.transferPrice.isEmpty() && AmountFormat::readNumber(t.transferPrice) == 0) return kDash;
+                return orDash(t.transferPrice);
             case TradeFee: return moneyText(t.tradeFee);
             case TradeTime: return orDash(secondPart(t.tradeTime));
             case TraderID: return orDash(t.traderID);
@@ -270,6 +272,7 @@ QString extraFigureText(const QString& wire, M3QueryHooks::ExtraFigure::Form for
     case M3QueryHooks::ExtraFigure::Form::Percent:
         return fixedDecimals(AmountFormat::readNumber(wire), 2) + QLatin1Char('%');
     case M3QueryHooks::ExtraFigure::Form::Money: return moneyText(wire);
+    case M3QueryHooks::ExtraFigure::Form::Text: return wire;
     }
     return kDash;
 }
@@ -404,9 +407,10 @@ QString dateValue(const QString& value, const QString& unlimitedText)
     return value;
 }
 
-QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLookup& name, const QString& unlimitedText)
+QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLookup& name, const QString& unlimitedText,
+                      bool remainDayOnly)
 {
-    const DetailCard card = detailCard(h.remainDay, h.deadLine);
+    const DetailCard card = remainDayOnly ? DetailCard::RemainDayOnly : detailCard(h.remainDay, h.deadLine);
     static const char* const cards[] = {"short", "remain", "deadline", "both"};
     QVariantMap row{{QStringLiteral("commodityName"), h.commodityID.isEmpty() ? kDash : name(h.commodityID)},
                     {QStringLiteral("commodityID"), orDash(h.commodityID)},
@@ -426,7 +430,7 @@ QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLo
         row.insert(QStringLiteral("dateText"), dateValue(h.deadLine, unlimitedText));
     } else {
         row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_remainDay"));
-        row.insert(QStringLiteral("dateText"), dateValue(h.remainDay, unlimitedText));
+        row.insert(QStringLiteral("dateText"), remainDayOnly ? orDash(h.remainDay) : dateValue(h.remainDay, unlimitedText));
     }
     if (card == DetailCard::Both) row.insert(QStringLiteral("deadLineText"), dateValue(h.deadLine, unlimitedText));
     return row;

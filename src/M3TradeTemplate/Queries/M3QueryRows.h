@@ -36,6 +36,7 @@ inline const QString kDash = QStringLiteral("--");
 struct Texts {
     SelectItems bsFlags, orderTypes, orderStates, conditionStates;
     NameLookup name;   // the commodity's name; the ID when unknown
+    bool zeroTransferPriceDash = false;   // a trade's zero transfer price shows "--"
 };
 
 // The filter test of a card query: the "all" key lets every row pass, else the hook or the
@@ -97,8 +98,10 @@ QString dateValue(const QString& value, const QString& unlimitedText);
 // Keys: commodityName, commodityID, bsFlag, price, quantity, margin, holdDate,
 // overTopQuantity, remainDay, deadLine (the raw values), dateTitleKey, dateText,
 // deadLineText (the date area, none on the short card), card ("short", "remain", "deadline", "both").
+// remainDayOnly: the date area is the remaining days as received ("--" when empty), on the
+// full card whatever the values.
 QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& holding, const NameLookup& name,
-                      const QString& unlimitedText);
+                      const QString& unlimitedText, bool remainDayOnly = false);
 
 } // namespace M3QueryRows
 

@@ -2,6 +2,7 @@
 
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/ListTexts.h"
 #include "platform/Format.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -29,8 +30,14 @@ ListCard::Field m3Field(const char* key, const char* caption, bool profit = fals
 void M3Trade_QueryCard::matchDataWith(const CardRow& row)
 {
     ListCard::matchDataWith(row);
-    // Any other code leaves the picture as it was.
     const QString code = row.text(QStringLiteral("bsFlag"));
+    if (kindOf_) {
+        const QString kind = kindOf_(row);
+        const QString picture = ListTexts::directionImageName(code, kind);
+        if (!picture.isNull()) setDirection(code, kind, picture);
+        return;
+    }
+    // Any other code leaves the picture as it was.
     if (code == QLatin1String("1")) setDirection(code, QString(), QStringLiteral("buy_query"));
     else if (code == QLatin1String("2")) setDirection(code, QString(), QStringLiteral("sell_query"));
 }
@@ -65,6 +72,7 @@ M3QueryRows::Texts M3Trade_CardQueryVC::texts() const
     t.orderStates = util.items(QStringLiteral("orderState"));
     t.conditionStates = util.items(QStringLiteral("conditionOrderState"));
     t.name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
+    t.zeroTransferPriceDash = hooks() && hooks()->zeroTransferPriceDash;
     return t;
 }
 
@@ -83,6 +91,7 @@ void M3Trade_CardQueryVC::viewDidLoad()
         auto* card = new M3Trade_QueryCard(bundle, longCard ? spec_.longIdentifier : spec_.shortIdentifier,
                                            longCard ? spec_.longLayout : spec_.shortLayout, longCard);
         card->toggleButton()->setVisible(spec_.expands);
+        if (hooks() && hooks()->cardKind) card->setKindOf(hooks()->cardKind);
         return card;
     };
     list_ = std::make_unique<ExpandableCardList>(table_, std::move(list));
@@ -140,7 +149,13 @@ void M3Trade_CardQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath)
 
 void M3Trade_CardQueryVC::filterdata(const Rows& rows)
 {
-    station_ = rows;
+    if (spec_.keeps) {
+        station_.clear();
+        for (const auto& row : rows)
+            if (row && spec_.keeps(*row)) station_.append(row);
+    } else {
+        station_ = rows;
+    }
     list_->setRows(buildRows(station_, M3QueryRows::filterTest(current_.key, spec_.query, hooks())));
     if (noData_) noData_->showForRowCount(list_->rows().size());
 }
@@ -155,6 +170,11 @@ void M3Trade_CardQueryVC::endRefreshing()
 
 M3Trade_OrderQueryVC::M3Trade_OrderQueryVC(M3TradeProfile profile, QWidget* parent)
     : M3Trade_CardQueryVC(std::move(profile), orderSpec(), parent)
+{
+}
+
+M3Trade_OrderQueryVC::M3Trade_OrderQueryVC(M3TradeProfile profile, Spec spec, QWidget* parent)
+    : M3Trade_CardQueryVC(std::move(profile), std::move(spec), parent)
 {
 }
 
@@ -199,9 +219,14 @@ M3Trade_TradeQueryVC::M3Trade_TradeQueryVC(M3TradeProfile profile, QWidget* pare
 {
 }
 
+M3Trade_TradeQueryVC::M3Trade_TradeQueryVC(M3TradeProfile profile, Spec spec, QWidget* parent)
+    : M3Trade_CardQueryVC(std::move(profile), std::move(spec), parent)
+{
+}
+
 QList<M3QueryHooks::ExtraFigure> M3Trade_TradeQueryVC::tradeExtras() const
 {
-    return profile().queries ? profile().queries->tradeFigures : QList<M3QueryHooks::ExtraFigure>();
+    return spec().extras;
 }
 
 M3Trade_CardQueryVC::Spec M3Trade_TradeQueryVC::tradeSpec(const M3TradeProfile& profile)
@@ -222,15 +247,15 @@ M3Trade_CardQueryVC::Spec M3Trade_TradeQueryVC::tradeSpec(const M3TradeProfile& 
                             m3Field("tradeFee", "tradeFeeTitle"),
                             m3Field("tradeTime", "tradeTimeTitle")};
     // A module's own trade figures show on both cards, each after the field it names.
-    if (profile.queries)
-        for (const auto& extra : profile.queries->tradeFigures) {
-            qsizetype at = s.shortLayout.fields.size();
-            for (qsizetype i = 0; i < s.shortLayout.fields.size(); ++i)
-                if (s.shortLayout.fields.at(i).key == extra.after) at = i + 1;
-            s.shortLayout.fields.insert(at, ListCard::Field(extra.key, extra.key, QString(), false, true));
-            s.shortHeight += 17;
-            s.longHeight += 17;
-        }
+    if (profile.queries) s.extras = profile.queries->tradeFigures;
+    for (const auto& extra : s.extras) {
+        qsizetype at = s.shortLayout.fields.size();
+        for (qsizetype i = 0; i < s.shortLayout.fields.size(); ++i)
+            if (s.shortLayout.fields.at(i).key == extra.after) at = i + 1;
+        s.shortLayout.fields.insert(at, ListCard::Field(extra.key, extra.key, QString(), false, true));
+        s.shortHeight += 17;
+        s.longHeight += 17;
+    }
     s.longLayout = s.shortLayout;
     s.longLayout.fields.append({m3Field("tradeNumber", "tradeNumberTitle"), m3Field("orderNumber", "orderNumberTitle"),
                                 m3Field("traderID", "traderIDTitle")});

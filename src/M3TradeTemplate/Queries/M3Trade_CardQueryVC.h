@@ -28,6 +28,11 @@ public:
     using ListCard::ListCard;
     using ListCard::matchDataWith;
     void matchDataWith(const CardRow& row) override;
+    // The module's reading of a row's kind (M3QueryHooks::cardKind); empty: side alone.
+    void setKindOf(std::function<QString(const CardRow&)> kindOf) { kindOf_ = std::move(kindOf); }
+
+private:
+    std::function<QString(const CardRow&)> kindOf_;
 };
 
 class M3Trade_CardQueryVC : public M3Trade_QueryScreen, public Timebargain_LCSetViewDelegate {
@@ -42,6 +47,11 @@ public:
         bool expands = true;   // short cards open into long ones
         ListCard::Layout shortLayout, longLayout;
         QStringList events;   // notification events ("broadcast_order")
+        // The cached records the screen lists at all (empty: every one); the filter then
+        // chooses among them.
+        std::function<bool(const Record&)> keeps;
+        // Figures a module's records add to the cards, read from their elements.
+        QList<M3QueryHooks::ExtraFigure> extras;
     };
 
     M3Trade_CardQueryVC(M3TradeProfile profile, Spec spec, QWidget* parent = nullptr);
@@ -59,7 +69,8 @@ public:
 
     void favorite_btnItem();
     void lcSetViewWithDidSelectRow(const IndexPath& indexPath) override;
-    // Keeps rows as the unfiltered copy and shows the cards of those that pass.
+    // Keeps the rows the screen lists (Spec::keeps) as the unfiltered copy and shows the
+    // cards of those that pass the filter.
     void filterdata(const M3QueryRows::Rows& rows);
 
 protected:
@@ -114,6 +125,8 @@ class M3Trade_OrderQueryVC : public M3Trade_CardQueryVC {
     Q_OBJECT
 public:
     explicit M3Trade_OrderQueryVC(M3TradeProfile profile, QWidget* parent = nullptr);
+    // A module's own list of the order cache (its rows, cards and subset).
+    M3Trade_OrderQueryVC(M3TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec orderSpec();
     void query() override;
     void queryOrderData() { query(); }
@@ -128,6 +141,8 @@ class M3Trade_TradeQueryVC : public M3Trade_CardQueryVC {
     Q_OBJECT
 public:
     explicit M3Trade_TradeQueryVC(M3TradeProfile profile, QWidget* parent = nullptr);
+    // A module's own list of the trade cache (its rows, cards and subset).
+    M3Trade_TradeQueryVC(M3TradeProfile profile, Spec spec, QWidget* parent = nullptr);
     static Spec tradeSpec(const M3TradeProfile& profile);
     QList<M3QueryHooks::ExtraFigure> tradeExtras() const;
     void query() override { queryTradeData(); }

@@ -333,7 +333,9 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
     const M3TradeProfile module = profile();
     if (NavigationController* nav = navigationController()) nav->popViewController(true);
     M3Trade_NSUserDefaultsTools(module).setFromHoilding(handOff);
-    ModuleNotifications::post(module.module, module.changePageNotification, handOff);
+    const bool carries = !module.queries || !module.queries->shortcutNoticeCarriesHandOff ||
+                         module.queries->shortcutNoticeCarriesHandOff(buy);
+    ModuleNotifications::post(module.module, module.changePageNotification, carries ? std::any(handOff) : std::any());
 }
 
 // ---------------------------------------------------------------- detail card
@@ -448,7 +450,8 @@ void M3Trade_HoldingDetailVC::reloadWith(QList<std::shared_ptr<const M3Trade_Hol
     const QString unlimited = text(QStringLiteral("timebargain_unlimit"));
     const auto name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
     rows_.clear();
-    for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited));
+    const bool remainDayOnly = hooks() && hooks()->detailRemainDayOnly;
+    for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited, remainDayOnly));
     holdings_ = holdings;
     holdingsReplaced();
     table_->reloadData();
@@ -457,7 +460,8 @@ void M3Trade_HoldingDetailVC::reloadWith(QList<std::shared_ptr<const M3Trade_Hol
 
 bool M3Trade_HoldingDetailVC::isShortRow(const QVariantMap& row) const
 {
-    return !(hooks() && hooks()->detailOneCard) && row.value(QStringLiteral("card")).toString() == QLatin1String("short");
+    if (hooks() && (hooks()->detailOneCard || hooks()->detailRemainDayOnly)) return false;
+    return row.value(QStringLiteral("card")).toString() == QLatin1String("short");
 }
 
 QWidget* M3Trade_HoldingDetailVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
