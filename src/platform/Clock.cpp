@@ -37,14 +37,28 @@ bool stopped(const std::atomic<bool>* stop)
 {
     return stop && stop->load(std::memory_order_acquire);
 }
+
+// A sleeper with a stop flag is woken by an interrupt only to look at its flag: clocks are
+// shared, and another poller being stopped must not cut this one's sleep short (it would
+// begin a sleep again that no time passed for). One without a flag ends at any interrupt.
+bool interrupted(const std::atomic<bool>* stop, quint64 generationAtStart, quint64 generationNow)
+{
+    return stop ? stopped(stop) : generationAtStart != generationNow;
+}
 } // namespace
+
+void Clock::sleepUntil(qint64 dueMs, const std::atomic<bool>* stop)
+{
+    const qint64 left = dueMs - now().toMSecsSinceEpoch();
+    if (left > 0) sleepFor(left, stop);
+}
 
 void SystemClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
 {
     QMutexLocker l(&mutex_);
     const quint64 gen = generation_;
     QDeadlineTimer deadline(ms);
-    while (gen == generation_ && !stopped(stop) && !deadline.hasExpired()) wake_.wait(&mutex_, deadline);
+    while (!interrupted(stop, gen, generation_) && !deadline.hasExpired()) wake_.wait(&mutex_, deadline);
 }
 
 void SystemClock::interrupt()
@@ -64,12 +78,22 @@ QDateTime ManualClock::now() const
 
 void ManualClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
 {
+    qint64 from = 0;
+    {
+        QMutexLocker l(&mutex_);
+        from = nowMs_;
+    }
+    // Measured from the call: a test may move time before this thread gets to wait.
+    sleepUntil(from + ms, stop);
+}
+
+void ManualClock::sleepUntil(qint64 dueMs, const std::atomic<bool>* stop)
+{
     QMutexLocker l(&mutex_);
-    const qint64 until = nowMs_ + ms;
     const quint64 gen = interrupts_;
     ++sleepers_;
     changed_.wakeAll();
-    while (nowMs_ < until && gen == interrupts_ && !stopped(stop)) changed_.wait(&mutex_);
+    while (nowMs_ < dueMs && !interrupted(stop, gen, interrupts_)) changed_.wait(&mutex_);
     --sleepers_;
     changed_.wakeAll();
 }

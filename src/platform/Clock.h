@@ -14,10 +14,16 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    // Sleeps for ms of this clock's time; returns early when interrupt() is called, or
-    // at once when `stop` is set. The flag is read under the lock interrupt() takes, so a
-    // stop set just before interrupt() is never missed however the two interleave.
+    // Sleeps for ms of this clock's time. Without `stop` it returns early when
+    // interrupt() is called; with `stop` it returns early once the flag is set, which an
+    // interrupt() makes it look at (others' interrupts leave its sleep whole). The flag is
+    // read under the lock interrupt() takes, so a stop set just before interrupt() is
+    // never missed however the two interleave.
     virtual void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) = 0;
+    // Sleeps until this clock reads dueMs (milliseconds since the epoch), under the same
+    // rules. A loop that has fixed its due time sleeps this way: with a relative sleep,
+    // time moved between reading the clock and the sleep beginning would be lost.
+    virtual void sleepUntil(qint64 dueMs, const std::atomic<bool>* stop = nullptr);
     virtual void interrupt() = 0;
 
     static std::shared_ptr<Clock> system();
@@ -42,7 +48,10 @@ class ManualClock : public Clock {
 public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     QDateTime now() const override;
+    // Every sleep, relative or not, ends in sleepUntil: a subclass that watches sleeps
+    // overrides that one alone.
     void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) override;
+    void sleepUntil(qint64 dueMs, const std::atomic<bool>* stop = nullptr) override;
     void interrupt() override;
     // Moves time on and wakes every sleeper whose time has come.
     void advance(qint64 ms);

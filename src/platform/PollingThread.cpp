@@ -37,13 +37,12 @@ bool PollingThread::currentThreadStopRequested()
 
 bool PollingThread::sleepFor(qint64 ms)
 {
-    // Several threads share one clock, and an interrupt wakes all of them: sleep again
-    // until this thread's own time has come, unless it is the one being stopped.
+    // The due time is fixed once, so time moved before the sleep begins counts, and a
+    // wake-up before it (a real clock may wake early) sleeps on to the same due time.
     const qint64 due = clock_->now().toMSecsSinceEpoch() + ms;
     while (!isCancelled()) {
-        const qint64 left = due - clock_->now().toMSecsSinceEpoch();
-        if (left <= 0) return true;
-        clock_->sleepFor(left, &cancelled_);
+        if (clock_->now().toMSecsSinceEpoch() >= due) return true;
+        clock_->sleepUntil(due, &cancelled_);
     }
     return false;
 }

@@ -2,18 +2,13 @@
 // it: demo001 opens the bill container from the sale card, applies for delivery of tea
 // cakes out of a warehouse, lets the centre choose the numbered units, confirms the
 // delivery, applies for a transfer to another firm, finds it in the records and revokes it.
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
-#include "HttpTrade/TraderSessionRecords.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_DeliveryScreens.h"
-#include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
-#include "support/DemoExchangeProcess.h"
+#include "support/DemoWalk.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -33,50 +28,20 @@ QString saleBillText(const char* key)
     return saleM6Profile().module.bundle().localizedString(QLatin1String(key));
 }
 
-class SaleM6DeliveryDemoWalkTest : public QorvTest {
+class SaleM6DeliveryDemoWalkTest : public DemoWalkTest {
 protected:
     void SetUp() override
     {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start());
+        DemoWalkTest::SetUp();
+        ASSERT_TRUE(startDemo());
         SaleM6_Trade::registerScreens();
-        tradeURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        deliveryURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-delivery/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
+        tradeURL = servlet("sale-frontend-trade");
+        deliveryURL = servlet("sale-frontend-delivery");
     }
-    void TearDown() override
+    void logoutModules() override { SaleM6_Trade().logout(); }
+    std::optional<TraderVO> logon() const
     {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        SaleM6_Trade().logout();
-        RetiredThreads::reapAll();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::optional<TraderVO> logon()
-    {
-        HttpTrade transport(tradeURL);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
-        TraderVO t;
-        t.marketID = QStringLiteral("10");
-        t.marketName = QStringLiteral("挂牌交易");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
-        t.tradeModelID = QStringLiteral("10");
-        t.tradeURL = tradeURL;
-        return t;
+        return demoTrader(tradeURL, QStringLiteral("10"), QStringLiteral("挂牌交易"), QStringLiteral("10"));
     }
     static QStringList alerts()
     {
@@ -110,11 +75,9 @@ protected:
         return page;
     }
 
-    DemoExchangeProcess demo;
     QString tradeURL, deliveryURL;
     RecordingHost host;
     SaleM6_Trade entry;
-    std::unique_ptr<MainWindow> window;
     NavigationController* nav = nullptr;
 };
 

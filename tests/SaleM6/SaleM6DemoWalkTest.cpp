@@ -5,8 +5,6 @@
 // chosen; in a listing market the pick button picks and the listing button posts a buy
 // listing; the holdings under the form follow; the withdraw page withdraws the open
 // listing; and the quick order screen trade management hands over places a pick.
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
@@ -16,14 +14,12 @@
 #include "SaleM6/SaleM6_Records.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
-#include "support/DemoExchangeProcess.h"
+#include "support/DemoWalk.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -72,49 +68,19 @@ QString saleText(const char* key)
     return saleM6Profile().module.bundle().localizedString(QLatin1String(key));
 }
 
-class SaleM6DemoWalkTest : public QorvTest {
+class SaleM6DemoWalkTest : public DemoWalkTest {
 protected:
     void SetUp() override
     {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start());
+        DemoWalkTest::SetUp();
+        ASSERT_TRUE(startDemo());
         SaleM6_Trade::registerScreens();
-        url = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
+        url = servlet("sale-frontend-trade");
     }
-    void TearDown() override
+    void logoutModules() override { SaleM6_Trade().logout(); }
+    std::optional<TraderVO> logon() const
     {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        SaleM6_Trade().logout();
-        RetiredThreads::reapAll();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::optional<TraderVO> logon()
-    {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
-        TraderVO t;
-        t.marketID = QStringLiteral("10");
-        t.marketName = QStringLiteral("挂牌交易");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
-        t.tradeModelID = QStringLiteral("10");
-        t.tradeURL = url;
-        return t;
+        return demoTrader(url, QStringLiteral("10"), QStringLiteral("挂牌交易"), QStringLiteral("10"));
     }
     // Sets the market's sale settings, then reads them as the sale card does.
     std::shared_ptr<TraderVO> withRights(const TraderVO& trader, const char* tradeMarket, const char* batchGet,
@@ -205,11 +171,9 @@ protected:
         return placed.ok() && placed->result && placed->result->retCode() >= 0;
     }
 
-    DemoExchangeProcess demo;
     QString url;
     RecordingHost host;
     SaleM6_Trade entry;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -3,22 +3,18 @@
 // in the book (key 16), settles a holding by self pick-up with the default consignee and by
 // delivery to a consignee chosen from the book; with the market's H5 address set, the
 // bill card opens the delivery site inside the client, logged on with the session.
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "SaleM6/SaleM6_Settlement.h"
-#include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WebPage.h"
-#include "support/DemoExchangeProcess.h"
+#include "support/DemoWalk.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -52,51 +48,22 @@ using namespace qorv::test;
 
 namespace {
 
-class SaleM6SettlementDemoWalkTest : public QorvTest {
+class SaleM6SettlementDemoWalkTest : public DemoWalkTest {
 protected:
     void SetUp() override
     {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start());
+        DemoWalkTest::SetUp();
+        ASSERT_TRUE(startDemo());
         SaleM6_Trade::registerScreens();
-        tradeURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        deliveryURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-delivery/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
+        tradeURL = servlet("sale-frontend-trade");
+        deliveryURL = servlet("sale-frontend-delivery");
     }
-    void TearDown() override
+    void logoutModules() override { SaleM6_Trade().logout(); }
+    void releaseAfterLogout() override { WebPage::setFactory({}); }
+    std::optional<TraderVO> logon() const
     {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        SaleM6_Trade().logout();
-        RetiredThreads::reapAll();
-        settle();
-        ModuleRegistry::reset();
-        WebPage::setFactory({});
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::optional<TraderVO> logon()
-    {
-        HttpTrade transport(tradeURL);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
-        TraderVO t;
-        t.marketID = QStringLiteral("10");
-        t.marketName = QStringLiteral("挂牌交易");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
-        t.tradeModelID = QStringLiteral("10");
-        t.tradeURL = tradeURL;
-        t.isOneStepSettlement = true;
+        std::optional<TraderVO> t = demoTrader(tradeURL, QStringLiteral("10"), QStringLiteral("挂牌交易"), QStringLiteral("10"));
+        if (t) t->isOneStepSettlement = true;
         return t;
     }
     static QStringList alerts()
@@ -141,11 +108,9 @@ protected:
         return answerAlert();
     }
 
-    DemoExchangeProcess demo;
     QString tradeURL, deliveryURL;
     RecordingHost host;
     SaleM6_Trade entry;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

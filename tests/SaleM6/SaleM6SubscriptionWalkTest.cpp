@@ -3,21 +3,16 @@
 // withdraws the order; takes up a ratio allocation (key 9); sees the directed allocations
 // and their deals (key 10); applies for custody of two warehouse bills under a plan and
 // revokes the application, and buys a custody offer and withdraws the purchase (key 7).
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
-#include "HttpTrade/TraderSessionRecords.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_CustodyScreens.h"
 #include "SaleM6/SaleM6_SubscriptionScreens.h"
-#include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
-#include "support/DemoExchangeProcess.h"
+#include "support/DemoWalk.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -35,50 +30,20 @@ QString saleText(const char* key)
     return saleM6Profile().module.bundle().localizedString(QLatin1String(key));
 }
 
-class SaleM6SubscriptionWalkTest : public QorvTest {
+class SaleM6SubscriptionWalkTest : public DemoWalkTest {
 protected:
     void SetUp() override
     {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start());
+        DemoWalkTest::SetUp();
+        ASSERT_TRUE(startDemo());
         SaleM6_Trade::registerScreens();
-        tradeURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        subscribeURL = QStringLiteral("http://127.0.0.1:%1/sale-frontend-subscribe/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
+        tradeURL = servlet("sale-frontend-trade");
+        subscribeURL = servlet("sale-frontend-subscribe");
     }
-    void TearDown() override
+    void logoutModules() override { SaleM6_Trade().logout(); }
+    std::optional<TraderVO> logon() const
     {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        SaleM6_Trade().logout();
-        RetiredThreads::reapAll();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::optional<TraderVO> logon()
-    {
-        HttpTrade transport(tradeURL);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
-        TraderVO t;
-        t.marketID = QStringLiteral("10");
-        t.marketName = QStringLiteral("挂牌交易");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
-        t.tradeModelID = QStringLiteral("10");
-        t.tradeURL = tradeURL;
-        return t;
+        return demoTrader(tradeURL, QStringLiteral("10"), QStringLiteral("挂牌交易"), QStringLiteral("10"));
     }
     // The container a subscription key opens, shown at the root of a navigation stack.
     IssueSale_MainViewController* open(quint64 key)
@@ -128,12 +93,10 @@ protected:
         return -1;
     }
 
-    DemoExchangeProcess demo;
     QString tradeURL, subscribeURL;
     RecordingHost host;
     SaleM6_Trade entry;
     std::optional<TraderVO> trader;
-    std::unique_ptr<MainWindow> window;
     NavigationController* nav = nullptr;
 };
 

@@ -5,9 +5,8 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+#include "support/StepClock.h"
 #include "support/UiTestSupport.h"
-
-#include <QWaitCondition>
 
 #include <gtest/gtest.h>
 
@@ -15,44 +14,6 @@ using namespace qorv;
 using namespace qorv::test;
 
 namespace {
-
-// A manual clock that counts the sleeps begun on it, so a test knows when the repeat has
-// finished a step and waits for the next.
-class CountingClock : public ManualClock {
-public:
-    void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) override
-    {
-        {
-            QMutexLocker lock(&countMutex_);
-            ++begun_;
-            counted_.wakeAll();
-        }
-        ManualClock::sleepFor(ms, stop);
-    }
-    // Waits until the n-th sleep has begun and the sleeper is registered with the clock,
-    // so time moved next is time it sleeps through (the one repeat thread is the only
-    // sleeper: once its n-th sleep is counted, its earlier ones are over).
-    bool waitForSleeps(int n)
-    {
-        {
-            QMutexLocker lock(&countMutex_);
-            QDeadlineTimer deadline(10000);
-            while (begun_ < n)
-                if (!counted_.wait(&countMutex_, deadline)) return false;
-        }
-        return waitForSleepers(1, 10000);
-    }
-    int begun()
-    {
-        QMutexLocker lock(&countMutex_);
-        return begun_;
-    }
-
-private:
-    QMutex countMutex_;
-    QWaitCondition counted_;
-    int begun_ = 0;
-};
 
 class QuantityKeypadTest : public QorvTest {
 protected:
@@ -65,7 +26,7 @@ protected:
     QWidget host;
     TextField* field = nullptr;
     QuantityKeypad* keypad = nullptr;
-    std::shared_ptr<CountingClock> clock = std::make_shared<CountingClock>();
+    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
 };
 
 } // namespace
@@ -136,7 +97,7 @@ TEST_F(QuantityKeypadTest, AHeldDeleteRepeatsUntilTheFieldIsEmpty)
     EXPECT_EQ(field->text(), QStringLiteral("1234")) << "the hold itself deletes nothing";
 
     for (const char* left : {"123", "12", "1", ""}) {
-        const int sleeps = clock->begun();
+        const int sleeps = clock->sleepsBegun();
         clock->advance(KeypadDeleteButton::kRepeatMs);
         ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
         drainMainQueue();
@@ -152,7 +113,7 @@ TEST_F(QuantityKeypadTest, ReleaseAndCancelStopTheRepeat)
     for (const bool cancel : {false, true}) {
         field->setText(QStringLiteral("123456"));
         KeypadDeleteButton* del = keypad->deleteButton();
-        const int before = clock->begun();
+        const int before = clock->sleepsBegun();
         del->press();
         ASSERT_TRUE(clock->waitForSleeps(before + 1));
         clock->advance(KeypadDeleteButton::kHoldDelayMs);
@@ -187,7 +148,7 @@ TEST_F(QuantityKeypadTest, AHeldDeleteRepeatsAtTheOwnersInterval)
     EXPECT_EQ(field->text(), QStringLiteral("1234")) << "half an interval deletes nothing";
     qint64 step = 50;   // the rest of the first interval
     for (const char* left : {"123", "12", "1", ""}) {
-        const int sleeps = clock->begun();
+        const int sleeps = clock->sleepsBegun();
         clock->advance(step);
         step = 100;
         ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));

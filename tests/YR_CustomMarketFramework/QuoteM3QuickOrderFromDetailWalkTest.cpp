@@ -4,28 +4,16 @@
 // trade management, whose quick-trade dispatch asks the quote M3 module for its quick
 // order screen; the screen lands under the detail, polls its price and places a market
 // buy that the exchange fills.
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
-#include "HttpTrade/TraderSessionRecords.h"
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/Controller/Quotation_DetailBottomBar.h"
-#include "Quotation/QuotationCommunicate.h"
-#include "Quotation/Quotation_MemoryData.h"
 #include "QuoteM3/QuoteM3_Classes.h"
 #include "QuoteM3/QuoteM3_TradeScreens.h"
-#include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/RetiredThreads.h"
-#include "YR_TradeManager/TradeManagerCommunicate.h"
-#include "YR_TradeManager/TradeManager_MemoryData.h"
-#include "platform/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
-#include "support/DemoExchangeProcess.h"
-#include "support/UiTestSupport.h"
+#include "support/DetailQuickOrderWalk.h"
 
 #include <QPointer>
 
@@ -36,130 +24,22 @@ using namespace qorv::test;
 
 namespace {
 
-const QString kM3Market = QStringLiteral("3086");
-
-class QuoteM3OpenNetwork : public NetworkProbe {
-public:
-    bool isReachable(int) override { return true; }
-};
-
-// The shell as the detail reaches it: trade management is the real facade.
-class QuoteM3DetailShell : public ProtocolFrameWorkCommunicate {
-public:
-    ViewController* getSelectedMemberVC() override { return nullptr; }
-    ViewController* gotoQuotationView(const CommodityVO&) override { return nullptr; }
-    bool gotoTradeViewByTradeVO(const TradeVO&) override { return false; }
-    ProtocolQuotationCommunicate* QuotationCommunicateDelegate() override { return nullptr; }
-    ProtocolTradeManagerCommunicate* TradeManagerCommunicateDelegate() override { return &trade; }
-    bool gotoTradeViewByNavicationController(NavigationController*) override
-    {
-        ++logonRoads;
-        return false;
-    }
-    TradeManagerCommunicate trade;
-    int logonRoads = 0;
-};
-
-class QuoteM3QuickOrderFromDetailWalkTest : public QorvTest {
+class QuoteM3QuickOrderFromDetailWalkTest : public DetailQuickOrderWalkTest {
 protected:
-    void SetUp() override
+    Mode mode() const override
     {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<QuoteM3OpenNetwork>());
-        qputenv("QORV_DEMO_GENERATION", "m3");
         // Prices step once a second: the screen's own loop asks every two seconds.
-        const bool started = demo.start(1000);
-        qunsetenv("QORV_DEMO_GENERATION");
-        ASSERT_TRUE(started);
-        url = QStringLiteral("http://127.0.0.1:%1/quote-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        QuoteTrade::registerScreens();
-        TradeManagerCommunicate::registerScreens();
-        QuotationCommunicate::registerScreens();
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
+        return {"quote-frontend-trade", QStringLiteral("3"), QStringLiteral("报价交易"), QStringLiteral("31"), false, 1000,
+                {QStringLiteral("--generation"), QStringLiteral("m3")}};
     }
-    void TearDown() override
-    {
-        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        QuoteTrade().logout();
-        RetiredThreads::reapAll();
-        settle();
-        quotation.reset();
-        Quotation_MemoryData::dispose();
-        delete TradeManager_MemoryData::getInstance()->logonRootNav.data();
-        TradeManager_MemoryData::dispose();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    QString logon()
-    {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return QString();
-        return QString::number(reply->result->retCode());
-    }
-    // Trade management knows the M3 centre and holds demo001 logged on in the quote mode.
-    void loggedOnInTradeManagement(const QString& session)
-    {
-        auto m = TradeManager_MemoryData::getInstance();
-        m->userName = QStringLiteral("walker");
-        auto market = std::make_shared<MarketVO>();
-        market->marketID = kM3Market;
-        market->marketName = QStringLiteral("千瓦演示交易中心");
-        market->isM6 = QStringLiteral("N");
-        market->hqi = QStringLiteral("3|31");
-        m->allMarketInfoArray = {market};
-        TradeManager_CurrentTraderInfoVO trader;
-        trader.marketID = kM3Market;
-        trader.traderID = QStringLiteral("demo001");
-        trader.sessionID = session;
-        trader.entranceTradeModelID = QStringLiteral("3");
-        trader.entranceModelID = QStringLiteral("3");
-        trader.entranceTradeServerURL = url;
-        trader.tradeServerDic.insert(QStringLiteral("3"), url);
-        m->setLogonTrader(trader);
-    }
-    bool quotationConnected()
-    {
-        QuotationStartVO start;
-        start.ip = QStringLiteral("127.0.0.1");
-        start.port = QString::number(demo.quotePort);
-        start.httpPort = QString::number(demo.tradePort);
-        start.httpType = QStringLiteral("http");
-        start.tradeModuleArray = {{QStringLiteral("3"), QStringLiteral("报价交易")}};
-        start.allMarketInfoArray = {{kM3Market, QStringLiteral("千瓦演示交易中心"), QString(), QStringLiteral("3|31"),
-                                     QStringLiteral("3|31")}};
-        start.signalMarketID = QStringLiteral("-1");
-        QuotationCommunicate::setUserID(QStringLiteral("walker"));
-        quotation = QuotationCommunicate::QuotationCommunicateInitByQuotationStartVO(&start, host);
-        return pumpUntil([] { return Quotation_MemoryData::getInstance()->isConnectSuccessful.load(); }, 15000);
-    }
-    UtilTradeOrderAlertViewController* confirmation() const
-    {
-        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
-    }
+    void registerModule() override { QuoteTrade::registerScreens(); }
+    void logoutModules() override { QuoteTrade().logout(); }
     static QStringList alerts()
     {
         QStringList out;
         for (auto* a : AlertController::presentedAlerts()) out << a->message();
         return out;
     }
-
-    DemoExchangeProcess demo;
-    QString url;
-    std::shared_ptr<QuoteM3DetailShell> host = std::make_shared<QuoteM3DetailShell>();
-    std::shared_ptr<QuotationCommunicate> quotation;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -172,7 +52,7 @@ TEST_F(QuoteM3QuickOrderFromDetailWalkTest, TheDetailsFlashBuyOpensTheQuoteQuick
     ASSERT_TRUE(quotationConnected());
 
     ViewController* opened = quotation->getTimeLineView(
-        CommodityVO{kM3Market, QStringLiteral("31"), QStringLiteral("310001"), QStringLiteral("3"), false});
+        CommodityVO{kMarket, QStringLiteral("31"), QStringLiteral("310001"), QStringLiteral("3"), false});
     auto* detail = qobject_cast<Quotation_CommodityDetailVC*>(opened);
     ASSERT_TRUE(detail) << alerts().join(u' ').toStdString();
     window->setRootViewController(detail);

@@ -1,11 +1,14 @@
 #include "platform/PollingThread.h"
+#include "support/StepClock.h"
 #include "support/TestSupport.h"
 
 #include <QMutex>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <stdexcept>
@@ -181,3 +184,83 @@ TEST_F(PollingThreadTest, StopBeforeStartRunsNoTick)
 }
 
 } // namespace
+
+namespace {
+
+// Runs fn on a thread of its own; the thread is joined by the caller.
+std::unique_ptr<QThread> sleeperThread(std::function<void()> fn)
+{
+    std::unique_ptr<QThread> t(QThread::create(std::move(fn)));
+    t->start();
+    return t;
+}
+
+} // namespace
+
+// A sleeper fixes its due time, then begins to wait: time a test moves in between is
+// time slept, not a delay added on top of the sleep.
+TEST(ClockSleep, TimeMovedBeforeTheWaitBeginsCountsTowardsTheDueTime)
+{
+    auto clock = std::make_shared<ManualClock>();
+    const qint64 due = clock->now().toMSecsSinceEpoch() + 50;
+    clock->advance(30);
+    auto sleeper = sleeperThread([&] { clock->sleepUntil(due); });
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->advance(20);
+    const bool woke = sleeper->wait(5000);
+    if (!woke) {
+        clock->advance(1000);
+        sleeper->wait();
+    }
+    EXPECT_TRUE(woke) << "the due time had come";
+}
+
+// An interrupt ends a sleep without a stop flag; a sleeper with a flag wakes for it only
+// once its own flag is set, so stopping one poller leaves the others' sleeps whole.
+TEST(ClockSleep, AnInterruptEndsOnlyTheSleepsItIsFor)
+{
+    const struct {
+        const char* name;
+        bool hasFlag;
+        bool flagSet;
+        bool ends;
+    } cases[] = {
+        {"no flag", false, false, true},
+        {"flag not set", true, false, false},
+        {"flag set", true, true, true},
+    };
+    for (const auto& c : cases) {
+        auto clock = std::make_shared<ManualClock>();
+        std::atomic<bool> stop{false};
+        auto sleeper = sleeperThread([&] { clock->sleepFor(60000, c.hasFlag ? &stop : nullptr); });
+        ASSERT_TRUE(clock->waitForSleepers(1)) << c.name;
+        stop.store(c.flagSet);
+        clock->interrupt();
+        // A sleep that goes on is seen still going a while after the interrupt.
+        const bool ended = sleeper->wait(c.ends ? 5000 : 100);
+        EXPECT_EQ(ended, c.ends) << c.name;
+        if (!ended) {
+            clock->advance(60000);
+            sleeper->wait();
+        }
+    }
+}
+
+// Stopping a poller wakes every sleeper of the clock to look at its flag; the other
+// poller goes on with the sleep it had instead of beginning another.
+TEST(ClockSleep, StoppingOnePollerBeginsNoNewSleepForAnother)
+{
+    auto clock = std::make_shared<qorv::test::StepClock>();
+    RecordingThread a(clock), b(clock);
+    a.start();
+    b.start();
+    ASSERT_TRUE(clock->waitForSleepers(2));
+    const int begun = clock->sleepsBegun();
+    a.stopAndWait();
+    qorv::test::pumpFor(20);
+    EXPECT_EQ(clock->sleepsBegun(), begun);
+    EXPECT_EQ(clock->sleepers(), 1);
+    const int ticks = b.ticks();
+    ASSERT_TRUE(clock->step(1000));
+    EXPECT_EQ(b.ticks(), ticks + 1);
+}

@@ -5,14 +5,14 @@
 
 namespace qorv::test {
 
-void StepClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
+void StepClock::sleepUntil(qint64 dueMs, const std::atomic<bool>* stop)
 {
     {
         QMutexLocker lock(&countMutex_);
         ++begun_;
         counted_.wakeAll();
     }
-    ManualClock::sleepFor(ms, stop);
+    ManualClock::sleepUntil(dueMs, stop);
 }
 
 int StepClock::sleepsBegun() const

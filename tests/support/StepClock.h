@@ -12,7 +12,7 @@ namespace qorv::test {
 // requests are done.
 class StepClock : public ManualClock {
 public:
-    void sleepFor(qint64 ms, const std::atomic<bool>* stop = nullptr) override;
+    void sleepUntil(qint64 dueMs, const std::atomic<bool>* stop = nullptr) override;
     int sleepsBegun() const;
     // Waits (bounded, real time) until n sleeps have begun.
     bool waitForSleeps(int n, int timeoutMs = 10000) const;

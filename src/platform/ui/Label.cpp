@@ -3,6 +3,7 @@
 #include "platform/ui/Style.h"
 
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QPainter>
 
 namespace qorv {
@@ -21,7 +22,10 @@ void Label::setText(const QString& text)
 {
     if (text == text_ && text.isNull() == text_.isNull()) return;
     text_ = text;
-    updateGeometry();
+    // Only a layout reads the new size hint; a label placed by hand (the rows of a long
+    // board) would post its parent a layout request per changed text, and every one of
+    // them is weighed against all the events still queued.
+    if (const QWidget* parent = parentWidget(); parent && parent->layout()) updateGeometry();
     update();
 }
 

@@ -170,6 +170,31 @@ QString RefreshControl::displayText() const
     return refreshing_ ? QStringLiteral("正在加载…") : QStringLiteral("加载更多");
 }
 
+namespace {
+
+// Cells outside the visible part of the list take no updates (a label changed there
+// repaints when its row scrolls in): a board of thousands of rows would otherwise have
+// the window weigh every changed label against every row above it at each repaint.
+void followViewport(const QScrollArea* scroll, const QList<QList<QPointer<QWidget>>>& cells)
+{
+    // The larger of the viewport and the room it is given: a viewport that has not
+    // followed a resize yet must not leave rows that are about to show without updates.
+    const QSize room = scroll->viewport()->size().expandedTo(scroll->maximumViewportSize());
+    const QRect shown(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(), room.width(),
+                      room.height());
+    for (const auto& row : cells) {
+        for (const auto& cell : row) {
+            if (!cell) continue;
+            const bool inView = cell->geometry().intersects(shown);
+            // Enabling updates repaints the whole cell, so a row scrolled in shows what
+            // changed while it was away.
+            if (cell->updatesEnabled() != inView) cell->setUpdatesEnabled(inView);
+        }
+    }
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------
 // TableView
 
@@ -184,6 +209,8 @@ TableView::TableView(QWidget* parent) : QWidget(parent), content_(new QWidget), 
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     content_->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { followViewport(scroll_, cells_); });
     setBackgroundColor(QColor(242, 242, 247));
 }
 
@@ -333,7 +360,9 @@ void TableView::relayout()
         background_->setGeometry(rect());
         background_->lower();
     }
+    followViewport(scroll_, cells_);
 }
+
 
 QWidget* TableView::cellForRowAtIndexPath(const IndexPath& ip) const
 {
@@ -499,6 +528,10 @@ void TableView::resizeEvent(QResizeEvent*)
 
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        followViewport(scroll_, cells_);
+        return false;
+    }
     if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
         if (scroll_->viewport()->property("qorv_scroll_disabled").toBool()) return true;
         auto* wheel = static_cast<QWheelEvent*>(event);

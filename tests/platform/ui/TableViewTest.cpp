@@ -122,3 +122,39 @@ TEST_F(TableViewTest, refreshHeaderAndFooterRunOnceUntilEnded)
 }
 
 } // namespace
+
+namespace {
+
+// Rows out of sight take no updates, so a long board's tick does not repaint (or weigh)
+// them; a row scrolled into sight takes updates again and repaints whole.
+TEST_F(TableViewTest, OnlyRowsInSightTakeUpdates)
+{
+    rows.sections = {QStringList()};
+    for (int i = 0; i < 40; ++i) rows.sections[0].append(QString::number(i));   // 60 px each
+    table.show();
+    table.reloadData();
+    ASSERT_TRUE(pumpUntil([&] { return table.cellForRowAtIndexPath({0, 0}) && table.cellForRowAtIndexPath({0, 0})->isVisible(); }));
+    const auto takesUpdates = [&](int row) { return table.cellForRowAtIndexPath({0, row})->updatesEnabled(); };
+    EXPECT_TRUE(takesUpdates(0));
+    EXPECT_TRUE(takesUpdates(9)) << "the row cut by the bottom edge is in sight";
+    EXPECT_FALSE(takesUpdates(11));
+    EXPECT_FALSE(takesUpdates(30));
+
+    // A label changed out of sight keeps its text; the row takes updates once scrolled in.
+    auto* far = qobject_cast<TableViewCell*>(table.cellForRowAtIndexPath({0, 30}));
+    far->textLabel()->setText(QStringLiteral("changed"));
+    table.scrollToRowAtIndexPath({0, 30});
+    settle();
+    EXPECT_TRUE(takesUpdates(30));
+    EXPECT_FALSE(takesUpdates(0)) << "the rows scrolled away stop taking updates";
+    EXPECT_EQ(textOf(table, {0, 30}), QStringLiteral("changed"));
+
+    // A reload lays the rows out again from where the list stands.
+    table.setContentOffset({0, 0});
+    table.reloadData();
+    settle();
+    EXPECT_TRUE(takesUpdates(0));
+    EXPECT_FALSE(takesUpdates(30));
+}
+
+} // namespace
