@@ -99,6 +99,8 @@ struct Listing_BoardProfile {
     bool crosswiseTotals = false;
     // A mark confirmed by a passing one-second notice instead of an alert to dismiss.
     bool markConfirmedByNotice = false;
+    // A board list stores the custom commodities it holds again when it leaves the screen.
+    bool customStoredOnLeave = false;
 
     // How the listings page asks and reads its listings.
     struct Listings {

@@ -93,6 +93,13 @@ Listing_BoardSession saleM6BoardSession(const std::shared_ptr<IssueSale_MemoryDa
                                                                if (chosen) chosen(c ? c->commodityID : QString());
                                                            });
     };
+    // The chart asks through the module's query service, which reports its own errors.
+    s.sendPriceHistory = [](std::shared_ptr<Listing_CommodityHistoryPriceQueryRequestVO> request,
+                            std::function<void(const Listing_BoardSession::PriceHistoryReply&)> accepted,
+                            const QObject* screen) {
+        return SaleM6_HoldingCommodityInfoTrade::getCommodityHispriceQueryRequestVO(std::move(request), std::move(accepted),
+                                                                                   {}, screen);
+    };
     // The board and the order forms share the session's one quotation poller.
     s.holdQuotes = [] { return SaleM6_MemoryData::holdIssueTrade(); };
     return s;

@@ -175,6 +175,7 @@ const Listing_BoardProfile& saleM6BoardProfile()
         p.boardRows = SaleM6_Board::rows;
         p.crosswiseTotals = true;
         p.markConfirmedByNotice = true;
+        p.customStoredOnLeave = true;
         p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
         p.listings.utf8 = true;
         p.listings.stamped = false;

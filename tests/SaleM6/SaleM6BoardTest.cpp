@@ -216,6 +216,12 @@ TEST_F(SaleM6BoardTest, TheBoardListsFromTheSharedPollerWithHalvesByBuyRightAndM
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
     ASSERT_FALSE(ProgressHUD::indicators(all).isEmpty());
     EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("SaleM6_ZiXuanCommodityID")).toStringList(), QStringList{"S8"});
+
+    // The list stores what it holds again when it leaves the screen, whatever wrote the key.
+    UserDefaults::standard().setValue(QStringLiteral("SaleM6_ZiXuanCommodityID"), QStringList());
+    nav->pushViewController(new ViewController, false);
+    settle();
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("SaleM6_ZiXuanCommodityID")).toStringList(), QStringList{"S8"});
 }
 
 TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTwo)

@@ -43,6 +43,17 @@ QString twoDecimals(const QString& price)
     return QString::asprintf("%.2f", price.trimmed().toDouble());
 }
 
+// The module's registered page of the kind, or null (a registration of another kind is dropped).
+template <typename T>
+T* modulePage(const Listing_BoardProfile::Screen& screen)
+{
+    if (!Storyboard::contains(screen.storyboard, screen.identifier)) return nullptr;
+    ViewController* made = Storyboard::instantiate(screen.storyboard, screen.identifier);
+    T* page = qobject_cast<T*>(made);
+    if (!page) delete made;
+    return page;
+}
+
 } // namespace listingDetail
 
 using namespace listingDetail;
@@ -835,7 +846,7 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
 
 Listing_PickSheetView* Listing_ListingsVC::openPickPanel()
 {
-    Listing_PickPanelPage* page = moduleScreen<Listing_PickPanelPage>(profile_.pickPanel);
+    Listing_PickPanelPage* page = modulePage<Listing_PickPanelPage>(profile_.pickPanel);
     if (!page) page = new Listing_PickPanelPage(profile_);
     OverlayPage::Options options;
     options.keepOnConfirm = true;
@@ -847,7 +858,8 @@ Listing_PickSheetView* Listing_ListingsVC::openPickPanel()
     page->setPromiseBlock([weak] {
         if (weak) weak->sheet()->buttonSubmitClick();
     });
-    if (!page->showOver(this)) return nullptr;
+    // Over the window this page is in (the key window when it is in none).
+    if (!page->showOver(this, qobject_cast<MainWindow*>(window()))) return nullptr;
     panel_ = page;
     return page->sheet();
 }
@@ -870,7 +882,7 @@ Listing_BoardProfile::PickOrder Listing_ListingsVC::pickOrderOf(const Listing_Li
 void Listing_ListingsVC::showConfirmPage(const Listing_Listing& listing)
 {
     if (!panel_ || !sheet_) return;
-    Listing_PickConfirmPage* page = moduleScreen<Listing_PickConfirmPage>(profile_.pickConfirm);
+    Listing_PickConfirmPage* page = modulePage<Listing_PickConfirmPage>(profile_.pickConfirm);
     if (!page) page = new Listing_PickConfirmPage(profile_);
     const bool sell = sheet_->isSell;
     page->setSide(!sell);
@@ -884,7 +896,7 @@ void Listing_ListingsVC::showConfirmPage(const Listing_Listing& listing)
         if (self && self->sheet_) self->sendPick(self->pickOrderOf(listing, sell, true));
     });
     // Over the panel, for it: the confirmation goes with the panel.
-    if (page->showOver(panel_.data())) confirmPage_ = page;
+    if (page->showOver(panel_.data(), qobject_cast<MainWindow*>(window()))) confirmPage_ = page;
 }
 
 void Listing_ListingsVC::closePick()
