@@ -47,7 +47,6 @@ public:
         if (!transport) return;
         transport->template sendAsync<Reply>(std::shared_ptr<const Request>(std::move(request)), this,
                                              [this, success = std::move(success), done = std::move(done)](TypedReply<Reply> r) {
-                                                 lastExchangeFailed_ = !r.ok();
                                                  if (!r.ok()) failed(*r.error);
                                                  else if (r.reply->result && !succeeded(r.reply->result->retCode()))
                                                      refused(r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
@@ -57,8 +56,6 @@ public:
     }
 
 protected:
-    // Whether the last exchange that ended failed in transport (no reply at all).
-    bool lastExchangeFailed() const { return lastExchangeFailed_; }
     // The transport send() uses; none sends nothing.
     virtual std::shared_ptr<HttpTrade> transport() const { return nullptr; }
     bool succeeded(qint64 code) const { return routes_.succeeded ? routes_.succeeded(code) : code >= 0; }
@@ -79,7 +76,6 @@ private:
     const Routes routes_;
     RefreshRule refreshRule_;
     bool usesRefreshRule_ = false;
-    bool lastExchangeFailed_ = false;
 };
 
 } // namespace qorv

@@ -472,19 +472,27 @@ void IssueSale_TradeSumTradeVC::viewDidLoad()
 
 void IssueSale_TradeSumTradeVC::query()
 {
+    using Reply = IssueSale_TradeSumQueryResponseVO;
     auto request = sessionRequest<IssueSale_TradeSumQueryRequestVO>(QStringLiteral("TradeSumQueryRequestVO"));
-    send<IssueSale_TradeSumQueryResponseVO>(
-        request,
-        [this](const std::shared_ptr<IssueSale_TradeSumQueryResponseVO>& reply) {
-            dataArray_.clear();
-            if (reply->resultList)
-                for (const auto& row : reply->resultList->tradeSumArray) dataArray_.append(row);
-            showRows();
-        },
-        [this] {
-            if (spec_.failureKeepsEmptyView && lastExchangeFailed()) finishKeepingEmptyView();
-            else finish(dataArray_.size());
-        });
+    const auto transport = this->transport();
+    if (!transport) return;
+    // As send() routes, but the end of the exchange knows whether any reply came.
+    transport->sendAsync<Reply>(std::shared_ptr<const IssueSale_TradeSumQueryRequestVO>(request), this,
+                                [this](TypedReply<Reply> r) {
+                                    const bool noReply = !r.ok();
+                                    if (noReply) {
+                                        failed(*r.error);
+                                    } else if (r.reply->result && !succeeded(r.reply->result->retCode())) {
+                                        refused(r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
+                                    } else {
+                                        dataArray_.clear();
+                                        if (r.reply->resultList)
+                                            for (const auto& row : r.reply->resultList->tradeSumArray) dataArray_.append(row);
+                                        showRows();
+                                    }
+                                    if (noReply && spec_.failureKeepsEmptyView) finishKeepingEmptyView();
+                                    else finish(dataArray_.size());
+                                });
 }
 
 void IssueSale_TradeSumTradeVC::viewDidAppear(bool animated)
