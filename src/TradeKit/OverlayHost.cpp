@@ -56,7 +56,11 @@ void OverlayPage::confirm()
     const bool openerAlive = !hadOpener_ || opener_;
     QPointer<OverlayPage> self(this);
     if (block && openerAlive) block();
-    if (self && !options_.keepOnConfirm) removeOverlay();
+    if (!self) return;
+    if (!options_.keepOnConfirm) return removeOverlay();
+    // A page that stays confirms again with the same block, unless the block replaced it or
+    // the page went meanwhile.
+    if (isLaid() && !promiseBlock_) promiseBlock_ = std::move(block);
 }
 
 std::function<void()> OverlayPage::closer()

@@ -265,7 +265,7 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(page->pickSheet()->label(QStringLiteral("minChangeQualityLabel"))->text(), "5");
     EXPECT_FALSE(page->pickSheet()->contractButton()->isVisibleTo(page->pickSheet()));
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("7"));
-    page->pickSheet()->buttonSubmitClick();
+    tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
     ASSERT_TRUE(AlertController::topAlert());
     EXPECT_EQ(AlertController::topAlert()->message(),
@@ -280,7 +280,7 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
                    {protocolResult(QStringLiteral("order"), -1, QStringLiteral("挂单已变化")),
                     protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
-    page->pickSheet()->buttonSubmitClick();
+    tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
     ASSERT_TRUE(page->pickConfirm()) << alertMessages().join(u' ').toStdString();
     EXPECT_EQ(page->pickConfirm()->quityButton()->title(), saleM6Profile().module.bundle().localizedString(QStringLiteral("tradeBuy")));
@@ -294,7 +294,7 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(page->pickSheet()->pickOrderCountTF()->text(), "10");
     EXPECT_EQ(orderNotices, 0);
 
-    page->pickSheet()->buttonSubmitClick();
+    tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
     ASSERT_TRUE(page->pickConfirm());
     tap(page->pickConfirm()->quityButton(), QPoint(5, 5));

@@ -192,6 +192,8 @@ TEST_F(OverlayHostTest, APanelStaysThroughItsConfirmAndClosesOnATapOutsideItsCar
     page->confirm();
     EXPECT_EQ(blockRuns, 1);
     EXPECT_TRUE(page->isLaid()) << "a panel's confirm leaves it up";
+    page->confirm();
+    EXPECT_EQ(blockRuns, 2) << "and it confirms again";
 
     // Inside the card: nothing happens; outside it: the page goes, without its block.
     tap(page->card, QPoint(20, 20));
@@ -202,7 +204,7 @@ TEST_F(OverlayHostTest, APanelStaysThroughItsConfirmAndClosesOnATapOutsideItsCar
     EXPECT_FALSE(page->isLaid());
     settle();
     EXPECT_FALSE(page);
-    EXPECT_EQ(blockRuns, 1);
+    EXPECT_EQ(blockRuns, 2);
 }
 
 TEST_F(OverlayHostTest, APanelClosesWhenItsOpenerLeavesTheScreen)

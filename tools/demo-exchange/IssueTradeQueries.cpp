@@ -128,7 +128,7 @@ XmlReply IssueTradeServlet::dealQuery(const XmlRequest& req) const
     return reply;
 }
 
-XmlReply IssueTradeServlet::holdingDetail(const XmlRequest& req) const
+XmlReply IssueTradeServlet::holdingDetail(const XmlRequest& req, bool byLot) const
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
@@ -160,6 +160,11 @@ XmlReply IssueTradeServlet::holdingDetail(const XmlRequest& req) const
                 sold += d.quantity;
             }
         }
+        if (!byLot) {
+            // The whole holding as one row.
+            bought = sold = 0;
+            lots.clear();
+        }
         const qint64 before = h->quantity - (bought - sold);
         if (before > 0) {
             const double average = h->cost / double(h->quantity);
@@ -188,7 +193,7 @@ XmlReply IssueTradeServlet::holdingDetail(const XmlRequest& req) const
                        {QStringLiteral("OQ"), QString::number(lot.opened)},
                        {QStringLiteral("HQ"), QString::number(free.value(lot.number))},
                        {QStringLiteral("DQ"), QStringLiteral("0")},
-                       {QStringLiteral("HF"), issueMoney(lot.price * double(lot.left))},
+                       {QStringLiteral("HF"), issueMoney(lot.price)},
                        {QStringLiteral("HT"), lot.time}});
         }
     }

@@ -138,7 +138,8 @@ public:
     // One row per holding (lot) still held, narrowed to COMMODITY_ID when given: a lot per
     // buy deal, numbered as the deal, and one for what the account held before its deals
     // (numbered 900 + the commodity's place); sells take from the oldest lots first.
-    XmlReply holdingDetail(const XmlRequest& req) const;
+    // byLot false: one row per commodity held (the M3 market's detail), numbered 900 + its place.
+    XmlReply holdingDetail(const XmlRequest& req, bool byLot = true) const;
     // The control request "demo_rename_commodity" (COI, CON; no session): "commodity_query"
     // answers the commodity under the new name from then on, so a client sees a commodity
     // renamed during the day.
