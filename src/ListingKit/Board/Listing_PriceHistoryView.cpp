@@ -101,6 +101,9 @@ void Listing_PriceHistoryView::viewWillShow()
     request->queryDirection = QStringLiteral("1");
     request->queryCountNum = QString::number(kQueryCount);
     const QPointer<Listing_PriceHistoryView> self(this);
+    // Without a session's transport nothing is asked, whoever would send it.
+    const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
+    if (!transport) return;
     if (session_.sendPriceHistory) {
         session_.sendPriceHistory(request, [self, generation](const Listing_BoardSession::PriceHistoryReply& reply) {
             if (!self || self->generation_ != generation || !reply) return;
@@ -108,8 +111,6 @@ void Listing_PriceHistoryView::viewWillShow()
         }, this);
         return;
     }
-    const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
-    if (!transport) return;
     transport->sendAsync<Listing_CommodityHistoryPriceQueryResponseVO>(
         std::shared_ptr<const Listing_CommodityHistoryPriceQueryRequestVO>(request), this, [self, generation](TypedReply<Listing_CommodityHistoryPriceQueryResponseVO> reply) {
             // A reply for the commodity shown before is not this chart's.
