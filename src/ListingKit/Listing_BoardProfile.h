@@ -105,6 +105,8 @@ struct Listing_BoardProfile {
     bool crosswiseTotals = false;
     // A mark confirmed by a passing one-second notice instead of an alert to dismiss.
     bool markConfirmedByNotice = false;
+    // A board list stores the custom commodities it holds again when it leaves the screen.
+    bool customStoredOnLeave = false;
 
     // How the listings page asks and reads its listings.
     struct Listings {
@@ -146,6 +148,18 @@ struct Listing_BoardProfile {
     // trader corrects and sends again); the success alert's button takes it down. Otherwise
     // the sheet goes before the order is sent.
     bool pickSheetStaysUntilSuccess = false;
+    // The pick panel and its confirmation are pages over the whole window (the overlay
+    // host) instead of the bottom window: the panel stays up through its confirmation and
+    // closes on a press outside it or after the success alert. pickPanel and pickConfirm
+    // name the module's classes of the two pages, when it registers them.
+    bool pickOnOverlay = false;
+    Screen pickPanel;
+    Screen pickConfirm;
+    // The pick closes when its listings page leaves the screen.
+    bool pickClosesWhenPageLeaves = false;
+    // The quantity step the pick shows, which should be the one its check uses; empty: the
+    // board quote's least change.
+    std::function<QString(const QString& commodityID)> pickStepText;
 
     static constexpr const char* kTemplatePrefix = "Listing_";
     const FieldTable* recordClass(const QString& role) const

@@ -36,6 +36,11 @@ QString halvesMode(bool haveBuy)
     return haveBuy ? QStringLiteral("0") : QStringLiteral("2");
 }
 
+QString stepText(const std::optional<QString>& step)
+{
+    return QString::number(step ? parseLenientInt64(*step) : 0);
+}
+
 QString pickRefusal(const QString& count, const std::optional<QString>& step)
 {
     // The count's leading whole number, as the keypad's digits give it; no number reads 0.
@@ -87,6 +92,13 @@ Listing_BoardSession saleM6BoardSession(const std::shared_ptr<IssueSale_MemoryDa
                                                            [chosen](IssueSale_SearchViewController::Info c) {
                                                                if (chosen) chosen(c ? c->commodityID : QString());
                                                            });
+    };
+    // The chart asks through the module's query service, which reports its own errors.
+    s.sendPriceHistory = [](std::shared_ptr<Listing_CommodityHistoryPriceQueryRequestVO> request,
+                            std::function<void(const Listing_BoardSession::PriceHistoryReply&)> accepted,
+                            const QObject* screen) {
+        return SaleM6_HoldingCommodityInfoTrade::getCommodityHispriceQueryRequestVO(std::move(request), std::move(accepted),
+                                                                                   {}, screen);
     };
     // The board and the order forms share the session's one quotation poller.
     s.holdQuotes = [] { return SaleM6_MemoryData::holdIssueTrade(); };
@@ -150,6 +162,8 @@ void registerSaleM6BoardScreens()
     add(board, "SaleM6_AllCommodityVC", [] { return new SaleM6_AllCommodityVC; });
     add(board, "SaleM6_DetilMainCommodityViewController", [] { return new SaleM6_DetilMainCommodityViewController; });
     add(board, "SaleM6_DetilCommodityVC", [] { return new SaleM6_DetilCommodityVC; });
+    add(board, "SaleM6_PickOrderViewController", [] { return new SaleM6_PickOrderViewController; });
+    add(board, "SaleM6_PickOrderAlertVC", [] { return new SaleM6_PickOrderAlertVC; });
     add(QStringLiteral("SaleM6"), "SaleM6_SearchViewController", [] { return new SaleM6_SearchViewController; });
     add(QStringLiteral("SaleM6_GetOrderViewController"), "SaleM6_GetOrderViewController",
         [] { return new SaleM6_GetOrderViewController; });

@@ -32,6 +32,8 @@ QString halvesMode(bool haveBuy);
 // The pick's refusal key for count, or a null text; step: the commodity's quantity step as
 // the commodity table gives it (none when the day does not list the commodity).
 QString pickRefusal(const QString& count, const std::optional<QString>& step);
+// The step the pick shows: the commodity's step as a whole number, 0 when it is not listed.
+QString stepText(const std::optional<QString>& step);
 // The order type a deal list keeps: listings picked by others ("2") or the trader's picks ("1").
 inline const QString kGetOrderType = QStringLiteral("2");
 inline const QString kPickTradeType = QStringLiteral("1");
@@ -93,16 +95,16 @@ public:
     }
 };
 
-class SaleM6_PickOrderViewController : public Listing_PickSheetView {
+class SaleM6_PickOrderViewController : public Listing_PickPanelPage {
     Q_OBJECT
 public:
-    explicit SaleM6_PickOrderViewController(QWidget* parent = nullptr) : Listing_PickSheetView(saleM6BoardProfile(), parent) {}
+    explicit SaleM6_PickOrderViewController(QWidget* parent = nullptr) : Listing_PickPanelPage(saleM6BoardProfile(), parent) {}
 };
 
-class SaleM6_PickOrderAlertVC : public Listing_PickAffirmView {
+class SaleM6_PickOrderAlertVC : public Listing_PickConfirmPage {
     Q_OBJECT
 public:
-    explicit SaleM6_PickOrderAlertVC(QWidget* parent = nullptr) : Listing_PickAffirmView(parent) {}
+    explicit SaleM6_PickOrderAlertVC(QWidget* parent = nullptr) : Listing_PickConfirmPage(saleM6BoardProfile(), parent) {}
 };
 
 // The commodity search over the module's store.

@@ -175,6 +175,7 @@ const Listing_BoardProfile& saleM6BoardProfile()
         p.boardRows = SaleM6_Board::rows;
         p.crosswiseTotals = true;
         p.markConfirmedByNotice = true;
+        p.customStoredOnLeave = true;
         p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
         p.listings.utf8 = true;
         p.listings.stamped = false;
@@ -185,12 +186,22 @@ const Listing_BoardProfile& saleM6BoardProfile()
         // decides on the rest (remaining quantity, funds, rights).
         p.pickChoosesKind = false;
         p.pickSheetStaysUntilSuccess = true;
-        p.pickCheck = [](const Listing_BoardProfile::PickCheck& entry) {
-            std::optional<QString> step;
+        p.pickOnOverlay = true;
+        p.pickPanel = {QStringLiteral("SaleM6_Commodity"), QStringLiteral("SaleM6_PickOrderViewController")};
+        p.pickConfirm = {QStringLiteral("SaleM6_Commodity"), QStringLiteral("SaleM6_PickOrderAlertVC")};
+        p.pickClosesWhenPageLeaves = true;
+        // The step comes from the commodity's record, not the board quote: shown and checked alike.
+        const auto stepOf = [](const QString& commodityID) -> std::optional<QString> {
             if (const auto memory = IssueSale_MemoryData::existingFor(saleM6Profile()))
-                if (const auto c = memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(entry.commodityID))
-                    step = c->spreadQuerty;
-            return SaleM6_Board::pickRefusal(entry.count, step);
+                if (const auto c = memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(commodityID))
+                    return c->spreadQuerty;
+            return std::nullopt;
+        };
+        p.pickStepText = [stepOf](const QString& commodityID) {
+            return SaleM6_Board::stepText(stepOf(commodityID));
+        };
+        p.pickCheck = [stepOf](const Listing_BoardProfile::PickCheck& entry) {
+            return SaleM6_Board::pickRefusal(entry.count, stepOf(entry.commodityID));
         };
         // A pick is an "order" of open type "2" naming the listing, on the side opposite it;
         // its price goes out as the listing gave it.

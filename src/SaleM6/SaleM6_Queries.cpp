@@ -34,6 +34,24 @@ IssueSale_HoldingQueryVC::Spec SaleM6_HoldingQueryVC::spec()
     s.hidesQuotation = [](const IssueSale_MemoryData& memory) {
         return memory.session()->mainTrader.quotation == QLatin1String("2");
     };
+    // A loss or gain on nothing paid has no ratio.
+    s.ratioWithoutAmount = QStringLiteral("--");
+    return s;
+}
+
+IssueSale_FirmInfoVC::Spec SaleM6_FirmInfoVC::spec()
+{
+    Spec s;
+    // The market's own amount (PP) keeps the market's name on its label.
+    for (Amount& a : s.amounts)
+        if (a.property == QLatin1String("firmIssueM6_Fund")) {
+            a.label = QStringLiteral("firmSaleM6_Fund");
+            a.captionKey = QStringLiteral("firm_firmSaleM6_Fund");
+        }
+    s.notifications = {QStringLiteral("broadcast_order_status"), QStringLiteral("broadcast_frim_status")};
+    s.hostNotifications = {QStringLiteral("receiveTradeBackM6")};
+    s.queriesAtOnce = false;
+    s.moneyFormatType = 8;
     return s;
 }
 
@@ -84,8 +102,18 @@ SaleM6_TradeQueryVC::SaleM6_TradeQueryVC(QWidget* parent)
 {
 }
 
+IssueSale_ListQueryVC::Member SaleM6_HoldingDetailsQueryVC::member()
+{
+    Member m = holdingDetailsMember();
+    // Only trade management's trade notice asks again; the search's commodity goes to the server.
+    m.notifications.clear();
+    m.hostNotifications = {QStringLiteral("receiveTradeBackM6")};
+    m.asksSearchedCommodity = true;
+    return m;
+}
+
 SaleM6_HoldingDetailsQueryVC::SaleM6_HoldingDetailsQueryVC(QWidget* parent)
-    : IssueSale_ListQueryVC(saleM6Profile(), holdingDetailsMember(), SaleM6_SearchViewController::opener(), parent)
+    : IssueSale_ListQueryVC(saleM6Profile(), member(), SaleM6_SearchViewController::opener(), parent)
 {
 }
 
@@ -93,13 +121,37 @@ IssueSale_TradeSumTradeVC::Spec SaleM6_TradeSumTradeVC::spec()
 {
     Spec s;
     s.titleKey = QStringLiteral("SaleM6_TradeSum");
+    s.failureKeepsEmptyView = true;
+    s.pullDownOnEachAppearance = true;
     return s;
 }
 
 SaleM6_TradeSumTradeVC::SaleM6_TradeSumTradeVC(QWidget* parent) : IssueSale_TradeSumTradeVC(saleM6Profile(), spec(), parent) {}
 
+QList<IssueSale_QueryCommodityVC::Label_> SaleM6_QueryCommodityVC::labels()
+{
+    using F = IssueSale_FormatColItemInfoTool;
+    QList<Label_> out = standardLabels();
+    for (Label_& l : out) {
+        if (l.outlet == QLatin1String("spreadUpAndDown")) {
+            l.text = [](const Info& i, const F& f, const Bundle&) -> std::optional<QString> {
+                const auto limit = [&f](double v) { return f.getFormatResult(v > 0 ? v : 0.0, 8); };
+                return QStringLiteral("%1-%2").arg(limit(i.spreadDownValue()), limit(i.spreadUpValue()));
+            };
+        } else if (l.outlet == QLatin1String("commodityStatus")) {
+            l.text = [](const Info& i, const F&, const Bundle& b) -> std::optional<QString> {
+                static const char* const keys[] = {"inStory", "downStory", "willDownStory"};
+                const qint64 status = i.statusValue();
+                if (status < 0 || status > 2) return std::nullopt;
+                return b.localizedString(QLatin1String(keys[status]));
+            };
+        }
+    }
+    return out;
+}
+
 SaleM6_QueryCommodityVC::SaleM6_QueryCommodityVC(QWidget* parent)
-    : IssueSale_QueryCommodityVC(saleM6Profile(), {}, SaleM6_SearchViewController::opener(), parent)
+    : IssueSale_QueryCommodityVC(saleM6Profile(), {labels()}, SaleM6_SearchViewController::opener(), parent)
 {
 }
 

@@ -32,7 +32,10 @@ public:
 class SaleM6_FirmInfoVC : public IssueSale_FirmInfoVC {
     Q_OBJECT
 public:
-    explicit SaleM6_FirmInfoVC(QWidget* parent = nullptr) : IssueSale_FirmInfoVC(saleM6Profile(), {}, parent) {}
+    explicit SaleM6_FirmInfoVC(QWidget* parent = nullptr) : IssueSale_FirmInfoVC(saleM6Profile(), spec(), parent) {}
+    // The eighteen amounts of the sale market; the order notices and trade management's
+    // trade notice mark the screen for its next appearance.
+    static Spec spec();
 };
 
 // The listing orders of the day (order type "1").
@@ -62,6 +65,7 @@ class SaleM6_HoldingDetailsQueryVC : public IssueSale_ListQueryVC {
     Q_OBJECT
 public:
     explicit SaleM6_HoldingDetailsQueryVC(QWidget* parent = nullptr);
+    static Member member();
 };
 
 class SaleM6_TradeSumTradeVC : public IssueSale_TradeSumTradeVC {
@@ -75,6 +79,9 @@ class SaleM6_QueryCommodityVC : public IssueSale_QueryCommodityVC {
     Q_OBJECT
 public:
     explicit SaleM6_QueryCommodityVC(QWidget* parent = nullptr);
+    // The template's labels with the sale market's limits (each 0 when not above 0) and its
+    // third status (2, about to be delisted).
+    static QList<Label_> labels();
 };
 
 // Registers the holdings page and the menu with the trading storyboard, and each query

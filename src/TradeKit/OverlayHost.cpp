@@ -2,7 +2,10 @@
 
 #include "platform/ui/MainWindow.h"
 
+#include "platform/MainQueue.h"
+
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace qorv {
 
@@ -25,6 +28,14 @@ bool OverlayPage::showOver(QObject* opener, MainWindow* window)
     opener_ = opener;
     hadOpener_ = opener != nullptr;
     if (opener) connect(opener, &QObject::destroyed, this, [this] { openerGone(); });
+    // A hidden opener (or one whose screen is hidden) has left the screen; a hide that the
+    // window system sends (the window minimised) is not a leave.
+    if (opener && options_.closeWhenOpenerLeaves && opener->isWidgetType()) {
+        for (QObject* o = opener; o && o != root; o = o->parent()) {
+            o->installEventFilter(this);
+            watched_.append(o);
+        }
+    }
     // The page is shown before it joins the root screen so that it appears with it; it
     // follows the root screen's size, which is the window's.
     setParent(root);
@@ -45,7 +56,30 @@ void OverlayPage::confirm()
     const bool openerAlive = !hadOpener_ || opener_;
     QPointer<OverlayPage> self(this);
     if (block && openerAlive) block();
-    if (self) removeOverlay();
+    if (!self) return;
+    if (!options_.keepOnConfirm) return removeOverlay();
+    // A page that stays confirms again with the same block, unless the block replaced it or
+    // the page went meanwhile.
+    if (isLaid() && !promiseBlock_) promiseBlock_ = std::move(block);
+}
+
+std::function<void()> OverlayPage::closer()
+{
+    // Copied into the caller's thread; read again only on the GUI thread.
+    const QPointer<OverlayPage> self(this);
+    return [self] {
+        MainQueue::post([self] {
+            if (self) self->cancel();
+        });
+    };
+}
+
+void OverlayPage::mousePressEvent(QMouseEvent* event)
+{
+    ViewController::mousePressEvent(event);
+    if (!options_.closeOnOutsideTap || !isLaid()) return;
+    if (panel_ && panel_->rect().contains(panel_->mapFrom(this, event->pos()))) return;
+    cancel();
 }
 
 void OverlayPage::cancel()
@@ -59,6 +93,7 @@ void OverlayPage::removeOverlay()
     removed_ = true;
     promiseBlock_ = {};
     if (host_) host_->removeEventFilter(this);
+    unwatchOpener();
     removeFromParentViewController();
     hide();
     emit removed();
@@ -76,6 +111,7 @@ void OverlayPage::openerGone()
     // the page leaves it only once the current call is over, and goes with it otherwise.
     QMetaObject::invokeMethod(this, [this] {
         if (host_) host_->removeEventFilter(this);
+        unwatchOpener();
         removeFromParentViewController();
         deleteLater();
     }, Qt::QueuedConnection);
@@ -84,7 +120,19 @@ void OverlayPage::openerGone()
 bool OverlayPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == host_ && event->type() == QEvent::Resize && !removed_) setGeometry(host_->rect());
+    if (event->type() == QEvent::Hide && !event->spontaneous() && !removed_ && watched_.contains(watched)) {
+        // The opener left: its page goes without calling back, after the hide has run.
+        promiseBlock_ = {};
+        QMetaObject::invokeMethod(this, [this] { removeOverlay(); }, Qt::QueuedConnection);
+    }
     return ViewController::eventFilter(watched, event);
+}
+
+void OverlayPage::unwatchOpener()
+{
+    for (const QPointer<QObject>& o : std::as_const(watched_))
+        if (o) o->removeEventFilter(this);
+    watched_.clear();
 }
 
 } // namespace qorv

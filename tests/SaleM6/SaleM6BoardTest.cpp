@@ -88,22 +88,24 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
         const char* count;
         std::optional<QString> step;
         const char* refusal;   // null: the pick may go out
+        const char* shown;     // the step the panel shows: the one checked
     } cases[] = {
-        {"empty", "", QStringLiteral("5"), "tfQuantityIsNil"},
-        {"zero", "0", QStringLiteral("5"), "tfQuantityIsNil"},
-        {"letters", "abc", QStringLiteral("5"), "tfQuantityIsNil"},
-        {"not a multiple", "7", QStringLiteral("5"), "tfQuityIsErrorWithSpread"},
-        {"a multiple", "10", QStringLiteral("5"), nullptr},
-        {"a leading number is read", "10x", QStringLiteral("5"), nullptr},
-        {"step 0 admits nothing", "10", QStringLiteral("0"), "tfQuityIsErrorWithSpread"},
-        {"unknown commodity reads step 0", "10", unknown, "tfQuityIsErrorWithSpread"},
-        {"step 1", "3", QStringLiteral("1"), nullptr},
+        {"empty", "", QStringLiteral("5"), "tfQuantityIsNil", "5"},
+        {"zero", "0", QStringLiteral("5"), "tfQuantityIsNil", "5"},
+        {"letters", "abc", QStringLiteral("5"), "tfQuantityIsNil", "5"},
+        {"not a multiple", "7", QStringLiteral("5"), "tfQuityIsErrorWithSpread", "5"},
+        {"a multiple", "10", QStringLiteral("5"), nullptr, "5"},
+        {"a leading number is read", "10x", QStringLiteral("5"), nullptr, "5"},
+        {"step 0 admits nothing", "10", QStringLiteral("0"), "tfQuityIsErrorWithSpread", "0"},
+        {"unknown commodity reads step 0", "10", unknown, "tfQuityIsErrorWithSpread", "0"},
+        {"step 1", "3", QStringLiteral("1"), nullptr, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString refusal = SaleM6_Board::pickRefusal(QLatin1String(c.count), c.step);
         if (c.refusal) EXPECT_EQ(refusal, QLatin1String(c.refusal));
         else EXPECT_TRUE(refusal.isNull()) << refusal.toStdString();
+        EXPECT_EQ(SaleM6_Board::stepText(c.step), QLatin1String(c.shown));
     }
 }
 
@@ -214,6 +216,12 @@ TEST_F(SaleM6BoardTest, TheBoardListsFromTheSharedPollerWithHalvesByBuyRightAndM
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
     ASSERT_FALSE(ProgressHUD::indicators(all).isEmpty());
     EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("SaleM6_ZiXuanCommodityID")).toStringList(), QStringList{"S8"});
+
+    // The list stores what it holds again when it leaves the screen, whatever wrote the key.
+    UserDefaults::standard().setValue(QStringLiteral("SaleM6_ZiXuanCommodityID"), QStringList());
+    nav->pushViewController(new ViewController, false);
+    settle();
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("SaleM6_ZiXuanCommodityID")).toStringList(), QStringList{"S8"});
 }
 
 TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTwo)
@@ -249,9 +257,15 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     page->pickOrderButtonClick(0);
     settle();
     ASSERT_TRUE(page->pickSheet());
+    // The panel lies over the whole window, not in the bottom window, and shows the step the
+    // check uses: the commodity record's 5.
+    ASSERT_TRUE(page->pickPanel() && page->pickPanel()->isLaid());
+    EXPECT_EQ(page->bottomWindow(), nullptr);
+    EXPECT_EQ(page->pickPanel()->parentViewController(), window->rootViewController());
+    EXPECT_EQ(page->pickSheet()->label(QStringLiteral("minChangeQualityLabel"))->text(), "5");
     EXPECT_FALSE(page->pickSheet()->contractButton()->isVisibleTo(page->pickSheet()));
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("7"));
-    page->pickSheet()->buttonSubmitClick();
+    tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
     ASSERT_TRUE(AlertController::topAlert());
     EXPECT_EQ(AlertController::topAlert()->message(),
@@ -266,10 +280,12 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
                    {protocolResult(QStringLiteral("order"), -1, QStringLiteral("挂单已变化")),
                     protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
-    page->pickSheet()->buttonSubmitClick();
+    tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
-    ASSERT_TRUE(page->affirmSheet()) << alertMessages().join(u' ').toStdString();
-    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(page->pickConfirm()) << alertMessages().join(u' ').toStdString();
+    EXPECT_EQ(page->pickConfirm()->quityButton()->title(), saleM6Profile().module.bundle().localizedString(QStringLiteral("tradeBuy")));
+    EXPECT_EQ(page->pickConfirm()->content()->countLabel()->text(), "10");
+    tap(page->pickConfirm()->quityButton(), QPoint(5, 5));
     ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("挂单已变化")); }, 10000))
         << alertMessages().join(u'|').toStdString();
     AlertController::topAlert()->pressAction(saleM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
@@ -278,10 +294,10 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(page->pickSheet()->pickOrderCountTF()->text(), "10");
     EXPECT_EQ(orderNotices, 0);
 
-    page->pickSheet()->buttonSubmitClick();
+    tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
-    ASSERT_TRUE(page->affirmSheet());
-    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(page->pickConfirm());
+    tap(page->pickConfirm()->quityButton(), QPoint(5, 5));
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 2 && AlertController::topAlert(); }, 10000));
     EXPECT_TRUE(page->pickSheet()) << "the sheet stays under the success alert";
     const QString o = QStringLiteral("order");
@@ -297,7 +313,7 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     const int before = servlet.count(q);
     AlertController::topAlert()->pressAction(saleM6Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
     settle();
-    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }));
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickPanel(); }));
     clock->advance(Listing_ListingsVC::kNoticeDelayMs);
     const auto reloaded = [&] {
         for (int i = before; i < servlet.count(q); ++i)
@@ -305,6 +321,45 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
         return false;
     };
     EXPECT_TRUE(pumpUntil(reloaded, 10000));
+}
+
+TEST_F(SaleM6BoardTest, ThePickPanelClosesOnATapOutsideItAndWhenItsListingsLeave)
+{
+    IssueSale_MainViewController* container = openBoard(true);
+    ASSERT_TRUE(container);
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(container->pageController(0));
+    ASSERT_TRUE(all && pumpUntil([&] { return !all->rows().isEmpty(); }, 10000));
+    all->pickSellOrderButtonClick(0);
+    settle();
+    auto* frame = qobject_cast<SaleM6_DetilMainCommodityViewController*>(nav->topViewController());
+    ASSERT_TRUE(frame);
+    auto* page = qobject_cast<SaleM6_DetilCommodityVC*>(frame->listingsPage(0));
+    ASSERT_TRUE(page && pumpUntil([&] { return page->listingPage().listings.size() == 2; }, 10000));
+
+    const struct {
+        const char* name;
+        std::function<void(SaleM6_DetilCommodityVC*)> act;
+        bool closes;
+    } cases[] = {
+        {"a tap on the panel", [](SaleM6_DetilCommodityVC* p) { tap(p->pickSheet(), QPoint(20, 20)); }, false},
+        {"a tap above the panel", [](SaleM6_DetilCommodityVC* p) { tap(p->pickPanel(), QPoint(195, 60)); }, true},
+        {"the listings leave", [this](SaleM6_DetilCommodityVC*) { nav->popViewController(false); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->pickOrderButtonClick(1);
+        settle();
+        ASSERT_TRUE(page->pickPanel() && page->pickPanel()->isLaid());
+        QPointer<Listing_PickPanelPage> panel(page->pickPanel());
+        auto* made = qobject_cast<SaleM6_PickOrderViewController*>(panel.data());
+        EXPECT_TRUE(made) << "the module's class of the panel";
+        c.act(page);
+        settle();
+        EXPECT_EQ(!panel, c.closes);
+        if (panel) panel->cancel();
+        settle();
+    }
+    EXPECT_EQ(servlet.count(QStringLiteral("order")), 0);
 }
 
 TEST_F(SaleM6BoardTest, EachDealListKeepsItsOrderTypeAndFiltersOnlyWithBuyRight)

@@ -48,6 +48,14 @@ public:
 QORV_FIELDS(SaleM6Walk_RightsResultVO)
 QORV_FIELDS(SaleM6Walk_RightsResponseVO, QORV_R("RESULT", result))
 QORV_FIELDS(SaleM6Walk_RightsRequestVO, QORV_S("BPS", buyRight), QORV_S("PZD", batchGet), QORV_S("TS", tradeMarket))
+// And the one that renames a commodity in the commodity query's answers.
+class SaleM6Walk_RenameRequestVO : public RequestVO {
+    QORV_RECORD(SaleM6Walk_RenameRequestVO, RequestVO)
+    QORV_REQUEST("demo_rename_commodity", SaleM6Walk_RightsResponseVO)
+public:
+    QString commodityID, commodityName;
+};
+QORV_FIELDS(SaleM6Walk_RenameRequestVO, QORV_S("COI", commodityID), QORV_S("CON", commodityName))
 } // namespace qorv
 
 using namespace qorv;
@@ -394,11 +402,13 @@ TEST_F(SaleM6DemoWalkTest, BoardFavouritesListingsPickDealAndChart)
     page->pickSheet()->pickOrderCountTF()->setText(t("2"));
     page->pickSheet()->buttonSubmitClick();
     settle();
-    ASSERT_TRUE(page->affirmSheet()) << alerts().join(u' ').toStdString();
-    page->affirmSheet()->confirmBlock();
+    ASSERT_TRUE(page->pickConfirm()) << alerts().join(u' ').toStdString();
+    page->pickConfirm()->confirm();
     ASSERT_TRUE(pumpUntil([] { return alerts().contains(saleText("pickOrderSuccess")); }, 15000)) << alerts().join(u' ').toStdString();
+    EXPECT_TRUE(page->pickPanel()) << "the panel stays under the success alert";
     AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
     settle();
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickPanel(); }));
     // The listings follow the book: the listing picked now has two less.
     ASSERT_TRUE(pumpUntil([&] {
         const auto& l = page->listingPage().listings;
@@ -471,7 +481,16 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
         EXPECT_EQ(sell->buyCell()->quantityTF()->text(), held);
     }
 
-    // The query menu: every row opens its own screen, a new one each time.
+    // The query menu: every row opens its own screen, a new one each time. The tea is renamed
+    // on the exchange meanwhile: the commodity query brings the new name into the session.
+    {
+        HttpTrade transport(url);
+        SaleM6Walk_RenameRequestVO rename;
+        rename.commodityID = kTea;
+        rename.commodityName = t("改名普洱");
+        const auto renamed = transport.sendSync<SaleM6Walk_RightsResponseVO>(&rename);
+        ASSERT_TRUE(renamed.ok() && renamed->result && renamed->result->retCode() == 0);
+    }
     const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
     auto* container = qobject_cast<SaleM6_TradeMainViewController*>(
         runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*rights, 4, url, &host); }));
@@ -493,6 +512,12 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
             EXPECT_EQ(QLatin1String(screen->metaObject()->className()), QLatin1String("qorv::") + rows.at(at).identifier);
             ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }, 15000));
             EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+            if (auto* commodity = qobject_cast<SaleM6_QueryCommodityVC*>(screen)) {
+                EXPECT_TRUE(pumpUntil([&] { return commodity->label(QStringLiteral("commodityName"))->text() == t("改名普洱"); }, 15000));
+                const auto known = SaleM6_MemoryData::GetInstance()->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(kTea);
+                ASSERT_TRUE(known);
+                EXPECT_EQ(known->commodityName, t("改名普洱")) << "the session's table takes the new name";
+            }
             // The pick shows among the picks' orders and deals, not among the listings'.
             if (auto* orders = qobject_cast<IssueSale_ListQueryVC*>(screen)) {
                 const QString id = rows.at(at).identifier;

@@ -3,6 +3,8 @@
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Queries.h"
 #include "SaleM6TestSession.h"
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -146,4 +148,223 @@ TEST_F(SaleM6QueriesTest, HoldingButtonsFollowTheStatusAndTheQuotationFlag)
         EXPECT_EQ(cell->button(QStringLiteral("appleBtn"))->isVisibleTo(cell), c.quotationButton);
         EXPECT_EQ(cell->button(QStringLiteral("sellbtn"))->isVisibleTo(cell), c.sellButton);
     }
+}
+
+TEST_F(SaleM6QueriesTest, FundsShowEighteenAmountsAndANoticeOnlyMarksTheNextAppearance)
+{
+    // Every amount but HF, which shows as zero; IF and EF are not shown.
+    servlet.script(QStringLiteral("firm_info"),
+                   {protocolReply(QStringLiteral("firm_info"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><VF>1234567.456</VF><OFF>10</OFF><DFPM>0</DFPM>"
+                                                 "<PFF>2.5</PFF><AFPM>-3</AFPM><AFF>4</AFF><DFF>5</DFF><DHFF>6</DHFF>"
+                                                 "<TPMS>7000</TPMS><TPMB>8</TPMB><AT>9</AT><TF>0.006</TF><PP>11</PP>"
+                                                 "<PF>12</PF><AP>13</AP><AF>14</AF><DF>abc</DF><IF>99</IF><EF>98</EF>"
+                                                 "</RESULT>"))});
+    ASSERT_TRUE(openTrading(true));
+    auto* funds = push(new SaleM6_FirmInfoVC);
+    ASSERT_TRUE(pumpUntil([&] { return funds->label(QStringLiteral("firmVirtualFund"))->text() == "1,234,567.46"; }, 10000));
+    const struct {
+        const char* label;
+        const char* shown;
+    } amounts[] = {
+        {"firmVirtualFund", "1,234,567.46"}, {"firmOrderFrostFund", "10.00"},   {"firmTreadeFrostFund", "0.00"},
+        {"firmIssueFrostFund", "2.50"},      {"firmAdditionalFrostFund", "-3.00"}, {"firmAdditionalFrostHandFund", "4.00"},
+        {"firmTreadeFrostHandFund", "5.00"}, {"firmHoldFrostHandFund", "6.00"}, {"firmTodaySellFund", "7,000.00"},
+        {"firmTodayBuyFund", "8.00"},        {"firmAddedValue", "9.00"},        {"firmTodayTraderHandFund", "0.01"},
+        {"firmSaleM6_Fund", "11.00"},        {"firmIssueHandFund", "12.00"},    {"firmIssueAddFund", "13.00"},
+        {"firmIssueAddHandFund", "14.00"},   {"firmIssueOrderFund", "0.00"},    {"firmIssueHoldFund", "0.00"},
+    };
+    for (const auto& a : amounts) {
+        SCOPED_TRACE(a.label);
+        ASSERT_TRUE(funds->label(QLatin1String(a.label)));
+        EXPECT_EQ(funds->label(QLatin1String(a.label))->text(), QLatin1String(a.shown));
+    }
+    EXPECT_EQ(funds->label(QStringLiteral("firmIssueM6_Fund")), nullptr) << "the market's amount carries its own name";
+    EXPECT_EQ(funds->label(QStringLiteral("tradeIDAndName"))->text(), "demo001");
+
+    // While shown, a notice only marks the screen; its next appearance asks again.
+    const int asked = servlet.count(QStringLiteral("firm_info"));
+    ModuleNotifications::post(saleM6Profile().module, QStringLiteral("SaleM6_broadcast_order_status"));
+    NotificationCenter::defaultCenter().post(QStringLiteral("receiveTradeBackM6"));
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("firm_info")), asked);
+    push(new ViewController);
+    nav->popViewController(false);
+    settle();
+    EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("firm_info")) == asked + 1; }, 10000));
+
+    // Without a notice, a short absence asks nothing.
+    push(new ViewController);
+    nav->popViewController(false);
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("firm_info")), asked + 1);
+}
+
+TEST_F(SaleM6QueriesTest, HoldingDetailsAskTheSearchedCommodityAndListNewestHoldingFirst)
+{
+    const auto row = [](const char* number, const char* commodity) {
+        return QStringLiteral("<REC><HN>%1</HN><COI>%2</COI><P>12.5</P><OQ>10</OQ><HQ>10</HQ><DQ>0</DQ><HF>125</HF>"
+                              "<HT>2026-12-14 10:00:00</HT></REC>")
+            .arg(QLatin1String(number), QLatin1String(commodity));
+    };
+    // The server may answer rows of another commodity than the one asked: they are dropped.
+    servlet.script(QStringLiteral("holddetail_query"),
+                   {protocolReply(QStringLiteral("holddetail_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>") + row("9", "S1") +
+                                      row("100", "S1") + row("7", "S2") + row("25", "S1") + QStringLiteral("</RESULTLIST>"))});
+    ASSERT_TRUE(openTrading(true));
+    auto* details = push(new SaleM6_HoldingDetailsQueryVC);
+    const QString q = QStringLiteral("holddetail_query");
+    const auto numbers = [&] {
+        QStringList out;
+        for (const auto& d : details->details()) out.append(d->holdID);
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return details->rowCount() == 4; }, 10000));
+    EXPECT_EQ(numbers(), (QStringList{"100", "25", "9", "7"})) << "holding numbers as numbers, larger first";
+    EXPECT_EQ(servlet.element(q, QStringLiteral("COMMODITY_ID"), 0), "") << "no filter before a search";
+    EXPECT_EQ(details->commoditySelectItems().size(), 1) << "the field offers only the all item";
+
+    // A search closed without a choice sends nothing and keeps the list.
+    const int asked = servlet.count(q);
+    details->chooseCommodity(nullptr);
+    settle();
+    EXPECT_EQ(servlet.count(q), asked);
+
+    // A searched commodity travels in COMMODITY_ID and narrows this and later replies.
+    const auto s1 = SaleM6_MemoryData::GetInstance()->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value("S1");
+    ASSERT_TRUE(s1);
+    details->chooseCommodity(s1);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(q) == asked + 1 && details->rowCount() == 3; }, 10000));
+    EXPECT_EQ(servlet.element(q, QStringLiteral("COMMODITY_ID"), asked), "S1");
+    EXPECT_EQ(numbers(), (QStringList{"100", "25", "9"}));
+
+    // Only trade management's trade notice asks again, still for the searched commodity.
+    ModuleNotifications::post(saleM6Profile().module, QStringLiteral("SaleM6_broadcast_trade"));
+    settle();
+    EXPECT_EQ(servlet.count(q), asked + 1);
+    NotificationCenter::defaultCenter().post(QStringLiteral("receiveTradeBackM6"));
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(q) == asked + 2; }, 10000));
+    EXPECT_EQ(servlet.element(q, QStringLiteral("COMMODITY_ID"), asked + 1), "S1");
+    EXPECT_TRUE(pumpUntil([&] { return details->rowCount() == 3; }, 10000));
+}
+
+TEST_F(SaleM6QueriesTest, TradeSummaryTakesAnyCodeNotNegativeAndKeepsItsEmptyViewThroughAFailure)
+{
+    const QString sumRow = QStringLiteral("<REC><COI>S1</COI><Q>10</Q><BHF>1.5</BHF><SQ>0</SQ></REC>");
+    const struct {
+        const char* name;
+        QByteArray reply;
+        int rows;
+        bool emptyShown;
+        bool alert;
+    } cases[] = {
+        {"a positive code is success", protocolReply(QStringLiteral("trade_sum_query"),
+                                                     QStringLiteral("<RESULT><RETCODE>3</RETCODE></RESULT><RESULTLIST>") +
+                                                         sumRow + QStringLiteral("</RESULTLIST>")),
+         1, false, false},
+        {"no rows", protocolReply(QStringLiteral("trade_sum_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST></RESULTLIST>")),
+         0, true, false},
+        {"a refusal first", protocolResult(QStringLiteral("trade_sum_query"), -5, QStringLiteral("拒绝")), 0, true, true},
+        {"a transport failure first", QByteArray(), 0, false, true},
+    };
+    ASSERT_TRUE(openTrading(true));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(QStringLiteral("trade_sum_query"), {c.reply});
+        const int asked = servlet.count(QStringLiteral("trade_sum_query"));
+        auto* sum = push(new SaleM6_TradeSumTradeVC);
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("trade_sum_query")) == asked + 1; }, 10000));
+        if (c.alert) ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
+        else ASSERT_TRUE(pumpUntil([&] { return sum->dataArray().size() == c.rows && sum->headerView()->isVisibleTo(sum) == c.emptyShown; }, 10000));
+        settle();
+        EXPECT_EQ(sum->dataArray().size(), c.rows);
+        EXPECT_EQ(sum->headerView()->isVisibleTo(sum), c.emptyShown);
+        if (auto* alert = AlertController::topAlert()) alert->dismissViewController(false);
+        settle();
+
+        // The pull-down control comes back with each appearance and asks again.
+        push(new ViewController);
+        nav->popViewController(false);
+        settle();
+        ASSERT_TRUE(sum->tableView()->refreshHeader());
+        sum->tableView()->refreshHeader()->trigger();
+        EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("trade_sum_query")) == asked + 2; }, 10000));
+        nav->popViewController(false);
+        settle();
+    }
+}
+
+TEST(SaleM6HoldingRulesTest, ACardsRatioWithoutAHoldingAmountIsADash)
+{
+    const IssueSale_HoldingQueryVC::Spec sale = SaleM6_HoldingQueryVC::spec();
+    const IssueSale_HoldingQueryVC::Spec plain;
+    const struct {
+        const char* name;
+        double profit, amount;
+        const char* sale;
+        const char* plain;
+    } cases[] = {
+        {"gain", 25, 100, "25.00%", "25.00%"},
+        {"loss", -25, 100, "-25.00%", "-25.00%"},
+        {"nothing either way", 0, 100, "0.00%", "0.00%"},
+        {"gain on no amount", 5, 0, "--", "0.00%"},
+        {"loss on no amount", -5, 0, "--", "0.00%"},
+        {"nothing on no amount", 0, 0, "0.00%", "0.00%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString view = IssueSaleQueryCells::profitRatio(c.profit, c.amount);
+        EXPECT_EQ(IssueSale_HoldingQueryVC::cardRatio(sale, c.profit, c.amount, view), QLatin1String(c.sale));
+        EXPECT_EQ(IssueSale_HoldingQueryVC::cardRatio(plain, c.profit, c.amount, view), QLatin1String(c.plain));
+    }
+}
+
+TEST(SaleM6CommodityLabelsTest, TheCommodityQueryWritesEachParameterAsTheMarketShowsIt)
+{
+    const Bundle bundle = saleM6Profile().module.bundle();
+    const IssueSale_FormatColItemInfoTool format(saleM6Profile());
+    const QList<IssueSale_QueryCommodityVC::Label_> labels = SaleM6_QueryCommodityVC::labels();
+    const auto textOf = [&](const IssueSale_CommodityQueryInfo& info, const char* outlet) -> std::optional<QString> {
+        for (const auto& l : labels)
+            if (l.outlet == QLatin1String(outlet)) return l.text(info, format, bundle);
+        ADD_FAILURE() << "no label " << outlet;
+        return std::nullopt;
+    };
+    const struct {
+        const char* name;
+        std::function<void(IssueSale_CommodityQueryInfo&)> fill;
+        const char* outlet;
+        std::optional<QString> shown;   // nullopt: the label keeps its text
+    } cases[] = {
+        {"no order limit", [](auto& i) { i.maxCount = QStringLiteral("-1"); }, "maxCount", QStringLiteral("不限制")},
+        {"order limit 0 writes nothing", [](auto& i) { i.maxCount = QStringLiteral("0"); }, "maxCount", QStringLiteral("")},
+        {"order limit 500", [](auto& i) { i.maxCount = QStringLiteral("500"); }, "maxCount", QStringLiteral("500")},
+        {"a limit not above 0 shows 0",
+         [](auto& i) { i.spreadDown = QStringLiteral("-1"); i.spreadUp = QStringLiteral("12.5"); }, "spreadUpAndDown",
+         QStringLiteral("0.00-12.50")},
+        {"both limits", [](auto& i) { i.spreadDown = QStringLiteral("1234.5"); i.spreadUp = QStringLiteral("0"); },
+         "spreadUpAndDown", QStringLiteral("1,234.50-0.00")},
+        {"previous settlement", [](auto& i) { i.prevClear = QStringLiteral("12345.678"); }, "prevClear",
+         QStringLiteral("12,345.68")},
+        {"bill", [](auto& i) { i.isBill = QStringLiteral("1"); }, "isBill", QStringLiteral("是")},
+        {"not a bill", [](auto& i) { i.isBill = QStringLiteral("0"); }, "isBill", QStringLiteral("否")},
+        {"listed", [](auto& i) { i.status = QStringLiteral("0"); }, "commodityStatus", bundle.localizedString(QStringLiteral("inStory"))},
+        {"suspended", [](auto& i) { i.status = QStringLiteral("1"); }, "commodityStatus", bundle.localizedString(QStringLiteral("downStory"))},
+        {"about to be delisted", [](auto& i) { i.status = QStringLiteral("2"); }, "commodityStatus",
+         bundle.localizedString(QStringLiteral("willDownStory"))},
+        {"another status keeps the label", [](auto& i) { i.status = QStringLiteral("3"); }, "commodityStatus", std::nullopt},
+        {"a date with its time", [](auto& i) { i.deliveryDate = QStringLiteral("2026-12-31 15:00:00"); }, "deliveryDate",
+         QStringLiteral("2026-12-31")},
+        {"a bare date", [](auto& i) { i.deliveryDate = QStringLiteral("2026-12-31"); }, "deliveryDate",
+         QStringLiteral("2026-12-31")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IssueSale_CommodityQueryInfo info;
+        c.fill(info);
+        EXPECT_EQ(textOf(info, c.outlet), c.shown);
+    }
+    EXPECT_NE(bundle.localizedString(QStringLiteral("willDownStory")), "willDownStory") << "the third status has its text";
 }

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -163,4 +166,88 @@ TEST_F(OverlayHostTest, WithoutARootScreenThePageIsDroppedAndNeverCallsBack)
     settle();
     EXPECT_FALSE(guard);
     EXPECT_EQ(blockRuns, 0);
+}
+
+// A panel that the trader works in: its confirmation does not take it down, a press
+// outside its card does, and so does its opener leaving the screen or a worker's close.
+class PanelPage : public TwoButtonPage {
+public:
+    PanelPage()
+    {
+        card = new QWidget(this);
+        card->setGeometry(0, 500, 390, 300);
+        setPanel(card);
+        setOptions({true, true, true});
+    }
+    QWidget* card;
+};
+
+TEST_F(OverlayHostTest, APanelStaysThroughItsConfirmAndClosesOnATapOutsideItsCard)
+{
+    auto* panel = new PanelPage;
+    QPointer<PanelPage> page(panel);
+    page->setPromiseBlock([this] { ++blockRuns; });
+    ASSERT_TRUE(page->showOver(screen, window.get()));
+    settle();
+    page->confirm();
+    EXPECT_EQ(blockRuns, 1);
+    EXPECT_TRUE(page->isLaid()) << "a panel's confirm leaves it up";
+    page->confirm();
+    EXPECT_EQ(blockRuns, 2) << "and it confirms again";
+
+    // Inside the card: nothing happens; outside it: the page goes, without its block.
+    tap(page->card, QPoint(20, 20));
+    settle();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isLaid());
+    tap(page.data(), QPoint(195, 100));
+    EXPECT_FALSE(page->isLaid());
+    settle();
+    EXPECT_FALSE(page);
+    EXPECT_EQ(blockRuns, 2);
+}
+
+TEST_F(OverlayHostTest, APanelClosesWhenItsOpenerLeavesTheScreen)
+{
+    const struct {
+        const char* name;
+        std::function<void(NavigationController*, ViewController*, MainWindow*)> leave;
+        bool closes;
+    } cases[] = {
+        {"another screen pushed over it",
+         [](NavigationController* n, ViewController*, MainWindow*) { n->pushViewController(new ViewController, false); }, true},
+        {"opener hidden itself", [](NavigationController*, ViewController* s, MainWindow*) { s->hide(); }, true},
+        {"window resized only", [](NavigationController*, ViewController*, MainWindow* w) { w->resize(400, 850); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* opener = new ViewController;
+        auto* stack = new NavigationController(opener);
+        window->setRootViewController(stack);
+        settle();
+        auto* panel = new PanelPage;
+        QPointer<PanelPage> page(panel);
+        page->setPromiseBlock([this] { ++blockRuns; });
+        ASSERT_TRUE(page->showOver(opener, window.get()));
+        settle();
+        c.leave(stack, opener, window.get());
+        settle();
+        EXPECT_EQ(!page, c.closes);
+        EXPECT_EQ(blockRuns, 0);
+    }
+}
+
+TEST_F(OverlayHostTest, AWorkersCloseTakesThePageDownOnTheGuiThread)
+{
+    QPointer<TwoButtonPage> page = lay(screen);
+    ASSERT_TRUE(page);
+    std::function<void()> close = page->closer();
+    std::thread worker([close] { close(); });
+    worker.join();
+    ASSERT_TRUE(pumpUntil([&] { return !page; }));
+    EXPECT_EQ(blockRuns, 0);
+    // A close of a page already gone does nothing.
+    std::thread late([close] { close(); });
+    late.join();
+    settle();
 }

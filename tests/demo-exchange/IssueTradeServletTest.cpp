@@ -277,9 +277,42 @@ TEST_F(IssueTradeServletTest, HoldingDetailsNarrowToACommodityAndSumsFollowTheDe
     EXPECT_EQ(sums.all(QStringLiteral("COI")), QStringList{"110001"});
     EXPECT_EQ(sums.all(QStringLiteral("BQ")), QStringList{"4"});
     EXPECT_EQ(sums.all(QStringLiteral("SQ")), QStringList{"0"});
-    EXPECT_EQ(askTrader(QStringLiteral("holddetail_query"), {{QStringLiteral("COMMODITY_ID"), QStringLiteral("110001")}}).all(QStringLiteral("OQ")),
-              QStringList{"104"});
+    // One row per holding: what was held before the day's deals, then the lot the buy opened.
+    const auto lots = askTrader(QStringLiteral("holddetail_query"), {{QStringLiteral("COMMODITY_ID"), QStringLiteral("110001")}});
+    EXPECT_EQ(lots.all(QStringLiteral("OQ")), (QStringList{"100", "4"}));
+    EXPECT_EQ(lots.all(QStringLiteral("HQ")), (QStringList{"100", "4"}));
+    ASSERT_EQ(lots.all(QStringLiteral("HN")).size(), 2);
+    EXPECT_EQ(lots.all(QStringLiteral("HN")).first(), "900");
     EXPECT_NE(askTrader(QStringLiteral("firm_info")).element(QStringLiteral("TPMB")), QStringLiteral("0.00"));
+
+    // A sell takes from the oldest lot first; the newer lot stays whole.
+    const demo::IssueCommodity& c = exchange.issueTrade().commodities().first();
+    place("2", exchange.issueTrade().levels(c).first().buyPrice, "3");
+    ASSERT_EQ(exchange.issueTrade().account(QStringLiteral("demo001")).holdings.value(QStringLiteral("110001")).quantity, 101)
+        << "a sell at the bid fills";
+    const auto after = askTrader(QStringLiteral("holddetail_query"), {{QStringLiteral("COMMODITY_ID"), QStringLiteral("110001")}});
+    EXPECT_EQ(after.all(QStringLiteral("HQ")), (QStringList{"97", "4"}));
+    EXPECT_EQ(after.all(QStringLiteral("OQ")), (QStringList{"100", "4"}));
+}
+
+// The control request renames a commodity for "commodity_query" alone, as a server whose
+// commodity changed name during the day answers.
+TEST_F(IssueTradeServletTest, ACommodityRenamedByTheControlRequestAnswersItsNewName)
+{
+    const auto nameOf = [this](const char* id) {
+        return askTrader(QStringLiteral("commodity_query"), {{QStringLiteral("COI"), QLatin1String(id)}}).all(QStringLiteral("CON"));
+    };
+    const QStringList before = nameOf("110001");
+    ASSERT_EQ(before.size(), 1);
+    const auto renamed = askIssue(QStringLiteral("demo_rename_commodity"),
+                                  {{QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("CON"), QStringLiteral("新名称")}});
+    ASSERT_EQ(renamed.code(), 0) << renamed.message().toStdString();
+    EXPECT_EQ(nameOf("110001"), QStringList{QStringLiteral("新名称")});
+    EXPECT_NE(nameOf("110002"), QStringList{QStringLiteral("新名称")});
+    for (const auto& bad : {QMap<QString, QString>{{QStringLiteral("COI"), QStringLiteral("999999")}, {QStringLiteral("CON"), QStringLiteral("x")}},
+                            QMap<QString, QString>{{QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("CON"), QString()}}})
+        EXPECT_LT(askIssue(QStringLiteral("demo_rename_commodity"), bad).code(), 0);
+    EXPECT_EQ(nameOf("110001"), QStringList{QStringLiteral("新名称")});
 }
 
 // A seeded day of deals (the control request): enough deals for the deal query to page,

@@ -325,7 +325,7 @@ XmlReply IssueM3Servlet::holdingDetails(const XmlRequest& req) const
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
-    reply = market_.holdingDetail(inMarketNames(req, {}));
+    reply = market_.holdingDetail(inMarketNames(req, {}), false);
     reply.editRows([](XmlFields& row) {
         keepRenamed(row, {{"COI", "CO_I"}, {"OQ", "SE_H"}, {"P", "BU_A"}, {"DQ", "MAR"}});
     });

@@ -128,7 +128,7 @@ XmlReply IssueTradeServlet::dealQuery(const XmlRequest& req) const
     return reply;
 }
 
-XmlReply IssueTradeServlet::holdingDetail(const XmlRequest& req) const
+XmlReply IssueTradeServlet::holdingDetail(const XmlRequest& req, bool byLot) const
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
@@ -143,17 +143,59 @@ XmlReply IssueTradeServlet::holdingDetail(const XmlRequest& req) const
         const auto h = a.holdings.constFind(c.id);
         if (h == a.holdings.constEnd() || h->quantity <= 0) continue;
         if (!wanted.isEmpty() && wanted != c.id) continue;
-        ++count;
-        const double average = h->cost / double(h->quantity);
-        // One holding record per commodity, numbered by the commodity's place.
-        reply.row({{QStringLiteral("HN"), QString::number(900 + i)},
-                   {QStringLiteral("COI"), c.id},
-                   {QStringLiteral("P"), issueMoney(average)},
-                   {QStringLiteral("OQ"), QString::number(h->quantity)},
-                   {QStringLiteral("HQ"), QString::number(h->quantity - h->frozen)},
-                   {QStringLiteral("DQ"), QStringLiteral("0")},
-                   {QStringLiteral("HF"), issueMoney(average)},
-                   {QStringLiteral("HT"), day + QStringLiteral(" 09:00:00")}});
+        struct Lot {
+            qint64 number = 0, opened = 0, left = 0;
+            double price = 0;
+            QString time;
+        };
+        // The lots the deals opened, oldest first; what the account held before them first of all.
+        QList<Lot> lots;
+        qint64 bought = 0, sold = 0;
+        for (const IssueDeal& d : a.deals) {
+            if (d.commodityID != c.id) continue;
+            if (d.side == QLatin1String("1")) {
+                lots.append({d.number, d.quantity, d.quantity, d.price, d.time});
+                bought += d.quantity;
+            } else {
+                sold += d.quantity;
+            }
+        }
+        if (!byLot) {
+            // The whole holding as one row.
+            bought = sold = 0;
+            lots.clear();
+        }
+        const qint64 before = h->quantity - (bought - sold);
+        if (before > 0) {
+            const double average = h->cost / double(h->quantity);
+            lots.prepend({900 + i, before, before, average, day + QStringLiteral(" 09:00:00")});
+        }
+        for (Lot& lot : lots) {
+            const qint64 taken = qMin(sold, lot.left);
+            lot.left -= taken;
+            sold -= taken;
+        }
+        // What resting sells hold is taken from the newest lots: the lot stays, its free
+        // quantity shrinks.
+        QHash<qint64, qint64> free;
+        qint64 frozen = h->frozen;
+        for (auto lot = lots.rbegin(); lot != lots.rend(); ++lot) {
+            const qint64 held = qMin(frozen, lot->left);
+            frozen -= held;
+            free.insert(lot->number, lot->left - held);
+        }
+        for (const Lot& lot : lots) {
+            if (lot.left <= 0) continue;
+            ++count;
+            reply.row({{QStringLiteral("HN"), QString::number(lot.number)},
+                       {QStringLiteral("COI"), c.id},
+                       {QStringLiteral("P"), issueMoney(lot.price)},
+                       {QStringLiteral("OQ"), QString::number(lot.opened)},
+                       {QStringLiteral("HQ"), QString::number(free.value(lot.number))},
+                       {QStringLiteral("DQ"), QStringLiteral("0")},
+                       {QStringLiteral("HF"), issueMoney(lot.price)},
+                       {QStringLiteral("HT"), lot.time}});
+        }
     }
     reply.result(QStringLiteral("TC"), QString::number(count)).result(QStringLiteral("UT"), QString::number(stamp_));
     return reply;

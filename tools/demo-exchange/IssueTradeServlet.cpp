@@ -68,6 +68,18 @@ void IssueTradeServlet::registerWith(ProtocolRegistry& registry, const QString& 
     registry.add(path, QStringLiteral("holddetail_query"), [this](const XmlRequest& r) { return holdingDetail(r); });
     registry.add(path, QStringLiteral("trade_sum_query"), [this](const XmlRequest& r) { return tradeSum(r); });
     registry.add(path, QStringLiteral("demo_issue_seed_deals"), [this](const XmlRequest& r) { return seedDealsRequest(r); });
+    registry.add(path, QStringLiteral("demo_rename_commodity"), [this](const XmlRequest& r) { return renameCommodityRequest(r); });
+}
+
+XmlReply IssueTradeServlet::renameCommodityRequest(const XmlRequest& req)
+{
+    const QString id = req.value(QStringLiteral("COI")).trimmed();
+    const QString name = req.value(QStringLiteral("CON")).trimmed();
+    if (!commodity(id) || name.isEmpty())
+        return XmlReply::failure(req.protocol, kOrderRefused, QStringLiteral("COI 不是本市场的商品，或 CON 为空"));
+    QMutexLocker lock(&mutex_);
+    renamed_.insert(id, name);
+    return XmlReply::success(req.protocol);
 }
 
 QString IssueTradeServlet::tradeDay() const
@@ -115,16 +127,18 @@ XmlReply IssueTradeServlet::commodityInfo(const XmlRequest& req) const
     const QString wanted = req.value(QStringLiteral("COI"));
     reply = XmlReply::success(req.protocol);
     QDate day;
+    QHash<QString, QString> renamed;
     {
         QMutexLocker lock(&mutex_);
         day = tradeDay_;
+        renamed = renamed_;
     }
     int count = 0;
     for (const IssueCommodity& c : commodities_) {
         if (!wanted.isEmpty() && c.id != wanted) continue;
         ++count;
         reply.row({{QStringLiteral("COI"), c.id},
-                   {QStringLiteral("CON"), c.name},
+                   {QStringLiteral("CON"), renamed.value(c.id, c.name)},
                    {QStringLiteral("LTD"), day.addYears(1).toString(kIssueDayFormat) + QStringLiteral(" 15:00:00")},
                    {QStringLiteral("CS"), QString::number(c.status)},
                    {QStringLiteral("CTS"), QStringLiteral("1")},

@@ -135,8 +135,15 @@ public:
     XmlReply withdrawOrder(const XmlRequest& req);
     // Deals paged around LTI: RECCNT newer ones (oldest first from none) or, negative, older.
     XmlReply dealQuery(const XmlRequest& req) const;
-    // One row per commodity held, narrowed to COMMODITY_ID when given.
-    XmlReply holdingDetail(const XmlRequest& req) const;
+    // One row per holding (lot) still held, narrowed to COMMODITY_ID when given: a lot per
+    // buy deal, numbered as the deal, and one for what the account held before its deals
+    // (numbered 900 + the commodity's place); sells take from the oldest lots first.
+    // byLot false: one row per commodity held (the M3 market's detail), numbered 900 + its place.
+    XmlReply holdingDetail(const XmlRequest& req, bool byLot = true) const;
+    // The control request "demo_rename_commodity" (COI, CON; no session): "commodity_query"
+    // answers the commodity under the new name from then on, so a client sees a commodity
+    // renamed during the day.
+    XmlReply renameCommodityRequest(const XmlRequest& req);
     XmlReply tradeSum(const XmlRequest& req) const;
     // A day of older trading for a trader (IssueTradeSeeding.cpp): count deals of one
     // unit each, buys and sells of the first commodity in turn at its previous clearing
@@ -167,6 +174,7 @@ private:
     const TraderSessions& sessions_;
     QList<IssueCommodity> commodities_;
     mutable QMutex mutex_;
+    QHash<QString, QString> renamed_;   // commodity ID -> the name "commodity_query" gives now
     QDate tradeDay_;
     Clock clock_;
     mutable QHash<QString, IssueAccount> accounts_;

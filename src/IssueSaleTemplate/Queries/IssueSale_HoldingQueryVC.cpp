@@ -127,7 +127,11 @@ QWidget* IssueSale_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const
     const int row = indexPath.section - 1;
     cell->setTag(row);
     const auto& holding = *dataArray_.at(row);
-    cell->apply(IssueSaleRowViews::of(issueProfile()).holding(holding, format(), IssueSaleQueryCells::namesOf(*memory())));
+    IssueSaleCellFill fill = IssueSaleRowViews::of(issueProfile()).holding(holding, format(), IssueSaleQueryCells::namesOf(*memory()));
+    const QString ratio = QStringLiteral("BailProportion");
+    if (fill.texts.contains(ratio))
+        fill.texts.insert(ratio, cardRatio(spec_, holding.holdFundValue(), holding.holdPriceValue(), fill.texts.value(ratio)));
+    cell->apply(fill);
     const auto record = storeCommodity(holding.commodityID);
     const bool hide = spec_.hidesButtons && spec_.hidesButtons(record.get());
     cell->button(QStringLiteral("appleBtn"))->setVisible(!hide && !(spec_.hidesQuotation && spec_.hidesQuotation(*memory())));
@@ -157,6 +161,12 @@ void IssueSale_HoldingQueryVC::goQuotation(int row)
 void IssueSale_HoldingQueryVC::qiehuanjiaoyiri()
 {
     ModuleNotifications::post(issueProfile().module, issueProfile().tradeDayChangedNotification());
+}
+
+QString IssueSale_HoldingQueryVC::cardRatio(const Spec& spec, double profit, double amount, const QString& viewText)
+{
+    if (!spec.ratioWithoutAmount.isNull() && amount == 0.0 && profit != 0.0) return spec.ratioWithoutAmount;
+    return viewText;
 }
 
 } // namespace qorv

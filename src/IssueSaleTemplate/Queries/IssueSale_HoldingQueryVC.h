@@ -30,7 +30,12 @@ public:
         qint64 sellKey = 1;
         QStringList notifications{QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_order_status")};
         QString guideName = QStringLiteral("FirstLoadView");
+        // The card's ratio when its holding amount is 0 but its profit or loss is not (no
+        // divisor); null: the row view's text.
+        QString ratioWithoutAmount;
     };
+    // The card's ratio text over the row view's (viewText), for a profit over an amount.
+    static QString cardRatio(const Spec& spec, double profit, double amount, const QString& viewText);
 
     IssueSale_HoldingQueryVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
 

@@ -347,7 +347,7 @@ IssueSale_FirmInfoVC::IssueSale_FirmInfoVC(IssueSaleProfile profile, Spec spec, 
     };
     add(QStringLiteral("tradeIDAndName"), QStringLiteral("firm_traderID"));
     add(QStringLiteral("tradeType"), QStringLiteral("firm_traderName"));
-    for (const Amount& a : spec_.amounts) add(a.property, a.captionKey);
+    for (const Amount& a : spec_.amounts) add(a.labelName(), a.captionKey);
 }
 
 void IssueSale_FirmInfoVC::viewDidLoad()
@@ -355,7 +355,9 @@ void IssueSale_FirmInfoVC::viewDidLoad()
     IssueSale_QueryScreen::viewDidLoad();
     setLogoTitle(text(QStringLiteral("firmInfoTitle")));
     queryFirmInfo();
-    refreshOnModule(spec_.notifications, spec_.queriesAtOnce);
+    QStringList names;
+    for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
+    useRefreshRule(names + spec_.hostNotifications, spec_.queriesAtOnce);
 }
 
 void IssueSale_FirmInfoVC::resizeEvent(QResizeEvent* event)
@@ -391,12 +393,12 @@ void IssueSale_FirmInfoVC::reloadFirmInfoWith(const IssueSale_FirmInfoResponseRe
     const IssueSale_FormatColItemInfoTool fmt = format();
     for (const Amount& a : spec_.amounts) {
         const QString raw = issueSaleFieldText(result, a.property.toLatin1().constData());
-        labels_.value(a.property)->setText(amountText(raw, fmt, spec_.moneyFormatType));
+        labels_.value(a.labelName())->setText(amountText(raw, fmt, spec_.moneyFormatType));
         if (spec_.hiddenAtZero.contains(a.property)) {
             bool ok = false;
             const bool zero = raw.trimmed().toDouble(&ok) == 0.0 || !ok;
-            labels_.value(a.property)->setHidden(zero);
-            captions_.value(a.property)->setHidden(zero);
+            labels_.value(a.labelName())->setHidden(zero);
+            captions_.value(a.labelName())->setHidden(zero);
         }
     }
     QResizeEvent relayout(size(), size());
@@ -470,16 +472,37 @@ void IssueSale_TradeSumTradeVC::viewDidLoad()
 
 void IssueSale_TradeSumTradeVC::query()
 {
+    using Reply = IssueSale_TradeSumQueryResponseVO;
     auto request = sessionRequest<IssueSale_TradeSumQueryRequestVO>(QStringLiteral("TradeSumQueryRequestVO"));
-    send<IssueSale_TradeSumQueryResponseVO>(
-        request,
-        [this](const std::shared_ptr<IssueSale_TradeSumQueryResponseVO>& reply) {
-            dataArray_.clear();
-            if (reply->resultList)
-                for (const auto& row : reply->resultList->tradeSumArray) dataArray_.append(row);
-            showRows();
-        },
-        [this] { finish(dataArray_.size()); });
+    const auto transport = this->transport();
+    if (!transport) return;
+    // As send() routes, but the end of the exchange knows whether any reply came.
+    transport->sendAsync<Reply>(std::shared_ptr<const IssueSale_TradeSumQueryRequestVO>(request), this,
+                                [this](TypedReply<Reply> r) {
+                                    const bool noReply = !r.ok();
+                                    if (noReply) {
+                                        failed(*r.error);
+                                    } else if (r.reply->result && !succeeded(r.reply->result->retCode())) {
+                                        refused(r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
+                                    } else {
+                                        dataArray_.clear();
+                                        if (r.reply->resultList)
+                                            for (const auto& row : r.reply->resultList->tradeSumArray) dataArray_.append(row);
+                                        showRows();
+                                    }
+                                    if (noReply && spec_.failureKeepsEmptyView) finishKeepingEmptyView();
+                                    else finish(dataArray_.size());
+                                });
+}
+
+void IssueSale_TradeSumTradeVC::viewDidAppear(bool animated)
+{
+    IssueSale_QueryScreen::viewDidAppear(animated);
+    if (!spec_.pullDownOnEachAppearance || !tableView()) return;
+    const QPointer<IssueSale_TradeSumTradeVC> self(this);
+    tableView()->setRefreshHeader([self] {
+        if (self) self->query();
+    });
 }
 
 void IssueSale_TradeSumTradeVC::showRows()

@@ -82,8 +82,10 @@ class IssueSale_FirmInfoVC : public IssueSale_QueryScreen {
     Q_OBJECT
 public:
     struct Amount {
-        QString property;     // of the funds result; the label's name
+        QString property;     // of the funds result; the label's name unless label names it
         QString captionKey;
+        QString label;
+        QString labelName() const { return label.isEmpty() ? property : label; }
     };
     struct Spec {
         QList<Amount> amounts = standardAmounts();
@@ -91,6 +93,8 @@ public:
         QStringList hiddenAtZero;
         QStringList notifications{QStringLiteral("broadcast_order_status"), QStringLiteral("broadcast_trade"),
                                   QStringLiteral("broadcast_frim_status")};
+        // Notifications of trade management, named as they are (no module prefix).
+        QStringList hostNotifications;
         // Whether a notification queries at once (else it marks the next appearance).
         bool queriesAtOnce = false;
         // The format type of the amounts (two decimals with thousands).
@@ -134,6 +138,10 @@ public:
         SuccessRule success = SuccessRule::NotNegative;
         // Notifications that query again (names under the module's prefix); none by default.
         QStringList notifications;
+        // A transport failure leaves the empty view as it was (hidden before a first reply).
+        bool failureKeepsEmptyView = false;
+        // The pull-down control is attached again at each appearance.
+        bool pullDownOnEachAppearance = false;
     };
     using Rows = QList<std::shared_ptr<const IssueSale_TradeSumInfo>>;
 
@@ -147,6 +155,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     void showRows();

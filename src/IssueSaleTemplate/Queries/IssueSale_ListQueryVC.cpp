@@ -160,7 +160,9 @@ void IssueSale_ListQueryVC::viewDidLoad()
     }
 
     query();
-    refreshOnModule(member_.notifications);
+    QStringList names;
+    for (const QString& n : member_.notifications) names.append(issueProfile().module.notificationName(n));
+    useRefreshRule(names + member_.hostNotifications);
 }
 
 void IssueSale_ListQueryVC::viewWillAppear(bool animated)
@@ -228,22 +230,19 @@ void IssueSale_ListQueryVC::query()
     case Kind::Deals: sendDealPage(getFirstTradeID(), member_.pageSize); break;
     case Kind::HoldingDetails: {
         auto request = sessionRequest<IssueSale_HoldingDetailsQueryRequestVO>(QStringLiteral("HoldingDetailsQueryRequestVO"));
-        // The picked commodity is asked for; the search and typed text narrow on this side.
-        const QString asked = currentCommodity_.key == IssueSale_SelectItemsUtil::getAllItemKey() ? QStringLiteral("")
-                                                                                                 : currentCommodity_.key;
+        // The picked (or searched) commodity is asked for; the search and typed text also
+        // narrow on this side.
+        const QString asked = askedCommodity();
         request->commodityID = asked;
         send<IssueSale_HoldingDetailsQueryResponseVO>(
             request,
             [this, asked](const std::shared_ptr<IssueSale_HoldingDetailsQueryResponseVO>& reply) {
-                const QString now = currentCommodity_.key == IssueSale_SelectItemsUtil::getAllItemKey()
-                                        ? QStringLiteral("")
-                                        : currentCommodity_.key;
                 // A reply for a commodity no longer picked: the newer request's reply follows.
-                if (asked != now) return;
+                if (asked != askedCommodity()) return;
                 Details rows;
                 if (reply->resultList)
                     for (const auto& row : reply->resultList->holdingDetailsArray) rows.append(row);
-                if (asked.isEmpty()) holdingCommoditiesFrom(rows);
+                if (asked.isEmpty() && !member_.asksSearchedCommodity) holdingCommoditiesFrom(rows);
                 received_ = rows;
                 narrowDetails();
             },
@@ -253,6 +252,12 @@ void IssueSale_ListQueryVC::query()
     }
     // Without a transport nothing goes out, and nothing would end the indicator.
     if (transport()) showActivityIndicatorView();
+}
+
+QString IssueSale_ListQueryVC::askedCommodity() const
+{
+    if (member_.asksSearchedCommodity) return searched_ ? searched_->commodityID : QStringLiteral("");
+    return currentCommodity_.key == IssueSale_SelectItemsUtil::getAllItemKey() ? QStringLiteral("") : currentCommodity_.key;
 }
 
 void IssueSale_ListQueryVC::moreTradeData()

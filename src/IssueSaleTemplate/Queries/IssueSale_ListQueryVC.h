@@ -43,6 +43,7 @@ public:
         Kind kind = Kind::Orders;
         QString titleKey;
         QStringList notifications;          // names under the module's prefix
+        QStringList hostNotifications;      // trade management's, named as they are
         QString cellRole;                   // the row's class role ("OrderQueryVCCell")
         SuccessRule success = SuccessRule::ZeroOnly;
         // Orders the list leaves out (a module that lists some order types only).
@@ -58,6 +59,10 @@ public:
         // Holding details: a commodity's key from its code followed by its name, as the
         // module's search screen keys it; unset: the pinyin initials.
         std::function<QString(const QString&)> searchKeyFunction;
+        // Holding details: the searched commodity goes out in the query (COMMODITY_ID) and the
+        // commodity field offers no commodities of its own; otherwise the field's pick goes out
+        // and the search narrows on this side alone.
+        bool asksSearchedCommodity = false;
     };
     static Member orderMember();
     static Member dealMember();
@@ -72,6 +77,8 @@ public:
     void moreTradeData();
     QString getFirstTradeID() const;
     QString getLastTradeID() const;
+    // Holding details: the commodity the query asks for (empty: all).
+    QString askedCommodity() const;
 
     // What the list shows, by member.
     const IssueSaleQueryRows::Orders& orders() const { return orders_; }

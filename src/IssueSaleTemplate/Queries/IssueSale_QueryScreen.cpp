@@ -83,6 +83,14 @@ void IssueSale_QueryScreen::finish(qsizetype rows)
     if (noData_) noData_->showForRowCount(rows);
 }
 
+void IssueSale_QueryScreen::finishKeepingEmptyView()
+{
+    hideActivityIndicatorView();
+    if (!table_) return;
+    if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+    if (RefreshControl* footer = table_->refreshFooter()) footer->endRefreshing();
+}
+
 void IssueSale_QueryScreen::goToQuotation(const QString& commodityID)
 {
     const auto s = memory()->session();

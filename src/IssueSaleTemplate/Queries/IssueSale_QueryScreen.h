@@ -55,6 +55,8 @@ protected:
     void addList(TableViewDataSource* source);
     // After any outcome: the indicator hidden, the pulls ended, the no-data view by rows.
     void finish(qsizetype rows);
+    // Ends the indicator and the refresh controls, leaving the no-data view as it is.
+    void finishKeepingEmptyView();
     // Trade management's quotation of the commodity, pushed over this screen with the
     // bottom bar hidden; nothing is pushed when no screen comes back.
     void goToQuotation(const QString& commodityID);

@@ -246,6 +246,8 @@ void Listing_BoardListVC::viewWillDisappear(bool animated)
 {
     ModuleBaseVC::viewWillDisappear(animated);
     stopThread();
+    // What this list shows is what the device keeps, whatever wrote the key meanwhile.
+    if (profile_.customStoredOnLeave && customRead_) Listing_CustomCommodities::store(profile_, customIDs_);
 }
 
 void Listing_BoardListVC::resizeEvent(QResizeEvent* event)
@@ -301,6 +303,7 @@ void Listing_BoardListVC::refreshRowsInView()
 void Listing_BoardListVC::initCommodityData()
 {
     customIDs_ = Listing_CustomCommodities::read(profile_);
+    customRead_ = true;
     const auto store = session_.store.lock();
     const auto board = store ? Listing_QuoteTable::snapshot(*store) : std::make_shared<const Listing_QuoteBoard>();
     const QList<Listing_Commodity> commodities = session_.commodities ? session_.commodities() : QList<Listing_Commodity>();

@@ -130,6 +130,7 @@ private:
     std::shared_ptr<const void> quotesHold_;
     QList<Listing_BoardRows::Quote> rows_;
     QStringList customIDs_;
+    bool customRead_ = false;
     TableView* table_;
     QWidget* noData_ = nullptr;
 };

@@ -5,6 +5,7 @@
 // search screen and the base-screen hooks. The module fills it from its memory, so the kit
 // never names a template.
 #include "ListingKit/Listing_ClientConfig.h"
+#include "ListingKit/Listing_BoardRecords.h"
 #include "ListingKit/Listing_ModeRules.h"
 #include "ListingKit/Listing_Session.h"
 #include "TradeKit/ModuleBaseVC.h"
@@ -42,6 +43,14 @@ struct Listing_BoardSession : Listing_Session {
     // The module's shared board poller, held by a board list while it is on screen; empty:
     // the list runs a poller of its own.
     std::function<std::shared_ptr<const void>()> holdQuotes;
+    // The price-history query sent by the module's query service, which reports a refusal or
+    // a transport failure itself and calls back only with an accepted reply (on the GUI
+    // thread, dropped once screen has gone); false: nothing went out. Empty: the chart sends
+    // on the transport and reports through refusal and transportFailure.
+    using PriceHistoryReply = std::shared_ptr<Listing_CommodityHistoryPriceQueryResponseVO>;
+    std::function<bool(std::shared_ptr<Listing_CommodityHistoryPriceQueryRequestVO> request,
+                       std::function<void(const PriceHistoryReply& reply)> accepted, const QObject* screen)>
+        sendPriceHistory;
 
     // The commodity of the list with that ID, if any.
     std::optional<Listing_Commodity> commodity(const QString& commodityID) const

@@ -43,6 +43,17 @@ QString twoDecimals(const QString& price)
     return QString::asprintf("%.2f", price.trimmed().toDouble());
 }
 
+// The module's registered page of the kind, or null (a registration of another kind is dropped).
+template <typename T>
+T* modulePage(const Listing_BoardProfile::Screen& screen)
+{
+    if (!Storyboard::contains(screen.storyboard, screen.identifier)) return nullptr;
+    ViewController* made = Storyboard::instantiate(screen.storyboard, screen.identifier);
+    T* page = qobject_cast<T*>(made);
+    if (!page) delete made;
+    return page;
+}
+
 } // namespace listingDetail
 
 using namespace listingDetail;
@@ -266,6 +277,67 @@ void Listing_PickAffirmView::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < 4; ++i) labels_[i]->setGeometry((i % 2) * w / 2, (i / 2) * 25, w / 2, 25);
 }
 
+// ---------------------------------------------------------------- pick overlay pages
+
+Listing_PickPanelPage::Listing_PickPanelPage(const Listing_BoardProfile& profile, QWidget* parent)
+    : OverlayPage(parent), sheet_(new Listing_PickSheetView(profile, this))
+{
+    setPanel(sheet_);
+    // The order button goes through the page's confirm, which the opener gives the check.
+    disconnect(sheet_->submitButton(), nullptr, sheet_, nullptr);
+    connect(sheet_->submitButton(), &QAbstractButton::clicked, this, &OverlayPage::confirm);
+}
+
+void Listing_PickPanelPage::resizeEvent(QResizeEvent* event)
+{
+    OverlayPage::resizeEvent(event);
+    sheet_->setGeometry(0, height() - Listing_PickSheetView::kHeight, width(), Listing_PickSheetView::kHeight);
+}
+
+Listing_PickConfirmPage::Listing_PickConfirmPage(const Listing_BoardProfile& profile, QWidget* parent)
+    : OverlayPage(parent),
+      profile_(profile),
+      card_(new QWidget(this)),
+      title_(new Label(textOf(profile, QStringLiteral("confirmPickBill")), card_)),
+      content_(new Listing_PickAffirmView(card_)),
+      confirm_(new Button(card_)),
+      cancel_(new Button(textOf(profile, QStringLiteral("cancelButtonTitile")), card_))
+{
+    card_->setAutoFillBackground(true);
+    card_->setPalette(QPalette(Qt::white));
+    Layer::of(card_)->setCornerRadius(6);
+    title_->setObjectName(QStringLiteral("titleLable"));
+    title_->setAlignment(Qt::AlignHCenter);
+    title_->setLabelFont(Fonts::boldSystem(16));
+    confirm_->setObjectName(QStringLiteral("quityButton"));
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
+    confirm_->setTitleColor(Qt::white);
+    cancel_->setTitleColor(Qt::white);
+    cancel_->setBackgroundColor(kGrey);
+    for (Button* b : {confirm_, cancel_}) Layer::of(b)->setCornerRadius(4);
+    setPanel(card_);
+    connect(confirm_, &QAbstractButton::clicked, this, &OverlayPage::confirm);
+    connect(cancel_, &QAbstractButton::clicked, this, &OverlayPage::cancel);
+    setSide(true);
+}
+
+void Listing_PickConfirmPage::setSide(bool buy)
+{
+    confirm_->setTitle(textOf(profile_, buy ? QStringLiteral("tradeBuy") : QStringLiteral("tradeSell")));
+    confirm_->setBackgroundColor(buy ? QColor(233, 48, 56) : QColor(70, 145, 241));
+}
+
+void Listing_PickConfirmPage::resizeEvent(QResizeEvent* event)
+{
+    OverlayPage::resizeEvent(event);
+    const int w = qMin(width() - 40, 320);
+    card_->setGeometry((width() - w) / 2, (height() - 170) / 2, w, 170);
+    title_->setGeometry(0, 12, w, 26);
+    content_->setGeometry(0, 50, w, Listing_PickAffirmView::kHeight);
+    cancel_->setGeometry(12, 116, (w - 36) / 2, 40);
+    confirm_->setGeometry(24 + (w - 36) / 2, 116, (w - 36) / 2, 40);
+}
+
 // ---------------------------------------------------------------- listings page
 
 Listing_ListingsVC::Listing_ListingsVC(Listing_BoardProfile profile, Listing_BoardSession session,
@@ -355,6 +427,8 @@ void Listing_ListingsVC::viewWillDisappear(bool animated)
 {
     ModuleBaseVC::viewWillDisappear(animated);
     shown_ = false;
+    // A pick left open would act on a listing the trader no longer sees.
+    if (profile_.pickClosesWhenPageLeaves) closePick();
 }
 
 void Listing_ListingsVC::resizeEvent(QResizeEvent* event)
@@ -708,18 +782,26 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
     if (tag < 0 || tag >= page_.listings.size() || lock_.isLocked()) return;
     // The listing as it is at the tap: a poll may change the row before the confirmation.
     const Listing_Listing listing = page_.listings.at(tag);
-    const QString storyboard = profile_.module.className(QStringLiteral("BottomWindowPage"));
-    const QString identifier = profile_.module.className(QStringLiteral("BottomWindowVC"));
-    auto* window = Storyboard::contains(storyboard, identifier)
-                       ? qobject_cast<BottomWindowVC*>(Storyboard::instantiate(storyboard, identifier))
-                       : nullptr;
-    if (!window) window = new BottomWindowVC;
-    window->setModalPresentationStyle(PresentationStyle::Custom);
-    MainWindow* main = MainWindow::keyWindow();
-    ViewController* presenter = main && main->rootViewController() ? main->rootViewController() : this;
-    presenter->presentViewController(window, false);
-    auto* sheet = new Listing_PickSheetView(profile_);
-    sheet->weakBottomWindowVC = window;
+    Listing_PickSheetView* sheet = nullptr;
+    if (profile_.pickOnOverlay) {
+        sheet = openPickPanel();
+        if (!sheet) return;
+    } else {
+        const QString storyboard = profile_.module.className(QStringLiteral("BottomWindowPage"));
+        const QString identifier = profile_.module.className(QStringLiteral("BottomWindowVC"));
+        auto* window = Storyboard::contains(storyboard, identifier)
+                           ? qobject_cast<BottomWindowVC*>(Storyboard::instantiate(storyboard, identifier))
+                           : nullptr;
+        if (!window) window = new BottomWindowVC;
+        window->setModalPresentationStyle(PresentationStyle::Custom);
+        MainWindow* main = MainWindow::keyWindow();
+        ViewController* presenter = main && main->rootViewController() ? main->rootViewController() : this;
+        presenter->presentViewController(window, false);
+        sheet = new Listing_PickSheetView(profile_);
+        sheet->weakBottomWindowVC = window;
+        window->initBottomWindowWith(sheet, Listing_PickSheetView::kHeight);
+        window_ = window;
+    }
     sheet->label(QStringLiteral("commodityNameLabel"))->setText(listing.commodityName);
     sheet->label(QStringLiteral("commodityIDLabel"))->setText(listing.commodityID);
     // The price shows and goes out as the listing gave it.
@@ -728,9 +810,11 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
     sheet->label(QStringLiteral("pendingOrderTimeLabel"))->setText(listing.orderTime);
     sheet->label(QStringLiteral("pengdingOrderNumLabel"))->setText(listing.orderNum);
     sheet->label(QStringLiteral("pengdingOrderCodeLabel"))->setText(listing.pengdingOrderCode);
-    sheet->label(QStringLiteral("minChangeQualityLabel"))->setText(quote_ ? quote_->minChangeQuantity : QString());
+    // The step shown is the one the check holds the count to.
+    sheet->label(QStringLiteral("minChangeQualityLabel"))
+        ->setText(profile_.pickStepText ? profile_.pickStepText(listing.commodityID)
+                                        : (quote_ ? quote_->minChangeQuantity : QString()));
     sheet->isSell = !isSell_;
-    window->initBottomWindowWith(sheet, Listing_PickSheetView::kHeight);
     const QPointer<Listing_PickSheetView> weakSheet(sheet);
     const Listing_BoardProfile profile = profile_;
     const Listing_BoardSession session = session_;
@@ -749,10 +833,72 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
     };
     const QPointer<Listing_ListingsVC> self(this);
     sheet->confirmBlock = [self, listing] {
-        if (self) self->showAffirm(listing);
+        if (!self) return;
+        if (self->profile_.pickOnOverlay) self->showConfirmPage(listing);
+        else self->showAffirm(listing);
     };
-    window_ = window;
     sheet_ = sheet;
+}
+
+Listing_PickSheetView* Listing_ListingsVC::openPickPanel()
+{
+    Listing_PickPanelPage* page = modulePage<Listing_PickPanelPage>(profile_.pickPanel);
+    if (!page) page = new Listing_PickPanelPage(profile_);
+    OverlayPage::Options options;
+    options.keepOnConfirm = true;
+    options.closeOnOutsideTap = true;
+    options.closeWhenOpenerLeaves = profile_.pickClosesWhenPageLeaves;
+    page->setOptions(options);
+    // The panel's own order button checks and asks for confirmation; it never closes it.
+    const QPointer<Listing_PickPanelPage> weak(page);
+    page->setPromiseBlock([weak] {
+        if (weak) weak->sheet()->buttonSubmitClick();
+    });
+    // Over the window this page is in (the key window when it is in none).
+    if (!page->showOver(this, qobject_cast<MainWindow*>(window()))) return nullptr;
+    panel_ = page;
+    return page->sheet();
+}
+
+Listing_BoardProfile::PickOrder Listing_ListingsVC::pickOrderOf(const Listing_Listing& listing, bool sell,
+                                                                bool contract) const
+{
+    Listing_BoardProfile::PickOrder order;
+    order.traderID = session_.traderID ? session_.traderID() : QString();
+    order.sessionID = session_.sessionID ? session_.sessionID() : QString();
+    order.commodityID = listing.commodityID;
+    order.buySellSign = sell ? QStringLiteral("2") : QStringLiteral("1");
+    order.contractTransferSign = contract ? QStringLiteral("1") : QStringLiteral("2");
+    order.price = listing.orderPrice;
+    order.quantity = sheet_ ? sheet_->pickOrderCountTF()->text() : QString();
+    order.listingNumber = listing.orderNum;
+    return order;
+}
+
+void Listing_ListingsVC::showConfirmPage(const Listing_Listing& listing)
+{
+    if (!panel_ || !sheet_) return;
+    Listing_PickConfirmPage* page = modulePage<Listing_PickConfirmPage>(profile_.pickConfirm);
+    if (!page) page = new Listing_PickConfirmPage(profile_);
+    const bool sell = sheet_->isSell;
+    page->setSide(!sell);
+    page->content()->commodityNameLabel()->setText(listing.commodityName);
+    page->content()->commodityIDLabel()->setText(listing.commodityID);
+    page->content()->countLabel()->setText(sheet_->pickOrderCountTF()->text());
+    page->content()->priceLabel()->setText(listing.orderPrice);
+    const QPointer<Listing_ListingsVC> self(this);
+    page->setPromiseBlock([self, listing, sell] {
+        // What goes out is taken at the confirmation; the panel stays up under it.
+        if (self && self->sheet_) self->sendPick(self->pickOrderOf(listing, sell, true));
+    });
+    // Over the panel, for it: the confirmation goes with the panel.
+    if (page->showOver(panel_.data(), qobject_cast<MainWindow*>(window()))) confirmPage_ = page;
+}
+
+void Listing_ListingsVC::closePick()
+{
+    if (panel_) panel_->cancel();
+    if (window_) window_->dismissViewController(false);
 }
 
 void Listing_ListingsVC::showAffirm(const Listing_Listing& listing)
@@ -785,15 +931,7 @@ void Listing_ListingsVC::showAffirm(const Listing_Listing& listing)
     alert->confirmBlock = [self, sheet, weakAlert, weakWindow, listing, sell, contract] {
         if (!self || !sheet) return;
         // What goes out is taken now: the sheet goes with its window.
-        Listing_BoardProfile::PickOrder order;
-        order.traderID = self->session_.traderID ? self->session_.traderID() : QString();
-        order.sessionID = self->session_.sessionID ? self->session_.sessionID() : QString();
-        order.commodityID = listing.commodityID;
-        order.buySellSign = sell ? QStringLiteral("2") : QStringLiteral("1");
-        order.contractTransferSign = contract ? QStringLiteral("1") : QStringLiteral("2");
-        order.price = listing.orderPrice;
-        order.quantity = sheet->pickOrderCountTF()->text();
-        order.listingNumber = listing.orderNum;
+        const Listing_BoardProfile::PickOrder order = self->pickOrderOf(listing, sell, contract);
         if (weakAlert) weakAlert->dismissViewController(false);
         if (!weakWindow || self->profile_.pickSheetStaysUntilSuccess) return self->sendPick(order);
         weakWindow->dismissViewController(false, [self, order] {
@@ -848,7 +986,7 @@ void Listing_ListingsVC::pickSucceeded()
     alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
                      [self](AlertAction*) {
                          if (!self) return;
-                         if (self->window_) self->window_->dismissViewController(false);
+                         self->closePick();
                          self->queryCommodityPendingDetail();
                          if (!self->profile_.buyRefreshNotification.isEmpty())
                              ModuleNotifications::post(self->profile_.module, self->profile_.buyRefreshNotification);

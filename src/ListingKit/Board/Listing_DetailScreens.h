@@ -26,6 +26,7 @@
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/OverlayHost.h"
 #include "TradeKit/TitleTabFrameVC.h"
 #include "platform/ui/TableView.h"
 
@@ -136,6 +137,45 @@ private:
     QList<Label*> labels_;
 };
 
+// The pick panel laid over the whole window: the pick sheet at the bottom, the window
+// dimmed above it; a press above the sheet closes the panel.
+class Listing_PickPanelPage : public OverlayPage {
+    Q_OBJECT
+public:
+    explicit Listing_PickPanelPage(const Listing_BoardProfile& profile, QWidget* parent = nullptr);
+    Listing_PickSheetView* sheet() const { return sheet_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Listing_PickSheetView* sheet_;
+};
+
+// The pick's confirmation laid over the panel: the listing, the count and the price, a
+// confirm button titled and coloured by side, and a cancel button.
+class Listing_PickConfirmPage : public OverlayPage {
+    Q_OBJECT
+public:
+    explicit Listing_PickConfirmPage(const Listing_BoardProfile& profile, QWidget* parent = nullptr);
+    void setSide(bool buy);
+    Label* titleLable() const { return title_; }
+    Listing_PickAffirmView* content() const { return content_; }
+    Button* quityButton() const { return confirm_; }
+    Button* cancelButton() const { return cancel_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const Listing_BoardProfile profile_;
+    QWidget* card_;
+    Label* title_;
+    Listing_PickAffirmView* content_;
+    Button* confirm_;
+    Button* cancel_;
+};
+
 class Listing_ListingsVC : public ModuleBaseVC, public TableViewDataSource {
     Q_OBJECT
 public:
@@ -188,6 +228,9 @@ public:
     Listing_PickSheetView* pickSheet() const { return sheet_; }
     BottomWindowVC* bottomWindow() const { return window_; }
     CustomAlertVC* affirmSheet() const { return affirm_; }
+    // The overlay pages of a market that picks over the whole window.
+    Listing_PickPanelPage* pickPanel() const { return panel_; }
+    Listing_PickConfirmPage* pickConfirm() const { return confirmPage_; }
     bool isPickInFlight() const { return lock_.isLocked(); }
 
     TableView* contentTabelView() const { return table_; }
@@ -219,6 +262,10 @@ private:
     void layoutContent();
     void watchScrolling();
     void showAffirm(const Listing_Listing& listing);
+    Listing_PickSheetView* openPickPanel();
+    void showConfirmPage(const Listing_Listing& listing);
+    Listing_BoardProfile::PickOrder pickOrderOf(const Listing_Listing& listing, bool sell, bool contract) const;
+    void closePick();
     void sendPick(const Listing_BoardProfile::PickOrder& order);
     void pickSucceeded();
 
@@ -250,6 +297,8 @@ private:
     QPointer<BottomWindowVC> window_;
     QPointer<Listing_PickSheetView> sheet_;
     QPointer<CustomAlertVC> affirm_;
+    QPointer<Listing_PickPanelPage> panel_;
+    QPointer<Listing_PickConfirmPage> confirmPage_;
 };
 
 class Listing_DetailFrameVC : public Listing_TwoPageFrameVC {

@@ -93,8 +93,7 @@ void Listing_PriceHistoryView::viewWillShow()
     box_->hide();
     recompute();
     const quint64 generation = ++generation_;
-    const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
-    if (!transport || commodityID_.isEmpty()) return;
+    if (commodityID_.isEmpty()) return;
     auto request = profile_.makeRecord<Listing_CommodityHistoryPriceQueryRequestVO>(
         QStringLiteral("CommodityHistoryPriceQueryRequestVO"));
     request->commodityID = commodityID_;
@@ -102,6 +101,16 @@ void Listing_PriceHistoryView::viewWillShow()
     request->queryDirection = QStringLiteral("1");
     request->queryCountNum = QString::number(kQueryCount);
     const QPointer<Listing_PriceHistoryView> self(this);
+    // Without a session's transport nothing is asked, whoever would send it.
+    const std::shared_ptr<HttpTrade> transport = session_.transport ? session_.transport() : nullptr;
+    if (!transport) return;
+    if (session_.sendPriceHistory) {
+        session_.sendPriceHistory(request, [self, generation](const Listing_BoardSession::PriceHistoryReply& reply) {
+            if (!self || self->generation_ != generation || !reply) return;
+            self->takeReply(*reply);
+        }, this);
+        return;
+    }
     transport->sendAsync<Listing_CommodityHistoryPriceQueryResponseVO>(
         std::shared_ptr<const Listing_CommodityHistoryPriceQueryRequestVO>(request), this, [self, generation](TypedReply<Listing_CommodityHistoryPriceQueryResponseVO> reply) {
             // A reply for the commodity shown before is not this chart's.
@@ -117,12 +126,17 @@ void Listing_PriceHistoryView::viewWillShow()
                 if (self->session_.refusal) self->session_.refusal(reply.reply.get(), result->retCode(), result->retMessage);
                 return;
             }
-            QList<Day> records;
-            if (reply->resultList)
-                for (const auto& r : reply->resultList->recs)
-                    if (r) records.append({r->date.section(QLatin1Char(' '), 0, 0), r->price, r->quantity});
-            self->takeRecords(records);
+            self->takeReply(*reply.reply);
         });
+}
+
+void Listing_PriceHistoryView::takeReply(const Listing_CommodityHistoryPriceQueryResponseVO& reply)
+{
+    QList<Day> records;
+    if (reply.resultList)
+        for (const auto& r : reply.resultList->recs)
+            if (r) records.append({r->date.section(QLatin1Char(' '), 0, 0), r->price, r->quantity});
+    takeRecords(records);
 }
 
 void Listing_PriceHistoryView::takeRecords(const QList<Day>& records)

@@ -34,6 +34,8 @@ public:
     void viewWillShow();
     // Replaces the records (the reply's list, oldest first) and recomputes the period.
     void takeRecords(const QList<Listing_PriceHistory::Day>& records);
+    // Takes an accepted reply's rows.
+    void takeReply(const Listing_CommodityHistoryPriceQueryResponseVO& reply);
     void setSelectedSegment(int index);
     int selectedSegment() const { return segment_; }
 
