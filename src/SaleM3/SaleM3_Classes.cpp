@@ -1,6 +1,9 @@
 #include "SaleM3/SaleM3_Classes.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "SaleM3/SaleM3_Board.h"
+#include "SaleM3/SaleM3_Queries.h"
+#include "SaleM3/SaleM3_TradeScreens.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -37,6 +40,9 @@ void SaleM3_Trade::registerScreens()
     registerSaleM3Container<SaleM3_AllCommodityMainViewController>(SaleM3Containers::Board);
     registerSaleM3Container<SaleM3_QueryMainViewController>(SaleM3Containers::Subscribe);
     registerSaleM3Container<SaleM3_BillMainViewController>(SaleM3Containers::Bill);
+    registerSaleM3TradeScreens();
+    registerSaleM3QueryScreens();
+    registerSaleM3BoardScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM3_Trade>());
 }
 
