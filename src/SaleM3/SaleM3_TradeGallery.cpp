@@ -145,14 +145,14 @@ void registerSaleM3TradeGallery()
                       }});
     }
     Gallery::add({kGroup, QStringLiteral("SaleM3_DetilMainCommodityViewController"), [] { return listingsWindow(6); }});
-    Gallery::add({kGroup, QStringLiteral("SaleM3_QuotationView"), [] {
+    Gallery::add({kGroup, QStringLiteral("SaleM3_DetilMainCommodityViewController-chart"), [] {
                       return listingsWindow(3, [](SaleM3_DetilCommodityVC* page) {
                           page->quotationView()->takeRecords(issueSaleGallery::demoYear());
                           page->showQuotationButtonClick();
                           page->quotationView()->touchAt(260);
                       });
                   }});
-    Gallery::add({kGroup, QStringLiteral("SaleM3_PickOrderViewController"), [] {
+    Gallery::add({kGroup, QStringLiteral("SaleM3_DetilMainCommodityViewController-pick"), [] {
                       return listingsWindow(4, [](SaleM3_DetilCommodityVC* page) {
                           page->pickOrderButtonClick(1);
                           if (page->pickSheet()) page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
