@@ -1,6 +1,9 @@
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "platform/Clock.h"
+
+#include <cmath>
 
 namespace qorv::issueSaleGallery {
 
@@ -31,6 +34,41 @@ void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::in
     held->holdFund = QString::fromUtf8(holding.fund);
     held->mv = QString::fromUtf8(holding.value);
     memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{held});
+}
+
+} // namespace qorv::issueSaleGallery
+
+namespace qorv::issueSaleGallery {
+
+QList<Listing_Listing> demoListings(int count, const char* commodityID, const char* commodityName)
+{
+    const char* members[] = {"华茗茶业", "云岭茶庄", "闽北岩茶", "滇红商行"};
+    QList<Listing_Listing> out;
+    for (int i = 0; i < count; ++i) {
+        Listing_Listing l;
+        l.commodityID = QString::fromUtf8(commodityID);
+        l.commodityName = QString::fromUtf8(commodityName);
+        l.orderNum = QString::number(9001 + i);
+        l.orderPrice = QString::number(12.75 + 0.05 * i, 'f', 2);
+        l.orderCount = QString::number(10 * (1 + i % 4));
+        l.surplusOrderCount = QString::number(10 * (1 + i % 4) - (i % 3) * 5);
+        l.pengdingOrderCode = QString::fromUtf8(members[i % 4]);
+        l.orderTime = QStringLiteral("2026-12-14 09:%1:00").arg(10 + i);
+        out.append(l);
+    }
+    return out;
+}
+
+QList<Listing_PriceHistory::Day> demoYear()
+{
+    QList<Listing_PriceHistory::Day> out;
+    const QDate today = Clock::current()->now().date();
+    for (int i = 364; i >= 0; --i) {
+        const double price = 12.5 + std::sin(i / 9.0) * 0.6 + std::cos(i / 23.0) * 0.4;
+        out.append({today.addDays(-i).toString(QStringLiteral("yyyy-MM-dd")), QString::number(price, 'f', 2),
+                    QString::number(20 + (i * 37) % 90)});
+    }
+    return out;
 }
 
 } // namespace qorv::issueSaleGallery

@@ -2,6 +2,9 @@
 // What the issue/sale modules' gallery sessions share: the day's commodities and one
 // holding published in the module's session store, so order pages show a form and a row
 // without a server.
+#include "ListingKit/Board/Listing_Listing.h"
+#include "ListingKit/Board/Listing_PriceHistory.h"
+
 #include <initializer_list>
 #include <memory>
 
@@ -32,6 +35,11 @@ struct DemoHolding {
 // Publishes the commodities (tick 0.01, status "0") in their order and the holding.
 void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::initializer_list<DemoCommodity> commodities,
                     const DemoHolding& holding);
+
+// A sale module's demo listings of one commodity by four members, and a year of daily
+// prices ending today, for the listings page and its chart.
+QList<Listing_Listing> demoListings(int count, const char* commodityID, const char* commodityName);
+QList<Listing_PriceHistory::Day> demoYear();
 
 } // namespace issueSaleGallery
 } // namespace qorv

@@ -52,6 +52,10 @@ struct Listing_BoardProfile {
     std::function<bool(const QString& bd)> batchFlag;
     // The stored setting of the trader's custom commodities.
     QString customListKey;
+    // Whose custom list is shown (the trader and market of the session, as one text): each
+    // owner's list is stored under the key followed by "_" and the owner. Unset: one list
+    // per device.
+    std::function<QString()> customListOwner;
     // The board frame (all and custom commodities) and its first function key: the card's
     // key minus this is the frame's first page.
     Screen boardFrame;
@@ -160,6 +164,9 @@ struct Listing_BoardProfile {
     // The quantity step the pick shows, which should be the one its check uses; empty: the
     // board quote's least change.
     std::function<QString(const QString& commodityID)> pickStepText;
+    // Refusal codes of a pick after which its listing is gone: the sheet, kept up as above,
+    // goes once the refusal's alert has closed.
+    QList<qint64> pickClosingCodes;
 
     static constexpr const char* kTemplatePrefix = "Listing_";
     const FieldTable* recordClass(const QString& role) const

@@ -16,6 +16,10 @@ struct Listing_Session {
     std::function<std::shared_ptr<HttpTrade>()> transport;
     // A refusal (negative code): the module's error tool, which knows its re-logon codes.
     std::function<void(const ResponseVO* reply, qint64 code, const QString& message)> refusal;
+    // The same, with what runs once its alert has closed (unset: refusal alone, and the
+    // follow-up is not run).
+    std::function<void(const ResponseVO* reply, qint64 code, const QString& message, std::function<void()> then)>
+        refusalThen;
     // A transport failure and its text.
     std::function<void(const QorvError& error, const QString& text)> transportFailure;
 };

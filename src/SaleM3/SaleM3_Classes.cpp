@@ -2,6 +2,9 @@
 #include "SaleM3/SaleM3_SubscriptionScreens.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "SaleM3/SaleM3_Board.h"
+#include "SaleM3/SaleM3_Queries.h"
+#include "SaleM3/SaleM3_TradeScreens.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -39,6 +42,9 @@ void SaleM3_Trade::registerScreens()
     registerSaleM3Container<SaleM3_QueryMainViewController>(SaleM3Containers::Subscribe);
     registerSaleM3Container<SaleM3_BillMainViewController>(SaleM3Containers::Bill);
     registerSaleM3SubscriptionScreens();
+    registerSaleM3TradeScreens();
+    registerSaleM3QueryScreens();
+    registerSaleM3BoardScreens();
     ModuleRegistry::registerEntry(std::make_shared<SaleM3_Trade>());
 }
 

@@ -175,5 +175,9 @@ public:
 
 // The module's screens in the screen gallery.
 void registerSaleM3Gallery();
+// The trading, query and listing-market screens in the gallery (SaleM3_TradeGallery.cpp).
+void registerSaleM3TradeGallery();
+// The gallery's demo session: two listed commodities, one holding and a listing quote.
+void saleM3GalleryDemoSession(bool sellingOnly);
 
 } // namespace qorv

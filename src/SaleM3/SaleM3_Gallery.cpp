@@ -71,9 +71,15 @@ void addSaleM3SubscriptionRoot(const char* name)
 
 } // namespace
 
+void saleM3GalleryDemoSession(bool sellingOnly)
+{
+    saleM3DemoSession(sellingOnly);
+}
+
 void registerSaleM3Gallery()
 {
     linkSaleM3Records();
+    registerSaleM3TradeGallery();
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController");
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController", "holdings", 3);
     // A member the market lets sell only: no buy tab, and the card's key 1 selects the

@@ -3,7 +3,12 @@
 
 #include "FrameworkInterface/ModuleEntries.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
+#include "SaleM3/SaleM3_Board.h"
+#include "SaleM3/SaleM3_Records.h"
+#include "SaleM3/SaleM3_TradeScreens.h"
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
 
@@ -131,6 +136,9 @@ const IssueSaleProfile& saleM3Profile()
         p.senderHooks.isSuccess = issueSaleM3SubscriptionSuccess(p.senderHooks.isSuccess);
         // A commodity handed over opens the subscription container on its first tab.
         p.subscribeHandOverKey = 7;
+        // Listings and picks, the listing quotes and the counterpart pop-up (SaleM3_TradeScreens.h).
+        p.orderHooks = SaleM3_OrderRules::hooks();
+        p.rowViews = IssueSaleRowViews::m3();
         return p;
     }();
     return profile;
@@ -147,6 +155,49 @@ const Listing_BoardProfile& saleM3BoardProfile()
         p.firstBoardKey = 5;
         p.boardPageCount = 2;
         p.quoteFamily = Listing_BoardProfile::QuoteFamily::SellCommodity;
+        // The listing market's screens, rows and pick (SaleM3_Board.h).
+        const QString board = QStringLiteral("SaleM3_Commodity");
+        p.boardList = {board, QStringLiteral("SaleM3_AllCommodityVC")};
+        p.detailFrame = {board, QStringLiteral("SaleM3_DetilMainCommodityViewController")};
+        p.detailPage = {board, QStringLiteral("SaleM3_DetilCommodityVC")};
+        p.orderNotification = QStringLiteral("SaleM3_broadcast_order_status");
+        p.tradeDayNotification = QStringLiteral("SaleM3_broadcast_change_tradeday");
+        p.boardRows = SaleM3_Board::rows;
+        p.customListOwner = SaleM3_Board::favouritesOwner;
+        p.crosswiseTotals = true;
+        p.markConfirmedByNotice = true;
+        p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
+        p.listings.utf8 = true;
+        p.listings.stamped = false;
+        p.listings.pollMerge = Listing_BoardProfile::Listings::PollMerge::DeliveredRange;
+        p.listings.quietPolls = true;
+        p.listings.noHistoryByAlert = true;
+        p.pickChoosesKind = false;
+        p.pickSheetStaysUntilSuccess = true;
+        p.pickClosingCodes = {SaleM3_Board::kListingGoneCode};
+        // The count's step is the listing quote's MQ, not the commodity record's.
+        p.pickCheck = [](const Listing_BoardProfile::PickCheck& entry) {
+            const auto quotes = IssueSale_SaleListing::quotations(saleM3Profile());
+            return IssueSale_SaleBoard::pickRefusal(entry.count, SaleM3_Board::pickStep(*quotes, entry.commodityID));
+        };
+        // A pick is an "order_submit" of open type "2" naming the listing, on the side
+        // opposite it, at the listing's price text as received.
+        p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {
+            auto r = std::make_shared<SaleM3_OrderSubmitRequestVO>();
+            r->userID = o.traderID;
+            r->planNumber = o.listingNumber;
+            r->commodityID = o.commodityID;
+            r->buySell = o.buySellSign;
+            r->price = o.price;
+            r->quantity = o.quantity;
+            r->sessionID = o.sessionID;
+            r->openType = QStringLiteral("2");
+            return r;
+        };
+        p.pickOrderResult = [](const ResponseVO& reply) -> const ResponseResultVO* {
+            const auto* order = dynamic_cast<const IssueSale_OrderSubmitResponseVO*>(&reply);
+            return order ? order->result.get() : nullptr;
+        };
         return p;
     }();
     return profile;

@@ -1,6 +1,8 @@
 #include "SaleM6/SaleM6_Board.h"
 
 #include "HttpTrade/ResponseVO.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/CacheMerge.h"
 #include "platform/ui/BarButtonItem.h"
@@ -33,7 +35,7 @@ QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QLis
 
 QString halvesMode(bool haveBuy)
 {
-    return haveBuy ? QStringLiteral("0") : QStringLiteral("2");
+    return IssueSale_SaleBoard::halvesMode(haveBuy);
 }
 
 QString stepText(const std::optional<QString>& step)
@@ -43,12 +45,7 @@ QString stepText(const std::optional<QString>& step)
 
 QString pickRefusal(const QString& count, const std::optional<QString>& step)
 {
-    // The count's leading whole number, as the keypad's digits give it; no number reads 0.
-    const qint64 wanted = parseLenientInt64(count);
-    if (count.isEmpty() || wanted == 0) return QStringLiteral("tfQuantityIsNil");
-    const qint64 unit = step ? parseLenientInt64(*step) : 0;
-    if (unit == 0 || wanted % unit != 0) return QStringLiteral("tfQuityIsErrorWithSpread");
-    return QString();
+    return IssueSale_SaleBoard::pickRefusal(count, step);
 }
 
 } // namespace SaleM6_Board
@@ -58,41 +55,9 @@ QString pickRefusal(const QString& count, const std::optional<QString>& step)
 Listing_BoardSession saleM6BoardSession(const std::shared_ptr<IssueSale_MemoryData>& given)
 {
     const std::shared_ptr<IssueSale_MemoryData> memory = given ? given : SaleM6_MemoryData::GetInstance();
-    Listing_BoardSession s;
-    static_cast<Listing_Session&>(s) = SaleM6_MemoryData::listingSession(*memory);
-    s.transportFailure = [](const QorvError& error, const QString& text) {
-        SaleM6_ProcessErrorTool().processNSError(&error, text);
-    };
-    s.hooks = IssueSale_BaseViewController::sessionHooks(saleM6Profile());
-    const std::weak_ptr<IssueSale_MemoryData> weak = memory;
-    s.commodities = [weak] {
-        QList<Listing_Commodity> out;
-        if (const auto m = weak.lock())
-            for (const auto& c : *m->snapshot(IssueSale_MemoryData::kAllCommodities))
-                out.append({c->commodityID, c->commodityName, c->status, QString(), QString()});
-        return out;
-    };
-    s.directFirm = [] { return QStringList(); };
-    // The halves follow the trader's buy right, not the market's listing mode.
-    s.listingMode = [weak] {
-        const auto m = weak.lock();
-        return SaleM6_Board::halvesMode(m && m->session()->mainTrader.isHaveBuy);
-    };
-    s.traderID = [weak] {
-        const auto m = weak.lock();
-        return m ? m->traderID() : QString();
-    };
-    s.sessionID = [weak] {
-        const auto m = weak.lock();
-        return m ? m->session()->sessionText() : QString();
-    };
-    s.isReLogonCode = [](qint64 code) { return saleM6Profile().isReLogonCode(code); };
-    s.presentSearch = [](ViewController* opener, std::function<void(const QString&)> chosen) -> CommoditySearchVC* {
-        return IssueSale_SearchViewController::presentOver(opener, saleM6Profile(),
-                                                           [chosen](IssueSale_SearchViewController::Info c) {
-                                                               if (chosen) chosen(c ? c->commodityID : QString());
-                                                           });
-    };
+    // The board and the order forms share the session's one quotation poller.
+    Listing_BoardSession s =
+        IssueSale_SaleBoard::session(saleM6Profile(), memory, [] { return SaleM6_MemoryData::holdIssueTrade(); });
     // The chart asks through the module's query service, which reports its own errors.
     s.sendPriceHistory = [](std::shared_ptr<Listing_CommodityHistoryPriceQueryRequestVO> request,
                             std::function<void(const Listing_BoardSession::PriceHistoryReply&)> accepted,
@@ -100,8 +65,6 @@ Listing_BoardSession saleM6BoardSession(const std::shared_ptr<IssueSale_MemoryDa
         return SaleM6_HoldingCommodityInfoTrade::getCommodityHispriceQueryRequestVO(std::move(request), std::move(accepted),
                                                                                    {}, screen);
     };
-    // The board and the order forms share the session's one quotation poller.
-    s.holdQuotes = [] { return SaleM6_MemoryData::holdIssueTrade(); };
     return s;
 }
 
@@ -118,15 +81,7 @@ namespace {
 
 IssueSale_ListQueryVC::Member saleM6DealMember(const char* titleKey, const char* cellRole, const QString& orderType)
 {
-    IssueSale_ListQueryVC::Member m = IssueSale_ListQueryVC::dealMember();
-    m.titleKey = QLatin1String(titleKey);
-    m.cellRole = QLatin1String(cellRole);
-    // Both lists read the one deal cache; each keeps the deals of its order type.
-    m.dealFilter = [orderType](const IssueSale_TradeInfo& deal) {
-        return CacheMerge::ElementKey(QStringLiteral("OT"))(deal) == orderType;
-    };
-    m.offersSideFilter = [](const IssueSale_MemoryData& memory) { return memory.session()->mainTrader.isHaveBuy; };
-    return m;
+    return IssueSale_SaleQueries::dealMember(IssueSale_ListQueryVC::dealMember(), titleKey, cellRole, orderType);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 //   commodity the day does not list has step 0 and admits no count).
 #include "IssueSaleTemplate/Queries/IssueSale_ListQueryVC.h"
 #include "IssueSaleTemplate/Queries/IssueSale_SearchViewController.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "ListingKit/Board/Listing_PriceHistoryView.h"
@@ -35,8 +36,8 @@ QString pickRefusal(const QString& count, const std::optional<QString>& step);
 // The step the pick shows: the commodity's step as a whole number, 0 when it is not listed.
 QString stepText(const std::optional<QString>& step);
 // The order type a deal list keeps: listings picked by others ("2") or the trader's picks ("1").
-inline const QString kGetOrderType = QStringLiteral("2");
-inline const QString kPickTradeType = QStringLiteral("1");
+inline const QString kGetOrderType = IssueSale_SaleQueries::kGetOrderType;
+inline const QString kPickTradeType = IssueSale_SaleQueries::kPickTradeType;
 
 } // namespace SaleM6_Board
 

@@ -1,6 +1,7 @@
 // The gallery's listing market and queries of the sale M6 module: the board filled and
 // empty, a commodity's listings with the chart open, the pick sheet and its confirmation,
 // the deal lists, the query menu and the holdings page, drawn on the demo session.
+#include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_Classes.h"
@@ -29,37 +30,6 @@ QWidget* inWindow(ViewController* root)
     return window;
 }
 
-QList<Listing_Listing> demoListings(int count)
-{
-    const char* members[] = {"华茗茶业", "云岭茶庄", "闽北岩茶", "滇红商行"};
-    QList<Listing_Listing> out;
-    for (int i = 0; i < count; ++i) {
-        Listing_Listing l;
-        l.commodityID = QStringLiteral("S1");
-        l.commodityName = QStringLiteral("普洱");
-        l.orderNum = QString::number(9001 + i);
-        l.orderPrice = QString::number(12.75 + 0.05 * i, 'f', 2);
-        l.orderCount = QString::number(10 * (1 + i % 4));
-        l.surplusOrderCount = QString::number(10 * (1 + i % 4) - (i % 3) * 5);
-        l.pengdingOrderCode = QString::fromUtf8(members[i % 4]);
-        l.orderTime = QStringLiteral("2026-12-14 09:%1:00").arg(10 + i);
-        out.append(l);
-    }
-    return out;
-}
-
-QList<Listing_PriceHistory::Day> demoYear()
-{
-    QList<Listing_PriceHistory::Day> out;
-    const QDate today = Clock::current()->now().date();
-    for (int i = 364; i >= 0; --i) {
-        const double price = 12.5 + std::sin(i / 9.0) * 0.6 + std::cos(i / 23.0) * 0.4;
-        out.append({today.addDays(-i).toString(QStringLiteral("yyyy-MM-dd")), QString::number(price, 'f', 2),
-                    QString::number(20 + (i * 37) % 90)});
-    }
-    return out;
-}
-
 // The listings of S1 on its sell tab, filled once on screen; the chart opened on request.
 QWidget* listingsWindow(int listings, bool chart, std::function<void(SaleM6_DetilCommodityVC*)> then = {})
 {
@@ -82,9 +52,9 @@ QWidget* listingsWindow(int listings, bool chart, std::function<void(SaleM6_Deti
     MainQueue::post(window, [guard, listings, chart, then] {
         auto* page = guard ? qobject_cast<SaleM6_DetilCommodityVC*>(guard->listingsPage(0)) : nullptr;
         if (!page) return;
-        page->showListings(demoListings(listings));
+        page->showListings(issueSaleGallery::demoListings(listings, "S1", "普洱"));
         if (chart) {
-            page->quotationView()->takeRecords(demoYear());
+            page->quotationView()->takeRecords(issueSaleGallery::demoYear());
             page->showQuotationButtonClick();
             page->quotationView()->touchAt(260);
         }

@@ -1,5 +1,7 @@
 #pragma once
-// How the sale market's order entry differs from the issue market's, as plain functions of
+// The sale M6 module's names for the sale layer's order rules (IssueSale_SaleOrderRules),
+// and its hooks with the M6 differences. How the sale market's order entry differs from
+// the issue market's, as plain functions of
 // the trader's sale settings (trade market, batch picking, buy right) so a test reads the
 // tables without a screen, and the order hooks that hand them to the issue/sale forms.
 //
@@ -12,6 +14,7 @@
 // counterpart listings ("order_list_query"): none, straight on; some, the pop-up offers
 // them and its confirm goes on with the chosen run.
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleOrderRules.h"
 
 #include <QColor>
 #include <memory>
@@ -21,7 +24,7 @@ namespace qorv {
 namespace SaleM6_OrderRules {
 
 // The buttons' colour of a pick.
-inline const QColor kPickOrange{255, 149, 0};
+inline const QColor kPickOrange = IssueSale_SaleOrderRules::kPickOrange;
 
 bool isListingMarket(const TraderVO& trader);
 // Whether the form asks for the counterpart listings before confirming.

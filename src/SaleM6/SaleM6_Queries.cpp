@@ -1,28 +1,16 @@
 #include "SaleM6/SaleM6_Queries.h"
 
 #include "SaleM6/SaleM6_Board.h"
-#include "TradeKit/CacheMerge.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
 
 namespace {
 
-bool haveBuy(const IssueSale_MemoryData& memory)
-{
-    return memory.session()->mainTrader.isHaveBuy;
-}
-
 IssueSale_ListQueryVC::Member saleM6OrderMember(const char* titleKey, const QString& orderType)
 {
-    IssueSale_ListQueryVC::Member m = IssueSale_ListQueryVC::orderMember();
-    m.titleKey = QLatin1String(titleKey);
-    // Both screens read the one order cache; each keeps the orders of its type.
-    m.orderFilter = [orderType](const IssueSale_OrderInfo& order) {
-        return CacheMerge::ElementKey(QStringLiteral("OPT"))(order) == orderType;
-    };
-    m.offersSideFilter = haveBuy;
-    return m;
+    return IssueSale_SaleQueries::orderMember(IssueSale_ListQueryVC::orderMember(), titleKey, orderType);
 }
 
 } // namespace

@@ -212,7 +212,10 @@ TEST_F(SaleM3DemoWalkTest, EveryKeyOpensAndTheSessionFollowsTheMarket)
     QStringList listed;
     for (const auto& row : *store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)) listed << row->commodityID;
     EXPECT_EQ(listed, QStringList({"210001", "210002", "210003", "210005"})) << "the suspended one is left out";
-    // The last hold let go, the poller stops: the clock's sleeps below are the heartbeat's.
+    // The last hold let go (the trading pages' order forms hold the poller too, so the
+    // container goes first), the poller stops: the clock's sleeps below are the heartbeat's.
+    window->setRootViewController(new ViewController);
+    settle();
     hold.reset();
     ASSERT_TRUE(pumpUntil([] { return !SaleM3_MemoryData::issueTrade(); }, 5000));
 

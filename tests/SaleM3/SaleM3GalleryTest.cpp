@@ -45,15 +45,24 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         {QStringLiteral("SaleM3_BillMainViewController"), {4, 0}},
         {QStringLiteral("SaleM3_BillMainViewController-costs"), {4, 3}},
     };
-    QStringList drawn;
+    QStringList drawn, screens;
     for (const GalleryEntry& e : Gallery::entries()) {
         if (!e.name.contains(QLatin1String("MainViewController"))) continue;
         SCOPED_TRACE(e.name.toStdString());
-        ASSERT_TRUE(expected.contains(e.name));
         std::unique_ptr<QWidget> shot(e.make());
         shot->resize(390, 844);
         shot->show();
         settle();
+        if (!expected.contains(e.name)) {
+            // A trading, query or listing-market screen: drawn under its class's name.
+            const QString screen = e.name.section(QLatin1Char('-'), 0, 0);
+            bool found = false;
+            for (auto* vc : shot->findChildren<ViewController*>())
+                found = found || QString::fromLatin1(vc->metaObject()->className()) == QStringLiteral("qorv::") + screen;
+            EXPECT_TRUE(found);
+            screens << screen;
+            continue;
+        }
         auto* container = shot->findChild<IssueSale_MainViewController*>();
         ASSERT_TRUE(container);
         EXPECT_EQ(container->pageCount(), expected.value(e.name).first);
@@ -61,6 +70,15 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());
+    // Every screen of the trading pages, the query menu and the listing market has a picture,
+    // the ones no menu reaches included.
+    for (const char* screen :
+         {"SaleM3_BuyOrderVC", "SaleM3_SellOrderVC", "SaleM3_OrderCancelVC", "SaleM3_HoldingQueryVC",
+          "SaleM3_EnquiryViewController", "SaleM3_FirmInfoVC", "SaleM3_QueryCommodityVC", "SaleM3_OrderQueryVC",
+          "SaleM3_OrderSaleQueryVC", "SaleM3_TradeQueryVC", "SaleM3_TradeSumTradeVC", "SaleM3_GetOrderViewController",
+          "SaleM3_PickTradeViewController", "SaleM3_HoldingDetailsQueryVC", "SaleM3_OneOrderViewController",
+          "SaleM3_OrderListQuityVC", "SaleM3_DetilMainCommodityViewController", "SaleM3_SearchViewController"})
+        EXPECT_TRUE(screens.contains(QLatin1String(screen))) << screen;
 }
 
 // Each subscription screen's picture shows that screen, named as the module names it.

@@ -189,6 +189,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
         saleM3_ = std::make_unique<IssueM3Servlet>(*sessions_, *saleTrade_);
         saleM3_->setSaleMarket();
+        // "order_submit" lists and picks in the listing book; a named listing already taken
+        // is refused as this server refuses it.
+        saleListings_->setGoneListingCode(-1681);
+        saleM3_->setOrderPlacer([book = saleListings_.get()](const XmlRequest& r) { return book->order(r); });
         saleM3_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
         saleM3Subscribe_ = std::make_unique<IssueM3SubscribeServlet>(*sessions_, QDate::currentDate(),

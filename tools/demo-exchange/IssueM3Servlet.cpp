@@ -258,7 +258,9 @@ XmlReply IssueM3Servlet::order(const XmlRequest& req)
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
-    reply = market_.order(inMarketNames(req, {{"COMMODITY_ID", "COI"}, {"BUY_SELL", "BS"}, {"PRICE", "OP"}, {"QTY", "OQ"}}));
+    const XmlRequest asked =
+        inMarketNames(req, {{"COMMODITY_ID", "COI"}, {"BUY_SELL", "BS"}, {"PRICE", "OP"}, {"QTY", "OQ"}});
+    reply = placer_ ? placer_(asked) : market_.order(asked);
     keepResult(reply, {});
     return reply;
 }
@@ -280,7 +282,7 @@ XmlReply IssueM3Servlet::orders(const XmlRequest& req) const
     reply.editRows([](XmlFields& row) {
         keepRenamed(row,
                     {{"ON", "OR_N"}, {"OT", "TIME"}, {"OS", "STA"}, {"BS", "TYPE"}, {"COI", "CO_I"}, {"OP", "PRI"},
-                     {"OQ", "QTY"}, {"BAL", "BAL"}, {"WDT", "WD_T"}},
+                     {"OQ", "QTY"}, {"BAL", "BAL"}, {"WDT", "WD_T"}, {"OPT", "OPT"}},
                     [](const QString& element, const QString& value) {
                         // This server numbers the withdrawn states 5 and 6.
                         if (element != QLatin1String("STA")) return value;
@@ -308,9 +310,16 @@ XmlReply IssueM3Servlet::deals(const XmlRequest& req) const
         asked.fields.insert(QStringLiteral("RECCNT"), QString::number(-std::abs(readable && count != 0 ? count : 20)));
     }
     reply = market_.dealQuery(asked);
-    reply.editRows([](XmlFields& row) {
+    const QString trader = req.value(QStringLiteral("U"));
+    const bool sale = saleMarket_;
+    reply.editRows([trader, sale](XmlFields& row) {
         keepRenamed(row, {{"TN", "TR_N"}, {"ON", "OR_N"}, {"TI", "TI"}, {"TY", "TY"}, {"COI", "CO_I"}, {"TP", "PR"},
-                          {"TQ", "QTY"}, {"OP", "O_PR"}, {"CPL", "LIQPL"}, {"TRF", "COMM"}});
+                          {"TQ", "QTY"}, {"OP", "O_PR"}, {"CPL", "LIQPL"}, {"TRF", "COMM"}, {"OT", "OT"}});
+        if (!sale) return;
+        // The order was the trader's own; the other side's order is a member's listing the
+        // book does not number per deal.
+        row.append({QStringLiteral("PI"), trader});
+        row.append({QStringLiteral("PON"), QString()});
     });
     if (newest)
         reply.editResult([](XmlFields& result) {

@@ -21,8 +21,9 @@
 // As a sale market's servlet (mode "10", setSaleMarket) the commodities keep the sale
 // statuses as the book has them (0 listed, 1
 // suspended, 2 delisted), every trade notice names its order's mode
-// (OPT "1" listing, "2" pick), and "demo_issue_seed_deals" (U, COUNT) fills listings and
-// picks in turn.
+// (OPT "1" listing, "2" pick), "order_submit" goes to the listing book (OPT, PN), order rows
+// carry OPT, deal rows the order's member PI, its mode OT and the other order PON, and
+// "demo_issue_seed_deals" (U, COUNT) fills listings and picks in turn.
 #include <QString>
 #include <functional>
 
@@ -44,6 +45,9 @@ public:
 
     void registerWith(ProtocolRegistry& registry, const QString& path);
     void setSaleMarket() { saleMarket_ = true; }
+    // Where a sale market's "order_submit" goes, in the market's names (COI, BS, OP, OQ, SI,
+    // OPT, PN): the listing book's order. Unset: the market's own order.
+    void setOrderPlacer(std::function<XmlReply(const XmlRequest&)> placer) { placer_ = std::move(placer); }
 
     static constexpr qint64 kSessionLost = -103;
 
@@ -69,6 +73,7 @@ private:
     const std::function<QString()> deliveryPage_;
     M3Heartbeat heartbeat_;
     bool saleMarket_ = false;
+    std::function<XmlReply(const XmlRequest&)> placer_;
 };
 
 } // namespace demo

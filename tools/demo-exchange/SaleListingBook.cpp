@@ -231,6 +231,16 @@ XmlReply SaleListingBook::order(const XmlRequest& req)
     const double price = req.value(QStringLiteral("OP")).toDouble();
     const qint64 wanted = req.value(QStringLiteral("OQ")).trimmed().toLongLong();
     QMutexLocker lock(&mutex_);
+    if (goneListingCode_ != 0 && !pn.trimmed().isEmpty()) {
+        const QList<MemberListing>& open = membersLocked(*commodity);
+        for (const QString& part : pn.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const qint64 number = part.trimmed().toLongLong();
+            const bool listed = std::any_of(open.begin(), open.end(), [number](const MemberListing& l) {
+                return l.number == number && l.quantity > 0;
+            });
+            if (!listed) return XmlReply::failure(req.protocol, goneListingCode_, QStringLiteral("所选挂单已被摘走"));
+        }
+    }
     QList<QPair<qint64, double>> fills;
     QList<QPair<MemberListing*, qint64>> taken;
     qint64 left = wanted;

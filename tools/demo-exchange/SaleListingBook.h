@@ -22,7 +22,8 @@
 //   nothing is refused. A listing (any other OPT) that names listings in PN (a market that
 //   asks for counterparts) takes those it meets the same way and rests the rest; one that
 //   names none rests as the trader's listing until withdrawn ("order_wd"). Fills move
-//   deals, holdings and funds in the servlet, and deals keep the order's mode (OT).
+//   deals, holdings and funds in the servlet, and deals keep the order's mode (OT). Where
+//   setGoneListingCode set one, an order naming a listing no longer open is refused with it.
 // - "my_pending_order_query" (COI, BS "2" sell listings or "1" buy listings, SN, EN):
 //   the side's open member listings of the commodity numbered from 1 in listing order;
 //   any SN..EN window answers IC "1", T the count, and the listings at those numbers as a
@@ -48,6 +49,9 @@ public:
     void registerWith(ProtocolRegistry& registry, const QString& path);
 
     static const char* rightsProtocol() { return "demo_sale_rights"; }
+    // The code refusing an order whose PN names a listing no longer open (taken, or never
+    // listed); 0 (the default): such a listing is passed over.
+    void setGoneListingCode(qint64 code) { goneListingCode_ = code; }
 
     XmlReply settings(const XmlRequest& req) const;
     XmlReply board(const XmlRequest& req);
@@ -93,6 +97,7 @@ private:
     QHash<QString, Offer> offers_;
     QHash<QString, QList<MemberListing>> members_;
     qint64 nextListing_ = 9001;
+    qint64 goneListingCode_ = 0;
 };
 
 } // namespace demo

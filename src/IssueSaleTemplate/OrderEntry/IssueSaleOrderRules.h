@@ -131,6 +131,10 @@ struct IssueSaleOrderHooks {
     std::function<void(IssueSaleOrderScreen screen, IssueSaleSide side, const IssueSaleOrderTicket& ticket, const QObject* owner,
                        ProceedWith proceed)>
         beforeConfirm;
+    // Refusal codes of an order after which the listings chosen for it are no longer there:
+    // once the refusal's alert has closed the form drops its choice and takes down the
+    // counterpart pop-up it kept. Empty: every refusal keeps both for a corrected order.
+    QList<qint64> choiceDroppingCodes;
     // How the confirmation looks, and the success message, by order type. Unset: the
     // side's keys, and the text of "orderSuccess".
     std::function<IssueSaleConfirmLook(IssueSaleSide side, const QString& orderType)> confirmLook;

@@ -460,6 +460,15 @@ void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseV
     const qint64 code = reply.result ? reply.result->retCode() : 0;
     if (!profile_.tradeReplyAccepted(code)) {
         // The fields stay for a corrected order.
+        if (IssueSaleOrderHooks::of(profile_).choiceDroppingCodes.contains(code)) {
+            QPointer<IssueSale_OrderFormCell> self(this);
+            IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage, [self] {
+                if (!self) return;
+                self->pickNumbers_.clear();
+                self->dropCounterpart();
+            });
+            return;
+        }
         IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage);
         return;
     }

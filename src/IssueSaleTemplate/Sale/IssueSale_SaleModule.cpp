@@ -27,6 +27,10 @@ Listing_Session IssueSale_SaleListing::session(const IssueSaleProfile& profile, 
     session.refusal = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
         IssueSale_ProcessErrorTool(profile).processErrorResponse(reply, code, message);
     };
+    session.refusalThen = [profile](const ResponseVO* reply, qint64 code, const QString& message,
+                                    std::function<void()> then) {
+        IssueSale_ProcessErrorTool(profile).processErrorResponse(reply, code, message, std::move(then));
+    };
     return session;
 }
 

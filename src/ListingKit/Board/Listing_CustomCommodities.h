@@ -1,7 +1,8 @@
 #pragma once
 // The trader's custom commodities: commodity IDs in the order they were marked, one list per
-// device for every trader and market of the module, stored under the board profile's key
-// as it is named (another module reads the same list) and written through at once.
+// device for every trader and market of the module (or one per owner where the profile
+// names one), stored under the board profile's key as it is named (another module reads
+// the same list) and written through at once.
 #include "ListingKit/Listing_BoardProfile.h"
 
 #include <QStringList>

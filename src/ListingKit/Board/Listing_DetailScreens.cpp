@@ -970,6 +970,12 @@ void Listing_ListingsVC::sendPick(const Listing_BoardProfile::PickOrder& order)
         const qint64 code = result->retCode();
         if (code < 0) {
             QORV_LOG_ERROR("###摘单请求出错:%@", result->retMessage);
+            if (self->profile_.pickClosingCodes.contains(code) && self->session_.refusalThen) {
+                self->session_.refusalThen(reply.reply.get(), code, result->retMessage, [self] {
+                    if (self && self->window_) self->window_->dismissViewController(false);
+                });
+                return;
+            }
             if (self->session_.refusal) self->session_.refusal(reply.reply.get(), code, result->retMessage);
             return;
         }

@@ -1,0 +1,70 @@
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
+
+#include "HttpTrade/ResponseVO.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/IssueSale_MainViewController.h"
+#include "IssueSaleTemplate/Queries/IssueSale_SearchViewController.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
+
+namespace qorv {
+
+QString IssueSale_SaleBoard::halvesMode(bool haveBuy)
+{
+    return haveBuy ? QStringLiteral("0") : QStringLiteral("2");
+}
+
+QString IssueSale_SaleBoard::pickRefusal(const QString& count, const std::optional<QString>& step)
+{
+    const qint64 wanted = parseLenientInt64(count);
+    if (count.isEmpty() || wanted == 0) return QStringLiteral("tfQuantityIsNil");
+    const qint64 unit = step ? parseLenientInt64(*step) : 0;
+    if (unit == 0 || wanted % unit != 0) return QStringLiteral("tfQuityIsErrorWithSpread");
+    return QString();
+}
+
+Listing_BoardSession IssueSale_SaleBoard::session(const IssueSaleProfile& profile,
+                                                  const std::shared_ptr<IssueSale_MemoryData>& memory,
+                                                  std::function<std::shared_ptr<const void>()> holdQuotes)
+{
+    Listing_BoardSession s;
+    static_cast<Listing_Session&>(s) = IssueSale_SaleListing::session(profile, *memory);
+    const IssueSaleProfile* p = &profile;
+    s.transportFailure = [p](const QorvError& error, const QString& text) {
+        IssueSale_ProcessErrorTool(*p).processNSError(&error, text);
+    };
+    s.hooks = IssueSale_BaseViewController::sessionHooks(profile);
+    const std::weak_ptr<IssueSale_MemoryData> weak = memory;
+    s.commodities = [weak] {
+        QList<Listing_Commodity> out;
+        if (const auto m = weak.lock())
+            for (const auto& c : *m->snapshot(IssueSale_MemoryData::kAllCommodities))
+                out.append({c->commodityID, c->commodityName, c->status, QString(), QString()});
+        return out;
+    };
+    s.directFirm = [] { return QStringList(); };
+    // The halves follow the trader's buy right, not the market's listing mode.
+    s.listingMode = [weak] {
+        const auto m = weak.lock();
+        return halvesMode(m && m->session()->mainTrader.isHaveBuy);
+    };
+    s.traderID = [weak] {
+        const auto m = weak.lock();
+        return m ? m->traderID() : QString();
+    };
+    s.sessionID = [weak] {
+        const auto m = weak.lock();
+        return m ? m->session()->sessionText() : QString();
+    };
+    s.isReLogonCode = [p](qint64 code) { return p->isReLogonCode(code); };
+    s.presentSearch = [p](ViewController* opener, std::function<void(const QString&)> chosen) -> CommoditySearchVC* {
+        return IssueSale_SearchViewController::presentOver(opener, *p, [chosen](IssueSale_SearchViewController::Info c) {
+            if (chosen) chosen(c ? c->commodityID : QString());
+        });
+    };
+    // The board and the order forms share the session's one quotation poller.
+    s.holdQuotes = std::move(holdQuotes);
+    return s;
+}
+
+} // namespace qorv

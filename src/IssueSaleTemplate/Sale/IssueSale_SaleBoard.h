@@ -1,0 +1,35 @@
+#pragma once
+// The listing kit's board on a sale module's session, written once for both generations:
+// the session feeds of the board screens (the store's commodities, no direct firm, halves
+// by the trader's buy right, the trader and session of an order, the module's search and
+// error tool, the session's shared quote poller), and the pick's count rule.
+#include "IssueSaleTemplate/IssueSaleProfile.h"
+#include "ListingKit/Board/Listing_BoardSession.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qorv {
+
+class IssueSale_MemoryData;
+
+namespace IssueSale_SaleBoard {
+
+// The listing mode the board's halves follow: both sides with buy right, the sell side
+// alone without.
+QString halvesMode(bool haveBuy);
+
+// The pick's refusal key for count, or a null text: empty or 0 ("tfQuantityIsNil"), or not
+// a whole multiple of step ("tfQuityIsErrorWithSpread"; no step, or a step of 0, admits no
+// count). Counts are read by their leading whole number, as the keypad's digits give them.
+QString pickRefusal(const QString& count, const std::optional<QString>& step);
+
+// What the board screens use of the module's session over memory; holdQuotes: the module's
+// hold on the session's shared quote poller.
+Listing_BoardSession session(const IssueSaleProfile& profile, const std::shared_ptr<IssueSale_MemoryData>& memory,
+                             std::function<std::shared_ptr<const void>()> holdQuotes);
+
+} // namespace IssueSale_SaleBoard
+
+} // namespace qorv

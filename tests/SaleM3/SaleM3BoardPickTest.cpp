@@ -1,0 +1,122 @@
+// The sale M3 listings page's pick on a loopback M3 sale server: the count's step is the
+// listing quote's MQ; the pick goes out as "order_submit" of mode "2" naming the listing at
+// its price text as received; the listing-gone refusal closes the sheet once its alert has
+// closed, any other refusal keeps the sheet for another try.
+#include "ListingKit/Listing_QuoteTable.h"
+#include "SaleM3/SaleM3_Board.h"
+#include "SaleM3TestSession.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+
+#include <QPointer>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString bundleText(const char* key)
+{
+    return saleM3Profile().module.bundle().localizedString(QLatin1String(key));
+}
+
+class SaleM3BoardPickTest : public SaleM3SessionTest {
+protected:
+    void SetUp() override
+    {
+        SaleM3SessionTest::SetUp();
+        // The frame makes its listing pages from the module's storyboard.
+        SaleM3_Trade::registerScreens();
+        servlet.script(QStringLiteral("sell_commodity_query"),
+                       {protocolResult(QStringLiteral("sell_commodity_query"), 0, QString(), QStringLiteral("<C>1</C>"))});
+        // The chart's year of prices: none.
+        servlet.script(QStringLiteral("commodity_hisprice_query"),
+                       {protocolResult(QStringLiteral("commodity_hisprice_query"), 0, QString(), QStringLiteral("<CNT>0</CNT>"))});
+        // One sell listing of S3 at a price text with a trailing zero.
+        const QString da = QStringLiteral("[{\"ON\":\"9001\",\"OP\":\"12.50\",\"OQ\":\"20\",\"SQ\":\"15\",\"BI\":\"M1\","
+                                          "\"OT\":\"09:30\"}]");
+        servlet.script(QStringLiteral("my_pending_order_query"),
+                       {protocolResult(QStringLiteral("my_pending_order_query"), 0, QString(),
+                                       QStringLiteral("<COI>S3</COI><SN>1</SN><EN>20</EN><IC>1</IC><T>1</T><ST>0</ST><DA>%1</DA>")
+                                           .arg(da.toHtmlEscaped()))});
+    }
+    // The session, a listing quote of S3 with MQ 5, and S3's sell listings shown.
+    SaleM3_DetilCommodityVC* openListings()
+    {
+        // The session alone, as a card's logon check loads it: no trading page asks anything.
+        EXPECT_TRUE(entry.isAllowLogin(trader(), url(), &host));
+        EXPECT_TRUE(clock->waitForSleeps(1));
+        const auto memory = SaleM3_MemoryData::GetInstance();
+        auto q = std::make_shared<Listing_SellCommodityQueryInfo>();
+        q->commodityID = QStringLiteral("S3");
+        q->commodityName = QStringLiteral("白茶");
+        q->minChangeQuantity = QStringLiteral("5");
+        Listing_QuoteTable::merge(*memory, memory->epoch(), true, {q});
+        auto* frame = new SaleM3_DetilMainCommodityViewController;
+        frame->setFirstPageIndex(0);
+        frame->setCommodityQuote(SaleM3_MemoryData::quotations()->quote(QStringLiteral("S3")));
+        window->setRootViewController(new NavigationController(frame));
+        settle();
+        SaleM3_DetilCommodityVC* page = nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return (page = qobject_cast<SaleM3_DetilCommodityVC*>(frame->listingsPage(0))); }, 5000));
+        if (!page) return nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 1; }, 10000))
+            << servlet.count(QStringLiteral("my_pending_order_query"));
+        return page;
+    }
+    // Types count in the pick sheet and submits; answers the alert's message (the refusal
+    // of the count) or confirms the pick and answers the server's answer.
+    QString pick(SaleM3_DetilCommodityVC* page, const char* count)
+    {
+        if (!page->pickSheet()) {
+            page->pickOrderButtonClick(0);
+            settle();
+        }
+        if (!page->pickSheet()) return QStringLiteral("(no sheet)");
+        page->pickSheet()->pickOrderCountTF()->setText(QLatin1String(count));
+        page->pickSheet()->buttonSubmitClick();
+        settle();
+        if (!page->affirmSheet()) return AlertController::topAlert() ? AlertController::topAlert()->message() : QString();
+        const int sent = servlet.count(QStringLiteral("order_submit"));
+        page->affirmSheet()->confirmBlock();
+        pumpUntil([&] { return servlet.count(QStringLiteral("order_submit")) == sent + 1 && AlertController::topAlert(); }, 10000);
+        return AlertController::topAlert() ? AlertController::topAlert()->message() : QStringLiteral("(no answer)");
+    }
+    void answerAlert()
+    {
+        if (AlertController::topAlert()) AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(SaleM3BoardPickTest, TheStepComesFromTheQuoteAndTheListingGoneRefusalClosesTheSheet)
+{
+    SaleM3_DetilCommodityVC* page = openListings();
+    ASSERT_TRUE(page) << alertMessages().join(u' ').toStdString();
+
+    // The commodity record names no step: the quote row's MQ of 5 decides.
+    EXPECT_EQ(pick(page, "7"), bundleText("tfQuityIsErrorWithSpread"));
+    answerAlert();
+    EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), 0);
+
+    servlet.script(QStringLiteral("order_submit"),
+                   {protocolResult(QStringLiteral("order_submit"), -1, QStringLiteral("资金不足")),
+                    protocolResult(QStringLiteral("order_submit"), -1681, QStringLiteral("挂单已被摘走"))});
+    EXPECT_EQ(pick(page, "10"), QStringLiteral("资金不足")) << alertMessages().join(u'|').toStdString();
+    const QString o = QStringLiteral("order_submit");
+    EXPECT_EQ(servlet.element(o, QStringLiteral("OPT")), "2");
+    EXPECT_EQ(servlet.element(o, QStringLiteral("PN")), "9001");
+    EXPECT_EQ(servlet.element(o, QStringLiteral("BUY_SELL")), "1") << "a pick of a sell listing buys";
+    EXPECT_EQ(servlet.element(o, QStringLiteral("PRICE")), "12.50") << "the listing's price text as received";
+    EXPECT_EQ(servlet.element(o, QStringLiteral("QTY")), "10");
+    answerAlert();
+    ASSERT_TRUE(page->pickSheet() && page->pickSheet()->isVisible()) << "another refusal keeps the sheet";
+
+    EXPECT_EQ(pick(page, "10"), QStringLiteral("挂单已被摘走"));
+    EXPECT_TRUE(page->pickSheet() && page->pickSheet()->isVisible()) << "the sheet stays under the alert";
+    answerAlert();
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }, 5000))
+        << "the listing is gone: its sheet closes with the alert";
+}

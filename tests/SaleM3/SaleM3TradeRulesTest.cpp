@@ -1,0 +1,173 @@
+// The sale M3 module's trading and listing-market differences read without a screen: the
+// holding row and sell list by status, the board's rows, the pick's step and count, the
+// favourites kept per trader and market, and the query menu's rows with the kind each
+// order and deal list keeps.
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
+#include "ListingKit/Listing_SaleBoardRecords.h"
+#include "SaleM3/SaleM3_Board.h"
+#include "SaleM3/SaleM3_Classes.h"
+#include "SaleM3/SaleM3_Queries.h"
+#include "SaleM3/SaleM3_Records.h"
+#include "SaleM3/SaleM3_TradeScreens.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+std::shared_ptr<Listing_SellCommodityQueryInfo> quote(const char* id, const char* step)
+{
+    auto q = std::make_shared<Listing_SellCommodityQueryInfo>();
+    q->commodityID = t(id);
+    if (step) q->minChangeQuantity = t(step);
+    return q;
+}
+
+Listing_QuoteBoard board()
+{
+    Listing_QuoteBoard b;
+    for (const auto& q : {quote("S1", "5"), quote("S2", "0"), quote("S3", nullptr)}) {
+        b.quotationArray.append(q);
+        b.quotationDic.insert(q->commodityID, q);
+    }
+    return b;
+}
+
+QStringList ids(const QList<Listing_BoardRows::Quote>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows) out << r->commodityID;
+    return out;
+}
+
+} // namespace
+
+TEST(SaleM3TradeRules, HoldingButtonsAndSellListByStatus)
+{
+    const struct {
+        const char* status;
+        bool hides;
+        bool sellable;
+    } rows[] = {
+        {"0", false, true},   // listed
+        {"1", true, false},   // suspended: no buttons, not offered for sale
+        {"2", false, true},   // delisted: still held and sold
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.status);
+        EXPECT_EQ(SaleM3_OrderRules::hidesHoldingButtons(t(r.status)), r.hides);
+        EXPECT_EQ(SaleM3_OrderRules::sellListKeeps(t(r.status).toLongLong()), r.sellable);
+    }
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(saleM3Profile());
+    EXPECT_EQ(hooks.holdingRequeryDelayMs, 0) << "the holdings are asked again at once";
+    EXPECT_EQ(hooks.choiceDroppingCodes, QList<qint64>{-1681});
+    EXPECT_EQ(hooks.deleteRepeatMs, 50);
+    EXPECT_TRUE(hooks.postsOrderStatusFromWorker);
+}
+
+TEST(SaleM3TradeRules, TheAllPageIsTheWholeBoardAndFavouritesKeepTheirOrder)
+{
+    // The commodity table says S2 is suspended and S3 delisted: the all page keeps them.
+    const QList<Listing_Commodity> commodities{{t("S1"), t("红茶"), t("0"), {}, {}},
+                                               {t("S2"), t("黄茶"), t("1"), {}, {}},
+                                               {t("S3"), t("白茶"), t("2"), {}, {}}};
+    EXPECT_EQ(ids(SaleM3_Board::rows(board(), commodities, true, {})), (QStringList{t("S1"), t("S2"), t("S3")}));
+    EXPECT_EQ(ids(SaleM3_Board::rows(board(), commodities, false, {t("S3"), t("S1")})), (QStringList{t("S3"), t("S1")}));
+}
+
+TEST(SaleM3TradeRules, ThePicksStepIsTheQuoteRowsMQ)
+{
+    const Listing_QuoteBoard b = board();
+    const struct {
+        const char* commodity;
+        const char* count;
+        const char* refusal;   // nullptr: the pick may go out
+    } rows[] = {
+        {"S1", "10", nullptr},
+        {"S1", "7", "tfQuityIsErrorWithSpread"},
+        {"S1", "", "tfQuantityIsNil"},
+        {"S1", "0", "tfQuantityIsNil"},
+        {"S1", "10abc", nullptr},                  // read by its leading whole number
+        {"S2", "5", "tfQuityIsErrorWithSpread"},   // a step of 0 admits no count
+        {"S3", "5", "tfQuityIsErrorWithSpread"},   // no MQ reads 0
+        {"S9", "5", "tfQuityIsErrorWithSpread"},   // no quote row: no step
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.commodity) + " " + r.count);
+        const QString refusal = IssueSale_SaleBoard::pickRefusal(t(r.count), SaleM3_Board::pickStep(b, t(r.commodity)));
+        EXPECT_EQ(refusal, r.refusal ? t(r.refusal) : QString());
+    }
+}
+
+TEST(SaleM3TradeRules, TheMenusSevenRowsAndTheKindEachListKeeps)
+{
+    QStringList screens;
+    for (const auto& e : SaleM3_EnquiryViewController::entries()) screens << e.identifier;
+    EXPECT_EQ(screens, (QStringList{t("SaleM3_QueryCommodityVC"), t("SaleM3_FirmInfoVC"), t("SaleM3_OrderQueryVC"),
+                                    t("SaleM3_OrderSaleQueryVC"), t("SaleM3_PickTradeViewController"),
+                                    t("SaleM3_GetOrderViewController"), t("SaleM3_HoldingDetailsQueryVC")}));
+    EXPECT_EQ(SaleM3_EnquiryViewController::sections(), (QList<int>{2, 5}));
+
+    const auto order = [](const char* kind) {
+        SaleM3_OrderInfo o;
+        o.orderType = t(kind);
+        return o;
+    };
+    const auto deal = [](const char* kind) {
+        SaleM3_TradeInfo d;
+        d.orderType = t(kind);
+        return d;
+    };
+    EXPECT_TRUE(SaleM3_OrderQueryVC::member().orderFilter(order("1")));
+    EXPECT_FALSE(SaleM3_OrderQueryVC::member().orderFilter(order("2")));
+    EXPECT_TRUE(SaleM3_OrderSaleQueryVC::member().orderFilter(order("2")));
+    EXPECT_FALSE(SaleM3_OrderSaleQueryVC::member().orderFilter(order("1")));
+    EXPECT_TRUE(SaleM3_PickTradeViewController::member().dealFilter(deal("1")));
+    EXPECT_FALSE(SaleM3_PickTradeViewController::member().dealFilter(deal("2")));
+    EXPECT_TRUE(SaleM3_GetOrderViewController::member().dealFilter(deal("2")));
+    EXPECT_FALSE(SaleM3_GetOrderViewController::member().dealFilter(deal("1")));
+    // The M3 server pages deals by the last deal's number.
+    EXPECT_EQ(SaleM3_GetOrderViewController::member().pageNumberElement, t("LAST_TRADE_ID"));
+    EXPECT_TRUE(SaleM3_FirmInfoVC::spec().queriesAtOnce) << "funds asked again at once on a broadcast";
+}
+
+class SaleM3FavouritesTest : public QorvTest {
+protected:
+    void TearDown() override
+    {
+        SessionStore::disposeProfile(saleM3Profile().module);
+        QorvTest::TearDown();
+    }
+    static void sessionOf(const char* trader, const char* market)
+    {
+        IssueSaleSession s;
+        s.traderID = t(trader);
+        s.marketID = t(market);
+        s.sessionID = 1;
+        SaleM3_MemoryData::GetInstance()->refill(s);
+    }
+};
+
+TEST_F(SaleM3FavouritesTest, EachTraderAndMarketKeepsItsOwnFavourites)
+{
+    sessionOf("demo001", "31");
+    Listing_CustomCommodities::store(saleM3BoardProfile(), {t("S1")});
+    sessionOf("demo002", "31");
+    EXPECT_TRUE(Listing_CustomCommodities::read(saleM3BoardProfile()).isEmpty()) << "another trader's list";
+    Listing_CustomCommodities::store(saleM3BoardProfile(), {t("S3"), t("S2")});
+    sessionOf("demo001", "32");
+    EXPECT_TRUE(Listing_CustomCommodities::read(saleM3BoardProfile()).isEmpty()) << "another market's list";
+    sessionOf("demo001", "31");
+    EXPECT_EQ(Listing_CustomCommodities::read(saleM3BoardProfile()), QStringList{t("S1")});
+    sessionOf("demo002", "31");
+    EXPECT_EQ(Listing_CustomCommodities::read(saleM3BoardProfile()), (QStringList{t("S3"), t("S2")}));
+}
