@@ -13,6 +13,8 @@ void registerIssueM3BillScreens()
                                [] { return new Issue_DeliverOnlineViewController; });
     Storyboard::registerScreen(bills, QStringLiteral("Issue_DeliverDetailViewController"),
                                [] { return new Issue_DeliverDetailViewController; });
+    Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_BillRegisterViewController"),
+                               [] { return new Issue_BillRegisterViewController; });
     Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_ChangBillOwnerViewController"),
                                [] { return new Issue_ChangBillOwnerViewController; });
     Storyboard::registerScreen(QStringLiteral("YR_Issue"), QStringLiteral("Issue_BillQueryViewController"),

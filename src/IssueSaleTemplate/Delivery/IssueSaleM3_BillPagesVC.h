@@ -12,6 +12,13 @@
 // password goes with a reset, after the take-over's reply and with the page.
 //
 // Each request locks its page until its own outcome: a second tap sends nothing.
+//
+// Registration: the application form of the bill features over the M3 replies. A held
+// commodity tells its lot (the goods of one trading unit) and its earliest registration
+// date, a warehouse the goods held there; the placeholders offer the smaller of the
+// holding and the warehouse's quantity, the count is checked against the holding (the
+// server decides the rest), and an alert confirms the application: no quotation is asked.
+#include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "TradeKit/InFlightLock.h"
 
@@ -157,6 +164,13 @@ private:
 
     QString password_;
     InFlightLock lock_;
+};
+
+class IssueSaleM3_BillRegisterVC : public IssueSale_BillFormVC {
+    Q_OBJECT
+public:
+    IssueSaleM3_BillRegisterVC(IssueSaleProfile profile, QWidget* parent = nullptr);
+    static Hooks registerHooks();
 };
 
 } // namespace qorv
