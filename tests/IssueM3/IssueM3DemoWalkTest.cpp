@@ -462,6 +462,37 @@ TEST_F(IssueM3DemoWalkTest, BillsPasswordOwnerChangeAndCancellation)
     for (const QVariantMap& r : costs->list()->rows())
         if (r.value(QStringLiteral("billID")).toString() == QStringLiteral("900002"))
             EXPECT_EQ(r.value(QStringLiteral("storageCharges")).toString(), QStringLiteral("20.00")) << "100 goods";
+
+    // A bill registered from the goods held in the demo's warehouse joins the list.
+    auto* form = qobject_cast<Issue_BillRegisterViewController*>(container->pageController(0));
+    ASSERT_TRUE(form);
+    form->loadViewIfNeeded();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2 && !form->nowDateStr().isEmpty(); }, 10000))
+        << alerts().join(u' ').toStdString();
+    form->textFieldDidBeginEditing(form->tx_commdityID);
+    ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 1; }, 10000));
+    form->chooseWarehouse(0);
+    form->textFieldDidEndEditing(form->tx_warehouse);
+    EXPECT_EQ(form->tx_deliveryRate->placeholderText().section(u':', 1), QStringLiteral("50")) << "500 held, 800 stored";
+    form->tx_deliveryRate->setText(QStringLiteral("5"));
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    EXPECT_EQ(form->tx_deliveryQty->text(), QStringLiteral("50"));
+    form->tx_deliveryDate->setText(form->nowDateStr());
+    form->subRegisterBillClick();
+    settle();
+    ASSERT_EQ(alerts().size(), 1) << "the confirmation";
+    AlertController::topAlert()->pressAction(Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([&] { return !form->isApplying() && !alerts().isEmpty(); }, 10000));
+    EXPECT_FALSE(form->chosenHolding()) << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000)) << billsOf().join(u' ').toStdString();
+    QStringList added = billsOf();
+    added.removeIf([](const QString& b) {
+        return b.startsWith(QStringLiteral("900001:")) || b.startsWith(QStringLiteral("900002:"));
+    });
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added.first().endsWith(QStringLiteral(":0"))) << "registered";
 }
 
 // With the demo's web option the bill door opens the market's bill-management site inside
