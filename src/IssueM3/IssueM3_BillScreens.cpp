@@ -9,6 +9,8 @@ void registerIssueM3BillScreens()
     const QString bills = QStringLiteral("Issue_BillRegister");
     Storyboard::registerScreen(bills, QStringLiteral("Issue_SetBillPasswordViewController"),
                                [] { return new Issue_SetBillPasswordViewController; });
+    Storyboard::registerScreen(bills, QStringLiteral("Issue_ChooseLabelViewController"),
+                               [] { return new Issue_ChooseLabelViewController; });
     Storyboard::registerScreen(bills, QStringLiteral("Issue_DeliverOnlineViewController"),
                                [] { return new Issue_DeliverOnlineViewController; });
     Storyboard::registerScreen(bills, QStringLiteral("Issue_DeliverDetailViewController"),

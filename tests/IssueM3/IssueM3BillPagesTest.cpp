@@ -534,3 +534,115 @@ TEST_F(IssueM3BillPagesTest, RegisterChecksThenConfirmsByAlert)
     EXPECT_GT(servlet.count(QStringLiteral("firm_holding_commodity_query")), holdingQueries);
     EXPECT_EQ(servlet.count(QStringLiteral("trade_fund_query")), 0);
 }
+
+namespace {
+
+QByteArray intervalReply(const char* min, const char* max, const char* cut)
+{
+    return protocolResult(QStringLiteral("get_interval_number"), 0, {},
+                          QStringLiteral("<MIN>%1</MIN><MAX>%2</MAX><CUT_NUMBER>%3</CUT_NUMBER>")
+                              .arg(QLatin1String(min), QLatin1String(max), QLatin1String(cut)));
+}
+
+} // namespace
+
+// The bill's numbers in intervals sharing their bounds: several to pick from, or a range
+// within one interval whose free numbers come at once with nothing to pick; none for a
+// range that ends before it starts.
+TEST_F(IssueM3BillPagesTest, NumberIntervalsFromTheBillsRange)
+{
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        QStringList intervals;
+        bool enabled;
+        int freeQueries;
+    } cases[] = {
+        {"several", intervalReply("101", "125", "10"), {"101--111", "111--121", "121--125"}, true, 0},
+        {"within one", intervalReply("101", "105", "10"), {"101--105"}, false, 1},
+        {"none", intervalReply("105", "101", "10"), {}, false, 0},
+    };
+    servlet.script(QStringLiteral("get_labelled"), {protocolResult(QStringLiteral("get_labelled"), 0, {},
+                                                                   QStringLiteral("<LABELLED>101,103</LABELLED>"))});
+    auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->deliverQuantity = QStringLiteral("2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(QStringLiteral("get_interval_number"), {c.reply});
+        const int free = servlet.count(QStringLiteral("get_labelled"));
+        auto* page = new Issue_ChooseLabelViewController;
+        page->takeBill(bill);
+        nav->pushViewController(page, false);
+        ASSERT_TRUE(pumpUntil([&] { return !page->tx_labelSector->text().isEmpty() || !page->intervals().isEmpty(); }, 10000));
+        settle();
+        EXPECT_EQ(page->intervals(), c.intervals);
+        EXPECT_EQ(page->tx_labelSector->isEnabled(), c.enabled);
+        EXPECT_EQ(servlet.element(QStringLiteral("get_interval_number"), QStringLiteral("B_I")), QStringLiteral("900001"));
+        EXPECT_EQ(servlet.element(QStringLiteral("get_interval_number"), QStringLiteral("C_I")), QStringLiteral("110001"));
+        if (c.freeQueries) {
+            ASSERT_TRUE(pumpUntil([&] { return page->choice().available().size() == 2; }, 10000));
+            EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("SN")), QStringLiteral("101"));
+            EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("EN")), QStringLiteral("105"));
+        }
+        EXPECT_EQ(servlet.count(QStringLiteral("get_labelled")) - free, c.freeQueries);
+        nav->popViewController(false);
+        settle();
+    }
+}
+
+// An interval picked, a free number moved to the chosen list and submitted with the bill;
+// then the automatic mode sends no numbers. Success posts the bill notification.
+TEST_F(IssueM3BillPagesTest, NumbersSubmittedInBothModes)
+{
+    servlet.script(QStringLiteral("get_interval_number"), {intervalReply("101", "125", "10")});
+    servlet.script(QStringLiteral("get_labelled"), {protocolResult(QStringLiteral("get_labelled"), 0, {},
+                                                                   QStringLiteral("<LABELLED>112, 115 ,118</LABELLED>"))});
+    servlet.script(QStringLiteral("submit_labelled"), {protocolResult(QStringLiteral("submit_labelled"), 0, t("选号成功"))});
+    auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->deliverQuantity = QStringLiteral("2");
+    auto* page = new Issue_ChooseLabelViewController;
+    page->takeBill(bill);
+    nav->pushViewController(page, false);
+    ASSERT_TRUE(pumpUntil([&] { return page->intervals().size() == 3; }, 10000));
+    page->intervalEditingBegan();
+    EXPECT_EQ(page->tx_labelSector->text(), QStringLiteral("101--111"));
+    page->intervalPicker()->remove();
+    page->chooseInterval(1);
+    page->intervalEditingEnded();
+    ASSERT_TRUE(pumpUntil([&] { return page->choice().available().size() == 3; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("SN")), QStringLiteral("111"));
+    EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("EN")), QStringLiteral("121"));
+    page->tapSourceRow(1);
+    page->chooseLabelFromSource2aim();
+    EXPECT_EQ(page->choice().chosen(), QStringList{"115"});
+    // Moved back, it returns to the interval shown: the bounds read with this separator.
+    page->tapAimRow(0);
+    page->deleteFromAim2Source();
+    EXPECT_EQ(page->choice().available(), (QStringList{"112", "115", "118"}));
+    page->tapSourceRow(1);
+    page->chooseLabelFromSource2aim();
+
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("Issue_broadcast_bill_status"), page, [&](const Notification&) { ++posts; });
+    page->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("B_I")), QStringLiteral("900001"));
+    EXPECT_EQ(servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QStringLiteral("115"));
+    ASSERT_TRUE(pumpUntil([&] { return alertMessage() == t("选号成功"); }, 10000));
+    AlertController::topAlert()->pressAction(bundleText("cancelButtonTitile"));
+    settle();
+
+    page->changeRadio(0);
+    page->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 2; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QString());
+}

@@ -549,5 +549,63 @@ IssueSaleM3_BillRegisterVC::IssueSaleM3_BillRegisterVC(IssueSaleProfile profile,
 {
 }
 
+// ---------------------------------------------------------------- numbers
+
+IssueSale_ChooseLabelVC::Hooks IssueSaleM3_ChooseLabelVC::labelHooks(QString sourceFile)
+{
+    Hooks h;
+    h.sourceFile = std::move(sourceFile);
+    h.successNotification = QString::fromLatin1(kBillChanged);
+    h.separator = kIssueSaleM3IntervalSeparator;
+    h.readIntervals = [](const ResponseVO& reply) {
+        Hooks::Intervals out;
+        const auto* r = dynamic_cast<const IssueSaleM3_GetIntervalNumberResponseVO*>(&reply);
+        // A reply without its figures offers nothing.
+        if (!r || !r->result) return out;
+        const IssueSaleM3Intervals read =
+            issueSaleM3BillIntervals(r->result->minNumberValue(), r->result->maxNumberValue(), r->result->cutNumberValue());
+        out.intervals = read.intervals;
+        out.choosable = read.choosable;
+        return out;
+    };
+    h.readFree = [](const ResponseVO& reply) {
+        const auto* r = dynamic_cast<const IssueSaleM3_GetLabelledResponseVO*>(&reply);
+        return r && r->result ? r->result->labelled : QString();
+    };
+    h.fillIntervalRequest = [](const IssueSale_ChooseLabelVC& page, RequestVO& request) {
+        if (auto* r = dynamic_cast<IssueSaleM3_GetIntervalNumberRequestVO*>(&request)) {
+            r->billID = page.billLoadingID;
+            r->commodityID = page.commodityID;
+        }
+    };
+    h.fillFreeRequest = [](const IssueSale_ChooseLabelVC& page, RequestVO& request, const QString& start,
+                           const QString& end) {
+        if (auto* r = dynamic_cast<IssueSaleM3_GetLabelledRequestVO*>(&request)) {
+            r->billID = page.billLoadingID;
+            r->commodityID = page.commodityID;
+            r->startNumber = start;
+            r->endNumber = end;
+        }
+    };
+    h.fillSubmitRequest = [](const IssueSale_ChooseLabelVC& page, RequestVO& request, const QString& numbers) {
+        if (auto* r = dynamic_cast<IssueSaleM3_SubmitLabelledRequestVO*>(&request)) {
+            r->billID = page.billLoadingID;
+            r->inputNumber = numbers;
+        }
+    };
+    return h;
+}
+
+IssueSaleM3_ChooseLabelVC::IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QWidget* parent)
+    : IssueSale_ChooseLabelVC(std::move(profile), labelHooks(std::move(sourceFile)), parent)
+{
+}
+
+void IssueSaleM3_ChooseLabelVC::takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill)
+{
+    if (!bill) return;
+    takeDelivery(bill->billLoadingID, bill->deliverQuantity, QString(), bill->commodityID);
+}
+
 } // namespace qorv
 

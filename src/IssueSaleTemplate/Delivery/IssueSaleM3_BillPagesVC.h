@@ -19,6 +19,7 @@
 // holding and the warehouse's quantity, the count is checked against the holding (the
 // server decides the rest), and an alert confirms the application: no quotation is asked.
 #include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "TradeKit/InFlightLock.h"
 
@@ -171,6 +172,17 @@ class IssueSaleM3_BillRegisterVC : public IssueSale_BillFormVC {
 public:
     IssueSaleM3_BillRegisterVC(IssueSaleProfile profile, QWidget* parent = nullptr);
     static Hooks registerHooks();
+};
+
+// Number selection for one bill: the bill's numbers from its minimum to its maximum in
+// intervals sharing their bounds ("1--10", "10--20"); when the range fits one interval
+// there is nothing to pick and its free numbers are asked at once.
+class IssueSaleM3_ChooseLabelVC : public IssueSale_ChooseLabelVC, public IssueSaleM3_BillTaker {
+    Q_OBJECT
+public:
+    IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QWidget* parent = nullptr);
+    static Hooks labelHooks(QString sourceFile);
+    void takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill) override;
 };
 
 } // namespace qorv
