@@ -567,7 +567,8 @@ TEST_F(IssueM3BillPagesTest, NumberIntervalsFromTheBillsRange)
     auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
     bill->billLoadingID = QStringLiteral("900001");
     bill->commodityID = QStringLiteral("110001");
-    bill->deliverQuantity = QStringLiteral("2");
+    bill->deliverRate = QStringLiteral("2");
+    bill->deliverQuantity = QStringLiteral("20");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("get_interval_number"), {c.reply});
@@ -603,7 +604,8 @@ TEST_F(IssueM3BillPagesTest, NumbersSubmittedInBothModes)
     auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
     bill->billLoadingID = QStringLiteral("900001");
     bill->commodityID = QStringLiteral("110001");
-    bill->deliverQuantity = QStringLiteral("2");
+    bill->deliverRate = QStringLiteral("2");
+    bill->deliverQuantity = QStringLiteral("20");
     auto* page = new Issue_ChooseLabelViewController;
     page->takeBill(bill);
     nav->pushViewController(page, false);

@@ -493,6 +493,36 @@ TEST_F(IssueM3DemoWalkTest, BillsPasswordOwnerChangeAndCancellation)
     });
     ASSERT_EQ(added.size(), 1);
     EXPECT_TRUE(added.first().endsWith(QStringLiteral(":0"))) << "registered";
+
+    // Its numbers, chosen from the card: one free number of the first interval.
+    const QString newBill = added.first().section(u':', 0, 0);
+    list->cardList()->buttonShowLongCellClick(int(billsOf().indexOf(added.first())));
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == newBill; }, 10000));
+    auto* numbersButton = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_7"));
+    ASSERT_TRUE(numbersButton) << list->actionCodes().join(u' ').toStdString();
+    numbersButton->click();
+    settle();
+    auto* numbers = qobject_cast<Issue_ChooseLabelViewController*>(nav->topViewController());
+    ASSERT_TRUE(numbers);
+    ASSERT_TRUE(pumpUntil([&] { return !numbers->intervals().isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
+    numbers->chooseInterval(0);
+    numbers->intervalEditingEnded();
+    ASSERT_TRUE(pumpUntil([&] { return !numbers->choice().available().isEmpty(); }, 10000));
+    numbers->tapSourceRow(0);
+    numbers->chooseLabelFromSource2aim();
+    numbers->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return !numbers->isSubmitting() && !alerts().isEmpty(); }, 10000));
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    EXPECT_EQ(nav->topViewController(), container) << "confirmed, the page leaves";
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& b : list->dataArray())
+            if (b->billLoadingID == newBill) return b->isNotValue() == 1;
+        return false;
+    }, 10000)) << "the bill now has its numbers";
 }
 
 // With the demo's web option the bill door opens the market's bill-management site inside

@@ -604,7 +604,8 @@ IssueSaleM3_ChooseLabelVC::IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, Q
 void IssueSaleM3_ChooseLabelVC::takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill)
 {
     if (!bill) return;
-    takeDelivery(bill->billLoadingID, bill->deliverQuantity, QString(), bill->commodityID);
+    // One number per lot: the lots are what the numbers count.
+    takeDelivery(bill->billLoadingID, bill->deliverRate, QString(), bill->commodityID);
 }
 
 } // namespace qorv
