@@ -9,6 +9,24 @@
 
 namespace qorv {
 
+class Issue_BillRegisterViewController : public IssueSaleM3_BillRegisterVC {
+    Q_OBJECT
+public:
+    explicit Issue_BillRegisterViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_BillRegisterVC(issueM3Profile(), parent)
+    {
+    }
+};
+
+class Issue_ChooseLabelViewController : public IssueSaleM3_ChooseLabelVC {
+    Q_OBJECT
+public:
+    explicit Issue_ChooseLabelViewController(QWidget* parent = nullptr)
+        : IssueSaleM3_ChooseLabelVC(issueM3Profile(), QStringLiteral("IssueM3/Issue_ChooseLabelViewController"), parent)
+    {
+    }
+};
+
 class Issue_SetBillPasswordViewController : public IssueSaleM3_BillPasswordVC {
     Q_OBJECT
 public:

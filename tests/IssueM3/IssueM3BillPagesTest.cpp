@@ -352,3 +352,299 @@ TEST_F(IssueM3BillPagesTest, BillActionHitsTheCapturedBillThroughARefresh)
     settle();
     EXPECT_EQ(alertMessage(), bundleText("issuebillUnRegisterFeesSuccess"));
 }
+
+namespace {
+
+// Two held commodities: 110001 in lots of 10 registering from 2026-12-01, 110002 with a
+// lot of 0 registering only from 2026-12-20.
+QByteArray m3Holdings()
+{
+    return protocolReply(
+        QStringLiteral("firm_holding_commodity_query"),
+        QString::fromUtf8("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                          "<REC><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><S_M_Q>10</S_M_Q><M_S_M_Q>10</M_S_M_Q>"
+                          "<S_E_D>2026-12-01</S_E_D></REC>"
+                          "<REC><CO_I>110002</CO_I><CO_N>紫砂壶</CO_N><S_M_Q>5</S_M_Q><M_S_M_Q>0</M_S_M_Q>"
+                          "<S_E_D>2026-12-20 09:00:00</S_E_D></REC></RESULTLIST>"));
+}
+
+// 500 held in each warehouse; 300 may be registered out of the first, 800 out of the
+// second.
+QByteArray m3Warehouses()
+{
+    return protocolReply(
+        QStringLiteral("firm_holding_warehouse_query"),
+        QString::fromUtf8("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                          "<REC><WA_I>W1</WA_I><WA_N>一号库</WA_N><E_QTY>300</E_QTY><HOLD>500</HOLD></REC>"
+                          "<REC><WA_I>W2</WA_I><WA_N>二号库</WA_N><E_QTY>800</E_QTY><HOLD>500</HOLD></REC>"
+                          "</RESULTLIST>"));
+}
+
+} // namespace
+
+// The M3 replies fill the form: the names the holdings tell, the smaller of the goods held
+// in a warehouse and its quantity over the commodity's lot as the maximum, lots times the
+// lot as the quantity; a lot of 0 offers nothing. Without holdings the fields say so.
+TEST_F(IssueM3BillPagesTest, RegisterFormReadsTheM3Replies)
+{
+    memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, memory->epoch());
+    servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
+    servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
+    auto* form = push<Issue_BillRegisterViewController>();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+    EXPECT_EQ(form->commodityNamePicker()->dataArray().size(), 2);
+
+    form->textFieldDidBeginEditing(form->tx_commdityID);
+    EXPECT_EQ(form->tx_commdityName->text(), t("青花瓷瓶"));
+    EXPECT_EQ(form->chosenUnit(), 10);
+    ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("firm_holding_warehouse_query"), QStringLiteral("C_I")), QStringLiteral("110001"));
+    struct Case {
+        int warehouse;
+        const char* lots;
+        const char* placeholder;
+        const char* goodsPlaceholder;
+        const char* quantity;
+    } cases[] = {
+        {0, "3", "30", "300", "30"},     // the warehouse's 300 is the smaller
+        {1, "50", "50", "500", "500"},   // the 500 held is the smaller
+        {1, "", "50", "500", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warehouse);
+        form->chooseWarehouse(c.warehouse);
+        form->textFieldDidEndEditing(form->tx_warehouse);
+        EXPECT_EQ(form->tx_deliveryRate->placeholderText(), bundleText("billRegister_hold_rete") + u':' + QLatin1String(c.placeholder));
+        EXPECT_EQ(form->tx_deliveryQty->placeholderText(),
+                  bundleText("billRegister_hold_quantity") + u':' + QLatin1String(c.goodsPlaceholder));
+        form->tx_deliveryRate->setText(QLatin1String(c.lots));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        EXPECT_EQ(form->tx_deliveryQty->text(), QLatin1String(c.quantity));
+    }
+
+    form->chooseCommodity(1);
+    EXPECT_EQ(form->tx_commdityName->text(), t("紫砂壶"));
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("firm_holding_warehouse_query")) == 2 &&
+                                       form->warehouses().size() == 2; }, 10000));
+    form->chooseWarehouse(0);
+    form->textFieldDidEndEditing(form->tx_warehouse);
+    EXPECT_EQ(form->tx_deliveryRate->placeholderText(), bundleText("billRegister_hold_rete") + QStringLiteral(":0"))
+        << "a lot of 0 offers no lot";
+
+    // Nothing held: both commodity fields say so and take no choice.
+    servlet.script(QStringLiteral("firm_holding_commodity_query"),
+                   {protocolReply(QStringLiteral("firm_holding_commodity_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST></RESULTLIST>"))});
+    form->resetAllTextField();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().isEmpty(); }, 10000));
+    EXPECT_EQ(form->tx_commdityID->text(), t("没有持仓量"));
+    EXPECT_FALSE(form->tx_commdityName->isEnabled());
+}
+
+// The checks in their order send nothing; the lot count is held against the goods held,
+// not the placeholder's maximum. A passing form asks with an alert, no quotation: cancelled
+// it sends nothing; confirmed it registers the lots and their quantity once, posts the
+// bill notification, shows the server's message and starts the form anew.
+TEST_F(IssueM3BillPagesTest, RegisterChecksThenConfirmsByAlert)
+{
+    memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, memory->epoch());
+    servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
+    servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
+    servlet.script(QStringLiteral("bill_loading_register"),
+                   {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
+    auto* form = push<Issue_BillRegisterViewController>();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+
+    const auto fill = [&](int commodity, int warehouse, const char* lots, const char* date) {
+        form->resetAllTextField();
+        if (commodity >= 0) {
+            form->chooseCommodity(commodity);
+            ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+        }
+        if (warehouse >= 0) {
+            form->chooseWarehouse(warehouse);
+            form->textFieldDidEndEditing(form->tx_warehouse);
+        }
+        form->tx_deliveryRate->setText(QLatin1String(lots));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        form->tx_deliveryDate->setText(QLatin1String(date));
+    };
+    struct Case {
+        const char* name;
+        int commodity, warehouse;
+        const char* lots;
+        const char* date;
+        const char* key;
+    } cases[] = {
+        {"no commodity", -1, -1, "3", "2026-12-15", "tx_commdityID_nil"},
+        {"no warehouse", 0, -1, "3", "2026-12-15", "tx_warehouse_nil"},
+        {"zero lots", 0, 0, "0", "2026-12-15", "tx_deliveryRate_error"},
+        {"lots not a number", 0, 0, "3a", "2026-12-15", "tx_deliveryRate_error"},
+        {"no date", 0, 0, "3", "", "tx_deliveryDate_nil"},
+        {"before the earliest date", 1, 0, "3", "2026-12-15", "tx_deliveryDdate_error"},
+        {"more than held", 0, 0, "501", "2026-12-15", "stockNotEnough"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(c.commodity, c.warehouse, c.lots, c.date);
+        form->subRegisterBillClick();
+        settle();
+        EXPECT_EQ(alertMessage(), bundleText(c.key));
+        AlertController::dismissPresentedAlerts();
+    }
+    EXPECT_EQ(servlet.count(QStringLiteral("bill_loading_register")), 0);
+
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("Issue_broadcast_bill_status"), form, [&](const Notification&) { ++posts; });
+    // 400 lots pass though the placeholder offers 30 and the warehouse holds 300: the count
+    // is held against the 500 held only, the server decides the rest.
+    fill(0, 0, "400", "2026-12-15");
+    form->subRegisterBillClick();
+    settle();
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    EXPECT_TRUE(alertMessage().contains(QStringLiteral("4000"))) << alertMessage().toStdString();
+    AlertController::topAlert()->pressAction(bundleText("cancelButtonTitile"));
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("bill_loading_register")), 0) << "a cancelled confirmation sends nothing";
+
+    const int holdingQueries = servlet.count(QStringLiteral("firm_holding_commodity_query"));
+    form->subRegisterBillClick();
+    settle();
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    EXPECT_TRUE(form->isApplying());
+    form->getBillLoadingRegister();   // locked: nothing more goes out
+    ASSERT_TRUE(pumpUntil([&] { return !form->isApplying(); }, 10000));
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("bill_loading_register")), 1);
+    const auto sent = [&](const char* element) {
+        return servlet.element(QStringLiteral("bill_loading_register"), QLatin1String(element));
+    };
+    EXPECT_EQ(sent("U"), QStringLiteral("demo001"));
+    EXPECT_EQ(sent("C_I"), QStringLiteral("110001"));
+    EXPECT_EQ(sent("W_I"), QStringLiteral("W1"));
+    EXPECT_EQ(sent("D_R"), QStringLiteral("400"));
+    EXPECT_EQ(sent("D_Q"), QStringLiteral("4000"));
+    EXPECT_EQ(sent("D_D"), QStringLiteral("2026-12-15"));
+    EXPECT_EQ(sent("S_I"), QStringLiteral("88"));
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(alertMessage(), t("注册成功"));
+    EXPECT_FALSE(form->chosenHolding()) << "the form starts anew";
+    EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
+    EXPECT_GT(servlet.count(QStringLiteral("firm_holding_commodity_query")), holdingQueries);
+    EXPECT_EQ(servlet.count(QStringLiteral("trade_fund_query")), 0);
+}
+
+namespace {
+
+QByteArray intervalReply(const char* min, const char* max, const char* cut)
+{
+    return protocolResult(QStringLiteral("get_interval_number"), 0, {},
+                          QStringLiteral("<MIN>%1</MIN><MAX>%2</MAX><CUT_NUMBER>%3</CUT_NUMBER>")
+                              .arg(QLatin1String(min), QLatin1String(max), QLatin1String(cut)));
+}
+
+} // namespace
+
+// The bill's numbers in intervals sharing their bounds: several to pick from, or a range
+// within one interval whose free numbers come at once with nothing to pick; none for a
+// range that ends before it starts.
+TEST_F(IssueM3BillPagesTest, NumberIntervalsFromTheBillsRange)
+{
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        QStringList intervals;
+        bool enabled;
+        int freeQueries;
+    } cases[] = {
+        {"several", intervalReply("101", "125", "10"), {"101--111", "111--121", "121--125"}, true, 0},
+        {"within one", intervalReply("101", "105", "10"), {"101--105"}, false, 1},
+        {"none", intervalReply("105", "101", "10"), {}, false, 0},
+    };
+    servlet.script(QStringLiteral("get_labelled"), {protocolResult(QStringLiteral("get_labelled"), 0, {},
+                                                                   QStringLiteral("<LABELLED>101,103</LABELLED>"))});
+    auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->deliverRate = QStringLiteral("2");
+    bill->deliverQuantity = QStringLiteral("20");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(QStringLiteral("get_interval_number"), {c.reply});
+        const int free = servlet.count(QStringLiteral("get_labelled"));
+        auto* page = new Issue_ChooseLabelViewController;
+        page->takeBill(bill);
+        nav->pushViewController(page, false);
+        ASSERT_TRUE(pumpUntil([&] { return !page->tx_labelSector->text().isEmpty() || !page->intervals().isEmpty(); }, 10000));
+        settle();
+        EXPECT_EQ(page->intervals(), c.intervals);
+        EXPECT_EQ(page->tx_labelSector->isEnabled(), c.enabled);
+        EXPECT_EQ(servlet.element(QStringLiteral("get_interval_number"), QStringLiteral("B_I")), QStringLiteral("900001"));
+        EXPECT_EQ(servlet.element(QStringLiteral("get_interval_number"), QStringLiteral("C_I")), QStringLiteral("110001"));
+        if (c.freeQueries) {
+            ASSERT_TRUE(pumpUntil([&] { return page->choice().available().size() == 2; }, 10000));
+            EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("SN")), QStringLiteral("101"));
+            EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("EN")), QStringLiteral("105"));
+        }
+        EXPECT_EQ(servlet.count(QStringLiteral("get_labelled")) - free, c.freeQueries);
+        nav->popViewController(false);
+        settle();
+    }
+}
+
+// An interval picked, a free number moved to the chosen list and submitted with the bill;
+// then the automatic mode sends no numbers. Success posts the bill notification.
+TEST_F(IssueM3BillPagesTest, NumbersSubmittedInBothModes)
+{
+    servlet.script(QStringLiteral("get_interval_number"), {intervalReply("101", "125", "10")});
+    servlet.script(QStringLiteral("get_labelled"), {protocolResult(QStringLiteral("get_labelled"), 0, {},
+                                                                   QStringLiteral("<LABELLED>112, 115 ,118</LABELLED>"))});
+    servlet.script(QStringLiteral("submit_labelled"), {protocolResult(QStringLiteral("submit_labelled"), 0, t("选号成功"))});
+    auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->deliverRate = QStringLiteral("2");
+    bill->deliverQuantity = QStringLiteral("20");
+    auto* page = new Issue_ChooseLabelViewController;
+    page->takeBill(bill);
+    nav->pushViewController(page, false);
+    ASSERT_TRUE(pumpUntil([&] { return page->intervals().size() == 3; }, 10000));
+    page->intervalEditingBegan();
+    EXPECT_EQ(page->tx_labelSector->text(), QStringLiteral("101--111"));
+    page->intervalPicker()->remove();
+    page->chooseInterval(1);
+    page->intervalEditingEnded();
+    ASSERT_TRUE(pumpUntil([&] { return page->choice().available().size() == 3; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("SN")), QStringLiteral("111"));
+    EXPECT_EQ(servlet.element(QStringLiteral("get_labelled"), QStringLiteral("EN")), QStringLiteral("121"));
+    page->tapSourceRow(1);
+    page->chooseLabelFromSource2aim();
+    EXPECT_EQ(page->choice().chosen(), QStringList{"115"});
+    // Moved back, it returns to the interval shown: the bounds read with this separator.
+    page->tapAimRow(0);
+    page->deleteFromAim2Source();
+    EXPECT_EQ(page->choice().available(), (QStringList{"112", "115", "118"}));
+    page->tapSourceRow(1);
+    page->chooseLabelFromSource2aim();
+
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("Issue_broadcast_bill_status"), page, [&](const Notification&) { ++posts; });
+    page->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("B_I")), QStringLiteral("900001"));
+    EXPECT_EQ(servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QStringLiteral("115"));
+    ASSERT_TRUE(pumpUntil([&] { return alertMessage() == t("选号成功"); }, 10000));
+    AlertController::topAlert()->pressAction(bundleText("cancelButtonTitile"));
+    settle();
+
+    page->changeRadio(0);
+    page->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 2; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QString());
+}

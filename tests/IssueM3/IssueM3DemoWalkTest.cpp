@@ -462,6 +462,67 @@ TEST_F(IssueM3DemoWalkTest, BillsPasswordOwnerChangeAndCancellation)
     for (const QVariantMap& r : costs->list()->rows())
         if (r.value(QStringLiteral("billID")).toString() == QStringLiteral("900002"))
             EXPECT_EQ(r.value(QStringLiteral("storageCharges")).toString(), QStringLiteral("20.00")) << "100 goods";
+
+    // A bill registered from the goods held in the demo's warehouse joins the list.
+    auto* form = qobject_cast<Issue_BillRegisterViewController*>(container->pageController(0));
+    ASSERT_TRUE(form);
+    form->loadViewIfNeeded();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2 && !form->nowDateStr().isEmpty(); }, 10000))
+        << alerts().join(u' ').toStdString();
+    form->textFieldDidBeginEditing(form->tx_commdityID);
+    ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 1; }, 10000));
+    form->chooseWarehouse(0);
+    form->textFieldDidEndEditing(form->tx_warehouse);
+    EXPECT_EQ(form->tx_deliveryRate->placeholderText().section(u':', 1), QStringLiteral("50")) << "500 held, 800 stored";
+    form->tx_deliveryRate->setText(QStringLiteral("5"));
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    EXPECT_EQ(form->tx_deliveryQty->text(), QStringLiteral("50"));
+    form->tx_deliveryDate->setText(form->nowDateStr());
+    form->subRegisterBillClick();
+    settle();
+    ASSERT_EQ(alerts().size(), 1) << "the confirmation";
+    AlertController::topAlert()->pressAction(Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([&] { return !form->isApplying() && !alerts().isEmpty(); }, 10000));
+    EXPECT_FALSE(form->chosenHolding()) << alerts().join(u' ').toStdString();
+    AlertController::dismissPresentedAlerts();
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000)) << billsOf().join(u' ').toStdString();
+    QStringList added = billsOf();
+    added.removeIf([](const QString& b) {
+        return b.startsWith(QStringLiteral("900001:")) || b.startsWith(QStringLiteral("900002:"));
+    });
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added.first().endsWith(QStringLiteral(":0"))) << "registered";
+
+    // Its numbers, chosen from the card: one free number of the first interval.
+    const QString newBill = added.first().section(u':', 0, 0);
+    list->cardList()->buttonShowLongCellClick(int(billsOf().indexOf(added.first())));
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == newBill; }, 10000));
+    auto* numbersButton = list->cardList()->longCard()->findChild<Button*>(QStringLiteral("billControl_7"));
+    ASSERT_TRUE(numbersButton) << list->actionCodes().join(u' ').toStdString();
+    numbersButton->click();
+    settle();
+    auto* numbers = qobject_cast<Issue_ChooseLabelViewController*>(nav->topViewController());
+    ASSERT_TRUE(numbers);
+    ASSERT_TRUE(pumpUntil([&] { return !numbers->intervals().isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
+    numbers->chooseInterval(0);
+    numbers->intervalEditingEnded();
+    ASSERT_TRUE(pumpUntil([&] { return !numbers->choice().available().isEmpty(); }, 10000));
+    numbers->tapSourceRow(0);
+    numbers->chooseLabelFromSource2aim();
+    numbers->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return !numbers->isSubmitting() && !alerts().isEmpty(); }, 10000));
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    EXPECT_EQ(nav->topViewController(), container) << "confirmed, the page leaves";
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& b : list->dataArray())
+            if (b->billLoadingID == newBill) return b->isNotValue() == 1;
+        return false;
+    }, 10000)) << "the bill now has its numbers";
 }
 
 // With the demo's web option the bill door opens the market's bill-management site inside

@@ -185,6 +185,7 @@ TEST(IssueSaleM3BillRules, IntervalsShareTheirBounds)
         {"the range fits one interval", 1, 20, 30, codes({"1--20"}), false},
         {"cut 0 is one interval", 1, 50, 0, codes({"1--50"}), false},
         {"max below min: none", 10, 1, 5, {}, false},
+        {"max below min by less than the cut: none", 105, 101, 10, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -130,11 +130,11 @@ QStringList issueSaleBillIntervals(qint64 maxNumber, qint64 cut)
     return out;
 }
 
-std::optional<QPair<QString, QString>> issueSaleBillIntervalBounds(const QString& interval)
+std::optional<QPair<QString, QString>> issueSaleBillIntervalBounds(const QString& interval, const QString& separator)
 {
-    const qsizetype at = interval.indexOf(QLatin1Char('~'));
+    const qsizetype at = separator.isEmpty() ? -1 : interval.indexOf(separator);
     if (at < 0) return std::nullopt;
-    return QPair<QString, QString>(interval.left(at), interval.mid(at + 1));
+    return QPair<QString, QString>(interval.left(at), interval.mid(at + separator.size()));
 }
 
 void IssueSaleNumberChoice::loadFree(const QString& labelled)
@@ -168,14 +168,15 @@ QString IssueSaleNumberChoice::addTyped(const QString& typed)
     return QString();
 }
 
-QString IssueSaleNumberChoice::deleteFromChosen(std::optional<int> selectedRow, const QString& currentInterval)
+QString IssueSaleNumberChoice::deleteFromChosen(std::optional<int> selectedRow, const QString& currentInterval,
+                                                const QString& separator)
 {
     if (chosen_.isEmpty()) return QStringLiteral("selectLabel_delete_nil");
     if (!lastTapped_ || !selectedRow || *lastTapped_ != *selectedRow || *selectedRow < 0 ||
         *selectedRow >= chosen_.size())
         return QStringLiteral("selectLabel_nil");
     const QString number = chosen_.takeAt(*selectedRow);
-    if (const auto bounds = issueSaleBillIntervalBounds(currentInterval)) {
+    if (const auto bounds = issueSaleBillIntervalBounds(currentInterval, separator)) {
         const qint64 n = IssueSaleNumber::toInt64(number);
         if (IssueSaleNumber::toInt64(bounds->first) <= n && n <= IssueSaleNumber::toInt64(bounds->second)) {
             available_.append(number);

@@ -74,7 +74,8 @@ IssueSaleBillActions issueSaleTransferActions(const QString& state);
 // "21~25"); one interval without a usable cut; none for a maximum of 0 or below.
 QStringList issueSaleBillIntervals(qint64 maxNumber, qint64 cut);
 // The two bounds of an interval text; nothing when it holds no "~".
-std::optional<QPair<QString, QString>> issueSaleBillIntervalBounds(const QString& interval);
+std::optional<QPair<QString, QString>> issueSaleBillIntervalBounds(const QString& interval,
+                                                                   const QString& separator = QStringLiteral("~"));
 
 // The two lists of number selection and the three moves. Numbers stay texts: a typed
 // number is found only as the server wrote it ("007" is not "7").
@@ -100,7 +101,8 @@ public:
     QString addTyped(const QString& typed);
     // A number moved back returns to the free list only when it lies in the interval shown
     // (then sorted as numbers); one of another interval shows again when that is loaded.
-    QString deleteFromChosen(std::optional<int> selectedRow, const QString& currentInterval);
+    QString deleteFromChosen(std::optional<int> selectedRow, const QString& currentInterval,
+                             const QString& separator = QStringLiteral("~"));
 
 private:
     bool full() const { return chosen_.size() >= deliverQuantity_; }

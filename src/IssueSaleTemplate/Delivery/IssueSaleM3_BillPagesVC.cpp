@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
 
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
+#include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
@@ -475,4 +476,137 @@ void IssueSaleM3_DistributionDetailVC::resizeEvent(QResizeEvent* event)
     }
 }
 
+// ---------------------------------------------------------------- registration
+
+IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks()
+{
+    Hooks h;
+    h.kind = Kind::Delivery;
+    h.holdingsRole = QStringLiteral("FirmHoldingCommodityQueryRequestVO");
+    h.warehouseRole = QStringLiteral("FirmHoldingWarehouseQueryRequestVO");
+    h.applyRole = QStringLiteral("BillLoadingRegisterRequestVO");
+    h.successNotification = QString::fromLatin1(kBillChanged);
+    h.resetNotification = QStringLiteral("broadcast_bill_cancel");
+    h.successFallbackKey = QStringLiteral("subRegisterBill_ok");
+    h.noHoldingsText = QStringLiteral("没有持仓量");
+    h.readHolding = [](const Record& row) {
+        Holding out;
+        out.commodityID = issueSaleFieldText(row, "commodityID");
+        out.name = issueSaleFieldText(row, "commodityName");
+        out.unit = IssueSaleNumber::toInt64(issueSaleFieldText(row, "minDeliveryUnit"));
+        out.earliestDate = issueSaleFieldText(row, "startEarlyDate");
+        return out;
+    };
+    h.readWarehouses = [](const std::shared_ptr<ResponseVO>& reply) {
+        QList<Warehouse> out;
+        for (const auto& row : issueSaleListRows(reply)) {
+            auto w = std::make_shared<IssueSale_FirmHoldingWarehouseQueryInfo>();
+            w->wareHouseID = issueSaleFieldText(*row, "wareHouseID");
+            w->wareHouseName = issueSaleFieldText(*row, "wareHouseName");
+            w->wareHouseQuantity = issueSaleFieldText(*row, "wareHouseQuantity");
+            out.append({w, IssueSaleNumber::toInt64(issueSaleFieldText(*row, "holding"))});
+        }
+        return out;
+    };
+    h.placeholder = [](const IssueSale_BillFormVC& form, qint64 maximum) {
+        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_rete"))).arg(maximum);
+    };
+    h.quantityPlaceholder = [](const IssueSale_BillFormVC& form, qint64 goods) {
+        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_quantity"))).arg(goods);
+    };
+    h.limitByHolding = true;
+    h.checks = issueSaleM3RegisterChecks();
+    h.confirmsByAlert = true;
+    h.confirmLines = [](const IssueSale_BillFormVC& form) {
+        const auto holding = form.chosenHolding();
+        const auto warehouse = form.chosenWarehouse();
+        return QList<IssueSale_BillAlertVC::Line>{
+            {QStringLiteral("commodityID"), QStringLiteral("billCol_commodityID"), holding ? holding->commodityID : QString()},
+            {QStringLiteral("WareHouseID"), QStringLiteral("billCol_warehouseName"),
+             warehouse ? warehouse->wareHouseName : QString()},
+            {QStringLiteral("deliveryRecords"), QStringLiteral("billCol_deliveryRate"), form.tx_deliveryRate->text()},
+            {QStringLiteral("qurety"), QStringLiteral("billCol_quantity"),
+             issueSaleM3RegisterQuantity(form.tx_deliveryRate->text(), form.chosenUnit())},
+            {QStringLiteral("deliveryDate"), QStringLiteral("billCol_deliveryDate"), form.tx_deliveryDate->text()},
+        };
+    };
+    h.fillApply = [](const IssueSale_BillFormVC& form, RequestVO& request, const ResponseVO*) {
+        auto* apply = dynamic_cast<IssueSaleM3_BillLoadingRegisterRequestVO*>(&request);
+        if (!apply) return;
+        const auto holding = form.chosenHolding();
+        const auto warehouse = form.chosenWarehouse();
+        apply->commodityID = holding ? holding->commodityID : QString();
+        apply->wareHouseID = warehouse ? warehouse->wareHouseID : QString();
+        apply->deliveryRecords = form.tx_deliveryRate->text();
+        apply->deliveryQuantity = issueSaleM3RegisterQuantity(form.tx_deliveryRate->text(), form.chosenUnit());
+        apply->deliveryDate = form.tx_deliveryDate->text();
+    };
+    return h;
+}
+
+IssueSaleM3_BillRegisterVC::IssueSaleM3_BillRegisterVC(IssueSaleProfile profile, QWidget* parent)
+    : IssueSale_BillFormVC(std::move(profile), registerHooks(), parent)
+{
+}
+
+// ---------------------------------------------------------------- numbers
+
+IssueSale_ChooseLabelVC::Hooks IssueSaleM3_ChooseLabelVC::labelHooks(QString sourceFile)
+{
+    Hooks h;
+    h.sourceFile = std::move(sourceFile);
+    h.successNotification = QString::fromLatin1(kBillChanged);
+    h.separator = kIssueSaleM3IntervalSeparator;
+    h.readIntervals = [](const ResponseVO& reply) {
+        Hooks::Intervals out;
+        const auto* r = dynamic_cast<const IssueSaleM3_GetIntervalNumberResponseVO*>(&reply);
+        // A reply without its figures offers nothing.
+        if (!r || !r->result) return out;
+        const IssueSaleM3Intervals read =
+            issueSaleM3BillIntervals(r->result->minNumberValue(), r->result->maxNumberValue(), r->result->cutNumberValue());
+        out.intervals = read.intervals;
+        out.choosable = read.choosable;
+        return out;
+    };
+    h.readFree = [](const ResponseVO& reply) {
+        const auto* r = dynamic_cast<const IssueSaleM3_GetLabelledResponseVO*>(&reply);
+        return r && r->result ? r->result->labelled : QString();
+    };
+    h.fillIntervalRequest = [](const IssueSale_ChooseLabelVC& page, RequestVO& request) {
+        if (auto* r = dynamic_cast<IssueSaleM3_GetIntervalNumberRequestVO*>(&request)) {
+            r->billID = page.billLoadingID;
+            r->commodityID = page.commodityID;
+        }
+    };
+    h.fillFreeRequest = [](const IssueSale_ChooseLabelVC& page, RequestVO& request, const QString& start,
+                           const QString& end) {
+        if (auto* r = dynamic_cast<IssueSaleM3_GetLabelledRequestVO*>(&request)) {
+            r->billID = page.billLoadingID;
+            r->commodityID = page.commodityID;
+            r->startNumber = start;
+            r->endNumber = end;
+        }
+    };
+    h.fillSubmitRequest = [](const IssueSale_ChooseLabelVC& page, RequestVO& request, const QString& numbers) {
+        if (auto* r = dynamic_cast<IssueSaleM3_SubmitLabelledRequestVO*>(&request)) {
+            r->billID = page.billLoadingID;
+            r->inputNumber = numbers;
+        }
+    };
+    return h;
+}
+
+IssueSaleM3_ChooseLabelVC::IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QWidget* parent)
+    : IssueSale_ChooseLabelVC(std::move(profile), labelHooks(std::move(sourceFile)), parent)
+{
+}
+
+void IssueSaleM3_ChooseLabelVC::takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill)
+{
+    if (!bill) return;
+    // One number per lot: the lots are what the numbers count.
+    takeDelivery(bill->billLoadingID, bill->deliverRate, QString(), bill->commodityID);
+}
+
 } // namespace qorv
+

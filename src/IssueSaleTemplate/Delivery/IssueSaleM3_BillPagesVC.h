@@ -12,6 +12,14 @@
 // password goes with a reset, after the take-over's reply and with the page.
 //
 // Each request locks its page until its own outcome: a second tap sends nothing.
+//
+// Registration: the application form of the bill features over the M3 replies. A held
+// commodity tells its lot (the goods of one trading unit) and its earliest registration
+// date, a warehouse the goods held there; the placeholders offer the smaller of the
+// holding and the warehouse's quantity, the count is checked against the holding (the
+// server decides the rest), and an alert confirms the application: no quotation is asked.
+#include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "TradeKit/InFlightLock.h"
 
@@ -157,6 +165,24 @@ private:
 
     QString password_;
     InFlightLock lock_;
+};
+
+class IssueSaleM3_BillRegisterVC : public IssueSale_BillFormVC {
+    Q_OBJECT
+public:
+    IssueSaleM3_BillRegisterVC(IssueSaleProfile profile, QWidget* parent = nullptr);
+    static Hooks registerHooks();
+};
+
+// Number selection for one bill: the bill's numbers from its minimum to its maximum in
+// intervals sharing their bounds ("1--10", "10--20"); when the range fits one interval
+// there is nothing to pick and its free numbers are asked at once.
+class IssueSaleM3_ChooseLabelVC : public IssueSale_ChooseLabelVC, public IssueSaleM3_BillTaker {
+    Q_OBJECT
+public:
+    IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QWidget* parent = nullptr);
+    static Hooks labelHooks(QString sourceFile);
+    void takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill) override;
 };
 
 } // namespace qorv

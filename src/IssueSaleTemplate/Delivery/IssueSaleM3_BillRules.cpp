@@ -119,6 +119,9 @@ QString issueSaleM3RegisterQuantity(const QString& lots, qint64 minDeliveryUnit)
 IssueSaleM3Intervals issueSaleM3BillIntervals(qint64 minNumber, qint64 maxNumber, qint64 cut)
 {
     IssueSaleM3Intervals out;
+    // A range ending before it starts has no numbers, however close its ends: the division
+    // below rounds a gap smaller than the cut to 0.
+    if (maxNumber < minNumber) return out;
     const qint64 n = cut == 0 ? 0 : (maxNumber - minNumber) / cut;
     if (n < 0) return out;
     for (qint64 i = 0; i <= n; ++i) {

@@ -295,8 +295,15 @@ void IssueSale_BillFormVC::getFirmHoldingAllCommodity()
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>& reply) {
         QList<Holding> rows;
         const char* goods = hooks_.kind == Kind::Delivery ? "querty" : "applyQuerty";
-        for (const auto& row : issueSaleListRows(reply))
-            rows.append({issueSaleFieldText(*row, "commodityID"), IssueSaleNumber::toInt64(issueSaleFieldText(*row, goods))});
+        for (const auto& row : issueSaleListRows(reply)) {
+            if (hooks_.readHolding) rows.append(hooks_.readHolding(*row));
+            else {
+                Holding h;
+                h.commodityID = issueSaleFieldText(*row, "commodityID");
+                h.goods = IssueSaleNumber::toInt64(issueSaleFieldText(*row, goods));
+                rows.append(h);
+            }
+        }
         setHoldings(std::move(rows));
     }, [] {});
 }
@@ -330,7 +337,7 @@ void IssueSale_BillFormVC::chooseCommodity(int row)
     idName_ = row;
     const QString id = chosen_->commodityID;
     tx_commdityID->setText(id);
-    tx_commdityName->setText(commodityNameOf(id));
+    tx_commdityName->setText(chosen_->name.isEmpty() ? commodityNameOf(id) : chosen_->name);
     tx_deliveryRate->clear();
     tx_deliveryRate->setPlaceholderText(QString());
     tx_deliveryQty->setText(hooks_.quantityWithoutCount.value_or(QStringLiteral("0")));
@@ -347,7 +354,8 @@ void IssueSale_BillFormVC::chooseCommodity(int row)
             self->tx_deliveryRate->setPlaceholderText(
                 self->hooks_.placeholder(*self, issueSaleBillMaximumUnits(self->chosen_->goods, unit)));
     };
-    if (hooks_.unitOf) hooks_.unitOf(*this, id, unitKnown);
+    if (chosen_->unit) unitKnown(*chosen_->unit);
+    else if (hooks_.unitOf) hooks_.unitOf(*this, id, unitKnown);
     else unitKnown(billFormTableUnit(issueProfile(), id));
     if (hooks_.kind == Kind::Delivery) getFirmHoldingWarehouseByCommodityID(id);
 }
@@ -358,14 +366,25 @@ void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& c
     call.requestRole = hooks_.warehouseRole;
     call.arguments = {commodityID};
     call.screen = this;
-    IssueSale_FeatureSender::send<IssueSale_FirmHoldingWarehouseQueryResponseVO>(
+    IssueSale_FeatureSender::send(
         issueProfile(), std::move(call),
-        [this](const std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryResponseVO>& reply) {
+        [this](const std::shared_ptr<ResponseVO>& reply) {
             tx_warehouse->setText(text(QStringLiteral("tx_warehouse_defaultText")));
             warehouses_.clear();
+            warehouseHeld_.clear();
             warehouse_.reset();
             tx_deliveryQty->setPlaceholderText(QString());
-            if (reply && reply->resultList) warehouses_ = reply->resultList->firmHoldingWarehouseQueryArray;
+            if (hooks_.readWarehouses) {
+                for (const Warehouse& w : hooks_.readWarehouses(reply)) {
+                    if (!w.row) continue;
+                    warehouses_.append(w.row);
+                    warehouseHeld_.append(w.held);
+                }
+            } else if (const auto* issue = dynamic_cast<const IssueSale_FirmHoldingWarehouseQueryResponseVO*>(reply.get());
+                       issue && issue->resultList) {
+                warehouses_ = issue->resultList->firmHoldingWarehouseQueryArray;
+                warehouseHeld_ = QList<std::optional<qint64>>(warehouses_.size());
+            }
             if (warehouses_.isEmpty()) {
                 tx_warehouse->setText(QStringLiteral("没有查询到仓库"));
                 tx_warehouse->setEnabled(false);
@@ -423,7 +442,7 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
     }
     if (field && field == tx_warehouse && warehouse_ && chosen_) {
         if (!hooks_.quantityWithoutCount) tx_deliveryQty->setText(QStringLiteral("0"));
-        const qint64 goods = issueSaleDeliveryGoods(chosen_->goods, warehouse_->wareHouseQuantityValue());
+        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouse_->wareHouseQuantityValue());
         if (hooks_.placeholder)
             tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
         if (hooks_.quantityPlaceholder) tx_deliveryQty->setPlaceholderText(hooks_.quantityPlaceholder(*this, goods));
@@ -433,6 +452,14 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
         if (!units.isEmpty()) tx_deliveryQty->setText(QString::number(IssueSaleNumber::toInt64(units) * unit_));
         else tx_deliveryQty->setText(quantityWithoutCount());
     }
+}
+
+qint64 IssueSale_BillFormVC::heldGoods() const
+{
+    if (!chosen_) return 0;
+    const qsizetype i = warehouse_ ? warehouses_.indexOf(std::const_pointer_cast<IssueSale_FirmHoldingWarehouseQueryInfo>(warehouse_)) : -1;
+    if (i >= 0 && i < warehouseHeld_.size() && warehouseHeld_.at(i)) return *warehouseHeld_.at(i);
+    return chosen_->goods;
 }
 
 QString IssueSale_BillFormVC::quantityWithoutCount() const
@@ -448,7 +475,7 @@ void IssueSale_BillFormVC::unitChanged()
             tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(chosen_->goods, unit_)));
     } else if (warehouse_ && hooks_.placeholder && !tx_deliveryRate->placeholderText().isEmpty()) {
         // Only once the warehouse's maximum shows: the unit changes what it says.
-        const qint64 goods = issueSaleDeliveryGoods(chosen_->goods, warehouse_->wareHouseQuantityValue());
+        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouse_->wareHouseQuantityValue());
         tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
     }
     const QString units = tx_deliveryRate->text();
@@ -457,8 +484,10 @@ void IssueSale_BillFormVC::unitChanged()
 
 std::optional<QString> IssueSale_BillFormVC::util_pickerView_titleForRow(Util_PickerView* picker, int row)
 {
-    if (picker == pickView_commdityName.data() && row >= 0 && row < holdings_.size())
-        return commodityNameOf(holdings_.at(row).commodityID);
+    if (picker == pickView_commdityName.data() && row >= 0 && row < holdings_.size()) {
+        const Holding& h = holdings_.at(row);
+        return h.name.isEmpty() ? commodityNameOf(h.commodityID) : h.name;
+    }
     return std::nullopt;
 }
 
@@ -495,8 +524,11 @@ bool IssueSale_BillFormVC::validateForm()
     in.rowChosen = chosen_.has_value();
     in.units = tx_deliveryRate->text();
     if (tx_deliveryDate) in.date = tx_deliveryDate->text();
-    in.limit = hooks_.kind == Kind::Delivery ? (warehouse_ ? warehouse_->wareHouseQuantityValue() : 0)
-                                             : (chosen_ ? chosen_->goods : 0);
+    if (hooks_.limitByHolding) in.limit = heldGoods();
+    else in.limit = hooks_.kind == Kind::Delivery ? (warehouse_ ? warehouse_->wareHouseQuantityValue() : 0)
+                                                  : (chosen_ ? chosen_->goods : 0);
+    in.today = nowDateStr();
+    if (chosen_) in.earliestDate = chosen_->earliestDate;
     QString failed = issueSaleBillFailedCheck(hooks_.checks, in);
     if (failed.isEmpty() && hooks_.moreChecks) failed = hooks_.moreChecks(*this);
     if (failed.isEmpty()) return true;
@@ -508,6 +540,11 @@ void IssueSale_BillFormVC::subRegisterBillClick()
 {
     if (lock_.isLocked()) return;
     if (!validateForm()) return;
+    if (hooks_.quoteRole.isEmpty()) {
+        quote_.reset();
+        confirm(hooks_.confirmLines ? hooks_.confirmLines(*this) : QList<IssueSale_BillAlertVC::Line>{});
+        return;
+    }
     std::shared_ptr<RequestVO> quote;
     IssueSale_FeatureSender::Call call;
     call.requestRole = hooks_.quoteRole;
@@ -537,8 +574,11 @@ void IssueSale_BillFormVC::showQuote(const std::shared_ptr<ResponseVO>& reply)
 {
     if (!reply) return;
     quote_ = reply;
-    const QList<IssueSale_BillAlertVC::Line> lines = hooks_.overlayLines ? hooks_.overlayLines(*this, *reply)
-                                                                         : QList<IssueSale_BillAlertVC::Line>{};
+    confirm(hooks_.overlayLines ? hooks_.overlayLines(*this, *reply) : QList<IssueSale_BillAlertVC::Line>{});
+}
+
+void IssueSale_BillFormVC::confirm(const QList<IssueSale_BillAlertVC::Line>& lines)
+{
     const QPointer<IssueSale_BillFormVC> self(this);
     if (hooks_.confirmsByAlert) {
         QStringList message;
@@ -621,6 +661,7 @@ void IssueSale_BillFormVC::resetAllTextField()
     chosen_.reset();
     warehouse_.reset();
     warehouses_.clear();
+    warehouseHeld_.clear();
     unit_ = 0;
     if (pickView_warehouse) pickView_warehouse->setDataArray({});
     resetDeliveryDate();

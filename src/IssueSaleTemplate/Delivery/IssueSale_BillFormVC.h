@@ -37,11 +37,31 @@ public:
     struct Holding {
         QString commodityID;
         qint64 goods = 0;
+        // What a reply may tell beside the goods: the commodity's name (empty: the
+        // session's table), the goods of one trading unit (unset: the unit hook or the
+        // table) and the earliest registration date.
+        QString name;
+        std::optional<qint64> unit;
+        QString earliestDate;
+    };
+    // A warehouse offered for the chosen commodity, with the goods held there when the
+    // reply tells them (unset: the holding's goods).
+    struct Warehouse {
+        std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryInfo> row;
+        std::optional<qint64> held;
     };
     struct Hooks {
         Kind kind = Kind::Delivery;
-        // Request roles of the holdings, warehouses, quotation and application.
+        // Request roles of the holdings, warehouses, quotation and application. Without a
+        // quotation role the form confirms what it will apply for at once (confirmLines).
         QString holdingsRole, warehouseRole, quoteRole, applyRole;
+        // Reading the replies: one holdings row (unset: the goods in "querty" for a
+        // delivery, "applyQuerty" for a transfer) and the warehouses of a reply (unset:
+        // the issue warehouse reply's rows).
+        std::function<Holding(const Record& row)> readHolding;
+        std::function<QList<Warehouse>(const std::shared_ptr<ResponseVO>& reply)> readWarehouses;
+        // The count is checked against the goods held instead of the warehouse's quantity.
+        bool limitByHolding = false;
         // Notifications (unprefixed): posted after an accepted application, and observed
         // to reset the form.
         QString successNotification, resetNotification;
@@ -66,6 +86,8 @@ public:
         // asks with an alert instead (then the lines are its message).
         std::function<QList<IssueSale_BillAlertVC::Line>(const IssueSale_BillFormVC&, const ResponseVO& quote)> overlayLines;
         bool confirmsByAlert = false;
+        // The confirmation's lines of a form without a quotation.
+        std::function<QList<IssueSale_BillAlertVC::Line>(const IssueSale_BillFormVC&)> confirmLines;
         // What follows an accepted application (by default the holdings again, the form
         // built anew and reset).
         std::function<void(IssueSale_BillFormVC&)> afterSuccess;
@@ -107,6 +129,9 @@ public:
     const QList<std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryInfo>>& warehouses() const { return warehouses_; }
     std::optional<Holding> chosenHolding() const { return chosen_; }
     std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> chosenWarehouse() const { return warehouse_; }
+    // The goods held of the chosen commodity: in the chosen warehouse where the reply told
+    // them, else the holding's; 0 before a commodity is chosen.
+    qint64 heldGoods() const;
     qint64 chosenUnit() const { return unit_; }
     bool isApplying() const { return lock_.isLocked(); }
     // The earliest date the picker offers: the server's date.
@@ -144,6 +169,7 @@ private:
     void initUI();
     void resetDeliveryDate();
     void showQuote(const std::shared_ptr<ResponseVO>& reply);
+    void confirm(const QList<IssueSale_BillAlertVC::Line>& lines);
     void setHoldings(QList<Holding> rows);
     void lockCommodityFields(bool locked);
     // The placeholders and the quantity again after the unit changed.
@@ -156,6 +182,7 @@ private:
     const Hooks hooks_;
     QList<Holding> holdings_;
     QList<std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryInfo>> warehouses_;
+    QList<std::optional<qint64>> warehouseHeld_;   // beside warehouses_
     std::optional<Holding> chosen_;
     std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> warehouse_;
     qint64 unit_ = 0;

@@ -127,8 +127,19 @@ void IssueSale_ChooseLabelVC::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- exchanges
 
-template <typename Reply>
-void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::function<void(const Reply&)> done,
+namespace {
+
+// The RESULT record of a reply of either generation; null when it has none.
+const ResponseResultVO* chooseLabelResult(const ResponseVO& reply)
+{
+    const Field* f = reply.fieldTable().find(QStringLiteral("RESULT"));
+    // Looked up without creating: the reply is only read.
+    return f ? dynamic_cast<const ResponseResultVO*>(f->record(const_cast<ResponseVO&>(reply), false)) : nullptr;
+}
+
+} // namespace
+
+void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::function<void(const ResponseVO&)> done,
                                        std::optional<InFlightLock::Ticket> ticket)
 {
     const auto memory = IssueSale_MemoryData::existingFor(issueProfile());
@@ -138,8 +149,8 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
         return;
     }
     showActivityIndicatorView();
-    transport->sendAsync<Reply>(std::shared_ptr<const RequestVO>(request), this,
-                                [this, done = std::move(done), ticket](TypedReply<Reply> outcome) {
+    transport->sendAsync<ResponseVO>(std::shared_ptr<const RequestVO>(request), this,
+                                     [this, done = std::move(done), ticket](TypedReply<ResponseVO> outcome) {
         if (ticket) lock_.release(*ticket);
         hideActivityIndicatorView();
         const IssueSale_ProcessErrorTool tool(issueProfile());
@@ -152,7 +163,7 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
             tool.processNSError(&*outcome.error, errorText);
             return;
         }
-        const auto& result = outcome.reply->result;
+        const ResponseResultVO* result = chooseLabelResult(*outcome.reply);
         const qint64 code = result ? result->retCode() : 0;
         if (code < 0) {
             // The lists stay as they were.
@@ -167,10 +178,17 @@ void IssueSale_ChooseLabelVC::getIntervalNumberReq()
 {
     auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("GetIntervalNumberRequestVO"));
     if (auto* r = dynamic_cast<IssueSale_GetIntervalNumberRequestVO*>(request.get())) r->billID = billLoadingID;
-    exchange<IssueSale_GetIntervalNumberResponseVO>(request, [this](const IssueSale_GetIntervalNumberResponseVO& reply) {
-        // A reply without its figures reads as a maximum of 0: no intervals.
-        intervals_ = reply.result ? hooks_.intervals(reply.result->maxNumberValue(), reply.result->cutNumberValue())
-                                  : QStringList();
+    if (request && hooks_.fillIntervalRequest) hooks_.fillIntervalRequest(*this, *request);
+    exchange(request, [this](const ResponseVO& reply) {
+        Hooks::Intervals read;
+        if (hooks_.readIntervals) {
+            read = hooks_.readIntervals(reply);
+        } else if (const auto* issue = dynamic_cast<const IssueSale_GetIntervalNumberResponseVO*>(&reply)) {
+            // A reply without its figures reads as a maximum of 0: no intervals.
+            if (issue->result)
+                read.intervals = hooks_.intervals(issue->result->maxNumberValue(), issue->result->cutNumberValue());
+        }
+        intervals_ = read.intervals;
         QVariantList items;
         for (const QString& i : intervals_) items.append(i);
         if (picker_) picker_->setDataArray(items);
@@ -178,13 +196,18 @@ void IssueSale_ChooseLabelVC::getIntervalNumberReq()
             // Nothing to choose from, for as long as the screen lives.
             tx_labelSector->setText(text(QStringLiteral("chooseLabel_no_label")));
             tx_labelSector->setEnabled(false);
+        } else if (!read.choosable) {
+            // The range fits one interval: nothing to pick, its free numbers at once.
+            tx_labelSector->setText(intervals_.first());
+            tx_labelSector->setEnabled(false);
+            getLabelledReq();
         }
     });
 }
 
 void IssueSale_ChooseLabelVC::getLabelledReq()
 {
-    const auto bounds = issueSaleBillIntervalBounds(tx_labelSector->text());
+    const auto bounds = issueSaleBillIntervalBounds(tx_labelSector->text(), hooks_.separator);
     if (!bounds) return;
     auto request = IssueSale_FeatureSender::makeRequest(issueProfile(), QStringLiteral("GetLabelledRequestVO"));
     if (auto* r = dynamic_cast<IssueSale_GetLabelledRequestVO*>(request.get())) {
@@ -193,8 +216,13 @@ void IssueSale_ChooseLabelVC::getLabelledReq()
         r->startNumber = bounds->first;
         r->endNumber = bounds->second;
     }
-    exchange<IssueSale_GetLabelledResponseVO>(request, [this](const IssueSale_GetLabelledResponseVO& reply) {
-        choice_.loadFree(reply.result ? reply.result->labelled : QString());
+    if (request && hooks_.fillFreeRequest) hooks_.fillFreeRequest(*this, *request, bounds->first, bounds->second);
+    exchange(request, [this](const ResponseVO& reply) {
+        QString free;
+        if (hooks_.readFree) free = hooks_.readFree(reply);
+        else if (const auto* issue = dynamic_cast<const IssueSale_GetLabelledResponseVO*>(&reply); issue && issue->result)
+            free = issue->result->labelled;
+        choice_.loadFree(free);
         reloadLists();
     });
 }
@@ -215,7 +243,7 @@ void IssueSale_ChooseLabelVC::changeRadio(int index)
 void IssueSale_ChooseLabelVC::intervalEditingBegan()
 {
     if (intervals_.isEmpty() || !tx_labelSector->isEnabled()) return;
-    if (!tx_labelSector->text().contains(QLatin1Char('~'))) chooseInterval(0);
+    if (!tx_labelSector->text().contains(hooks_.separator)) chooseInterval(0);
     if (!picker_) return;
     picker_->selectRow = qMax(0, int(intervals_.indexOf(tx_labelSector->text())));
     picker_->showInView(nullptr);
@@ -293,7 +321,7 @@ void IssueSale_ChooseLabelVC::chooseLabelFromSource2aim()
 
 void IssueSale_ChooseLabelVC::deleteFromAim2Source()
 {
-    showMove(choice_.deleteFromChosen(chooseLabelSelected(tableView_aim), tx_labelSector->text()));
+    showMove(choice_.deleteFromChosen(chooseLabelSelected(tableView_aim), tx_labelSector->text(), hooks_.separator));
 }
 
 void IssueSale_ChooseLabelVC::addHandelLabel()
@@ -334,11 +362,14 @@ void IssueSale_ChooseLabelVC::submit()
         // Read at confirmation: automatic leaves the numbers to the server, whatever was chosen.
         if (mode_ == 1) r->inputNumber = choice_.chosen().join(QLatin1Char(','));
     }
-    exchange<IssueSale_SubmitLabelledResponseVO>(request, [this](const IssueSale_SubmitLabelledResponseVO& reply) {
+    if (request && hooks_.fillSubmitRequest)
+        hooks_.fillSubmitRequest(*this, *request, mode_ == 1 ? choice_.chosen().join(QLatin1Char(',')) : QString());
+    exchange(request, [this](const ResponseVO& reply) {
         ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(hooks_.successNotification.toUtf8()),
                                   static_cast<QObject*>(this));
-        const QString message = reply.result && !reply.result->retMessage.isEmpty()
-                                    ? reply.result->retMessage
+        const ResponseResultVO* result = chooseLabelResult(reply);
+        const QString message = result && !result->retMessage.isEmpty()
+                                    ? result->retMessage
                                     : text(QStringLiteral("chooseLabel_submit_ok"));
         const QPointer<IssueSale_ChooseLabelVC> self(this);
         ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,

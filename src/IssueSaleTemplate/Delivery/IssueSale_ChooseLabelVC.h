@@ -35,6 +35,21 @@ public:
         // The text of a move's message key (a twin's own words).
         std::function<QString(const IssueSale_ChooseLabelVC&, const QString& key)> message;
         QString successNotification = QStringLiteral("broadcast_bill_status");   // unprefixed
+        // A generation with its own records: the intervals read from the interval reply
+        // (choosable false: the range fits one interval, there is nothing to pick), the
+        // free numbers from the numbers reply, the bounds' separator in an interval, and
+        // the three requests filled (unset: the issue records, through intervals).
+        struct Intervals {
+            QStringList intervals;
+            bool choosable = true;
+        };
+        std::function<Intervals(const ResponseVO& reply)> readIntervals;
+        std::function<QString(const ResponseVO& reply)> readFree;
+        QString separator = QStringLiteral("~");
+        std::function<void(const IssueSale_ChooseLabelVC&, RequestVO& request)> fillIntervalRequest;
+        std::function<void(const IssueSale_ChooseLabelVC&, RequestVO& request, const QString& start, const QString& end)>
+            fillFreeRequest;
+        std::function<void(const IssueSale_ChooseLabelVC&, RequestVO& request, const QString& numbers)> fillSubmitRequest;
         // The log line's source of a transport failure.
         QString sourceFile;
     };
@@ -89,8 +104,7 @@ private:
     void submit();
     void reloadLists();
     void showMove(const QString& key);
-    template <typename Reply>
-    void exchange(std::shared_ptr<RequestVO> request, std::function<void(const Reply&)> done,
+    void exchange(std::shared_ptr<RequestVO> request, std::function<void(const ResponseVO&)> done,
                   std::optional<InFlightLock::Ticket> ticket = std::nullopt);
     void util_pickerView(Util_PickerView* picker, int selectRow, const QString& result) override;
 
