@@ -17,7 +17,7 @@ class IssueM3ServletTest : public ::testing::Test {
 protected:
     IssueM3ServletTest()
         : data(demo::DemoData::standardM3()), sessions(data), market(sessions, QDate(2026, 1, 5)),
-          servlet(sessions, market), withPage(sessions, market, QStringLiteral("http://127.0.0.1/web-delivery/index.html"))
+          servlet(sessions, market), withPage(sessions, market, [] { return QStringLiteral("http://127.0.0.1/web-delivery/index.html"); })
     {
         sessions.registerWith(registry);
         servlet.registerWith(registry, kIssuePath);
