@@ -182,22 +182,8 @@ const Listing_BoardProfile& saleM3BoardProfile()
         };
         // A pick is an "order_submit" of open type "2" naming the listing, on the side
         // opposite it, at the listing's price text as received.
-        p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {
-            auto r = std::make_shared<SaleM3_OrderSubmitRequestVO>();
-            r->userID = o.traderID;
-            r->planNumber = o.listingNumber;
-            r->commodityID = o.commodityID;
-            r->buySell = o.buySellSign;
-            r->price = o.price;
-            r->quantity = o.quantity;
-            r->sessionID = o.sessionID;
-            r->openType = QStringLiteral("2");
-            return r;
-        };
-        p.pickOrderResult = [](const ResponseVO& reply) -> const ResponseResultVO* {
-            const auto* order = dynamic_cast<const IssueSale_OrderSubmitResponseVO*>(&reply);
-            return order ? order->result.get() : nullptr;
-        };
+        p.makePickOrder = IssueSale_SaleBoard::pickOrder<SaleM3_OrderSubmitRequestVO>;
+        p.pickOrderResult = IssueSale_SaleBoard::pickOrderResult;
         return p;
     }();
     return profile;

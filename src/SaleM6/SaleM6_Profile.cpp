@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/ModuleEntries.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "SaleM6/SaleM6_Board.h"
@@ -205,22 +206,8 @@ const Listing_BoardProfile& saleM6BoardProfile()
         };
         // A pick is an "order" of open type "2" naming the listing, on the side opposite it;
         // its price goes out as the listing gave it.
-        p.makePickOrder = [](const Listing_BoardProfile::PickOrder& o) -> std::shared_ptr<RequestVO> {
-            auto r = std::make_shared<SaleM6_OrderSubmitRequestVO>();
-            r->userID = o.traderID;
-            r->planNumber = o.listingNumber;
-            r->commodityID = o.commodityID;
-            r->buySell = o.buySellSign;
-            r->price = o.price;
-            r->quantity = o.quantity;
-            r->sessionID = o.sessionID;
-            r->openType = QStringLiteral("2");
-            return r;
-        };
-        p.pickOrderResult = [](const ResponseVO& reply) -> const ResponseResultVO* {
-            const auto* order = dynamic_cast<const IssueSale_OrderSubmitResponseVO*>(&reply);
-            return order ? order->result.get() : nullptr;
-        };
+        p.makePickOrder = IssueSale_SaleBoard::pickOrder<SaleM6_OrderSubmitRequestVO>;
+        p.pickOrderResult = IssueSale_SaleBoard::pickOrderResult;
         return p;
     }();
     return profile;

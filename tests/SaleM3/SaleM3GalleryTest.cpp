@@ -47,7 +47,6 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
     };
     QStringList drawn, screens;
     for (const GalleryEntry& e : Gallery::entries()) {
-        if (!e.name.contains(QLatin1String("MainViewController"))) continue;
         SCOPED_TRACE(e.name.toStdString());
         std::unique_ptr<QWidget> shot(e.make());
         shot->resize(390, 844);
@@ -84,9 +83,14 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
 // Each subscription screen's picture shows that screen, named as the module names it.
 TEST_F(SaleM3GalleryTest, EachSubscriptionScreenIsDrawnUnderItsName)
 {
+    const QStringList subscription = {
+        QStringLiteral("SaleM3_IssueCommodityVC"),         QStringLiteral("SaleM3_IssueOrderVC"),
+        QStringLiteral("SaleM3_ReissueCommodityVC"),       QStringLiteral("SaleM3_ReissueCommoditySureVC"),
+        QStringLiteral("SaleM3_QueryEnquiryViewController"), QStringLiteral("SaleM3_IssueOrderQueryVC"),
+        QStringLiteral("SaleM3_IssueTradeQueryVC"),        QStringLiteral("SaleM3_HReissueCommodityVC")};
     QStringList drawn;
     for (const GalleryEntry& e : Gallery::entries()) {
-        if (e.name.contains(QLatin1String("MainViewController"))) continue;
+        if (!subscription.contains(e.name)) continue;
         SCOPED_TRACE(e.name.toStdString());
         std::unique_ptr<QWidget> shot(e.make());
         shot->resize(390, 844);
@@ -98,8 +102,5 @@ TEST_F(SaleM3GalleryTest, EachSubscriptionScreenIsDrawnUnderItsName)
         EXPECT_TRUE(found);
         drawn << e.name;
     }
-    for (const char* screen : {"SaleM3_IssueCommodityVC", "SaleM3_IssueOrderVC", "SaleM3_ReissueCommodityVC",
-                               "SaleM3_ReissueCommoditySureVC", "SaleM3_QueryEnquiryViewController",
-                               "SaleM3_IssueOrderQueryVC", "SaleM3_IssueTradeQueryVC", "SaleM3_HReissueCommodityVC"})
-        EXPECT_TRUE(drawn.contains(QLatin1String(screen))) << screen;
+    for (const QString& screen : subscription) EXPECT_TRUE(drawn.contains(screen)) << screen.toStdString();
 }

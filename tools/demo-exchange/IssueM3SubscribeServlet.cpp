@@ -230,22 +230,17 @@ XmlReply IssueM3SubscribeServlet::apply(const XmlRequest& req)
 
 XmlReply IssueM3SubscribeServlet::applications(const XmlRequest& req) const
 {
-    XmlReply reply(req.protocol);
-    if (sessionLost(req, &reply)) return reply;
-    QMutexLocker lock(&mutex_);
-    const Book& b = book(req.value(QStringLiteral("U")));
-    reply = XmlReply::success(req.protocol);
-    int count = 0;
-    for (qsizetype n = 0; n < b.applications.size(); ++n)
-        if (inRange(b.applicationDays.at(n), req)) {
-            reply.row(b.applications.at(n));
-            ++count;
-        }
-    reply.result(QStringLiteral("TTLREC"), QString::number(count));
-    return reply;
+    return datedRows(req, &Book::applications, &Book::applicationDays);
 }
 
 XmlReply IssueM3SubscribeServlet::deals(const XmlRequest& req) const
+{
+    return datedRows(req, &Book::deals, &Book::dealDays);
+}
+
+// The trader's rows whose day lies in the request's date range, with their count.
+XmlReply IssueM3SubscribeServlet::datedRows(const XmlRequest& req, QList<XmlFields> Book::*rows,
+                                            QList<QDate> Book::*days) const
 {
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
@@ -253,9 +248,9 @@ XmlReply IssueM3SubscribeServlet::deals(const XmlRequest& req) const
     const Book& b = book(req.value(QStringLiteral("U")));
     reply = XmlReply::success(req.protocol);
     int count = 0;
-    for (qsizetype n = 0; n < b.deals.size(); ++n)
-        if (inRange(b.dealDays.at(n), req)) {
-            reply.row(b.deals.at(n));
+    for (qsizetype n = 0; n < (b.*rows).size(); ++n)
+        if (inRange((b.*days).at(n), req)) {
+            reply.row((b.*rows).at(n));
             ++count;
         }
     reply.result(QStringLiteral("TTLREC"), QString::number(count));

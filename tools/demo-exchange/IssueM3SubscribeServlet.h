@@ -80,6 +80,7 @@ private:
     double available(const Book& b) const { return kStartingFunds - b.frozen; }
     static XmlFields placementRow(const Placement& p);
     static bool inRange(const QDate& day, const XmlRequest& req);
+    XmlReply datedRows(const XmlRequest& req, QList<XmlFields> Book::*rows, QList<QDate> Book::*days) const;
 
     const TraderSessions& sessions_;
     const QDate today_;

@@ -40,6 +40,35 @@ T* named(QWidget* parent, const char* name)
     return w;
 }
 
+// A bill form's request goes out with the form locked and its busy mark up until the request's
+// own outcome; on success the bill list hears of the change, the form empties and the success
+// alert's button takes the page away.
+template <typename Form>
+void sendBillForm(Form* form, InFlightLock& lock, InFlightLock::Ticket ticket, const QString& role,
+                  decltype(IssueSale_FeatureSender::Call::request) request, const QString& successKey)
+{
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = role;
+    call.request = std::move(request);
+    call.screen = form;
+    call.settled = [form, &lock, ticket] {
+        lock.release(ticket);
+        form->hideActivityIndicatorView();
+    };
+    form->showActivityIndicatorView();
+    IssueSale_FeatureSender::send(form->issueProfile(), std::move(call), [form, successKey](const std::shared_ptr<ResponseVO>&) {
+        const IssueSaleProfile& profile = form->issueProfile();
+        ModuleNotifications::post(profile.module, profile.notificationName(kBillChanged), static_cast<QObject*>(form));
+        form->resetAllTextField();
+        const QPointer<Form> self(form);
+        ModuleAlerts::showChoice(profile.module.moduleKey(), form->text(QStringLiteral("promptInfo")), form->text(successKey),
+                                 form->text(QStringLiteral("confirmButtonTitile")), QString(), [self] {
+                                     if (self && self->navigationController())
+                                         self->navigationController()->popViewController(true);
+                                 }, {});
+    }, [] {});
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- password
@@ -99,27 +128,7 @@ void IssueSaleM3_BillPasswordVC::subRegisterBillClick()
     if (!ticket) return;
     change->billID = billID;
     change->password = tx_password->text();   // as typed: the server compares it so
-    IssueSale_FeatureSender::Call call;
-    call.requestRole = QStringLiteral("ChangeBillPasswordRequestVO");
-    call.request = request;
-    call.screen = this;
-    call.settled = [this, t = *ticket] {
-        lock_.release(t);
-        hideActivityIndicatorView();
-    };
-    showActivityIndicatorView();
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(kBillChanged),
-                                  static_cast<QObject*>(this));
-        resetAllTextField();
-        const QPointer<IssueSaleM3_BillPasswordVC> self(this);
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
-                                 text(QStringLiteral("setBillPassword_ok")), text(QStringLiteral("confirmButtonTitile")),
-                                 QString(), [self] {
-                                     if (self && self->navigationController())
-                                         self->navigationController()->popViewController(true);
-                                 }, {});
-    }, [] {});
+    sendBillForm(this, lock_, *ticket, QStringLiteral("ChangeBillPasswordRequestVO"), request, QStringLiteral("setBillPassword_ok"));
 }
 
 void IssueSaleM3_BillPasswordVC::resetAllTextField()
@@ -388,27 +397,7 @@ void IssueSaleM3_DistributionVC::send()
     apply->postCard = tx_postcode->text();
     apply->shUnit = tx_shUnit->text();
     apply->address = tx_address->text();
-    IssueSale_FeatureSender::Call call;
-    call.requestRole = QStringLiteral("SubmitOnlineDistributionRequestVO");
-    call.request = request;
-    call.screen = this;
-    call.settled = [this, t = *ticket] {
-        lock_.release(t);
-        hideActivityIndicatorView();
-    };
-    showActivityIndicatorView();
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(kBillChanged),
-                                  static_cast<QObject*>(this));
-        resetAllTextField();
-        const QPointer<IssueSaleM3_DistributionVC> self(this);
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
-                                 text(QStringLiteral("issueQueryOnlineSuccess")), text(QStringLiteral("confirmButtonTitile")),
-                                 QString(), [self] {
-                                     if (self && self->navigationController())
-                                         self->navigationController()->popViewController(true);
-                                 }, {});
-    }, [] {});
+    sendBillForm(this, lock_, *ticket, QStringLiteral("SubmitOnlineDistributionRequestVO"), request, QStringLiteral("issueQueryOnlineSuccess"));
 }
 
 void IssueSaleM3_DistributionVC::resetAllTextField()

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/ResponseVO.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/Queries/IssueSale_SearchViewController.h"
@@ -21,6 +22,12 @@ QString IssueSale_SaleBoard::pickRefusal(const QString& count, const std::option
     const qint64 unit = step ? parseLenientInt64(*step) : 0;
     if (unit == 0 || wanted % unit != 0) return QStringLiteral("tfQuityIsErrorWithSpread");
     return QString();
+}
+
+const ResponseResultVO* IssueSale_SaleBoard::pickOrderResult(const ResponseVO& reply)
+{
+    const auto* order = dynamic_cast<const IssueSale_OrderSubmitResponseVO*>(&reply);
+    return order ? order->result.get() : nullptr;
 }
 
 Listing_BoardSession IssueSale_SaleBoard::session(const IssueSaleProfile& profile,

@@ -5,6 +5,7 @@
 // error tool, the session's shared quote poller), and the pick's count rule.
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 #include "ListingKit/Board/Listing_BoardSession.h"
+#include "ListingKit/Listing_BoardProfile.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,26 @@ QString halvesMode(bool haveBuy);
 // a whole multiple of step ("tfQuityIsErrorWithSpread"; no step, or a step of 0, admits no
 // count). Counts are read by their leading whole number, as the keypad's digits give them.
 QString pickRefusal(const QString& count, const std::optional<QString>& step);
+
+// A pick as both sale generations send it: an order of open type "2" naming the listing, on
+// the side opposite it, at the listing's price text as received; OrderRequest is the module's
+// order request record.
+template <typename OrderRequest>
+std::shared_ptr<RequestVO> pickOrder(const Listing_BoardProfile::PickOrder& o)
+{
+    auto r = std::make_shared<OrderRequest>();
+    r->userID = o.traderID;
+    r->planNumber = o.listingNumber;
+    r->commodityID = o.commodityID;
+    r->buySell = o.buySellSign;
+    r->price = o.price;
+    r->quantity = o.quantity;
+    r->sessionID = o.sessionID;
+    r->openType = QStringLiteral("2");
+    return r;
+}
+// The result of a pick's order reply; null: not an order reply.
+const ResponseResultVO* pickOrderResult(const ResponseVO& reply);
 
 // What the board screens use of the module's session over memory; holdQuotes: the module's
 // hold on the session's shared quote poller.
