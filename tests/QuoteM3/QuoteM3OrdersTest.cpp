@@ -685,8 +685,9 @@ protected:
         screen->show();
         screen->loadViewIfNeeded();
         EXPECT_TRUE(pumpUntil([&] {
+            // The holdings reply taken in, not only sent: the closable quantities come from it.
             return screen->info() && screen->hasPrice() && server.count(QStringLiteral("holding_query")) > holdsBefore &&
-                   server.count(QStringLiteral("other_firm_query")) > 0;
+                   screen->holdingsAnswers() > 0 && server.count(QStringLiteral("other_firm_query")) > 0;
         }));
         settle();
         return screen;

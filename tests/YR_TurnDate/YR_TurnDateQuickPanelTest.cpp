@@ -121,8 +121,14 @@ TEST_F(YR_TurnDateQuickPanelTest, KindsToRequestElements)
         EXPECT_EQ(panel->canTradeNameLabel()->text(), bundle.localizedString(u(c.caption))) << c.name;
         if (c.kind != 1) {
             ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_buy_or_sell_quantity")) > asked; })) << c.name;
-            // The panel's start-up query (an open's) may land after the kind's own.
-            EXPECT_TRUE(waitFor([&] { return servlet.element(u("query_buy_or_sell_quantity"), u("S_B")) == u(c.sb); }))
+            // Another query (the panel's start-up one, an open's) may land after the kind's own,
+            // so every query since the tap is looked at, not the last alone.
+            const auto askedForKind = [&] {
+                for (int n = asked; n < servlet.count(u("query_buy_or_sell_quantity")); ++n)
+                    if (servlet.element(u("query_buy_or_sell_quantity"), u("S_B"), n) == u(c.sb)) return true;
+                return false;
+            };
+            EXPECT_TRUE(waitFor(askedForKind))
                 << c.name << ": " << servlet.element(u("query_buy_or_sell_quantity"), u("S_B")).toStdString();
             ASSERT_TRUE(waitFor([&] { return panel->canTradeLabel()->text() == u("10"); }));
         }

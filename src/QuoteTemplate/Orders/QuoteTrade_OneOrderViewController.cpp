@@ -303,6 +303,7 @@ void QuoteTrade_OneOrderViewController::holdingsArrived(qint64 code, const QList
             holdNumberDic_[h->isBuy() ? QStringLiteral("SELL") : QStringLiteral("BUY")] = h->heldQuantity();
         }
     }
+    ++holdingsAnswers_;
     if (isSJJCorSJPC_) showClosableRange(true);
 }
 

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<const QuoteTrade_CommodityQueryInfo> info() const { return info_; }
     bool isClosing() const { return isSJJCorSJPC_; }
     bool hasPrice() const { return hasPrice_; }
+    // How many holdings replies (or refusals) the screen has taken in.
+    int holdingsAnswers() const { return holdingsAnswers_; }
     // The closable quantity of the screen's side.
     qint64 closable() const;
     bool isOrderInFlight() const { return base_.orderLock().isLocked(); }
@@ -108,6 +110,7 @@ private:
     bool isSJJCorSJPC_ = false;
     bool hasPrice_ = false;
     bool partTradeOffered_ = false;
+    int holdingsAnswers_ = 0;
     std::shared_ptr<QuoteTrade_QuickPriceLoop> loop_;
 
     Label *labCommodityinfo_, *userLine_, *labPrice_, *labelHandsRange_, *labelDifferRange_;
