@@ -33,19 +33,9 @@ QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QLis
     return out;
 }
 
-QString halvesMode(bool haveBuy)
-{
-    return IssueSale_SaleBoard::halvesMode(haveBuy);
-}
-
 QString stepText(const std::optional<QString>& step)
 {
     return QString::number(step ? parseLenientInt64(*step) : 0);
-}
-
-QString pickRefusal(const QString& count, const std::optional<QString>& step)
-{
-    return IssueSale_SaleBoard::pickRefusal(count, step);
 }
 
 } // namespace SaleM6_Board

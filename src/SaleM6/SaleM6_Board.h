@@ -27,12 +27,6 @@ namespace SaleM6_Board {
 
 QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities,
                                      bool allPage, const QStringList& favourites);
-// The listing mode the board's halves follow: both sides with buy right, the sell side
-// alone without.
-QString halvesMode(bool haveBuy);
-// The pick's refusal key for count, or a null text; step: the commodity's quantity step as
-// the commodity table gives it (none when the day does not list the commodity).
-QString pickRefusal(const QString& count, const std::optional<QString>& step);
 // The step the pick shows: the commodity's step as a whole number, 0 when it is not listed.
 QString stepText(const std::optional<QString>& step);
 // The order type a deal list keeps: listings picked by others ("2") or the trader's picks ("1").

@@ -202,7 +202,7 @@ const Listing_BoardProfile& saleM6BoardProfile()
             return SaleM6_Board::stepText(stepOf(commodityID));
         };
         p.pickCheck = [stepOf](const Listing_BoardProfile::PickCheck& entry) {
-            return SaleM6_Board::pickRefusal(entry.count, stepOf(entry.commodityID));
+            return IssueSale_SaleBoard::pickRefusal(entry.count, stepOf(entry.commodityID));
         };
         // A pick is an "order" of open type "2" naming the listing, on the side opposite it;
         // its price goes out as the listing gave it.

@@ -1,6 +1,7 @@
 // The sale listing market on a loopback trade server: the board's rows, halves, totals and
 // favourites, a commodity's listings (what each query asks, the pick's checks and order),
 // and the two deal lists by order type.
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6TestSession.h"
@@ -102,7 +103,7 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString refusal = SaleM6_Board::pickRefusal(QLatin1String(c.count), c.step);
+        const QString refusal = IssueSale_SaleBoard::pickRefusal(QLatin1String(c.count), c.step);
         if (c.refusal) EXPECT_EQ(refusal, QLatin1String(c.refusal));
         else EXPECT_TRUE(refusal.isNull()) << refusal.toStdString();
         EXPECT_EQ(SaleM6_Board::stepText(c.step), QLatin1String(c.shown));
