@@ -140,6 +140,20 @@ void registerIssueM3Gallery()
     addIssueM3BillPage<Issue_BillQueryViewController>("Issue_BillQueryViewController", {});
     // The costs on the store's date; no server behind the picture: an empty list.
     addIssueM3BillPage<Issue_BIllLoadingCostViewController>("Issue_BIllLoadingCostViewController", {});
+    // The registration form asks the server at once: with none behind the picture it shows
+    // under the unavailable network's alert, as the bill list does.
+    addIssueM3BillPage<Issue_BillRegisterViewController>("Issue_BillRegisterViewController", {});
+    addIssueM3BillPage<Issue_ChooseLabelViewController>("Issue_ChooseLabelViewController",
+                                                        [](Issue_ChooseLabelViewController& p) {
+                                                            auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
+                                                            bill->billLoadingID = QStringLiteral("900001");
+                                                            bill->commodityID = QStringLiteral("110001");
+                                                            bill->commodityName = QStringLiteral("青花瓷瓶");
+                                                            bill->deliverQuantity = QStringLiteral("20");
+                                                            bill->deliverRate = QStringLiteral("2");
+                                                            p.takeBill(bill);
+                                                        });
+    addIssueM3BillPage<Issue_DeliverDetailViewController>("Issue_DeliverDetailViewController", {});
     // The web page at an address that does not answer: the page's failure text.
     addIssueM3BillPage<Issue_DeliveryWebViewController>("Issue_DeliveryWebViewController",
                                                         [](Issue_DeliveryWebViewController& p) {
