@@ -451,7 +451,15 @@ TEST_F(IssueM3TradeTest, QuickOrderStartsInOrderAndReadsItsRefusals)
         EXPECT_EQ(servlet.element(QStringLiteral("order_submit"), QStringLiteral("S_I")), QStringLiteral("88"));
         if (c.code == 0) {
             ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+            const int beforeOk = int(servlet.sent().size());
             AlertController::topAlert()->pressAction(QStringLiteral("确定"));
+            // The success alert asks the quantity again on the screen's worker; it must land before
+            // the next screen starts, or it would fall among that screen's start requests.
+            ASSERT_TRUE(pumpUntil([&] {
+                for (const auto& sent : servlet.sent().mid(beforeOk))
+                    if (sent.second == t("query_buy_or_sell_quantity")) return true;
+                return false;
+            }, 5000));
             settle();
         }
         EXPECT_EQ(watched.isNull() || watched->isClosed(), c.closes);
