@@ -265,12 +265,7 @@ struct M3TradeProfile {
         // arranged and starts its loads: the send buttons for the side. A refusal comes back
         // for the module's error tool (the buttons are then those of a market unknown).
         // Set: orders carry their order mode (OPT).
-        struct SetUp {
-            OrderFormButtons buttons;
-            std::shared_ptr<const ResponseVO> refusal;
-            qint64 code = 0;
-            QString message;
-        };
+        using SetUp = QuickPanelSetUp;
         std::function<SetUp(HttpTrade& transport, OrderSide side)> setUp;
     } quickOrder;
 };

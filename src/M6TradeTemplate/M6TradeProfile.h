@@ -136,12 +136,7 @@ struct M6TradeProfile {
         // What the panel asks first, on a worker and its own transport, before it is
         // arranged and starts its loads: the send buttons for the side. A refusal comes back
         // for the module's error tool (the buttons are then those of a market unknown).
-        struct SetUp {
-            M6OrderButtons buttons;
-            std::shared_ptr<const ResponseVO> refusal;
-            qint64 code = 0;
-            QString message;
-        };
+        using SetUp = QuickPanelSetUp;
         std::function<SetUp(HttpTrade& transport, OrderSide side)> setUp;
     } quickOrder;
 

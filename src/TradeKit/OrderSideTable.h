@@ -7,8 +7,11 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 
 namespace qorv {
+
+class ResponseVO;
 
 struct OrderSideTable {
     OrderSide side;
@@ -51,6 +54,15 @@ struct OrderFormButtons {
     bool submit = true;
     bool pick = false;
     QString submitTitleKey;   // empty: the side's own title
+};
+
+// A listing market's answer to the quick panel's set-up query: the buttons the side gets,
+// or the refusal the module shows (the buttons then stay as answered).
+struct QuickPanelSetUp {
+    OrderFormButtons buttons;
+    std::shared_ptr<const ResponseVO> refusal;
+    qint64 code = 0;
+    QString message;
 };
 
 } // namespace qorv

@@ -7,6 +7,7 @@
 #include "TradeKit/OrderChecks.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "HttpTrade/ResponseVO.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 
+#include <QPointer>
 #include <QResizeEvent>
 
 namespace qorv {
@@ -49,15 +51,45 @@ void QuickOrderPanelVC::viewDidLoad()
     addToolbarToKeyboard();
 }
 
+void QuickOrderPanelVC::panelOpened()
+{
+    if (!setup_.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
+    if (!setup_.setUp) {
+        markArranged();
+        startRequests();
+        return;
+    }
+    const auto setUp = setup_.setUp;
+    const OrderSide orderSide = side();
+    QPointer<QuickOrderPanelVC> self(this);
+    base_.startOnWorker([setUp, orderSide, self](HttpTrade& http) {
+        const auto answer = std::make_shared<const QuickPanelSetUp>(setUp(http, orderSide));
+        MainQueue::post([self, answer] {
+            if (!self || self->base_.isClosed()) return;
+            if (answer->refusal && self->setup_.showRefusal)
+                self->setup_.showRefusal(answer->refusal.get(), answer->code, answer->message);
+            self->arrangeListing(answer->buttons);
+            self->startRequests();
+        });
+    });
+}
+
 QuickOrderViews::Actions QuickOrderPanelVC::panelActions()
 {
     QuickOrderViews::Actions actions;
     actions.searchQuantity = [this] { searchBSQuanrity(); };
     actions.forgetQuantity = [this] { ++quantityQuery_; };
     actions.submit = [this] { submitBtnClicked(); };
+    actions.secondSubmit = [this] { cancelBtnClicked(); };
+    actions.maySubmit = [this] { return isArranged(); };
     actions.close = [this] { closeView(); };
     actions.priceEditingEnded = [this] { recoverViewFrame(); };
     return actions;
+}
+
+void QuickOrderPanelVC::cancelBtnClicked()
+{
+    cancelOrPick([this](const QString& orderMode) { confirmOrder(orderMode); });
 }
 
 void QuickOrderPanelVC::resizeEvent(QResizeEvent* event)

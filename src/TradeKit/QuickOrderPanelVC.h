@@ -40,6 +40,12 @@ public:
         std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
         // The module's error tool for a failed request (the message already chosen).
         std::function<void(const QorvError& error, const QString& message)> showError;
+        // Whether unset request elements go out empty on the panel's transport.
+        bool sendsBlankElements = true;
+        // A listing market's set-up query (none: the panel is arranged at once), and the
+        // module's alert for its refusal.
+        std::function<QuickPanelSetUp(HttpTrade& transport, OrderSide side)> setUp;
+        std::function<void(const ResponseVO* reply, qint64 code, const QString& message)> showRefusal;
     };
 
     QuickOrderPanelVC(ModuleProfile module, ModuleBaseVC::Hooks titleHooks, Setup setup, QWidget* parent = nullptr);
@@ -73,6 +79,11 @@ public:
     void lowestBtnClicked();
     void highestBtnClicked();
     virtual void submitBtnClicked() = 0;
+    // The cancel button: the pick beside a listing, else closing.
+    void cancelBtnClicked();
+    // Checks and confirms an order of the mode ("1" listing, "2" pick; a market without
+    // order modes: "1").
+    virtual void confirmOrder(const QString& orderMode) = 0;
     void closeView();
     // Asks the maximum quantity for the form as typed.
     virtual void searchBSQuanrity() = 0;
@@ -100,10 +111,14 @@ protected:
     // up and wires the views with panelActions().
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
-    // Right after the transport is open, before the views are set up.
-    virtual void panelOpened() = 0;
-    // The views' actions; by default the quantity query, its drop, submit, close and the
-    // keyboard's end.
+    // Right after the transport is open, before the views are set up: the set-up query, if
+    // the market has one, is awaited on a worker (never on the GUI thread) and arranges the
+    // buttons; then the template's start requests go out.
+    virtual void panelOpened();
+    // The template's start requests, each on a worker.
+    virtual void startRequests() = 0;
+    // The views' actions: the quantity query, its drop, submit (once the buttons are
+    // arranged), the second button, close and the keyboard's end.
     virtual QuickOrderViews::Actions panelActions();
 
     // The commodity's name, ID and limits (as received, padded like the confirmation's price).

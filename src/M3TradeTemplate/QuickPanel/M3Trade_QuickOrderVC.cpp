@@ -59,7 +59,12 @@ QuickOrderPanelVC::Setup panelSetup(const M3TradeProfile& p)
             [p](const ResponseVO* reply, qint64 code, const QString& message) {
                 return reLogonThroughModule(p, reply, code, message);
             },
-            [p](const QorvError& error, const QString& message) { M3Trade_Tools(p).processNSError(&error, message); }};
+            [p](const QorvError& error, const QString& message) { M3Trade_Tools(p).processNSError(&error, message); },
+            p.quickOrder.sendsBlankElements,
+            p.quickOrder.setUp,
+            [p](const ResponseVO* reply, qint64 code, const QString& message) {
+                M3Trade_Tools(p).processErrorResponse(reply, code, message);
+            }};
 }
 
 } // namespace m3quick
@@ -68,39 +73,6 @@ M3Trade_QuickOrderVC::M3Trade_QuickOrderVC(M3TradeProfile profile, QWidget* pare
     : QuickOrderPanelVC(profile.module, M3Trade_BaseVC::sessionHooks(profile), m3quick::panelSetup(profile), parent),
       profile_(std::move(profile))
 {
-}
-
-void M3Trade_QuickOrderVC::panelOpened()
-{
-    if (!profile().quickOrder.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
-    if (!profile().quickOrder.setUp) {
-        markArranged();
-        startRequests();
-        return;
-    }
-    // What the market allows decides the buttons, and the loads wait for it; the answer
-    // is awaited on a worker, never on the GUI thread.
-    const auto setUp = profile().quickOrder.setUp;
-    const OrderSide orderSide = side();
-    QPointer<M3Trade_QuickOrderVC> self(this);
-    base_.startOnWorker([setUp, orderSide, self](HttpTrade& http) {
-        const auto answer = std::make_shared<const M3TradeProfile::QuickOrder::SetUp>(setUp(http, orderSide));
-        MainQueue::post([self, answer] {
-            if (!self || self->base_.isClosed()) return;
-            if (answer->refusal)
-                M3Trade_Tools(self->profile()).processErrorResponse(answer->refusal.get(), answer->code, answer->message);
-            self->arrangeListing(answer->buttons);
-            self->startRequests();
-        });
-    });
-}
-
-QuickOrderViews::Actions M3Trade_QuickOrderVC::panelActions()
-{
-    QuickOrderViews::Actions actions = QuickOrderPanelVC::panelActions();
-    actions.secondSubmit = [this] { cancelBtnClicked(); };
-    actions.maySubmit = [this] { return isArranged(); };
-    return actions;
 }
 
 void M3Trade_QuickOrderVC::viewDidLoad()
@@ -257,11 +229,6 @@ void M3Trade_QuickOrderVC::searchBSQuanrity()
 void M3Trade_QuickOrderVC::submitBtnClicked()
 {
     confirmOrder(mainOrderMode_);
-}
-
-void M3Trade_QuickOrderVC::cancelBtnClicked()
-{
-    cancelOrPick([this](const QString& orderMode) { confirmOrder(orderMode); });
 }
 
 void M3Trade_QuickOrderVC::confirmOrder(const QString& orderMode)

@@ -46,11 +46,7 @@ public:
     std::shared_ptr<const M3Trade_CommodityQueryRepRecVO> rec() const { return rec_; }
 
     void submitBtnClicked() override;
-    // The cancel button: the pick beside a listing, else closing.
-    void cancelBtnClicked();
-    // Checks and confirms an order of the mode ("1" listing, "2" pick; a market without
-    // order modes: "1").
-    void confirmOrder(const QString& orderMode);
+    void confirmOrder(const QString& orderMode) override;
     void submitOrder(const QString& orderMode = QStringLiteral("1"));
     void searchBSQuanrity() override;
 
@@ -63,13 +59,11 @@ public:
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
 
 protected:
-    void panelOpened() override;
-    QuickOrderViews::Actions panelActions() override;
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void startRequests();
+    void startRequests() override;
     void refuse(const ResponseVO* reply, const ResponseResultVO* result);
     void showQuantity(const M3Trade_QueryBuyOrSellQuantityResponseVO& reply);
     void orderAnswered(const M3Trade_OrderSubmitResponseVO& reply);

@@ -32,7 +32,12 @@ QuickOrderPanelVC::Setup panelSetup(const M6TradeProfile& p)
             [p](const ResponseVO* reply, qint64 code, const QString& message) {
                 return reLogonThroughModule(p, reply, code, message);
             },
-            [p](const QorvError& error, const QString& message) { M6Trade_SystemTools(p).processNSError(&error, message); }};
+            [p](const QorvError& error, const QString& message) { M6Trade_SystemTools(p).processNSError(&error, message); },
+            p.quickOrder.sendsBlankElements,
+            p.quickOrder.setUp,
+            [p](const ResponseVO* reply, qint64 code, const QString& message) {
+                M6Trade_SystemTools(p).processErrorResponse(reply, code, message);
+            }};
 }
 
 } // namespace m6quick
@@ -41,39 +46,6 @@ M6Trade_QuickOrderVC::M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* pare
     : QuickOrderPanelVC(profile.module, M6Trade_BaseVC::sessionHooks(profile), m6quick::panelSetup(profile), parent),
       profile_(std::move(profile))
 {
-}
-
-void M6Trade_QuickOrderVC::panelOpened()
-{
-    if (!profile().quickOrder.sendsBlankElements && base_.httpTrade()) base_.httpTrade()->setAllowBlankLabel(false);
-    if (!profile().quickOrder.setUp) {
-        markArranged();
-        startRequests();
-        return;
-    }
-    // What the market allows decides the buttons, and the loads wait for it; the answer
-    // is awaited on a worker, never on the GUI thread.
-    const auto setUp = profile().quickOrder.setUp;
-    const OrderSide orderSide = side();
-    QPointer<M6Trade_QuickOrderVC> self(this);
-    base_.startOnWorker([setUp, orderSide, self](HttpTrade& http) {
-        const auto answer = std::make_shared<const M6TradeProfile::QuickOrder::SetUp>(setUp(http, orderSide));
-        MainQueue::post([self, answer] {
-            if (!self || self->base_.isClosed()) return;
-            if (answer->refusal)
-                M6Trade_SystemTools(self->profile()).processErrorResponse(answer->refusal.get(), answer->code, answer->message);
-            self->arrangeListing(answer->buttons);
-            self->startRequests();
-        });
-    });
-}
-
-QuickOrderViews::Actions M6Trade_QuickOrderVC::panelActions()
-{
-    QuickOrderViews::Actions actions = QuickOrderPanelVC::panelActions();
-    actions.secondSubmit = [this] { cancelBtnClicked(); };
-    actions.maySubmit = [this] { return isArranged(); };
-    return actions;
 }
 
 void M6Trade_QuickOrderVC::startRequests()
@@ -168,11 +140,6 @@ void M6Trade_QuickOrderVC::searchBSQuanrity()
 void M6Trade_QuickOrderVC::submitBtnClicked()
 {
     confirmOrder(mainOrderMode_);
-}
-
-void M6Trade_QuickOrderVC::cancelBtnClicked()
-{
-    cancelOrPick([this](const QString& orderMode) { confirmOrder(orderMode); });
 }
 
 void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)

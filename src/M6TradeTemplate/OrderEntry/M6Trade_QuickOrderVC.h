@@ -41,19 +41,14 @@ public:
     const M6TradeProfile& profile() const { return profile_; }
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec() const { return rec_; }
     void submitBtnClicked() override;
-    void cancelBtnClicked();
     void submitOrder(const QString& orderMode = QStringLiteral("1"));
     void searchBSQuanrity() override;
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
 
-protected:
-    void panelOpened() override;
-    QuickOrderViews::Actions panelActions() override;
-
 private:
-    void startRequests();
-    void confirmOrder(const QString& orderMode);
+    void startRequests() override;
+    void confirmOrder(const QString& orderMode) override;
     void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
     void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
 
