@@ -188,7 +188,8 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
     ASSERT_TRUE(tickUntil([&] {
         const auto beat = memory->heartbeat();
         return memory->curTradeDay() == nextDay && beat && beat != firstHeartbeat && beat->isRunning();
-    })) << "memory still on " << memory->curTradeDay().toStdString();
+    })) << "memory on " << memory->curTradeDay().toStdString() << ", same heartbeat "
+         << (memory->heartbeat() == firstHeartbeat);
     EXPECT_FALSE(firstHeartbeat->isRunning()) << "the old day's heartbeat stops";
     const QString nextOrderFile = memory->bufferPath(M3Trade_MemoryData::Buffer::Order);
     EXPECT_TRUE(nextOrderFile.contains(nextDay)) << nextOrderFile.toStdString();
