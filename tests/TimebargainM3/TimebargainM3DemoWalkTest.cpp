@@ -7,14 +7,13 @@
 //
 // The heartbeat beats every 30 ticks of the clock; the walk drives the clock itself, so a
 // beat costs no real seconds.
-#include "HttpTrade/Record.h"
-#include "HttpTrade/RequestVO.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "TimebargainM3/TimebargainM3_Records.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/NavigationController.h"
+#include "support/DemoControl.h"
 #include "support/DemoWalk.h"
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
@@ -24,34 +23,6 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-// The demo exchange's control requests, posted without a session: "demo_broadcast" (BC)
-// and "demo_next_trade_day", whose reply names the new day (TD).
-namespace qorv {
-class TimebargainM3Walk_ControlResultVO : public ResponseResultVO {
-    QORV_RECORD(TimebargainM3Walk_ControlResultVO, ResponseResultVO)
-public:
-    QString tradeDay;
-};
-class TimebargainM3Walk_ControlResponseVO : public ResponseVO {
-    QORV_RECORD(TimebargainM3Walk_ControlResponseVO, ResponseVO)
-public:
-    std::shared_ptr<TimebargainM3Walk_ControlResultVO> result;
-};
-class TimebargainM3Walk_ControlRequestVO : public RequestVO {
-    QORV_RECORD(TimebargainM3Walk_ControlRequestVO, RequestVO)
-public:
-    QString protocol, text;
-    QString getProtocolName() const override { return protocol; }
-    std::shared_ptr<ResponseVO> getResponseVO() const override
-    {
-        return std::make_shared<TimebargainM3Walk_ControlResponseVO>();
-    }
-};
-QORV_FIELDS(TimebargainM3Walk_ControlResultVO, QORV_S("TD", tradeDay))
-QORV_FIELDS(TimebargainM3Walk_ControlResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(TimebargainM3Walk_ControlRequestVO, QORV_S("BC", text))
-} // namespace qorv
 
 using namespace qorv;
 using namespace qorv::test;
@@ -81,17 +52,6 @@ protected:
     {
         return demoTrader(url, QStringLiteral("3086"), QStringLiteral("千瓦演示交易中心"), QStringLiteral("4"));
     }
-    // A control request of the demo market; its result, or null when it was refused.
-    std::shared_ptr<TimebargainM3Walk_ControlResultVO> control(const char* protocol, const QString& text = {})
-    {
-        HttpTrade transport(url);
-        TimebargainM3Walk_ControlRequestVO request;
-        request.protocol = QLatin1String(protocol);
-        request.text = text;
-        const auto reply = transport.sendSync<TimebargainM3Walk_ControlResponseVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() != 0) return nullptr;
-        return reply->result;
-    }
     // A buy of the gold that rests in the market's book.
     bool placeRestingBuy(const TraderVO& trader)
     {
@@ -107,16 +67,8 @@ protected:
         const auto reply = transport.sendSync<YR_TimebargainOrderSubmitResponseVO>(&request);
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
-    // Moves the clock a second at a time until done() holds (the heartbeat beats every 30
-    // ticks; other pollers of the module sleep on the same clock), at most two beats on.
-    bool tickUntil(const std::function<bool()>& done)
-    {
-        for (int tick = 0; tick < 2 * M3Trade_MemoryData::kHeartbeatTicks + 5; ++tick) {
-            if (pumpUntil(done, 20)) return true;
-            clock->step();
-        }
-        return pumpUntil(done, 5000);
-    }
+    // Moves the clock until done() holds, at most two polls on.
+    bool tickUntil(const std::function<bool()>& done) { return clock->tickUntil(done, 2 * M3Trade_MemoryData::kHeartbeatTicks + 5); }
     static bool listsRestingGold(const M3Trade_OrderCancelVC* page)
     {
         for (const M3WithdrawRow& row : page->dataArray())
@@ -167,7 +119,7 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
 
     // A broadcast of the market comes with the next beat, as a banner titled by the
     // module; the log-on's beat has already taken the broadcasts before it.
-    ASSERT_TRUE(control("demo_broadcast", QStringLiteral("今日15:00闭市")));
+    ASSERT_TRUE(demoBroadcast(url, QStringLiteral("今日15:00闭市")));
     const auto bannerShown = [] {
         const QList<NotificationBanner*> banners = NotificationBanner::banners();
         return !banners.isEmpty() && banners.first()->isShowing();
@@ -180,9 +132,7 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
     banner->dismiss();
 
     // The market's next trade day: the next beat restarts the memory on that day.
-    const auto moved = control("demo_next_trade_day");
-    ASSERT_TRUE(moved);
-    const QString nextDay = moved->tradeDay;
+    const QString nextDay = demoNextTradeDay(url);
     ASSERT_FALSE(nextDay.isEmpty());
     ASSERT_NE(nextDay, firstDay);
     ASSERT_TRUE(tickUntil([&] {
@@ -205,7 +155,7 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
     EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
 
     // The new day's heartbeat goes on bringing broadcasts.
-    ASSERT_TRUE(control("demo_broadcast", QStringLiteral("交割提示")));
+    ASSERT_TRUE(demoBroadcast(url, QStringLiteral("交割提示")));
     ASSERT_TRUE(tickUntil([] {
         for (NotificationBanner* b : NotificationBanner::banners())
             if (b->message() == QStringLiteral("交割提示\n\n")) return true;

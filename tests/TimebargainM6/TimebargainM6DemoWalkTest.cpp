@@ -5,14 +5,13 @@
 // path on an M3 market; on this one the M6 protocols must still hold.
 //
 // The system-time poller asks every 30 ticks of the clock; the walk drives the clock.
-#include "HttpTrade/Record.h"
-#include "HttpTrade/RequestVO.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/M6Trade_TitleTabFrameVC.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
+#include "support/DemoControl.h"
 #include "support/DemoWalk.h"
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
@@ -20,27 +19,6 @@
 #include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
-
-// The demo exchange's control request that moves the market to its next trade day (TD).
-namespace qorv {
-class TimebargainM6Walk_NextDayResultVO : public ResponseResultVO {
-    QORV_RECORD(TimebargainM6Walk_NextDayResultVO, ResponseResultVO)
-public:
-    QString tradeDay;
-};
-class TimebargainM6Walk_NextDayResponseVO : public ResponseVO {
-    QORV_RECORD(TimebargainM6Walk_NextDayResponseVO, ResponseVO)
-public:
-    std::shared_ptr<TimebargainM6Walk_NextDayResultVO> result;
-};
-class TimebargainM6Walk_NextDayRequestVO : public RequestVO {
-    QORV_RECORD(TimebargainM6Walk_NextDayRequestVO, RequestVO)
-    QORV_REQUEST("demo_next_trade_day", TimebargainM6Walk_NextDayResponseVO)
-};
-QORV_FIELDS(TimebargainM6Walk_NextDayResultVO, QORV_S("TD", tradeDay))
-QORV_FIELDS(TimebargainM6Walk_NextDayResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(TimebargainM6Walk_NextDayRequestVO)
-} // namespace qorv
 
 using namespace qorv;
 using namespace qorv::test;
@@ -64,23 +42,8 @@ protected:
     {
         return demoTrader(url, QStringLiteral("3086"), QStringLiteral("千瓦演示交易中心"), QStringLiteral("4"));
     }
-    QString nextTradeDay()
-    {
-        HttpTrade transport(url);
-        TimebargainM6Walk_NextDayRequestVO request;
-        const auto reply = transport.sendSync<TimebargainM6Walk_NextDayResponseVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() != 0) return QString();
-        return reply->result->tradeDay;
-    }
-    // Moves the clock a second at a time until done() holds, at most two polls on.
-    bool tickUntil(const std::function<bool()>& done)
-    {
-        for (int tick = 0; tick < 2 * M6Trade_SystemTimeThread::kTicksPerRequest + 5; ++tick) {
-            if (pumpUntil(done, 20)) return true;
-            clock->step();
-        }
-        return pumpUntil(done, 5000);
-    }
+    // Moves the clock until done() holds, at most two polls on.
+    bool tickUntil(const std::function<bool()>& done) { return clock->tickUntil(done, 2 * M6Trade_SystemTimeThread::kTicksPerRequest + 5); }
     static QString alerts()
     {
         QStringList out;
@@ -123,7 +86,7 @@ TEST_F(TimebargainM6DemoWalkTest, MainKeysOpenTheirPagesAndTheNextTradeDayRestar
     ASSERT_TRUE(firstPoller);
     EXPECT_FALSE(memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->isEmpty());
 
-    const QString nextDay = nextTradeDay();
+    const QString nextDay = demoNextTradeDay(url);
     ASSERT_FALSE(nextDay.isEmpty());
     ASSERT_NE(nextDay, firstDay);
     ASSERT_TRUE(tickUntil([&] {
