@@ -19,26 +19,27 @@ class DemoControlResponseVO : public ResponseVO {
 public:
     std::shared_ptr<DemoControlResultVO> result;
 };
-class DemoControlRequestVO : public RequestVO {
-    QORV_RECORD(DemoControlRequestVO, RequestVO)
+class DemoNextTradeDayRequestVO : public RequestVO {
+    QORV_RECORD(DemoNextTradeDayRequestVO, RequestVO)
+    QORV_REQUEST("demo_next_trade_day", DemoControlResponseVO)
+};
+class DemoBroadcastRequestVO : public RequestVO {
+    QORV_RECORD(DemoBroadcastRequestVO, RequestVO)
+    QORV_REQUEST("demo_broadcast", DemoControlResponseVO)
 public:
-    QString protocol, text;
-    QString getProtocolName() const override { return protocol; }
-    std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<DemoControlResponseVO>(); }
+    QString text;
 };
 QORV_FIELDS(DemoControlResultVO, QORV_S("TD", tradeDay))
 QORV_FIELDS(DemoControlResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(DemoControlRequestVO, QORV_S("BC", text))
+QORV_FIELDS(DemoNextTradeDayRequestVO)
+QORV_FIELDS(DemoBroadcastRequestVO, QORV_S("BC", text))
 
 namespace {
 
-std::shared_ptr<DemoControlResultVO> control(const QString& url, const char* protocol, const QString& text)
+std::shared_ptr<DemoControlResultVO> control(const QString& url, RequestVO* request)
 {
     HttpTrade transport(url);
-    DemoControlRequestVO request;
-    request.protocol = QLatin1String(protocol);
-    request.text = text;
-    const auto reply = transport.sendSync<DemoControlResponseVO>(&request);
+    const auto reply = transport.sendSync<DemoControlResponseVO>(request);
     if (!reply.ok() || !reply->result || reply->result->retCode() != 0) return nullptr;
     return reply->result;
 }
@@ -47,13 +48,16 @@ std::shared_ptr<DemoControlResultVO> control(const QString& url, const char* pro
 
 QString demoNextTradeDay(const QString& url)
 {
-    const auto result = control(url, "demo_next_trade_day", QString());
+    DemoNextTradeDayRequestVO request;
+    const auto result = control(url, &request);
     return result ? result->tradeDay : QString();
 }
 
 bool demoBroadcast(const QString& url, const QString& text)
 {
-    return control(url, "demo_broadcast", text) != nullptr;
+    DemoBroadcastRequestVO request;
+    request.text = text;
+    return control(url, &request) != nullptr;
 }
 
 } // namespace qorv::test
