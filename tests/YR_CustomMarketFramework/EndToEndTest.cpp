@@ -13,6 +13,8 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "M3TradeTemplate/M3Trade_MainVC.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "TimebargainM3/TimebargainM3_Profile.h"
 #include "TradeKit/TitleTabFrameVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
@@ -22,7 +24,10 @@
 #include "YR_TradeManager/Utils/TradeManager_FundItemVO.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LocalNotifier.h"
 #include "platform/ui/TextField.h"
+#include "support/DemoControl.h"
+#include "support/StepClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -370,5 +375,50 @@ TEST_F(EndToEndTest, M3TimeBargainCardOpensEachFrameAtItsPage)
     }
 }
 
-} // namespace
+// The time-bargain M3 module inside the whole client: opened from its card, its heartbeat
+// brings a broadcast of the market to the shell's banner and follows the market's next
+// trade day. The heartbeat beats every 30 ticks of the clock current when the module
+// starts: the test's own, installed once the main page stands, so no beat costs real time.
+TEST_F(EndToEndTest, M3TimeBargainHeartbeatShowsBroadcastsAndFollowsTheTradeDay)
+{
+    TradeManager_TradeMainPageVC* page = logOnToM3Market("demo001", "111111");
+    ASSERT_TRUE(page);
+    const auto record = TradeManager_MemoryData::getInstance()->logonTrader(QStringLiteral("3086+demo001"));
+    ASSERT_TRUE(record);
+    const QString url = record->tradeServerDic.value(QStringLiteral("4"));
+    ASSERT_FALSE(url.isEmpty());
+    auto clock = std::make_shared<StepClock>();
+    Clock::setCurrent(clock);
 
+    TradeManager_TradeMainCardView* card = page->card(TradeMainCard::timeBargain);
+    ASSERT_TRUE(card);
+    card->buttonWithTag(0)->click();
+    ASSERT_TRUE(pumpUntil([&] { return tradeNav->viewControllers().size() == 2; }, 15000)) << alertTexts().toStdString();
+    const auto memory = M3Trade_MemoryData::existingFor(timebargainM3Profile());
+    ASSERT_TRUE(memory);
+    const auto heartbeat = memory->heartbeat();
+    ASSERT_TRUE(heartbeat && heartbeat->isRunning());
+    const int ticks = 2 * M3Trade_MemoryData::kHeartbeatTicks + 5;
+
+    ASSERT_TRUE(demoBroadcast(url, QStringLiteral("今日15:00闭市")));
+    NotificationBanner* banner = nullptr;
+    ASSERT_TRUE(clock->tickUntil([&] {
+        for (NotificationBanner* b : NotificationBanner::banners())
+            if (b->isShowing() && b->message() == QStringLiteral("今日15:00闭市\n\n")) banner = b;
+        return banner != nullptr;
+    }, ticks)) << "no banner";
+    EXPECT_EQ(banner->title(), QStringLiteral("交易所公告"));
+    EXPECT_EQ(banner->parentWidget(), delegate->window()) << "the banner slides over the client's window";
+
+    const QString before = memory->curTradeDay();
+    const QString nextDay = demoNextTradeDay(url);
+    ASSERT_FALSE(nextDay.isEmpty());
+    ASSERT_NE(nextDay, before);
+    ASSERT_TRUE(clock->tickUntil([&] {
+        const auto beat = memory->heartbeat();
+        return memory->curTradeDay() == nextDay && beat && beat != heartbeat && beat->isRunning();
+    }, ticks)) << "memory on " << memory->curTradeDay().toStdString();
+    EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "support/StepClock.h"
 
+#include "support/TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
@@ -38,6 +40,15 @@ bool StepClock::step(qint64 ms, int sleeps)
     const int target = sleepsBegun() + sleeps;
     advance(ms);
     return waitForSleeps(target);
+}
+
+bool StepClock::tickUntil(const std::function<bool()>& done, int maxTicks)
+{
+    for (int tick = 0; tick < maxTicks; ++tick) {
+        if (pumpUntil(done, 20)) return true;
+        step();
+    }
+    return pumpUntil(done, 5000);
 }
 
 } // namespace qorv::test

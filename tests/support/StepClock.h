@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
 
 namespace qorv::test {
 
@@ -19,6 +20,11 @@ public:
     // Once `sleeps` pollers sleep, moves time by ms and waits until they have begun their
     // next sleeps.
     bool step(qint64 ms = 1000, int sleeps = 1);
+    // Steps a second at a time, serving the GUI thread between steps, until done() holds;
+    // at most maxTicks steps, then a last wait in real time for what the final step set
+    // going. For pollers that act every N ticks while others share the clock: each step
+    // is a tick for whichever poller slept, so counting ticks exactly would be fragile.
+    bool tickUntil(const std::function<bool()>& done, int maxTicks);
 
 private:
     mutable QMutex countMutex_;

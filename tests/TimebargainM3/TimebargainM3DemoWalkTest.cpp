@@ -1,0 +1,164 @@
+// Time-bargain M3 against the built demo exchange serving an M3 market, walked as trade
+// management walks it: demo001 logs on at the market's time-bargain servlet, the card opens
+// the main trade frame at its withdraw page, and the heartbeat follows the market: a
+// broadcast posted to the market slides in as a banner at the next beat, and the market's
+// next trade day restarts the module's memory on that day (yesterday's resting order gone
+// from the withdraw page, the day's files named for the new day, a new heartbeat).
+//
+// The heartbeat beats every 30 ticks of the clock; the walk drives the clock itself, so a
+// beat costs no real seconds.
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "TimebargainM3/TimebargainM3_Classes.h"
+#include "TimebargainM3/TimebargainM3_Records.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/LocalNotifier.h"
+#include "platform/ui/NavigationController.h"
+#include "support/DemoControl.h"
+#include "support/DemoWalk.h"
+#include "support/RecordingHost.h"
+#include "support/StepClock.h"
+#include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+const QString kGold = QStringLiteral("410001");
+// Far below the gold's price (452.30), inside its limits: the order rests.
+const QString kRestingPrice = QStringLiteral("420.00");
+
+class TimebargainM3DemoWalkTest : public DemoWalkTest {
+protected:
+    void SetUp() override
+    {
+        DemoWalkTest::SetUp();
+        // Before the module starts: its heartbeat and pollers sleep on this clock.
+        Clock::setCurrent(clock);
+        // Prices stand still: the resting order must not fill while the walk runs.
+        ASSERT_TRUE(startDemo(3600000, {QStringLiteral("--generation"), QStringLiteral("m3")}));
+        Timebargain_TradeInterface::registerScreens();
+        url = servlet("timebargain-frontend-trade");
+    }
+    void logoutModules() override { Timebargain_TradeInterface().logout(); }
+    void releaseAfterLogout() override { LocalNotifier::instance().reset(); }
+
+    std::optional<TraderVO> logon() const
+    {
+        return demoTrader(url, QStringLiteral("3086"), QStringLiteral("千瓦演示交易中心"), QStringLiteral("4"));
+    }
+    // A buy of the gold that rests in the market's book.
+    bool placeRestingBuy(const TraderVO& trader)
+    {
+        HttpTrade transport(url);
+        YR_TimebargainOrderSubmitRequsetVO request;
+        request.userID = trader.traderID;
+        request.sessionID = trader.sessionID;
+        request.bsFlag = QStringLiteral("1");
+        request.commodityID = kGold;
+        request.orderPrice = kRestingPrice;
+        request.orderQuantitiy = QStringLiteral("2");
+        request.orderType = QStringLiteral("1");
+        const auto reply = transport.sendSync<YR_TimebargainOrderSubmitResponseVO>(&request);
+        return reply.ok() && reply->result && reply->result->retCode() == 0;
+    }
+    // Moves the clock until done() holds, at most two polls on.
+    bool tickUntil(const std::function<bool()>& done) { return clock->tickUntil(done, 2 * M3Trade_MemoryData::kHeartbeatTicks + 5); }
+    static bool listsRestingGold(const M3Trade_OrderCancelVC* page)
+    {
+        for (const M3WithdrawRow& row : page->dataArray())
+            if (row.commodityID == kGold && row.price.toDouble() == kRestingPrice.toDouble()) return true;
+        return false;
+    }
+    static QString alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out.join(QLatin1Char(' '));
+    }
+
+    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    QString url;
+    RecordingHost host;
+    Timebargain_TradeInterface entry;
+};
+
+} // namespace
+
+TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayRestartsTheMemory)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    ASSERT_TRUE(placeRestingBuy(*trader));
+
+    // The card's withdraw key (2) opens the main frame at the withdraw page.
+    ViewController* opened =
+        runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 2, &host); });
+    auto* frame = qobject_cast<M3Trade_MainTradeVC*>(opened);
+    ASSERT_TRUE(frame) << alerts().toStdString();
+    window->setRootViewController(new NavigationController(frame));
+    settle();
+    ASSERT_EQ(frame->currentPage(), 2);
+    auto* withdraw = qobject_cast<M3Trade_OrderCancelVC*>(frame->pageController(2));
+    ASSERT_TRUE(withdraw);
+    ASSERT_TRUE(pumpUntil([&] { return listsRestingGold(withdraw); }, 10000)) << "the resting order is listed";
+
+    const auto memory = M3Trade_MemoryData::existingFor(timebargainM3Profile());
+    ASSERT_TRUE(memory);
+    const QString firstDay = memory->curTradeDay();
+    ASSERT_FALSE(firstDay.isEmpty());
+    const QString firstOrderFile = memory->bufferPath(M3Trade_MemoryData::Buffer::Order);
+    ASSERT_TRUE(firstOrderFile.contains(firstDay)) << firstOrderFile.toStdString();
+    const std::shared_ptr<TradeHeartbeat> firstHeartbeat = memory->heartbeat();
+    ASSERT_TRUE(firstHeartbeat && firstHeartbeat->isRunning());
+
+    // A broadcast of the market comes with the next beat, as a banner titled by the
+    // module; the log-on's beat has already taken the broadcasts before it.
+    ASSERT_TRUE(demoBroadcast(url, QStringLiteral("今日15:00闭市")));
+    const auto bannerShown = [] {
+        const QList<NotificationBanner*> banners = NotificationBanner::banners();
+        return !banners.isEmpty() && banners.first()->isShowing();
+    };
+    ASSERT_TRUE(tickUntil(bannerShown)) << "no banner";
+    NotificationBanner* banner = NotificationBanner::banners().first();
+    EXPECT_EQ(banner->title(), QStringLiteral("交易所公告"));
+    EXPECT_EQ(banner->message(), QStringLiteral("今日15:00闭市\n\n"));
+    EXPECT_EQ(NotificationBanner::banners().size(), 1) << "one banner per beat";
+    banner->dismiss();
+
+    // The market's next trade day: the next beat restarts the memory on that day.
+    const QString nextDay = demoNextTradeDay(url);
+    ASSERT_FALSE(nextDay.isEmpty());
+    ASSERT_NE(nextDay, firstDay);
+    ASSERT_TRUE(tickUntil([&] {
+        const auto beat = memory->heartbeat();
+        return memory->curTradeDay() == nextDay && beat && beat != firstHeartbeat && beat->isRunning();
+    })) << "memory on " << memory->curTradeDay().toStdString() << ", same heartbeat "
+         << (memory->heartbeat() == firstHeartbeat);
+    EXPECT_FALSE(firstHeartbeat->isRunning()) << "the old day's heartbeat stops";
+    const QString nextOrderFile = memory->bufferPath(M3Trade_MemoryData::Buffer::Order);
+    EXPECT_TRUE(nextOrderFile.contains(nextDay)) << nextOrderFile.toStdString();
+    EXPECT_EQ(QFileInfo(nextOrderFile).path(), QFileInfo(firstOrderFile).path());
+    EXPECT_EQ(memory->session()->traderID, QStringLiteral("demo001")) << "the trader's session carries over";
+    EXPECT_FALSE(memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->isEmpty());
+
+    // Yesterday's resting order lapsed at the close: the withdraw page asks again on the
+    // new day and no longer lists it.
+    withdraw->queryOrderData();
+    ASSERT_TRUE(pumpUntil([&] { return !listsRestingGold(withdraw); }, 10000)) << "the lapsed order stays listed";
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().toStdString();
+    EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
+
+    // The new day's heartbeat goes on bringing broadcasts.
+    ASSERT_TRUE(demoBroadcast(url, QStringLiteral("交割提示")));
+    ASSERT_TRUE(tickUntil([] {
+        for (NotificationBanner* b : NotificationBanner::banners())
+            if (b->message() == QStringLiteral("交割提示\n\n")) return true;
+        return false;
+    })) << "no banner on the new day";
+}
