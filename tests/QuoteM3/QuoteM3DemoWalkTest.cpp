@@ -316,13 +316,15 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     ASSERT_TRUE(alertSaid(text("closeOrdersubmit_success")));
     ASSERT_TRUE(pumpUntil([&] { return buyRow() < 0; }, 20000)) << "the buy holding is gone";
 
-    // A limit buy well under the band, with both stops beyond their references.
+    // A limit buy well under the band, with both stops beyond their references. The walk
+    // moves a few steps a tick and a slow run lasts minutes: the order stays out of its
+    // reach, so it still rests when the cancel tab looks for it.
     auto* limit = qobject_cast<Quote_ZJJC_ViewController*>(tab(1));
     ASSERT_TRUE(limit && limit->orderCell());
     auto* form = limit->orderCell();
     const auto quote = memory->quotationOf(chosen);
     const auto band = QuoteLimitOrder::band(quoteM3Profile(), *commodity, quote.get());
-    const QString price = onStep(band.sellEdge - 40 * step, step);
+    const QString price = onStep(band.sellEdge - 200 * step, step);
     const auto refs = QuoteLimitOrder::references(quoteM3Profile(), *commodity, true, price.toDouble());
     form->tfPrice()->setText(price);
     form->priceValueChange();
@@ -348,13 +350,14 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     const auto held = designated->holdingCell(0)->holdingDetailsInfo();
     ASSERT_TRUE(held);
     // The panel is read at the tap: a later reply of the tab closes it, and the stop
-    // confirmed still goes out.
+    // confirmed still goes out. The take-profit lies far beyond its bound, where the walk
+    // does not reach it before it is cancelled (a stop reached closes the holding).
     designated->holdingCell(0)->stopLossbtn()->click();
     QPointer<QuoteTrade_StopPanel> stops = designated->holdingCell(0)->stopPanel();
     ASSERT_TRUE(stops);
     stops->btnStopProfitClick();
     const double bound = stops->labelStopProfit()->text().toDouble();
-    stops->tfStopProfit()->setText(onStep(held->isBuy() ? bound + 20 * step : bound - 20 * step, step));
+    stops->tfStopProfit()->setText(onStep(held->isBuy() ? bound + 200 * step : bound - 200 * step, step));
     stops->button();
     ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
     card()->okbuttonCilck();

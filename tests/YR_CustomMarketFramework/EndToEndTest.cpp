@@ -74,11 +74,13 @@ protected:
         demo.start(binary, ports + extraArguments);
         ASSERT_TRUE(demo.waitForStarted(5000));
         QString banner;
+        // Under the whole suite in parallel it waits for a core most of the time: its banner
+        // may come many seconds after the start.
         ASSERT_TRUE(pumpUntil([&] {
             demo.waitForReadyRead(50);
             banner += QString::fromUtf8(demo.readAllStandardOutput());
-            return banner.contains(QLatin1Char('\n'));
-        }, 10000)) << banner.toStdString();
+            return banner.contains(QLatin1Char('\n')) || demo.state() == QProcess::NotRunning;
+        }, 60000)) << banner.toStdString();
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("configuration at (\\S+),")).match(banner);
         ASSERT_TRUE(m.hasMatch()) << banner.toStdString();
         const QString configUrl = m.captured(1);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
+#include "QuoteSocket.h"
 #include "QuoteTradeServlet.h"
 #include "ReplyText.h"
 #include "TraderSessions.h"
@@ -36,12 +37,13 @@ protected:
         ASSERT_GT(reply.code(), 0);
         session = reply.code();
     }
-    void setPrice(double price)
+    void setPrice(double price, double yesterday = 0)
     {
         demo::QuoteCommodity c;
         c.market = QStringLiteral("31");
         c.code = QStringLiteral("310001");
         c.price = c.high = c.low = price;
+        c.yesterday = yesterday;
         market = {c};
     }
     demo::XmlRequest request(const QString& protocol, QMap<QString, QString> fields = {}) const
@@ -110,6 +112,28 @@ TEST_F(QuoteTradeLimitsTest, RestsUntilTheQuoteCrossesThenFillsWithItsStops)
     EXPECT_EQ(held.all(QStringLiteral("SL")), QStringList{QStringLiteral("90.00")});
     EXPECT_EQ(held.all(QStringLiteral("SP")), QStringList{QStringLiteral("110.00")});
     EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList{QStringLiteral("2")});
+}
+
+// The order a trader starts with is there to be seen and withdrawn: the walk, pushed down
+// as hard as it goes for a long while, never fills it, so a session's holdings are only
+// what its own orders made.
+TEST_F(QuoteTradeLimitsTest, StartingOrderRestsWhereverTheWalkGoes)
+{
+    const double yesterday = 4120;
+    setPrice(yesterday, yesterday);
+    const auto req = request(QStringLiteral("my_order_query"), {{"UT", ""}});
+    const auto first = text(servlet.orderQuery(req));
+    ASSERT_EQ(first.all(QStringLiteral("ON")).size(), 1);
+    const QString seeded = first.element(QStringLiteral("ON"));
+    double price = yesterday;
+    for (int tick = 0; tick < 600; ++tick) {
+        price = demo::walkPrice(price, yesterday, 1, -0.002, false);
+        setPrice(price, yesterday);
+        servlet.matchBook(req);
+    }
+    EXPECT_LT(price, yesterday * 0.91) << "the walk reached the bottom of its band";
+    EXPECT_EQ(orderState(seeded), QStringLiteral("1"));
+    EXPECT_EQ(details().all(QStringLiteral("HN")).size(), 0);
 }
 
 // A withdrawal comes too late for an order the quote has crossed since the last query: it

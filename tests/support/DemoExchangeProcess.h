@@ -3,11 +3,14 @@
 // loopback, its ports read from its banner, its console kept (SMS codes appear there).
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +46,15 @@ public:
         process_.start(program, arguments + extraArguments);
         static const QRegularExpression announced(
             QStringLiteral("servers at http://127\\.0\\.0\\.1:(\\d+), quotation at 127\\.0\\.0\\.1:(\\d+)"));
+        // It needs a few seconds of processor; with the whole suite running in parallel
+        // under the sanitizers it waits for a core most of the time, and its banner comes
+        // many seconds later. The banner is waited for while the process lives, up to a
+        // minute; a process that ends is given up on at once.
+        QDeadlineTimer deadline(kBannerWaitMs);
         QByteArray out;
-        while (process_.waitForReadyRead(10000)) {
+        while (process_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            if (!process_.waitForReadyRead(static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 1, 1000))))
+                continue;
             out += process_.readAllStandardOutput();
             const auto match = announced.match(QString::fromUtf8(out));
             if (match.hasMatch()) {
@@ -53,6 +63,7 @@ public:
                 return true;
             }
         }
+        out += process_.readAllStandardOutput();
         ADD_FAILURE() << "no port announced: " << out.toStdString() << process_.readAllStandardError().toStdString();
         return false;
     }
@@ -63,6 +74,7 @@ public:
         console_ += QString::fromUtf8(process_.readAllStandardOutput() + process_.readAllStandardError());
         return console_;
     }
+    static constexpr int kBannerWaitMs = 60000;
     int tradePort = 0;   // HTTP: trade servers and history files
     int quotePort = 0;
 

@@ -183,7 +183,12 @@ QuoteTradeServlet::Book& QuoteTradeServlet::bookOf(const QString& trader) const
 {
     auto it = books_.find(trader);
     if (it != books_.end()) return *it;
-    // A new trader starts with one resting limit order, so the cancel tab has a row.
+    // A new trader starts with one resting limit order, so the cancel tab has a row. It is
+    // there to be seen and withdrawn, not to trade: it bids the bottom of the day's band
+    // (10 % under yesterday's close), which the walk never offers. Priced near the quote,
+    // it filled whenever the walk happened to fall that far, and a trader's holdings grew
+    // by a lot nobody had bought in the session. A market without yesterday's close has no
+    // band: the order bids 20 steps under the quote.
     Book book;
     Order resting;
     resting.number = QString::number(nextOrder_++);
@@ -195,6 +200,8 @@ QuoteTradeServlet::Book& QuoteTradeServlet::bookOf(const QString& trader) const
     resting.quantity = 1;
     double buy = 0, sell = 0, step = 0;
     resting.price = quoteOf(resting.commodity, &buy, &sell, &step) ? onStep(sell - 20 * step, step) : 1000;
+    for (const QuoteCommodity& c : market_())
+        if (c.code == resting.commodity && c.yesterday > 0 && step > 0) resting.price = onStep(c.yesterday * 0.9, step);
     resting.time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     resting.changed = ++stamp_;
     book.orders.append(resting);

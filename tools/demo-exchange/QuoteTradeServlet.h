@@ -13,7 +13,8 @@
 // Holdings ("hold_query" by commodity and side, "holddetail_query" by holding number) and
 // orders ("my_order_query") answer by update stamp: an empty UT the whole list, a stamp
 // the lines changed since it, a closed line with HQ 0. Each trader starts the day with
-// one resting limit order, which "order_wd" withdraws.
+// one resting limit buy at the bottom of the day's band, where the walk never fills it,
+// which "order_wd" withdraws.
 //
 // Deals ("trade_query"): each trader's day starts with a few pages of earlier deals, and
 // every filled market order adds one. Without LTI the newest page answers; LTI with a
