@@ -5,6 +5,7 @@
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Queries.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
+#include "SaleM3/SaleM3_WebPages.h"
 #include "platform/ui/Storyboard.h"
 
 namespace qorv {
@@ -45,6 +46,7 @@ void SaleM3_Trade::registerScreens()
     registerSaleM3TradeScreens();
     registerSaleM3QueryScreens();
     registerSaleM3BoardScreens();
+    registerSaleM3WebPages();
     ModuleRegistry::registerEntry(std::make_shared<SaleM3_Trade>());
 }
 

@@ -163,10 +163,12 @@ public:
 // The module's door. Trading keys 0-4 (a commodity from the quotation) and the board's 5-6
 // open their containers; the subscription door takes keys 7-9 and 14 (the mall pick-up
 // page at the record's store-bill address); the bill door opens the settlement page when
-// the record names an H5 address, else the bill container at keys 10-13.
+// the record names an H5 address, else the bill container at keys 10-13. Both pages open
+// whatever the address, with no link test first: one that cannot load shows the page's
+// failure text (SaleM3_WebPages.h).
 class SaleM3_Trade : public IssueSale_SaleTrade {
 public:
-    SaleM3_Trade() : IssueSale_SaleTrade(saleM3Profile(), {SaleM3Containers::Board, kSaleM3MallPageKey}) {}
+    SaleM3_Trade() : IssueSale_SaleTrade(saleM3Profile(), {SaleM3Containers::Board, kSaleM3MallPageKey, true}) {}
 
     // Registers the module's containers with the storyboards and its entry with the module
     // registry (in place of its placeholder). The shell calls it once at start-up.

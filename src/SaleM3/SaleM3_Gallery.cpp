@@ -1,5 +1,6 @@
 #include "SaleM3/SaleM3_Classes.h"
 #include "SaleM3/SaleM3_SubscriptionScreens.h"
+#include "SaleM3/SaleM3_WebPages.h"
 
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -80,6 +81,7 @@ void registerSaleM3Gallery()
 {
     linkSaleM3Records();
     registerSaleM3TradeGallery();
+    registerSaleM3WebPagesGallery();
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController");
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController", "holdings", 3);
     // A member the market lets sell only: no buy tab, and the card's key 1 selects the

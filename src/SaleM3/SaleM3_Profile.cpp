@@ -80,6 +80,9 @@ const IssueSaleProfile& saleM3Profile()
         p.keyPastTableTab = -1;
         p.changeChildNotification = QStringLiteral("SaleM3_TradeMainVC_ChangeChildVC");
         p.webDeliveryScreen = {QStringLiteral("SaleM3_BillRegister"), QStringLiteral("SaleM3_DeliveryWebViewController")};
+        // The settlement page (the H5 bill door) and the mall pick-up page (key 14).
+        p.webDeliveryTexts = {QStringLiteral("bill_isOK"), QStringLiteral("billQuerySellStoryTitle"),
+                              QStringLiteral("交收加载失败,请稍后重试!"), QStringLiteral("商城提货加载失败,请稍后重试!")};
 
         // The entry class's codes, kept in one place for trade management and the module.
         if (const EntryClassInfo* info = entryClassInfo(p.entryClassName)) p.reLogonCodes = info->logonAgainCodes;

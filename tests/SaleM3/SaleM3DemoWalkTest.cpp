@@ -9,11 +9,13 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "SaleM3/SaleM3_Classes.h"
+#include "SaleM3/SaleM3_WebPages.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/WebPage.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
@@ -78,6 +80,7 @@ protected:
         LocalNotifier::instance().reset();
         settle();
         ModuleRegistry::reset();
+        WebPage::setFactory({});
         NetworkProbe::setCurrent(nullptr);
         QorvTest::TearDown();
     }
@@ -173,7 +176,8 @@ TEST_F(SaleM3DemoWalkTest, EveryKeyOpensAndTheSessionFollowsTheMarket)
         EXPECT_EQ(trade->titleLabel(int(trade->selectVC()))->text(), sellingOnly ? QStringLiteral("撤单") : QStringLiteral("卖出"));
     }
 
-    // The buying member walks every other key.
+    // The buying member walks every other key; the mall page loads into a recording page.
+    WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
     rights("1", "1", QStringLiteral("http://127.0.0.1:%1/store/index.html").arg(demo.tradePort));
     const auto trader = logon();
     ASSERT_TRUE(trader);
@@ -196,9 +200,12 @@ TEST_F(SaleM3DemoWalkTest, EveryKeyOpensAndTheSessionFollowsTheMarket)
             EXPECT_EQ(QString::fromLatin1(screen->metaObject()->className()), QStringLiteral("qorv::") + QLatin1String(door.screen));
             EXPECT_EQ(container->pageCount(), door.pages);
         } else {
-            auto* page = qobject_cast<PlaceholderViewController*>(screen);
+            auto* page = qobject_cast<SaleM3_DeliveryWebViewController*>(screen);
             ASSERT_TRUE(page && door.pages == 0);
-            EXPECT_EQ(page->explanation(), trader->supportStoreBill);
+            auto* site = qobject_cast<FakeWebPage*>(page->webView());
+            ASSERT_TRUE(site);
+            EXPECT_TRUE(site->url().toString().startsWith(trader->supportStoreBill + QStringLiteral("?sessionID=")))
+                << site->url().toString().toStdString();
         }
         EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
     }

@@ -1,7 +1,7 @@
 // The sale M3 module as trade management opens it: its doors and keys, the session load on
 // its two transports, the failed load, the heartbeat's notices, the market-style query and
 // the funds line, against the M3 sale server on loopback.
-#include "FrameworkInterface/PlaceholderViewController.h"
+#include "SaleM3/SaleM3_WebPages.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/LocalNotifier.h"
 #include "SaleM3TestSession.h"
@@ -63,8 +63,8 @@ TEST_F(SaleM3EntryTest, KeysOverTheDoors)
          {"SaleM3_QueryMainViewController", 0}},
         {"the mall page", [&] { return registered->gotoIssueSubscribeViewByByTraderVO(withStore, 14, url(), &host); },
          {nullptr, 0, "http://h/store"}},
-        {"the mall page without an address",
-         [&] { return registered->gotoIssueSubscribeViewByByTraderVO(trader(), 14, url(), &host); }, {}},
+        {"the mall page without an address, on its failure text",
+         [&] { return registered->gotoIssueSubscribeViewByByTraderVO(trader(), 14, url(), &host); }, {nullptr, 0, ""}},
         {"the bill costs without H5", [&] { return registered->gotoBillManagementViewByByTraderVO(trader(), 13, url(), &host); },
          {"SaleM3_BillMainViewController", 3}},
         {"a key past 13 at the bill door keeps the first tab",
@@ -73,8 +73,9 @@ TEST_F(SaleM3EntryTest, KeysOverTheDoors)
         {"the settlement page of an H5 market",
          [&] { return registered->gotoBillManagementViewByByTraderVO(withH5, 10, url(), &host); },
          {nullptr, 0, "https://h/h5"}},
-        {"an H5 address that is no web page",
-         [&] { return registered->gotoBillManagementViewByByTraderVO(withScript, 10, url(), &host); }, {}},
+        {"an H5 address that is no web page, on the page's failure text",
+         [&] { return registered->gotoBillManagementViewByByTraderVO(withScript, 10, url(), &host); },
+         {nullptr, 0, "javascript:alert(1)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,9 +88,7 @@ TEST_F(SaleM3EntryTest, KeysOverTheDoors)
             EXPECT_EQ(container->selectVC(), c.opened.tab);
             EXPECT_EQ(container->commodityID(), c.commodity ? QString::fromLatin1(c.commodity) : QString());
         } else if (c.opened.address) {
-            auto* page = qobject_cast<PlaceholderViewController*>(screen);
-            ASSERT_TRUE(page) << "the web page comes with its own issue";
-            EXPECT_EQ(page->explanation(), QLatin1String(c.opened.address));
+            ASSERT_TRUE(qobject_cast<SaleM3_DeliveryWebViewController*>(screen));
             const auto session = SaleM3_MemoryData::GetInstance()->session();
             EXPECT_EQ(session->deliveryURL, QLatin1String(c.opened.address));
             EXPECT_EQ(session->moduleID, QStringLiteral("10"));

@@ -3,6 +3,7 @@
 #include "SaleM3/SaleM3_Classes.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Gallery.h"
+#include "platform/ui/WebPage.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,13 @@ protected:
         QorvTest::SetUp();
         Gallery::clear();
         registerSaleM3Gallery();
+        // The web pages' pictures draw into a recording page: no engine in this process.
+        WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
     }
     void TearDown() override
     {
         Gallery::clear();
+        WebPage::setFactory({});
         SessionStore::disposeProfile(saleM3Profile().module);
         RetiredThreads::reapAll();
         settle();
@@ -69,14 +73,16 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());
-    // Every screen of the trading pages, the query menu and the listing market has a picture,
+    // Every screen of the trading pages, the query menu, the listing market and the H5 pages
+    // has a picture,
     // the ones no menu reaches included.
     for (const char* screen :
          {"SaleM3_BuyOrderVC", "SaleM3_SellOrderVC", "SaleM3_OrderCancelVC", "SaleM3_HoldingQueryVC",
           "SaleM3_EnquiryViewController", "SaleM3_FirmInfoVC", "SaleM3_QueryCommodityVC", "SaleM3_OrderQueryVC",
           "SaleM3_OrderSaleQueryVC", "SaleM3_TradeQueryVC", "SaleM3_TradeSumTradeVC", "SaleM3_GetOrderViewController",
           "SaleM3_PickTradeViewController", "SaleM3_HoldingDetailsQueryVC", "SaleM3_OneOrderViewController",
-          "SaleM3_OrderListQuityVC", "SaleM3_DetilMainCommodityViewController", "SaleM3_SearchViewController"})
+          "SaleM3_OrderListQuityVC", "SaleM3_DetilMainCommodityViewController", "SaleM3_SearchViewController",
+          "SaleM3_DeliveryWebViewController"})
         EXPECT_TRUE(screens.contains(QLatin1String(screen))) << screen;
 }
 

@@ -4,6 +4,7 @@
 
 #include "DemoExchange.h"
 #include "ReplyText.h"
+#include "SaleBillServlet.h"
 #include "SaleListingBook.h"
 
 using namespace demo;
@@ -79,6 +80,39 @@ TEST_F(SaleListingBookTest, SettingsNameNoTraderAndFollowTheControlRequest)
     EXPECT_EQ(settings.element(QStringLiteral("PZD")), QStringLiteral("2"));
     EXPECT_EQ(settings.element(QStringLiteral("DLVR")), QStringLiteral("http://127.0.0.1/h5"));
     EXPECT_EQ(settings.element(QStringLiteral("HCQ")), QStringLiteral("1")) << "an element not sent keeps its value";
+}
+
+// With the sale H5 option an M3 market's settings name its settlement and mall sites,
+// each until the control request sets it; without the option they name none. Each site
+// shows the values it was opened with, as received, so a test can read them back.
+TEST(SaleListingBookSitesTest, TheH5OptionNamesBothSitesUntilTheControlSetsThem)
+{
+    Options withH5;
+    withH5.saleH5 = true;
+    DemoExchange m3{withH5, DemoData::standardM3()};
+    DemoExchange plain{Options{}, DemoData::standardM3()};
+    const QString base = m3.addresses().tradeBase();
+    const auto settings = [](DemoExchange& exchange) {
+        return demo::test::ask(exchange, QStringLiteral("pendingstyle_query"), {}, kSalePath);
+    };
+    ReplyText named = settings(m3);
+    ASSERT_EQ(named.code(), 0);
+    EXPECT_EQ(named.element(QStringLiteral("DLVR")), base + QLatin1String(SaleBillServlet::kDeliverySitePath));
+    EXPECT_EQ(named.element(QStringLiteral("SHC")), base + QLatin1String(SaleBillServlet::kStoreSitePath));
+    EXPECT_EQ(settings(plain).element(QStringLiteral("DLVR")), QString());
+    EXPECT_EQ(settings(plain).element(QStringLiteral("SHC")), QString());
+
+    // The control request takes the mall site away; the settlement site stays.
+    ASSERT_EQ(demo::test::ask(m3, QLatin1String(SaleListingBook::rightsProtocol()), {{"SHC", ""}}, kSalePath).code(), 0);
+    named = settings(m3);
+    EXPECT_EQ(named.element(QStringLiteral("SHC")), QString());
+    EXPECT_EQ(named.element(QStringLiteral("DLVR")), base + QLatin1String(SaleBillServlet::kDeliverySitePath));
+
+    const QString page =
+        SaleBillServlet::sitePage(QStringLiteral("交收"), QStringLiteral("sessionID=5001&userID=a%26b%3Cc&FromModuleID=10"));
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>sessionID</td><td>5001</td>"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>userID</td><td>a&amp;b&lt;c</td>"))) << "decoded, then escaped";
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>FromModuleID</td><td>10</td>")));
 }
 
 TEST_F(SaleListingBookTest, TheBoardAnswersWholeThenOnlyWhatChanged)

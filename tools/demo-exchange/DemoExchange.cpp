@@ -195,6 +195,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleM3_->setOrderPlacer([book = saleListings_.get()](const XmlRequest& r) { return book->order(r); });
         saleM3_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
+        if (options_.saleH5)
+            saleListings_->setSitePages(
+                [this] { return addresses().tradeBase() + QLatin1String(SaleBillServlet::kDeliverySitePath); },
+                [this] { return addresses().tradeBase() + QLatin1String(SaleBillServlet::kStoreSitePath); });
         saleM3Subscribe_ = std::make_unique<IssueM3SubscribeServlet>(*sessions_, QDate::currentDate(),
                                                                      IssueM3SubscribeServlet::Market::Sale);
         saleM3Subscribe_->registerWith(registry_, sale->servletPath);

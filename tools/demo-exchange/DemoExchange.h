@@ -78,6 +78,9 @@ struct Options {
     bool webBank = false;
     // An M3 market's issue servlet names a web delivery page ("get_delivery_type").
     bool webDelivery = false;
+    // An M3 market's sale mode names its settlement (H5) and mall pick-up sites in
+    // "pendingstyle_query".
+    bool saleH5 = false;
     // Prices move in every market at any hour, not only in its sessions.
     bool tradeAllHours = false;
 };

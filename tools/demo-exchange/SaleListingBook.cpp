@@ -46,11 +46,23 @@ void SaleListingBook::registerWith(ProtocolRegistry& registry, const QString& pa
     registry.add(path, QStringLiteral("order"), [this](const XmlRequest& r) { return order(r); });
 }
 
+void SaleListingBook::setSitePages(std::function<QString()> settlement, std::function<QString()> mall)
+{
+    QMutexLocker lock(&mutex_);
+    settlementSite_ = std::move(settlement);
+    mallSite_ = std::move(mall);
+}
+
 XmlReply SaleListingBook::settings(const XmlRequest& req) const
 {
     XmlReply reply = XmlReply::success(req.protocol);
     QMutexLocker lock(&mutex_);
-    for (const auto& [element, value] : rights_) reply.result(element, value);
+    for (const auto& [element, value] : rights_) {
+        const std::function<QString()>& site = element == QLatin1String("DLVR") ? settlementSite_
+                                               : element == QLatin1String("SHC") ? mallSite_
+                                                                                 : std::function<QString()>();
+        reply.result(element, site && !setByControl_.contains(element) ? site() : value);
+    }
     return reply;
 }
 
@@ -58,7 +70,10 @@ XmlReply SaleListingBook::setRights(const XmlRequest& req)
 {
     QMutexLocker lock(&mutex_);
     for (auto& [element, value] : rights_)
-        if (req.fields.contains(element)) value = req.value(element);
+        if (req.fields.contains(element)) {
+            value = req.value(element);
+            setByControl_.insert(element);
+        }
     return XmlReply::success(req.protocol);
 }
 

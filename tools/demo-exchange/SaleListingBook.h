@@ -4,7 +4,9 @@
 //   (BPS buy right, PZD batch picking, HCQ quotation, SHC store-bill page, TS market, DLVR
 //   H5 delivery page); no trader is named. The control request "demo_sale_rights" sets
 //   any of these elements (no session), so a client can be watched laying out a selling-only
-//   card or opening the web delivery pages.
+//   card or opening the web delivery pages. With setSitePages (the M3 market's "--sale-h5"
+//   option) DLVR and SHC name the settlement and mall sites, each until the control request
+//   sets it.
 // - "sell_commodity_query": the board of other members' listings of the listed commodities.
 //   Counter "0" (or one the board never gave) answers every row whole with the board's
 //   counter; a counter it gave answers the rows changed since, with the lowest sell price and
@@ -36,6 +38,8 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
+#include <functional>
 #include <QString>
 
 namespace demo {
@@ -52,6 +56,9 @@ public:
     // The code refusing an order whose PN names a listing no longer open (taken, or never
     // listed); 0 (the default): such a listing is passed over.
     void setGoneListingCode(qint64 code) { goneListingCode_ = code; }
+    // The sites DLVR (settlement) and SHC (mall pick-up) name while the control request has
+    // not set them; asked at each query, as the trade server's port is known only once bound.
+    void setSitePages(std::function<QString()> settlement, std::function<QString()> mall);
 
     XmlReply settings(const XmlRequest& req) const;
     XmlReply board(const XmlRequest& req);
@@ -92,6 +99,8 @@ private:
     mutable QMutex mutex_;
     // The settings' elements in reply order, values as last set.
     XmlFields rights_;
+    std::function<QString()> settlementSite_, mallSite_;
+    QSet<QString> setByControl_;
     qint64 counter_ = 1;
     int turn_ = 0;
     QHash<QString, Offer> offers_;

@@ -45,10 +45,13 @@ int main(int argc, char* argv[])
                                               "opens the web page instead of the bank module)."));
     QCommandLineOption webDelivery(QStringLiteral("web-delivery"),
                                    QStringLiteral("An M3 market's issue servlet names a web delivery page."));
+    QCommandLineOption saleH5(QStringLiteral("sale-h5"),
+                              QStringLiteral("An M3 market's sale mode names its settlement (H5) and mall pick-up "
+                                             "pages (the bill card and key 14 then open them)."));
     QCommandLineOption tradeAllHours(QStringLiteral("trade-all-hours"),
                                      QStringLiteral("Prices move in every market at any hour, not only in its sessions."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
-                       tradeAllHours});
+                       saleH5, tradeAllHours});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -69,6 +72,7 @@ int main(int argc, char* argv[])
     options.settlementStatus = parser.value(settlementStatus);
     options.webBank = parser.isSet(webBank);
     options.webDelivery = parser.isSet(webDelivery);
+    options.saleH5 = parser.isSet(saleH5);
     options.tradeAllHours = parser.isSet(tradeAllHours);
     if (parser.isSet(quoteTick)) {
         const int ms = parser.value(quoteTick).toInt();

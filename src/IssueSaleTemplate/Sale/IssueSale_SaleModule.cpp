@@ -158,7 +158,7 @@ ViewController* IssueSale_SaleTrade::webPageAt(const QString& address, const Tra
 {
     if (!WebPage::isWebAddress(QUrl(address))) {
         QORV_LOG_INFO("未获取网页版本交收地址");
-        return nullptr;
+        if (!doors_.pageForAnyAddress) return nullptr;
     }
     return makeWebDeliveryPage(address, trader.tradeModelID, isTrade);
 }
