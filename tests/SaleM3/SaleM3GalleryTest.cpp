@@ -1,5 +1,6 @@
 // The module's pictures: each container is drawn on the tab its picture is named for, with
 // the tabs the pictured member's rights give, and asks no server.
+#include "SaleM3/SaleM3_BillScreens.h"
 #include "SaleM3/SaleM3_Classes.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Gallery.h"
@@ -44,6 +45,7 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         {QStringLiteral("SaleM3_QueryMainViewController-restock"), {3, 1}},
         {QStringLiteral("SaleM3_BillMainViewController"), {4, 0}},
         {QStringLiteral("SaleM3_BillMainViewController-costs"), {4, 3}},
+        {QStringLiteral("SaleM3_BillMainViewController-bills"), {4, 2}},
     };
     QStringList drawn, screens;
     for (const GalleryEntry& e : Gallery::entries()) {
@@ -66,6 +68,8 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         ASSERT_TRUE(container);
         EXPECT_EQ(container->pageCount(), expected.value(e.name).first);
         EXPECT_EQ(container->selectVC(), expected.value(e.name).second);
+        if (e.name == QLatin1String("SaleM3_BillMainViewController-bills"))
+            EXPECT_TRUE(shot->findChild<SaleM3_BillQueryViewController*>()) << "the bill list, not a placeholder";
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());
@@ -76,7 +80,10 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
           "SaleM3_EnquiryViewController", "SaleM3_FirmInfoVC", "SaleM3_QueryCommodityVC", "SaleM3_OrderQueryVC",
           "SaleM3_OrderSaleQueryVC", "SaleM3_TradeQueryVC", "SaleM3_TradeSumTradeVC", "SaleM3_GetOrderViewController",
           "SaleM3_PickTradeViewController", "SaleM3_HoldingDetailsQueryVC", "SaleM3_OneOrderViewController",
-          "SaleM3_OrderListQuityVC", "SaleM3_DetilMainCommodityViewController", "SaleM3_SearchViewController"})
+          "SaleM3_OrderListQuityVC", "SaleM3_DetilMainCommodityViewController", "SaleM3_SearchViewController",
+          "SaleM3_BillRegisterViewController", "SaleM3_ChangBillOwnerViewController", "SaleM3_BillQueryViewController",
+          "SaleM3_BIllLoadingCostViewController", "SaleM3_SetBillPasswordViewController",
+          "SaleM3_DeliverOnlineViewController", "SaleM3_DeliverDetailViewController", "SaleM3_ChooseLabelViewController"})
         EXPECT_TRUE(screens.contains(QLatin1String(screen))) << screen;
 }
 
