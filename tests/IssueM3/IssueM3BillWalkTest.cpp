@@ -15,6 +15,7 @@ struct IssueM3BillWalkTwin {
     static void registerScreens() { IssueTrade::registerScreens(); }
     using Entry = IssueTrade;
     static QString servletPath() { return QStringLiteral("/issue-frontend-trade/mobileHttpServlet"); }
+    static quint64 billListKey() { return 10; }
     static std::shared_ptr<TraderVO> trader(IssueTrade&, const TraderVO& t, const QString&)
     {
         return std::make_shared<TraderVO>(t);

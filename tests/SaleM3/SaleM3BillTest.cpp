@@ -2,6 +2,7 @@
 // bill page cases under its profile, names and texts (its own words when nothing is held).
 #include "SaleM3/SaleM3_BillScreens.h"
 #include "SaleM3/SaleM3_Classes.h"
+#include "TradeKit/RetiredThreads.h"
 #include "support/IssueSaleM3BillCases.h"
 
 #include <gtest/gtest.h>
@@ -67,5 +68,56 @@ TEST(SaleM3BillRecords, TheGenerationsRecordsUnderTheModulesNames)
         EXPECT_FALSE(shown.contains(QStringLiteral("11010519491231002X"))) << shown.toStdString();
         EXPECT_FALSE(shown.contains(QStringLiteral("13800138000"))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QString::fromUtf8("林小满"))) << "only the secrets are masked";
+    }
+}
+
+namespace {
+
+class SaleM3BillContainerTest : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        SaleM3_Trade::registerScreens();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        settle();
+        SessionStore::disposeProfile(saleM3Profile().module);
+        RetiredThreads::reapAll();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+};
+
+} // namespace
+
+// Keys 10 to 13 select registration, owner change, the bill list and the costs, each the
+// module's own page; a key past 13 leaves the tab shown as it was.
+TEST_F(SaleM3BillContainerTest, KeysSelectTheBillPagesAndAKeyPast13KeepsTheTab)
+{
+    SaleM3_BillMainViewController container;
+    container.loadViewIfNeeded();
+    ASSERT_EQ(container.pageCount(), 4);
+    const struct {
+        quint64 key;
+        qint64 tab;
+        const char* page;
+    } cases[] = {
+        {10, 0, "SaleM3_BillRegisterViewController"},   {11, 1, "SaleM3_ChangBillOwnerViewController"},
+        {12, 2, "SaleM3_BillQueryViewController"},      {13, 3, "SaleM3_BIllLoadingCostViewController"},
+        {14, 3, "SaleM3_BIllLoadingCostViewController"}, {11, 1, "SaleM3_ChangBillOwnerViewController"},
+        {99, 1, "SaleM3_ChangBillOwnerViewController"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        container.setSelectWithE_IssueM6FunctionKey(c.key);
+        settle();
+        EXPECT_EQ(container.selectVC(), c.tab);
+        ViewController* page = container.pageController(int(c.tab));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String("qorv::") + QLatin1String(c.page));
     }
 }

@@ -17,6 +17,7 @@ struct SaleM3BillWalkTwin {
     static void registerScreens() { SaleM3_Trade::registerScreens(); }
     using Entry = SaleM3_Trade;
     static QString servletPath() { return QStringLiteral("/sale-frontend-trade/mobileHttpServlet"); }
+    static quint64 billListKey() { return 12; }
     // The record with the sale rights the card asks of the market.
     static std::shared_ptr<TraderVO> trader(SaleM3_Trade& entry, const TraderVO& t, const QString& url)
     {

@@ -781,6 +781,12 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
     EXPECT_FALSE(logged().contains(QStringLiteral("IssueM6_ChooseLabelViewController")));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage, PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves, OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions, BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies, RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange, NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows, RangeCheckedBeforeItGoesOut);
+REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
+                            PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
+                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions,
+                            BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
+                            RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange,
+                            NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows,
+                            RangeCheckedBeforeItGoesOut);
 
 } // namespace qorv::test::m3bill

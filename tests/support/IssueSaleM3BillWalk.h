@@ -11,6 +11,7 @@
 //       static void registerScreens();
 //       using Entry = its entry class;
 //       static QString servletPath();
+//       static quint64 billListKey();                  // the bill door's key of the bill list
 //       static std::shared_ptr<TraderVO> trader(Entry&, const TraderVO&, const QString& url);
 //       using List, Password, Owner, Costs, Register, Numbers, Online, Detail = its pages;
 //   };
@@ -89,6 +90,22 @@ protected:
         t.tradeURL = url;
         return Twin::trader(entry, t, url);
     }
+    // The open card's button for code once the card of bill shows it: a refresh still
+    // answering (a bill notification's) may rebuild the card meanwhile. Null when it never
+    // does.
+    template <typename List>
+    static Button* actionButton(List* list, const QString& bill, const char* code)
+    {
+        Button* found = nullptr;
+        pumpUntil([&] {
+            ListCard* card = list->cardList()->longCard();
+            found = list->actionBill() == bill && card
+                        ? card->template findChild<Button*>(QStringLiteral("billControl_") + QLatin1String(code))
+                        : nullptr;
+            return found != nullptr;
+        }, 10000);
+        return found;
+    }
     static QStringList alerts()
     {
         QStringList out;
@@ -114,7 +131,9 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
     using Twin = TypeParam;
     const std::shared_ptr<TraderVO> trader = this->logon();
     ASSERT_TRUE(trader);
-    ViewController* screen = runOnWorker([&] { return this->entry.gotoBillManagementViewByByTraderVO(*trader, 10, this->url, &this->host); });
+    ViewController* screen = runOnWorker([&] {
+        return this->entry.gotoBillManagementViewByByTraderVO(*trader, Twin::billListKey(), this->url, &this->host);
+    });
     auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
     ASSERT_TRUE(container);
     auto* nav = new NavigationController(screen);
@@ -132,9 +151,8 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
 
     // The open card: what the demo allows a registered bill without numbers.
     list->cardList()->buttonShowLongCellClick(0);
-    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("900001"); }, 10000));
+    auto* setPassword = this->actionButton(list, QStringLiteral("900001"), "2");
     EXPECT_EQ(list->actionCodes(), QStringList({"1", "2", "3", "4", "7"}));
-    auto* setPassword = list->cardList()->longCard()->template findChild<Button*>(QStringLiteral("billControl_2"));
     ASSERT_TRUE(setPassword);
     setPassword->click();
     settle();
@@ -173,8 +191,7 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
     // Cancelling 900001's registration.
     const int row = billsOf().indexOf(QStringLiteral("900001:3"));
     list->cardList()->buttonShowLongCellClick(row);
-    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("900001"); }, 10000));
-    auto* cancel = list->cardList()->longCard()->template findChild<Button*>(QStringLiteral("billControl_1"));
+    auto* cancel = this->actionButton(list, QStringLiteral("900001"), "1");
     ASSERT_TRUE(cancel);
     cancel->click();
     settle();
@@ -235,8 +252,7 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
     // Its numbers, chosen from the card: one free number of the first interval.
     const QString newBill = added.first().section(u':', 0, 0);
     list->cardList()->buttonShowLongCellClick(int(billsOf().indexOf(added.first())));
-    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == newBill; }, 10000));
-    auto* numbersButton = list->cardList()->longCard()->template findChild<Button*>(QStringLiteral("billControl_7"));
+    auto* numbersButton = this->actionButton(list, newBill, "7");
     ASSERT_TRUE(numbersButton) << list->actionCodes().join(u' ').toStdString();
     numbersButton->click();
     settle();
@@ -271,7 +287,9 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     using Twin = TypeParam;
     const std::shared_ptr<TraderVO> trader = this->logon();
     ASSERT_TRUE(trader);
-    ViewController* screen = runOnWorker([&] { return this->entry.gotoBillManagementViewByByTraderVO(*trader, 10, this->url, &this->host); });
+    ViewController* screen = runOnWorker([&] {
+        return this->entry.gotoBillManagementViewByByTraderVO(*trader, Twin::billListKey(), this->url, &this->host);
+    });
     auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
     ASSERT_TRUE(container);
     auto* nav = new NavigationController(screen);
@@ -280,10 +298,15 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     auto* list = qobject_cast<typename Twin::List*>(container->pageController(2));
     ASSERT_TRUE(list);
     ASSERT_TRUE(pumpUntil([&] { return !list->dataArray().isEmpty(); }, 10000));
+    // The first card open with these buttons on it. A refresh still answering (the bill
+    // notification's) may rebuild the card: the wait holds until its buttons are there.
     const auto openFirst = [&](const QStringList& codes) {
         list->cardList()->buttonShowLongCellClick(0);
-        return pumpUntil([&] { return list->actionBill() == QStringLiteral("900001") && list->actionCodes() == codes; },
-                         10000);
+        return pumpUntil([&] {
+            ListCard* card = list->cardList()->longCard();
+            return list->actionBill() == QStringLiteral("900001") && list->actionCodes() == codes && card &&
+                   card->template findChild<Button*>(QStringLiteral("billControl_") + codes.first());
+        }, 10000);
     };
     ASSERT_TRUE(openFirst({"1", "2", "3", "4", "7"}));
     list->cardList()->longCard()->template findChild<Button*>(QStringLiteral("billControl_4"))->click();
