@@ -82,6 +82,9 @@ void registerSaleM3Gallery()
 {
     linkSaleM3Records();
     registerSaleM3TradeGallery();
+    // The subscription and bill containers make their pages from the storyboards.
+    registerSaleM3SubscriptionScreens();
+    registerSaleM3BillScreens();
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController");
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController", "holdings", 3);
     // A member the market lets sell only: no buy tab, and the card's key 1 selects the

@@ -2,6 +2,8 @@
 // the tabs the pictured member's rights give, and asks no server.
 #include "SaleM3/SaleM3_BillScreens.h"
 #include "SaleM3/SaleM3_Classes.h"
+#include "SaleM3/SaleM3_SubscriptionScreens.h"
+#include "platform/ui/Storyboard.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Gallery.h"
 #include "support/UiTestSupport.h"
@@ -19,6 +21,9 @@ protected:
     {
         QorvTest::SetUp();
         Gallery::clear();
+        // The pictures register the pages their containers make: none left by another test.
+        for (const char* storyboard : {"SaleM3_IssueMain", "SaleM3_BillMain", "SaleM3_BillRegister"})
+            Storyboard::remove(QLatin1String(storyboard));
         registerSaleM3Gallery();
     }
     void TearDown() override
@@ -70,6 +75,8 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         EXPECT_EQ(container->selectVC(), expected.value(e.name).second);
         if (e.name == QLatin1String("SaleM3_BillMainViewController-bills"))
             EXPECT_TRUE(shot->findChild<SaleM3_BillQueryViewController*>()) << "the bill list, not a placeholder";
+        if (e.name == QLatin1String("SaleM3_QueryMainViewController-restock"))
+            EXPECT_TRUE(shot->findChild<SaleM3_ReissueCommodityVC*>()) << "the restock list, not a placeholder";
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());
