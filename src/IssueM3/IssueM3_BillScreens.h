@@ -22,7 +22,8 @@ class Issue_ChooseLabelViewController : public IssueSaleM3_ChooseLabelVC {
     Q_OBJECT
 public:
     explicit Issue_ChooseLabelViewController(QWidget* parent = nullptr)
-        : IssueSaleM3_ChooseLabelVC(issueM3Profile(), QStringLiteral("IssueM3/Issue_ChooseLabelViewController"), parent)
+        : IssueSaleM3_ChooseLabelVC(issueM3Profile(), QStringLiteral("IssueM3/Issue_ChooseLabelViewController"),
+                                    QStringLiteral("Issue_ChooseLabelViewController"), parent)
     {
     }
 };

@@ -3,6 +3,7 @@
 #include "IssueM3/IssueM3_Classes.h"
 #include "IssueM3/IssueM3_SubscriptionScreens.h"
 #include "IssueM3/IssueM3_TradeScreens.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillGallery.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
 #include "platform/ui/Gallery.h"
@@ -106,54 +107,19 @@ void registerIssueM3Gallery()
     addIssueM3Root<Issue_QueryCommodityVC>("Issue_QueryCommodityVC");
     addIssueM3Root<Issue_FirmInfoVC>("Issue_FirmInfoVC");
     addIssueM3Root<Issue_SearchViewController>("Issue_SearchViewController");
-    addIssueM3BillPage<Issue_SetBillPasswordViewController>("Issue_SetBillPasswordViewController",
-                                                            [](Issue_SetBillPasswordViewController& p) {
-                                                                p.billID = QStringLiteral("900001");
-                                                            });
-    addIssueM3BillPage<Issue_ChangBillOwnerViewController>("Issue_ChangBillOwnerViewController", {});
-    // The detail of another firm's bill, as a query shows it.
-    addIssueM3BillPage<Issue_ChangBillOwnerViewController>(
-        "Issue_ChangBillOwnerViewController-detail", [](Issue_ChangBillOwnerViewController& p) {
-            p.loadViewIfNeeded();
-            p.tx_billID->setText(QStringLiteral("900002"));
-            p.label_billID->setText(QStringLiteral("900002"));
-            p.label_commodityID->setText(QStringLiteral("110001"));
-            p.label_commodityName->setText(QStringLiteral("青花瓷瓶"));
-            p.label_warehouseName->setText(QStringLiteral("一号交割库"));
-            p.label_firmID->setText(QStringLiteral("demo002"));
-            p.label_firmName->setText(QStringLiteral("演示交易商二"));
-            p.label_deliverQuantity->setText(Issue_ChangBillOwnerViewController::quantityText(
-                QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("箱")));
-            p.subView->show();
-        });
-    addIssueM3BillPage<Issue_DeliverOnlineViewController>("Issue_DeliverOnlineViewController",
-                                                          [](Issue_DeliverOnlineViewController& p) {
-                                                              auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
-                                                              bill->billLoadingID = QStringLiteral("900001");
-                                                              bill->commodityID = QStringLiteral("110001");
-                                                              bill->commodityName = QStringLiteral("青花瓷瓶");
-                                                              bill->deliverQuantity = QStringLiteral("20");
-                                                              bill->deliverRate = QStringLiteral("2");
-                                                              p.takeBill(bill);
-                                                          });
-    // No server behind the picture: the list shows its empty view.
-    addIssueM3BillPage<Issue_BillQueryViewController>("Issue_BillQueryViewController", {});
-    // The costs on the store's date; no server behind the picture: an empty list.
-    addIssueM3BillPage<Issue_BIllLoadingCostViewController>("Issue_BIllLoadingCostViewController", {});
-    // The registration form asks the server at once: with none behind the picture it shows
-    // under the unavailable network's alert, as the bill list does.
-    addIssueM3BillPage<Issue_BillRegisterViewController>("Issue_BillRegisterViewController", {});
-    addIssueM3BillPage<Issue_ChooseLabelViewController>("Issue_ChooseLabelViewController",
-                                                        [](Issue_ChooseLabelViewController& p) {
-                                                            auto bill = std::make_shared<Issue_BillLoadingQueryInfo>();
-                                                            bill->billLoadingID = QStringLiteral("900001");
-                                                            bill->commodityID = QStringLiteral("110001");
-                                                            bill->commodityName = QStringLiteral("青花瓷瓶");
-                                                            bill->deliverQuantity = QStringLiteral("20");
-                                                            bill->deliverRate = QStringLiteral("2");
-                                                            p.takeBill(bill);
-                                                        });
-    addIssueM3BillPage<Issue_DeliverDetailViewController>("Issue_DeliverDetailViewController", {});
+    struct BillPages {
+        using Password = Issue_SetBillPasswordViewController;
+        using Owner = Issue_ChangBillOwnerViewController;
+        using Online = Issue_DeliverOnlineViewController;
+        using Detail = Issue_DeliverDetailViewController;
+        using List = Issue_BillQueryViewController;
+        using Costs = Issue_BIllLoadingCostViewController;
+        using Register = Issue_BillRegisterViewController;
+        using Numbers = Issue_ChooseLabelViewController;
+        using Bill = Issue_BillLoadingQueryInfo;
+    };
+    issueSaleGallery::addM3BillPages<BillPages>(
+        {QStringLiteral("IssueM3"), issueM3DemoSession, QStringLiteral("110001"), QStringLiteral("青花瓷瓶")});
     // The web page at an address that does not answer: the page's failure text.
     addIssueM3BillPage<Issue_DeliveryWebViewController>("Issue_DeliveryWebViewController",
                                                         [](Issue_DeliveryWebViewController& p) {

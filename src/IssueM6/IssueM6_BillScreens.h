@@ -58,6 +58,7 @@ public:
     {
         Hooks h;
         h.sourceFile = QStringLiteral("IssueM6/YR_IssueM6/Controller/bill/IssueM6_ChooseLabelViewController");
+        h.logClassName = QStringLiteral("IssueM6_ChooseLabelViewController");
         return h;
     }
 };

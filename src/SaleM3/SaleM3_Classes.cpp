@@ -2,6 +2,7 @@
 #include "SaleM3/SaleM3_SubscriptionScreens.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "SaleM3/SaleM3_BillScreens.h"
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Queries.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
@@ -43,6 +44,7 @@ void SaleM3_Trade::registerScreens()
     registerSaleM3Container<SaleM3_QueryMainViewController>(SaleM3Containers::Subscribe);
     registerSaleM3Container<SaleM3_BillMainViewController>(SaleM3Containers::Bill);
     registerSaleM3SubscriptionScreens();
+    registerSaleM3BillScreens();
     registerSaleM3TradeScreens();
     registerSaleM3QueryScreens();
     registerSaleM3BoardScreens();

@@ -2,7 +2,9 @@
 #include "SaleM3/SaleM3_SubscriptionScreens.h"
 #include "SaleM3/SaleM3_WebPages.h"
 
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillGallery.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
+#include "SaleM3/SaleM3_BillScreens.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -82,6 +84,9 @@ void registerSaleM3Gallery()
     linkSaleM3Records();
     registerSaleM3TradeGallery();
     registerSaleM3WebPagesGallery();
+    // The subscription and bill containers make their pages from the storyboards.
+    registerSaleM3SubscriptionScreens();
+    registerSaleM3BillScreens();
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController");
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController", "holdings", 3);
     // A member the market lets sell only: no buy tab, and the card's key 1 selects the
@@ -93,6 +98,20 @@ void registerSaleM3Gallery()
     addSaleM3Container<SaleM3_QueryMainViewController>("SaleM3_QueryMainViewController", "restock", 8);
     addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController");
     addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController", "costs", 13);
+    addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController", "bills", 12);
+    struct BillPages {
+        using Password = SaleM3_SetBillPasswordViewController;
+        using Owner = SaleM3_ChangBillOwnerViewController;
+        using Online = SaleM3_DeliverOnlineViewController;
+        using Detail = SaleM3_DeliverDetailViewController;
+        using List = SaleM3_BillQueryViewController;
+        using Costs = SaleM3_BIllLoadingCostViewController;
+        using Register = SaleM3_BillRegisterViewController;
+        using Numbers = SaleM3_ChooseLabelViewController;
+        using Bill = SaleM3_BillLoadingQueryInfo;
+    };
+    issueSaleGallery::addM3BillPages<BillPages>(
+        {QStringLiteral("SaleM3"), [] { saleM3DemoSession(false); }, QStringLiteral("S1"), QString::fromUtf8("普洱")});
     addSaleM3SubscriptionRoot<SaleM3_IssueCommodityVC>("SaleM3_IssueCommodityVC");
     addSaleM3SubscriptionRoot<SaleM3_IssueOrderVC>("SaleM3_IssueOrderVC");
     addSaleM3SubscriptionRoot<SaleM3_ReissueCommodityVC>("SaleM3_ReissueCommodityVC");

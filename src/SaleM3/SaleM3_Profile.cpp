@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
+#include "SaleM3/SaleM3_BillScreens.h"
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Records.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
@@ -136,6 +137,8 @@ const IssueSaleProfile& saleM3Profile()
         // Subscription and restock: every screen's request through the feature sender,
         // answered by 0 alone.
         p.serviceClasses.append(saleM3SubscriptionService());
+        // Bills, numbers and online distribution: the generation's bill senders.
+        p.serviceClasses.append(saleM3BillService());
         p.senderHooks.isSuccess = issueSaleM3SubscriptionSuccess(p.senderHooks.isSuccess);
         // A commodity handed over opens the subscription container on its first tab.
         p.subscribeHandOverKey = 7;

@@ -90,6 +90,7 @@ IssueSale_ChooseLabelVC::Hooks SaleM6_BillHooks::chooseLabel()
 {
     IssueSale_ChooseLabelVC::Hooks h;
     h.sourceFile = QStringLiteral("SaleM6/YR_SaleM6/Controller/bill/SaleM6_ChooseLabelViewController");
+    h.logClassName = QStringLiteral("SaleM6_ChooseLabelViewController");
     return h;
 }
 

@@ -1,6 +1,9 @@
 // The module's pictures: each container is drawn on the tab its picture is named for, with
 // the tabs the pictured member's rights give, and asks no server.
+#include "SaleM3/SaleM3_BillScreens.h"
 #include "SaleM3/SaleM3_Classes.h"
+#include "SaleM3/SaleM3_SubscriptionScreens.h"
+#include "platform/ui/Storyboard.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/WebPage.h"
@@ -19,6 +22,9 @@ protected:
     {
         QorvTest::SetUp();
         Gallery::clear();
+        // The pictures register the pages their containers make: none left by another test.
+        for (const char* storyboard : {"SaleM3_IssueMain", "SaleM3_BillMain", "SaleM3_BillRegister"})
+            Storyboard::remove(QLatin1String(storyboard));
         registerSaleM3Gallery();
         // The web pages' pictures draw into a recording page: no engine in this process.
         WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
@@ -48,6 +54,7 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         {QStringLiteral("SaleM3_QueryMainViewController-restock"), {3, 1}},
         {QStringLiteral("SaleM3_BillMainViewController"), {4, 0}},
         {QStringLiteral("SaleM3_BillMainViewController-costs"), {4, 3}},
+        {QStringLiteral("SaleM3_BillMainViewController-bills"), {4, 2}},
     };
     QStringList drawn, screens;
     for (const GalleryEntry& e : Gallery::entries()) {
@@ -70,6 +77,10 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         ASSERT_TRUE(container);
         EXPECT_EQ(container->pageCount(), expected.value(e.name).first);
         EXPECT_EQ(container->selectVC(), expected.value(e.name).second);
+        if (e.name == QLatin1String("SaleM3_BillMainViewController-bills"))
+            EXPECT_TRUE(shot->findChild<SaleM3_BillQueryViewController*>()) << "the bill list, not a placeholder";
+        if (e.name == QLatin1String("SaleM3_QueryMainViewController-restock"))
+            EXPECT_TRUE(shot->findChild<SaleM3_ReissueCommodityVC*>()) << "the restock list, not a placeholder";
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());
@@ -82,7 +93,10 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
           "SaleM3_OrderSaleQueryVC", "SaleM3_TradeQueryVC", "SaleM3_TradeSumTradeVC", "SaleM3_GetOrderViewController",
           "SaleM3_PickTradeViewController", "SaleM3_HoldingDetailsQueryVC", "SaleM3_OneOrderViewController",
           "SaleM3_OrderListQuityVC", "SaleM3_DetilMainCommodityViewController", "SaleM3_SearchViewController",
-          "SaleM3_DeliveryWebViewController"})
+          "SaleM3_DeliveryWebViewController",
+          "SaleM3_BillRegisterViewController", "SaleM3_ChangBillOwnerViewController", "SaleM3_BillQueryViewController",
+          "SaleM3_BIllLoadingCostViewController", "SaleM3_SetBillPasswordViewController",
+          "SaleM3_DeliverOnlineViewController", "SaleM3_DeliverDetailViewController", "SaleM3_ChooseLabelViewController"})
         EXPECT_TRUE(screens.contains(QLatin1String(screen))) << screen;
 }
 

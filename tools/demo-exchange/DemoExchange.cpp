@@ -202,6 +202,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleM3Subscribe_ = std::make_unique<IssueM3SubscribeServlet>(*sessions_, QDate::currentDate(),
                                                                      IssueM3SubscribeServlet::Market::Sale);
         saleM3Subscribe_->registerWith(registry_, sale->servletPath);
+        saleM3Bills_ = std::make_unique<IssueM3BillBook>(*sessions_, QDate::currentDate(), IssueM3BillBook::Market::Sale);
+        saleM3Bills_->registerWith(registry_, sale->servletPath);
     }
     if (const TradeMode* quote = data_.mode(QStringLiteral("3")); quote && data_.market.isM6) {
         quoteM6Path_ = quote->servletPath;

@@ -147,6 +147,7 @@ private:
     std::unique_ptr<IssueM3BillBook> issueM3Bills_;   // their bills, on the same servlets
     std::unique_ptr<IssueM3SubscribeServlet> issueM3Subscribe_;   // their subscription and placement
     std::unique_ptr<IssueM3SubscribeServlet> saleM3Subscribe_;    // an M3 sale market's subscription and restock
+    std::unique_ptr<IssueM3BillBook> saleM3Bills_;                 // and its bills
     std::unique_ptr<IssueSubscribeServlet> issueSubscribe_;
     std::unique_ptr<IssueDeliveryServlet> issueDelivery_;
     std::unique_ptr<QuoteTradeServlet> quoteM6_;

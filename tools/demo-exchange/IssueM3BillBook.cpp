@@ -8,7 +8,6 @@
 #include <QSet>
 
 #include <functional>
-#include <iterator>
 
 namespace demo {
 
@@ -16,29 +15,27 @@ namespace {
 
 const QString kDate = QStringLiteral("yyyy-MM-dd");
 
-// What each trader holds in lots that bills may be registered from, per commodity: lots
-// of ten goods, in one warehouse.
-struct Held {
-    const char* commodityID;
-    const char* name;
-    qint64 lots;
-    qint64 warehouseLots;
-};
-const Held kHeld[] = {{"110001", "青花瓷瓶", 50, 80}, {"110002", "紫砂茶壶", 20, 12}};
 constexpr qint64 kLot = 10;
 
 } // namespace
 
-IssueM3BillBook::IssueM3BillBook(const TraderSessions& sessions, QDate today) : sessions_(sessions), today_(today)
+IssueM3BillBook::IssueM3BillBook(const TraderSessions& sessions, QDate today, Market market)
+    : sessions_(sessions), today_(today)
 {
+    if (market == Market::Sale)
+        held_ = {{QStringLiteral("210001"), QStringLiteral("普洱饼茶"), 50, 80},
+                 {QStringLiteral("210002"), QStringLiteral("武夷岩茶"), 20, 12}};
+    else
+        held_ = {{QStringLiteral("110001"), QStringLiteral("青花瓷瓶"), 50, 80},
+                 {QStringLiteral("110002"), QStringLiteral("紫砂茶壶"), 20, 12}};
     const QString day = today_.addDays(-3).toString(kDate);
     // demo001's bill, and demo002's that demo001 may take over with its password.
-    bills_.append({QStringLiteral("900001"), QStringLiteral("demo001"), QStringLiteral("110001"),
-                   QStringLiteral("青花瓷瓶"), QStringLiteral("一号交割库"), QStringLiteral("0"), 2, 20, day,
-                   today_.addDays(7).toString(kDate), QString(), {}, {}});
-    bills_.append({QStringLiteral("900002"), QStringLiteral("demo002"), QStringLiteral("110002"),
-                   QStringLiteral("紫砂茶壶"), QStringLiteral("二号交割库"), QStringLiteral("3"), 10, 100, day,
-                   today_.addDays(7).toString(kDate), QStringLiteral("demo002pw1"), {}, {}});
+    bills_.append({QStringLiteral("900001"), QStringLiteral("demo001"), held_[0].commodityID, held_[0].name,
+                   QStringLiteral("一号交割库"), QStringLiteral("0"), 2, 20, day, today_.addDays(7).toString(kDate),
+                   QString(), {}, {}});
+    bills_.append({QStringLiteral("900002"), QStringLiteral("demo002"), held_[1].commodityID, held_[1].name,
+                   QStringLiteral("二号交割库"), QStringLiteral("3"), 10, 100, day, today_.addDays(7).toString(kDate),
+                   QStringLiteral("demo002pw1"), {}, {}});
 }
 
 void IssueM3BillBook::registerWith(ProtocolRegistry& registry, const QString& path)
@@ -205,13 +202,13 @@ XmlReply IssueM3BillBook::heldCommodities(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
-    for (const Held& h : kHeld)
-        reply.row({{QStringLiteral("CO_I"), QLatin1String(h.commodityID)},
-                   {QStringLiteral("CO_N"), QString::fromUtf8(h.name)},
+    for (const Held& h : held_)
+        reply.row({{QStringLiteral("CO_I"), h.commodityID},
+                   {QStringLiteral("CO_N"), h.name},
                    {QStringLiteral("S_M_Q"), QStringLiteral("箱")},
                    {QStringLiteral("M_S_M_Q"), QString::number(kLot)},
                    {QStringLiteral("S_E_D"), today_.addDays(-30).toString(kDate) + QStringLiteral(" 00:00:00")}});
-    return reply.result(QStringLiteral("TTLREC"), QString::number(std::size(kHeld)));
+    return reply.result(QStringLiteral("TTLREC"), QString::number(held_.size()));
 }
 
 XmlReply IssueM3BillBook::heldWarehouses(const XmlRequest& req) const
@@ -219,8 +216,8 @@ XmlReply IssueM3BillBook::heldWarehouses(const XmlRequest& req) const
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
-    for (const Held& h : kHeld)
-        if (req.value(QStringLiteral("C_I")) == QLatin1String(h.commodityID))
+    for (const Held& h : held_)
+        if (req.value(QStringLiteral("C_I")) == h.commodityID)
             reply.row({{QStringLiteral("WA_I"), QStringLiteral("W1")},
                        {QStringLiteral("WA_N"), QStringLiteral("一号交割库")},
                        {QStringLiteral("E_QTY"), QString::number(h.warehouseLots * kLot)},
@@ -233,8 +230,8 @@ XmlReply IssueM3BillBook::registerBill(const XmlRequest& req)
     XmlReply reply(req.protocol);
     if (sessionLost(req, &reply)) return reply;
     const Held* held = nullptr;
-    for (const Held& h : kHeld)
-        if (req.value(QStringLiteral("C_I")) == QLatin1String(h.commodityID)) held = &h;
+    for (const Held& h : held_)
+        if (req.value(QStringLiteral("C_I")) == h.commodityID) held = &h;
     const qint64 lots = req.value(QStringLiteral("D_R")).toLongLong();
     if (!held || req.value(QStringLiteral("W_I")) != QLatin1String("W1"))
         return XmlReply::failure(req.protocol, -5, QStringLiteral("没有该商品的持仓"));
@@ -243,8 +240,8 @@ XmlReply IssueM3BillBook::registerBill(const XmlRequest& req)
     if (QDate::fromString(req.value(QStringLiteral("D_D")), kDate) < today_)
         return XmlReply::failure(req.protocol, -7, QStringLiteral("提货日期不能早于今日"));
     QMutexLocker lock(&mutex_);
-    bills_.append({QString::number(nextId_++), req.value(QStringLiteral("U")), QLatin1String(held->commodityID),
-                   QString::fromUtf8(held->name), QStringLiteral("一号交割库"), QStringLiteral("0"), lots, lots * kLot,
+    bills_.append({QString::number(nextId_++), req.value(QStringLiteral("U")), held->commodityID,
+                   held->name, QStringLiteral("一号交割库"), QStringLiteral("0"), lots, lots * kLot,
                    today_.toString(kDate), req.value(QStringLiteral("D_D")), QString(), {}, {}});
     return XmlReply::success(req.protocol);
 }

@@ -9,6 +9,9 @@
 // detail, and the bills' costs by registration date. Every request must name a live
 // session of its trader.
 //
+// The sale market (mode "10") keeps its own book with its own commodities: the same
+// bills, holdings and second trader's bill over goods on sale.
+//
 // States: "0" registered, "1" cancelled, "3" password set, "4" distribution applied,
 // "5" picked up or distributed.
 #include <QDate>
@@ -28,7 +31,8 @@ class TraderSessions;
 
 class IssueM3BillBook {
 public:
-    IssueM3BillBook(const TraderSessions& sessions, QDate today);
+    enum class Market { Issue, Sale };
+    IssueM3BillBook(const TraderSessions& sessions, QDate today, Market market = Market::Issue);
     void registerWith(ProtocolRegistry& registry, const QString& path);
 
     static constexpr qint64 kSessionLost = -103;
@@ -39,6 +43,12 @@ public:
     static QString allowedCodes(const QString& state, bool numbersChosen);
 
 private:
+    // What each trader holds in lots that bills may be registered from, per commodity: lots
+    // of ten goods, in one warehouse.
+    struct Held {
+        QString commodityID, name;
+        qint64 lots = 0, warehouseLots = 0;
+    };
     struct Bill {
         QString id, owner, commodityID, commodityName, warehouse, state;
         qint64 lots = 0, quantity = 0;
@@ -69,6 +79,7 @@ private:
 
     const TraderSessions& sessions_;
     const QDate today_;
+    QList<Held> held_;
     mutable QMutex mutex_;
     QList<Bill> bills_;
     int nextId_ = 900003;

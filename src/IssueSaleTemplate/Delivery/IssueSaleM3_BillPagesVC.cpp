@@ -467,7 +467,7 @@ void IssueSaleM3_DistributionDetailVC::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- registration
 
-IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks()
+IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QString& noHoldingsText)
 {
     Hooks h;
     h.kind = Kind::Delivery;
@@ -477,7 +477,7 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks()
     h.successNotification = QString::fromLatin1(kBillChanged);
     h.resetNotification = QStringLiteral("broadcast_bill_cancel");
     h.successFallbackKey = QStringLiteral("subRegisterBill_ok");
-    h.noHoldingsText = QStringLiteral("没有持仓量");
+    h.noHoldingsText = noHoldingsText;
     h.readHolding = [](const Record& row) {
         Holding out;
         out.commodityID = issueSaleFieldText(row, "commodityID");
@@ -538,12 +538,18 @@ IssueSaleM3_BillRegisterVC::IssueSaleM3_BillRegisterVC(IssueSaleProfile profile,
 {
 }
 
+IssueSaleM3_BillRegisterVC::IssueSaleM3_BillRegisterVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent)
+    : IssueSale_BillFormVC(std::move(profile), std::move(hooks), parent)
+{
+}
+
 // ---------------------------------------------------------------- numbers
 
-IssueSale_ChooseLabelVC::Hooks IssueSaleM3_ChooseLabelVC::labelHooks(QString sourceFile)
+IssueSale_ChooseLabelVC::Hooks IssueSaleM3_ChooseLabelVC::labelHooks(QString sourceFile, QString logClassName)
 {
     Hooks h;
     h.sourceFile = std::move(sourceFile);
+    h.logClassName = std::move(logClassName);
     h.successNotification = QString::fromLatin1(kBillChanged);
     h.separator = kIssueSaleM3IntervalSeparator;
     h.readIntervals = [](const ResponseVO& reply) {
@@ -585,8 +591,9 @@ IssueSale_ChooseLabelVC::Hooks IssueSaleM3_ChooseLabelVC::labelHooks(QString sou
     return h;
 }
 
-IssueSaleM3_ChooseLabelVC::IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QWidget* parent)
-    : IssueSale_ChooseLabelVC(std::move(profile), labelHooks(std::move(sourceFile)), parent)
+IssueSaleM3_ChooseLabelVC::IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QString logClassName,
+                                                     QWidget* parent)
+    : IssueSale_ChooseLabelVC(std::move(profile), labelHooks(std::move(sourceFile), std::move(logClassName)), parent)
 {
 }
 

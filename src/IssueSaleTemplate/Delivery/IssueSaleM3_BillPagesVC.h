@@ -171,7 +171,9 @@ class IssueSaleM3_BillRegisterVC : public IssueSale_BillFormVC {
     Q_OBJECT
 public:
     IssueSaleM3_BillRegisterVC(IssueSaleProfile profile, QWidget* parent = nullptr);
-    static Hooks registerHooks();
+    IssueSaleM3_BillRegisterVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
+    // noHoldingsText: the module's words in the commodity fields when nothing is held.
+    static Hooks registerHooks(const QString& noHoldingsText = QString::fromUtf8("没有持仓量"));
 };
 
 // Number selection for one bill: the bill's numbers from its minimum to its maximum in
@@ -180,8 +182,11 @@ public:
 class IssueSaleM3_ChooseLabelVC : public IssueSale_ChooseLabelVC, public IssueSaleM3_BillTaker {
     Q_OBJECT
 public:
-    IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QWidget* parent = nullptr);
-    static Hooks labelHooks(QString sourceFile);
+    // sourceFile and logClassName: where a transport failure's log line says it was
+    // written, the module's own page.
+    IssueSaleM3_ChooseLabelVC(IssueSaleProfile profile, QString sourceFile, QString logClassName,
+                              QWidget* parent = nullptr);
+    static Hooks labelHooks(QString sourceFile, QString logClassName);
     void takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill) override;
 };
 

@@ -157,8 +157,12 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
         if (outcome.error) {
             const QString errorText = HttpTrade::errorTextForCode(outcome.error->code);
             const QByteArray file = hooks_.sourceFile.toUtf8();
-            QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(),
-                          "-[IssueM6_ChooseLabelViewController didFailWithError:]", __LINE__,
+            const QString owner =
+                hooks_.logClassName.isEmpty()
+                    ? QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1)
+                    : hooks_.logClassName;
+            const QByteArray method = QStringLiteral("-[%1 didFailWithError:]").arg(owner).toUtf8();
+            QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), method.constData(), __LINE__,
                           QStringLiteral("%@ occur error=%@"), QString::fromLatin1(metaObject()->className()), errorText);
             tool.processNSError(&*outcome.error, errorText);
             return;

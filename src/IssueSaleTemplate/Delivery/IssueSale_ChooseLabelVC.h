@@ -50,8 +50,10 @@ public:
         std::function<void(const IssueSale_ChooseLabelVC&, RequestVO& request, const QString& start, const QString& end)>
             fillFreeRequest;
         std::function<void(const IssueSale_ChooseLabelVC&, RequestVO& request, const QString& numbers)> fillSubmitRequest;
-        // The log line's source of a transport failure.
+        // The log line's source of a transport failure, and the class its method is named
+        // after (unset: the page's own class).
         QString sourceFile;
+        QString logClassName;
     };
     IssueSale_ChooseLabelVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent = nullptr);
     ~IssueSale_ChooseLabelVC() override;

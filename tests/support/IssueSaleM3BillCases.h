@@ -1,0 +1,792 @@
+#pragma once
+// The M3 bill pages as a twin walks them, on a loopback communicate servlet: the password
+// and owner-change pages (checks, documents, the kept password, the lock), the bill list
+// (order, the server's actions, an action on the captured bill through a reordering
+// refresh), registration, number selection and the bill costs. Each module of the
+// generation instantiates the suite with its twin:
+//   struct Twin {
+//       static const IssueSaleProfile& profile();
+//       static QString text(const char* key);          // the module's string table
+//       static QString billNotification();            // its full bill notification
+//       static QString noHoldingsText();              // registration with nothing held
+//       static void registerScreens();
+//       using Password, Owner, List, Register, Numbers, Costs = its pages;
+//       using Bill = its bill row;
+//   };
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Module, IssueSaleM3BillScreens, Twin);
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillListVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/RetiredThreads.h"
+#include "TradeKit/SessionStore.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/RecordingHost.h"
+#include "support/StepClock.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QMutex>
+#include <QPointer>
+
+namespace qorv::test::m3bill {
+
+inline const QString kPath = QStringLiteral("/trade_mobile/communicateServlet");
+inline const QString kCost = QStringLiteral("bill_loading_cost_query");
+
+inline QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+inline QByteArray costList(const QString& rows)
+{
+    return protocolReply(kCost, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                               "<RESULTLIST>%1</RESULTLIST>")
+                                    .arg(rows));
+}
+
+template <typename Twin>
+class IssueSaleM3BillScreens : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        Clock::setCurrent(clock);
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        Twin::registerScreens();
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->show();
+        settle();
+        memory = IssueSale_MemoryData::forProfile(Twin::profile());
+        IssueSaleSession session;
+        session.marketID = QStringLiteral("11");
+        session.traderID = QStringLiteral("demo001");
+        session.tradeModelID = Twin::profile().module.tradeModeID;
+        session.sessionID = 88;
+        session.httpTrade = std::make_shared<HttpTrade>(servlet.url(kPath));
+        session.tradeManagerCommunicate = &host;
+        memory->refill(session);
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+        memory.reset();
+        SessionStore::disposeProfile(Twin::profile().module);
+        RetiredThreads::reapAll();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    template <typename Page>
+    Page* push()
+    {
+        auto* page = new Page;
+        nav->pushViewController(page, false);
+        settle();
+        return page;
+    }
+    typename Twin::Costs* pushCosts() { return push<typename Twin::Costs>(); }
+    // The server's date lies away from the machine's: the cost page must follow the server.
+    void serverDay() { memory->setTradeDay({QStringLiteral("20200306"), QStringLiteral("2020-03-06")}, memory->epoch()); }
+    QString alertMessage() const
+    {
+        AlertController* a = AlertController::topAlert();
+        return a ? a->message() : QString();
+    }
+
+    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    RecordingHost host;
+    ProtocolServlet servlet;
+    std::unique_ptr<MainWindow> window;
+    NavigationController* nav = nullptr;
+    std::shared_ptr<IssueSale_MemoryData> memory;
+};
+
+TYPED_TEST_SUITE_P(IssueSaleM3BillScreens);
+
+// Nothing goes out while the password breaks the rule or the repeat differs; the message
+// of the first failing check shows.
+TYPED_TEST_P(IssueSaleM3BillScreens, PasswordChecksSendNothing)
+{
+    using Twin = TypeParam;
+    struct Case {
+        const char* name;
+        QString password, repeat;
+        const char* key;
+    } cases[] = {
+        {"empty", QString(), QString(), "tx_password_error"},
+        {"letters only", t("abcdefgh"), t("abcdefgh"), "tx_password_error"},
+        {"sixteen", t("abcdefghijklmno1"), t("abcdefghijklmno1"), "tx_password_error"},
+        {"repeat differs by case", t("abcdefg1"), t("ABCDEFG1"), "tx_password_sure_error"},
+    };
+    auto* page = this->template push<typename Twin::Password>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->tx_password->setText(c.password);
+        page->tx_password_sure->setText(c.repeat);
+        page->subRegisterBillClick();
+        settle();
+        EXPECT_EQ(this->alertMessage(), Twin::text(c.key));
+        AlertController::dismissPresentedAlerts();
+    }
+    EXPECT_EQ(this->servlet.count(QStringLiteral("change_bill_password")), 0);
+}
+
+// Success: the password goes as typed with the bill, the bill notification is posted, the
+// fields empty, and the message's button leaves the page. A refusal keeps the fields.
+TYPED_TEST_P(IssueSaleM3BillScreens, PasswordSentAsTypedThenPageLeaves)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("change_bill_password"),
+                   {protocolResult(QStringLiteral("change_bill_password"), -5, t("提货单状态不允许")),
+                    protocolResult(QStringLiteral("change_bill_password"), 0)});
+    auto* page = new typename Twin::Password;
+    page->billID = QStringLiteral("B7");
+    this->nav->pushViewController(page, false);
+    settle();
+    EXPECT_EQ(page->label_billID->text(), QStringLiteral("B7"));
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), page, [&](const Notification&) { ++posts; });
+
+    page->tx_password->setText(t(" ab12 cd "));
+    page->tx_password_sure->setText(t(" ab12 cd "));
+    page->subRegisterBillClick();
+    EXPECT_TRUE(page->isSubmitting());
+    page->subRegisterBillClick();   // locked: nothing more goes out
+    ASSERT_TRUE(pumpUntil([&] { return !page->isSubmitting(); }, 10000));
+    EXPECT_EQ(this->servlet.count(QStringLiteral("change_bill_password")), 1);
+    EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_password"), QStringLiteral("PASSWORD")), t(" ab12 cd "));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_password"), QStringLiteral("B_ID")), QStringLiteral("B7"));
+    EXPECT_EQ(this->alertMessage(), t("提货单状态不允许"));
+    EXPECT_EQ(page->tx_password->text(), t(" ab12 cd ")) << "a refusal keeps what was typed";
+    EXPECT_EQ(posts, 0);
+    AlertController::dismissPresentedAlerts();
+
+    page->subRegisterBillClick();
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("change_bill_password")) == 2 && !page->isSubmitting(); },
+                          10000));
+    settle();
+    EXPECT_EQ(posts, 1);
+    EXPECT_TRUE(page->tx_password->text().isEmpty());
+    EXPECT_TRUE(page->tx_password_sure->text().isEmpty());
+    ASSERT_EQ(this->alertMessage(), Twin::text("setBillPassword_ok"));
+    const QPointer<ViewController> alive(page);
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    EXPECT_NE(this->nav->topViewController(), alive.data()) << "the message's button leaves the page";
+}
+
+// The detail by number and password (escaped on the wire, as typed otherwise), shown as the
+// page lays it out; the take-over sends
+// the number shown with the password of that query, even when the fields changed since;
+// a reset drops the kept password.
+TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeSendsTheKeptPassword)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("change_bill_loading_detail"),
+                   {protocolResult(QStringLiteral("change_bill_loading_detail"), 0, {},
+                                   t("<B_ID>900002</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号库</W_NAME>"
+                                     "<D_QU>100.50</D_QU><D_RATE>10</D_RATE><FIRMID>demo002</FIRMID>"
+                                     "<FIRMNAME>演示二号</FIRMNAME><UNIT>箱</UNIT>"))});
+    this->servlet.script(QStringLiteral("change_bill_loading"), {protocolResult(QStringLiteral("change_bill_loading"), 0)});
+    auto* page = this->template push<typename Twin::Owner>();
+    EXPECT_TRUE(page->subView->isHidden());
+
+    page->selectBillDetailClick();
+    settle();
+    EXPECT_EQ(this->alertMessage(), Twin::text("changeBillOwner_billID_nil"));
+    AlertController::dismissPresentedAlerts();
+    page->tx_billID->setText(QStringLiteral("900002"));
+    page->selectBillDetailClick();
+    settle();
+    EXPECT_EQ(this->alertMessage(), Twin::text("changeBillOwner_password_nil"));
+    AlertController::dismissPresentedAlerts();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("change_bill_loading_detail")), 0);
+
+    page->tx_password->setText(t("pw 2&<"));
+    page->selectBillDetailClick();
+    ASSERT_TRUE(pumpUntil([&] { return !page->subView->isHidden(); }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_loading_detail"), QStringLiteral("BILL_ID")), QStringLiteral("900002"));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_loading_detail"), QStringLiteral("PASSWORD")), t("pw 2&amp;&lt;"));
+    EXPECT_EQ(page->label_firmID->text(), QStringLiteral("demo002"));
+    EXPECT_EQ(page->label_deliverQuantity->text(), t("100/10(箱)"));
+
+    // The fields change after the query: the take-over still names what was shown.
+    page->tx_billID->setText(QStringLiteral("1"));
+    page->tx_password->setText(QStringLiteral("other"));
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), page, [&](const Notification&) { ++posts; });
+    page->changeBillOwner();
+    settle();
+    ASSERT_EQ(this->alertMessage(), Twin::text("changeBillOwner_ok"));
+    AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
+    settle();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("change_bill_loading")), 0) << "a cancelled confirmation sends nothing";
+    page->changeBillOwner();
+    settle();
+    AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return page->subView->isHidden(); }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_loading"), QStringLiteral("BILL_ID")), QStringLiteral("900002"));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_loading"), QStringLiteral("PASSWORD")), t("pw 2&amp;&lt;"));
+    EXPECT_TRUE(page->keptPassword().isNull()) << "the password goes with the transfer's reply";
+    EXPECT_TRUE(page->tx_billID->text().isEmpty());
+    EXPECT_EQ(posts, 0) << "the owner change posts no bill notification";
+    EXPECT_EQ(this->alertMessage(), Twin::text("issuebillCostQuerySuccess"));
+    AlertController::dismissPresentedAlerts();
+
+    // A detail shown, then a reset: nothing is kept to take a bill over with.
+    page->tx_billID->setText(QStringLiteral("900002"));
+    page->tx_password->setText(QStringLiteral("pw2"));
+    page->selectBillDetailClick();
+    ASSERT_TRUE(pumpUntil([&] { return !page->subView->isHidden(); }, 10000));
+    EXPECT_EQ(page->keptPassword(), QStringLiteral("pw2"));
+    page->resetAllTextField();
+    EXPECT_TRUE(page->keptPassword().isNull());
+    EXPECT_TRUE(page->label_billID->text().isEmpty());
+    page->changeBillOwner();
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "no bill shown, nothing to confirm";
+    EXPECT_EQ(this->servlet.count(QStringLiteral("change_bill_loading")), 1);
+}
+
+
+inline QByteArray billList(std::initializer_list<std::array<const char*, 4>> bills)
+{
+    QString rows;
+    for (const auto& b : bills)
+        rows += QStringLiteral("<REC><B_ID>%1</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号库</W_NAME>"
+                               "<D_QU>60</D_QU><D_RATE>6</D_RATE><R_DATE>%2</R_DATE><B_STA>%3</B_STA><I_N>%4</I_N></REC>")
+                    .arg(QLatin1String(b[0]), QLatin1String(b[1]), QLatin1String(b[2]), QLatin1String(b[3]));
+    return protocolReply(QStringLiteral("bill_loading_query"),
+                         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
+                             .arg(rows));
+}
+
+inline QByteArray allowed(const char* status)
+{
+    return protocolResult(QStringLiteral("bill_control_stauts"), 0, {},
+                          QStringLiteral("<STATUS>%1</STATUS>").arg(QLatin1String(status)));
+}
+
+inline QStringList ids(const IssueSaleM3_BillListVC& list)
+{
+    QStringList out;
+    for (const auto& b : list.dataArray()) out << b->billLoadingID;
+    return out;
+}
+
+
+// The list in registration order (an unreadable date last); the open card's buttons from
+// the right: details and numbers of its own, then the server's codes, an unknown one kept;
+// the card's height by state and flag.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillListOrdersAndBuildsTheServersActions)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("bill_loading_query"),
+                   {billList({{{"B1", "2024-03-01", "0", "0"}},
+                              {{"B2", "2024-05-02", "4", "1"}},
+                              {{"B3", "soon", "1", "1"}},
+                              {{"B4", "2024-04-10", "3", "0"}}})});
+    this->servlet.script(QStringLiteral("bill_control_stauts"), {allowed("5,6,12")});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 4; }, 10000));
+    EXPECT_EQ(ids(*list), QStringList({"B2", "B4", "B1", "B3"}));
+
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B2"); }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("bill_control_stauts"), QStringLiteral("BILL_ID")), QStringLiteral("B2"));
+    EXPECT_EQ(list->actionCodes(), QStringList({"9", "8", "5", "6", "12"}));
+    EXPECT_TRUE(list->actionBarShown());
+    auto* card = list->cardList()->longCard();
+    ASSERT_TRUE(card);
+    auto* details = card->template findChild<Button*>(QStringLiteral("billControl_9"));
+    auto* unknown = card->template findChild<Button*>(QStringLiteral("billControl_12"));
+    ASSERT_TRUE(details && unknown);
+    EXPECT_GT(details->x(), card->template findChild<Button*>(QStringLiteral("billControl_8"))->x()) << "the first code is rightmost";
+    EXPECT_TRUE(unknown->title().isEmpty());
+    unknown->click();   // a code the client does not know does nothing
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{0, 0}), 172);
+
+    // A cancelled bill with numbers and nothing allowed: no buttons, no bar, 140 points.
+    this->servlet.script(QStringLiteral("bill_control_stauts"), {allowed("")});
+    list->cardList()->buttonShowLongCellClick(3);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B3"); }, 10000));
+    EXPECT_TRUE(list->actionCodes().isEmpty());
+    EXPECT_FALSE(list->actionBarShown());
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
+}
+
+// Cancelling a registration: the confirmation cancelled sends nothing; confirmed, it goes
+// for the bill whose buttons were tapped even though a refresh put another bill at that
+// position meanwhile, then the bill notification, a new query and the success text.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillActionHitsTheCapturedBillThroughARefresh)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("bill_loading_query"),
+                   {billList({{{"B1", "2024-03-01", "0", "0"}}, {{"B4", "2024-02-10", "0", "0"}}}),
+                    billList({{{"B9", "2024-06-01", "0", "0"}}, {{"B1", "2024-03-01", "0", "0"}},
+                              {{"B4", "2024-02-10", "0", "0"}}})});
+    this->servlet.script(QStringLiteral("bill_control_stauts"), {allowed("1,2,3")});
+    this->servlet.script(QStringLiteral("bill_loading_cancel"), {protocolResult(QStringLiteral("bill_loading_cancel"), 0)});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    list->cardList()->buttonShowLongCellClick(0);
+    ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QStringLiteral("B1"); }, 10000));
+    auto* cancel = list->cardList()->longCard()->template findChild<Button*>(QStringLiteral("billControl_1"));
+    ASSERT_TRUE(cancel);
+
+    cancel->click();
+    settle();
+    ASSERT_EQ(this->alertMessage(), Twin::text("billControl_is_cancle_bill"));
+    AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
+    settle();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_cancel")), 0);
+
+    cancel->click();
+    settle();
+    ASSERT_TRUE(AlertController::topAlert());
+    // The list refreshes while the confirmation shows: a newer bill takes the open position.
+    list->query();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000));
+    ASSERT_EQ(ids(*list).first(), QStringLiteral("B9"));
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), list, [&](const Notification&) { ++posts; });
+    const int queries = this->servlet.count(QStringLiteral("bill_loading_query"));
+    AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("bill_loading_cancel"), QStringLiteral("B_ID")), QStringLiteral("B1"));
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("bill_loading_query")) == queries + 1; }, 10000));
+    settle();
+    EXPECT_EQ(this->alertMessage(), Twin::text("issuebillUnRegisterFeesSuccess"));
+}
+
+
+// Two held commodities: 110001 in lots of 10 registering from 2026-12-01, 110002 with a
+// lot of 0 registering only from 2026-12-20.
+inline QByteArray m3Holdings()
+{
+    return protocolReply(
+        QStringLiteral("firm_holding_commodity_query"),
+        QString::fromUtf8("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                          "<REC><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><S_M_Q>10</S_M_Q><M_S_M_Q>10</M_S_M_Q>"
+                          "<S_E_D>2026-12-01</S_E_D></REC>"
+                          "<REC><CO_I>110002</CO_I><CO_N>紫砂壶</CO_N><S_M_Q>5</S_M_Q><M_S_M_Q>0</M_S_M_Q>"
+                          "<S_E_D>2026-12-20 09:00:00</S_E_D></REC></RESULTLIST>"));
+}
+
+// 500 held in each warehouse; 300 may be registered out of the first, 800 out of the
+// second.
+inline QByteArray m3Warehouses()
+{
+    return protocolReply(
+        QStringLiteral("firm_holding_warehouse_query"),
+        QString::fromUtf8("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                          "<REC><WA_I>W1</WA_I><WA_N>一号库</WA_N><E_QTY>300</E_QTY><HOLD>500</HOLD></REC>"
+                          "<REC><WA_I>W2</WA_I><WA_N>二号库</WA_N><E_QTY>800</E_QTY><HOLD>500</HOLD></REC>"
+                          "</RESULTLIST>"));
+}
+
+
+// The M3 replies fill the form: the names the holdings tell, the smaller of the goods held
+// in a warehouse and its quantity over the commodity's lot as the maximum, lots times the
+// lot as the quantity; a lot of 0 offers nothing. Without holdings the fields say so.
+TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
+{
+    using Twin = TypeParam;
+    this->memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, this->memory->epoch());
+    this->servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
+    this->servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
+    auto* form = this->template push<typename Twin::Register>();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+    EXPECT_EQ(form->commodityNamePicker()->dataArray().size(), 2);
+
+    form->textFieldDidBeginEditing(form->tx_commdityID);
+    EXPECT_EQ(form->tx_commdityName->text(), t("青花瓷瓶"));
+    EXPECT_EQ(form->chosenUnit(), 10);
+    ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("firm_holding_warehouse_query"), QStringLiteral("C_I")), QStringLiteral("110001"));
+    struct Case {
+        int warehouse;
+        const char* lots;
+        const char* placeholder;
+        const char* goodsPlaceholder;
+        const char* quantity;
+    } cases[] = {
+        {0, "3", "30", "300", "30"},     // the warehouse's 300 is the smaller
+        {1, "50", "50", "500", "500"},   // the 500 held is the smaller
+        {1, "", "50", "500", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warehouse);
+        form->chooseWarehouse(c.warehouse);
+        form->textFieldDidEndEditing(form->tx_warehouse);
+        EXPECT_EQ(form->tx_deliveryRate->placeholderText(), Twin::text("billRegister_hold_rete") + u':' + QLatin1String(c.placeholder));
+        EXPECT_EQ(form->tx_deliveryQty->placeholderText(),
+                  Twin::text("billRegister_hold_quantity") + u':' + QLatin1String(c.goodsPlaceholder));
+        form->tx_deliveryRate->setText(QLatin1String(c.lots));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        EXPECT_EQ(form->tx_deliveryQty->text(), QLatin1String(c.quantity));
+    }
+
+    form->chooseCommodity(1);
+    EXPECT_EQ(form->tx_commdityName->text(), t("紫砂壶"));
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("firm_holding_warehouse_query")) == 2 &&
+                                       form->warehouses().size() == 2; }, 10000));
+    form->chooseWarehouse(0);
+    form->textFieldDidEndEditing(form->tx_warehouse);
+    EXPECT_EQ(form->tx_deliveryRate->placeholderText(), Twin::text("billRegister_hold_rete") + QStringLiteral(":0"))
+        << "a lot of 0 offers no lot";
+
+    // Nothing held: both commodity fields say so and take no choice.
+    this->servlet.script(QStringLiteral("firm_holding_commodity_query"),
+                   {protocolReply(QStringLiteral("firm_holding_commodity_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST></RESULTLIST>"))});
+    form->resetAllTextField();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().isEmpty(); }, 10000));
+    EXPECT_EQ(form->tx_commdityID->text(), Twin::noHoldingsText());
+    EXPECT_FALSE(form->tx_commdityName->isEnabled());
+}
+
+// The checks in their order send nothing; the lot count is held against the goods held,
+// not the placeholder's maximum. A passing form asks with an alert, no quotation: cancelled
+// it sends nothing; confirmed it registers the lots and their quantity once, posts the
+// bill notification, shows the server's message and starts the form anew.
+TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
+{
+    using Twin = TypeParam;
+    this->memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, this->memory->epoch());
+    this->servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
+    this->servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
+    this->servlet.script(QStringLiteral("bill_loading_register"),
+                   {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
+    auto* form = this->template push<typename Twin::Register>();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+
+    const auto fill = [&](int commodity, int warehouse, const char* lots, const char* date) {
+        form->resetAllTextField();
+        if (commodity >= 0) {
+            form->chooseCommodity(commodity);
+            ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+        }
+        if (warehouse >= 0) {
+            form->chooseWarehouse(warehouse);
+            form->textFieldDidEndEditing(form->tx_warehouse);
+        }
+        form->tx_deliveryRate->setText(QLatin1String(lots));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        form->tx_deliveryDate->setText(QLatin1String(date));
+    };
+    struct Case {
+        const char* name;
+        int commodity, warehouse;
+        const char* lots;
+        const char* date;
+        const char* key;
+    } cases[] = {
+        {"no commodity", -1, -1, "3", "2026-12-15", "tx_commdityID_nil"},
+        {"no warehouse", 0, -1, "3", "2026-12-15", "tx_warehouse_nil"},
+        {"zero lots", 0, 0, "0", "2026-12-15", "tx_deliveryRate_error"},
+        {"lots not a number", 0, 0, "3a", "2026-12-15", "tx_deliveryRate_error"},
+        {"no date", 0, 0, "3", "", "tx_deliveryDate_nil"},
+        {"before the earliest date", 1, 0, "3", "2026-12-15", "tx_deliveryDdate_error"},
+        {"more than held", 0, 0, "501", "2026-12-15", "stockNotEnough"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(c.commodity, c.warehouse, c.lots, c.date);
+        form->subRegisterBillClick();
+        settle();
+        EXPECT_EQ(this->alertMessage(), Twin::text(c.key));
+        AlertController::dismissPresentedAlerts();
+    }
+    EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0);
+
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), form, [&](const Notification&) { ++posts; });
+    // 400 lots pass though the placeholder offers 30 and the warehouse holds 300: the count
+    // is held against the 500 held only, the server decides the rest.
+    fill(0, 0, "400", "2026-12-15");
+    form->subRegisterBillClick();
+    settle();
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    EXPECT_TRUE(this->alertMessage().contains(QStringLiteral("4000"))) << this->alertMessage().toStdString();
+    AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
+    settle();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0) << "a cancelled confirmation sends nothing";
+
+    const int holdingQueries = this->servlet.count(QStringLiteral("firm_holding_commodity_query"));
+    form->subRegisterBillClick();
+    settle();
+    AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+    EXPECT_TRUE(form->isApplying());
+    form->getBillLoadingRegister();   // locked: nothing more goes out
+    ASSERT_TRUE(pumpUntil([&] { return !form->isApplying(); }, 10000));
+    settle();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 1);
+    const auto sent = [&](const char* element) {
+        return this->servlet.element(QStringLiteral("bill_loading_register"), QLatin1String(element));
+    };
+    EXPECT_EQ(sent("U"), QStringLiteral("demo001"));
+    EXPECT_EQ(sent("C_I"), QStringLiteral("110001"));
+    EXPECT_EQ(sent("W_I"), QStringLiteral("W1"));
+    EXPECT_EQ(sent("D_R"), QStringLiteral("400"));
+    EXPECT_EQ(sent("D_Q"), QStringLiteral("4000"));
+    EXPECT_EQ(sent("D_D"), QStringLiteral("2026-12-15"));
+    EXPECT_EQ(sent("S_I"), QStringLiteral("88"));
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(this->alertMessage(), t("注册成功"));
+    EXPECT_FALSE(form->chosenHolding()) << "the form starts anew";
+    EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
+    EXPECT_GT(this->servlet.count(QStringLiteral("firm_holding_commodity_query")), holdingQueries);
+    EXPECT_EQ(this->servlet.count(QStringLiteral("trade_fund_query")), 0);
+}
+
+
+inline QByteArray intervalReply(const char* min, const char* max, const char* cut)
+{
+    return protocolResult(QStringLiteral("get_interval_number"), 0, {},
+                          QStringLiteral("<MIN>%1</MIN><MAX>%2</MAX><CUT_NUMBER>%3</CUT_NUMBER>")
+                              .arg(QLatin1String(min), QLatin1String(max), QLatin1String(cut)));
+}
+
+
+// The bill's numbers in intervals sharing their bounds: several to pick from, or a range
+// within one interval whose free numbers come at once with nothing to pick; none for a
+// range that ends before it starts.
+TYPED_TEST_P(IssueSaleM3BillScreens, NumberIntervalsFromTheBillsRange)
+{
+    using Twin = TypeParam;
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        QStringList intervals;
+        bool enabled;
+        int freeQueries;
+    } cases[] = {
+        {"several", intervalReply("101", "125", "10"), {"101--111", "111--121", "121--125"}, true, 0},
+        {"within one", intervalReply("101", "105", "10"), {"101--105"}, false, 1},
+        {"none", intervalReply("105", "101", "10"), {}, false, 0},
+    };
+    this->servlet.script(QStringLiteral("get_labelled"), {protocolResult(QStringLiteral("get_labelled"), 0, {},
+                                                                   QStringLiteral("<LABELLED>101,103</LABELLED>"))});
+    auto bill = std::make_shared<typename Twin::Bill>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->deliverRate = QStringLiteral("2");
+    bill->deliverQuantity = QStringLiteral("20");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->servlet.script(QStringLiteral("get_interval_number"), {c.reply});
+        const int free = this->servlet.count(QStringLiteral("get_labelled"));
+        auto* page = new typename Twin::Numbers;
+        page->takeBill(bill);
+        this->nav->pushViewController(page, false);
+        ASSERT_TRUE(pumpUntil([&] { return !page->tx_labelSector->text().isEmpty() || !page->intervals().isEmpty(); }, 10000));
+        settle();
+        EXPECT_EQ(page->intervals(), c.intervals);
+        EXPECT_EQ(page->tx_labelSector->isEnabled(), c.enabled);
+        EXPECT_EQ(this->servlet.element(QStringLiteral("get_interval_number"), QStringLiteral("B_I")), QStringLiteral("900001"));
+        EXPECT_EQ(this->servlet.element(QStringLiteral("get_interval_number"), QStringLiteral("C_I")), QStringLiteral("110001"));
+        if (c.freeQueries) {
+            ASSERT_TRUE(pumpUntil([&] { return page->choice().available().size() == 2; }, 10000));
+            EXPECT_EQ(this->servlet.element(QStringLiteral("get_labelled"), QStringLiteral("SN")), QStringLiteral("101"));
+            EXPECT_EQ(this->servlet.element(QStringLiteral("get_labelled"), QStringLiteral("EN")), QStringLiteral("105"));
+        }
+        EXPECT_EQ(this->servlet.count(QStringLiteral("get_labelled")) - free, c.freeQueries);
+        this->nav->popViewController(false);
+        settle();
+    }
+}
+
+// An interval picked, a free number moved to the chosen list and submitted with the bill;
+// then the automatic mode sends no numbers. Success posts the bill notification.
+TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("get_interval_number"), {intervalReply("101", "125", "10")});
+    this->servlet.script(QStringLiteral("get_labelled"), {protocolResult(QStringLiteral("get_labelled"), 0, {},
+                                                                   QStringLiteral("<LABELLED>112, 115 ,118</LABELLED>"))});
+    this->servlet.script(QStringLiteral("submit_labelled"), {protocolResult(QStringLiteral("submit_labelled"), 0, t("选号成功"))});
+    auto bill = std::make_shared<typename Twin::Bill>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->deliverRate = QStringLiteral("2");
+    bill->deliverQuantity = QStringLiteral("20");
+    auto* page = new typename Twin::Numbers;
+    page->takeBill(bill);
+    this->nav->pushViewController(page, false);
+    ASSERT_TRUE(pumpUntil([&] { return page->intervals().size() == 3; }, 10000));
+    page->intervalEditingBegan();
+    EXPECT_EQ(page->tx_labelSector->text(), QStringLiteral("101--111"));
+    page->intervalPicker()->remove();
+    page->chooseInterval(1);
+    page->intervalEditingEnded();
+    ASSERT_TRUE(pumpUntil([&] { return page->choice().available().size() == 3; }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("get_labelled"), QStringLiteral("SN")), QStringLiteral("111"));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("get_labelled"), QStringLiteral("EN")), QStringLiteral("121"));
+    page->tapSourceRow(1);
+    page->chooseLabelFromSource2aim();
+    EXPECT_EQ(page->choice().chosen(), QStringList{"115"});
+    // Moved back, it returns to the interval shown: the bounds read with this separator.
+    page->tapAimRow(0);
+    page->deleteFromAim2Source();
+    EXPECT_EQ(page->choice().available(), (QStringList{"112", "115", "118"}));
+    page->tapSourceRow(1);
+    page->chooseLabelFromSource2aim();
+
+    int posts = 0;
+    const auto observer = NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), page, [&](const Notification&) { ++posts; });
+    page->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("B_I")), QStringLiteral("900001"));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QStringLiteral("115"));
+    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == t("选号成功"); }, 10000));
+    AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
+    settle();
+
+    page->changeRadio(0);
+    page->selectBillLabelClick();
+    settle();
+    AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return posts == 2; }, 10000));
+    EXPECT_EQ(this->servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QString());
+}
+
+// The page opens on the server's date, which also bounds the pickers, and asks that day at
+// once; the rows show the state in words (a code without words as sent) and "--" for an
+// element the server left out.
+TYPED_TEST_P(IssueSaleM3BillScreens, LoadsTheServersDayAndShowsItsRows)
+{
+    using Twin = TypeParam;
+    this->serverDay();
+    this->servlet.script(kCost, {costList(QString::fromUtf8(
+                              "<REC><B_ID>B1</B_ID><B_STA>1</B_STA><R_DATE>2020-03-06</R_DATE><INS_F>12.50</INS_F>"
+                              "<TRU_F>3</TRU_F><ST_F>0</ST_F><BL_F>40</BL_F><C_F_ID></C_F_ID></REC>"
+                              "<REC><B_ID>B2</B_ID><B_STA>9</B_STA></REC>"))});
+    auto* page = this->pushCosts();
+    ASSERT_TRUE(pumpUntil([&] { return page->list()->rows().size() == 2; }, 10000));
+    EXPECT_EQ(this->servlet.count(kCost), 1);
+    EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("S_O_D")), QStringLiteral("2020-03-06"));
+    EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("E_O_D")), QStringLiteral("2020-03-06"));
+    EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("U")), QStringLiteral("demo001"));
+    EXPECT_EQ(page->list()->startDateField()->text(), QStringLiteral("2020-03-06"));
+    EXPECT_EQ(page->list()->endDateField()->text(), QStringLiteral("2020-03-06"));
+    EXPECT_EQ(page->list()->endPicker()->maximumDate().date(), QDate(2020, 3, 6));
+
+    const QVariantMap first = page->list()->rows().at(0);
+    EXPECT_EQ(first.value(QStringLiteral("billID")).toString(), QStringLiteral("B1"));
+    EXPECT_EQ(first.value(QStringLiteral("billStatus")).toString(), QString::fromUtf8("已缴费"));
+    EXPECT_EQ(first.value(QStringLiteral("insuranceFees")).toString(), QStringLiteral("12.50"));
+    EXPECT_EQ(first.value(QStringLiteral("changeFirmID")).toString(), QString()) << "an empty element stays empty";
+    EXPECT_EQ(first.value(QStringLiteral("changeFirmName")).toString(), QStringLiteral("--"));
+    const QVariantMap second = page->list()->rows().at(1);
+    EXPECT_EQ(second.value(QStringLiteral("billStatus")).toString(), QStringLiteral("9"));
+    EXPECT_EQ(second.value(QStringLiteral("billLoadingFee")).toString(), QStringLiteral("--"));
+
+    auto* table = page->list()->tableView();
+    ASSERT_EQ(table->numberOfSections(), 2);
+    auto* cell = table->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(cell);
+    auto* fee = cell->template findChild<Label*>(QStringLiteral("billLoadingFee"));
+    ASSERT_TRUE(fee);
+    EXPECT_EQ(fee->text(), QStringLiteral("40"));
+}
+
+// A start after the end is refused through the error tool with nothing sent; a range in
+// order goes out as typed and replaces the rows.
+TYPED_TEST_P(IssueSaleM3BillScreens, RangeCheckedBeforeItGoesOut)
+{
+    using Twin = TypeParam;
+    this->serverDay();
+    this->servlet.script(kCost, {costList(QStringLiteral("<REC><B_ID>B1</B_ID></REC>")), costList(QString())});
+    auto* page = this->pushCosts();
+    ASSERT_TRUE(pumpUntil([&] { return page->list()->rows().size() == 1; }, 10000));
+
+    page->list()->startDateField()->setText(QStringLiteral("2020-03-07"));
+    page->list()->endDateField()->setText(QStringLiteral("2020-03-06"));
+    EXPECT_FALSE(page->list()->search());
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000));
+    EXPECT_EQ(AlertController::topAlert()->message(), QString::fromUtf8("开始日期不能晚于结束日期"));
+    EXPECT_EQ(this->servlet.count(kCost), 1);
+    AlertController::dismissPresentedAlerts();
+
+    page->list()->startDateField()->setText(QStringLiteral("2020-02-01"));
+    EXPECT_TRUE(page->list()->search());
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(kCost) == 2 && page->list()->rows().isEmpty(); }, 10000));
+    EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("S_O_D")), QStringLiteral("2020-02-01"));
+    EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("E_O_D")), QStringLiteral("2020-03-06"));
+}
+
+// A number request that fails in transport is logged under the module's own page, never
+// under another module's class.
+TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
+{
+    using Twin = TypeParam;
+    QMutex mutex;
+    QString log;
+    QorvLog::setConsoleSink([&](const QByteArray& bytes) {
+        QMutexLocker lock(&mutex);
+        log += QString::fromUtf8(bytes);
+    });
+    const auto logged = [&] {
+        QorvLog::flush();
+        QMutexLocker lock(&mutex);
+        return log;
+    };
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='get_interval_number'");
+    exchange->setFault(FailExchange::Fault::Drop);
+    ScopedExchange scoped(exchange);
+    auto bill = std::make_shared<typename Twin::Bill>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->deliverRate = QStringLiteral("2");
+    auto* page = new typename Twin::Numbers;
+    page->takeBill(bill);
+    this->nav->pushViewController(page, false);
+    const QString owner = QString::fromLatin1(Twin::Numbers::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+    const QString method = QStringLiteral("-[%1 didFailWithError:]").arg(owner);
+    const bool found = pumpUntil([&] { return logged().contains(method); }, 10000);
+    QorvLog::setConsoleSink(nullptr);
+    EXPECT_TRUE(found) << logged().toStdString();
+    EXPECT_FALSE(logged().contains(QStringLiteral("IssueM6_ChooseLabelViewController")));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
+                            PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
+                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions,
+                            BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
+                            RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange,
+                            NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows,
+                            RangeCheckedBeforeItGoesOut);
+
+} // namespace qorv::test::m3bill
