@@ -6,6 +6,8 @@
 //   by commodity status and the main trader's quotation flag;
 // - the commodity's price limits shown not below 0;
 // - the board container's search, whose choice opens the commodity's sell listings.
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Queries.h"
@@ -137,8 +139,10 @@ namespace {
 // status 0, S2 at 1, S1 at 2; every list orders its rows by commodity ID).
 struct QuotationJumps {
     // Holdings card: quotation and sell buttons; holding detail: the quotation button and
-    // the price label beside it; withdraw row: the quotation button.
-    std::array<bool, 3> cardQuotation, cardSell, detail, withdraw;
+    // the price label beside it.
+    std::array<bool, 3> cardQuotation, cardSell, detail;
+    // Withdraw row's quotation button, for S1, S2, S3 and S9 (a commodity the day does not list).
+    std::array<bool, 4> withdraw;
 };
 
 class SaleM3QuotationJumpsTest : public SaleM3TradeLeftoversTest {
@@ -151,10 +155,11 @@ protected:
             const QString& id = ids.at(i);
             holdingRows += QStringLiteral("<REC><CO_I>%1</CO_I><SE_H>10</SE_H><S_V_H>10</S_V_H><BU_A>12.5</BU_A><MAR>125</MAR></REC>").arg(id);
             detailRows += QStringLiteral("<REC><CO_I>%1</CO_I><SE_H>10</SE_H><BU_A>12.5</BU_A><MAR>125</MAR></REC>").arg(id);
+        }
+        for (int i = 0; i < orderIDs.size(); ++i)
             orderRows += QStringLiteral("<REC><OR_N>%1</OR_N><TIME>09:30:00</TIME><STA>1</STA><TYPE>1</TYPE><CO_I>%2</CO_I>"
                                         "<PRI>12.5</PRI><QTY>10</QTY><BAL>10</BAL></REC>")
-                             .arg(QString::number(7001 + i), id);
-        }
+                             .arg(QString::number(7001 + i), orderIDs.at(i));
         const auto rows = [](const char* protocol, const QString& result, const QString& list) {
             return protocolReply(QLatin1String(protocol),
                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE>%1</RESULT><RESULTLIST>%2</RESULTLIST>").arg(result, list));
@@ -162,7 +167,7 @@ protected:
         servlet.script(QStringLiteral("holding_query"), {rows("holding_query", QString(), holdingRows)});
         servlet.script(QStringLiteral("holding_details_query"), {rows("holding_details_query", QString(), detailRows)});
         servlet.script(QStringLiteral("my_order_query"),
-                       {rows("my_order_query", QStringLiteral("<TTLREC>3</TTLREC><UT>1</UT>"), orderRows)});
+                       {rows("my_order_query", QStringLiteral("<TTLREC>4</TTLREC><UT>1</UT>"), orderRows)});
     }
     static IssueSale_QueryCell* cellOf(TableView* table, int section)
     {
@@ -196,18 +201,19 @@ protected:
         }
 
         auto* withdraw = show(new SaleM3_OrderCancelVC);
-        ASSERT_TRUE(pumpUntil([&] { return withdraw->tableView()->numberOfSections() == 3; }, 10000));
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pumpUntil([&] { return withdraw->tableView()->numberOfSections() == 4; }, 10000));
+        for (int i = 0; i < 4; ++i) {
             const auto* cell = cellOf(withdraw->tableView(), i);
             ASSERT_NE(cell, nullptr);
             const QString id = cell->label(QStringLiteral("titleCommodity"))->text();
             SCOPED_TRACE(id.toStdString() + " withdraw");
-            ASSERT_TRUE(ids.contains(id));
-            EXPECT_EQ(cell->button(QStringLiteral("quotationButton"))->isVisibleTo(cell), expected.withdraw[ids.indexOf(id)]);
+            ASSERT_TRUE(orderIDs.contains(id));
+            EXPECT_EQ(cell->button(QStringLiteral("quotationButton"))->isVisibleTo(cell), expected.withdraw[orderIDs.indexOf(id)]);
         }
     }
 
     const QStringList ids{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
+    const QStringList orderIDs = ids + QStringList{QStringLiteral("S9")};
 };
 
 } // namespace
@@ -216,14 +222,14 @@ protected:
 // label for status 1 alone; the withdraw page shows every jump.
 TEST_F(SaleM3QuotationJumpsTest, ByCommodityStatusInAMarketWithQuotations)
 {
-    expectJumps("1", {{false, false, true}, {false, false, true}, {true, false, true}, {true, true, true}});
+    expectJumps("1", {{false, false, true}, {false, false, true}, {true, false, true}, {true, true, true, true}});
 }
 
-// A market without quotations ("2") offers no jump anywhere; the sell button follows the
-// status alone.
+// A market without quotations ("2") offers no jump anywhere, not even for a commodity the
+// day does not list; the sell button follows the status alone.
 TEST_F(SaleM3QuotationJumpsTest, NoneInAMarketWithoutQuotations)
 {
-    expectJumps("2", {{false, false, false}, {false, false, true}, {false, false, false}, {false, false, false}});
+    expectJumps("2", {{false, false, false}, {false, false, true}, {false, false, false}, {false, false, false, false}});
 }
 
 // ---------------------------------------------------------------- commodity limits
@@ -264,6 +270,62 @@ TEST(SaleM3CommodityLimitsTest, LimitsShowNotBelowZeroAndAmountsGrouped)
         c.fill(info);
         EXPECT_EQ(textOf(info, c.outlet), QString::fromUtf8(c.shown));
     }
+}
+
+// The trade rows shared with the other M3 module name their format types in that module's
+// numbering; on the sale market's standard table they still show amounts grouped with two
+// decimals, quantities whole and averages with two decimals.
+TEST(SaleM3RowFormatsTest, AmountsGroupedAndQuantitiesWhole)
+{
+    const IssueSale_FormatColItemInfoTool format(saleM3Profile());
+    const IssueSaleRowViews& views = IssueSaleRowViews::of(saleM3Profile());
+    const auto names = [](const QString&) { return QStringLiteral("白茶"); };
+
+    IssueSaleM3_HoldingInfo holding;
+    holding.commodityID = QStringLiteral("S3");
+    holding.sellHolding = QStringLiteral("1200");
+    holding.sellVHolding = QStringLiteral("0");
+    holding.buyAverage = QStringLiteral("0");
+    holding.Bail = QStringLiteral("12345.6");
+    holding.mv = QStringLiteral("15000");
+    holding.newPriceLP = QStringLiteral("-12.5");
+    const IssueSaleCellFill card = views.holding(holding, format, names);
+    IssueSaleM3_HoldingDetailsInfo detail;
+    detail.commodityID = QStringLiteral("S3");
+    detail.sellHolding = QStringLiteral("30");
+    detail.buyAverage = QStringLiteral("1234.5");
+    detail.Bail = QStringLiteral("1234.5");
+    const IssueSaleCellFill details = views.holdingDetails(detail, format);
+    IssueSaleM3_OrderInfo order;
+    order.commodityID = QStringLiteral("S3");
+    order.price = QStringLiteral("1234.5");
+    order.quantity = QStringLiteral("10");
+    order.balance = QStringLiteral("4");
+    const IssueSaleCellFill withdraw = views.orderCancel(order, format);
+
+    const struct {
+        const char* name;
+        const IssueSaleCellFill& fill;
+        const char* outlet;
+        const char* shown;
+    } cases[] = {
+        {"held quantity", card, "sellHoldingLab", "1200"},
+        {"sellable quantity of 0", card, "sellVHoldingLab", "0"},
+        {"average of 0", card, "buyAverageLab", "0.00"},
+        {"margin", card, "BailLab", "12,345.60"},
+        {"market value", card, "mvLab", "15,000.00"},
+        {"profit and loss", card, "labnewPricelLP", "-12.50"},
+        {"detail quantity", details, "sellHoldingLab", "30"},
+        {"detail average, two decimals ungrouped", details, "buyAverage", "1234.50"},
+        {"detail margin", details, "BailLab", "1,234.50"},
+        {"withdraw price", withdraw, "priceLab", "1,234.50"},
+        {"withdraw quantities", withdraw, "balanceLab", "10/4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.fill.text(c.outlet), QString::fromUtf8(c.shown));
+    }
+    EXPECT_EQ(views.sellableText(holding, format), QStringLiteral("0"));
 }
 
 // ---------------------------------------------------------------- the board's search
