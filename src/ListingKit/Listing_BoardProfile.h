@@ -122,8 +122,11 @@ struct Listing_BoardProfile {
         // The poll sends the last snapshot stamp; without, every query sends "0".
         bool stamped = true;
         // A poll trims the list to the reply's total (the default), or merges over the
-        // reply's SN..EN range alone, removing the rows past the last one it delivered.
-        enum class PollMerge { TrimToTotal, DeliveredRange };
+        // reply's SN..EN range alone, removing the rows past the last one it delivered:
+        // all of them at once (DeliveredRange), or by walking their positions over the
+        // list as it shortens (DeliveredRangeWalked: a removal moves the next row into the
+        // position just tested, so of two vanished neighbours one poll removes one).
+        enum class PollMerge { TrimToTotal, DeliveredRange, DeliveredRangeWalked };
         PollMerge pollMerge = PollMerge::TrimToTotal;
         // Poll and scroll failures are only logged (no alert, no re-logon road).
         bool quietPolls = false;

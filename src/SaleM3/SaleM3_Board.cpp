@@ -41,6 +41,12 @@ Listing_BoardSession saleM3BoardSession(const std::shared_ptr<IssueSale_MemoryDa
     return IssueSale_SaleBoard::session(saleM3Profile(), memory, [] { return SaleM3_MemoryData::holdIssueTrade(); });
 }
 
+SaleM3_AllCommodityMainViewController::SaleM3_AllCommodityMainViewController(QWidget* parent)
+    : IssueSale_SaleBoardMainVC(saleM3Profile(), SaleM3Containers::Board, saleM3BoardProfile(),
+                                [] { return saleM3BoardSession(); }, parent)
+{
+}
+
 void registerSaleM3BoardScreens()
 {
     const QString board = QStringLiteral("SaleM3_Commodity");

@@ -8,6 +8,7 @@
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoardFrame.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
 #include "ListingKit/Listing_BoardPoller.h"
 #include "SaleM3/SaleM3_Profile.h"
@@ -135,13 +136,11 @@ public:
     {
     }
 };
-class SaleM3_AllCommodityMainViewController : public IssueSale_MainViewController {
+// With the search item of the sale board container (the search's choice opens its sell listings).
+class SaleM3_AllCommodityMainViewController : public IssueSale_SaleBoardMainVC {
     Q_OBJECT
 public:
-    explicit SaleM3_AllCommodityMainViewController(QWidget* parent = nullptr)
-        : IssueSale_MainViewController(saleM3Profile(), SaleM3Containers::Board, parent)
-    {
-    }
+    explicit SaleM3_AllCommodityMainViewController(QWidget* parent = nullptr);
 };
 class SaleM3_QueryMainViewController : public IssueSale_MainViewController {
     Q_OBJECT

@@ -144,7 +144,12 @@ const IssueSaleProfile& saleM3Profile()
         p.subscribeHandOverKey = 7;
         // Listings and picks, the listing quotes and the counterpart pop-up (SaleM3_TradeScreens.h).
         p.orderHooks = SaleM3_OrderRules::hooks();
-        p.rowViews = IssueSaleRowViews::m3();
+        // The M3 rows; a holding detail also carries the price label beside its quotation jump.
+        p.rowViews = [] {
+            auto views = std::make_shared<IssueSaleRowViews>(*IssueSaleRowViews::m3());
+            views->detailsOutlets.append(QStringLiteral("priceLab"));
+            return std::shared_ptr<const IssueSaleRowViews>(views);
+        }();
         return p;
     }();
     return profile;
@@ -175,7 +180,9 @@ const Listing_BoardProfile& saleM3BoardProfile()
         p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
         p.listings.utf8 = true;
         p.listings.stamped = false;
-        p.listings.pollMerge = Listing_BoardProfile::Listings::PollMerge::DeliveredRange;
+        // The poll's removal walks the list as it shortens (of two vanished neighbours
+        // one poll removes one).
+        p.listings.pollMerge = Listing_BoardProfile::Listings::PollMerge::DeliveredRangeWalked;
         p.listings.quietPolls = true;
         p.listings.noHistoryByAlert = true;
         p.pickChoosesKind = false;

@@ -54,7 +54,9 @@ IssueSale_FirmInfoVC::Spec SaleM3_FirmInfoVC::spec()
 IssueSale_QueryCommodityVC::Spec SaleM3_QueryCommodityVC::spec()
 {
     Spec s;
-    s.labels = m3Labels();
+    // The module formats by the standard table (grouped amounts are its type 8), and shows
+    // its limits not below 0.
+    s.labels = withLimitsNotBelowZero(m3Labels(8), 8);
     s.writesNamesBack = false;
     return s;
 }
@@ -97,6 +99,16 @@ IssueSale_ListQueryVC::Member SaleM3_PickTradeViewController::member()
 {
     return IssueSale_SaleQueries::dealMember(m3DealMember(), "pickOrderTitle", "PickTradeCell",
                                              IssueSale_SaleQueries::kPickTradeType);
+}
+
+IssueSale_ListQueryVC::Member SaleM3_HoldingDetailsQueryVC::member()
+{
+    Member m = holdingDetailsMember();
+    m.hidesDetailQuotation = [](const IssueSale_CommodityQueryInfo* r, const IssueSale_MemoryData& memory) {
+        return (r && r->statusValue() == 1) || memory.session()->mainTrader.quotation == QLatin1String("2");
+    };
+    m.detailQuotationLabel = QStringLiteral("priceLab");
+    return m;
 }
 
 IssueSale_TradeSumTradeVC::Spec SaleM3_TradeSumTradeVC::spec()

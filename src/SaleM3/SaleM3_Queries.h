@@ -115,9 +115,12 @@ class SaleM3_HoldingDetailsQueryVC : public IssueSale_ListQueryVC {
     Q_OBJECT
 public:
     explicit SaleM3_HoldingDetailsQueryVC(QWidget* parent = nullptr)
-        : IssueSale_ListQueryVC(saleM3Profile(), holdingDetailsMember(), SaleM3_SearchViewController::opener(), parent)
+        : IssueSale_ListQueryVC(saleM3Profile(), member(), SaleM3_SearchViewController::opener(), parent)
     {
     }
+    // A row's quotation jump and the price label beside it hide for a commodity of status 1
+    // and while the main trader's quotation flag is "2".
+    static Member member();
 };
 
 class SaleM3_TradeSumTradeVC : public IssueSale_TradeSumTradeVC {

@@ -8,6 +8,7 @@
 #include "SaleM3/SaleM3_Classes.h"
 #include "SaleM3/SaleM3_Queries.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
+#include "TradeKit/CommoditySearchVC.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -144,6 +145,23 @@ void registerSaleM3TradeGallery()
                           return window;
                       }});
     }
+    // The board's search, with the initials of 普洱 typed: one match.
+    Gallery::add({kGroup, QStringLiteral("SaleM3_AllCommodityMainViewController-search"), [] {
+                      saleM3GalleryDemoSession(false);
+                      auto* board = new SaleM3_AllCommodityMainViewController;
+                      QWidget* window = inWindow(board);
+                      const QPointer<SaleM3_AllCommodityMainViewController> guard(board);
+                      MainQueue::post(window, [guard] {
+                          if (!guard) return;
+                          if (auto* list = qobject_cast<Listing_BoardListVC*>(guard->pageController(0)))
+                              list->initCommodityData();
+                          CommoditySearchVC* search = guard->searchCommodity();
+                          if (!search) return;
+                          search->searchBar()->setText(QStringLiteral("pe"));
+                          search->searchTextDidChange(QStringLiteral("pe"));
+                      });
+                      return window;
+                  }});
     Gallery::add({kGroup, QStringLiteral("SaleM3_DetilMainCommodityViewController"), [] { return listingsWindow(6); }});
     Gallery::add({kGroup, QStringLiteral("SaleM3_DetilMainCommodityViewController-chart"), [] {
                       return listingsWindow(3, [](SaleM3_DetilCommodityVC* page) {

@@ -5,7 +5,6 @@
 #include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/CacheMerge.h"
-#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Storyboard.h"
 
@@ -120,19 +119,10 @@ void registerSaleM6BoardScreens()
 
 namespace qorv {
 
-void SaleM6_AllCommodityMainViewController::viewDidLoad()
+SaleM6_AllCommodityMainViewController::SaleM6_AllCommodityMainViewController(QWidget* parent)
+    : IssueSale_SaleBoardMainVC(saleM6Profile(), SaleM6Containers::Board, saleM6BoardProfile(),
+                                [] { return saleM6BoardSession(); }, parent)
 {
-    IssueSale_MainViewController::viewDidLoad();
-    search_ = new BarButtonItem(saleM6Profile().module.bundle().localizedString(QStringLiteral("search")),
-                                BarButtonItem::Style::Plain, this);
-    search_->setTintColor(Qt::white);
-    connect(search_, &BarButtonItem::triggered, this, [this] { searchCommodity(); });
-    navigationItem()->setRightBarButtonItem(search_);
-}
-
-void SaleM6_AllCommodityMainViewController::searchCommodity()
-{
-    Listing_Board::openSearch(this, saleM6BoardProfile(), saleM6BoardSession());
 }
 
 } // namespace qorv

@@ -10,6 +10,7 @@
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/IssueSale_Trade.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleBoardFrame.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
 #include "ListingKit/Board/Listing_CounterpartPopup.h"
 #include "ListingKit/Listing_BoardPoller.h"
@@ -173,22 +174,11 @@ public:
     {
     }
 };
-class SaleM6_AllCommodityMainViewController : public IssueSale_MainViewController {
+// With the search item of the sale board container (the search's choice opens its sell listings).
+class SaleM6_AllCommodityMainViewController : public IssueSale_SaleBoardMainVC {
     Q_OBJECT
 public:
-    explicit SaleM6_AllCommodityMainViewController(QWidget* parent = nullptr)
-        : IssueSale_MainViewController(saleM6Profile(), SaleM6Containers::Board, parent)
-    {
-    }
-    // The navigation bar's search item: the search's choice opens its sell listings.
-    BarButtonItem* searchItem() const { return search_; }
-    void searchCommodity();
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    BarButtonItem* search_ = nullptr;
+    explicit SaleM6_AllCommodityMainViewController(QWidget* parent = nullptr);
 };
 class SaleM6_TrustPlanViewController : public IssueSale_MainViewController {
     Q_OBJECT

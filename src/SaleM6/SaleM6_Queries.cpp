@@ -119,14 +119,9 @@ SaleM6_TradeSumTradeVC::SaleM6_TradeSumTradeVC(QWidget* parent) : IssueSale_Trad
 QList<IssueSale_QueryCommodityVC::Label_> SaleM6_QueryCommodityVC::labels()
 {
     using F = IssueSale_FormatColItemInfoTool;
-    QList<Label_> out = standardLabels();
+    QList<Label_> out = withLimitsNotBelowZero(standardLabels(), 8);
     for (Label_& l : out) {
-        if (l.outlet == QLatin1String("spreadUpAndDown")) {
-            l.text = [](const Info& i, const F& f, const Bundle&) -> std::optional<QString> {
-                const auto limit = [&f](double v) { return f.getFormatResult(v > 0 ? v : 0.0, 8); };
-                return QStringLiteral("%1-%2").arg(limit(i.spreadDownValue()), limit(i.spreadUpValue()));
-            };
-        } else if (l.outlet == QLatin1String("commodityStatus")) {
+        if (l.outlet == QLatin1String("commodityStatus")) {
             l.text = [](const Info& i, const F&, const Bundle& b) -> std::optional<QString> {
                 static const char* const keys[] = {"inStory", "downStory", "willDownStory"};
                 const qint64 status = i.statusValue();

@@ -37,6 +37,19 @@ const Row* as(const Base& base)
 // M3 format types: 1 text, 7 money with thousands, 8 two decimals, 11 the plain number.
 constexpr int kM3Money = 7, kM3Fixed = 8, kM3Plain = 11;
 
+// The M3 rows read their types in the M3 generation's numbering whatever table the module
+// formats its other screens with: a module on the standard table (whose 7 is "--" for zero
+// and 11 six decimals) would otherwise show ungrouped amounts and quantities like 10.000000.
+const IssueSale_FormatColItemInfoTool& m3Numbering()
+{
+    static const IssueSale_FormatColItemInfoTool tool = [] {
+        IssueSaleProfile numbering;
+        numbering.columnFormats = issueSaleM3ColumnFormats();
+        return IssueSale_FormatColItemInfoTool(numbering);
+    }();
+    return tool;
+}
+
 IssueSaleCellFill m3Holding(const IssueSale_HoldingInfo& base, const IssueSale_FormatColItemInfoTool& format,
                             const IssueSaleQueryCells::NameLookup& names)
 {
@@ -222,21 +235,25 @@ std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::m3()
                              QStringLiteral("buyAverageLab"),         QStringLiteral("BailLab"),
                              QStringLiteral("mvLab"),                 QStringLiteral("labnewPricelLP"),
                              QStringLiteral("BailProportion")};
-        v->holding = &m3Holding;
-        v->holdingTotals = &m3Totals;
-        // The sellable quantity as the server states it.
-        v->sellableText = [](const IssueSale_HoldingInfo& row, const Format& format) {
-            const auto* m3 = as<IssueSaleM3_HoldingInfo>(row);
-            return format.getFormatResult(QVariant::fromValue<qint64>(m3 ? m3->sellVHoldingValue() : 0), kM3Plain);
+        v->holding = [](const IssueSale_HoldingInfo& row, const Format&, const Names& names) {
+            return m3Holding(row, m3Numbering(), names);
         };
-        v->holdingRow = &m3HoldingRow;
+        v->holdingTotals = [](const RowTable<IssueSale_HoldingInfo>& rows, const Format&) { return m3Totals(rows, m3Numbering()); };
+        // The sellable quantity as the server states it.
+        v->sellableText = [](const IssueSale_HoldingInfo& row, const Format&) {
+            const auto* m3 = as<IssueSaleM3_HoldingInfo>(row);
+            return m3Numbering().getFormatResult(QVariant::fromValue<qint64>(m3 ? m3->sellVHoldingValue() : 0), kM3Plain);
+        };
+        v->holdingRow = [](const Format&, const IssueSale_HoldingInfo& row) { return m3HoldingRow(m3Numbering(), row); };
         v->detailsOutlets = {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),
                              QStringLiteral("sellHoldingLab"), QStringLiteral("buyAverage"), QStringLiteral("BailLab")};
-        v->holdingDetails = &m3Details;
+        v->holdingDetails = [](const IssueSale_HoldingDetailsInfo& row, const Format&) { return m3Details(row, m3Numbering()); };
         v->arrangeDetails = &m3ArrangeDetails;
-        v->deal = &m3Deal;
-        v->orderQuery = &m3OrderQuery;
-        v->orderCancel = &m3OrderCancel;
+        v->deal = [](const IssueSale_TradeInfo& row, const Format&, const Names& names) { return m3Deal(row, m3Numbering(), names); };
+        v->orderQuery = [](const IssueSale_OrderInfo& row, const Format&, const QHash<QString, QString>& states) {
+            return m3OrderQuery(row, m3Numbering(), states);
+        };
+        v->orderCancel = [](const IssueSale_OrderInfo& row, const Format&) { return m3OrderCancel(row, m3Numbering()); };
         return std::shared_ptr<const IssueSaleRowViews>(v);
     }();
     return views;

@@ -37,7 +37,8 @@ struct IssueSaleRowViews {
     // The issue module's rows (the M6 generation).
     static std::shared_ptr<const IssueSaleRowViews> standard();
     // The M3 generation's rows: format types as that generation numbers them (its 6 to 12
-    // are the standard 7 to 13).
+    // are the standard 7 to 13), read through that numbering whatever table the module
+    // formats its other screens with (the format handed in is not consulted).
     static std::shared_ptr<const IssueSaleRowViews> m3();
     // The profile's rows, else the standard ones.
     static const IssueSaleRowViews& of(const IssueSaleProfile& profile);

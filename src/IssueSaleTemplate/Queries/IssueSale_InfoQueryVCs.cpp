@@ -76,13 +76,27 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::standardLa
     };
 }
 
-QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels()
+QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::withLimitsNotBelowZero(QList<Label_> labels,
+                                                                                           int moneyType)
+{
+    for (Label_& l : labels) {
+        if (l.outlet != QLatin1String("spreadUpAndDown")) continue;
+        l.text = [moneyType](const Info& i, const IssueSale_FormatColItemInfoTool& f, const Bundle&) -> std::optional<QString> {
+            // A market without a limit on a side states it as 0 or below.
+            const auto limit = [&f, moneyType](double v) { return f.getFormatResult(v > 0 ? v : 0.0, moneyType); };
+            return QStringLiteral("%1-%2").arg(limit(i.spreadDownValue()), limit(i.spreadUpValue()));
+        };
+    }
+    return labels;
+}
+
+QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(int moneyType)
 {
     using F = IssueSale_FormatColItemInfoTool;
     using Text = std::optional<QString>;
     const auto m3 = [](const Info& i) { return dynamic_cast<const IssueSaleM3_CommodityQueryInfo*>(&i); };
     // Money is the generation's type 7.
-    const auto money = [](const F& f, double v) { return f.getFormatResult(v, 7); };
+    const auto money = [moneyType](const F& f, double v) { return f.getFormatResult(v, moneyType); };
     const auto shortest = [](double v) { return QString::number(v, 'g', 15); };
     return {
         {QStringLiteral("commodityID"), QStringLiteral("cell_commodityID"),

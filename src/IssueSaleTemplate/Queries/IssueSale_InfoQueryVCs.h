@@ -36,8 +36,13 @@ public:
         QString guideName = QStringLiteral("FirstLoadCommodityView");
     };
     static QList<Label_> standardLabels();
-    // The M3 generation's terms (quantities, commission and bill-fee kinds, its states).
-    static QList<Label_> m3Labels();
+    // The M3 generation's terms (quantities, commission and bill-fee kinds, its states);
+    // moneyType: the format type of grouped amounts in the module's column formats (7 where
+    // the issue module numbers them, 8 in the standard table).
+    static QList<Label_> m3Labels(int moneyType = 7);
+    // The labels with the price limits shown not below 0 (a limit not above 0 reads as 0), in
+    // the module's format type of grouped amounts.
+    static QList<Label_> withLimitsNotBelowZero(QList<Label_> labels, int moneyType);
     // The commodity to start with: the saved one when the day lists it, else the day's
     // first; none with an empty table.
     static Commodity startCommodity(const QString& savedID, const IssueSale_MemoryData::CommodityRows& rows,

@@ -332,7 +332,16 @@ QWidget* IssueSale_ListQueryVC::cellForRowAtIndexPath(TableView* table, const In
     cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
     cell->apply(IssueSaleRowViews::of(issueProfile()).holdingDetails(row, format()));
     const auto record = storeCommodity(row.commodityID);
-    cell->button(QStringLiteral("praceButton"))->setVisible(!(record && record->statusValue() == 1));
+    // Shown or hidden on every fill: a reused cell may come from a row that hid them.
+    const bool hide = member_.hidesDetailQuotation && member_.hidesDetailQuotation(record.get(), *memory());
+    cell->button(QStringLiteral("praceButton"))->setVisible(!hide);
+    if (!member_.detailQuotationLabel.isEmpty()) {
+        if (Label* beside = cell->label(member_.detailQuotationLabel)) {
+            beside->setText(text(member_.detailQuotationLabel));
+            beside->setVisible(!hide);
+            cell->caption(member_.detailQuotationLabel)->setVisible(!hide);
+        }
+    }
     return cell;
 }
 

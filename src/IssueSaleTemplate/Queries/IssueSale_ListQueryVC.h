@@ -63,6 +63,15 @@ public:
         // commodity field offers no commodities of its own; otherwise the field's pick goes out
         // and the search narrows on this side alone.
         bool asksSearchedCommodity = false;
+        // Holding details: whether a row's quotation jump hides, for the commodity's record
+        // (none: the day does not list it) and the session.
+        std::function<bool(const IssueSale_CommodityQueryInfo* record, const IssueSale_MemoryData& memory)>
+            hidesDetailQuotation = [](const IssueSale_CommodityQueryInfo* r, const IssueSale_MemoryData&) {
+                return r && r->statusValue() == 1;
+            };
+        // Holding details: the row's label that stands beside the quotation jump and hides
+        // with it (empty: none); it reads the bundle text of its own name.
+        QString detailQuotationLabel;
     };
     static Member orderMember();
     static Member dealMember();

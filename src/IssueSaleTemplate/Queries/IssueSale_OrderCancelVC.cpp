@@ -70,9 +70,12 @@ QWidget* IssueSale_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const 
     const IssueSale_OrderInfo& row = *dataArray_.at(indexPath.section);
     cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
     cell->apply(IssueSaleRowViews::of(issueProfile()).orderCancel(row, format()));
+    // A commodity the day does not list is judged as a plain record: a market without
+    // quotations offers no jump for it either.
     const auto commodity = storeCommodity(row.commodityID);
     if (Button* quotation = cell->button(QStringLiteral("quotationButton")))
-        quotation->setVisible(!commodity || IssueSaleOrderRules::showsQuotation(IssueSaleOrderHooks::of(issueProfile()), *commodity));
+        quotation->setVisible(IssueSaleOrderRules::showsQuotation(IssueSaleOrderHooks::of(issueProfile()),
+                                                                  commodity ? *commodity : IssueSale_CommodityQueryInfo()));
     return cell;
 }
 

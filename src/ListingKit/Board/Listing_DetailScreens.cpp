@@ -356,7 +356,9 @@ Listing_ListingsVC::Listing_ListingsVC(Listing_BoardProfile profile, Listing_Boa
 {
     setObjectName(profile_.module.className(QStringLiteral("CommodityDetailVC")));
     page_.utf8 = profile_.listings.utf8;
-    page_.deliveredRange = profile_.listings.pollMerge == Listing_BoardProfile::Listings::PollMerge::DeliveredRange;
+    using PollMerge = Listing_BoardProfile::Listings::PollMerge;
+    page_.deliveredRange = profile_.listings.pollMerge != PollMerge::TrimToTotal;
+    page_.walkShortened = profile_.listings.pollMerge == PollMerge::DeliveredRangeWalked;
     table_->setObjectName(QStringLiteral("contentTabelView"));
     noData_->setObjectName(QStringLiteral("noDataView"));
     static_cast<Label*>(noData_)->setText(textOf(profile_, QStringLiteral("noData")));

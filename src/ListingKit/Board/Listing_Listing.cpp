@@ -126,6 +126,12 @@ bool Listing_ListingPage::mergeDelivered(const Reply& reply, const QList<QJsonOb
             l.fill(row);
         }
     }
+    if (walkShortened) {
+        // Each position is tested once against the list as the earlier removals left it.
+        for (qint64 p = std::max<qint64>(lastDelivered + 1, first); p <= last; ++p)
+            if (listings.size() >= p) listings.removeAt(p - 1);
+        return true;
+    }
     // Positions past the last delivered one up to EN are gone on the server; the rows
     // after them move up, as the server numbers them now.
     const qint64 from = std::max<qint64>(lastDelivered, first - 1);

@@ -14,6 +14,10 @@
 // - A market may read DA as UTF-8 (`utf8`), and may merge a poll over the reply's range
 //   alone (`deliveredRange`): positions SN to the last one delivered refill or append, the
 //   rows held past it up to EN are removed (they no longer exist), T is not read.
+//   With `walkShortened` that removal walks positions last-delivered + 1 to EN over the
+//   list as it shortens: a removal moves the next row up into the emptied position and
+//   the walk goes on at the position after it, so of two consecutive vanished rows one
+//   poll removes the first and the next poll the second.
 // - A refresh at rest (code 0 or more) stores the stamp; with IC "1" each row refreshes the
 //   listing at first + i in place; nothing is added or removed.
 #include "ListingKit/Listing_BoardRecords.h"
@@ -39,6 +43,7 @@ struct Listing_ListingPage {
     QString commodityID, commodityName;
     bool utf8 = false;
     bool deliveredRange = false;
+    bool walkShortened = false;
 
     // The page shown again or for another commodity: position 1, no listings, no stamp.
     void reset();
