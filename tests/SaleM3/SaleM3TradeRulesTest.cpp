@@ -1,7 +1,7 @@
 // The sale M3 module's trading and listing-market differences read without a screen: the
-// holding row and sell list by status, the board's rows, the pick's step and count, the
-// favourites kept per trader and market, and the query menu's rows with the kind each
-// order and deal list keeps.
+// order entry rules the sale twins share (with the M3 values), the board's rows, the
+// pick's step and count, the favourites kept per trader and market, and the query menu's
+// rows with the kind each order and deal list keeps.
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Listing_SaleBoardRecords.h"
@@ -10,9 +10,19 @@
 #include "SaleM3/SaleM3_Queries.h"
 #include "SaleM3/SaleM3_Records.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
+#include "support/SaleOrderEntryCases.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+// The order entry rules the sale twins share, with this module's profile.
+namespace qorv::test::saleorders {
+struct SaleM3OrderTwin {
+    static const IssueSaleProfile& profile() { return saleM3Profile(); }
+    static constexpr bool kM3 = true;
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderEntryRules, SaleM3OrderTwin);
+} // namespace qorv::test::saleorders
 
 using namespace qorv;
 using namespace qorv::test;
@@ -50,29 +60,6 @@ QStringList ids(const QList<Listing_BoardRows::Quote>& rows)
 }
 
 } // namespace
-
-TEST(SaleM3TradeRules, HoldingButtonsAndSellListByStatus)
-{
-    const struct {
-        const char* status;
-        bool hides;
-        bool sellable;
-    } rows[] = {
-        {"0", false, true},   // listed
-        {"1", true, false},   // suspended: no buttons, not offered for sale
-        {"2", false, true},   // delisted: still held and sold
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.status);
-        EXPECT_EQ(SaleM3_OrderRules::hidesHoldingButtons(t(r.status)), r.hides);
-        EXPECT_EQ(SaleM3_OrderRules::sellListKeeps(t(r.status).toLongLong()), r.sellable);
-    }
-    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(saleM3Profile());
-    EXPECT_EQ(hooks.holdingRequeryDelayMs, 0) << "the holdings are asked again at once";
-    EXPECT_EQ(hooks.choiceDroppingCodes, QList<qint64>{-1681});
-    EXPECT_EQ(hooks.deleteRepeatMs, 50);
-    EXPECT_TRUE(hooks.postsOrderStatusFromWorker);
-}
 
 TEST(SaleM3TradeRules, TheAllPageIsTheWholeBoardAndFavouritesKeepTheirOrder)
 {

@@ -13,10 +13,20 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "support/SaleOrderEntryCases.h"
 
 #include <QPointer>
 #include <QThread>
 #include <atomic>
+
+// The order entry rules the sale twins share, with this module's profile.
+namespace qorv::test::saleorders {
+struct SaleM6OrderTwin {
+    static const IssueSaleProfile& profile() { return saleM6Profile(); }
+    static constexpr bool kM3 = false;
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderEntryRules, SaleM6OrderTwin);
+} // namespace qorv::test::saleorders
 
 using namespace qorv;
 using namespace qorv::test;
@@ -43,105 +53,8 @@ TraderVO rights(const char* tradeMarketID, const char* batchGet, bool isHaveBuy)
     return r;
 }
 
-TEST(SaleM6OrderRules, FormButtonsByTheTradersSettings)
+TEST(SaleM6OrderRules, AnOrderWithoutAChosenTypeGoesOutAsAListing)
 {
-    const QColor orange = SaleM6_OrderRules::kPickOrange;
-    const QColor red = IssueSaleColours::kUpRed, blue = IssueSaleColours::kSellBlue;
-    const struct {
-        const char* name;
-        TraderVO trader;
-        IssueSaleSide side;
-        QStringList titles;
-        QStringList types;   // what each button's tap sets
-        QList<QColor> colours;
-        QString initialType;
-    } cases[] = {
-        {"listing market with buy right: list or pick", rights("0", "1", true), IssueSaleSide::Buy,
-         {t("挂单"), t("摘单")}, {t("1"), t("2")}, {red, orange}, QString()},
-        {"the sell side mirrors it", rights("0", "1", true), IssueSaleSide::Sell, {t("挂单"), t("摘单")},
-         {t("1"), t("2")}, {blue, orange}, QString()},
-        {"no buy right: the buyer only picks", rights("0", "1", false), IssueSaleSide::Buy, {t("摘单")}, {QString()},
-         {orange}, t("2")},
-        {"no buy right: the seller only lists", rights("0", "1", false), IssueSaleSide::Sell, {t("挂单")}, {QString()},
-         {blue}, t("1")},
-        {"an empty trade market reads 0", rights("", "1", false), IssueSaleSide::Buy, {t("摘单")}, {QString()}, {orange},
-         t("2")},
-        {"a counterpart market: one plain button", rights("1", "1", true), IssueSaleSide::Buy, {saleText("order")}, {QString()},
-         {red}, QString()},
-        {"no batch picking: one plain button", rights("0", "2", false), IssueSaleSide::Sell, {saleText("order")},
-         {QString()}, {blue}, QString()},
-    };
-    for (const auto& c : cases) {
-        const IssueSaleOrderButtons b = SaleM6_OrderRules::formButtons(c.side, c.trader);
-        QStringList titles, types;
-        QList<QColor> colours;
-        for (const auto& button : b.buttons) {
-            titles.append(button.title);
-            types.append(button.setsType);
-            colours.append(button.colour);
-        }
-        EXPECT_EQ(titles, c.titles) << c.name;
-        EXPECT_EQ(types, c.types) << c.name;
-        EXPECT_EQ(colours, c.colours) << c.name;
-        EXPECT_EQ(b.initialType, c.initialType) << c.name;
-    }
-}
-
-TEST(SaleM6OrderRules, QuickOrderTitlesByTheTradersSettingsAndSide)
-{
-    const struct {
-        const char* name;
-        TraderVO trader;
-        quint64 buyOrSell;
-        QStringList titleKeys;   // the order button, then the pick button in place of close
-        QStringList types;
-    } cases[] = {
-        {"buy right: list, and pick in place of close", rights("0", "1", true), 0, {t("挂单"), t("摘单")},
-         {t("1"), t("2")}},
-        {"buy right, selling", rights("0", "1", true), 1, {t("挂单"), t("摘单")}, {t("1"), t("2")}},
-        {"no buy right, buying: pick", rights("0", "1", false), 0, {t("摘单")}, {t("2")}},
-        {"no buy right, selling: list", rights("0", "1", false), 1, {t("挂单")}, {t("1")}},
-        {"elsewhere a buy goes out as a listing", rights("1", "1", true), 0, {t("buy")}, {t("1")}},
-        {"elsewhere a sell too", rights("0", "2", true), 1, {t("sell")}, {t("1")}},
-    };
-    for (const auto& c : cases) {
-        OneOrderVO order;
-        static_cast<TraderVO&>(order) = c.trader;
-        order.buyOrSell = c.buyOrSell;
-        QStringList keys, types;
-        for (const auto& type : SaleM6_OrderRules::quickOrderTypes(order)) {
-            keys.append(type.titleKey);
-            types.append(type.type);
-            // Everything titled as a pick is orange while it may be pressed.
-            EXPECT_EQ(type.colour, type.type == QLatin1String("2") ? SaleM6_OrderRules::kPickOrange : QColor()) << c.name;
-        }
-        EXPECT_EQ(keys, c.titleKeys) << c.name;
-        EXPECT_EQ(types, c.types) << c.name;
-    }
-}
-
-TEST(SaleM6OrderRules, ConfirmationAndSuccessTextsByOrderType)
-{
-    const struct {
-        IssueSaleSide side;
-        const char* type;
-        const char *title, *confirm, *success;
-        QColor colour;
-    } cases[] = {
-        {IssueSaleSide::Buy, "", "tradeBuyTrue", "tradeBuy", "orderSuccess", IssueSaleColours::kUpRed},
-        {IssueSaleSide::Sell, "", "tradeSellTrue", "tradeSell", "orderSuccess", IssueSaleColours::kSellBlue},
-        {IssueSaleSide::Buy, "1", "挂单买入确认", "tradeBuy", "orderSuccess", IssueSaleColours::kUpRed},
-        {IssueSaleSide::Sell, "1", "挂单卖出确认", "tradeSell", "orderSuccess", IssueSaleColours::kSellBlue},
-        {IssueSaleSide::Buy, "2", "摘单确认", "确定", "摘单成功", SaleM6_OrderRules::kPickOrange},
-        {IssueSaleSide::Sell, "2", "摘单确认", "确定", "摘单成功", SaleM6_OrderRules::kPickOrange},
-    };
-    for (const auto& c : cases) {
-        const IssueSaleConfirmLook look = SaleM6_OrderRules::confirmLook(c.side, t(c.type));
-        EXPECT_EQ(look.title, saleText(c.title)) << c.title;
-        EXPECT_EQ(look.confirmTitle, saleText(c.confirm)) << c.title;
-        EXPECT_EQ(look.colour, c.colour) << c.title;
-        EXPECT_EQ(SaleM6_OrderRules::successText(t(c.type)), saleText(c.success)) << c.title;
-    }
     EXPECT_EQ(SaleM6_OrderRules::openType(QString()), t("1")) << "no type chosen goes out as a listing";
     EXPECT_EQ(SaleM6_OrderRules::openType(t("2")), t("2"));
 }

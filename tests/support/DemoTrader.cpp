@@ -1,7 +1,30 @@
 #include "DemoTrader.h"
 
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
+
+// The demo exchange's control request for a sale market's settings.
+namespace qorv {
+class DemoSaleRights_ResultVO : public ResponseResultVO {
+    QORV_RECORD(DemoSaleRights_ResultVO, ResponseResultVO)
+};
+class DemoSaleRights_ResponseVO : public ResponseVO {
+    QORV_RECORD(DemoSaleRights_ResponseVO, ResponseVO)
+public:
+    std::shared_ptr<DemoSaleRights_ResultVO> result;
+};
+class DemoSaleRights_RequestVO : public RequestVO {
+    QORV_RECORD(DemoSaleRights_RequestVO, RequestVO)
+    QORV_REQUEST("demo_sale_rights", DemoSaleRights_ResponseVO)
+public:
+    QString buyRight, batchGet, tradeMarket;
+};
+QORV_FIELDS(DemoSaleRights_ResultVO)
+QORV_FIELDS(DemoSaleRights_ResponseVO, QORV_R("RESULT", result))
+QORV_FIELDS(DemoSaleRights_RequestVO, QORV_S("BPS", buyRight), QORV_S("PZD", batchGet), QORV_S("TS", tradeMarket))
+} // namespace qorv
 
 namespace qorv::test {
 
@@ -16,6 +39,21 @@ QString demoTraderSession(const QString& url, const QString& userID, const QStri
     // session.
     if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return QString();
     return QString::number(reply->result->retCode());
+}
+
+} // namespace qorv::test
+
+namespace qorv::test {
+
+bool demoSaleRights(const QString& url, const QString& buyRight, const QString& batchGet, const QString& tradeMarket)
+{
+    HttpTrade transport(url);
+    DemoSaleRights_RequestVO request;
+    request.buyRight = buyRight;
+    request.batchGet = batchGet;
+    request.tradeMarket = tradeMarket;
+    const auto reply = transport.sendSync<DemoSaleRights_ResponseVO>(&request);
+    return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 
 } // namespace qorv::test

@@ -10,4 +10,9 @@ namespace qorv::test {
 QString demoTraderSession(const QString& url, const QString& userID = QStringLiteral("demo001"),
                           const QString& password = QStringLiteral("111111"));
 
+// Sets the sale settings the servlet at url answers a card with ("demo_sale_rights": buy
+// right BPS, batch picking PZD, trade market TS); false when the exchange refuses or does
+// not answer.
+bool demoSaleRights(const QString& url, const QString& buyRight, const QString& batchGet, const QString& tradeMarket);
+
 } // namespace qorv::test
