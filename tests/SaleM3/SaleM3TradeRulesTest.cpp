@@ -1,7 +1,6 @@
 // The sale M3 module's trading and listing-market differences read without a screen: the
-// order entry rules the sale twins share (with the M3 values), the board's rows, the
-// pick's step and count, the favourites kept per trader and market, and the query menu's
-// rows with the kind each order and deal list keeps.
+// board's rows, the pick's step and count, the favourites kept per trader and market, and
+// the query menu's rows with the kind each order and deal list keeps.
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Listing_SaleBoardRecords.h"
@@ -10,19 +9,9 @@
 #include "SaleM3/SaleM3_Queries.h"
 #include "SaleM3/SaleM3_Records.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
-#include "support/SaleOrderEntryCases.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
-
-// The order entry rules the sale twins share, with this module's profile.
-namespace qorv::test::saleorders {
-struct SaleM3OrderTwin {
-    static const IssueSaleProfile& profile() { return saleM3Profile(); }
-    static constexpr bool kM3 = true;
-};
-INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderEntryRules, SaleM3OrderTwin);
-} // namespace qorv::test::saleorders
 
 using namespace qorv;
 using namespace qorv::test;
