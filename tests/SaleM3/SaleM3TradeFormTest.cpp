@@ -41,9 +41,34 @@ struct SaleM3OrderTwin {
                                        QStringLiteral("<QUANTITY>40</QUANTITY>"))});
         servlet.script(QStringLiteral("order_submit"), {protocolResult(QStringLiteral("order_submit"), 0, QString())});
     }
+
+    using BuyPage = SaleM3_BuyOrderVC;
+    using SellPage = SaleM3_SellOrderVC;
+    using CancelPage = SaleM3_OrderCancelVC;
+    static void scriptHoldings(ProtocolServlet& servlet)
+    {
+        servlet.script(QStringLiteral("holding_query"),
+                       {protocolReply(QStringLiteral("holding_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+                                                     "<REC><CO_I>S1</CO_I><SE_H>10</SE_H><S_V_H>0</S_V_H><MV>110</MV></REC>"
+                                                     "<REC><CO_I>S2</CO_I><SE_H>10</SE_H><S_V_H>0</S_V_H><MV>110</MV></REC>"
+                                                     "</RESULTLIST>"))});
+    }
+    static void scriptOpenOrder(ProtocolServlet& servlet)
+    {
+        servlet.script(QStringLiteral("my_order_query"),
+                       {protocolReply(QStringLiteral("my_order_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><TTLREC>1</TTLREC><UT>9</UT></RESULT><RESULTLIST>"
+                                                     "<REC><OR_N>31</OR_N><TIME>2026-12-14 10:00:00</TIME><STA>1</STA>"
+                                                     "<TYPE>1</TYPE><CO_I>S1</CO_I><PRI>12.60</PRI><QTY>6</QTY><BAL>6</BAL>"
+                                                     "<OPT>1</OPT></REC></RESULTLIST>"))});
+    }
+    // The module's deal broadcast.
+    static void postTradeNotice() { ModuleNotifications::post(saleM3Profile().module, saleM3Profile().tradeNotification()); }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderEntryRules, SaleM3OrderTwin);
 INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderFormScreens, SaleM3OrderTwin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderPageScreens, SaleM3OrderTwin);
 } // namespace qorv::test::saleorders
 
 using namespace qorv;

@@ -51,9 +51,37 @@ struct SaleM6OrderTwin {
         servlet.script(QStringLiteral("order"),
                        {protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
     }
+
+    using BuyPage = SaleM6_BuyOrderVC;
+    using SellPage = SaleM6_SellOrderVC;
+    using CancelPage = SaleM6_OrderCancelVC;
+    static void scriptHoldings(ProtocolServlet& servlet)
+    {
+        QString rows;
+        for (const char* id : {"S1", "S2"})
+            rows += QStringLiteral("<REC><COI>%1</COI><CON>x</CON><HQ>10</HQ><HAP>1</HAP><OFQ>0</OFQ><LFQ>0</LFQ><DQ>0</DQ>"
+                                   "<HF>100</HF><MV>110</MV><HPL>10</HPL></REC>")
+                        .arg(QLatin1String(id));
+        servlet.script(QStringLiteral("hold_query"),
+                       {protocolReply(QStringLiteral("hold_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><TC>2</TC><UT>1</UT></RESULT><RESULTLIST>")
+                                          + rows + QStringLiteral("</RESULTLIST>"))});
+    }
+    static void scriptOpenOrder(ProtocolServlet& servlet)
+    {
+        servlet.script(QStringLiteral("my_order_query"),
+                       {protocolReply(QStringLiteral("my_order_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><TC>1</TC><UT>9</UT></RESULT><RESULTLIST>"
+                                                     "<REC><ON>31</ON><OT>2026-12-14 10:00:00</OT><OS>1</OS><BS>1</BS>"
+                                                     "<COI>S1</COI><OP>12.60</OP><OQ>6</OQ><BAL>6</BAL><OPT>1</OPT></REC>"
+                                                     "</RESULTLIST>"))});
+    }
+    // The host's trade notice.
+    static void postTradeNotice() { NotificationCenter::defaultCenter().post(QStringLiteral("receiveTradeBackM6")); }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderEntryRules, SaleM6OrderTwin);
 INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderFormScreens, SaleM6OrderTwin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderPageScreens, SaleM6OrderTwin);
 } // namespace qorv::test::saleorders
 
 using namespace qorv;
@@ -126,121 +154,6 @@ TEST(SaleM6CounterpartChoice, PickNumbersRunFromTheLastChosenToTheFirst)
 
 // The form's tests with the module's names and fixtures.
 class SaleM6OrderFormTest : public saleorders::SaleOrderFormScreens<saleorders::SaleM6OrderTwin> {};
-
-// The pages over the form: S1 listed, S2 suspended, both held.
-class SaleM6OrderPagesTest : public SaleM6OrderFormTest {
-protected:
-    void SetUp() override
-    {
-        SaleM6OrderFormTest::SetUp();
-        QString rows;
-        for (const char* id : {"S1", "S2"})
-            rows += t("<REC><COI>%1</COI><CON>x</CON><HQ>10</HQ><HAP>1</HAP><OFQ>0</OFQ><LFQ>0</LFQ><DQ>0</DQ>"
-                      "<HF>100</HF><MV>110</MV><HPL>10</HPL></REC>")
-                        .arg(t(id));
-        servlet.script(QStringLiteral("hold_query"),
-                       {protocolReply(QStringLiteral("hold_query"),
-                                      t("<RESULT><RETCODE>0</RETCODE><TC>2</TC><UT>1</UT></RESULT><RESULTLIST>") + rows
-                                          + t("</RESULTLIST>"))});
-    }
-    SaleM6_BuyOrderVC* showPage()
-    {
-        auto* page = new SaleM6_BuyOrderVC;
-        window->setRootViewController(new NavigationController(page));
-        EXPECT_TRUE(pumpUntil([&] { return page->holdingArray().size() == 2; }, 30000));
-        settle();
-        return page;
-    }
-};
-
-TEST_F(SaleM6OrderPagesTest, HoldingButtonsByStatusAndTheQuotationFlag)
-{
-    const struct {
-        const char* quotation;
-        bool listedQuotationShown;
-    } cases[] = {{"1", true}, {"2", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.quotation);
-        TraderVO settings = rights("0", "1", true);
-        settings.quotation = t(c.quotation);
-        load(settings);
-        SaleM6_BuyOrderVC* page = showPage();
-        for (int row = 0; row < 2; ++row) {
-            auto* cell = qobject_cast<IssueSale_BuyMainHoldenCell*>(page->cellForRowAtIndexPath(page->tableView(), {2, row}));
-            ASSERT_TRUE(cell);
-            const bool listed = page->holdingArray().at(row)->commodityID == t("S1");
-            EXPECT_EQ(cell->holerButtonCommodity->isVisibleTo(cell), listed) << "a suspended commodity shows no buttons";
-            EXPECT_EQ(cell->btnGoQuotation->isVisibleTo(cell), listed && c.listedQuotationShown);
-            delete cell;
-        }
-        window->setRootViewController(new ViewController);
-        settle();
-    }
-}
-
-TEST_F(SaleM6OrderPagesTest, HoldingsAskedASecondAfterEachNoticeOnTheInjectedClock)
-{
-    load(rights("0", "1", true));
-    SaleM6_BuyOrderVC* page = showPage();
-    const struct {
-        const char* name;
-        bool hostNotice;
-    } notices[] = {{"the host's trade notice", true}, {"an order of the module", false}};
-    for (const auto& n : notices) {
-        SCOPED_TRACE(n.name);
-        const int before = page->holdingQueries();
-        if (n.hostNotice) NotificationCenter::defaultCenter().post(t("receiveTradeBackM6"));
-        else ModuleNotifications::post(saleM6Profile().module, saleM6Profile().notificationName("broadcast_order_status"));
-        pumpFor(60);
-        clock->advance(999);
-        pumpFor(60);
-        EXPECT_EQ(page->holdingQueries(), before) << "still waiting";
-        clock->advance(1);
-        ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 1; }, 5000));
-    }
-}
-
-TEST_F(SaleM6OrderPagesTest, TheSellChooserOffersListedHoldingsOnly)
-{
-    load(rights("0", "1", true));
-    auto* page = new SaleM6_SellOrderVC;
-    window->setRootViewController(new NavigationController(page));
-    ASSERT_TRUE(pumpUntil([&] { return page->commodityInputView() && page->holdingArray().size() == 2; }, 30000));
-    settle();
-    QStringList offered;
-    for (const auto& c : page->commodityInputView()->commodityInfoArray()) offered.append(c->commodityID);
-    EXPECT_EQ(offered, QStringList{t("S1")});
-}
-
-TEST_F(SaleM6OrderPagesTest, TheWithdrawPageHidesTheQuotationButtonForAMarketWithoutQuotations)
-{
-    servlet.script(QStringLiteral("my_order_query"),
-                   {protocolReply(QStringLiteral("my_order_query"),
-                                  t("<RESULT><RETCODE>0</RETCODE><TC>1</TC><UT>9</UT></RESULT><RESULTLIST>"
-                                    "<REC><ON>31</ON><OT>2026-12-14 10:00:00</OT><OS>1</OS><BS>1</BS><COI>S1</COI>"
-                                    "<OP>12.60</OP><OQ>6</OQ><BAL>6</BAL><OPT>1</OPT></REC></RESULTLIST>"))});
-    for (const char* quotation : {"1", "2"}) {
-        SCOPED_TRACE(quotation);
-        TraderVO settings = rights("0", "1", true);
-        settings.quotation = t(quotation);
-        load(settings);
-        auto* page = new SaleM6_OrderCancelVC;
-        window->setRootViewController(new NavigationController(page));
-        ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }, 30000));
-        settle();
-        auto* cell = qobject_cast<IssueSale_QueryCell*>(page->cellForRowAtIndexPath(page->tableView(), {0, 0}));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->button(t("quotationButton"))->isVisibleTo(cell), t(quotation) != t("2"));
-        EXPECT_TRUE(cell->button(t("cancelButton"))->isVisibleTo(cell));
-        delete cell;
-        // A trade notice of the host refreshes the page.
-        const int asked = servlet.count(QStringLiteral("my_order_query"));
-        NotificationCenter::defaultCenter().post(t("receiveTradeBackM6"));
-        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("my_order_query")) > asked; }, 5000));
-        window->setRootViewController(new ViewController);
-        settle();
-    }
-}
 
 TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAndSendsAPick)
 {

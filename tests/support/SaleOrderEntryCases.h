@@ -16,14 +16,24 @@
 //       static constexpr const char *kOrder, *kBuySell, *kQuantity, *kQuantityPrice;  // wire names
 //       static void scriptForm(ProtocolServlet&);   // S1 listed (11.25 to 13.75, tick 0.01,
 //                                                   // 12.50), S2 suspended; 40 to trade; orders taken
+//       // for the pages:
+//       using BuyPage, SellPage, CancelPage = its classes;
+//       static void scriptHoldings(ProtocolServlet&);   // 10 of S1 and of S2 held
+//       static void scriptOpenOrder(ProtocolServlet&);  // listing 31, a buy of 6 S1 at 12.60
+//       static void postTradeNotice();                   // the deal notice the pages follow
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Module, SaleOrderEntryRules, Twin);
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Module, SaleOrderFormScreens, Twin);
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Module, SaleOrderPageScreens, Twin);
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleOrderRules.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderPage.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
+#include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
+#include "IssueSaleTemplate/Queries/IssueSale_OrderCancelVC.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "ListingKit/Board/Listing_CounterpartPopup.h"
 #include "ListingKit/Listing_BestPriceView.h"
@@ -37,6 +47,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "support/ProtocolServlet.h"
 #include "support/UiTestSupport.h"
@@ -62,6 +73,12 @@ struct ByTwin {
     T m3;
 };
 
+template <typename Twin, typename T>
+T forTwin(const ByTwin<T>& value)
+{
+    return Twin::kM3 ? value.m3 : value.m6;
+}
+
 inline TraderVO rights(const char* tradeMarketID, const char* batchGet, bool isHaveBuy)
 {
     TraderVO r;
@@ -78,9 +95,9 @@ protected:
     // What the module's string table shows for a key (a text not in it shows as it is).
     static QString text(const char* key) { return Twin::profile().module.bundle().localizedString(t(key)); }
     template <typename T>
-    static const T& expected(const ByTwin<T>& value)
+    static T expected(const ByTwin<T>& value)
     {
-        return Twin::kM3 ? value.m3 : value.m6;
+        return forTwin<Twin>(value);
     }
 };
 
@@ -523,5 +540,126 @@ REGISTER_TYPED_TEST_SUITE_P(SaleOrderFormScreens, CounterpartListingsOfferedSort
                             APickButtonSetsTheOrderTypeAndItsTexts, ASellerWithoutBuyRightListsOnly,
                             TheListingQuotesOfTheFormsCommodity, WithoutBuyRightOnlyTheSellListingsShow,
                             TheFormHoldsTheQuotationPollerWhileItLives);
+
+
+// ---------------------------------------------------------------- the pages over the form
+
+// S1 listed and S2 suspended, both held.
+template <typename Twin>
+class SaleOrderPageScreens : public SaleOrderFormScreens<Twin> {
+protected:
+    void SetUp() override
+    {
+        SaleOrderFormScreens<Twin>::SetUp();
+        Twin::scriptHoldings(this->servlet);
+    }
+    IssueSale_OrderPage* showPage()
+    {
+        auto* page = new typename Twin::BuyPage;
+        this->window->setRootViewController(new NavigationController(page));
+        EXPECT_TRUE(pumpUntil([&] { return page->holdingArray().size() == 2; }, 30000));
+        settle();
+        return page;
+    }
+    TraderVO withQuotationFlag(const char* quotation) const
+    {
+        TraderVO settings = rights("0", "1", true);
+        settings.quotation = t(quotation);
+        return settings;
+    }
+};
+
+TYPED_TEST_SUITE_P(SaleOrderPageScreens);
+
+TYPED_TEST_P(SaleOrderPageScreens, HoldingButtonsByStatusAndTheQuotationFlag)
+{
+    const struct {
+        const char* quotation;
+        bool listedQuotationShown;
+    } cases[] = {{"1", true}, {"2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quotation);
+        this->load(this->withQuotationFlag(c.quotation));
+        IssueSale_OrderPage* page = this->showPage();
+        for (int row = 0; row < 2; ++row) {
+            auto* cell = qobject_cast<IssueSale_BuyMainHoldenCell*>(page->cellForRowAtIndexPath(page->tableView(), {2, row}));
+            ASSERT_TRUE(cell);
+            const bool listed = page->holdingArray().at(row)->commodityID == t("S1");
+            EXPECT_EQ(cell->holerButtonCommodity->isVisibleTo(cell), listed) << "a suspended commodity shows no buttons";
+            EXPECT_EQ(cell->btnGoQuotation->isVisibleTo(cell), listed && c.listedQuotationShown);
+            delete cell;
+        }
+        this->window->setRootViewController(new ViewController);
+        settle();
+    }
+}
+
+TYPED_TEST_P(SaleOrderPageScreens, HoldingsAskedAgainAfterEachNoticeOnTheInjectedClock)
+{
+    this->load(rights("0", "1", true));
+    IssueSale_OrderPage* page = this->showPage();
+    // M6 waits a second on the page's clock; M3 asks at once.
+    const qint64 delay = forTwin<TypeParam>(ByTwin<qint64>{1000, 0});
+    const IssueSaleProfile& profile = TypeParam::profile();
+    const struct {
+        const char* name;
+        std::function<void()> post;
+    } notices[] = {{"a deal", [] { TypeParam::postTradeNotice(); }},
+                   {"an order of the module",
+                    [&] { ModuleNotifications::post(profile.module, profile.notificationName("broadcast_order_status")); }}};
+    for (const auto& n : notices) {
+        SCOPED_TRACE(n.name);
+        const int before = page->holdingQueries();
+        n.post();
+        if (delay > 0) {
+            pumpFor(60);
+            this->clock->advance(delay - 1);
+            pumpFor(60);
+            EXPECT_EQ(page->holdingQueries(), before) << "still waiting";
+            this->clock->advance(1);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 1; }, 5000));
+    }
+}
+
+TYPED_TEST_P(SaleOrderPageScreens, TheSellChooserOffersListedHoldingsOnly)
+{
+    this->load(rights("0", "1", true));
+    auto* page = new typename TypeParam::SellPage;
+    this->window->setRootViewController(new NavigationController(page));
+    ASSERT_TRUE(pumpUntil([&] { return page->commodityInputView() && page->holdingArray().size() == 2; }, 30000));
+    settle();
+    QStringList offered;
+    for (const auto& c : page->commodityInputView()->commodityInfoArray()) offered.append(c->commodityID);
+    EXPECT_EQ(offered, QStringList{t("S1")});
+}
+
+TYPED_TEST_P(SaleOrderPageScreens, TheWithdrawPageHidesTheQuotationButtonForAMarketWithoutQuotations)
+{
+    TypeParam::scriptOpenOrder(this->servlet);
+    for (const char* quotation : {"1", "2"}) {
+        SCOPED_TRACE(quotation);
+        this->load(this->withQuotationFlag(quotation));
+        auto* page = new typename TypeParam::CancelPage;
+        this->window->setRootViewController(new NavigationController(page));
+        ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }, 30000));
+        settle();
+        auto* cell = qobject_cast<IssueSale_QueryCell*>(page->cellForRowAtIndexPath(page->tableView(), {0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->button(t("quotationButton"))->isVisibleTo(cell), t(quotation) != t("2"));
+        EXPECT_TRUE(cell->button(t("cancelButton"))->isVisibleTo(cell));
+        delete cell;
+        // A deal refreshes the page.
+        const int asked = this->servlet.count(QStringLiteral("my_order_query"));
+        TypeParam::postTradeNotice();
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("my_order_query")) > asked; }, 5000));
+        this->window->setRootViewController(new ViewController);
+        settle();
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(SaleOrderPageScreens, HoldingButtonsByStatusAndTheQuotationFlag,
+                            HoldingsAskedAgainAfterEachNoticeOnTheInjectedClock, TheSellChooserOffersListedHoldingsOnly,
+                            TheWithdrawPageHidesTheQuotationButtonForAMarketWithoutQuotations);
 
 } // namespace qorv::test::saleorders
