@@ -15,4 +15,8 @@ QString demoTraderSession(const QString& url, const QString& userID = QStringLit
 // not answer.
 bool demoSaleRights(const QString& url, const QString& buyRight, const QString& batchGet, const QString& tradeMarket);
 
+// Sets the listing mode a direct-sell servlet at url answers ("demo_listing_mode": mode PS,
+// batch flag BD); false when the exchange refuses or does not answer.
+bool demoListingMode(const QString& url, const QString& mode, const QString& batch);
+
 } // namespace qorv::test
