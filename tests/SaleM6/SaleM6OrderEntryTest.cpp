@@ -1,7 +1,7 @@
 // The sale market's order entry: the buttons, order types and confirmation texts by the
 // trader's sale settings, the counterpart listings offered before an order and the PN they
 // make, the listing quotes over the form, and the pages' and withdraw page's buttons.
-#include "SaleM6TestSession.h"
+#include "SaleM6Twin.h"
 
 #include "ListingKit/Listing_BestPriceView.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -21,67 +21,9 @@
 
 // The order entry rules the sale twins share, with this module's profile.
 namespace qorv::test::saleorders {
-struct SaleM6OrderTwin {
-    static const IssueSaleProfile& profile() { return saleM6Profile(); }
-    static constexpr bool kM3 = false;
-
-    using Session = SaleM6SessionTest;
-    using Memory = SaleM6_MemoryData;
-    using BuyForm = SaleM6_BuyOrderTableViewCell;
-    using SellForm = SaleM6_SellOrderTableviewCell;
-    using Popup = SaleM6_OrderListQuityVC;
-    static const Listing_BoardProfile& board() { return saleM6BoardProfile(); }
-    static constexpr const char* kOrder = "order";
-    static constexpr const char* kBuySell = "BS";
-    static constexpr const char* kQuantity = "query_buyorsell_quantity";
-    static constexpr const char* kQuantityPrice = "P";
-    static void scriptForm(ProtocolServlet& servlet)
-    {
-        // Limits 11.25 to 13.75 around 12.50 with tick 0.01; S2 suspended.
-        servlet.script(QStringLiteral("commodity_query"),
-                       {protocolReply(QStringLiteral("commodity_query"),
-                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>"
-                                                     "<REC><COI>S1</COI><CON>普洱</CON><CS>0</CS><MPM>0.01</MPM>"
-                                                     "<SPU>13.75</SPU><SPD>11.25</SPD><PRC>12.50</PRC></REC>"
-                                                     "<REC><COI>S2</COI><CON>黄茶</CON><CS>1</CS><MPM>0.01</MPM>"
-                                                     "<SPU>22.00</SPU><SPD>18.00</SPD><PRC>20.00</PRC></REC>"
-                                                     "</RESULTLIST>"))});
-        servlet.script(QStringLiteral("query_buyorsell_quantity"),
-                       {protocolResult(QStringLiteral("query_buyorsell_quantity"), 0, QString(), QStringLiteral("<Q>40</Q>"))});
-        servlet.script(QStringLiteral("order"),
-                       {protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
-    }
-
-    using BuyPage = SaleM6_BuyOrderVC;
-    using SellPage = SaleM6_SellOrderVC;
-    using CancelPage = SaleM6_OrderCancelVC;
-    static void scriptHoldings(ProtocolServlet& servlet)
-    {
-        QString rows;
-        for (const char* id : {"S1", "S2"})
-            rows += QStringLiteral("<REC><COI>%1</COI><CON>x</CON><HQ>10</HQ><HAP>1</HAP><OFQ>0</OFQ><LFQ>0</LFQ><DQ>0</DQ>"
-                                   "<HF>100</HF><MV>110</MV><HPL>10</HPL></REC>")
-                        .arg(QLatin1String(id));
-        servlet.script(QStringLiteral("hold_query"),
-                       {protocolReply(QStringLiteral("hold_query"),
-                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><TC>2</TC><UT>1</UT></RESULT><RESULTLIST>")
-                                          + rows + QStringLiteral("</RESULTLIST>"))});
-    }
-    static void scriptOpenOrder(ProtocolServlet& servlet)
-    {
-        servlet.script(QStringLiteral("my_order_query"),
-                       {protocolReply(QStringLiteral("my_order_query"),
-                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE><TC>1</TC><UT>9</UT></RESULT><RESULTLIST>"
-                                                     "<REC><ON>31</ON><OT>2026-12-14 10:00:00</OT><OS>1</OS><BS>1</BS>"
-                                                     "<COI>S1</COI><OP>12.60</OP><OQ>6</OQ><BAL>6</BAL><OPT>1</OPT></REC>"
-                                                     "</RESULTLIST>"))});
-    }
-    // The host's trade notice.
-    static void postTradeNotice() { NotificationCenter::defaultCenter().post(QStringLiteral("receiveTradeBackM6")); }
-};
-INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderEntryRules, SaleM6OrderTwin);
-INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderFormScreens, SaleM6OrderTwin);
-INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderPageScreens, SaleM6OrderTwin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderEntryRules, SaleM6Twin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderFormScreens, SaleM6Twin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleOrderPageScreens, SaleM6Twin);
 } // namespace qorv::test::saleorders
 
 using namespace qorv;
@@ -153,7 +95,7 @@ TEST(SaleM6CounterpartChoice, PickNumbersRunFromTheLastChosenToTheFirst)
 }
 
 // The form's tests with the module's names and fixtures.
-class SaleM6OrderFormTest : public saleorders::SaleOrderFormScreens<saleorders::SaleM6OrderTwin> {};
+class SaleM6OrderFormTest : public saleorders::SaleOrderFormScreens<SaleM6Twin> {};
 
 TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAndSendsAPick)
 {

@@ -97,6 +97,18 @@ protected:
         ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
     }
 
+    // The trading container the card's first trading key opens for a trader of these sale
+    // settings (the door run on a worker), or null; the caller owns it.
+    ViewController* tradingDoor(const TraderVO& settings)
+    {
+        TraderVO t = trader();
+        t.tradeMarketID = settings.tradeMarketID;
+        t.batchGet = settings.batchGet;
+        t.isHaveBuy = settings.isHaveBuy;
+        t.quotation = settings.quotation;
+        return runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(t, 0, t.tradeURL, &host); });
+    }
+
     // A door run on a worker, as the cards call it; answers the screen (kept till the end).
     template <typename Door>
     ViewController* open(Door&& door)
