@@ -4,8 +4,9 @@
 // the trader's sale settings, the confirmation and success texts by order type, and the
 // holding and sell-list rules by commodity status; and the order form on a loopback trade
 // server: the counterpart listings offered before an order and the PN they make, the
-// order-type buttons with their texts, and the listing quotes over the form. Each sale
-// module instantiates the suites with its twin:
+// order-type buttons with their texts, and the listing quotes over the form; and the pages
+// over it: the holding buttons, the holdings asked again after a deal or an order, the sell
+// chooser and the withdraw page. Each sale module instantiates the suites with its twin:
 //   struct Twin {
 //       static const IssueSaleProfile& profile();
 //       static constexpr bool kM3 = ...;   // picks a case's expected value where the twins differ
