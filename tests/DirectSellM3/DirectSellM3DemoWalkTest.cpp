@@ -10,6 +10,7 @@
 // the card's board keys open it, a custom mark persists under the list both direct-sell
 // generations read, the board's prices move, a commodity's listings open with the price
 // history, and a pick of another member's listing succeeds and shrinks it.
+#include "DirectSellM3WalkFixture.h"
 #include "DirectSellM3/DirectSellM3_Board.h"
 #include "DirectSellM3/DirectSellM3_Classes.h"
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
@@ -19,18 +20,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
-#include "HttpTrade/TraderSessionRecords.h"
 #include "platform/ui/AlertController.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/ProgressHUD.h"
-#include "support/DemoExchangeProcess.h"
 #include "support/DemoTrader.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
@@ -38,85 +34,15 @@
 
 #include <gtest/gtest.h>
 
-namespace qorv::test {
-
-// The demo exchange's control request that sets the market's listing mode.
-class DemoListingModeRequestVO : public RequestVO {
-    QORV_RECORD(DemoListingModeRequestVO, RequestVO)
-    QORV_REQUEST("demo_listing_mode", Listing_ClientconfigQueryResponseVO)
-public:
-    QString mode, batch;
-};
-QORV_FIELDS(DemoListingModeRequestVO, QORV_S("PS", mode), QORV_S("BD", batch))
-
-} // namespace qorv::test
-
 using namespace qorv;
 using namespace qorv::test;
 
 namespace {
 
-class DirectSellM3DemoWalkTest : public QorvTest {
+class DirectSellM3DemoWalkTest : public DirectSellM3WalkTest {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start(50, {QStringLiteral("--generation"), QStringLiteral("m3")}));
-        DirectSellM3_TradeInterface::registerScreens();
-        url = QStringLiteral("http://127.0.0.1:%1/directsell-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        DirectSellM3_TradeInterface().logout();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::optional<TraderVO> logon()
-    {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
-        TraderVO t;
-        t.marketID = QStringLiteral("12");
-        t.marketName = QStringLiteral("直销交易");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
-        return t;
-    }
-    bool setMode(const char* mode, const char* batch)
-    {
-        HttpTrade transport(url);
-        DemoListingModeRequestVO request;
-        request.mode = QLatin1String(mode);
-        request.batch = QLatin1String(batch);
-        const auto reply = transport.sendSync<Listing_ClientconfigQueryResponseVO>(&request);
-        return reply.ok() && reply->result && reply->result->retCode() == 0;
-    }
-    static QStringList alerts()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out << a->message();
-        return out;
-    }
-
-    DemoExchangeProcess demo;
-    QString url;
     RecordingHost host;
     DirectSellM3_TradeInterface entry;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -3,43 +3,25 @@
 // the main frame's menu, filters the listing orders and the deals by side, goes from a
 // holding to its quotation and to a preset order page, then declares from the card's
 // declaration key, withdraws the declaration and finds it in the declaration query.
+#include "DirectSellM3WalkFixture.h"
 #include "DirectSellM3/DirectSellM3_Classes.h"
 #include "DirectSellM3/DirectSellM3_Delay.h"
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
 #include "DirectSellM3/DirectSellM3_Query.h"
 #include "FrameworkInterface/HandOffTypes.h"
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
-#include "HttpTrade/TraderSessionRecords.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "platform/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
-#include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
-
-namespace qorv::test {
-
-// The demo exchange's control request that sets the market's listing mode.
-class DemoQueryWalkModeRequestVO : public RequestVO {
-    QORV_RECORD(DemoQueryWalkModeRequestVO, RequestVO)
-    QORV_REQUEST("demo_listing_mode", Listing_ClientconfigQueryResponseVO)
-public:
-    QString mode, batch;
-};
-QORV_FIELDS(DemoQueryWalkModeRequestVO, QORV_S("PS", mode), QORV_S("BD", batch))
-
-} // namespace qorv::test
 
 using namespace qorv;
 using namespace qorv::test;
@@ -56,13 +38,6 @@ QString text(const char* key)
     return directSellM3Profile().module.bundle().localizedString(QString::fromLatin1(key));
 }
 
-QStringList alerts()
-{
-    QStringList out;
-    for (auto* a : AlertController::presentedAlerts()) out << a->message();
-    return out;
-}
-
 // Trade management answering a quotation screen for every commodity.
 class QuotingHost : public RecordingHost {
 public:
@@ -74,48 +49,8 @@ public:
     QStringList asked;
 };
 
-class DirectSellM3QueryWalkTest : public QorvTest {
+class DirectSellM3QueryWalkTest : public DirectSellM3WalkTest {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start(50, {QStringLiteral("--generation"), QStringLiteral("m3")}));
-        DirectSellM3_TradeInterface::registerScreens();
-        url = QStringLiteral("http://127.0.0.1:%1/directsell-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        DirectSellM3_TradeInterface().logout();
-        DispatchQueue::global().waitForDone();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::optional<TraderVO> logon(const QString& user = QStringLiteral("demo001"),
-                                  const QString& password = QStringLiteral("111111"))
-    {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = user;
-        request.password = password;
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
-        TraderVO t;
-        t.marketID = QStringLiteral("12");
-        t.marketName = QStringLiteral("直销交易");
-        t.traderID = user;
-        t.sessionID = QString::number(reply->result->retCode());
-        return t;
-    }
     // Another member lists a sell of the commodity at the price; its order number.
     QString listSell(const TraderVO& member, const QString& commodityID, const QString& price)
     {
@@ -132,15 +67,6 @@ protected:
         const auto reply = transport.sendSync<M3Trade_OrderSubmitResponseVO>(&request);
         if (!reply.ok() || !reply->result || reply->result->retCode() < 0) return QString();
         return reply->result->retCodeText;
-    }
-    bool setMode(const char* mode, const char* batch)
-    {
-        HttpTrade transport(url);
-        DemoQueryWalkModeRequestVO request;
-        request.mode = QLatin1String(mode);
-        request.batch = QLatin1String(batch);
-        const auto reply = transport.sendSync<Listing_ClientconfigQueryResponseVO>(&request);
-        return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
     UtilTradeOrderAlertViewController* presentedSheet() const
     {
@@ -173,11 +99,8 @@ protected:
         settle();
     }
 
-    DemoExchangeProcess demo;
-    QString url;
     QuotingHost host;
     DirectSellM3_TradeInterface entry;
-    std::unique_ptr<MainWindow> window;
 };
 
 QStringList column(const ExpandableCardList& list, const char* key)

@@ -2,25 +2,14 @@
 // against literal documents of the M3 trade server.
 #include "IssueM3/IssueM3_BillRecords.h"
 #include "support/TestSupport.h"
+#include "support/TradeRecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-const QString kHead = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='%1'>");
-
-template <typename Reply>
-std::shared_ptr<Reply> parse(const RequestVO& request, const QString& body)
-{
-    auto reply = std::dynamic_pointer_cast<Reply>(request.getResponseVO());
-    if (reply)
-        reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\"?><DWIK_MOBILE><REP name='%1'>%2</REP></DWIK_MOBILE>")
-                                      .arg(request.getProtocolName(), body),
-                                  &request);
-    return reply;
-}
 
 template <typename T>
 std::shared_ptr<T> billRequest(const char* bill)
@@ -126,8 +115,7 @@ TEST(IssueM3BillRecords, RequestsWriteTheirDocuments)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.protocol);
-        EXPECT_EQ(c.request->getXmlString(true), kHead.arg(QLatin1String(c.protocol)) + QString::fromUtf8(c.elements) +
-                                                     QStringLiteral("</REQ></DWIK_MOBILE>"));
+        EXPECT_EQ(c.request->getXmlString(true), requestDocument(c.protocol, QString::fromUtf8(c.elements)));
         EXPECT_TRUE(c.request->className().startsWith(QLatin1String("Issue_"))) << c.request->className().toStdString();
     }
     EXPECT_TRUE(RecordRegistry::problems().filter(QStringLiteral("M3_Bill")).isEmpty())
@@ -160,7 +148,7 @@ TEST(IssueM3BillRecords, RequestsWriteTheirDocuments)
 TEST(IssueM3BillRecords, RepliesReadTheirElements)
 {
     Issue_BillLoadingQueryRequestVO bills;
-    const auto list = parse<IssueSaleM3_BillLoadingQueryResponseVO>(
+    const auto list = replyOf<IssueSaleM3_BillLoadingQueryResponseVO>(
         bills, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>9</TTLREC></RESULT><RESULTLIST>"
                               "<REC><B_ID>B7</B_ID><CO_I>1001</CO_I><CO_N>白银</CO_N><W_NAME>一号库</W_NAME>"
                               "<D_QU>60</D_QU><D_DATE>2026-12-20</D_DATE><R_DATE>2026-12-14</R_DATE><B_STA>-1</B_STA>"
@@ -195,14 +183,14 @@ TEST(IssueM3BillRecords, RepliesReadTheirElements)
     };
     for (const auto& s : statuses) {
         SCOPED_TRACE(s.body);
-        const auto reply = parse<IssueSaleM3_BillControlStatusResponseVO>(
+        const auto reply = replyOf<IssueSaleM3_BillControlStatusResponseVO>(
             control, QStringLiteral("<RESULT><RETCODE>0</RETCODE>%1</RESULT>").arg(QString::fromLatin1(s.body)));
         ASSERT_TRUE(reply && reply->result);
         EXPECT_EQ(reply->result->statusCodes(), s.codes);
     }
 
     Issue_ChangeBillLoadingDetailRequestVO detailRequest;
-    const auto detail = parse<IssueSaleM3_ChangeBillLoadingDetailResponseVO>(
+    const auto detail = replyOf<IssueSaleM3_ChangeBillLoadingDetailResponseVO>(
         detailRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE><B_ID>B9</B_ID><CO_I>1001</CO_I>"
                                       "<D_QU>100.50</D_QU><D_RATE>10</D_RATE><FIRMID>F2</FIRMID><FIRMNAME>二号</FIRMNAME>"
                                       "<UNIT>箱</UNIT></RESULT>"));
@@ -214,7 +202,7 @@ TEST(IssueM3BillRecords, RepliesReadTheirElements)
         QStringLiteral("<Issue_ChangeBillLoadingDetailResultVO[retCode=0,retMessage=ok,billID=B9,commodityID=1001,")));
 
     Issue_FirmHoldingWarehouseQueryRequestVO warehouseRequest;
-    const auto warehouses = parse<IssueSaleM3_FirmHoldingWarehouseQueryResponseVO>(
+    const auto warehouses = replyOf<IssueSaleM3_FirmHoldingWarehouseQueryResponseVO>(
         warehouseRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><WA_I>W1</WA_I>"
                                          "<WA_N>一号库</WA_N><E_QTY>80</E_QTY><HOLD>50</HOLD></REC></RESULTLIST>"));
     ASSERT_TRUE(warehouses && warehouses->resultList);
@@ -223,13 +211,13 @@ TEST(IssueM3BillRecords, RepliesReadTheirElements)
     EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray[0]->wareHouseQuantityValue(), 80);
 
     Issue_BillLabelledQueryRequestVO labelledRequest;
-    const auto none = parse<IssueSaleM3_BillLabelledQueryResponseVO>(
+    const auto none = replyOf<IssueSaleM3_BillLabelledQueryResponseVO>(
         labelledRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><TTLREC>0</TTLREC></RESULT><RESULTLIST></RESULTLIST>"));
     ASSERT_TRUE(none && none->result);
     EXPECT_TRUE(!none->resultList || none->resultList->billLabelledQueryArray.isEmpty());
 
     Issue_GetIntervalNumberRequestVO rangeRequest;
-    const auto range = parse<IssueSaleM3_GetIntervalNumberResponseVO>(
+    const auto range = replyOf<IssueSaleM3_GetIntervalNumberResponseVO>(
         rangeRequest,
         QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><MIN>1</MIN><MAX>100</MAX><CUT_NUMBER>30</CUT_NUMBER></RESULT>"));
     ASSERT_TRUE(range && range->result);
@@ -239,7 +227,7 @@ TEST(IssueM3BillRecords, RepliesReadTheirElements)
     EXPECT_EQ(range->result->description(), QStringLiteral("<Issue_GetIntervalNumberResultVO[retCode=0,retMessage=]>"));
 
     Issue_DeliveryOnlineDetailRequestVO onlineRequest;
-    const auto online = parse<IssueSaleM3_DeliveryOnlineDetailResponseVO>(
+    const auto online = replyOf<IssueSaleM3_DeliveryOnlineDetailResponseVO>(
         onlineRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><D_NAME>张三</D_NAME><ID_CARD>110105194912310021</ID_CARD>"
                                       "<PHONE>13800138000</PHONE><CONSIGNEE>顺达</CONSIGNEE><FREIGHT></FREIGHT></RESULT>"));
     ASSERT_TRUE(online && online->result);

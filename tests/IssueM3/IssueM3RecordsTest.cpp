@@ -4,6 +4,7 @@
 #include "IssueM3/IssueM3_Records.h"
 #include "TradeKit/DayBuffer.h"
 #include "support/TestSupport.h"
+#include "support/TradeRecordTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,23 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace qorv;
-
-namespace {
-
-const QString kHead = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='%1'>");
-
-template <typename Reply>
-std::shared_ptr<Reply> parse(const RequestVO& request, const QString& body)
-{
-    auto reply = std::dynamic_pointer_cast<Reply>(request.getResponseVO());
-    if (reply)
-        reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\"?><DWIK_MOBILE><REP name='%1'>%2</REP></DWIK_MOBILE>")
-                                      .arg(request.getProtocolName(), body),
-                                  &request);
-    return reply;
-}
-
-} // namespace
+using namespace qorv::test;
 
 // Every request goes out in the M3 element names, in the module's order, nothing of the
 // M6 family's elements besides.
@@ -112,8 +97,7 @@ TEST(IssueM3Records, RequestsWriteTheM3Documents)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.protocol);
-        EXPECT_EQ(c.request->getXmlString(true), kHead.arg(QLatin1String(c.protocol)) + QLatin1String(c.elements) +
-                                                     QStringLiteral("</REQ></DWIK_MOBILE>"));
+        EXPECT_EQ(c.request->getXmlString(true), requestDocument(c.protocol, QLatin1String(c.elements)));
     }
     EXPECT_TRUE(RecordRegistry::problems().filter(QStringLiteral("IssueSaleM3_")).isEmpty())
         << RecordRegistry::problems().join(u'\n').toStdString();
@@ -126,7 +110,7 @@ TEST(IssueM3Records, RequestsWriteTheM3Documents)
 TEST(IssueM3Records, RepliesReadTheM3Elements)
 {
     Issue_CommodityQueryRequestVO commodities;
-    const auto list = parse<IssueSale_CommodityQueryResponseVO>(
+    const auto list = replyOf<IssueSale_CommodityQueryResponseVO>(
         commodities, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
                                     "<REC><CO_I>1001</CO_I><CO_N>白银</CO_N><L_SET>2026-12-31</L_SET><STA>2</STA>"
                                     "<SPREAD>0.01</SPREAD><SP_U>11</SP_U><SP_D>9</SP_D><PR_C>10</PR_C><FE_A>1</FE_A>"
@@ -149,7 +133,7 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     EXPECT_TRUE(second->commodityName.isNull());
 
     Issue_FirmInfoRequestVO firmRequest;
-    const auto firm = parse<IssueSale_FirmInfoResponseVO>(
+    const auto firm = replyOf<IssueSale_FirmInfoResponseVO>(
         firmRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><FI>F1</FI><TP>-1</TP><IC>12.5</IC><UF>1000.5</UF>"
                                     "<JYSQY>2000.25</JYSQY></RESULT>"));
     ASSERT_TRUE(firm && firm->result);
@@ -161,7 +145,7 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     EXPECT_TRUE(m3->description().contains(QStringLiteral("issueCharge=12.5"))) << "an amount, shown plain";
 
     Issue_OrderQueryRequestVO ordersRequest;
-    const auto orders = parse<IssueSale_OrderQueryResponseVO>(
+    const auto orders = replyOf<IssueSale_OrderQueryResponseVO>(
         ordersRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><UT>1765700000123</UT></RESULT><RESULTLIST>"
                                       "<REC><OR_N>10</OR_N><STA>5</STA><TYPE>1</TYPE><PRI>12.5</PRI></REC>"
                                       "<REC><OR_N>9</OR_N><TYPE>2</TYPE></REC><REC><OR_N>8</OR_N><TYPE></TYPE></REC>"
@@ -176,7 +160,7 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     EXPECT_FALSE(orders->resultList->orderArray[2]->isBuySell());
 
     Issue_HoldingQueryRequestVO holdingsRequest;
-    const auto holdings = parse<IssueSale_HoldingQueryResponseVO>(
+    const auto holdings = replyOf<IssueSale_HoldingQueryResponseVO>(
         holdingsRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><CO_I>1001</CO_I>"
                                         "<SE_H>0</SE_H><S_V_H>0</S_V_H><MAR>3</MAR></REC><REC><CO_I>1002</CO_I>"
                                         "<SE_H>5</SE_H><NP_PF>-1.5</NP_PF><MV>60</MV></REC></RESULTLIST>"));
@@ -191,7 +175,7 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
 
     // The heartbeat's reply without broadcasts or trade notices has empty lists.
     Issue_SysTimeQueryRequsetVO timeRequest;
-    const auto time = parse<Heartbeat_SysTimeQueryResponseVO>(
+    const auto time = replyOf<Heartbeat_SysTimeQueryResponseVO>(
         timeRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><CU_D>2026-12-14</CU_D><L_ID>7</L_ID>"
                                     "<TD_TTL>3</TD_TTL><DAY>20261214</DAY></RESULT>"));
     ASSERT_TRUE(time && time->result);
@@ -201,7 +185,7 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     EXPECT_EQ(time->result->tradeDay, QStringLiteral("20261214"));
 
     // With a broadcast and a notice, the rows are the module's classes.
-    const auto news = parse<Heartbeat_SysTimeQueryResponseVO>(
+    const auto news = replyOf<Heartbeat_SysTimeQueryResponseVO>(
         timeRequest, QStringLiteral("<RESULT><RETCODE>0</RETCODE><BCRS><BCS><BC>休市</BC></BCS></BCRS><TDRP><TDS>"
                                     "<OR_N>5</OR_N><CO_I>1001</CO_I><TDQTY>2</TDQTY></TDS></TDRP></RESULT>"));
     ASSERT_TRUE(news && news->result && news->result->broadcastList && news->result->tradeMessageList);

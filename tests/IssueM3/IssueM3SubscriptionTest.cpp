@@ -18,6 +18,7 @@
 #include "support/ProtocolServlet.h"
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
+#include "support/TradeRecordTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +26,6 @@
 using namespace qorv;
 using namespace qorv::test;
 using namespace qorv::test::m3subscription;
-
-namespace {
-
-const QString kHead = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='%1'>");
-
-template <typename Reply>
-std::shared_ptr<Reply> parse(const RequestVO& request, const QString& body)
-{
-    auto reply = std::dynamic_pointer_cast<Reply>(request.getResponseVO());
-    if (reply)
-        reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\"?><DWIK_MOBILE><REP name='%1'>%2</REP></DWIK_MOBILE>")
-                                      .arg(request.getProtocolName(), body),
-                                  &request);
-    return reply;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- records
 
@@ -103,8 +87,7 @@ TEST(IssueM3SubscriptionRecords, RequestsWriteTheM3Documents)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.protocol);
-        EXPECT_EQ(c.request->getXmlString(true), kHead.arg(QLatin1String(c.protocol)) + QString::fromUtf8(c.elements) +
-                                                     QStringLiteral("</REQ></DWIK_MOBILE>"));
+        EXPECT_EQ(c.request->getXmlString(true), requestDocument(c.protocol, QString::fromUtf8(c.elements)));
     }
     EXPECT_TRUE(RecordRegistry::problems().filter(QStringLiteral("IssueSaleM3_")).isEmpty())
         << RecordRegistry::problems().join(u'\n').toStdString();
@@ -116,7 +99,7 @@ TEST(IssueM3SubscriptionRecords, RequestsWriteTheM3Documents)
 TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
 {
     Issue_IssueCommodityDetailRequestVO detailRequest;
-    const auto detail = parse<IssueSale_IssueCommodityDetailResponseVO>(detailRequest, ok(kDetail));
+    const auto detail = replyOf<IssueSale_IssueCommodityDetailResponseVO>(detailRequest, ok(kDetail));
     ASSERT_TRUE(detail && detail->result);
     const auto* terms = dynamic_cast<const IssueSaleM3_IssueCommodityDetailResultVO*>(detail->result.get());
     ASSERT_TRUE(terms);
@@ -126,7 +109,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     EXPECT_EQ(terms->className(), QStringLiteral("Issue_IssueCommodityDetailResultVO"));
 
     Issue_IssueCommodityRequestVO issuesRequest;
-    const auto issues = parse<IssueSale_IssueCommodityResponseVO>(issuesRequest,
+    const auto issues = replyOf<IssueSale_IssueCommodityResponseVO>(issuesRequest,
                                                                   ok(QStringLiteral("<TTLREC>1</TTLREC>")) +
                                                                       QStringLiteral("<RESULTLIST>%1</RESULTLIST>").arg(kIssueRow));
     ASSERT_TRUE(issues && issues->resultList && issues->resultList->issueCommodityArray.size() == 1);
@@ -137,7 +120,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     EXPECT_EQ(dynamic_cast<const IssueSaleM3_IssueCommodityInfo&>(issue).broker, QStringLiteral("M001"));
 
     Issue_IssueOrderQueryRequestVO ordersRequest;
-    const auto orders = parse<IssueSaleM3_IssueOrderQueryResponseVO>(
+    const auto orders = replyOf<IssueSaleM3_IssueOrderQueryResponseVO>(
         ordersRequest, ok() + QStringLiteral("<RESULTLIST><REC><OR_N>9</OR_N><STA>4</STA><IC>1000.5</IC><S_N>0</S_N>"
                                              "</REC></RESULTLIST>"));
     ASSERT_TRUE(orders && orders->resultList && orders->resultList->orderQueryArray.size() == 1);
@@ -148,17 +131,17 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     EXPECT_EQ(order.className(), QStringLiteral("Issue_IssueOrderQueryInfo"));
 
     Issue_IssueTradeQueryRequestVO dealsRequest;
-    const auto none = parse<IssueSaleM3_IssueTradeQueryResponseVO>(dealsRequest, ok());
+    const auto none = replyOf<IssueSaleM3_IssueTradeQueryResponseVO>(dealsRequest, ok());
     ASSERT_TRUE(none && none->result);
     EXPECT_EQ(none->result->retCode(), 0);
     EXPECT_FALSE(none->resultList && !none->resultList->tradeQueryArray.isEmpty()) << "no RESULTLIST, no rows";
-    const auto deals = parse<IssueSaleM3_IssueTradeQueryResponseVO>(
+    const auto deals = replyOf<IssueSaleM3_IssueTradeQueryResponseVO>(
         dealsRequest, ok() + QStringLiteral("<RESULTLIST><REC><TR_N>5</TR_N><SE_F>2</SE_F></REC></RESULTLIST>"));
     ASSERT_TRUE(deals && deals->resultList && deals->resultList->tradeQueryArray.size() == 1);
     EXPECT_EQ(deals->resultList->tradeQueryArray.first()->seCategoryValue(), 2);
 
     Issue_HReissueCommodityRequestVO historyRequest;
-    const auto history = parse<IssueSaleM3_HReissueCommodityResponseVO>(
+    const auto history = replyOf<IssueSaleM3_HReissueCommodityResponseVO>(
         historyRequest, ok() + QStringLiteral("<RESULTLIST>%1</RESULTLIST>").arg(placementRow("110001", "300", "6000.00", "30.00", "1")));
     ASSERT_TRUE(history && history->resultList && history->resultList->hReissueCommodityArray.size() == 1);
     const auto& past = *history->resultList->hReissueCommodityArray.first();

@@ -3,25 +3,14 @@
 // literal documents of the M3 sale server.
 #include "SaleM3/SaleM3_Records.h"
 #include "support/TestSupport.h"
+#include "support/TradeRecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
-
-const QString kHead = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='%1'>");
-
-template <typename Reply>
-std::shared_ptr<Reply> parse(const RequestVO& request, const QString& body)
-{
-    auto reply = std::dynamic_pointer_cast<Reply>(request.getResponseVO());
-    if (reply)
-        reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\"?><DWIK_MOBILE><REP name='%1'>%2</REP></DWIK_MOBILE>")
-                                      .arg(request.getProtocolName(), body),
-                                  &request);
-    return reply;
-}
 
 std::shared_ptr<SaleM3_OrderSubmitRequestVO> order(const char* planNumber, const char* openType)
 {
@@ -65,7 +54,7 @@ TEST(SaleM3Records, DocumentsThatDifferFromTheGeneration)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.request->getXmlString(true),
-                  kHead.arg(QLatin1String(c.protocol)) + c.elements + QStringLiteral("</REQ></DWIK_MOBILE>"));
+                  requestDocument(c.protocol, c.elements));
     }
     EXPECT_TRUE(RecordRegistry::problems().filter(QStringLiteral("SaleM3_")).isEmpty())
         << RecordRegistry::problems().join(u'\n').toStdString();
@@ -76,7 +65,7 @@ TEST(SaleM3Records, DocumentsThatDifferFromTheGeneration)
 TEST(SaleM3Records, RowsReadTheSaleElements)
 {
     SaleM3_OrderQueryRequestVO orders;
-    const auto orderReply = parse<IssueSale_OrderQueryResponseVO>(
+    const auto orderReply = replyOf<IssueSale_OrderQueryResponseVO>(
         orders, QStringLiteral("<RESULT><RETCODE>0</RETCODE><UT>1765700000123</UT></RESULT><RESULTLIST>"
                                "<REC><OR_N>7001</OR_N><STA>1</STA><TYPE>2</TYPE><CO_I>S1</CO_I><PRI>12.5</PRI>"
                                "<QTY>3</QTY><BAL>1</BAL><OPT>2</OPT></REC></RESULTLIST>"));
@@ -89,7 +78,7 @@ TEST(SaleM3Records, RowsReadTheSaleElements)
     EXPECT_DOUBLE_EQ(orderRow->priceValue(), 12.5);
 
     SaleM3_TradeQueryRequestVO trades;
-    const auto tradeReply = parse<IssueSale_TradeQueryResponseVO>(
+    const auto tradeReply = replyOf<IssueSale_TradeQueryResponseVO>(
         trades, QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><TR_N>9</TR_N><OR_N>7001</OR_N>"
                                "<TY>1</TY><CO_I>S1</CO_I><PR>12.5</PR><QTY>3</QTY><PI>880000000021</PI><OT>2</OT>"
                                "<PON>7004</PON></REC></RESULTLIST>"));
@@ -100,7 +89,7 @@ TEST(SaleM3Records, RowsReadTheSaleElements)
               QStringList({"880000000021", "2", "7004", "7001"}));
 
     SaleM3_TradeSumQueryRequestVO sum;
-    const auto sumReply = parse<IssueSale_TradeSumQueryResponseVO>(
+    const auto sumReply = replyOf<IssueSale_TradeSumQueryResponseVO>(
         sum, QStringLiteral("<RESULT><RETCODE>1</RETCODE></RESULT><RESULTLIST><REC><COI>S1</COI><BQ>4</BQ><SQ>1</SQ>"
                             "<SEA>13.25</SEA></REC></RESULTLIST>"));
     ASSERT_TRUE(sumReply && sumReply->resultList && sumReply->result);
@@ -111,7 +100,7 @@ TEST(SaleM3Records, RowsReadTheSaleElements)
     EXPECT_DOUBLE_EQ(sumRow->sellAveragePriceValue(), 13.25);
 
     SaleM3_SysTimeQueryRequsetVO time;
-    const auto timeReply = parse<Heartbeat_SysTimeQueryResponseVO>(
+    const auto timeReply = replyOf<Heartbeat_SysTimeQueryResponseVO>(
         time, QStringLiteral("<RESULT><RETCODE>0</RETCODE><TD_TTL>2</TD_TTL><TDRP><TDS><OR_N>55</OR_N><CO_I>S1</CO_I>"
                              "<TDQTY>4</TDQTY><OPT>2</OPT></TDS></TDRP></RESULT>"));
     ASSERT_TRUE(timeReply && timeReply->result && timeReply->result->tradeMessageList);

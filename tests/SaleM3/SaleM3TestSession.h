@@ -85,6 +85,33 @@ protected:
     }
     QString url() const { return servlet.url(kSaleM3CommunicatePath); }
 
+    // The session of demo001 with the trader's sale settings (trade market, batch picking,
+    // buy right, quotation flag) loaded by the trading door, its heartbeat asleep on the
+    // step clock.
+    void startTrading(const TraderVO& settings)
+    {
+        TraderVO t = trader();
+        t.tradeMarketID = settings.tradeMarketID;
+        t.batchGet = settings.batchGet;
+        t.isHaveBuy = settings.isHaveBuy;
+        t.quotation = settings.quotation;
+        const int sleeps = clock->sleepsBegun();
+        ASSERT_TRUE(open([&] { return entry.gotoMainTradeViewByTraderVO(t, 0, url(), &host); }));
+        ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
+    }
+
+    // The trading container the card's first trading key opens for a trader of these sale
+    // settings (the door run on a worker), or null; the caller owns it.
+    ViewController* tradingDoor(const TraderVO& settings)
+    {
+        TraderVO t = trader();
+        t.tradeMarketID = settings.tradeMarketID;
+        t.batchGet = settings.batchGet;
+        t.isHaveBuy = settings.isHaveBuy;
+        t.quotation = settings.quotation;
+        return runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(t, 0, url(), &host); });
+    }
+
     // A door run on a worker, as the cards call it; answers the screen (kept till the end).
     template <typename Door>
     ViewController* open(Door&& door)

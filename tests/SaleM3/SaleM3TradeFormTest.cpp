@@ -1,14 +1,24 @@
 // The sale M3 order form on a loopback M3 sale server: "order_submit" names the order mode
 // by the button pressed and the listings chosen in the counterpart pop-up; a refusal with
 // the listings-gone code drops the choice and the pop-up once its alert closes, any other
-// refusal keeps both for a corrected order.
-#include "SaleM3TestSession.h"
+// refusal keeps both for a corrected order. The form's cases that the sale twins share run
+// here with the M3 names and fixtures.
+#include "SaleM3Twin.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
-#include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Label.h"
+#include "support/SaleOrderEntryCases.h"
+#include "support/SaleQueryCases.h"
 
 #include <QPointer>
+
+// The sale twins' shared order entry and query cases with the module's names and fixtures.
+namespace qorv::test::saleorders {
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderEntryRules, SaleM3Twin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderFormScreens, SaleM3Twin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleOrderPageScreens, SaleM3Twin);
+} // namespace qorv::test::saleorders
+namespace qorv::test::salequeries {
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleQueryScreens, SaleM3Twin);
+} // namespace qorv::test::salequeries
 
 using namespace qorv;
 using namespace qorv::test;
@@ -20,81 +30,31 @@ QString t(const char* s)
     return QString::fromUtf8(s);
 }
 
-// Two other members' listings of S3, in the server's order.
-const char* const kBookRows = "<REC><CI>m2</CI><CN>云岭茶庄</CN><NO>10</NO><P>12.60</P><C>5</C></REC>"
-                              "<REC><CI>m1</CI><CN>华茗茶业</CN><NO>9</NO><P>12.60</P><C>3</C></REC>";
-
-class SaleM3TradeFormTest : public SaleM3SessionTest {
+class SaleM3TradeFormTest : public saleorders::SaleOrderFormScreens<SaleM3Twin> {
 protected:
-    void SetUp() override
-    {
-        SaleM3SessionTest::SetUp();
-        // S3 listed, with its limits and tick.
-        servlet.script(QStringLiteral("query_commodity"),
-                       {protocolReply(QStringLiteral("query_commodity"),
-                                      t("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>"
-                                        "<REC><CO_I>S3</CO_I><CO_N>白茶</CO_N><STA>0</STA><SPREAD>0.01</SPREAD>"
-                                        "<SP_U>13.75</SP_U><SP_D>11.25</SP_D><PR_C>12.50</PR_C></REC></RESULTLIST>"))});
-        servlet.script(QStringLiteral("query_buy_or_sell_quantity"),
-                       {protocolResult(QStringLiteral("query_buy_or_sell_quantity"), 0, QString(), t("<QUANTITY>40</QUANTITY>"))});
-        servlet.script(QStringLiteral("order_list_query"),
-                       {protocolReply(QStringLiteral("order_list_query"),
-                                      t("<RESULT><RETCODE>0</RETCODE><CO_I>S3</CO_I></RESULT><RESULTLIST>") + t(kBookRows)
-                                          + t("</RESULTLIST>"))});
-        servlet.script(QStringLiteral("sell_commodity_query"),
-                       {protocolResult(QStringLiteral("sell_commodity_query"), 0, QString(), t("<C>1</C>"))});
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        delete form;
-        SaleM3SessionTest::TearDown();
-    }
-    // The session of a market that asks for counterparts ("1") or lists and picks ("0").
+    // The session of a market that asks for counterparts ("1") or lists and picks ("0"),
+    // and its buy form.
     void load(const char* tradeMarket)
     {
-        TraderVO t = trader();
-        t.tradeMarketID = QLatin1String(tradeMarket);
-        ASSERT_TRUE(open([&] { return entry.gotoMainTradeViewByTraderVO(t, 0, url(), &host); }));
-        ASSERT_TRUE(clock->waitForSleeps(1));
-        form = new SaleM3_BuyOrderTableViewCell;
-        form->resize(390, 218);
-        form->setInfo(SaleM3_MemoryData::GetInstance()->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(QStringLiteral("S3")));
-        form->changeCommodituTD();
-        form->bsQuantityLabel()->setText(QStringLiteral("40"));
-        form->priceTF()->setText(QStringLiteral("12.6"));
-        form->quantityTF()->setText(QStringLiteral("6"));
+        startTrading(saleorders::rights(tradeMarket, "1", true));
+        form = makeForm(IssueSaleSide::Buy);
     }
-    UtilTradeOrderAlertViewController* confirmation() const
-    {
-        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
-    }
-    SaleM3_OrderListQuityVC* popup() const
-    {
-        for (auto* p : window->findChildren<SaleM3_OrderListQuityVC*>())
-            if (p->isLaid()) return p;
-        return nullptr;
-    }
-    static bool waitFor(const std::function<bool()>& condition) { return pumpUntil(condition, 30000); }
     // Confirms and waits for "order_submit" to go out and its alert to show.
-    void confirmOrder()
+    void confirmAndWaitForTheAlert()
     {
-        ASSERT_TRUE(confirmation());
-        const int orders = servlet.count(QStringLiteral("order_submit"));
-        confirmation()->okbuttonCilck();
-        ASSERT_TRUE(waitFor([&] { return servlet.count(QStringLiteral("order_submit")) == orders + 1; }));
+        confirmOrder();
         ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
     }
-    // Chooses both offered listings and confirms.
-    void chooseBothAndConfirm()
+    // Chooses the first two offered listings and confirms.
+    void chooseTwoAndConfirm()
     {
         form->orderSubmitClicked();
         ASSERT_TRUE(waitFor([&] { return popup() != nullptr; }));
         popup()->addOrderID(1);
         popup()->quityButtonClick();
-        confirmOrder();
+        confirmAndWaitForTheAlert();
     }
-    QString sent(const char* element) const { return servlet.element(QStringLiteral("order_submit"), t(element)); }
+    QString sent(const char* element) const { return sentOrder(element); }
 
     IssueSale_OrderFormCell* form = nullptr;
 };
@@ -115,7 +75,7 @@ TEST_F(SaleM3TradeFormTest, ButtonsNameTheOrderModeAndNoListing)
         form->priceTF()->setText(QStringLiteral("12.6"));
         form->quantityTF()->setText(QStringLiteral("6"));
         form->orderButtonTapped(r.button);
-        confirmOrder();
+        confirmAndWaitForTheAlert();
         EXPECT_EQ(sent("OPT"), t(r.mode));
         EXPECT_EQ(sent("PN"), QString("")) << "a listing market looks nothing up";
         EXPECT_EQ(sent("PRICE"), t("12.6"));
@@ -137,12 +97,12 @@ TEST_F(SaleM3TradeFormTest, TheListingsGoneRefusalDropsTheChoiceAfterItsAlert)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);
         servlet.script(QStringLiteral("order_submit"), {protocolResult(QStringLiteral("order_submit"), r.code, t("挂单已被摘走"))});
-        chooseBothAndConfirm();
-        EXPECT_EQ(sent("PN"), t("10,9,")) << "the chosen run, from the last row to the first";
+        chooseTwoAndConfirm();
+        EXPECT_EQ(sent("PN"), t("9,4,")) << "the chosen run, from the last row to the first";
         EXPECT_EQ(sent("OPT"), t("1"));
         const QPointer<SaleM3_OrderListQuityVC> page = popup();
         ASSERT_TRUE(page) << "the pop-up stays while the refusal shows";
-        EXPECT_EQ(form->pickNumbers(), t("10,9,"));
+        EXPECT_EQ(form->pickNumbers(), t("9,4,"));
         AlertController::topAlert()->pressAction(saleM3Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile")));
         settle();
         EXPECT_EQ(form->pickNumbers().isEmpty(), r.drops);

@@ -1,5 +1,5 @@
 // The sale M3 module's trading and listing-market differences read without a screen: the
-// holding row and sell list by status, the board's rows, the pick's step and count, the
+// board's rows and totals as the sale twins share them, the pick's step and count, the
 // favourites kept per trader and market, and the query menu's rows with the kind each
 // order and deal list keeps.
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
@@ -10,9 +10,24 @@
 #include "SaleM3/SaleM3_Queries.h"
 #include "SaleM3/SaleM3_Records.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
+#include "support/SaleBoardCases.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+// The board's rules the sale twins share, with this module's rows and cell.
+namespace qorv::test::saleboard {
+struct SaleM3BoardTwin {
+    static constexpr bool kM3 = true;
+    using Cell = SaleM3_AllCommodityCell;
+    static QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities,
+                                                bool allPage, const QStringList& favourites)
+    {
+        return SaleM3_Board::rows(board, commodities, allPage, favourites);
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, SaleBoardRules, SaleM3BoardTwin);
+} // namespace qorv::test::saleboard
 
 using namespace qorv;
 using namespace qorv::test;
@@ -42,47 +57,7 @@ Listing_QuoteBoard board()
     return b;
 }
 
-QStringList ids(const QList<Listing_BoardRows::Quote>& rows)
-{
-    QStringList out;
-    for (const auto& r : rows) out << r->commodityID;
-    return out;
-}
-
 } // namespace
-
-TEST(SaleM3TradeRules, HoldingButtonsAndSellListByStatus)
-{
-    const struct {
-        const char* status;
-        bool hides;
-        bool sellable;
-    } rows[] = {
-        {"0", false, true},   // listed
-        {"1", true, false},   // suspended: no buttons, not offered for sale
-        {"2", false, true},   // delisted: still held and sold
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.status);
-        EXPECT_EQ(SaleM3_OrderRules::hidesHoldingButtons(t(r.status)), r.hides);
-        EXPECT_EQ(SaleM3_OrderRules::sellListKeeps(t(r.status).toLongLong()), r.sellable);
-    }
-    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(saleM3Profile());
-    EXPECT_EQ(hooks.holdingRequeryDelayMs, 0) << "the holdings are asked again at once";
-    EXPECT_EQ(hooks.choiceDroppingCodes, QList<qint64>{-1681});
-    EXPECT_EQ(hooks.deleteRepeatMs, 50);
-    EXPECT_TRUE(hooks.postsOrderStatusFromWorker);
-}
-
-TEST(SaleM3TradeRules, TheAllPageIsTheWholeBoardAndFavouritesKeepTheirOrder)
-{
-    // The commodity table says S2 is suspended and S3 delisted: the all page keeps them.
-    const QList<Listing_Commodity> commodities{{t("S1"), t("红茶"), t("0"), {}, {}},
-                                               {t("S2"), t("黄茶"), t("1"), {}, {}},
-                                               {t("S3"), t("白茶"), t("2"), {}, {}}};
-    EXPECT_EQ(ids(SaleM3_Board::rows(board(), commodities, true, {})), (QStringList{t("S1"), t("S2"), t("S3")}));
-    EXPECT_EQ(ids(SaleM3_Board::rows(board(), commodities, false, {t("S3"), t("S1")})), (QStringList{t("S3"), t("S1")}));
-}
 
 TEST(SaleM3TradeRules, ThePicksStepIsTheQuoteRowsMQ)
 {

@@ -3,53 +3,17 @@
 // pop-up, a pick and a resting listing from the order form, the withdrawal of the open
 // listing, the listing orders and the deals in their queries, the board's listings with a
 // pick and the chart, and the quick order screen with the sale buttons.
-#include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/NetworkProbe.h"
-#include "HttpTrade/Record.h"
-#include "HttpTrade/RequestVO.h"
-#include "HttpTrade/TraderSessionRecords.h"
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Classes.h"
 #include "SaleM3/SaleM3_Queries.h"
 #include "SaleM3/SaleM3_TradeScreens.h"
-#include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/RetiredThreads.h"
-#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MainWindow.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
-#include "support/DemoExchangeProcess.h"
-#include "support/FailExchange.h"
+#include "support/DemoWalk.h"
 #include "support/RecordingHost.h"
-#include "support/UiTestSupport.h"
-#include "support/WorkerDoor.h"
-
-#include <QPointer>
 
 #include <gtest/gtest.h>
-
-// The demo exchange's control request for the market's sale settings.
-namespace qorv {
-class SaleM3Walk_RightsResultVO : public ResponseResultVO {
-    QORV_RECORD(SaleM3Walk_RightsResultVO, ResponseResultVO)
-};
-class SaleM3Walk_RightsResponseVO : public ResponseVO {
-    QORV_RECORD(SaleM3Walk_RightsResponseVO, ResponseVO)
-public:
-    std::shared_ptr<SaleM3Walk_RightsResultVO> result;
-};
-class SaleM3Walk_RightsRequestVO : public RequestVO {
-    QORV_RECORD(SaleM3Walk_RightsRequestVO, RequestVO)
-    QORV_REQUEST("demo_sale_rights", SaleM3Walk_RightsResponseVO)
-public:
-    QString buyRight, batchGet, tradeMarket;
-};
-QORV_FIELDS(SaleM3Walk_RightsResultVO)
-QORV_FIELDS(SaleM3Walk_RightsResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(SaleM3Walk_RightsRequestVO, QORV_S("BPS", buyRight), QORV_S("PZD", batchGet), QORV_S("TS", tradeMarket))
-} // namespace qorv
 
 using namespace qorv;
 using namespace qorv::test;
@@ -68,100 +32,31 @@ QString saleText(const char* key)
     return saleM3Profile().module.bundle().localizedString(QLatin1String(key));
 }
 
-class SaleM3TradeWalkTest : public QorvTest {
+class SaleM3TradeWalkTest : public DemoWalkTest {
 protected:
     void SetUp() override
     {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        qputenv("QORV_DEMO_GENERATION", "m3");
-        const bool started = demo.start();
-        qunsetenv("QORV_DEMO_GENERATION");
-        ASSERT_TRUE(started);
+        DemoWalkTest::SetUp();
+        ASSERT_TRUE(startDemo(50, {QStringLiteral("--generation"), QStringLiteral("m3")}));
         SaleM3_Trade::registerScreens();
-        url = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
+        url = servlet("sale-frontend-trade");
     }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        settle();
-        SaleM3_Trade().logout();
-        RetiredThreads::reapAll();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
+    void logoutModules() override { SaleM3_Trade().logout(); }
     // The demo trader logged on, with the market's sale settings as the card reads them.
     std::shared_ptr<TraderVO> logon(const char* tradeMarket)
     {
-        HttpTrade transport(url);
-        SaleM3Walk_RightsRequestVO rights;
-        rights.buyRight = t("1");
-        rights.batchGet = t("1");
-        rights.tradeMarket = QLatin1String(tradeMarket);
-        if (!transport.sendSync<SaleM3Walk_RightsResponseVO>(&rights).ok()) return nullptr;
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
-        TraderVO trader;
-        trader.marketID = QStringLiteral("3086");
-        trader.marketName = QStringLiteral("千瓦演示交易中心");
-        trader.traderID = QStringLiteral("demo001");
-        trader.sessionID = QString::number(reply->result->retCode());
-        trader.tradeModelID = QStringLiteral("10");
-        trader.tradeURL = url;
-        return entry.getBillManagementWebURL(trader, url);
+        if (!demoSaleRights(url, t("1"), t("1"), QLatin1String(tradeMarket))) return nullptr;
+        const std::optional<TraderVO> trader =
+            demoTrader(url, QStringLiteral("3086"), QStringLiteral("千瓦演示交易中心"), QStringLiteral("10"));
+        if (!trader) return nullptr;
+        return entry.getBillManagementWebURL(*trader, url);
     }
     SaleM3_BuyOrderVC* openTrading(const TraderVO& trader)
     {
-        ViewController* opened = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader, 0, url, &host); });
-        auto* container = qobject_cast<SaleM3_TradeMainViewController*>(opened);
-        if (!container) return nullptr;
-        container->setHandOver(kTea, QString());
-        window->setRootViewController(new NavigationController(container));
-        settle();
-        SaleM3_BuyOrderVC* page = nullptr;
-        pumpUntil([&] { return (page = qobject_cast<SaleM3_BuyOrderVC*>(container->pageController(0))) && page->buyCell(); });
-        return page;
+        return openTradingPage<SaleM3_TradeMainViewController, SaleM3_BuyOrderVC>(entry, trader, url, &host, kTea);
     }
-    UtilTradeOrderAlertViewController* confirmation() const
-    {
-        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
-    }
-    SaleM3_OrderListQuityVC* popup() const
-    {
-        for (auto* p : window->findChildren<SaleM3_OrderListQuityVC*>())
-            if (p->isLaid()) return p;
-        return nullptr;
-    }
-    static QStringList alerts()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out << a->message();
-        return out;
-    }
-    // Confirms the order and answers the alert's message.
-    QString confirmAndAnswer()
-    {
-        if (!confirmation()) return QStringLiteral("(no confirmation)");
-        const QPointer<AlertController> earlier = AlertController::topAlert();
-        confirmation()->okbuttonCilck();
-        if (!pumpUntil([&] { return AlertController::topAlert() != nullptr && AlertController::topAlert() != earlier; }, 15000))
-            return QStringLiteral("(no answer)");
-        const QString message = AlertController::topAlert()->message();
-        AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
-        settle();
-        return message;
-    }
+    SaleM3_OrderListQuityVC* popup() const { return laid<SaleM3_OrderListQuityVC>(); }
+    QString confirmAndAnswer() { return DemoWalkTest::confirmAndAnswer(saleText("confirmButtonTitile")); }
     template <typename Screen>
     Screen* pushed(NavigationController* nav)
     {
@@ -171,11 +66,9 @@ protected:
         return screen;
     }
 
-    DemoExchangeProcess demo;
     QString url;
     RecordingHost host;
     SaleM3_Trade entry;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

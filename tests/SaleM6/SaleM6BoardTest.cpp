@@ -1,6 +1,6 @@
-// The sale listing market on a loopback trade server: the board's rows, halves, totals and
-// favourites, a commodity's listings (what each query asks, the pick's checks and order),
-// and the two deal lists by order type.
+// The sale listing market on a loopback trade server (the board's rows and totals run in the
+// sale twins' shared cases): the board's halves and favourites, a commodity's listings
+// (what each query asks, the pick's checks and order), and the two deal lists by order type.
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "SaleM6/SaleM6_Board.h"
@@ -12,74 +12,27 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextField.h"
+#include "support/SaleBoardCases.h"
 
 #include <QPointer>
 
 using namespace qorv;
 using namespace qorv::test;
+using namespace qorv::test::saleboard;
 
-namespace {
-
-std::shared_ptr<const Listing_QuoteBoard::Row> quote(const char* id, const char* q = "30", const char* bq = "40")
-{
-    auto r = std::make_shared<Listing_SellCommodityQueryInfo>();
-    r->commodityID = QLatin1String(id);
-    r->commodityName = QStringLiteral("名") + QLatin1String(id);
-    r->sellLowestPrice = QStringLiteral("10.50");
-    r->sellQuantity = QLatin1String(q);
-    r->buyQuantity = QLatin1String(bq);
-    return r;
-}
-
-Listing_QuoteBoard boardOf(const QStringList& ids)
-{
-    Listing_QuoteBoard b;
-    for (const QString& id : ids) {
-        const auto q = quote(id.toLatin1().constData());
-        b.quotationArray.append(q);
-        b.quotationDic.insert(id, q);
+// The board's rules the sale twins share, with this module's rows and cell.
+namespace qorv::test::saleboard {
+struct SaleM6BoardTwin {
+    static constexpr bool kM3 = false;
+    using Cell = SaleM6_AllCommodityCell;
+    static QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities,
+                                                bool allPage, const QStringList& favourites)
+    {
+        return SaleM6_Board::rows(board, commodities, allPage, favourites);
     }
-    return b;
-}
-
-QStringList idsOf(const QList<Listing_BoardRows::Quote>& rows)
-{
-    QStringList out;
-    for (const auto& r : rows) out.append(r->commodityID);
-    return out;
-}
-
-Listing_Commodity commodity(const char* id, const char* status)
-{
-    return {QLatin1String(id), QString(), QLatin1String(status), QString(), QString()};
-}
-
-} // namespace
-
-TEST(SaleM6BoardRulesTest, PagesListTheirRowsAsTheSaleMarketDoes)
-{
-    // The whole board in server order: C4 before C1, C9 unknown to the commodity table.
-    const Listing_QuoteBoard board = boardOf({"C4", "C2", "C9", "C1"});
-    const QList<Listing_Commodity> commodities = {commodity("C1", "0"), commodity("C2", "1"), commodity("C4", " 0"),
-                                                  commodity("C5", "0")};
-    const struct {
-        const char* name;
-        bool allPage;
-        QStringList favourites;
-        QStringList expected;
-    } cases[] = {
-        {"all page: server order, status 0 and unknown kept", true, {}, {"C4", "C9", "C1"}},
-        {"all page ignores favourites", true, {"C2"}, {"C4", "C9", "C1"}},
-        // A favourite of another status stays; one without a quote is hidden, not dropped.
-        {"favourites in stored order, status not filtered", false, {"C2", "C7", "C1"}, {"C2", "C1"}},
-        {"favourites after adding keep the order of adding", false, {"C1", "C4"}, {"C1", "C4"}},
-        {"no favourites", false, {}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(idsOf(SaleM6_Board::rows(board, commodities, c.allPage, c.favourites)), c.expected);
-    }
-}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM6, SaleBoardRules, SaleM6BoardTwin);
+} // namespace qorv::test::saleboard
 
 TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
 {
@@ -108,19 +61,6 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
         else EXPECT_TRUE(refusal.isNull()) << refusal.toStdString();
         EXPECT_EQ(SaleM6_Board::stepText(c.step), QLatin1String(c.shown));
     }
-}
-
-TEST(SaleM6BoardRulesTest, TheTwoTotalsGoCrosswise)
-{
-    Listing_QuoteBoard board = boardOf({});
-    const auto q = quote("C1", "30", "40");
-    board.quotationDic.insert(QStringLiteral("C1"), q);
-    SaleM6_AllCommodityCell cell;
-    cell.resize(390, 170);
-    cell.matchDataWith(q, board, QStringLiteral("0"));
-    EXPECT_EQ(cell.figureLabel(1)->text(), "10.50") << "the sell half's own price";
-    EXPECT_EQ(cell.figureLabel(3)->text(), "40") << "the sell half's total is the buy quantity";
-    EXPECT_EQ(cell.figureLabel(7)->text(), "30") << "the buy half's total is the sell quantity";
 }
 
 namespace {

@@ -29,32 +29,25 @@
 
 #include <gtest/gtest.h>
 
-// The demo exchange's control request for the market's sale settings.
+// The demo exchange's control request that renames a commodity in the commodity query's
+// answers.
 namespace qorv {
-class SaleM6Walk_RightsResultVO : public ResponseResultVO {
-    QORV_RECORD(SaleM6Walk_RightsResultVO, ResponseResultVO)
+class SaleM6Walk_RenameResultVO : public ResponseResultVO {
+    QORV_RECORD(SaleM6Walk_RenameResultVO, ResponseResultVO)
 };
-class SaleM6Walk_RightsResponseVO : public ResponseVO {
-    QORV_RECORD(SaleM6Walk_RightsResponseVO, ResponseVO)
+class SaleM6Walk_RenameResponseVO : public ResponseVO {
+    QORV_RECORD(SaleM6Walk_RenameResponseVO, ResponseVO)
 public:
-    std::shared_ptr<SaleM6Walk_RightsResultVO> result;
+    std::shared_ptr<SaleM6Walk_RenameResultVO> result;
 };
-class SaleM6Walk_RightsRequestVO : public RequestVO {
-    QORV_RECORD(SaleM6Walk_RightsRequestVO, RequestVO)
-    QORV_REQUEST("demo_sale_rights", SaleM6Walk_RightsResponseVO)
-public:
-    QString buyRight, batchGet, tradeMarket;
-};
-QORV_FIELDS(SaleM6Walk_RightsResultVO)
-QORV_FIELDS(SaleM6Walk_RightsResponseVO, QORV_R("RESULT", result))
-QORV_FIELDS(SaleM6Walk_RightsRequestVO, QORV_S("BPS", buyRight), QORV_S("PZD", batchGet), QORV_S("TS", tradeMarket))
-// And the one that renames a commodity in the commodity query's answers.
 class SaleM6Walk_RenameRequestVO : public RequestVO {
     QORV_RECORD(SaleM6Walk_RenameRequestVO, RequestVO)
-    QORV_REQUEST("demo_rename_commodity", SaleM6Walk_RightsResponseVO)
+    QORV_REQUEST("demo_rename_commodity", SaleM6Walk_RenameResponseVO)
 public:
     QString commodityID, commodityName;
 };
+QORV_FIELDS(SaleM6Walk_RenameResultVO)
+QORV_FIELDS(SaleM6Walk_RenameResponseVO, QORV_R("RESULT", result))
 QORV_FIELDS(SaleM6Walk_RenameRequestVO, QORV_S("COI", commodityID), QORV_S("CON", commodityName))
 } // namespace qorv
 
@@ -94,44 +87,15 @@ protected:
     std::shared_ptr<TraderVO> withRights(const TraderVO& trader, const char* tradeMarket, const char* batchGet,
                                          const char* buyRight = "1")
     {
-        HttpTrade transport(url);
-        SaleM6Walk_RightsRequestVO request;
-        request.buyRight = t(buyRight);
-        request.batchGet = t(batchGet);
-        request.tradeMarket = t(tradeMarket);
-        const auto set = transport.sendSync<SaleM6Walk_RightsResponseVO>(&request);
-        EXPECT_TRUE(set.ok());
+        EXPECT_TRUE(demoSaleRights(url, t(buyRight), t(batchGet), t(tradeMarket)));
         return entry.getBillManagementWebURL(trader, url);
     }
     // The trading container opened by the card's first trading key, shown; its buy page.
     SaleM6_BuyOrderVC* openTrading(const TraderVO& trader)
     {
-        ViewController* opened = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader, 0, url, &host); });
-        auto* container = qobject_cast<SaleM6_TradeMainViewController*>(opened);
-        if (!container) return nullptr;
-        container->setHandOver(kTea, QString());
-        window->setRootViewController(new NavigationController(container));
-        settle();
-        SaleM6_BuyOrderVC* page = nullptr;
-        pumpUntil([&] { return (page = qobject_cast<SaleM6_BuyOrderVC*>(container->pageController(0))) && page->buyCell(); });
-        return page;
+        return openTradingPage<SaleM6_TradeMainViewController, SaleM6_BuyOrderVC>(entry, trader, url, &host, kTea);
     }
-    UtilTradeOrderAlertViewController* confirmation() const
-    {
-        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
-    }
-    SaleM6_OrderListQuityVC* popup() const
-    {
-        for (auto* p : window->findChildren<SaleM6_OrderListQuityVC*>())
-            if (p->isLaid()) return p;
-        return nullptr;
-    }
-    static QStringList alerts()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out << a->message();
-        return out;
-    }
+    SaleM6_OrderListQuityVC* popup() const { return laid<SaleM6_OrderListQuityVC>(); }
     static qint64 held(const IssueSale_OrderPage* page)
     {
         for (const auto& h : page->holdingArray())
@@ -139,18 +103,7 @@ protected:
         return 0;
     }
     // Confirms the order and answers the success alert's message.
-    QString confirmAndAnswer()
-    {
-        if (!confirmation()) return QStringLiteral("(no confirmation)");
-        const QPointer<AlertController> earlier = AlertController::topAlert();
-        confirmation()->okbuttonCilck();
-        if (!pumpUntil([&] { return AlertController::topAlert() != nullptr && AlertController::topAlert() != earlier; }, 15000))
-            return QStringLiteral("(no answer)");
-        const QString message = AlertController::topAlert()->message();
-        AlertController::topAlert()->pressAction(saleText("confirmButtonTitile"));
-        settle();
-        return message;
-    }
+    QString confirmAndAnswer() { return DemoWalkTest::confirmAndAnswer(saleText("confirmButtonTitile")); }
 
     // Picks count of the tea's first sell listing on the demo, as the pick panel sends it.
     bool pickTea(const TraderVO& trader, int count)
@@ -488,7 +441,7 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
         SaleM6Walk_RenameRequestVO rename;
         rename.commodityID = kTea;
         rename.commodityName = t("改名普洱");
-        const auto renamed = transport.sendSync<SaleM6Walk_RightsResponseVO>(&rename);
+        const auto renamed = transport.sendSync<SaleM6Walk_RenameResponseVO>(&rename);
         ASSERT_TRUE(renamed.ok() && renamed->result && renamed->result->retCode() == 0);
     }
     const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");

@@ -1,7 +1,39 @@
 #include "DemoTrader.h"
 
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
+
+// The demo exchange's control requests for a listing market's settings, answered with a
+// bare result.
+namespace qorv {
+class DemoControl_ResultVO : public ResponseResultVO {
+    QORV_RECORD(DemoControl_ResultVO, ResponseResultVO)
+};
+class DemoControl_ResponseVO : public ResponseVO {
+    QORV_RECORD(DemoControl_ResponseVO, ResponseVO)
+public:
+    std::shared_ptr<DemoControl_ResultVO> result;
+};
+class DemoSaleRights_RequestVO : public RequestVO {
+    QORV_RECORD(DemoSaleRights_RequestVO, RequestVO)
+    QORV_REQUEST("demo_sale_rights", DemoControl_ResponseVO)
+public:
+    QString buyRight, batchGet, tradeMarket;
+};
+QORV_FIELDS(DemoControl_ResultVO)
+QORV_FIELDS(DemoControl_ResponseVO, QORV_R("RESULT", result))
+QORV_FIELDS(DemoSaleRights_RequestVO, QORV_S("BPS", buyRight), QORV_S("PZD", batchGet), QORV_S("TS", tradeMarket))
+// And the one for a direct-sell market's listing mode.
+class DemoListingMode_RequestVO : public RequestVO {
+    QORV_RECORD(DemoListingMode_RequestVO, RequestVO)
+    QORV_REQUEST("demo_listing_mode", DemoControl_ResponseVO)
+public:
+    QString mode, batch;
+};
+QORV_FIELDS(DemoListingMode_RequestVO, QORV_S("PS", mode), QORV_S("BD", batch))
+} // namespace qorv
 
 namespace qorv::test {
 
@@ -16,6 +48,31 @@ QString demoTraderSession(const QString& url, const QString& userID, const QStri
     // session.
     if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return QString();
     return QString::number(reply->result->retCode());
+}
+
+} // namespace qorv::test
+
+namespace qorv::test {
+
+bool demoSaleRights(const QString& url, const QString& buyRight, const QString& batchGet, const QString& tradeMarket)
+{
+    HttpTrade transport(url);
+    DemoSaleRights_RequestVO request;
+    request.buyRight = buyRight;
+    request.batchGet = batchGet;
+    request.tradeMarket = tradeMarket;
+    const auto reply = transport.sendSync<DemoControl_ResponseVO>(&request);
+    return reply.ok() && reply->result && reply->result->retCode() == 0;
+}
+
+bool demoListingMode(const QString& url, const QString& mode, const QString& batch)
+{
+    HttpTrade transport(url);
+    DemoListingMode_RequestVO request;
+    request.mode = mode;
+    request.batch = batch;
+    const auto reply = transport.sendSync<DemoControl_ResponseVO>(&request);
+    return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 
 } // namespace qorv::test

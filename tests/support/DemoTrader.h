@@ -10,4 +10,13 @@ namespace qorv::test {
 QString demoTraderSession(const QString& url, const QString& userID = QStringLiteral("demo001"),
                           const QString& password = QStringLiteral("111111"));
 
+// Sets the sale settings the servlet at url answers a card with ("demo_sale_rights": buy
+// right BPS, batch picking PZD, trade market TS); false when the exchange refuses or does
+// not answer.
+bool demoSaleRights(const QString& url, const QString& buyRight, const QString& batchGet, const QString& tradeMarket);
+
+// Sets the listing mode a direct-sell servlet at url answers ("demo_listing_mode": mode PS,
+// batch flag BD); false when the exchange refuses or does not answer.
+bool demoListingMode(const QString& url, const QString& mode, const QString& batch);
+
 } // namespace qorv::test

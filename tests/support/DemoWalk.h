@@ -6,14 +6,19 @@
 #include "FrameworkInterface/ModuleEntries.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/DemoTrader.h"
 #include "support/FailExchange.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -77,6 +82,58 @@ protected:
         t.tradeModelID = tradeModelID;
         t.tradeURL = url;
         return t;
+    }
+
+    // The order confirmation presented over the window, if any.
+    UtilTradeOrderAlertViewController* confirmation() const
+    {
+        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
+    }
+    // The messages of the alerts shown, oldest first.
+    static QStringList alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out;
+    }
+    // Confirms the shown order, then answers the message of the alert its reply raises,
+    // closed by its button titled okTitle (a stand-in text when either never shows).
+    QString confirmAndAnswer(const QString& okTitle)
+    {
+        if (!confirmation()) return QStringLiteral("(no confirmation)");
+        const QPointer<AlertController> earlier = AlertController::topAlert();
+        confirmation()->okbuttonCilck();
+        if (!pumpUntil([&] { return AlertController::topAlert() != nullptr && AlertController::topAlert() != earlier; }, 15000))
+            return QStringLiteral("(no answer)");
+        const QString message = AlertController::topAlert()->message();
+        AlertController::topAlert()->pressAction(okTitle);
+        settle();
+        return message;
+    }
+    // The page of class Page laid over the window (a pop-up), or null.
+    template <typename Page>
+    Page* laid() const
+    {
+        for (auto* p : window->findChildren<Page*>())
+            if (p->isLaid()) return p;
+        return nullptr;
+    }
+    // The trading container a card's first trading key opens (the door run on a worker),
+    // handed the commodity and shown in the window; its first page once that page's buy
+    // form stands, or null.
+    template <typename Container, typename Page, typename Entry>
+    Page* openTradingPage(Entry& entry, const TraderVO& trader, const QString& url, ProtocolTradeManagerCommunicate* host,
+                          const QString& commodity)
+    {
+        ViewController* opened = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader, 0, url, host); });
+        auto* container = qobject_cast<Container*>(opened);
+        if (!container) return nullptr;
+        container->setHandOver(commodity, QString());
+        window->setRootViewController(new NavigationController(container));
+        settle();
+        Page* page = nullptr;
+        pumpUntil([&] { return (page = qobject_cast<Page*>(container->pageController(0))) && page->buyCell(); });
+        return page;
     }
 
     DemoExchangeProcess demo;

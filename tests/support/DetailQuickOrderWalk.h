@@ -6,7 +6,6 @@
 // names its trade mode and registers its module; the assertions stay in the walk.
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_MemoryData.h"
-#include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "platform/DispatchQueue.h"
@@ -117,12 +116,6 @@ protected:
         quotation = QuotationCommunicate::QuotationCommunicateInitByQuotationStartVO(&start, host);
         return pumpUntil([] { return Quotation_MemoryData::getInstance()->isConnectSuccessful.load(); }, 15000);
     }
-    // The order confirmation presented over the window, if any.
-    UtilTradeOrderAlertViewController* confirmation() const
-    {
-        return qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
-    }
-
     QString url;
     std::shared_ptr<DetailWalkShell> host = std::make_shared<DetailWalkShell>();
     std::shared_ptr<QuotationCommunicate> quotation;

@@ -10,6 +10,27 @@
 
 namespace qorv::test {
 
+// The document a request of protocol sends: the servlet's wrapper around body (its elements
+// in table order).
+inline QString requestDocument(const char* protocol, const QString& body)
+{
+    return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
+           QLatin1String(protocol) + QStringLiteral("'>") + body + QStringLiteral("</REQ></DWIK_MOBILE>");
+}
+
+// The reply to this very request (whose fields may steer the reading), read from a
+// servlet's reply body; null when the request expects another class.
+template <typename Reply>
+std::shared_ptr<Reply> replyOf(const RequestVO& request, const QString& body)
+{
+    auto reply = std::dynamic_pointer_cast<Reply>(request.getResponseVO());
+    if (reply)
+        reply->setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\"?><DWIK_MOBILE><REP name='%1'>%2</REP></DWIK_MOBILE>")
+                                      .arg(request.getProtocolName(), body),
+                                  &request);
+    return reply;
+}
+
 // A request of trader "T0101" in session "7731", the rest set by fill.
 template <typename T>
 std::function<std::shared_ptr<RequestVO>()> signedIn(std::function<void(T&)> fill = {})
@@ -43,10 +64,7 @@ std::shared_ptr<ResponseVO> replyTo(const char* body)
 inline void expectRequestDocument(RequestVO& request, const char* protocol, const char* body, const char* replyClass,
                                   bool allowBlank = true)
 {
-    EXPECT_EQ(request.getXmlString(allowBlank),
-              QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='") +
-                  QLatin1String(protocol) + QStringLiteral("'>") + QString::fromUtf8(body) +
-                  QStringLiteral("</REQ></DWIK_MOBILE>"));
+    EXPECT_EQ(request.getXmlString(allowBlank), requestDocument(protocol, QString::fromUtf8(body)));
     EXPECT_EQ(request.delegate(), static_cast<const ProtocolRequestVO*>(&request));
     const auto reply = request.getResponseVO();
     ASSERT_TRUE(reply);
