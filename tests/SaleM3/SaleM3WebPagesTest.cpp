@@ -44,6 +44,12 @@ protected:
         });
         WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
         SaleM3_Trade::registerScreens();
+        // A door that keeps the bill container loads its pages: no holdings, no costs.
+        for (const char* protocol : {"firm_holding_commodity_query", "bill_loading_cost_query"})
+            servlet.script(QLatin1String(protocol),
+                           {protocolReply(QLatin1String(protocol),
+                                          QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                         "<RESULTLIST></RESULTLIST>"))});
     }
     void TearDown() override
     {
@@ -146,7 +152,10 @@ TEST_F(SaleM3WebPagesTest, DoorsOpenThePagesOfAnH5Market)
         EXPECT_EQ(site->html(), c.shows);
         EXPECT_EQ(SaleM3_MemoryData::GetInstance()->session()->moduleID, QStringLiteral("10"));
     }
-    EXPECT_TRUE(alertMessages().isEmpty()) << alertMessages().join(u' ').toStdString();
+    QStringList sent;
+    for (const auto& request : servlet.sent()) sent << request.second;
+    EXPECT_TRUE(alertMessages().isEmpty()) << alertMessages().join(u' ').toStdString() << " after "
+                                           << sent.join(u' ').toStdString();
 }
 
 // A load that fails, before the site answered or after, shows the failing page's own text

@@ -31,6 +31,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "support/IssueSaleM3DemoWalk.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
@@ -42,54 +43,8 @@
 namespace qorv::test::m3bill {
 
 template <typename Twin>
-class IssueSaleM3BillWalk : public QorvTest {
+class IssueSaleM3BillWalk : public IssueSaleM3DemoWalk<Twin> {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        // The demo serves the M3 market while this is set.
-        qputenv("QORV_DEMO_GENERATION", "m3");
-        const bool started = demo.start();
-        qunsetenv("QORV_DEMO_GENERATION");
-        ASSERT_TRUE(started);
-        Twin::registerScreens();
-        url = QStringLiteral("http://127.0.0.1:%1").arg(demo.tradePort) + Twin::servletPath();
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        typename Twin::Entry().logout();
-        RetiredThreads::reapAll();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::shared_ptr<TraderVO> logon()
-    {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
-        TraderVO t;
-        t.marketID = QStringLiteral("3086");
-        t.marketName = QStringLiteral("千瓦演示交易中心");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
-        t.tradeModelID = Twin::profile().module.tradeModeID;
-        t.modelID = Twin::profile().module.tradeModeID;
-        t.tradeURL = url;
-        return Twin::trader(entry, t, url);
-    }
     // The open card's button for code once the card of bill shows it: a refresh still
     // answering (a bill notification's) may rebuild the card meanwhile. Null when it never
     // does.
@@ -106,18 +61,7 @@ protected:
         }, 10000);
         return found;
     }
-    static QStringList alerts()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out << a->message();
-        return out;
-    }
 
-    DemoExchangeProcess demo;
-    QString url;
-    RecordingHost host;
-    typename Twin::Entry entry;
-    std::unique_ptr<MainWindow> window;
 };
 
 TYPED_TEST_SUITE_P(IssueSaleM3BillWalk);

@@ -17,6 +17,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "support/IssueSaleM3DemoWalk.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
@@ -28,60 +29,9 @@
 namespace qorv::test::m3subscription {
 
 template <typename Twin>
-class IssueSaleM3SubscriptionWalk : public QorvTest {
+class IssueSaleM3SubscriptionWalk : public IssueSaleM3DemoWalk<Twin> {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        qputenv("QORV_DEMO_GENERATION", "m3");
-        const bool started = demo.start();
-        qunsetenv("QORV_DEMO_GENERATION");
-        ASSERT_TRUE(started);
-        Twin::registerScreens();
-        url = QStringLiteral("http://127.0.0.1:%1").arg(demo.tradePort) + Twin::servletPath();
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        typename Twin::Entry().logout();
-        RetiredThreads::reapAll();
-        settle();
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
-    }
-    std::shared_ptr<TraderVO> logon()
-    {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
-        TraderVO t;
-        t.marketID = QStringLiteral("3086");
-        t.marketName = QStringLiteral("千瓦演示交易中心");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
-        t.tradeModelID = Twin::profile().module.tradeModeID;
-        t.modelID = Twin::profile().module.tradeModeID;
-        t.tradeURL = url;
-        return Twin::trader(entry, t, url);
-    }
     static QString text(const char* key) { return Twin::profile().module.bundle().localizedString(QLatin1String(key)); }
-    static QStringList alerts()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out << a->message();
-        return out;
-    }
     // Waits for the alert, answers its first button; its message.
     static QString answer()
     {
@@ -100,11 +50,6 @@ protected:
         return qobject_cast<Screen*>(nav->topViewController());
     }
 
-    DemoExchangeProcess demo;
-    QString url;
-    RecordingHost host;
-    typename Twin::Entry entry;
-    std::unique_ptr<MainWindow> window;
     NavigationController* nav = nullptr;
 };
 

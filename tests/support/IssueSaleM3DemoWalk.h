@@ -1,0 +1,86 @@
+#pragma once
+// The start every walk of an M3 issue or sale module against the built demo exchange
+// shares: the demo serving the M3 market, the module's screens registered, a phone-sized
+// window, and demo001 logged on over the module's servlet. The twin gives the module's
+// profile, entry class, servlet path, screen registration and trader record.
+#include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/NetworkProbe.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/MainWindow.h"
+#include "support/DemoExchangeProcess.h"
+#include "support/FailExchange.h"
+#include "support/RecordingHost.h"
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace qorv::test {
+
+template <typename Twin>
+class IssueSaleM3DemoWalk : public QorvTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        // The demo serves the M3 market while this is set.
+        qputenv("QORV_DEMO_GENERATION", "m3");
+        const bool started = demo.start();
+        qunsetenv("QORV_DEMO_GENERATION");
+        ASSERT_TRUE(started);
+        Twin::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1").arg(demo.tradePort) + Twin::servletPath();
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        typename Twin::Entry().logout();
+        RetiredThreads::reapAll();
+        settle();
+        ModuleRegistry::reset();
+        NetworkProbe::setCurrent(nullptr);
+        QorvTest::TearDown();
+    }
+    std::shared_ptr<TraderVO> logon()
+    {
+        HttpTrade transport(url);
+        LogonReqVO request;
+        request.userID = QStringLiteral("demo001");
+        request.password = QStringLiteral("111111");
+        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
+        TraderVO t;
+        t.marketID = QStringLiteral("3086");
+        t.marketName = QStringLiteral("千瓦演示交易中心");
+        t.traderID = QStringLiteral("demo001");
+        t.sessionID = QString::number(reply->result->retCode());
+        t.tradeModelID = Twin::profile().module.tradeModeID;
+        t.modelID = Twin::profile().module.tradeModeID;
+        t.tradeURL = url;
+        return Twin::trader(entry, t, url);
+    }
+    static QStringList alerts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->message();
+        return out;
+    }
+
+    DemoExchangeProcess demo;
+    QString url;
+    RecordingHost host;
+    typename Twin::Entry entry;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace qorv::test
