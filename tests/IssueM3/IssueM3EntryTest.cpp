@@ -27,7 +27,7 @@ using namespace qorv::test;
 
 namespace {
 
-const QString kPath = QStringLiteral("/issue_mobile/communicateServlet");
+const QString kCommunicatePath = QStringLiteral("/issue_mobile/communicateServlet");
 
 QByteArray time(const QString& day, int tradeTotal, const QString& extra = {})
 {
@@ -98,7 +98,7 @@ protected:
         for (auto* a : AlertController::presentedAlerts()) out.append(a->message());
         return out;
     }
-    QString url() const { return servlet.url(kPath); }
+    QString url() const { return servlet.url(kCommunicatePath); }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
     ProtocolServlet servlet;
@@ -165,7 +165,7 @@ TEST_F(IssueM3EntryTest, DoorsAndKeysOpenTheThreeContainers)
             EXPECT_TRUE(store->orderBufferPath().contains(QStringLiteral("IssueM3" "11" "demo001" "orderBuffer20261214")));
         }
     }
-    for (const auto& [path, protocol] : servlet.sent()) EXPECT_EQ(path, kPath) << protocol.toStdString();
+    for (const auto& [path, protocol] : servlet.sent()) EXPECT_EQ(path, kCommunicatePath) << protocol.toStdString();
     EXPECT_EQ(servlet.element(QStringLiteral("sys_time_query"), QStringLiteral("CU_LG"), 0), QStringLiteral("1"));
     EXPECT_EQ(servlet.element(QStringLiteral("sys_time_query"), QStringLiteral("S_I"), 0), QStringLiteral("88"));
     // Fewer than 6 commodities keep no buffer: every load asks for them again.

@@ -12,7 +12,7 @@ using namespace qorv::test::m3subscription;
 
 namespace {
 
-struct SaleM3Twin {
+struct SaleM3SubscriptionTwin {
     static const IssueSaleProfile& profile() { return saleM3Profile(); }
     static const IssueSaleM3SubscriptionNames& names() { return saleM3SubscriptionNames(); }
     static void registerScreens() { SaleM3_Trade::registerScreens(); }
@@ -28,7 +28,7 @@ struct SaleM3Twin {
 
 } // namespace
 
-INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, IssueSaleM3SubscriptionScreens, SaleM3Twin);
+INSTANTIATE_TYPED_TEST_SUITE_P(SaleM3, IssueSaleM3SubscriptionScreens, SaleM3SubscriptionTwin);
 
 // The module's records are the generation's under its own names: rows, results and
 // requests made, described and archived as "SaleM3_", with the protocols unchanged.
