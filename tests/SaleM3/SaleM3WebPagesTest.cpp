@@ -10,6 +10,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/WebPage.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/DemoTrader.h"
 #include "SaleM3TestSession.h"
 
 #include <QMutex>
@@ -271,17 +272,13 @@ protected:
     // demo001 logged on, with the sale rights the card reads of the market.
     std::shared_ptr<TraderVO> logon()
     {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
+        const QString session = demoTraderSession(url);
+        if (session.isEmpty()) return nullptr;
         TraderVO t;
         t.marketID = QStringLiteral("3086");
         t.marketName = QStringLiteral("千瓦演示交易中心");
         t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
+        t.sessionID = session;
         t.tradeModelID = QStringLiteral("10");
         t.tradeURL = url;
         return entry.getBillManagementWebURL(t, url);

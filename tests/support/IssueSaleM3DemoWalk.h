@@ -4,13 +4,13 @@
 // window, and demo001 logged on over the module's servlet. The twin gives the module's
 // profile, entry class, servlet path, screen registration and trader record.
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/DemoTrader.h"
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -53,17 +53,13 @@ protected:
     }
     std::shared_ptr<TraderVO> logon()
     {
-        HttpTrade transport(url);
-        LogonReqVO request;
-        request.userID = QStringLiteral("demo001");
-        request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
-        if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
+        const QString session = demoTraderSession(url);
+        if (session.isEmpty()) return nullptr;
         TraderVO t;
         t.marketID = QStringLiteral("3086");
         t.marketName = QStringLiteral("千瓦演示交易中心");
         t.traderID = QStringLiteral("demo001");
-        t.sessionID = QString::number(reply->result->retCode());
+        t.sessionID = session;
         t.tradeModelID = Twin::profile().module.tradeModeID;
         t.modelID = Twin::profile().module.tradeModeID;
         t.tradeURL = url;
