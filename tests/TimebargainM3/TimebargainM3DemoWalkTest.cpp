@@ -75,12 +75,6 @@ protected:
             if (row.commodityID == kGold && row.price.toDouble() == kRestingPrice.toDouble()) return true;
         return false;
     }
-    static QString alerts()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out << a->message();
-        return out.join(QLatin1Char(' '));
-    }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
     QString url;
@@ -100,7 +94,7 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
     ViewController* opened =
         runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 2, &host); });
     auto* frame = qobject_cast<M3Trade_MainTradeVC*>(opened);
-    ASSERT_TRUE(frame) << alerts().toStdString();
+    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
     window->setRootViewController(new NavigationController(frame));
     settle();
     ASSERT_EQ(frame->currentPage(), 2);
@@ -151,7 +145,7 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
     // new day and no longer lists it.
     withdraw->queryOrderData();
     ASSERT_TRUE(pumpUntil([&] { return !listsRestingGold(withdraw); }, 10000)) << "the lapsed order stays listed";
-    EXPECT_TRUE(alerts().isEmpty()) << alerts().toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
     EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
 
     // The new day's heartbeat goes on bringing broadcasts.

@@ -44,12 +44,6 @@ protected:
     }
     // Moves the clock until done() holds, at most two polls on.
     bool tickUntil(const std::function<bool()>& done) { return clock->tickUntil(done, 2 * M6Trade_SystemTimeThread::kTicksPerRequest + 5); }
-    static QString alerts()
-    {
-        QStringList out;
-        for (auto* a : AlertController::presentedAlerts()) out << a->message();
-        return out.join(QLatin1Char(' '));
-    }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
     QString url;
@@ -71,11 +65,11 @@ TEST_F(TimebargainM6DemoWalkTest, MainKeysOpenTheirPagesAndTheNextTradeDayRestar
         ViewController* opened =
             runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, quint64(key), &host); });
         auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
-        ASSERT_TRUE(frame) << alerts().toStdString();
+        ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
         window->setRootViewController(new NavigationController(frame));
         settle();
         EXPECT_EQ(frame->currentPage(), key);
-        EXPECT_TRUE(alerts().isEmpty()) << alerts().toStdString();
+        EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
     }
 
     const auto memory = M6Trade_MemoryData::existingFor(timebargainM6Profile());
@@ -96,6 +90,6 @@ TEST_F(TimebargainM6DemoWalkTest, MainKeysOpenTheirPagesAndTheNextTradeDayRestar
          << (memory->systemTimeThread() == firstPoller);
     EXPECT_EQ(memory->session()->traderID, QStringLiteral("demo001")) << "the trader's session carries over";
     EXPECT_FALSE(memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->isEmpty());
-    EXPECT_TRUE(alerts().isEmpty()) << alerts().toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
     EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
 }
