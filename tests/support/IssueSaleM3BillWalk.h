@@ -61,7 +61,22 @@ protected:
         }, 10000);
         return found;
     }
+    // The trader's bill container at the module's bill-list key, shown in the window at the
+    // root of a navigation stack (nav); null when the door opens no container.
+    IssueSale_MainViewController* openBills(const TraderVO& trader)
+    {
+        ViewController* screen = runOnWorker([&] {
+            return this->entry.gotoBillManagementViewByByTraderVO(trader, Twin::billListKey(), this->url, &this->host);
+        });
+        auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+        if (!container) return nullptr;
+        nav = new NavigationController(screen);
+        this->window->setRootViewController(nav);
+        settle();
+        return container;
+    }
 
+    NavigationController* nav = nullptr;
 };
 
 TYPED_TEST_SUITE_P(IssueSaleM3BillWalk);
@@ -75,14 +90,9 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
     using Twin = TypeParam;
     const std::shared_ptr<TraderVO> trader = this->logon();
     ASSERT_TRUE(trader);
-    ViewController* screen = runOnWorker([&] {
-        return this->entry.gotoBillManagementViewByByTraderVO(*trader, Twin::billListKey(), this->url, &this->host);
-    });
-    auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+    IssueSale_MainViewController* container = this->openBills(*trader);
     ASSERT_TRUE(container);
-    auto* nav = new NavigationController(screen);
-    this->window->setRootViewController(nav);
-    settle();
+    NavigationController* nav = this->nav;
     auto* list = qobject_cast<typename Twin::List*>(container->pageController(2));
     ASSERT_TRUE(list);
     const auto billsOf = [&] {
@@ -231,14 +241,9 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     using Twin = TypeParam;
     const std::shared_ptr<TraderVO> trader = this->logon();
     ASSERT_TRUE(trader);
-    ViewController* screen = runOnWorker([&] {
-        return this->entry.gotoBillManagementViewByByTraderVO(*trader, Twin::billListKey(), this->url, &this->host);
-    });
-    auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
+    IssueSale_MainViewController* container = this->openBills(*trader);
     ASSERT_TRUE(container);
-    auto* nav = new NavigationController(screen);
-    this->window->setRootViewController(nav);
-    settle();
+    NavigationController* nav = this->nav;
     auto* list = qobject_cast<typename Twin::List*>(container->pageController(2));
     ASSERT_TRUE(list);
     ASSERT_TRUE(pumpUntil([&] { return !list->dataArray().isEmpty(); }, 10000));
