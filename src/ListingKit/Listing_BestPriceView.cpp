@@ -68,7 +68,7 @@ Listing_BestPriceView::Listing_BestPriceView(Listing_BoardProfile profile, std::
     // reading the table the broadcast announced.
     const QPointer<Listing_BestPriceView> self(this);
     observer_ = ModuleNotifications::observe(profile_.module, profile_.quoteNotification, this, [self](const Notification&) {
-        MainQueue::post(self.data(), [self] {
+        MainQueue::post([self] {
             if (self) self->reloadData();
         });
     });

@@ -9,7 +9,8 @@ namespace qorv {
 class MainQueue {
 public:
     static void post(std::function<void()> fn);
-    // Posts fn, dropped if ctx has been destroyed by the time it would run.
+    // Posts fn, dropped if ctx has been destroyed by the time it would run. ctx is read
+    // on the calling thread: from a worker, capture a guard and test it inside fn instead.
     static void post(const QObject* ctx, std::function<void()> fn);
     // Runs fn after ms milliseconds on the GUI thread, dropped if ctx is gone.
     static void after(int ms, const QObject* ctx, std::function<void()> fn);

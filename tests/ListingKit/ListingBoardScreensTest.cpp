@@ -834,7 +834,9 @@ TEST_F(ListingPickTest, ASuccessTellsTheModuleThenAlertsThenRefreshes)
     AlertController::topAlert()->pressAction(0);
     ASSERT_TRUE(pumpUntil([&] { return pageQueries() == before + 1; }));
     EXPECT_EQ(events, (QStringList{profile.orderNotification, profile.buyRefreshNotification}));
-    // The page's own notice reloads its first page after the pause.
+    // The page's own notice reloads its first page after the pause. The notice reaches the
+    // page through the main queue: it is let in before the clock moves.
+    settle();
     clock->advance(Listing_ListingsVC::kNoticeDelayMs);
     ASSERT_TRUE(pumpUntil([&] { return pageQueries() == before + 2; }));
     EXPECT_TRUE(log.events.isEmpty());

@@ -215,13 +215,15 @@ void Listing_BoardListVC::viewDidLoad()
     isFirstReceive_ = true;
     showActivityIndicatorView();
     rows_.clear();
+    // Observers run on the poster's thread while the screen may be going away on the GUI
+    // thread: the guard is only copied there and read on the GUI thread.
     const QPointer<Listing_BoardListVC> self(this);
     for (const QString& name : {profile_.quoteNotification, profile_.tradeDayNotification}) {
         if (name.isEmpty()) continue;
         const bool tradeDay = name == profile_.tradeDayNotification;
         ModuleNotifications::observe(profile_.module, name, this, [self, tradeDay](const Notification& n) {
             QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
-            MainQueue::post(self.data(), [self, tradeDay] {
+            MainQueue::post([self, tradeDay] {
                 if (self) self->recvBcast(tradeDay);
             });
         });
@@ -229,7 +231,7 @@ void Listing_BoardListVC::viewDidLoad()
     if (profile_.reloadRebuildsBoardRows && !profile_.reloadCommoditiesNotification.isEmpty())
         ModuleNotifications::observe(profile_.module, profile_.reloadCommoditiesNotification, this,
                                      [self](const Notification&) {
-                                         MainQueue::post(self.data(), [self] {
+                                         MainQueue::post([self] {
                                              if (self) self->isFirstReceive_ = true;
                                          });
                                      });

@@ -399,7 +399,7 @@ void Listing_ListingsVC::viewDidLoad()
         if (name.isEmpty()) continue;
         ModuleNotifications::observe(profile_.module, name, this, [self](const Notification&) {
             // The wait is a timer on the clock: neither the poster nor the GUI thread sleeps.
-            MainQueue::post(self.data(), [self] {
+            MainQueue::post([self] {
                 if (self) self->notices_->schedule(kNoticeDelayMs, [self] {
                     if (self) self->reloadFirstPage();
                 });
