@@ -92,7 +92,10 @@ TEST_F(QuoteThreadsTest, QuotationsStoredAndAnnounced)
     QMutex mutex;
     QList<QuoteTrade_MemoryData::Quotations> announced;
     QStringList posters;
-    NotificationCenter::defaultCenter().addObserver(QStringLiteral("broadcast_hq"), nullptr, [&](const Notification& n) {
+    // The observer goes with this context, whichever way the test leaves: it must not
+    // outlive the locals it writes to.
+    QObject observing;
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("broadcast_hq"), &observing, [&](const Notification& n) {
         QMutexLocker lock(&mutex);
         announced.append(std::any_cast<QuoteTrade_MemoryData::Quotations>(n.object));
         posters.append(ModuleNotifications::poster(n));
@@ -123,7 +126,6 @@ TEST_F(QuoteThreadsTest, QuotationsStoredAndAnnounced)
     EXPECT_DOUBLE_EQ(memory->quotationOf(QStringLiteral("C2"))->buyPrice, 21.0);
     EXPECT_DOUBLE_EQ(memory->quotationOf(QStringLiteral("C1"))->buyPrice, 11.0);
     memory->dispose();
-    NotificationCenter::defaultCenter().removeObserver(nullptr, QStringLiteral("broadcast_hq"));
 }
 
 // A new trade day restarts the session on the new day: a fresh commodity list, the day's
