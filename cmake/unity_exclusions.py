@@ -12,6 +12,11 @@ there too, as kept to itself (two galleries each opening their own helper namesp
 defines one name would make every call of that name ambiguous). A source that defines a
 macro compiles alone.
 
+A source that uses a macro the build defines as a folder of this checkout (QORV_..._RESOURCES)
+compiles alone too: that folder's text differs in every clone, so ccache serves another
+clone's object of such a source only by compiling it again, and alone it takes no batch of
+sources with it.
+
 Reading C++ with patterns is approximate, so it errs towards leaving a source out: that
 costs a little build time, never a build.
 
@@ -35,6 +40,9 @@ KEYWORDS = {'const', 'constexpr', 'static', 'inline', 'struct', 'class', 'enum',
             'decltype', 'sizeof', 'alignas', 'nullptr', 'true', 'false', 'this'}
 
 
+CHECKOUT_PATH_MACRO = re.compile(r'\bQORV_\w*RESOURCES\b')
+
+
 def tokens(text):
     for m in TOKEN.finditer(text):
         t = m.group(0)
@@ -48,7 +56,7 @@ def declarations(path):
     the source defines a macro."""
     with open(path, encoding='utf-8', errors='replace') as f:
         text = f.read()
-    macros = False
+    macros = bool(CHECKOUT_PATH_MACRO.search(text))
     found = []
     directives = []   # (scope, namespace named) of each using-directive at namespace scope
     # Each open brace: ('ns', name or None for anonymous) or ('block', None).

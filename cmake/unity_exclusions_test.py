@@ -47,6 +47,9 @@ class UnityExclusionsTest(unittest.TestCase):
             ('a source defining a macro compiles alone',
              {'a.cpp': '#define CHECK(x) x\nint f();\n', 'b.cpp': 'int g();\n'}, 8,
              {'a.cpp': None, 'b.cpp': 0}),
+            ('a source naming a folder of the checkout compiles alone',
+             {'a.cpp': 'QString root() { return QStringLiteral(QORV_TEST_RESOURCES "/x"); }\n', 'b.cpp': 'int g();\n'}, 8,
+             {'a.cpp': None, 'b.cpp': 0}),
         ]
         for name, sources, size, expected in cases:
             with self.subTest(name):
