@@ -9,8 +9,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/WebPage.h"
-#include "support/DemoExchangeProcess.h"
-#include "support/DemoTrader.h"
+#include "support/IssueSaleM3DemoWalk.h"
 #include "SaleM3TestSession.h"
 
 #include <QMutex>
@@ -237,52 +236,33 @@ TEST_F(SaleM3WebPagesTest, TheSessionNeverReachesTheLogInTheClear)
 
 namespace {
 
-class SaleM3WebPagesDemoTest : public QorvTest {
+// The sale M3 module as the shared M3 demo walk starts it.
+struct SaleM3WebTwin {
+    static const IssueSaleProfile& profile() { return saleM3Profile(); }
+    static void registerScreens() { SaleM3_Trade::registerScreens(); }
+    using Entry = SaleM3_Trade;
+    static QString servletPath() { return QStringLiteral("/sale-frontend-trade/mobileHttpServlet"); }
+    // The record with the sale rights and the sites the card reads of the market.
+    static std::shared_ptr<TraderVO> trader(SaleM3_Trade& entry, const TraderVO& t, const QString& url)
+    {
+        return entry.getBillManagementWebURL(t, url);
+    }
+};
+
+class SaleM3WebPagesDemoTest : public IssueSaleM3DemoWalk<SaleM3WebTwin> {
 protected:
     void SetUp() override
     {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
         Clock::setCurrent(clock);
-        qputenv("QORV_DEMO_GENERATION", "m3");
-        const bool started = demo.start(50, {QStringLiteral("--sale-h5")});
-        qunsetenv("QORV_DEMO_GENERATION");
-        ASSERT_TRUE(started);
-        SaleM3_Trade::registerScreens();
+        IssueSaleM3DemoWalk::SetUp();
         WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
-        url = QStringLiteral("http://127.0.0.1:%1/sale-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
     }
     void TearDown() override
     {
-        AlertController::dismissPresentedAlerts();
-        window.reset();
-        SaleM3_Trade().logout();
-        RetiredThreads::reapAll();
-        settle();
+        IssueSaleM3DemoWalk::TearDown();
         WebPage::setFactory({});
-        ModuleRegistry::reset();
-        NetworkProbe::setCurrent(nullptr);
-        QorvTest::TearDown();
     }
-    // demo001 logged on, with the sale rights the card reads of the market.
-    std::shared_ptr<TraderVO> logon()
-    {
-        const QString session = demoTraderSession(url);
-        if (session.isEmpty()) return nullptr;
-        TraderVO t;
-        t.marketID = QStringLiteral("3086");
-        t.marketName = QStringLiteral("千瓦演示交易中心");
-        t.traderID = QStringLiteral("demo001");
-        t.sessionID = session;
-        t.tradeModelID = QStringLiteral("10");
-        t.tradeURL = url;
-        return entry.getBillManagementWebURL(t, url);
-    }
+    QStringList demoArguments() const override { return {QStringLiteral("--sale-h5")}; }
     // The door's screen shown in the window, as the card shows it.
     ViewController* show(const std::function<ViewController*()>& door)
     {
@@ -303,11 +283,6 @@ protected:
     }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
-    DemoExchangeProcess demo;
-    QString url;
-    RecordingHost host;
-    SaleM3_Trade entry;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
         NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
         // The demo serves the M3 market while this is set.
         qputenv("QORV_DEMO_GENERATION", "m3");
-        const bool started = demo.start();
+        const bool started = demo.start(50, demoArguments());
         qunsetenv("QORV_DEMO_GENERATION");
         ASSERT_TRUE(started);
         Twin::registerScreens();
@@ -51,6 +51,8 @@ protected:
         NetworkProbe::setCurrent(nullptr);
         QorvTest::TearDown();
     }
+    // Options the walk starts the demo with (none: the plain M3 market).
+    virtual QStringList demoArguments() const { return {}; }
     std::shared_ptr<TraderVO> logon()
     {
         const QString session = demoTraderSession(url);
