@@ -246,11 +246,30 @@ std::shared_ptr<SocketHandle> Quotation_MemoryData::createSocket()
     if (stopping_) return nullptr;
     const QString host = socketIP();
     if (host.isNull()) return nullptr;
+    if (msUntilNextConnect() > 0) return nullptr;
     std::shared_ptr<SocketHandle> s = connectTo(host, socketPort());
-    if (!s || stopping_) return nullptr;
+    if (stopping_) return nullptr;
+    const qint64 now = nowMs();
     QMutexLocker lock(&socketMutex_);
+    if (!s) {
+        nextConnectAtMs_ = now + backoff_.nextDelayMs();
+        return nullptr;
+    }
     socket_ = s;
+    connectedAtMs_ = now;
     return s;
+}
+
+qint64 Quotation_MemoryData::msUntilNextConnect() const
+{
+    const qint64 now = nowMs();
+    QMutexLocker lock(&socketMutex_);
+    return qMax<qint64>(0, nextConnectAtMs_ - now);
+}
+
+qint64 Quotation_MemoryData::nowMs() const
+{
+    return (clock_ ? clock_->now() : QDateTime::currentDateTime()).toMSecsSinceEpoch();
 }
 
 std::shared_ptr<SocketHandle> Quotation_MemoryData::connectTo(const QString& host, int port)
@@ -294,6 +313,9 @@ void Quotation_MemoryData::closeSocketIf(const std::shared_ptr<SocketHandle>& ex
         if (!socket_ || (expected && socket_ != expected)) return;
         old.swap(socket_);
         isConnectSuccessful = false;
+        const qint64 now = nowMs();
+        backoff_.connectionEnded(now - connectedAtMs_);
+        nextConnectAtMs_ = now + backoff_.nextDelayMs();
     }
     old->invalidate();
 }

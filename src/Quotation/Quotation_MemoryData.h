@@ -12,6 +12,7 @@
 #include "Quotation/Quotation_DataModel.h"
 #include "Quotation/Quotation_Messages.h"
 #include "Quotation/Quotation_RHColor.h"
+#include "Quotation/Thread/Quotation_ReconnectBackoff.h"
 #include "FrameworkInterface/HandOffTypes.h"
 
 #include <QColor>
@@ -164,8 +165,12 @@ public:
 
     // ---- the connection ----
     // The current connection, connecting first when there is none; none when no address
-    // connects.
+    // connects, or while the wait after the last failed or given-up connection runs
+    // (Quotation_ReconnectBackoff): whichever thread asks, a lying server is not
+    // connected to again before its time.
     std::shared_ptr<SocketHandle> createSocket();
+    // How long until the next connect may be tried (0: now).
+    qint64 msUntilNextConnect() const;
     // The current connection without connecting.
     std::shared_ptr<SocketHandle> currentSocket() const;
     // Closes the connection (from any thread) and clears isConnectSuccessful.
@@ -292,6 +297,7 @@ public:
 
 private:
     static std::shared_ptr<SocketHandle> connectTo(const QString& host, int port);
+    qint64 nowMs() const;
 
     Quotation_Guarded<std::weak_ptr<Quotation_CommodityDetailHook>> commodityDetailVC_;
     QMutex httpTradeMutex_;
@@ -310,6 +316,11 @@ private:
     QMutex connectMutex_;
     mutable QMutex socketMutex_;
     std::shared_ptr<SocketHandle> socket_;
+    // Under socketMutex_: the wait between connections, when the next may be tried and
+    // when the current one was made (clock milliseconds).
+    Quotation_ReconnectBackoff backoff_;
+    qint64 nextConnectAtMs_ = 0;
+    qint64 connectedAtMs_ = 0;
 
     std::unique_ptr<Quotation_GetDateAndCodeTableThread> dateThread_;
     std::unique_ptr<Quotation_HeartThread> heartThread_;

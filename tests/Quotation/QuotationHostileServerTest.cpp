@@ -3,7 +3,9 @@
 // connection up and connects again, and its tables stay the size the market list allows.
 #include "QuotationTestSupport.h"
 #include "Quotation/Quotation_Messages.h"
+#include "Quotation/Thread/Quotation_ReconnectBackoff.h"
 #include "support/FakeQuotationServer.h"
+
 
 #include <gtest/gtest.h>
 
@@ -99,7 +101,8 @@ TEST_F(QuotationHostileServerTest, AMessageTheClientCannotFollowClosesTheConnect
         const int connections = server.connectionCount();
         // The server may see the close before it has written everything.
         server.send(row.bytes);
-        ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() > connections; }, 10));
+        // Each connection given up waits longer before the next (up to half a minute).
+        ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() > connections; }));
         ASSERT_TRUE(advanceUntil([] { return memory()->isConnectSuccessful.load(); }, 10));
         EXPECT_EQ(memory()->marketData(QStringLiteral("41"))->date, 0);
         EXPECT_FALSE(memory()->commodityProperty({QStringLiteral("41"), QStringLiteral("T0")}));
@@ -158,6 +161,72 @@ TEST_F(QuotationHostileServerTest, AFloodOfNewIDsLeavesTheTablesTheSizeTheMarket
     EXPECT_EQ(memory()->marketDataIDs(), QStringList{QStringLiteral("11")});
     EXPECT_TRUE(memory()->commodityProperties().isEmpty());
     EXPECT_EQ(memory()->commodityDataCount(), 0);
+}
+
+TEST_F(QuotationHostileServerTest, ALyingServerIsConnectedToLessAndLessOftenAndAGoodConnectionStartsTheWaitsAgain)
+{
+    // Every connection brings the market list and then a count no list could hold.
+    const QByteArray lie = hex("01 7FFFFFFF") + QByteArray(1024, '\0');
+    server.setGreeting(marketListFixture() + lie);
+    server.send(lie);
+    // Given up and waiting: a connection the server has accepted may not be the client's yet.
+    const auto givenUp = [] { return !memory()->currentSocket() && memory()->msUntilNextConnect() > 0; };
+    qint64 expectedBase = Quotation_ReconnectBackoff::kInitialMs;
+    for (int round = 0; round < 9; ++round) {
+        SCOPED_TRACE(round);
+        // The clock moves in steps of 10 ms: the wait is read at most one step after the
+        // connection was given up.
+        ASSERT_TRUE(advanceUntil(givenUp, 10));
+        const qint64 wait = memory()->msUntilNextConnect();
+        EXPECT_GE(wait, expectedBase - 10);
+        EXPECT_LE(wait, expectedBase + expectedBase / 4);
+        // Nobody connects before the wait is over, however the threads poll.
+        const int connections = server.connectionCount();
+        advance(wait - 100, 50);
+        EXPECT_EQ(server.connectionCount(), connections);
+        ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() > connections; }, 50));
+        expectedBase = qMin(Quotation_ReconnectBackoff::kCeilingMs, expectedBase * 2);
+    }
+
+    // The server mends its ways: a connection that stays up long enough is healthy, and the
+    // next drop is followed by the shortest wait again.
+    server.setGreeting(marketListFixture());
+    ASSERT_TRUE(advanceUntil(givenUp, 10));
+    const int connections = server.connectionCount();
+    ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() > connections && memory()->isConnectSuccessful.load(); }));
+    for (int i = 0; i < 4; ++i) {
+        advance(10000);
+        ASSERT_TRUE(sendAndSettle({}, "alive" + QByteArray::number(i)));
+    }
+    ASSERT_EQ(server.connectionCount(), connections + 1);
+    server.closeConnection();
+    ASSERT_TRUE(advanceUntil(givenUp, 10));
+    const qint64 wait = memory()->msUntilNextConnect();
+    EXPECT_GE(wait, Quotation_ReconnectBackoff::kInitialMs - 10);
+    EXPECT_LE(wait, Quotation_ReconnectBackoff::kInitialMs * 5 / 4);
+}
+
+TEST(QuotationReconnectBackoffTest, WaitsDoubleToTheCeilingWithAQuarterOfJitterAndAHealthyConnectionResets)
+{
+    double part = 0.0;
+    Quotation_ReconnectBackoff backoff([&] { return part; });
+    const struct {
+        double jitter;
+        qint64 wait;
+    } rows[] = {
+        {0.0, 500}, {0.999, 1000 + 249}, {0.5, 2000 + 250}, {0.0, 4000}, {0.0, 8000},
+        {0.0, 16000}, {1.0, 30000 + 7500}, {0.0, 30000},   // the ceiling holds
+    };
+    for (const auto& row : rows) {
+        part = row.jitter;
+        EXPECT_EQ(backoff.nextDelayMs(), row.wait);
+    }
+    backoff.connectionEnded(Quotation_ReconnectBackoff::kHealthyMs - 1);   // not long enough
+    part = 0.0;
+    EXPECT_EQ(backoff.nextDelayMs(), 30000);
+    backoff.connectionEnded(Quotation_ReconnectBackoff::kHealthyMs);
+    EXPECT_EQ(backoff.nextDelayMs(), 500);
+    EXPECT_EQ(backoff.nextDelayMs(), 1000);
 }
 
 } // namespace

@@ -157,7 +157,9 @@ void Quotation_ReceiveThread::run()
         std::shared_ptr<SocketHandle> socket = memory_.createSocket();
         if (!socket) {
             dropReader();
-            sleepFor(kRetryMs);
+            // Asleep until the next connect is due, not polling towards it.
+            const qint64 wait = memory_.msUntilNextConnect();
+            sleepFor(wait > 0 ? wait : kRetryMs);
             continue;
         }
         if (!source || source->socket() != socket) {
