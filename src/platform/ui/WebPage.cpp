@@ -1,6 +1,7 @@
 #include "platform/ui/WebPage.h"
 
 #include "platform/MainQueue.h"
+#include "platform/ui/WebPageDialogs.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -132,18 +133,63 @@ bool FakeWebPage::requestNavigation(const QUrl& url)
 #ifdef QORV_HAVE_WEBENGINE
 namespace {
 
+// The page asks its owner before it navigates and opens its script's dialogs over its
+// own area (WebPageDialogs). It is not a child of its view: a view that goes while a
+// dialog waits (the trader pressed back) must not take the page from under the dialog's
+// call; the page then goes by itself once that call has returned (leave).
 class PolicyPage : public QWebEnginePage {
 public:
-    PolicyPage(WebPage* owner, QObject* parent) : QWebEnginePage(parent), owner_(owner) {}
+    PolicyPage(WebPage* owner, QWidget* area) : QWebEnginePage(static_cast<QObject*>(nullptr)), owner_(owner), area_(area)
+    {
+        connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_.pageChanged(); });
+    }
+    // The owner and the view go: now, or once no dialog is open.
+    void leave()
+    {
+        owner_ = nullptr;
+        if (!dialogs_.isRunning()) {
+            delete this;
+            return;
+        }
+        leaving_ = true;
+        dialogs_.abandon();
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
+        if (!owner_) return false;
         return !isMainFrame || owner_->allowNavigation(url);
+    }
+    void javaScriptAlert(const QUrl& origin, const QString& message) override
+    {
+        dialogs_.run(area_, WebPageDialogs::Kind::Alert, origin, message);
+        goIfLeft();
+    }
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
+    {
+        const bool accepted = dialogs_.run(area_, WebPageDialogs::Kind::Confirm, origin, message).accepted;
+        goIfLeft();
+        return accepted;
+    }
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue, QString* result) override
+    {
+        const auto answer = dialogs_.run(area_, WebPageDialogs::Kind::Prompt, origin, message, defaultValue);
+        goIfLeft();
+        if (answer.accepted && result) *result = answer.text;
+        return answer.accepted;
     }
 
 private:
+    void goIfLeft()
+    {
+        if (leaving_ && !dialogs_.isRunning()) deleteLater();
+    }
+
     WebPage* owner_;
+    QPointer<QWidget> area_;
+    WebPageDialogs dialogs_;
+    bool leaving_ = false;
 };
 
 class EngineWebPage : public WebPage {
@@ -153,6 +199,8 @@ public:
         setParent(view_);
         page_ = new PolicyPage(this, view_);
         view_->setPage(page_);
+        // Gone with the view (this object is the view's child): the page leaves.
+        connect(view_, &QObject::destroyed, page_, [page = page_] { page->leave(); });
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (!loading_) return;

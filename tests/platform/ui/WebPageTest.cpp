@@ -1,9 +1,14 @@
 #include "UiTestSupport.h"
 
+#include "platform/ui/AlertController.h"
 #include "platform/ui/WebPage.h"
+#include "platform/ui/WebPageDialogs.h"
 #include "support/FakeHttpServer.h"
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
+#include <functional>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -111,6 +116,144 @@ TEST_F(WebPageTest, doubleRecordsLoadsAndPlaysThePage)
     EXPECT_FALSE(title.isValid());   // answered later, as a real page does
     pumpUntil([&] { return title.isValid(); }, 1000);
     EXPECT_EQ(title.toString(), QStringLiteral("标题"));
+}
+
+// Plays the trader's part while a page's script waits in a dialog: the dialog's call runs
+// its own event loop, so the test acts from a timer that fires inside it.
+class DialogPlayer {
+public:
+    using Step = std::function<void(AlertController* dialog)>;
+    explicit DialogPlayer(std::function<AlertController*()> find) : find_(std::move(find))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            AlertController* dialog = find_();
+            if (!dialog || dialog == last_ || steps_.isEmpty()) return;
+            last_ = dialog;
+            titles.append(dialog->title());
+            QStringList actions;
+            for (AlertAction* a : dialog->actions()) actions << a->title();
+            offered.append(actions);
+            const Step step = steps_.takeFirst();
+            step(dialog);
+        });
+        timer_.start();
+    }
+    void then(Step step) { steps_.append(std::move(step)); }
+    static Step press(const QString& title)
+    {
+        return [title](AlertController* d) { d->pressAction(title); };
+    }
+
+    QStringList titles;
+    QList<QStringList> offered;
+
+private:
+    std::function<AlertController*()> find_;
+    QList<Step> steps_;
+    QPointer<AlertController> last_;
+    QTimer timer_;
+};
+
+TEST_F(WebPageTest, aPageDialogCoversThePageAloneNamesItsHostAndMayBeSilencedFromTheSecond)
+{
+    QWidget window;
+    window.resize(390, 700);
+    auto* area = new QWidget(&window);
+    area->setGeometry(0, 64, 390, 580);
+    window.show();
+    WebPageDialogs dialogs;
+    DialogPlayer player([&] { return dialogs.currentDialog(); });
+    const QUrl origin(QStringLiteral("https://bank.example:8443/pay.jsp?SESSIONID=S3CR3T"));
+    const QString ok = WebPageDialogs::kConfirmTitle, cancel = WebPageDialogs::kCancelTitle,
+                  silence = WebPageDialogs::kSilenceTitle;
+
+    QPointer<AlertController> shown;
+    player.then([&](AlertController* d) {
+        shown = d;
+        // Inside the page's area, not a window of its own over the navigation and tab bars.
+        EXPECT_EQ(d->parentWidget(), area);
+        EXPECT_FALSE(d->isWindow());
+        EXPECT_EQ(d->geometry(), area->rect());
+        d->pressAction(ok);
+    });
+    EXPECT_TRUE(dialogs.run(area, WebPageDialogs::Kind::Alert, origin, QStringLiteral("一")).accepted);
+    EXPECT_FALSE(shown) << "the dialog goes with its answer";
+
+    player.then(DialogPlayer::press(silence));
+    EXPECT_FALSE(dialogs.run(area, WebPageDialogs::Kind::Alert, origin, QStringLiteral("二")).accepted);
+    EXPECT_TRUE(dialogs.isSilenced());
+    // Silenced: answered at once, nothing shown.
+    EXPECT_FALSE(dialogs.run(area, WebPageDialogs::Kind::Confirm, origin, QStringLiteral("三")).accepted);
+    EXPECT_EQ(dialogs.shownOnThisPage(), 2);
+    EXPECT_EQ(player.titles, (QStringList{QStringLiteral("bank.example"), QStringLiteral("bank.example")}));
+    EXPECT_EQ(player.offered, (QList<QStringList>{{ok}, {ok, silence}}));
+
+    // A new page: dialogs again, the first without the silence.
+    dialogs.pageChanged();
+    player.then(DialogPlayer::press(cancel));
+    EXPECT_FALSE(dialogs.run(area, WebPageDialogs::Kind::Confirm, origin, QStringLiteral("四")).accepted);
+    player.then([&](AlertController* d) {
+        ASSERT_EQ(d->textFields().size(), 1);
+        EXPECT_EQ(d->textFields().first()->text(), QStringLiteral("默认"));
+        d->textFields().first()->setText(QStringLiteral("答"));
+        d->pressAction(ok);
+    });
+    const auto prompted = dialogs.run(area, WebPageDialogs::Kind::Prompt, origin, QStringLiteral("五"), QStringLiteral("默认"));
+    EXPECT_TRUE(prompted.accepted);
+    EXPECT_EQ(prompted.text, QStringLiteral("答"));
+    EXPECT_EQ(player.offered.mid(2), (QList<QStringList>{{ok, cancel}, {ok, cancel, silence}}));
+
+    // Leaving the page closes the open dialog unanswered; nothing shows after it.
+    player.then([&](AlertController*) { dialogs.abandon(); });
+    EXPECT_FALSE(dialogs.run(area, WebPageDialogs::Kind::Confirm, origin, QStringLiteral("六")).accepted);
+    EXPECT_FALSE(dialogs.run(area, WebPageDialogs::Kind::Alert, origin, QStringLiteral("七")).accepted);
+    EXPECT_EQ(player.titles.size(), 5);
+    EXPECT_TRUE(area->findChildren<AlertController*>().isEmpty());
+}
+
+// A page that calls alert() for ever: after the second the trader silences it and the
+// page runs on; a page whose view goes while its dialog is open goes quietly.
+TEST_F(WebPageTest, engineAPageAlertingInALoopIsSilencedAndMayBeLeftMidDialog)
+{
+    if (!WebPage::hasEngine()) GTEST_SKIP() << "built without QtWebEngine";
+    auto host = std::make_unique<QWidget>();
+    host->resize(390, 600);
+    WebPage* page = WebPage::create(host.get());
+    page->widget()->resize(390, 600);
+    host->show();
+    const auto dialogIn = [](QWidget* w) -> AlertController* {
+        if (!w) return nullptr;
+        for (AlertController* a : w->findChildren<AlertController*>())
+            if (a->isVisible()) return a;
+        return nullptr;
+    };
+    QPointer<QWidget> view = page->widget();
+    DialogPlayer player([&] { return dialogIn(view); });
+    player.then(DialogPlayer::press(WebPageDialogs::kConfirmTitle));
+    player.then(DialogPlayer::press(WebPageDialogs::kSilenceTitle));
+    page->loadHtml(QStringLiteral("<html><body><script>var n = 0; while (n < 500) { alert('第' + n); n++; }"
+                                  " document.title = 'done' + n;</script></body></html>"),
+                   QUrl(QStringLiteral("http://h5.example/settle?SESSIONID=S1")));
+    ASSERT_TRUE(pumpUntil([&] { return page->title() == QStringLiteral("done500"); }, 30000)) << page->title().toStdString();
+    EXPECT_EQ(player.titles, (QStringList{QStringLiteral("h5.example"), QStringLiteral("h5.example")}));
+
+    // Another page alerts; the trader leaves while its dialog is open.
+    auto host2 = std::make_unique<QWidget>();
+    WebPage* page2 = WebPage::create(host2.get());
+    host2->show();
+    QPointer<QWidget> view2 = page2->widget();
+    bool left = false;
+    DialogPlayer leaver([&] { return dialogIn(view2); });
+    leaver.then([&](AlertController*) {
+        host2.reset();
+        left = true;
+    });
+    page2->loadHtml(QStringLiteral("<html><body><script>alert('wait');</script></body></html>"),
+                    QUrl(QStringLiteral("http://h5.example/")));
+    ASSERT_TRUE(pumpUntil([&] { return left; }, 30000));
+    pumpFor(300);
+    EXPECT_FALSE(view2);
 }
 
 } // namespace
