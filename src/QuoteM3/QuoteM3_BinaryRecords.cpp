@@ -44,16 +44,17 @@ void Quote_BinarySysTimeResponseVO::readData(DataInputStream& in)
     tradeDay = in.readUTF();
     const qint32 count = in.readInt();
     tradeArray.clear();
-    tradeArray.reserve(reservation(count));
+    tradeArray.reserve(qMin(reservation(count), static_cast<qsizetype>(kKeptTrades)));
+    announcedTradeCount = qMax(0, count);
+    Quote_BinaryTradeInfo read;
     for (qint32 i = 0; i < count; ++i) {
-        auto trade = std::make_shared<Quote_BinaryTradeInfo>();
-        trade->orderNum = in.readLong();
-        trade->commodtityID = in.readUTF();
-        trade->tradeQty = in.readLong();
-        trade->orderType = in.readShort();
-        trade->BSFlag = in.readShort();
-        trade->tradeType = in.readShort();
-        tradeArray.append(std::move(trade));
+        read.orderNum = in.readLong();
+        read.commodtityID = in.readUTF();
+        read.tradeQty = in.readLong();
+        read.orderType = in.readShort();
+        read.BSFlag = in.readShort();
+        read.tradeType = in.readShort();
+        if (i < kKeptTrades) tradeArray.append(std::make_shared<Quote_BinaryTradeInfo>(read));
     }
     systemSatus = in.readByte();
 }

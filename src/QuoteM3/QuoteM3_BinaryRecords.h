@@ -32,7 +32,12 @@ public:
     quint8 hasTrade = 0;
     qint64 tradecount = 0;
     QString tradeDay;
+    // The trades as the reply lists them, the first kKeptTrades of them: all are read off
+    // the wire, but a reply announcing millions must not hold millions of records.
+    static constexpr qint32 kKeptTrades = 100;
     QList<std::shared_ptr<const Quote_BinaryTradeInfo>> tradeArray;
+    // How many trades the reply announced (tradeArray holds the first of them).
+    qint64 announcedTradeCount = 0;
     quint8 systemSatus = 0;   // after the trades
 
     // A refusal may end after its message; its fields are not read by anyone.

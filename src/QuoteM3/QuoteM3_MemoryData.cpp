@@ -42,18 +42,32 @@ qint64 Quote_MemoryData::tradeCount(const QuoteTrade_MemoryData& memory)
 }
 
 QString Quote_MemoryData::tradeNoticeText(const QuoteTrade_MemoryData& memory,
-                                          const QList<std::shared_ptr<const Quote_BinaryTradeInfo>>& trades)
+                                          const QList<std::shared_ptr<const Quote_BinaryTradeInfo>>& trades,
+                                          qint64 announcedCount)
 {
     QString text;
+    int listed = 0;
+    qint64 unlisted = 0;
     for (const auto& trade : trades) {
         if (!trade) continue;
         const auto commodity = memory.getCommodityInfoWith(trade->commodtityID);
         if (!commodity) continue;
+        if (listed == kListedTrades) {
+            ++unlisted;
+            continue;
+        }
+        ++listed;
         text += QStringLiteral("[%1]号委托成交,商品代码[%2(%3)],成交[%4]手\n\n")
                     .arg(trade->orderNum)
                     .arg(trade->commodtityID, commodity->commodityName)
                     .arg(trade->tradeQty);
     }
+    // Trades announced beyond those the reply kept were not looked at: they are counted
+    // whatever their commodity.
+    if (announcedCount > trades.size()) unlisted += announcedCount - trades.size();
+    if (listed > 0 && unlisted > 0)
+        text += memory.quoteProfile().module.bundle().localizedString(QStringLiteral("tradeBack_more")).arg(unlisted) +
+                QStringLiteral("\n\n");
     return text;
 }
 
@@ -102,7 +116,7 @@ QuoteTradeTimeAnswer Quote_MemoryData::sysTimeExchange(QuoteTrade_MemoryData& me
     if (memory.curTradeDay() != reply->tradeDay || tradeCount(memory) >= reply->tradecount) return answer;
     if (!memory.publish(kTradeCount, reply->tradecount, epoch)) return answer;
     ModuleNotifications::post(profile.module, profile.refreshNotification);
-    const QString text = tradeNoticeText(memory, reply->tradeArray);
+    const QString text = tradeNoticeText(memory, reply->tradeArray, reply->announcedTradeCount);
     if (!text.isEmpty())
         QORVUtilLocalNotification::sendNotificationWithTitle(
             profile.module.bundle().localizedString(QStringLiteral("tradeBack_message")), text);

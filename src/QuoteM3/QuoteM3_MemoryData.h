@@ -31,10 +31,16 @@ public:
 
     // One system-time exchange for the memory's session (setUp: the session's first).
     static QuoteTradeTimeAnswer sysTimeExchange(QuoteTrade_MemoryData& memory, bool setUp, SessionStore::Epoch epoch);
+    // The most trades the notification lists: a screenful. A reply may announce millions;
+    // the banner must never lay them all out on the GUI thread.
+    static constexpr int kListedTrades = 10;
     // The local notification's text for the announced trades: one line per trade whose
-    // commodity the list knows, in reply order; empty when none.
+    // commodity the list knows, in reply order, the first kListedTrades of them; the rest
+    // (those kept and known past the listed ones, and those the reply announced beyond the
+    // ones kept, announcedCount in all) as one counted line; empty when no trade is listed.
     static QString tradeNoticeText(const QuoteTrade_MemoryData& memory,
-                                   const QList<std::shared_ptr<const Quote_BinaryTradeInfo>>& trades);
+                                   const QList<std::shared_ptr<const Quote_BinaryTradeInfo>>& trades,
+                                   qint64 announcedCount = -1);
 };
 
 } // namespace qorv

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QSet>
 #include <algorithm>
 
 namespace qorv {
@@ -218,13 +219,21 @@ void QuoteTrade_MemoryData::setTradeDay(const QuoteTradeDay& day, Epoch epoch)
 
 QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const QList<Quotation>& items, Epoch epoch)
 {
+    // Only the commodities the module lists are kept or announced: a server that quotes
+    // ever new IDs must not grow the table, nor the screens' work, without bound.
+    QSet<QString> listed;
+    for (const auto& row : *commodityInfoArray())
+        if (row) listed.insert(row->commodityID);
     Quotations announced;
     for (const auto& item : items)
-        if (item) announced.insert(item->commodtityID, item);
+        if (item && listed.contains(item->commodtityID)) announced.insert(item->commodtityID, item);
     if (announced.isEmpty()) return announced;
-    // The table keeps the latest quotation of every commodity ever quoted in the session.
+    // The table keeps the latest quotation of every listed commodity quoted in the
+    // session; a commodity the list no longer names (after a reload) goes.
     const bool stored = update(kQuotationInfoDic, epoch, [&](const Quotations& current) {
-        Quotations next = current;
+        Quotations next;
+        for (auto it = current.cbegin(); it != current.cend(); ++it)
+            if (listed.contains(it.key())) next.insert(it.key(), it.value());
         for (auto it = announced.cbegin(); it != announced.cend(); ++it) next.insert(it.key(), it.value());
         return next;
     });

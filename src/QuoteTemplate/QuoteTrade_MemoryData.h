@@ -156,8 +156,9 @@ public:
 
     // Written by the polling threads, for the session they started in.
     void setTradeDay(const QuoteTradeDay& day, Epoch epoch);
-    // Stores the items of one quotation reply (a later item of a commodity wins); answers
-    // the reply's items by commodity (what the quotation notification carries).
+    // Stores the items of one quotation reply whose commodity the commodity list names (a
+    // later item of a commodity wins); answers those items by commodity (what the
+    // quotation notification carries). Items of other commodities are dropped.
     Quotations storeQuotations(const QList<Quotation>& items, Epoch epoch);
 
     // The counterpart member: asked when none is known (any read while none is known asks

@@ -97,6 +97,22 @@ TEST(QuoteM3Binary, QuotationReplies)
     EXPECT_THROW(cut->readByData(whole.left(whole.size() - 4)), CommunicateException);
 }
 
+// A reply announcing far more trades than any banner lists is read whole, its status
+// after the last trade, but keeps only the first of them.
+TEST(QuoteM3Binary, ALongTradeListIsReadWholeAndKeptShort)
+{
+    const Quote_BinarySysTimeRequestVO request;
+    auto reply = std::dynamic_pointer_cast<Quote_BinarySysTimeResponseVO>(request.getResponseVO());
+    ASSERT_TRUE(reply);
+    QList<M3Trade> trades;
+    for (int i = 0; i < 5000; ++i) trades.append({80000 + i, "C1", 1});
+    reply->readByData(m3SysTime(QStringLiteral("20261215"), 5000, 3, trades));
+    EXPECT_EQ(reply->announcedTradeCount, 5000);
+    ASSERT_EQ(reply->tradeArray.size(), Quote_BinarySysTimeResponseVO::kKeptTrades);
+    EXPECT_EQ(reply->tradeArray.last()->orderNum, 80000 + Quote_BinarySysTimeResponseVO::kKeptTrades - 1);
+    EXPECT_EQ(reply->systemSatus, 3);
+}
+
 // Type 17: trades and then the status; a negative long reads back as written; a cut body
 // fails; a refusal ends after its message.
 TEST(QuoteM3Binary, SysTimeReplies)

@@ -190,6 +190,26 @@ TEST_F(QuoteM3Session, GrownTradeCount)
     EXPECT_EQ(delivered().size(), 1) << "no line, no notification";
 }
 
+// A poll announcing thousands of trades lists a screenful of them and counts the rest,
+// those past the kept ones included; a list that fits has no count line.
+TEST_F(QuoteM3Session, ALongTradeListIsAnnouncedAsAScreenfulAndACount)
+{
+    scriptedSysTime = true;
+    const QString day = QStringLiteral("20261214");
+    QList<M3Trade> many;
+    for (int i = 0; i < 2000; ++i) many.append({90000 + i, i % 3 == 2 ? "X9" : "C1", 1});
+    server.script(QStringLiteral("bin17"), {m3SysTime(day, 1), m3SysTime(day, 2001, 1, many)});
+    startM3();
+    const auto notices = delivered();
+    ASSERT_EQ(notices.size(), 1);
+    const QString body = notices[0].alertBody;
+    EXPECT_EQ(body.count(QStringLiteral("号委托成交")), Quote_MemoryData::kListedTrades);
+    EXPECT_TRUE(body.startsWith(QStringLiteral("[90000]号委托成交,商品代码[C1(银)],成交[1]手\n\n[90001]")));
+    // Of the 100 kept, 67 are of C1: 57 past the listed ten; the 1,900 not kept count whole.
+    const QString more = quoteM3Profile().module.bundle().localizedString(QStringLiteral("tradeBack_more"));
+    EXPECT_TRUE(body.endsWith(more.arg(57 + 1900) + QStringLiteral("\n\n"))) << body.toStdString();
+}
+
 // Status 3 drops the order cache, its update time and its buffer file; another status is
 // only kept; another module's post of the same name changes nothing here.
 TEST_F(QuoteM3Session, SystemStatus)
