@@ -11,6 +11,8 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_CheckLogonThread.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_DestoryManager.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "HttpTrade/UtilProtectiveShieldAlgorithm.h"
 #include "PlatformRecords/AccountRecords.h"
 #include "platform/Clock.h"
@@ -347,10 +349,20 @@ TEST_F(CheckLogonTest, AnswersThePreviousNumberAndForgetsTheUserOnlyOnMinus101)
     EXPECT_TRUE(CustomMarket_MemoryData::GetInstance()->logonUserInfo);
     EXPECT_EQ(thread->quotionStr(), QStringLiteral("31415"));
 
+    // Trade management works on the user's trader files when the session expires.
+    auto memory = CustomMarket_MemoryData::GetInstance();
+    memory->tradeManagerCommunicate =
+        TradeManagerCommunicate::TradeManagerCommunicateInitWithTradeManagerStartVO(TradeManagerStartVO{}, nullptr);
+    TradeManagerCommunicate::changePlatformUser(memory->logonUserInfo->userID);
+    ASSERT_FALSE(QString(TradeManager_MemoryData::getInstance()->userName).isEmpty());
     answer(QStringLiteral("islogon"), QStringLiteral("<RETCODE>-101</RETCODE><MESSAGE>会话失效</MESSAGE>"));
     clock->advance(CustomMarket_CheckLogonThread::kIntervalMs);
     checked(3);
     EXPECT_FALSE(CustomMarket_MemoryData::GetInstance()->logonUserInfo);
+    // As at a logout, the files turn back to nobody's.
+    EXPECT_TRUE(QString(TradeManager_MemoryData::getInstance()->userName).isEmpty());
+    memory->tradeManagerCommunicate.reset();
+    TradeManager_MemoryData::dispose();
 
     // Nobody logged on: nothing is sent.
     clock->advance(CustomMarket_CheckLogonThread::kIntervalMs);

@@ -2,7 +2,9 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "PlatformRecords/AccountRecords.h"
+#include "Quotation/QuotationCommunicate.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "platform/MainQueue.h"
 
 namespace qorv {
@@ -56,7 +58,12 @@ void CustomMarket_CheckLogonThread::check()
         // Only the user this check was about is forgotten: someone who logged on again
         // in the meantime keeps the new session.
         MainQueue::post([memory, user] {
-            if (memory->logonUserInfo == user) memory->logonUserInfo.reset();
+            if (memory->logonUserInfo != user) return;
+            memory->logonUserInfo.reset();
+            // As at a logout, the trader files and quotation's own commodities turn back to
+            // nobody's: nothing chosen from now on may be filed under the expired user.
+            if (memory->tradeManagerCommunicate) TradeManagerCommunicate::changePlatformUser(QString());
+            if (memory->isQuotationCommunicateInit()) QuotationCommunicate::setUserID(QString());
         });
     }
 }
