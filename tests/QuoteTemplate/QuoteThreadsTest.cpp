@@ -128,6 +128,33 @@ TEST_F(QuoteThreadsTest, QuotationsStoredAndAnnounced)
     memory->dispose();
 }
 
+// A server that quotes commodities the module never listed: they are neither kept nor
+// announced, however many come, and the listed ones still are.
+TEST_F(QuoteThreadsTest, QuotationsOfUnlistedCommoditiesAreDropped)
+{
+    QList<QuoteBytes> flood{QuoteBytes().alphaItem(QStringLiteral("C1"), 10.0, 10.5)};
+    for (int i = 0; i < 2000; ++i) flood.append(QuoteBytes().alphaItem(QStringLiteral("X%1").arg(i), 1.0, 1.5));
+    server.script(QStringLiteral("bin11"), {alphaQuotations({}), alphaQuotations(flood)});
+    QMutex mutex;
+    QList<QuoteTrade_MemoryData::Quotations> announced;
+    QObject observing;
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("broadcast_hq"), &observing, [&](const Notification& n) {
+        QMutexLocker lock(&mutex);
+        announced.append(std::any_cast<QuoteTrade_MemoryData::Quotations>(n.object));
+    });
+    auto memory = startSession();
+    ticks(1);
+    {
+        QMutexLocker lock(&mutex);
+        ASSERT_EQ(announced.size(), 1);
+        EXPECT_EQ(announced[0].keys(), QStringList{QStringLiteral("C1")});
+    }
+    EXPECT_DOUBLE_EQ(memory->quotationOf(QStringLiteral("C1"))->buyPrice, 10.0);
+    EXPECT_FALSE(memory->quotationOf(QStringLiteral("X0")));
+    EXPECT_EQ(memory->snapshot(QuoteTrade_MemoryData::kQuotationInfoDic)->size(), 1);
+    memory->dispose();
+}
+
 // A new trade day restarts the session on the new day: a fresh commodity list, the day's
 // caches emptied, the order stamp cleared, two new pollers.
 TEST_F(QuoteThreadsTest, NewTradeDayRestartsTheSession)
