@@ -1,5 +1,7 @@
 #include "BankKit/BankKit_BaseVC.h"
 
+#include "TradeKit/ModuleNotifications.h"
+
 namespace qorv {
 
 ModuleBaseVC::Hooks BankKit_BaseVC::titleHooks(const BankKitProfile& profile)
@@ -22,6 +24,30 @@ BankKit_BaseVC::BankKit_BaseVC(BankKitProfile profile, QWidget* parent)
         if (locked) showActivityIndicatorView();
         else if (queriesOut_ == 0) hideActivityIndicatorView();
     });
+}
+
+void BankKit_BaseVC::announceMoneyMoved()
+{
+    ModuleNotifications::post(bankProfile_.module, moneyMovedName(bankProfile_), static_cast<QObject*>(this));
+}
+
+void BankKit_BaseVC::onMoneyMoved(std::function<void()> requery)
+{
+    ModuleNotifications::observe(bankProfile_.module, moneyMovedName(bankProfile_), this,
+                                 [requery = std::move(requery)](const Notification&) {
+                                     if (requery) requery();
+                                 });
+}
+
+void BankKit_BaseVC::movementOutcomeUnknown(const QorvError& error, const Movement& movement)
+{
+    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()),
+                   HttpTrade::errorTextForCode(error.code));
+    // Never the transport's "try again later": the movement may have been made.
+    tools().processNSError(InFlightLock::failureText(error, bankProfile_.module.bundle()));
+    if (movement.clearResend) movement.clearResend();
+    if (movement.requery) movement.requery();
+    announceMoneyMoved();
 }
 
 void BankKit_BaseVC::queryStarted()

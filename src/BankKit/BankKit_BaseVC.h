@@ -8,6 +8,8 @@
 #include "HttpTrade/QorvLog.h"
 #include "TradeKit/ModuleBaseVC.h"
 
+#include <QPointer>
+
 namespace qorv {
 
 class BankKit_BaseVC : public ModuleBaseVC {
@@ -31,6 +33,53 @@ public:
         return BankKit_Channel::send<ReplyT>(bankProfile_, std::move(request), lock_, LifetimeGuard(this),
                                              std::move(done));
     }
+
+    // What a screen does with a request that moves money or changes a contract once its
+    // answer is lost after the request went out whole (cut, or later than the transport's
+    // time-out): the server may have acted on it, so the trader is told the outcome is
+    // unknown, what a second tap would send again is emptied, and what shows the outcome
+    // is asked again. The module's screens that show balances and flows hear of it too.
+    struct Movement {
+        // Empties what a second tap would resend (amount, passwords, SMS code).
+        std::function<void()> clearResend;
+        // Asks again for what this screen shows of the outcome (an available amount, a
+        // contract list); may be empty.
+        std::function<void()> requery;
+    };
+
+    // The module notification (ModuleNotifications) posted after a movement answered as a
+    // success or whose outcome is unknown: balances and flows on screen ask again.
+    static inline const QString kMoneyMovedNotification = QStringLiteral("bankMoneyMoved");
+    static QString moneyMovedName(const BankKitProfile& profile)
+    {
+        return profile.module.notificationName(kMoneyMovedNotification);
+    }
+
+    // sendRequest for a movement: done gets every reply and every failure of a request
+    // that never went out whole (the form stays as it was); a failure after it went out
+    // takes the unknown-outcome road of movement instead and never reaches done.
+    template <typename ReplyT, typename Request>
+    bool sendMovement(std::shared_ptr<Request> request, Movement movement, std::function<void(TypedReply<ReplyT>)> done)
+    {
+        const QPointer<BankKit_BaseVC> self(this);
+        return sendRequest<ReplyT>(std::move(request), [self, movement = std::move(movement),
+                                                        done = std::move(done)](TypedReply<ReplyT> reply) {
+            if (!self) return;
+            if (!reply.ok() && InFlightLock::outcomeUnknown(*reply.error)) {
+                self->movementOutcomeUnknown(*reply.error, movement);
+                return;
+            }
+            if (reply.ok() && self->bankProfile_.succeeded(reply->result ? reply->result->retCode() : 0))
+                self->announceMoneyMoved();
+            if (done) done(std::move(reply));
+        });
+    }
+
+    // Tells the module's balance and flow screens that money may have moved.
+    void announceMoneyMoved();
+    // Runs requery on this screen whenever a screen of its module announces that money may
+    // have moved (for as long as this screen lives).
+    void onMoneyMoved(std::function<void()> requery);
 
     // A query that locks nothing (a list, an amount shown beside a form): it never holds
     // back the screen's own request, its reply never unlocks the form, and a newer query
@@ -87,6 +136,7 @@ public:
     }
 
 private:
+    void movementOutcomeUnknown(const QorvError& error, const Movement& movement);
     void queryStarted();
     void queryEnded();
 

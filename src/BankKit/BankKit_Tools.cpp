@@ -46,6 +46,14 @@ void BankKit_Tools::showAlertControlWithMessageString(const QString& message, co
                              negativeName, std::move(positiveHandler), std::move(negativeHandler));
 }
 
+double BankKit_Tools::infoFrameOpacity(qint64 elapsedMs)
+{
+    // Eased in: the text stays readable for most of its three seconds, then goes quickly;
+    // a straight fade left a form check legible for about one second.
+    const double t = qBound(0.0, double(elapsedMs) / double(kInfoFrameMs), 1.0);
+    return 1.0 - t * t * t;
+}
+
 QWidget* BankKit_Tools::showInfoFrameWithContentString(const QString& text, QWidget* view)
 {
     if (!view) return nullptr;
@@ -55,14 +63,15 @@ QWidget* BankKit_Tools::showInfoFrameWithContentString(const QString& text, QWid
     auto* panel = new QWidget(view);
     panel->setObjectName(QStringLiteral("bankInfoFrame"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#bankInfoFrame { background: #d3d3d3; border-radius: 25px; }"));
+    panel->setStyleSheet(QStringLiteral("#bankInfoFrame { background: %1; border-radius: 25px; }")
+                             .arg(kInfoFrameBackground.name()));
     panel->setGeometry(centre.x() - (width - 80) / 2, centre.y() - 25, width - 80, 50);
     auto* label = new QLabel(text, panel);
     label->setObjectName(QStringLiteral("bankInfoFrameText"));
     label->setGeometry(10, 0, width - 100, 50);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);   // two lines at most in 50 points at this size
-    label->setStyleSheet(QStringLiteral("color: white; font-size: 10pt;"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13pt; font-weight: bold;").arg(kInfoFrameText.name()));
     auto* fade = new QGraphicsOpacityEffect(panel);
     panel->setGraphicsEffect(fade);
     panel->show();
@@ -79,7 +88,7 @@ QWidget* BankKit_Tools::showInfoFrameWithContentString(const QString& text, QWid
             panel->deleteLater();
             return;
         }
-        fade->setOpacity(1.0 - double(elapsed) / double(kInfoFrameMs));
+        fade->setOpacity(infoFrameOpacity(elapsed));
     });
     tick->start();
     return panel;

@@ -4,6 +4,7 @@
 // module at a time (ModuleAlerts). Any thread: what shows, shows on the GUI thread.
 #include "BankKit/BankKitProfile.h"
 
+#include <QColor>
 #include <functional>
 
 class QWidget;
@@ -14,6 +15,12 @@ class BankKit_Tools {
 public:
     // How long the info frame stays before it has faded out, on the injectable clock.
     static constexpr qint64 kInfoFrameMs = 3000;
+    // The info frame's grey and its white text: a grey dark enough for white to read on it
+    // (a pale grey under white text left a form check all but invisible).
+    static inline const QColor kInfoFrameBackground = QColor(0x76, 0x76, 0x76);
+    static inline const QColor kInfoFrameText = QColor(Qt::white);
+    // How opaque the info frame is elapsedMs after it showed (1 at first, 0 at the end).
+    static double infoFrameOpacity(qint64 elapsedMs);
 
     explicit BankKit_Tools(BankKitProfile profile);
 

@@ -94,6 +94,11 @@ YR_BankFundsFlowVC::YR_BankFundsFlowVC(QWidget* parent) : YR_BankBaseVC(parent)
         return new YR_BankFundsFlowShortCell;
     };
     cards_ = std::make_unique<ExpandableCardList>(list_->tableView(), std::move(cards));
+    // The tab lives as long as the frame: money moved on another tab is asked again, or
+    // the list would show the day without its newest transfers.
+    onMoneyMoved([this] {
+        if (isViewLoaded()) list_->search();
+    });
 }
 
 void YR_BankFundsFlowVC::viewDidLoad()

@@ -4,7 +4,6 @@
 #include "BankM3/YR_BankMemoryData.h"
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
-#include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -256,19 +255,19 @@ bool YR_BankPickerFormVC::sendTransfer(const QString& direction, std::function<v
     request->firmPassword = askedFundPassword();
     request->bankPassword = askedBankPassword();
     const auto self = guarded(this);
-    return sendRequest<YR_BankInOutFundsResponseVO>(
-        request, [self, answered = std::move(answered)](TypedReply<YR_BankInOutFundsResponseVO> reply) {
+    Movement movement;
+    movement.clearResend = [self] {
+        if (!self) return;
+        self->moneyTF->clear();
+        self->clearPasswords();
+    };
+    movement.requery = [self] {
+        if (self) self->requeryAfterTransfer();
+    };
+    return sendMovement<YR_BankInOutFundsResponseVO>(
+        request, std::move(movement),
+        [self, answered = std::move(answered)](TypedReply<YR_BankInOutFundsResponseVO> reply) {
             if (!self) return;
-            if (!reply.ok() && InFlightLock::outcomeUnknown(*reply.error)) {
-                // The transfer may have been made: never invite the same one again.
-                QORV_LOG_ERROR("%@ occur error=%@", self->metaObject()->className(),
-                               HttpTrade::errorTextForCode(reply.error->code));
-                self->tools().processNSError(InFlightLock::failureText(*reply.error, self->module().bundle()));
-                self->moneyTF->clear();
-                self->clearPasswords();
-                answered(TransferOutcome::Unknown);
-                return;
-            }
             // A reply, whatever it says, spends the passwords; a request that never went
             // out leaves the form as it was.
             if (reply.ok()) self->clearPasswords();
@@ -355,9 +354,7 @@ bool YR_BankOutMoneyVC::queryOutMoney()
 {
     const auto self = guarded(this);
     return sendTransfer(QStringLiteral("1"), [self](TransferOutcome outcome) {
-        if (!self) return;
-        if (outcome == TransferOutcome::Unknown) self->firmBankCanoutMoney();
-        if (outcome != TransferOutcome::Succeeded) return;
+        if (!self || outcome != TransferOutcome::Succeeded) return;
         // Confirming asks again how much may still go out.
         ModuleAlerts::showChoice(self->module().moduleKey(), self->text(self->bankProfile().alertKeys.title),
                                  QStringLiteral("出金成功"), self->text(self->bankProfile().alertKeys.confirm), QString(),
@@ -397,6 +394,13 @@ YR_BankFirmBalanceVC::YR_BankFirmBalanceVC(QWidget* parent) : YR_BankPickerFormV
     detailBackGroundView->hide();
     // The panel belongs to the bank it was asked of.
     connect(this, &BankKit_PickerForm::bankChosen, this, [this] { detailBackGroundView->hide(); });
+    // Figures from before money moved are not shown as current: asked again where the bank
+    // needs no password for it, else hidden until the trader asks.
+    onMoneyMoved([this] {
+        detailBackGroundView->hide();
+        const BankKit_Bank bank = chosenBank();
+        if (isBankChosen() && !asks(bank.askFund) && !asks(bank.askBank)) queryFirmBalance();
+    });
 }
 
 void YR_BankFirmBalanceVC::relayout()

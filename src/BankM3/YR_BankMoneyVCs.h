@@ -82,10 +82,13 @@ protected:
     virtual void submitValidForm() = 0;
     // The confirmation of the transfer: the Kind's title, question and amount line.
     void confirmTransfer(const char* titleKey, const char* askKey, const char* amountKey, std::function<void()> go);
-    enum class TransferOutcome { Succeeded, Refused, Unknown };
+    enum class TransferOutcome { Succeeded, Refused };
     // "in_out_funds" of the direction ("0" in, "1" out) under the form's lock; answered is
-    // told of a reply or of an unknown outcome (not of a request that never went out).
+    // told of a reply (not of a request that never went out, nor of one whose answer was
+    // lost: that one takes the kit's unknown-outcome road, with requeryAfterTransfer).
     bool sendTransfer(const QString& direction, std::function<void(TransferOutcome)> answered);
+    // What the form asks again once a transfer's outcome is unknown.
+    virtual void requeryAfterTransfer() {}
     void clearPasswords();
 
 private:
@@ -122,6 +125,7 @@ public:
 protected:
     void submitValidForm() override;
     void relayout() override;
+    void requeryAfterTransfer() override { firmBankCanoutMoney(); }
 };
 
 class YR_BankFirmBalanceVC : public YR_BankPickerFormVC {

@@ -217,8 +217,10 @@ bool BankM6_ChangeUserInfoVC::queryChangeUserInfo()
     request->credentialsNumber = bankProfile().encrypt(changed.certificateID);
     request->accountName = bankProfile().encrypt(changed.accountName);
     QPointer<BankM6_ChangeUserInfoVC> self(this);
-    return sendRequest<BankM6_ChangeUserInfoResponseVO>(
-        request, [self, changed](TypedReply<BankM6_ChangeUserInfoResponseVO> reply) {
+    // Nothing secret to empty and nothing on this screen to ask again: the particulars
+    // shown stay those last confirmed by the server.
+    return sendMovement<BankM6_ChangeUserInfoResponseVO>(
+        request, Movement{}, [self, changed](TypedReply<BankM6_ChangeUserInfoResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###签约信息请求出错:%@")) return;
             if (const auto memory = BankM6_MemoryData::existing()) {
                 BankM6_UserInfoVO info = self->userInfo();

@@ -197,8 +197,18 @@ bool BankM6_ContractCancelVC::queryUnsignBank()
     if (fundRowShown()) request->fundsPassword = bankProfile().encrypt(fundPasswordTF->text());
     const QString bankName = selectBankTF->text();
     QPointer<BankM6_ContractCancelVC> self(this);
-    return sendRequest<BankM6_DeleteRegestBankResponseVO>(
-        request, [self, bankName](TypedReply<BankM6_DeleteRegestBankResponseVO> reply) {
+    Movement movement;
+    movement.clearResend = [self] {
+        if (!self) return;
+        self->fundPasswordTF->clear();
+        self->bankPasswordTF->clear();
+    };
+    // The catalogue tells whether the contract is still there; the pages rebuild from it.
+    movement.requery = [self] {
+        if (self) self->askFrameToUpdate();
+    };
+    return sendMovement<BankM6_DeleteRegestBankResponseVO>(
+        request, std::move(movement), [self, bankName](TypedReply<BankM6_DeleteRegestBankResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###解约请求出错:%@")) return;
             const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
             if (self->pushBankWebPage(self, bankName, address)) return;

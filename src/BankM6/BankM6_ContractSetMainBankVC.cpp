@@ -168,8 +168,13 @@ bool BankM6_ContractSetMainBankVC::querySetMainBankWithBankID(const QString& ban
     auto request = std::make_shared<BankM6_SetPrimaryBankIDRequestVO>();
     request->bankID = bankID;
     QPointer<BankM6_ContractSetMainBankVC> self(this);
-    return sendRequest<BankM6_SetPrimaryBankIDResponseVO>(
-        request, [self](TypedReply<BankM6_SetPrimaryBankIDResponseVO> reply) {
+    Movement movement;
+    // Nothing typed to resend; the list shows which bank is the main one now.
+    movement.requery = [self] {
+        if (self) self->queryUserSignInfo();
+    };
+    return sendMovement<BankM6_SetPrimaryBankIDResponseVO>(
+        request, std::move(movement), [self](TypedReply<BankM6_SetPrimaryBankIDResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###设置主银行请求出错:%@")) return;
             self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("setMainBankSucceed")),
                                                             self->text(QStringLiteral("confirmButtonTitile")), QString(),

@@ -83,7 +83,10 @@ BankM6_ContractSignOstravelkinVC::BankM6_ContractSignOstravelkinVC(Extras extras
     cellPhoneStarLabel = label(QString());
     phoneNumTitleLabel = label(text(QStringLiteral("phoneNum")));
     phoneNumStarLabel = label(QString());
-    for (Label* star : {branchBankIDStarLabel, cellPhoneStarLabel, phoneNumStarLabel}) star->setTextColor(QColor(233, 50, 51));
+    openBankKeywordStarLabel = label(kSignStar);
+    openBankKeywordStarLabel->setObjectName(QStringLiteral("openBankKeywordStarLabel"));
+    for (Label* star : {branchBankIDStarLabel, cellPhoneStarLabel, phoneNumStarLabel, openBankKeywordStarLabel})
+        star->setTextColor(QColor(233, 50, 51));
     getVerificationCodeButton = new Button(QString(), content_);
     getVerificationCodeButton->setObjectName(QStringLiteral("getVerificationCodeButton"));
     getVerificationCodeButton->setBackgroundColor(QColor(233, 50, 51));
@@ -550,8 +553,17 @@ bool BankM6_ContractSignOstravelkinVC::querySignBank()
     if (contactShown_) request->contact = contactTF->text();
     const QString bankName = selectBankTF->text();
     QPointer<BankM6_ContractSignOstravelkinVC> self(this);
-    return sendRequest<BankM6_RegestBankResponseVO>(
-        request, [self, bankName](TypedReply<BankM6_RegestBankResponseVO> reply) {
+    Movement movement;
+    movement.clearResend = [self] {
+        if (!self) return;
+        for (TextField* f : {self->fundPasswordTF, self->bankPasswordTF, self->verificationCodeTF}) f->clear();
+    };
+    // The catalogue tells whether the contract was made; the pages rebuild from it.
+    movement.requery = [self] {
+        if (self) self->askFrameToUpdate();
+    };
+    return sendMovement<BankM6_RegestBankResponseVO>(
+        request, std::move(movement), [self, bankName](TypedReply<BankM6_RegestBankResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###签约请求出错:%@")) return;
             const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
             if (self->pushBankWebPage(self, bankName, address)) return;
@@ -612,7 +624,7 @@ void BankM6_ContractSignOstravelkinVC::relayout()
             {captions_[3], accountNameTF},
             {captions_[4], selectBankTF},
             {captions_[5], selectOpenBankTF, extras_.openBankSearch},
-            {captions_[6], openBankKeywordTF, extras_.openBankSearch},
+            {captions_[6], openBankKeywordTF, extras_.openBankSearch, 40, openBankKeywordStarLabel},
             {captions_[7], selectBranchBankTF, branchShown_ && extras_.openBankSearch},
             {branchBankTitleLabel, bankBranchIDTF, branchShown_, 40, branchBankIDStarLabel},
             {captions_[8], bankCardIDTF},

@@ -90,6 +90,8 @@ public:
     TextField *contactTF, *verificationCodeTF;
     Label *branchBankTitleLabel, *branchBankIDStarLabel, *bankPasswordTitleLabel, *cellPhoneStarLabel;
     Label *phoneNumTitleLabel, *phoneNumStarLabel, *getVerificationCodeLabel;
+    // The keyword is always required where it is asked, and marked so.
+    Label* openBankKeywordStarLabel;
     Button *getVerificationCodeButton, *resetButton, *signButton, *signYesButton;
     QWidget* signStatusBankView;
     PickerView *bankSelectPickerView, *openBankSelectPickerView, *branchBankSelectPickerView;

@@ -2,7 +2,6 @@
 
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
-#include "TradeKit/InFlightLock.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
@@ -213,16 +212,26 @@ bool BankM6_FundTransferVC::fundsTransferSubmitQuery()
     request->transferMoney = transferMoneyTF->text();
     request->fundsPassword = bankProfile().encrypt(fundPasswordTF->text());
     QPointer<BankM6_FundTransferVC> self(this);
-    return sendRequest<BankM6_FundsTransferResponseVO>(
-        request, [self](TypedReply<BankM6_FundsTransferResponseVO> reply) {
+    Movement movement;
+    movement.clearResend = [self] {
+        if (!self) return;
+        self->transferMoneyTF->clear();
+        self->fundPasswordTF->clear();
+    };
+    movement.requery = [self] {
+        // The available amount shown may predate the transfer.
+        if (!self) return;
+        self->ableToTransferMoneyLabel->setText(QString());
+        if (!isPlaceholder(self->transferOutPoolInfo_)) self->availableTransferFundsQuery();
+    };
+    return sendMovement<BankM6_FundsTransferResponseVO>(
+        request, std::move(movement), [self](TypedReply<BankM6_FundsTransferResponseVO> reply) {
             if (!self) return;
             if (!reply.ok()) {
-                // Once the transfer went out whole, its outcome is unknown: the trader is
-                // told so rather than invited to send it again; the form keeps its values.
-                const QString text = InFlightLock::failureText(*reply.error, self->module().bundle());
+                // Never went out: the form keeps its values for another try.
                 QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(self->metaObject()->className()),
                                HttpTrade::errorTextForCode(reply.error->code));
-                self->tools().processNSError(text);
+                self->tools().processNSError(HttpTrade::errorTextForCode(reply.error->code));
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;

@@ -130,6 +130,11 @@ void BankM6_InFundVC::relayout()
     for (QWidget* w : std::initializer_list<QWidget*>{resetBtn, submitBtn, availableTimeLabel}) w->move(w->x(), w->y() + 40);
 }
 
+void BankM6_InFundVC::clearResendExtras()
+{
+    verificationCodeTF->clear();
+}
+
 void BankM6_InFundVC::submitBtnClicked()
 {
     packUpKeyboard();
@@ -206,8 +211,8 @@ bool BankM6_InFundVC::queryInMoney(const Deposit& deposit)
         request->messageVerificationCode = deposit.code;
     }
     QPointer<BankM6_MoneyForm> self(this);
-    return sendRequest<BankM6_InFundsResponseVO>(
-        request, [self, bankName = deposit.bankName](TypedReply<BankM6_InFundsResponseVO> reply) {
+    return sendMovement<BankM6_InFundsResponseVO>(
+        request, movementRoad(), [self, bankName = deposit.bankName](TypedReply<BankM6_InFundsResponseVO> reply) {
             movementAnswered(self, reply, "###入金请求出错:%@", bankName);
         });
 }

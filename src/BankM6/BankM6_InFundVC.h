@@ -60,6 +60,7 @@ protected:
     void viewWillAppear(bool animated) override;
     QStringList extraFormErrorKeys() const override;
     void relayout() override;
+    void clearResendExtras() override;
 
 private:
     void showCodeRow(bool shown);

@@ -1,8 +1,24 @@
 #include "BankM6/BankM6_MoneyForm.h"
 
 #include "BankM6/BankM6_Records.h"
+#include "platform/ui/TextField.h"
 
 namespace qorv {
+
+BankKit_BaseVC::Movement BankM6_MoneyForm::movementRoad()
+{
+    QPointer<BankM6_MoneyForm> self(this);
+    Movement movement;
+    movement.clearResend = [self] {
+        if (!self) return;
+        for (TextField* f : {self->moneyTF, self->fundPasswordTF, self->bankPasswordTF}) f->clear();
+        self->clearResendExtras();
+    };
+    movement.requery = [self] {
+        if (self) self->requeryOutcome();
+    };
+    return movement;
+}
 
 bool BankM6_MoneyForm::queryFee(const QString& direction, const QString& bankID, const QString& amount,
                                 std::function<void(const QString& fee)> then)

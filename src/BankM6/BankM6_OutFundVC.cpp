@@ -87,6 +87,13 @@ bool BankM6_OutFundVC::availableOutMoneyQuery()
         });
 }
 
+void BankM6_OutFundVC::requeryOutcome()
+{
+    // The amount shown may predate the withdrawal: none until the pool's new answer.
+    ableMoneyLabel->setText(QString());
+    if (isPoolChosen()) availableOutMoneyQuery();
+}
+
 void BankM6_OutFundVC::submitBtnClicked()
 {
     packUpKeyboard();
@@ -128,8 +135,8 @@ bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
     request->fundsPassword = withdrawal.fundPassword;
     request->bankPassword = withdrawal.bankPassword;
     QPointer<BankM6_MoneyForm> self(this);
-    return sendRequest<BankM6_OutFundsResponseVO>(
-        request, [self, bankName = withdrawal.bankName](TypedReply<BankM6_OutFundsResponseVO> reply) {
+    return sendMovement<BankM6_OutFundsResponseVO>(
+        request, movementRoad(), [self, bankName = withdrawal.bankName](TypedReply<BankM6_OutFundsResponseVO> reply) {
             movementAnswered(self, reply, "###出金请求出错:%@", bankName);
         });
 }

@@ -45,6 +45,7 @@ protected:
     void viewWillAppear(bool animated) override;
     QString extraAmountErrorKey(double amount) const override;
     void relayout() override;
+    void requeryOutcome() override;
 };
 
 } // namespace qorv

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <thread>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -230,6 +232,30 @@ TEST_F(BankKitTest, InfoFrameFadesOnTheClock)
     clock->advance(1);
     EXPECT_TRUE(pumpUntil([&] { return frame.isNull(); }, 2000));
     EXPECT_EQ(BankKit_Tools::showInfoFrameWithContentString(QStringLiteral("x"), nullptr), nullptr);
+}
+
+// A form check must be read before it goes: its white text stands out from the frame's
+// grey (at least the 4.5:1 contrast of ordinary text), and the frame is still nearly
+// opaque after two of its three seconds, gone only at the end.
+TEST_F(BankKitTest, InfoFrameStaysReadable)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double text = luminance(BankKit_Tools::kInfoFrameText), ground = luminance(BankKit_Tools::kInfoFrameBackground);
+    EXPECT_GE((std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05), 4.5);
+
+    const struct {
+        qint64 ms;
+        double atLeast, atMost;
+    } rows[] = {{0, 1.0, 1.0}, {1000, 0.95, 1.0}, {2000, 0.65, 0.8}, {2900, 0.0, 0.2}, {BankKit_Tools::kInfoFrameMs, 0.0, 0.0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ms);
+        const double opacity = BankKit_Tools::infoFrameOpacity(r.ms);
+        EXPECT_GE(opacity, r.atLeast);
+        EXPECT_LE(opacity, r.atMost);
+    }
 }
 
 // A refused record raises with the trader's reason and leaves the running session as it

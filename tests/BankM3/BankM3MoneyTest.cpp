@@ -1,5 +1,6 @@
 // The three picker tabs of the bank main page (money in, money out, firm balance) against
 // a bank server on loopback answering with literal documents.
+#include "BankM3/YR_BankFundsFlowVC.h"
 #include "BankM3/YR_BankMoneyVCs.h"
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
@@ -367,6 +368,51 @@ TEST_F(BankM3MoneyTest, TransferOfUnknownOutcome)
     EXPECT_EQ(out->moneyTF->text(), QString());
     EXPECT_EQ(out->fundPasswordTF->text(), QString());
     ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == asked + 1; }, 5000));
+}
+
+// Money moved on one tab leaves no stale figures on the others: the flow tab asks again,
+// and the balance of a bank that wants a password hides until the trader asks again,
+// while that of a bank that wants none is asked again at once.
+TEST_F(BankM3MoneyTest, MovedMoneyRefreshesBalanceAndFlow)
+{
+    bank.answer(QStringLiteral("funds_records"), bankM3Result("0"));
+    bank.answer(QStringLiteral("balance_query"),
+                bankM3Result("0", QString(),
+                             QStringLiteral("<A_B>1200.00</A_B><C_O_B>1100.00</C_O_B><F_B>100.00</F_B><M_B>1300.00</M_B>"
+                                            "<B_B>50000.00</B_B><B_A>6222****0101</B_A>")));
+    auto* guarded = showForm<YR_BankFirmBalanceVC>();
+    guarded->chooseBank(rowOf(guarded, "0102"));
+    guarded->fundPasswordTF->setText(QStringLiteral("246802"));
+    guarded->subBtnClick();
+    ASSERT_TRUE(pumpUntil([&] { return guarded->detailBackGroundView->isVisibleTo(guarded); }, 5000));
+    auto* open = showForm<YR_BankFirmBalanceVC>();
+    open->chooseBank(rowOf(open, "0104"));
+    open->subBtnClick();
+    ASSERT_TRUE(pumpUntil([&] { return open->detailBackGroundView->isVisibleTo(open); }, 5000));
+    auto* flow = new YR_BankFundsFlowVC;
+    push(flow);
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("funds_records")) == 1; }, 5000));
+    const int balances = sentOf(QStringLiteral("balance_query"));
+
+    auto* in = showForm<YR_BankInMoneyVC>();
+    in->chooseBank(rowOf(in, "0104"));
+    in->moneyTF->setText(QStringLiteral("300"));
+    ASSERT_TRUE(in->queryInMoney());
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("funds_records")) == 2; }, 5000));
+    EXPECT_FALSE(guarded->detailBackGroundView->isVisibleTo(guarded));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("balance_query")) == balances + 1; }, 5000));
+    EXPECT_TRUE(lastOf(QStringLiteral("balance_query")).contains(QStringLiteral("<B_I>0104</B_I>")));
+    ASSERT_TRUE(pumpUntil([&] { return open->detailBackGroundView->isVisibleTo(open); }, 5000));
+
+    // A refused transfer moved nothing: nothing is asked again.
+    AlertController::dismissPresentedAlerts();
+    settle();
+    bank.answer(QStringLiteral("in_out_funds"), bankM3Result("-3", QStringLiteral("余额不足")));
+    in->moneyTF->setText(QStringLiteral("300"));
+    ASSERT_TRUE(in->queryInMoney());
+    ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !in->requestLock().isLocked(); }, 5000));
+    settle();
+    EXPECT_EQ(sentOf(QStringLiteral("funds_records")), 2);
 }
 
 // The firm balance: its list once, only the asked passwords, the panel filled from the

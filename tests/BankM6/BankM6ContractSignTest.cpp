@@ -274,6 +274,17 @@ TEST_F(BankM6ContractSignTest, RowsAndStarsByBankAndUserType)
 // replaces the branches; a branch fills the branch fields.
 TEST_F(BankM6ContractSignTest, BranchSearchNeedsBothTexts)
 {
+    // The keyword is required, and its row says so beside the field, as the other
+    // required rows do.
+    bank.script(QStringLiteral("regest_info_query"), {particulars("2", "0")});
+    showPage();
+    ASSERT_TRUE(page->openBankKeywordTF->isVisibleTo(page));
+    EXPECT_EQ(page->openBankKeywordStarLabel->text(), QStringLiteral("*"));
+    EXPECT_TRUE(page->openBankKeywordStarLabel->isVisibleTo(page));
+    EXPECT_EQ(page->openBankKeywordStarLabel->geometry().center().y(), page->openBankKeywordTF->geometry().center().y());
+    nav->popViewController(false);
+    settle();
+
     bank.script(QStringLiteral("regest_info_query"), {particulars("2", "0")});
     bank.script(QStringLiteral("m_subbank_query"),
                 {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
@@ -568,6 +579,7 @@ TEST_F(BankM6ContractSignTest, GenericPageHasNoneOfTheExtras)
     EXPECT_EQ(page->openBankNames(), QStringList{QString()});
     EXPECT_FALSE(page->selectOpenBankTF->isVisibleTo(page));
     EXPECT_FALSE(page->openBankKeywordTF->isVisibleTo(page));
+    EXPECT_FALSE(page->openBankKeywordStarLabel->isVisibleTo(page));
     EXPECT_FALSE(page->searchBranches());
     // An enterprise has no contact row here.
     EXPECT_EQ(page->userTypeTF->text(), QStringLiteral("企业"));

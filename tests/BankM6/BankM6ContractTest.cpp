@@ -259,6 +259,33 @@ TEST_F(BankM6ContractTest, CancelWithoutPasswordsThenTheSuccessAlert)
     ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("banks_info_query")) == 1; }));
 }
 
+// A cancel the server took but whose answer was lost: the outcome is unknown, the
+// passwords are gone, and the catalogue is asked again, so the page shows whether the
+// contract is still there (and a second tap has no bank to cancel until one is chosen).
+TEST_F(BankM6ContractTest, CancelOfUnknownOutcome)
+{
+    bank.cut(QStringLiteral("delete_regest_bank"));
+    bank.script(QStringLiteral("banks_info_query"),
+                {okResult(QStringLiteral("<TTLREC>1</TTLREC>")) +
+                 QStringLiteral("<RESULTLIST><REC><BKID>14900</BKID><BKN>不问密码银行</BKN><IMD>0</IMD>"
+                                "<DIFP>1</DIFP><DIBP>1</DIBP><IR>1</IR></REC></RESULTLIST>")});
+    showFrame();
+    BankM6_ContractCancelVC* page = cancelPage();
+    pick(page, QStringLiteral("10500"));
+    page->fundPasswordTF->setText(QStringLiteral("111111"));
+    page->bankPasswordTF->setText(QStringLiteral("654321"));
+    page->buttonUnsignClicked();
+    ASSERT_TRUE(AlertController::topAlert());
+    AlertController::topAlert()->pressAction(0);
+    EXPECT_EQ(alertsOnceUnlocked(page), QStringList{page->text(QStringLiteral("requestOutcomeUnknown"))});
+    EXPECT_EQ(bank.count(QStringLiteral("delete_regest_bank")), 1);
+    EXPECT_TRUE(page->fundPasswordTF->text().isEmpty());
+    EXPECT_TRUE(page->bankPasswordTF->text().isEmpty());
+    ASSERT_TRUE(pumpUntil([&] { return page->unsignableBankArray().size() == 2; }));
+    EXPECT_EQ(bankIDs(page->unsignableBankArray()), (QStringList{"", "14900"}));
+    EXPECT_FALSE(page->currentSelectBankInfo());
+}
+
 // The asked passwords go enciphered; a reply with a bank page opens it under the bank's
 // name (line breaks of BANKURL dropped, the INFO rows as parameters, "?" alone without
 // rows), and the page's next appearance reloads the catalogue once.

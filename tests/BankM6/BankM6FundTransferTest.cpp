@@ -227,6 +227,44 @@ TEST_F(BankM6FundTransferTest, TransferDocumentAndReplies)
     }
 }
 
+// A transfer the server took but whose answer was lost: the outcome is unknown, amount and
+// fund password are gone (a second tap sends nothing) and the source pool's available
+// amount is asked again. One that never went out keeps the form as it was.
+TEST_F(BankM6FundTransferTest, TransferOfUnknownOutcome)
+{
+    MoneyMovedCount moved;
+    bank.cut(QStringLiteral("funds_transfer"));
+    choose("11", "12");
+    screen->transferMoneyTF->setText(QStringLiteral("100.5"));
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    const int asked = bank.count(QStringLiteral("fundspool_fundinfo_query"));
+    ASSERT_TRUE(screen->fundsTransferSubmitQuery());
+    EXPECT_EQ(alertsOnceUnlocked(screen), QStringList{screen->text(QStringLiteral("requestOutcomeUnknown"))});
+    EXPECT_EQ(screen->transferMoneyTF->text(), QString());
+    EXPECT_EQ(screen->fundPasswordTF->text(), QString());
+    EXPECT_EQ(moved.count, 1);
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("fundspool_fundinfo_query")) == asked + 1; }));
+    EXPECT_EQ(bank.element(QStringLiteral("fundspool_fundinfo_query"), QStringLiteral("FPID")), QStringLiteral("11"));
+
+    AlertController::dismissPresentedAlerts();
+    screen->submitBtn();
+    settle();
+    EXPECT_EQ(infoFrameText(screen), screen->text(QStringLiteral("transferMoney_error")));
+    EXPECT_FALSE(AlertController::topAlert());
+    EXPECT_EQ(bank.count(QStringLiteral("funds_transfer")), 1);
+
+    screen->transferMoneyTF->setText(QStringLiteral("7"));
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    moveToADeadServer();
+    ASSERT_TRUE(screen->fundsTransferSubmitQuery());
+    const QStringList shown = alertsOnceUnlocked(screen);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_NE(shown.first(), screen->text(QStringLiteral("requestOutcomeUnknown")));
+    EXPECT_EQ(screen->transferMoneyTF->text(), QStringLiteral("7"));
+    EXPECT_EQ(screen->fundPasswordTF->text(), QStringLiteral("111111"));
+    EXPECT_EQ(moved.count, 1);
+}
+
 // Key 2's frame loads both tabs with it; the underline is as wide as the first title's
 // text, 58 points once the trader has switched.
 TEST_F(BankM6FundTransferTest, FrameLoadsBothTabs)

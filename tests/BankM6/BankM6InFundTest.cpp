@@ -414,6 +414,33 @@ TEST_F(BankM6InFundTest, DepositHoldsTheForm)
     EXPECT_EQ(bank.count(QStringLiteral("fee_query")), 1);
 }
 
+// A deposit the server took but whose answer was lost: the outcome is unknown, and the
+// amount, the passwords and the SMS code a second tap would send are gone.
+TEST_F(BankM6InFundTest, DepositOfUnknownOutcome)
+{
+    MoneyMovedCount moved;
+    open();
+    bank.cut(QStringLiteral("in_funds"));
+    screen->chooseBank(bankRow("13600"));
+    screen->choosePool(1);
+    fill("5", "", "111111");
+    screen->verificationCodeTF->setText(QStringLiteral("246810"));
+    submitAndConfirm();
+    EXPECT_EQ(alertsOnceUnlocked(screen), QStringList{screen->text(QStringLiteral("requestOutcomeUnknown"))});
+    EXPECT_EQ(bank.count(QStringLiteral("in_funds")), 1);
+    EXPECT_EQ(screen->moneyTF->text(), QString());
+    EXPECT_EQ(screen->bankPasswordTF->text(), QString());
+    EXPECT_EQ(screen->verificationCodeTF->text(), QString());
+    EXPECT_EQ(moved.count, 1);
+
+    AlertController::dismissPresentedAlerts();
+    screen->submitBtnClicked();
+    settle();
+    EXPECT_FALSE(infoFrameText(screen).isEmpty());
+    EXPECT_EQ(bank.count(QStringLiteral("fee_query")), 1);
+    EXPECT_EQ(bank.count(QStringLiteral("in_funds")), 1);
+}
+
 // The screen is reached through its storyboard alone.
 TEST_F(BankM6InFundTest, RegisteredUnderItsStoryboard)
 {

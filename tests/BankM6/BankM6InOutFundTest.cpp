@@ -324,6 +324,56 @@ TEST_F(BankM6OutFundTest, AmountOfAnEarlierPoolIsDropped)
     EXPECT_EQ(screen->ableMoneyLabel->text(), QString());
 }
 
+// A withdrawal the server took but whose answer was lost: the trader reads that its
+// outcome is unknown, never the transport's "try again later"; the amount and both
+// passwords are gone, so a second tap sends nothing; the pool's withdrawable amount is
+// asked again and the module's balance and flow screens hear that money may have moved.
+TEST_F(BankM6OutFundTest, WithdrawalOfUnknownOutcome)
+{
+    MoneyMovedCount moved;
+    bank.cut(QStringLiteral("out_funds"));
+    choose("30100");
+    fill("50", "111111", "654321");
+    const int asked = bank.count(QStringLiteral("fundspool_fundinfo_query"));
+    submitAndConfirm();
+    const QStringList shown = alertsOnceUnlocked(screen);
+    EXPECT_EQ(shown, QStringList{screen->text(QStringLiteral("requestOutcomeUnknown"))});
+    EXPECT_NE(shown.value(0), QStringLiteral("网络繁忙，请您稍后再试"));
+    EXPECT_EQ(bank.count(QStringLiteral("out_funds")), 1);
+    EXPECT_EQ(screen->moneyTF->text(), QString());
+    EXPECT_EQ(screen->fundPasswordTF->text(), QString());
+    EXPECT_EQ(screen->bankPasswordTF->text(), QString());
+    EXPECT_EQ(moved.count, 1);
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("fundspool_fundinfo_query")) == asked + 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return screen->ableMoneyLabel->text() == QLatin1String("100.00"); }));
+
+    AlertController::dismissPresentedAlerts();
+    screen->submitBtnClicked();
+    settle();
+    EXPECT_EQ(infoFrameText(screen), screen->text(QStringLiteral("pleaseInputOutFund")));
+    EXPECT_EQ(bank.count(QStringLiteral("fee_query")), 1);
+    EXPECT_EQ(bank.count(QStringLiteral("out_funds")), 1);
+}
+
+// A withdrawal that never reached the server is a plain failure: the transport's text,
+// the form as it was, nothing announced.
+TEST_F(BankM6OutFundTest, WithdrawalThatNeverWentOutKeepsTheForm)
+{
+    MoneyMovedCount moved;
+    choose("30100");
+    fill("50", "111111", "654321");
+    const BankM6_OutFundVC::Withdrawal withdrawal = screen->withdrawalOfForm();
+    moveToADeadServer();
+    ASSERT_TRUE(screen->queryOutMoney(withdrawal));
+    const QStringList shown = alertsOnceUnlocked(screen);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_NE(shown.first(), screen->text(QStringLiteral("requestOutcomeUnknown")));
+    EXPECT_EQ(screen->moneyTF->text(), QStringLiteral("50"));
+    EXPECT_EQ(screen->fundPasswordTF->text(), QStringLiteral("111111"));
+    EXPECT_EQ(screen->bankPasswordTF->text(), QStringLiteral("654321"));
+    EXPECT_EQ(moved.count, 0);
+}
+
 // Submitting asks the fee of the amount as typed, confirms it in four lines, and sends the
 // withdrawal with both passwords enciphered (the bank password that is not asked too);
 // a reply with a bank page opens it under the bank's name and keeps the form.

@@ -1,9 +1,12 @@
 #pragma once
 // What the bank M6 screen tests share: a bank servlet on loopback that answers each
-// protocol from literal documents in turn (the last repeating) and can hold a request
-// until the test lets it go, and a session with a small bank catalogue and two pools
+// protocol from literal documents in turn (the last repeating), can hold a request
+// until the test lets it go or take a request and close the connection unanswered, and a session with a small bank catalogue and two pools
 // shown in a phone window.
+#include "BankKit/BankKit_BaseVC.h"
 #include "BankM6/BankM6_MemoryData.h"
+#include "BankM6/BankM6_Profile.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "FrameworkInterface/ModuleEntries.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/AlertController.h"
@@ -15,6 +18,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <condition_variable>
 #include <mutex>
 
@@ -43,6 +47,13 @@ public:
             QString inner;
             {
                 std::lock_guard lock(mutex_);
+                // Taken (counted as served) and then the answer lost: the server acted.
+                if (cut_.contains(protocol)) {
+                    ++served_[protocol];
+                    FakeReply lost;
+                    lost.dropConnection = true;
+                    return lost;
+                }
                 const QStringList answers = scripts_.value(protocol);
                 const int n = served_[protocol]++;
                 inner = answers.isEmpty()
@@ -62,6 +73,12 @@ public:
         std::lock_guard lock(mutex_);
         scripts_.insert(protocol, inners);
         served_.insert(protocol, 0);
+    }
+    // Requests of the protocol are taken and their connection closed without an answer.
+    void cut(const QString& protocol)
+    {
+        std::lock_guard lock(mutex_);
+        cut_.insert(protocol);
     }
     // Requests whose document contains marker wait until release().
     void hold(const QString& marker)
@@ -109,6 +126,7 @@ private:
     std::condition_variable released_;
     QMap<QString, QStringList> scripts_;
     QMap<QString, int> served_;
+    QSet<QString> cut_;
     QString holdMarker_;
     int heldCount_ = 0;
 
@@ -210,6 +228,36 @@ protected:
     {
         const auto frames = screen->findChildren<QWidget*>(QStringLiteral("bankInfoFrame"));
         return frames.isEmpty() ? QString() : frames.last()->findChild<QLabel*>()->text();
+    }
+
+    // Counts the module's word that money may have moved while the counter lives (its
+    // observer goes with it).
+    struct MoneyMovedCount {
+        MoneyMovedCount()
+        {
+            ModuleNotifications::observe(bankM6Profile().module, BankKit_BaseVC::moneyMovedName(bankM6Profile()),
+                                         &context, [this](const Notification&) { ++count; });
+        }
+        QObject context;
+        int count = 0;
+    };
+    // Moves the session to a server that refuses every connection: nothing goes out.
+    void moveToADeadServer()
+    {
+        TraderVO t;
+        t.marketID = QStringLiteral("3086");
+        t.marketName = QStringLiteral("演示市场");
+        t.traderID = QStringLiteral("T0101");
+        t.sessionID = QStringLiteral("7731");
+        t.tradeModeArray = QStringList{QStringLiteral("4"), QStringLiteral("6")};
+        BankM6_MemoryData::getInstance()->setUp(t, QStringLiteral("http://127.0.0.1:1/bank-frontend/mobileHttpServlet"),
+                                                &host);
+    }
+    // Waits for the one alert a movement's failure shows, with the form unlocked again.
+    static QStringList alertsOnceUnlocked(BankKit_BaseVC* screen)
+    {
+        pumpUntil([&] { return !messagesShown().isEmpty() && !screen->requestLock().isLocked(); }, 10000);
+        return messagesShown();
     }
 
     BankM6Servlet bank;

@@ -1,5 +1,9 @@
 // The demo exchange's bank money: receipt account, withdrawals and the flows and funds
 // they change, asked through the protocol registry as the bank module asks.
+#include <httplib.h>
+
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 #include "BankM6FundsServlet.h"
@@ -185,4 +189,53 @@ TEST_F(BankM6FundsServletTest, FlowsPageByTheLastID)
     const ReplyText in = bank("m_inout_fundsflow_query", {{"SD", from}, {"ED", to}, {"IOTY", "0"}, {"IID", "0"}, {"RC", "20"}});
     EXPECT_FALSE(in.all(QStringLiteral("IOTY")).isEmpty());
     EXPECT_FALSE(in.all(QStringLiteral("IOTY")).contains(QStringLiteral("1")));
+}
+
+// With the cut switched on, a withdrawal, a deposit and a pool transfer posted over HTTP are
+// made and then answered by a closed connection with no body; queries still answer.
+TEST(BankM6CutMoneyReplies, MovementsAreMadeThenTheirAnswerIsLost)
+{
+    demo::Options options = demo::test::freePorts();
+    options.cutBankMoneyReplies = true;
+    demo::DemoExchange exchange(options);
+    ASSERT_TRUE(exchange.start());
+    const ReplyText logon = demo::test::ask(exchange, QStringLiteral("user_login"),
+                                            {{"U", "demo001"}, {"PASSWORD", "111111"}},
+                                            exchange.data().mode(QStringLiteral("4"))->servletPath);
+    const QString session = QString::number(logon.code());
+    const QString path = exchange.data().mode(QStringLiteral("6"))->servletPath;
+    const auto post = [&](const QString& protocol, const QString& elements) {
+        const QString document = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                                "<REQ name='%1'><U>demo001</U>%2<SI>%3</SI></REQ></DWIK_MOBILE>")
+                                     .arg(protocol, elements, session);
+        const QByteArray bytes = QStringEncoder("GB18030").encode(document);
+        httplib::Client client("127.0.0.1", exchange.tradePort());
+        return client.Post(path.toStdString().c_str(), std::string(bytes.constData(), size_t(bytes.size())), "text/xml");
+    };
+    // What the pool has to withdraw (OF) or to transfer (TF).
+    const auto available = [&](const char* pool, const char* what = "OF") {
+        return demo::test::ask(exchange, QStringLiteral("fundspool_fundinfo_query"),
+                               {{"U", "demo001"}, {"SI", session}, {"IQA", "0"}, {"FPID", pool}}, path)
+            .element(QLatin1String(what))
+            .toDouble();
+    };
+
+    const auto fee = post(QStringLiteral("fee_query"), QStringLiteral("<BI>02500</BI><OIT>1</OIT><OIM>10</OIM>"));
+    ASSERT_TRUE(fee);
+    EXPECT_EQ(fee->status, 200);
+    EXPECT_FALSE(fee->body.empty());
+
+    const double before = available("11");
+    const auto out = post(QStringLiteral("out_funds"),
+                          QStringLiteral("<BI>02500</BI><FPI>11</FPI><OM>100</OM><FP>%1</FP><BP>%2</BP>")
+                              .arg(QLatin1String(kFund111111), QLatin1String(kEmpty)));
+    EXPECT_TRUE(!out || out->body.empty());
+    if (out) EXPECT_NE(out->status, 200);
+    EXPECT_DOUBLE_EQ(available("11"), before - 101);
+
+    const double transferable = available("11", "TF");
+    const auto transfer = post(QStringLiteral("funds_transfer"),
+                               QStringLiteral("<FFI>11</FFI><TFI>99</TFI><TM>50</TM><FP>%1</FP>").arg(QLatin1String(kFund111111)));
+    EXPECT_TRUE(!transfer || transfer->body.empty());
+    EXPECT_DOUBLE_EQ(available("11", "TF"), transferable - 50);
 }

@@ -228,8 +228,10 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         reactDelivery_ = std::make_unique<ReactDeliveryServlet>(*reactM6_, *reactBook_, *sessions_, reactMarket);
         reactDelivery_->registerWith(registry_, QString(reactM6Path_).replace(QStringLiteral("trade"), QStringLiteral("delivery")));
     }
-    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6)
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6) {
+        bankM6Path_ = bank->servletPath;
         bankM6_->registerWith(registry_, bank->servletPath);
+    }
     // An M3 market's bank speaks the M3 protocols over the same fund passwords.
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && !data_.market.isM6) {
         bankM3_ = std::make_unique<BankM3Servlet>(*bankM6_, *sessions_);
@@ -275,6 +277,14 @@ QString DemoExchange::configUrl() const
     return QStringLiteral("http://%1:%2%3").arg(options_.host).arg(configPort_).arg(QLatin1String(configPath()));
 }
 
+bool DemoExchange::cutsReplyTo(const XmlRequest& request) const
+{
+    static const QStringList kMovements = {QStringLiteral("in_funds"), QStringLiteral("out_funds"),
+                                           QStringLiteral("funds_transfer")};
+    return options_.cutBankMoneyReplies && !bankM6Path_.isEmpty() && request.path == bankM6Path_ &&
+           kMovements.contains(request.protocol);
+}
+
 void DemoExchange::installRoutes()
 {
     // Reuse addresses in TIME_WAIT, but never share a port with a running exchange: a
@@ -314,6 +324,12 @@ void DemoExchange::installRoutes()
         XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
         parsed.path = QString::fromStdString(req.path);
         const QByteArray body = registry_.answer(parsed).encoded();
+        if (cutsReplyTo(parsed)) {
+            // Acted on above; the client gets a closed connection and no body.
+            res.status = 444;
+            res.set_header("Connection", "close");
+            return;
+        }
         res.set_content(body.constData(), static_cast<size_t>(body.size()), "text/xml;charset=GBK");
     };
     trade_->Post(".*", xml);

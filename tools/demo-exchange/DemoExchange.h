@@ -83,6 +83,10 @@ struct Options {
     bool saleH5 = false;
     // Prices move in every market at any hour, not only in its sessions.
     bool tradeAllHours = false;
+    // The M6 bank servlet acts on every money movement (funds in, funds out, a pool
+    // transfer) and then closes the connection without an answer, as a lost reply looks
+    // to the client: the movement is made, its outcome unknown to the trader.
+    bool cutBankMoneyReplies = false;
 };
 
 class DemoExchange {
@@ -104,6 +108,8 @@ public:
 
     const DemoData& data() const { return data_; }
     ProtocolRegistry& protocols() { return registry_; }
+    // Whether the answer to the request is cut once it has been acted on (Options).
+    bool cutsReplyTo(const XmlRequest& request) const;
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
@@ -168,6 +174,8 @@ private:
     std::unique_ptr<IssueDeliveryServlet> saleDelivery_;
     std::unique_ptr<SaleBillServlet> saleBill_;
     std::unique_ptr<IssueM3Servlet> saleM3_;   // an M3 market's mode "10", over saleTrade_
+    // The M6 bank servlet's path (empty on an M3 market).
+    QString bankM6Path_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     // An M3 market's mode "3": the quote book spoken in the M3 protocols, on quoteM3Path_.
     std::unique_ptr<QuoteM3Servlet> quoteM3_;

@@ -50,8 +50,12 @@ int main(int argc, char* argv[])
                                              "pages (the bill card and key 14 then open them)."));
     QCommandLineOption tradeAllHours(QStringLiteral("trade-all-hours"),
                                      QStringLiteral("Prices move in every market at any hour, not only in its sessions."));
+    QCommandLineOption cutBankMoneyReplies(
+        QStringLiteral("cut-bank-money-replies"),
+        QStringLiteral("The M6 bank makes every funds in, funds out and pool transfer, then closes the connection "
+                       "without answering (a lost reply)."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
-                       saleH5, tradeAllHours});
+                       saleH5, tradeAllHours, cutBankMoneyReplies});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -74,6 +78,7 @@ int main(int argc, char* argv[])
     options.webDelivery = parser.isSet(webDelivery);
     options.saleH5 = parser.isSet(saleH5);
     options.tradeAllHours = parser.isSet(tradeAllHours);
+    options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
     if (parser.isSet(quoteTick)) {
         const int ms = parser.value(quoteTick).toInt();
         if (ms <= 0) {
