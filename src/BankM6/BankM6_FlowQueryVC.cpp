@@ -38,10 +38,6 @@ BankM6_FlowQueryVC::BankM6_FlowQueryVC(QWidget* parent) : BankM6_BaseVC(parent)
     spec.pullDownSearches = false;
     list_ = new DateRangeList(std::move(spec), this);
     list_->tableView()->setDataSource(this);
-    // A list the trader has asked for is asked again when money moves on another tab.
-    onMoneyMoved([this] {
-        if (!list_->rows().isEmpty()) list_->search();
-    });
 }
 
 QString BankM6_FlowQueryVC::statusText(const QString& status)

@@ -23,10 +23,6 @@ BankM6_FundTransferFlowQueryVC::BankM6_FundTransferFlowQueryVC(QWidget* parent) 
     // The search button decides between starting over and continuing.
     disconnect(list_->searchButton(), &Button::clicked, list_, nullptr);
     connect(list_->searchButton(), &Button::clicked, this, [this] { searchBtnClicked(); });
-    // Transfers listed already are asked again once a transfer on the other tab moved money.
-    onMoneyMoved([this] {
-        if (!list_->rows().isEmpty()) list_->search();
-    });
 }
 
 QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
