@@ -4,6 +4,8 @@
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
+#include "platform/ui/Bundle.h"
+#include "TradeKit/InFlightLock.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -401,6 +403,26 @@ TEST_F(QuoteLimitScreensTest, StopPanelRefusals)
         fillSession();
         limitCommodities();
     }
+}
+
+// A stop whose answer is lost after it went out may have been set: the trader hears the
+// outcome is unknown, never a plain failure, and the lists ask again.
+TEST_F(QuoteLimitScreensTest, StopPanelWhoseAnswerIsLost)
+{
+    server.script(QStringLiteral("set_loss_profit"), {QByteArray()});
+    QStringList heard;
+    for (const QString& name : profile.stopPanelNotifications)
+        ModuleNotifications::observe(profile.module, name, &observer, [&heard, name](const Notification&) { heard << name; });
+    auto* panel = new QuoteTrade_StopPanel(profile, window->rootViewController());
+    panel->creatWithFrame(QRect(0, 0, 390, 130), stopHolding("2"));
+    panel->btnStopLossClick();
+    panel->tfStopLoss()->setText(QStringLiteral("120"));
+    panel->submitOrder();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("set_loss_profit")) == 1 && !panel->isSending(); }));
+    settle();
+    EXPECT_EQ(alertMessages(),
+              QStringList{Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey)});
+    EXPECT_EQ(heard, profile.stopPanelNotifications);
 }
 
 // Quotations keep coming from another thread while the panel goes and the session ends:

@@ -209,9 +209,14 @@ void QuoteTrade_StopPanel::send(const QuoteTradeProfile& profile,
         [self, profile, sender](TypedReply<QuoteTrade_SetLossProfitResponseVO> reply) {
             const QuoteTrade_ProcessErrorTool tool(profile);
             if (!reply.ok()) {
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                // Once the setting went out the server may have taken it: the trader hears
+                // that the outcome is unknown and the lists ask again.
+                const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", sender, message);
                 tool.processNSError(message);
+                if (HttpTrade::requestWasSent(*reply.error))
+                    for (const QString& name : profile.stopPanelNotifications)
+                        ModuleNotifications::post(profile.module, name, static_cast<QObject*>(self.data()));
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;

@@ -71,9 +71,13 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
         LifetimeGuard(poster), [profile, sender, guard, accepted](TypedReply<QuoteTrade_WithdrawLossProfitResponseVO> reply) {
             const QuoteTrade_ProcessErrorTool tool(profile);
             if (!reply.ok()) {
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                // Once the withdrawal went out the server may have made it: the outcome is
+                // unknown and the holdings ask again.
+                const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", sender, message);
                 tool.processNSError(message);
+                if (HttpTrade::requestWasSent(*reply.error))
+                    ModuleNotifications::post(profile.module, profile.holdStatusNotification, guard.data());
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
