@@ -23,6 +23,13 @@ namespace {
 // refused rather than silently cut.
 constexpr qsizetype kDesLimit = 1024;
 
+// PKCS#7 always adds 1 to 8 bytes, so a plain text fits while its padded form does:
+// every text of up to 1023 bytes, none of 1024 or more.
+bool desPaddedFits(qsizetype plainBytes)
+{
+    return (plainBytes / 8 + 1) * 8 <= kDesLimit;
+}
+
 struct Ciphers {
     EVP_CIPHER* desEcb = nullptr;
     EVP_CIPHER* desCbc = nullptr;
@@ -196,7 +203,7 @@ QString desEncrypt(const QString& plainText, const QByteArray& key)
 {
     if (plainText.isNull()) return QString();
     const QByteArray plain = plainText.toUtf8();
-    if (plain.size() + 8 > crypto::kDesLimit) return QString();
+    if (!crypto::desPaddedFits(plain.size())) return QString();
     const auto cipher = crypto::desEcb(true, key, plain);
     if (!cipher) return QString();
     return QString::fromLatin1(cipher->toBase64());
@@ -238,7 +245,7 @@ QString DES::encryptUseDESCbc(const QString& plainText, const QString& key)
 {
     if (plainText.isNull()) return QString();
     const QByteArray plain = encodeGB18030(plainText);
-    if (plain.size() + 8 > crypto::kDesLimit) return QString();
+    if (!crypto::desPaddedFits(plain.size())) return QString();
     const QByteArray keyBytes = encodeGB18030(key).left(8);
     const auto cipher = crypto::desCbc(true, keyBytes, keyBytes, plain);
     if (!cipher) return QString();

@@ -58,14 +58,15 @@ public:
     // First 8 characters of the lower-case hexadecimal MD5 of the UTF-8 form.
     static QString md5(const QString& text);
     // Base64 of the DES encipherment of the UTF-8 form; with useMd5 the key is md5(key).
-    // Plain texts of more than 1016 UTF-8 bytes (over 1024 enciphered bytes) answer nil.
+    // Plain texts of 1024 UTF-8 bytes or more (over 1024 enciphered bytes) answer nil.
     static QString encryptUseDES(const QString& plainText, const QString& key, bool useMd5);
     static QString decryptUseDES(const QString& cipherText, const QString& key, bool useMd5);
     // The same with the fixed binary key of the settings; the key argument is ignored.
     static QString frameworkencryptUseDES(const QString& plainText, const QString& key);
     static QString dframeWorkecryptUseDES(const QString& cipherText, const QString& key);
     // Base64 of the DES-CBC encipherment of the GB18030 form; the first 8 GB18030 bytes
-    // of the key are both key and vector. Nil when the cipher would pass 1024 bytes.
+    // of the key are both key and vector. Nil when the cipher would pass 1024 bytes
+    // (a plain text of 1024 GB18030 bytes or more).
     static QString encryptUseDESCbc(const QString& plainText, const QString& key);
     // The inverse: the GB18030 text of a strict Base64 DES-CBC cipher under the same key and
     // vector; nil for nil, for text that is not Base64, for a cipher that does not

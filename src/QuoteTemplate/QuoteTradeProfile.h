@@ -262,6 +262,9 @@ struct QuoteTradeProfile {
         std::function<QString(const QuoteTrade_FirmInfoResponseResultVO&, const QString& traderID,
                               const QString& tradeName)>
             firmLine;
+        // The issue charge the funds screen shows; empty: initial funds + yesterday's
+        // margin + yesterday's settlement margin.
+        std::function<double(const QuoteTrade_FirmInfoResponseResultVO&)> issueCharge;
         // The highest risk rate shown; a rate above it shows the cap. No cap when unset.
         bool capsRiskRate = true;
         double riskRateCap = 9999.99;

@@ -1,5 +1,6 @@
 #include "ReactM6/ReactM6_Profile.h"
 
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "ReactM6/ReactM6_MemoryData.h"
 #include "ReactM6/ReactM6_TradingRules.h"
 
@@ -86,6 +87,10 @@ const QuoteTradeProfile& reactM6Profile()
         p.copiesCommodityHoldings = false;
         p.extraDetailAction = {QStringLiteral("tradeApply"), &ReactM6Trading::openDeliveryApplication};
         p.queries.zeroBaseRatioText = QStringLiteral("0.00%");
+        // The funds screen's issue charge is the reply's own figure.
+        p.queries.issueCharge = [](const QuoteTrade_FirmInfoResponseResultVO& funds) {
+            return QuoteTradeRead::asDouble(funds.iqt);
+        };
         p.queries.commodityQueryStartsAtFirst = true;
         p.queries.searchesServerOrder = true;
         ReactM6_MemoryData::fillHooks(p);

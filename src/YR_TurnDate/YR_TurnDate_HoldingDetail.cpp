@@ -8,6 +8,7 @@
 #include "TradeKit/TradeValidatorRules.h"
 #include "YR_TurnDate/YR_TurnDate_Profile.h"
 #include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "platform/Format.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -253,9 +254,8 @@ void YR_TurnDateHoldingDetailVC::initOrderView(const M3Trade_HoldPositionByPrice
     form_->orderButton()->setBackgroundColor(colour);
     form_->orderButton()->setTitle(text(YR_TurnDateCloseRules::closeTitleKey(holding)));
     if (const auto info = commodityOf(holding.commodityID)) {
-        form_->canKaoPriceLabel()->setText(QStringLiteral("参考：%1-%2")
-                                               .arg(AmountFormat::readNumber(info->downLim), 0, 'f', 2)
-                                               .arg(AmountFormat::readNumber(info->upLim), 0, 'f', 2));
+        form_->canKaoPriceLabel()->setText(format(QStringLiteral("参考：%.2f-%.2f"), AmountFormat::readNumber(info->downLim),
+                                                  AmountFormat::readNumber(info->upLim)));
         form_->canKaoQuotationLabel()->setText(QStringLiteral("范围：1-%1").arg(holding.quantity));
         form_->quotationTextField()->setText(holding.quantity);
     }

@@ -73,6 +73,8 @@ const M3TradeProfile& turnDateProfile()
         queries->holdingAgeItems = QStringLiteral("selectType");
         // Every holding on the one card kind; a date the server leaves empty shows "--".
         queries->detailOneCard = true;
+        // The card prints price and margin with two decimals and quantities as received.
+        queries->detailFigures = M3QueryHooks::DetailFigures::Card;
         p.queries = queries;
         // Declarations carry a price.
         p.delayPriceElement = QStringLiteral("D_P");

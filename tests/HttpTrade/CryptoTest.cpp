@@ -1,5 +1,6 @@
 #include "HttpTrade/Crypto.h"
 #include "platform/Settings.h"
+#include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -157,9 +158,10 @@ TEST(DesText, CbcFormMatchesTheOpensslCommandLine)
     // Only the first 8 key bytes count.
     EXPECT_EQ(DES::encryptUseDESCbc(QStringLiteral("123456"), QStringLiteral("4h2c7d5x-and-more")), QStringLiteral("NMaegWPg14U="));
     EXPECT_TRUE(DES::encryptUseDESCbc(QString(), QStringLiteral("4h2c7d5x")).isNull());
-    // 1016 GB18030 bytes make 1024 enciphered bytes, the most allowed.
-    EXPECT_FALSE(DES::encryptUseDESCbc(QString(508, u'中'), QStringLiteral("4h2c7d5x")).isNull());
-    EXPECT_TRUE(DES::encryptUseDESCbc(QString(508, u'中') + QStringLiteral("a"), QStringLiteral("4h2c7d5x")).isNull());
+    // 1023 GB18030 bytes pad to 1024 enciphered bytes, the most allowed; 1024 bytes would
+    // pad to 1032.
+    EXPECT_FALSE(DES::encryptUseDESCbc(QString(511, u'中') + QStringLiteral("a"), QStringLiteral("4h2c7d5x")).isNull());
+    EXPECT_TRUE(DES::encryptUseDESCbc(QString(512, u'中'), QStringLiteral("4h2c7d5x")).isNull());
     const auto plain = crypto::desCbc(false, QByteArray("4h2c7d5x"), QByteArray("4h2c7d5x"),
                                       QByteArray::fromBase64("WWZQes3WSH/8FbHbjoirGA=="));
     ASSERT_TRUE(plain);
@@ -219,14 +221,50 @@ TEST(DesText, RoundTripsAndTheSizeLimit)
             ASSERT_FALSE(cipher.isNull());
             EXPECT_EQ(DES::decryptUseDES(cipher, key, flag), text);
         }
-        // 1016 UTF-8 bytes make 1024 enciphered bytes, the most the operation takes.
-        const QString fits = QString(338, u'中') + QStringLiteral("ab");   // 338 * 3 + 2 = 1016
-        ASSERT_EQ(fits.toUtf8().size(), 1016);
+        // 1023 UTF-8 bytes make 1024 enciphered bytes, the most the operation takes; a
+        // Chinese character that brings the text to 1024 bytes is one too many.
+        const QString fits = QString(340, u'中') + QStringLiteral("abc");   // 340 * 3 + 3 = 1023
+        ASSERT_EQ(fits.toUtf8().size(), 1023);
         const QString cipher = DES::encryptUseDES(fits, key, flag);
         ASSERT_FALSE(cipher.isNull());
         EXPECT_EQ(QByteArray::fromBase64(cipher.toLatin1()).size(), 1024);
         EXPECT_EQ(DES::decryptUseDES(cipher, key, flag), fits);
-        EXPECT_TRUE(DES::encryptUseDES(fits + u'c', key, flag).isNull());
+        EXPECT_TRUE(DES::encryptUseDES(fits + u'd', key, flag).isNull());
+        EXPECT_TRUE(DES::encryptUseDES(QString(341, u'中') + QStringLiteral("a"), key, flag).isNull());
+    }
+}
+
+// Every plain text up to 1023 bytes fits the 1024-byte cipher once padded; the last block
+// before the limit is where a size check written against the wrong bound refuses texts.
+TEST(DesText, PlainTextsOfTheLastBlockRoundTripInBothForms)
+{
+    const QString key = QStringLiteral("4h2c7d5x");
+    for (int bytes = 1016; bytes <= 1024; ++bytes) {
+        SCOPED_TRACE(bytes);
+        // ASCII and a two-byte GB18030 tail, so both encodings land on the same length.
+        const QString ascii(bytes, QLatin1Char('q'));
+        const QString mixed = QString(bytes / 2, u'货') + QString(bytes % 2, QLatin1Char('x'));
+        ASSERT_EQ(encodeGB18030(mixed).size(), bytes);
+        const bool fits = bytes < 1024;
+
+        for (bool flag : {false, true}) {
+            const QString cipher = DES::encryptUseDES(ascii, key, flag);
+            ASSERT_EQ(cipher.isNull(), !fits) << "ECB, md5 flag " << flag;
+            if (!fits) continue;
+            EXPECT_EQ(QByteArray::fromBase64(cipher.toLatin1()).size(), 1024);
+            EXPECT_EQ(DES::decryptUseDES(cipher, key, flag), ascii);
+        }
+        for (const QString& plain : {ascii, mixed}) {
+            const QString cipher = DES::encryptUseDESCbc(plain, key);
+            ASSERT_EQ(cipher.isNull(), !fits) << "CBC";
+            if (!fits) continue;
+            EXPECT_EQ(QByteArray::fromBase64(cipher.toLatin1()).size(), 1024);
+            EXPECT_EQ(DES::decryptUseDESCbc(cipher, key), plain);
+            // The cipher is plain DES-CBC: the library routine reads it back to the same bytes.
+            const auto raw = crypto::desCbc(false, key.toLatin1(), key.toLatin1(), QByteArray::fromBase64(cipher.toLatin1()));
+            ASSERT_TRUE(raw);
+            EXPECT_EQ(*raw, encodeGB18030(plain));
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 // texts), the condition text, the funds figures and ratio, the commodity parameters, the
 // shortcut layouts and the holding detail's cards.
 #include "M3TradeTemplate/Queries/M3QueryRows.h"
+#include "M3HoldingFigureCases.h"
+#include "M3TradeTemplate/Orders/M3HoldingSummary.h"
+#include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 
 #include <gtest/gtest.h>
@@ -274,10 +277,110 @@ TEST(M3QueryRows, HoldingDetailCards)
         EXPECT_EQ(row.value(u("dateTitleKey")).toString(), u(c.titleKey)) << label;
         EXPECT_EQ(row.value(u("dateText")).toString(), u(c.dateText)) << label;
         EXPECT_EQ(row.value(u("deadLineText")).toString(), u(c.deadLineText)) << label;
-        EXPECT_EQ(row.value(u("price")).toString(), u("1234567.891")) << "as received";
+        EXPECT_EQ(row.value(u("price")).toString(), u("1234567.88")) << "through single precision";
         EXPECT_EQ(row.value(u("quantity")).toString(), u("12"));
         EXPECT_EQ(row.value(u("margin")).toString(), u("-1,234.50"));
         EXPECT_EQ(row.value(u("holdDate")).toString(), u("--")) << "absent";
+    }
+}
+
+TEST(M3QueryRows, HoldingDetailFiguresInBothForms)
+{
+    const auto name = [](const QString& id) { return id; };
+    for (const auto& c : test::kM3DetailFigureCases) {
+        SCOPED_TRACE(c.name);
+        const auto h = test::m3DetailHolding(c);
+        EXPECT_EQ(test::m3DetailMismatch(M3QueryRows::detailRow(*h, name, u("无限期")), c.row), QString()) << "row form";
+        EXPECT_EQ(test::m3DetailMismatch(M3QueryRows::detailRow(*h, name, u("无限期"), false, M3QueryRows::DetailFigures::Card),
+                                         c.card),
+                  QString())
+            << "card form";
+    }
+}
+
+// The card form shows both dates as they came, "--" for an empty or missing one; the
+// special values of the row form mean nothing to it.
+TEST(M3QueryRows, HoldingDetailCardFormDates)
+{
+    const struct {
+        const char* remain;
+        const char* deadline;
+        const char* dateText;
+        const char* deadLineText;
+    } cases[] = {{"-2", "-2", "-2", "-2"},
+                 {"-1", "2026-03-01", "-1", "2026-03-01"},
+                 {"", "", "--", "--"},
+                 {nullptr, nullptr, "--", "--"},
+                 {"12", "", "12", "--"}};
+    for (const auto& c : cases) {
+        const std::string label = (u(c.remain) + u("/") + u(c.deadline)).toStdString();
+        const auto h = test::m3DetailHolding(test::kM3DetailFigureCases[0], c.remain, c.deadline);
+        const QVariantMap row = M3QueryRows::detailRow(*h, [](const QString& id) { return id; }, u("无限期"), false,
+                                                       M3QueryRows::DetailFigures::Card);
+        EXPECT_EQ(row.value(u("card")).toString(), u("both")) << label;
+        EXPECT_EQ(row.value(u("dateTitleKey")).toString(), u("timebargain_remainDay")) << label;
+        EXPECT_EQ(row.value(u("dateText")).toString(), u(c.dateText)) << label;
+        EXPECT_EQ(row.value(u("deadLineText")).toString(), u(c.deadLineText)) << label;
+    }
+}
+
+// The holding summary query's figures, one table for every module on the template (they
+// share the one summary): the floating profit through single precision with two decimals,
+// amounts grouped, a commodity outside the list shown by its ID with no ratio.
+TEST(M3QueryRows, HoldingSummaryFigures)
+{
+    const struct {
+        const char* name;
+        const char* id;
+        const char* floatProfit;   // nullptr: left out
+        const char* margin;
+        const char* buyEvenPrice;
+        const char* orderProfit;
+        const char* marginText;
+        const char* buyEvenText;
+        const char* ratio;
+        const char* commodityName;
+    } cases[] = {
+        {"a profit of a listed commodity", "C1", "150.75", "999.999", "100.5", "150.75", "1,000.00", "100.50", "5.00%", "白银"},
+        {"single precision rounds it down", "C1", "123456.785", "-1234.5", "100.5", "123456.78", "-1,234.50", "100.50",
+         "4094.75%", "白银"},
+        {"exact half", "C1", "0.125", "0.125", "0.125", "0.12", "0.12", "0.12", "3.33%", "白银"},
+        {"loss rounding to zero", "C1", "-0.004", "-0.004", "100.5", "-0.00", "-0.00", "100.50", "-0.00%", "白银"},
+        {"zero", "C1", "0", "0", "100.5", "0.00", "0.00", "100.50", "0.00%", "白银"},
+        {"empty", "C1", "", "", "100.5", "0.00", "0.00", "100.50", "0.00%", "白银"},
+        {"left out", "C1", nullptr, nullptr, "100.5", "0.00", "0.00", "100.50", "0.00%", "白银"},
+        {"long price", "C1", "1", "1", "16777217.5", "1.00", "1.00", "16,777,217.50", "0.00%", "白银"},
+        {"listed without a name", "C2", "1", "1", "100.5", "1.00", "1.00", "100.50", "--", "C2"},
+        {"outside the commodity list", "C9", "-12.5", "30", "100.5", "-12.50", "30.00", "100.50", "--", "C9"},
+    };
+    auto c1 = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
+    c1->commodityID = u("C1");
+    c1->commodityName = u("白银");
+    c1->tradeUnit = u("10");
+    c1->tradeMode = u("1");
+    auto c2 = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
+    c2->commodityID = u("C2");
+    c2->tradeMode = u("2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = std::make_shared<M3Trade_HoldingQueryRepRecVO>();
+        h->commodityID = u(c.id);
+        h->buyHolding = u("3");
+        h->sellHolding = u("0");
+        h->buyEvenPrice = u(c.buyEvenPrice);
+        h->sellEvenPrice = u("0");
+        h->floatProfit = u(c.floatProfit);
+        h->margin = u(c.margin);
+        const auto entries = M3HoldingSummary::fromRows({h}, {c1, c2});
+        ASSERT_EQ(entries.size(), 1);
+        const QVariantMap row = M3Trade_HoldingCollectQueryVC::rowOf(entries[0]);
+        EXPECT_EQ(row.value(u("orderProfit")).toString(), u(c.orderProfit));
+        EXPECT_EQ(row.value(u("margin")).toString(), u(c.marginText));
+        EXPECT_EQ(row.value(u("buyEvenPrice")).toString(), u(c.buyEvenText));
+        EXPECT_EQ(row.value(u("profitLossRatio")).toString(), u(c.ratio));
+        EXPECT_EQ(row.value(u("commodityName")).toString(), u(c.commodityName));
+        // The order pages' row keeps the profit as it came.
+        EXPECT_EQ(entries[0].orderProfit, u(c.floatProfit));
     }
 }
 

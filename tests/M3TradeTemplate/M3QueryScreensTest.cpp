@@ -512,7 +512,7 @@ TEST_F(M3QueryScreensTest, HoldingDetailCardsAndTheCommodityFilter)
     ASSERT_TRUE(full);
     EXPECT_EQ(full->label(u("dateText"))->text(), u("timebargain_unlimit"));
     EXPECT_EQ(full->label(u("deadLineText"))->text(), u("2026-03-01"));
-    EXPECT_EQ(full->label(u("price"))->text(), u("10.5"));
+    EXPECT_EQ(full->label(u("price"))->text(), u("10.50"));
 
     auto c2 = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
     c2->commodityID = u("C2");

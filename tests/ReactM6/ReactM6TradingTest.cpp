@@ -4,6 +4,8 @@
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
+#include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
+#include "ReactM6/ReactM6_Profile.h"
 #include "ReactM6SessionFixture.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
@@ -60,6 +62,29 @@ TEST(ReactM6Trading, OrdersCarryThePartTradeChoicePerSender)
 
 // The limit page's band is one distance (the buy band distance in price steps) on both
 // sides; the stop references move against the trader by the buy offset in price steps.
+// The funds screen's issue charge is the reply's own figure (IQT), grouped with two
+// decimals; the initial funds and yesterday's margins beside it do not enter it.
+TEST(ReactM6Trading, FundsIssueChargeIsTheRepliesOwnFigure)
+{
+    const struct {
+        const char* iqt;   // nullptr: left out
+        const char* shown;
+    } cases[] = {{"1234.5", "1,234.50"}, {"0.125", "0.12"}, {"-1234.5", "-1,234.50"}, {"0", "0.00"}, {"", "0.00"},
+                 {nullptr, "0.00"}, {"123456789.995", "123,456,790.00"}};
+    for (const auto& c : cases) {
+        QuoteTrade_FirmInfoResponseResultVO funds;
+        funds.initFund = QStringLiteral("100000");
+        funds.yesterdayBail = QStringLiteral("2000");
+        funds.yesterdaySettlementMargin = QStringLiteral("0.75");
+        funds.iqt = c.iqt ? QString::fromLatin1(c.iqt) : QString();
+        const auto labels = QuoteQueryTexts::fundsLabels(funds, reactM6Profile().queries, QStringLiteral("t1"), QString());
+        QString issue;
+        for (const auto& [key, text] : labels)
+            if (key == QLatin1String("issueCharge")) issue = text;
+        EXPECT_EQ(issue, QString::fromLatin1(c.shown)) << (c.iqt ? c.iqt : "left out");
+    }
+}
+
 TEST(ReactM6Trading, LimitBandAndStopReferences)
 {
     const QuoteTradeProfile& p = reactM6Profile();

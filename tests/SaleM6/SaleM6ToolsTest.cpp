@@ -127,9 +127,9 @@ TEST(SaleM6CipherTest, PersonalDataRoundTripsAgainstIndependentVectors)
     EXPECT_TRUE(SaleM6_ValidatorRulesTool::decryptUseDES(QStringLiteral("djEbn3JixYk="), QStringLiteral("wrongkey")).isNull())
         << "another key does not decipher";
     EXPECT_TRUE(SaleM6_ValidatorRulesTool::decryptUseDES(QStringLiteral("not base64!"), QStringLiteral("p7Dn3qRw")).isNull());
-    // The output buffer holds 1024 bytes: 1016 GB18030 bytes encipher into 1024, 1024 bytes
+    // The output buffer holds 1024 bytes: 1023 GB18030 bytes encipher into 1024, 1024 bytes
     // would pass it.
-    EXPECT_FALSE(SaleM6_ValidatorRulesTool::encryptUseDES(QString(508, u'中'), QStringLiteral("k")).isNull());
+    EXPECT_FALSE(SaleM6_ValidatorRulesTool::encryptUseDES(QString(511, u'中') + QStringLiteral("a"), QStringLiteral("k")).isNull());
     EXPECT_TRUE(SaleM6_ValidatorRulesTool::encryptUseDES(QString(1024, QLatin1Char('a')), QStringLiteral("k")).isNull());
 }
 

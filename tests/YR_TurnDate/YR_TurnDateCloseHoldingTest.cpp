@@ -23,11 +23,13 @@ QString u(const char* s)
     return s ? QString::fromUtf8(s) : QString();
 }
 
-// C1 limits 10 to 20, tick 0.05; C2 is listed too; C9 is not.
+// C1 limits 10 to 20, tick 0.05; C2 is listed too; C3's limits are exact halves; C9 is
+// not listed.
 QString commodities()
 {
     return u("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N><SP_D>10.00</SP_D><SP_U>20.00</SP_U><SPREAD>0.05</SPREAD></REC>"
-             "<REC><CO_I>C2</CO_I><CO_N>黄金</CO_N><SP_D>1</SP_D><SP_U>99</SP_U><SPREAD>0</SPREAD></REC>");
+             "<REC><CO_I>C2</CO_I><CO_N>黄金</CO_N><SP_D>1</SP_D><SP_U>99</SP_U><SPREAD>0</SPREAD></REC>"
+             "<REC><CO_I>C3</CO_I><CO_N>铜</CO_N><SP_D>0.125</SP_D><SP_U>0.375</SP_U><SPREAD>0</SPREAD></REC>");
 }
 
 QString holding(const char* number, const char* id, const char* side, const char* today, const char* quantity = "5")
@@ -84,7 +86,7 @@ protected:
         const int sleeps = clock->sleepsBegun();
         memory->initData();
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first tick";
-        EXPECT_TRUE(waitFor([&] { return memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->size() == 2; }));
+        EXPECT_TRUE(waitFor([&] { return memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->size() == 3; }));
     }
     void TearDown() override
     {
@@ -208,6 +210,16 @@ TEST_F(YR_TurnDateCloseHoldingTest, ChecksGiveOneAlertAndSendNothing)
     screen->orderButtonClick();
     EXPECT_EQ(alertMessages(), QStringList{turnDateProfile().module.bundle().localizedString(u("tfPriceIsError"))});
     EXPECT_EQ(servlet.count(u("order_submit_no")), 0);
+}
+
+// The reference range prints the limits as the C library does: an exact half keeps its
+// even neighbour.
+TEST_F(YR_TurnDateCloseHoldingTest, ReferenceRangeRoundsExactHalvesToEven)
+{
+    auto* screen = showDetail(holding("73", "C3", "1", "1"));
+    screen->cellSellOrTurnButtonClick(0);
+    ASSERT_EQ(screen->openHoldingID(), u("73"));
+    EXPECT_EQ(screen->orderView()->canKaoPriceLabel()->text(), u("参考：0.12-0.38"));
 }
 
 // A reply that reorders the cards keeps the form with its holding and what was typed; one

@@ -18,9 +18,12 @@ class M3Trade_HoldingQueryRepRecVO;
 
 struct M3HoldingEntry {
     QString commodityID;
-    QString commodityName;   // the listed name, else the ID
+    QString commodityName;   // the listed name, else (not listed or no name) the ID
     QString margin;          // grouped, two decimals
-    QString orderProfit;     // the floating profit as received
+    QString orderProfit;     // the floating profit as received (the order pages' row)
+    // The floating profit read through single precision and printed with two decimals, as
+    // the holding summary query shows it ("-0.00" for a loss that rounds away).
+    QString floatProfitText;
     QString profitLossRatio;
     qint64 buyHolding = 0, canBuyGoods = 0, sellHolding = 0, canSellGoods = 0;
     QString buyEvenPrice, sellEvenPrice;   // grouped, two decimals

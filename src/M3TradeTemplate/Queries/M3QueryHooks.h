@@ -45,6 +45,13 @@ struct M3QueryHooks {
 
     // The holding detail shows every holding on the full card, the date area included.
     bool detailOneCard = false;
+    // How the holding detail writes a holding's figures. Row: the price read through single
+    // precision with two decimals, quantities in their shortest decimal form (5, 5.5), the
+    // margin grouped, the hold date as received. Card: the price read as a double with two
+    // decimals, the margin the same way and ungrouped, quantities as received, and an empty
+    // hold date or date "--".
+    enum class DetailFigures { Row, Card };
+    DetailFigures detailFigures = DetailFigures::Row;
     // The detail's date area is the remaining days alone, as received ("--" when empty):
     // the module's holdings carry no deadline.
     bool detailRemainDayOnly = false;

@@ -408,31 +408,47 @@ QString dateValue(const QString& value, const QString& unlimitedText)
 }
 
 QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLookup& name, const QString& unlimitedText,
-                      bool remainDayOnly)
+                      bool remainDayOnly, DetailFigures figures)
 {
-    const DetailCard card = remainDayOnly ? DetailCard::RemainDayOnly : detailCard(h.remainDay, h.deadLine);
-    static const char* const cards[] = {"short", "remain", "deadline", "both"};
+    const bool card = figures == DetailFigures::Card;
+    const auto asReceived = [](const QString& wire) { return wire.isNull() ? kDash : wire; };
+    const auto twoDecimals = [](const QString& wire, bool single) {
+        if (wire.isNull()) return kDash;
+        const double value = AmountFormat::readNumber(wire);
+        return fixedDecimals(single ? double(float(value)) : value, 2);
+    };
     QVariantMap row{{QStringLiteral("commodityName"), h.commodityID.isEmpty() ? kDash : name(h.commodityID)},
                     {QStringLiteral("commodityID"), orDash(h.commodityID)},
                     {QStringLiteral("bsFlag"), h.bsFlag},
-                    {QStringLiteral("price"), orDash(h.price)},
-                    {QStringLiteral("quantity"), quantityText(h.quantity)},
-                    {QStringLiteral("margin"), h.margin.isNull() ? kDash : AmountFormat::amount(h.margin)},
-                    {QStringLiteral("holdDate"), h.holdDate.isNull() ? kDash : h.holdDate},
-                    {QStringLiteral("overTopQuantity"), quantityText(h.overTopQuantity)},
+                    {QStringLiteral("price"), twoDecimals(h.price, !card)},
+                    {QStringLiteral("quantity"), card ? asReceived(h.quantity) : quantityText(h.quantity)},
+                    {QStringLiteral("margin"), card ? twoDecimals(h.margin, false)
+                                                    : h.margin.isNull() ? kDash : AmountFormat::amount(h.margin)},
+                    {QStringLiteral("holdDate"), card ? orDash(h.holdDate) : asReceived(h.holdDate)},
+                    {QStringLiteral("overTopQuantity"), card ? asReceived(h.overTopQuantity) : quantityText(h.overTopQuantity)},
                     {QStringLiteral("remainDay"), h.remainDay},
-                    {QStringLiteral("deadLine"), h.deadLine},
-                    {QStringLiteral("card"), QString::fromLatin1(cards[int(card)])}};
+                    {QStringLiteral("deadLine"), h.deadLine}};
+    if (card) {
+        // Both dates under their own titles, whatever they hold; only a missing one is "--".
+        row.insert(QStringLiteral("card"), QStringLiteral("both"));
+        row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_remainDay"));
+        row.insert(QStringLiteral("dateText"), orDash(h.remainDay));
+        row.insert(QStringLiteral("deadLineText"), orDash(h.deadLine));
+        return row;
+    }
+    const DetailCard kind = remainDayOnly ? DetailCard::RemainDayOnly : detailCard(h.remainDay, h.deadLine);
+    static const char* const cards[] = {"short", "remain", "deadline", "both"};
+    row.insert(QStringLiteral("card"), QString::fromLatin1(cards[int(kind)]));
     // The date area (the short card has none): one value under its own title, or both.
-    if (card == DetailCard::Short) return row;
-    if (card == DetailCard::DeadLineOnly) {
+    if (kind == DetailCard::Short) return row;
+    if (kind == DetailCard::DeadLineOnly) {
         row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_deadLineDate"));
         row.insert(QStringLiteral("dateText"), dateValue(h.deadLine, unlimitedText));
     } else {
         row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_remainDay"));
         row.insert(QStringLiteral("dateText"), remainDayOnly ? orDash(h.remainDay) : dateValue(h.remainDay, unlimitedText));
     }
-    if (card == DetailCard::Both) row.insert(QStringLiteral("deadLineText"), dateValue(h.deadLine, unlimitedText));
+    if (kind == DetailCard::Both) row.insert(QStringLiteral("deadLineText"), dateValue(h.deadLine, unlimitedText));
     return row;
 }
 

@@ -95,13 +95,16 @@ enum class DetailCard { Short, RemainDayOnly, DeadLineOnly, Both };
 DetailCard detailCard(const QString& remainDay, const QString& deadLine);
 // A date value: "--" absent or empty, the unlimited text for "-1", else as received.
 QString dateValue(const QString& value, const QString& unlimitedText);
+using DetailFigures = M3QueryHooks::DetailFigures;
 // Keys: commodityName, commodityID, bsFlag, price, quantity, margin, holdDate,
 // overTopQuantity, remainDay, deadLine (the raw values), dateTitleKey, dateText,
 // deadLineText (the date area, none on the short card), card ("short", "remain", "deadline", "both").
 // remainDayOnly: the date area is the remaining days as received ("--" when empty), on the
-// full card whatever the values.
+// full card whatever the values. Card figures: both dates as received on the full card.
+// Any figure the reply left out shows "--".
 QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& holding, const NameLookup& name,
-                      const QString& unlimitedText, bool remainDayOnly = false);
+                      const QString& unlimitedText, bool remainDayOnly = false,
+                      DetailFigures figures = DetailFigures::Row);
 
 } // namespace M3QueryRows
 

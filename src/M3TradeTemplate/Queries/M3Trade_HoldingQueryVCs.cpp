@@ -169,7 +169,7 @@ QVariantMap M3Trade_HoldingCollectQueryVC::rowOf(const M3HoldingEntry& e)
 {
     return {{QStringLiteral("commodityName"), e.commodityName},
             {QStringLiteral("commodityID"), e.commodityID},
-            {QStringLiteral("orderProfit"), e.orderProfit.isEmpty() ? M3QueryRows::kDash : e.orderProfit},
+            {QStringLiteral("orderProfit"), e.floatProfitText},
             {QStringLiteral("profitLossRatio"), e.profitLossRatio},
             {QStringLiteral("totalHolding"), QString::number(e.totalHolding)},
             {QStringLiteral("netOrders"), QString::number(e.netOrders)},
@@ -451,7 +451,8 @@ void M3Trade_HoldingDetailVC::reloadWith(QList<std::shared_ptr<const M3Trade_Hol
     const auto name = [this](const QString& id) { return getCommodityNameWithCommodityID(id); };
     rows_.clear();
     const bool remainDayOnly = hooks() && hooks()->detailRemainDayOnly;
-    for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited, remainDayOnly));
+    const auto figures = hooks() ? hooks()->detailFigures : M3QueryRows::DetailFigures::Row;
+    for (const auto& h : holdings) rows_.append(M3QueryRows::detailRow(*h, name, unlimited, remainDayOnly, figures));
     holdings_ = holdings;
     holdingsReplaced();
     table_->reloadData();

@@ -81,7 +81,9 @@ QList<QPair<QString, QString>> fundsLabels(const QuoteTrade_FirmInfoResponseResu
 {
     const QString firm = queries.firmLine ? queries.firmLine(funds, traderID, tradeName)
                                           : QStringLiteral("%1(%2)").arg(traderID, tradeName);
-    const double issue = number(funds.initFund) + number(funds.yesterdayBail) + number(funds.yesterdaySettlementMargin);
+    const double issue = queries.issueCharge ? queries.issueCharge(funds)
+                                             : number(funds.initFund) + number(funds.yesterdayBail) +
+                                                   number(funds.yesterdaySettlementMargin);
     return {
         {QStringLiteral("firmID"), firm},
         {QStringLiteral("cStatus"), accountStatusText(funds.cStatus)},
