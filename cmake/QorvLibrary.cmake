@@ -74,8 +74,9 @@ endfunction()
 # Unity batches: every library and test executable compiles its sources QORV_UNITY_BATCH at
 # a time, so the Qt, standard and GoogleTest headers they share are read, and their inline
 # code compiled, once per batch instead of once per source. Sources whose file-local names
-# would clash with another source's (cmake/unity_exclusions.py finds them) go to another
-# batch; only a source that defines a macro compiles alone. New code keeps file-local names
+# would clash with another source's, or with a name another brings in with a using-directive
+# (cmake/unity_exclusions.py finds them, reading the project headers each includes), go to
+# another batch; only a source that defines a macro compiles alone. New code keeps file-local names
 # unique within its target (a prefix, or a named namespace), so it packs into few batches.
 #
 # A batch's generated source names its members by absolute path, so a clone in another
@@ -100,7 +101,8 @@ function(qorv_unity target)
     endif()
   endforeach()
   execute_process(COMMAND ${QORV_UNITY_PYTHON3} ${CMAKE_SOURCE_DIR}/cmake/unity_exclusions.py
-    --groups ${QORV_UNITY_BATCH} ${cpps}
+    --groups ${QORV_UNITY_BATCH} --root ${CMAKE_SOURCE_DIR}/src --root ${CMAKE_SOURCE_DIR}/tests
+    --cache ${CMAKE_BINARY_DIR}/qorv-unity-scan.cache ${cpps}
     OUTPUT_VARIABLE placement RESULT_VARIABLE failed)
   if(failed)
     message(WARNING "${target}: no unity batches (the name scan failed)")

@@ -107,10 +107,11 @@ TEST_F(DirectSellM3BoardDetailTest, ListingsReadDaAsJsonTextAndAMalformedOneShow
     Listing_ListingsVC* page = openDetail(0);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor([&] { return pageQueries() >= 1; }));
+    // The query has gone out; its reply is handled once it is back, however long that takes.
+    ASSERT_NE(page->noDataView(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return page->noDataView()->isVisible(); }));
     settle();
     EXPECT_TRUE(page->listingPage().listings.isEmpty());
-    ASSERT_NE(page->noDataView(), nullptr);
-    EXPECT_TRUE(page->noDataView()->isVisible());
     EXPECT_TRUE(alertMessages().isEmpty()) << alertMessages().join(u' ').toStdString();
 
     servlet.script(kListings, {listingReply(QString::fromUtf8(kTwoListings))});

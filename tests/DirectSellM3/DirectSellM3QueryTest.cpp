@@ -131,7 +131,6 @@ TEST_F(DirectSellM3QueryTest, TheMenuOpensEachQueryFreshOnEveryTap)
     };
     const Bundle bundle = directSellM3Profile().module.bundle();
     for (const auto& r : rows) {
-        ViewController* first = nullptr;
         for (int tap = 0; tap < 2; ++tap) {
             menu->didSelectRowAtIndexPath(menu->mainListTableView(), IndexPath{r.section, r.row});
             settle();
@@ -140,8 +139,10 @@ TEST_F(DirectSellM3QueryTest, TheMenuOpensEachQueryFreshOnEveryTap)
             EXPECT_EQ(top->objectName(), u(r.className));
             EXPECT_NE(bundle.localizedString(u(r.title)), u(r.title)) << "the bundle knows " << r.title;
             EXPECT_TRUE(top->title().contains(bundle.localizedString(u(r.title)))) << r.className;
-            if (tap == 0) first = top;
-            else EXPECT_NE(top, first) << "a fresh screen per tap: " << r.className;
+            // The first tap's screen is marked, and may be freed once popped; a fresh one never carries the
+            // mark, even where the allocator hands it the freed screen's address.
+            if (tap == 0) top->setProperty("qorvFirstTap", true);
+            else EXPECT_FALSE(top->property("qorvFirstTap").isValid()) << "a fresh screen per tap: " << r.className;
             nav->popViewController(false);
             settle();
             AlertController::dismissPresentedAlerts();

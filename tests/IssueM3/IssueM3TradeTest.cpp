@@ -128,8 +128,9 @@ TEST_F(IssueM3TradeTest, OrderSubmitPerSideAndItsReplies)
         form->priceTF()->setText(QStringLiteral("10.5"));
         form->quantityTF()->setText(QStringLiteral("12"));
         int posts = 0;
-        const auto observer = NotificationCenter::defaultCenter().addObserver(
-            issueM3Profile().notificationName("broadcast_order_status"), form, [&](const Notification&) { ++posts; });
+        QObject observers;   // removes the observers however the test ends
+        NotificationCenter::defaultCenter().addObserver(
+            issueM3Profile().notificationName("broadcast_order_status"), &observers, [&](const Notification&) { ++posts; });
         form->orderSubmitClicked();
         ASSERT_TRUE(confirmation());
         const int sent = servlet.count(QStringLiteral("order_submit"));
@@ -151,7 +152,6 @@ TEST_F(IssueM3TradeTest, OrderSubmitPerSideAndItsReplies)
             EXPECT_EQ(form->priceTF()->text(), QStringLiteral("10.5")) << "the fields stay for a corrected order";
             EXPECT_EQ(form->quantityTF()->text(), QStringLiteral("12"));
         }
-        NotificationCenter::defaultCenter().removeObserver(observer);
         AlertController::dismissPresentedAlerts();
         settle();
     }
@@ -519,8 +519,9 @@ TEST_F(IssueM3TradeTest, CancelPageWithdrawsTheTappedOrder)
         SCOPED_TRACE(code);
         servlet.script(QStringLiteral("order_cancel"), {protocolResult(QStringLiteral("order_cancel"), code, t("不能撤单"))});
         int posts = 0;
-        const auto observer = NotificationCenter::defaultCenter().addObserver(
-            issueM3Profile().notificationName("broadcast_order_status"), page, [&](const Notification&) { ++posts; });
+        QObject observers;   // removes the observers however the test ends
+        NotificationCenter::defaultCenter().addObserver(
+            issueM3Profile().notificationName("broadcast_order_status"), &observers, [&](const Notification&) { ++posts; });
         if (code == 0) {
             page->btnClickCancleOrder(tapped);
         } else {
@@ -533,7 +534,6 @@ TEST_F(IssueM3TradeTest, CancelPageWithdrawsTheTappedOrder)
         ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
         EXPECT_EQ(AlertController::topAlert()->message(), code == 0 ? t("撤单成功") : t("不能撤单"));
         EXPECT_EQ(posts, code == 0 ? 1 : 0);
-        NotificationCenter::defaultCenter().removeObserver(observer);
         AlertController::dismissPresentedAlerts();
         settle();
     }

@@ -158,8 +158,9 @@ TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
         form->priceTF()->setText(QStringLiteral("10.5"));
         form->quantityTF()->setText(QStringLiteral("12ab"));   // checked by its digits, sent as typed
         QStringList posters;
-        const auto observer = NotificationCenter::defaultCenter().addObserver(
-            profile.notificationName("broadcast_order_status"), form,
+        QObject observers;   // removes the observers however the test ends
+        NotificationCenter::defaultCenter().addObserver(
+            profile.notificationName("broadcast_order_status"), &observers,
             [&](const Notification& n) { posters.append(ModuleNotifications::poster(n)); });
         form->orderSubmitClicked();
         ASSERT_TRUE(confirmation());
@@ -190,7 +191,6 @@ TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
             EXPECT_EQ(form->bsQuantityLabel()->text(), QString());
             EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), queries);
         }
-        NotificationCenter::defaultCenter().removeObserver(observer);
         AlertController::dismissPresentedAlerts();
         settle();
     }

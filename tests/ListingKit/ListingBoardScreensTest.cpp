@@ -592,8 +592,11 @@ TEST_F(ListingScreensTest, ASearchReloadsAtOnceAndALateReplyIsDropped)
     EXPECT_EQ(frame->titleUserLabel()->text(), "C2");
     ASSERT_TRUE(pumpUntil([&] { return exchange.request(kListings).value("COI") == QLatin1String("C2"); }));
     exchange.release(kListings);
-    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7; }));
-    pumpFor(200);
+    // Both replies are in once the transport's workers are idle; running what they left on the
+    // main queue hands the page the late C1 reply as well as C2's, whatever the machine's load.
+    ASSERT_TRUE(session.transport()->communicateAsyncQueue().waitForDone(60000));
+    drainMainQueue();
+    ASSERT_EQ(page->listingPage().listings.size(), 7);
     for (const auto& l : page->listingPage().listings) {
         EXPECT_EQ(l.commodityID, "C2");
         EXPECT_TRUE(l.orderNum.startsWith(QLatin1String("C2-"))) << l.orderNum.toStdString();

@@ -336,10 +336,11 @@ TEST_F(M3DelayPagesTest, DeclarationDocumentsAsSent)
 TEST_F(M3DelayPagesTest, PollerCadenceAndWhatItPosts)
 {
     std::atomic<int> heard{0}, twinHeard{0};
-    const auto own = ModuleNotifications::observe(profile.module, u("Beta_broadcast_delay_hq"), nullptr,
-                                                  [&](const Notification&) { ++heard; });
-    const auto twin = ModuleNotifications::observe(betaM6Module(), u("Beta_broadcast_delay_hq"), nullptr,
-                                                   [&](const Notification&) { ++twinHeard; });
+    QObject observers;   // removes the observers however the test ends
+    ModuleNotifications::observe(profile.module, u("Beta_broadcast_delay_hq"), &observers,
+                                 [&](const Notification&) { ++heard; });
+    ModuleNotifications::observe(betaM6Module(), u("Beta_broadcast_delay_hq"), &observers,
+                                 [&](const Notification&) { ++twinHeard; });
     // Good, re-logon code, dropped connection, good.
     servlet.script(u("delay_hq"), {hq(hqRow("C1", "1"), "5"), hq(QString(), "6", kBetaReLogon), QByteArray(),
                                    hq(QString(), "9")});
@@ -363,8 +364,6 @@ TEST_F(M3DelayPagesTest, PollerCadenceAndWhatItPosts)
     EXPECT_EQ(memory->delayHQLastUpdateTime.load(), 41) << "the poller leaves the stamp to the page";
     EXPECT_TRUE(host.received().isEmpty()) << "and starts no re-logon";
     EXPECT_FALSE(memory->isDisposed());
-    NotificationCenter::defaultCenter().removeObserver(own);
-    NotificationCenter::defaultCenter().removeObserver(twin);
 }
 
 TEST_F(M3DelayPagesTest, ThePageStartsThePollerAfterItsFirstGoodReplyAndStopsItWhenHidden)
@@ -569,8 +568,9 @@ TEST_F(M3DelayPagesTest, OutcomesOfADeclaration)
     auto* page = showDelay(priced);
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
     std::atomic<int> notices{0};
-    const auto id = ModuleNotifications::observe(profile.module, u("Beta_broadcast_delayOrder"), nullptr,
-                                                 [&](const Notification&) { ++notices; });
+    QObject observers;   // removes the observers however the test ends
+    ModuleNotifications::observe(profile.module, u("Beta_broadcast_delayOrder"), &observers,
+                                 [&](const Notification&) { ++notices; });
     const auto declare = [&] {
         EXPECT_TRUE(openForm(page, "0"));
         type(page->pSubmitView()->quantityField(), "5");
@@ -613,7 +613,6 @@ TEST_F(M3DelayPagesTest, OutcomesOfADeclaration)
     settle();
     EXPECT_FALSE(page->submitView()->isVisible());
     EXPECT_TRUE(memory->isDisposed());
-    NotificationCenter::defaultCenter().removeObserver(id);
 }
 
 // The connection dropped after the declaration went out: the server may have taken it.
@@ -733,8 +732,9 @@ TEST_F(M3DelayPagesTest, TheTappedDeclarationIsWithdrawnWhileARefreshReordersThe
     std::unique_ptr<M3Trade_DelayListVC> query(new M3Trade_DelayListVC(priced, M3Trade_DelayListVC::Kind::Query));
     query->loadViewIfNeeded();
     std::atomic<int> notices{0};
-    const auto id = ModuleNotifications::observe(profile.module, u("Beta_broadcast_delayOrder"), nullptr,
-                                                 [&](const Notification&) { ++notices; });
+    QObject observers;   // removes the observers however the test ends
+    ModuleNotifications::observe(profile.module, u("Beta_broadcast_delayOrder"), &observers,
+                                 [&](const Notification&) { ++notices; });
 
     page->cancelBtnClicked(1);   // declaration 5
     ASSERT_TRUE(AlertController::topAlert());
@@ -753,7 +753,6 @@ TEST_F(M3DelayPagesTest, TheTappedDeclarationIsWithdrawnWhileARefreshReordersThe
     const int queries = asked("delayorder_query");
     ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile")));
     EXPECT_TRUE(waitFor([&] { return asked("delayorder_query") == queries + 1; })) << "asked again after the alert";
-    NotificationCenter::defaultCenter().removeObserver(id);
 }
 
 } // namespace

@@ -392,10 +392,11 @@ TEST_F(M3TradeMemoryTest, TheHeartbeatPostsNewTradesOnceToItsOwnModule)
 {
     scriptStart(QStringLiteral("20260105"), 3);
     int own = 0, twin = 0;
-    const auto a = ModuleNotifications::observe(profile.module, QStringLiteral("Beta_broadcast_trade"), nullptr,
-                                                [&](const Notification&) { ++own; });
-    const auto b = ModuleNotifications::observe(betaM6Module(), QStringLiteral("Beta_broadcast_trade"), nullptr,
-                                                [&](const Notification&) { ++twin; });
+    QObject observers;   // removes the observers however the test ends
+    ModuleNotifications::observe(profile.module, QStringLiteral("Beta_broadcast_trade"), &observers,
+                                 [&](const Notification&) { ++own; });
+    ModuleNotifications::observe(betaM6Module(), QStringLiteral("Beta_broadcast_trade"), &observers,
+                                 [&](const Notification&) { ++twin; });
     servlet.script(QStringLiteral("sys_time_query"), {betaSysTime(QStringLiteral("20260105"), 3),
                                                       betaSysTime(QStringLiteral("20260105"), 3),
                                                       betaSysTime(QStringLiteral("20260105"), 5),
@@ -409,8 +410,6 @@ TEST_F(M3TradeMemoryTest, TheHeartbeatPostsNewTradesOnceToItsOwnModule)
     EXPECT_EQ(own, 1);
     EXPECT_EQ(memory->tradeCount(), 4) << "the count follows the total down too";
     EXPECT_EQ(twin, 0);
-    NotificationCenter::defaultCenter().removeObserver(a);
-    NotificationCenter::defaultCenter().removeObserver(b);
 }
 
 // A new trade day restarts the session once: the old day's caches go, its files are

@@ -86,8 +86,9 @@ TEST_F(M3TradeQuotationThreadTest, TheSingleCommodityPollerAsksEveryTickAndPosts
 {
     const auto memory = startSession();
     int posted = 0;
-    const auto id = ModuleNotifications::observe(profile.module, QStringLiteral("Beta_broadcast_interface_commodity_hq"),
-                                                 nullptr, [&](const Notification&) { ++posted; });
+    QObject observers;   // removes the observers however the test ends
+    ModuleNotifications::observe(profile.module, QStringLiteral("Beta_broadcast_interface_commodity_hq"),
+                                 &observers, [&](const Notification&) { ++posted; });
     servlet.script(QStringLiteral("query_commodity"),
                    {betaRows("query_commodity", betaCommodityRows()), betaRows("query_commodity", {})});
     M3Trade_InterfaceCommodityHQThread thread(profile, memory, clock);
@@ -101,5 +102,4 @@ TEST_F(M3TradeQuotationThreadTest, TheSingleCommodityPollerAsksEveryTickAndPosts
     EXPECT_EQ(servlet.element(QStringLiteral("query_commodity"), QStringLiteral("C_I")), QStringLiteral("C1"));
     EXPECT_EQ(posted, 1) << "a reply without rows posts nothing";
     thread.stopAndWait();
-    NotificationCenter::defaultCenter().removeObserver(id);
 }

@@ -317,8 +317,9 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
     QList<qsizetype> seen;
     QList<QThread*> publishers;
     std::shared_ptr<M6Trade_MemoryData> memory;
+    QObject observers;   // removes the observer however the test ends
     const auto observer = NotificationCenter::defaultCenter().addObserver(
-        alphaProfile().module.notificationName(QString::fromLatin1(SessionStore::kStoreChangedNotification)), nullptr,
+        alphaProfile().module.notificationName(QString::fromLatin1(SessionStore::kStoreChangedNotification)), &observers,
         [&](const Notification& n) {
             if (n.userInfo.value(QStringLiteral("table")) != QLatin1String("orderArray")) return;
             if (const auto m = M6Trade_MemoryData::existingFor(profile)) seen.append(m->snapshot(M6Trade_MemoryData::kOrderArray)->size());

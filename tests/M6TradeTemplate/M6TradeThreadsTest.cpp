@@ -46,8 +46,9 @@ TEST_F(M6TradeThreadsTest, ANewTradeDayRestartsTheSessionOnceWithNewBuffersAndAN
     const auto firstPoller = memory->systemTimeThread();
     memory->cacheOrderArray({alphaOrder(QStringLiteral("5"))});
     int dayChanges = 0;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        profile.tradeDayChangedNotification(), nullptr, [&](const Notification&) { ++dayChanges; });
+    QObject observers;   // removes the observers however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        profile.tradeDayChangedNotification(), &observers, [&](const Notification&) { ++dayChanges; });
 
     server.script(QStringLiteral("systime_query"), {systime("20260106")});
     for (int tick = 1; tick < 30; ++tick) ASSERT_TRUE(clock->step());
@@ -72,7 +73,6 @@ TEST_F(M6TradeThreadsTest, ANewTradeDayRestartsTheSessionOnceWithNewBuffersAndAN
     for (int tick = 0; tick < 30; ++tick) ASSERT_TRUE(clock->step());
     EXPECT_EQ(dayChanges, 1);
     EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
-    NotificationCenter::defaultCenter().removeObserver(observer);
 }
 
 TEST_F(M6TradeThreadsTest, AfterDisposeATradeDayNoticeRestartsNothing)
@@ -108,8 +108,9 @@ TEST_F(M6TradeThreadsTest, TheQuotationPollerAsksEveryThirdTickAndTheLastCommodi
                   {replyDocument("commodity_data_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
                                                                          "<RESULTLIST><REC><COI>C2</COI><CUP>398.5</CUP></REC></RESULTLIST>"))});
     QStringList heard;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        profile.commodityQuotationNotification(), nullptr, [&](const Notification& n) {
+    QObject observers;   // removes the observers however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        profile.commodityQuotationNotification(), &observers, [&](const Notification& n) {
             if (const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>())
                 heard.append((*reply)->resultList->recs.first()->commodityID);
         });
@@ -136,15 +137,15 @@ TEST_F(M6TradeThreadsTest, TheQuotationPollerAsksEveryThirdTickAndTheLastCommodi
     EXPECT_EQ(server.count(QStringLiteral("commodity_data_query")), 3);
     EXPECT_EQ(heard, (QStringList{QStringLiteral("C2"), QStringLiteral("C2"), QStringLiteral("C2")}));
     poller.stopAndWait();
-    NotificationCenter::defaultCenter().removeObserver(observer);
 }
 
 TEST_F(M6TradeThreadsTest, TwoThreadsWithReLogonCodesAtOnceMakeOneCallBackAndOneDispose)
 {
     auto memory = startSession();
     int disposals = 0;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        memory->changedNotificationName(), nullptr, [&](const Notification& n) {
+    QObject observers;   // removes the observers however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        memory->changedNotificationName(), &observers, [&](const Notification& n) {
             if (n.userInfo.isEmpty() && memory->isDisposed()) ++disposals;
         });
     const M6Trade_SystemTools tools(profile);
@@ -161,5 +162,4 @@ TEST_F(M6TradeThreadsTest, TwoThreadsWithReLogonCodesAtOnceMakeOneCallBackAndOne
     EXPECT_EQ(facade.messages, QStringList{QStringLiteral("请重新登录")});
     EXPECT_EQ(facade.threads, QList<QThread*>{QThread::currentThread()});
     EXPECT_TRUE(alertMessages().isEmpty()) << "a re-logon code shows no alert of the module";
-    NotificationCenter::defaultCenter().removeObserver(observer);
 }

@@ -112,7 +112,8 @@ TEST_F(TimebargainM3EntryTest, TheM6TwinsPostsAndSettingsAreNotThisModules)
                            QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("TimebargainM6"),
                            QStringLiteral("TimebargainM6"), {}};
     int heard = 0;
-    const auto id = ModuleNotifications::observe(m3, QStringLiteral("Timebargain_broadcast_change_tradeday"), nullptr,
+    QObject observers;   // removes the observer however the test ends
+    const auto id = ModuleNotifications::observe(m3, QStringLiteral("Timebargain_broadcast_change_tradeday"), &observers,
                                                  [&](const Notification&) { ++heard; });
     ModuleNotifications::post(m6, QStringLiteral("Timebargain_broadcast_change_tradeday"));
     EXPECT_EQ(heard, 0);

@@ -268,7 +268,8 @@ TEST_F(YR_TurnDateCloseHoldingTest, OutcomesOfTheClose)
 {
     auto* screen = showDetail(holding("71", "C1", "1", "1"));
     QStringList events;
-    const auto id = ModuleNotifications::observe(turnDateProfile().module, u("YR_TurnDatebroadcast_order"), nullptr,
+    QObject observers;   // removes the observer however the test ends
+    const auto id = ModuleNotifications::observe(turnDateProfile().module, u("YR_TurnDatebroadcast_order"), &observers,
                                                  [&](const Notification&) {
                                                      events << (AlertController::presentedAlerts().isEmpty()
                                                                     ? u("notice")

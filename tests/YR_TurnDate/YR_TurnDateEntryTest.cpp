@@ -204,10 +204,11 @@ TEST_F(YR_TurnDateEntryTest, TimeBargainM3AndTurnDateStayApart)
     const ModuleProfile turnDate = turnDateProfile().module;
     const ModuleProfile timeBargain = timebargainM3Module();
     int turnDateHeard = 0, timeBargainHeard = 0;
-    const auto a = ModuleNotifications::observe(turnDate, turnDate.notificationName(u("broadcast_order")), nullptr,
+    QObject observers;   // removes the observers however the test ends
+    const auto a = ModuleNotifications::observe(turnDate, turnDate.notificationName(u("broadcast_order")), &observers,
                                                 [&](const Notification&) { ++turnDateHeard; });
     const auto b = ModuleNotifications::observe(timeBargain, timeBargain.notificationName(u("broadcast_order")),
-                                                nullptr, [&](const Notification&) { ++timeBargainHeard; });
+                                                &observers, [&](const Notification&) { ++timeBargainHeard; });
     ModuleNotifications::post(timeBargain, timeBargain.notificationName(u("broadcast_order")));
     EXPECT_EQ(turnDateHeard, 0);
     EXPECT_EQ(timeBargainHeard, 1);

@@ -452,8 +452,9 @@ TYPED_TEST_P(SaleOrderFormScreens, ASellerWithoutBuyRightListsOnly)
     EXPECT_EQ(form->orderButton()->title(), t("挂单"));
     const IssueSaleProfile& profile = TypeParam::profile();
     std::atomic<int> fromWorker{0}, fromGui{0};
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        profile.notificationName("broadcast_order_status"), form, [&](const Notification& n) {
+    QObject observers;   // removes the observers however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        profile.notificationName("broadcast_order_status"), &observers, [&](const Notification& n) {
             if (ModuleNotifications::poster(n) != profile.module.moduleKey()) return;
             (QThread::currentThread() == qApp->thread() ? fromGui : fromWorker)++;
         });
@@ -468,7 +469,6 @@ TYPED_TEST_P(SaleOrderFormScreens, ASellerWithoutBuyRightListsOnly)
     settle();
     EXPECT_EQ(fromWorker.load(), 1);
     EXPECT_EQ(fromGui.load(), 0);
-    NotificationCenter::defaultCenter().removeObserver(observer);
 }
 
 TYPED_TEST_P(SaleOrderFormScreens, TheListingQuotesOfTheFormsCommodity)
