@@ -30,7 +30,8 @@ const IssueSaleServiceClass& IssueM6_IssueTrustPlanHttpTrade::serviceClass()
              QStringLiteral("TrustApplyQueryRequestVO"), {}, QStringLiteral("%@ /5.托管申请查询协议occur error=%@")},
             {QStringLiteral("senderIssueM6_TrustApplyRevokeRequestVOWithTrustID:responseVO:andError:"),
              QStringLiteral("TrustApplyRevokeRequestVO"), {QStringLiteral("trustID")},
-             QStringLiteral("%@ 6.撤销托管申请协议occur error=%@")},
+             QStringLiteral("%@ 6.撤销托管申请协议occur error=%@"),
+             CustodyKind::Build, kIssueM6TrustApplyRequery},
         }};
     return table;
 }
@@ -52,7 +53,8 @@ const IssueSaleServiceClass& IssueM6_IssueTrustPlanIssueHttpTrade::serviceClass(
              CustodyKind::PassThrough, kIssueM6TrustPurchaseRequery},
             {QStringLiteral("senderIssueM6_TrustDeletepurchaseRequestVOWithNumber:responseVO:andError:"),
              QStringLiteral("TrustDeletepurchaseRequestVO"), {QStringLiteral("issueID")},
-             QStringLiteral("%@ 4.撤销托管发行商品申购协议occur error=%@")},
+             QStringLiteral("%@ 4.撤销托管发行商品申购协议occur error=%@"),
+             CustodyKind::Build, kIssueM6TrustPurchaseRequery},
             {QStringLiteral("senderIssueM6_PurchaseOrderQueryRequestVOWithNumber:responseVO:andError:"),
              QStringLiteral("PurchaseOrderQueryRequestVO"), {},
              QStringLiteral("%@ 5.托管发行申购委托查询协议occur error=%@"), CustodyKind::BuildIgnoring},

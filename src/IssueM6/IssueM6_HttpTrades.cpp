@@ -17,7 +17,8 @@ const IssueSaleServiceClass& IssueM6_IssueIssueHttpTrade::serviceClass()
         {
             {QStringLiteral("senderIssueM6_DeletePurchaseRequestVOWithNumber:responseVO:andError:"),
              QStringLiteral("DeletePurchaseRequestVO"), {QStringLiteral("planID")},
-             QStringLiteral("%@ 撤销申购协议occur error=%@")},
+             QStringLiteral("%@ 撤销申购协议occur error=%@"),
+             Kind::Build, QStringLiteral("IssueM6_broadcast_frim_status")},
             {QStringLiteral("senderIssueM6_IssueCommodityDetailRequestVOWithPlanID:responseVO:andError:"),
              QStringLiteral("IssueCommodityDetailRequestVO"), {QStringLiteral("planID")},
              QStringLiteral("%@ 8.获取最大可申购量协议occur error=%@")},

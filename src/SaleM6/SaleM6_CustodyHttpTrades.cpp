@@ -30,7 +30,8 @@ const IssueSaleServiceClass& SaleM6_IssueTrustPlanHttpTrade::serviceClass()
              QStringLiteral("TrustApplyQueryRequestVO"), {}, QStringLiteral("%@ /5.托管申请查询协议occur error=%@")},
             {QStringLiteral("senderSaleM6_TrustApplyRevokeRequestVOWithTrustID:responseVO:andError:"),
              QStringLiteral("TrustApplyRevokeRequestVO"), {QStringLiteral("trustID")},
-             QStringLiteral("%@ 6.撤销托管申请协议occur error=%@")},
+             QStringLiteral("%@ 6.撤销托管申请协议occur error=%@"),
+             CustodyKind::Build, kSaleM6TrustApplyRequery},
         }};
     return table;
 }
@@ -52,7 +53,8 @@ const IssueSaleServiceClass& SaleM6_IssueTrustPlanIssueHttpTrade::serviceClass()
              CustodyKind::PassThrough, kSaleM6TrustPurchaseRequery},
             {QStringLiteral("senderSaleM6_TrustDeletepurchaseRequestVOWithNumber:responseVO:andError:"),
              QStringLiteral("TrustDeletepurchaseRequestVO"), {QStringLiteral("issueID")},
-             QStringLiteral("%@ 4.撤销托管直销商品订购协议occur error=%@")},
+             QStringLiteral("%@ 4.撤销托管直销商品订购协议occur error=%@"),
+             CustodyKind::Build, kSaleM6TrustPurchaseRequery},
             {QStringLiteral("senderSaleM6_PurchaseOrderQueryRequestVOWithNumber:responseVO:andError:"),
              QStringLiteral("PurchaseOrderQueryRequestVO"), {},
              QStringLiteral("%@ 5.托管直销订购挂单查询协议occur error=%@"), CustodyKind::BuildIgnoring},

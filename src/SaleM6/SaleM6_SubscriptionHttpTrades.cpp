@@ -17,7 +17,8 @@ const IssueSaleServiceClass& SaleM6_IssueIssueHttpTrade::serviceClass()
         {
             {QStringLiteral("senderSaleM6_DeletePurchaseRequestVOWithNumber:responseVO:andError:"),
              QStringLiteral("DeletePurchaseRequestVO"), {QStringLiteral("planID")},
-             QStringLiteral("%@ 撤销订购协议occur error=%@")},
+             QStringLiteral("%@ 撤销订购协议occur error=%@"),
+             SubscriptionKind::Build, kSaleM6FrimStatus},
             {QStringLiteral("senderSaleM6_IssueCommodityDetailRequestVOWithPlanID:responseVO:andError:"),
              QStringLiteral("IssueCommodityDetailRequestVO"), {QStringLiteral("planID")},
              QStringLiteral("%@ 8.获取最大可订购量协议occur error=%@")},

@@ -5,6 +5,7 @@
 #include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "IssueM6FeatureFixture.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Clock.h"
@@ -467,6 +468,25 @@ TEST_F(IssueM6CustodyTest, ApplicationsSortRevokeAndExpand)
     EXPECT_EQ(servlet.element(QStringLiteral("issue_trustapply_revoke"), QStringLiteral("AI")), QStringLiteral("16777216"));
     ASSERT_TRUE(waitAlert());
     EXPECT_EQ(alertText(), text("cancel_trustPlan_success"));
+}
+
+// A revocation whose answer is lost after it went out may have been made: the trader hears
+// the outcome is unknown, never a plain failure, and the list asks again.
+TEST_F(IssueM6CustodyTest, ARevocationWhoseAnswerIsLostAsksTheListAgain)
+{
+    servlet.script(QStringLiteral("issue_trustapply_query"),
+                   {listReply("issue_trustapply_query", QStringLiteral("<REC><AI>7</AI><COI>9001</COI><AS>0</AS></REC>"))});
+    servlet.script(QStringLiteral("issue_trustapply_revoke"), {QByteArray()});
+    auto* list = show(new IssueM6_TrustPlanQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    list->cancelButtonClick(0);
+    ASSERT_TRUE(waitAlert());
+    pressAlert(0);
+    ASSERT_TRUE(waitCount("issue_trustapply_query", 2));
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(),
+              InFlightLock::failureText(HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
+                                        issueM6Profile().module.bundle()));
 }
 
 // The deletion window of a purchase order: until the end of the issue's last day in local
