@@ -338,7 +338,11 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     card()->okbuttonCilck();
     ASSERT_TRUE(alertSaid(text("orderSuccess")));
     // Listed under the form at once, without a refresh.
-    EXPECT_TRUE(pumpUntil([&] { return limit->cancelDataArray().size() == 1; }, 15000)) << "the new limit order is listed";
+    EXPECT_TRUE(pumpUntil([&] {
+        for (const auto& o : limit->cancelDataArray())
+            if (QuoteTradeRead::asDouble(o->price) == price.toDouble()) return true;
+        return false;
+    }, 15000)) << "the new limit order is listed";
 
     // A take-profit on the reverse holding, then cancelled.
     auto* designated = qobject_cast<Quote_ZDPC_ViewController*>(tab(2));
