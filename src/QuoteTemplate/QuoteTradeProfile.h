@@ -319,6 +319,15 @@ struct QuoteTradeProfile {
     QStringList stopPanelNotifications = {QStringLiteral("broadcast_hold_status"), QStringLiteral("broadcast_order_status"),
                                           QStringLiteral("broadcast_trade_zhiyingzhisun")};
     QString stopSetNotification = QStringLiteral("broadcast_trade_zhiyingzhisun");
+    // What the module's own accepted actions post (orders and closes, cancels, stops):
+    // every list of the trader's holdings and orders asks again on each of them.
+    QStringList ownActionNotifications() const
+    {
+        QStringList names = QStringList{orderStatusNotification, holdStatusNotification, stopSetNotification} +
+                            stopPanelNotifications;
+        names.removeDuplicates();
+        return names;
+    }
     // The designated-close tab's pause before each holding-details query (ms; 0: none).
     int designatedQueryPauseMs = 600;
     // Sends the holding details' commodity filter to the server (empty ID: all). Empty:

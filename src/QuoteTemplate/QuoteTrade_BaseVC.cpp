@@ -5,7 +5,9 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "TradeKit/QuotationPush.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
 
@@ -83,6 +85,29 @@ void QuoteTrade_BaseVC::goQuotation(const QString& commodityID)
     trade.marketID = s->marketID;
     trade.commodityID = commodityID;
     pushQuotation(this, s->tradeManagerCommunicate, trade);
+}
+
+void QuoteTrade_BaseVC::requeryOnOwnActions(const QStringList& alsoNames, std::function<void()> requery, int pauseMs)
+{
+    QStringList names = profile_.ownActionNotifications() + alsoNames;
+    names.removeDuplicates();
+    names.removeAll(QString());
+    auto run = std::make_shared<std::function<void()>>(std::move(requery));
+    for (const QString& name : names)
+        // Posted on any thread (a close panel's worker, trade management): the list is
+        // asked again on the GUI thread.
+        ModuleNotifications::observe(profile_.module, name, this, [this, run, pauseMs](const Notification&) {
+            MainQueue::post(this, [this, run, pauseMs] {
+                if (requeryPending_) return;
+                requeryPending_ = true;
+                const auto fire = [this, run] {
+                    requeryPending_ = false;
+                    (*run)();
+                };
+                if (pauseMs > 0) MainQueue::after(pauseMs, this, fire);
+                else MainQueue::post(this, fire);
+            });
+        });
 }
 
 void QuoteTrade_BaseVC::viewDidLoad()

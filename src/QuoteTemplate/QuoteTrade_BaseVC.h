@@ -72,12 +72,20 @@ public:
                                     });
     }
 
+    // Has requery run on the GUI thread after each of the module's own accepted actions
+    // (an order, a close of any kind, a cancel, a stop set or withdrawn: what the profile's
+    // ownActionNotifications() names) and after the further names given, so a list never
+    // shows the trader a state the trader has just changed. Notifications of one GUI-loop
+    // turn (a stop posts three) give one requery; pauseMs delays it (0: the next turn).
+    void requeryOnOwnActions(const QStringList& alsoNames, std::function<void()> requery, int pauseMs = 0);
+
 protected:
     void viewDidLoad() override;
     std::shared_ptr<HttpTrade> transport() const override;
 
 private:
     quint64 listQuery_ = 0;
+    bool requeryPending_ = false;
     const QuoteTradeProfile profile_;
     NoDataView* headerView_ = nullptr;
 };

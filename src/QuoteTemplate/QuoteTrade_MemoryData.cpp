@@ -337,6 +337,31 @@ void QuoteTrade_MemoryData::cacheOrderReply(const QuoteTrade_OrderQueryResponseV
     if (reply.result) setOrderLastUpdateTime(reply.result->updateTime);
 }
 
+void QuoteTrade_MemoryData::noteOrderWithdrawn(const QString& orderNO)
+{
+    QMutexLocker lock(&mutex_);
+    withdrawnOrders_.insert(orderNO);
+}
+
+bool QuoteTrade_MemoryData::isOrderWithdrawn(const QString& orderNO) const
+{
+    QMutexLocker lock(&mutex_);
+    return withdrawnOrders_.contains(orderNO);
+}
+
+void QuoteTrade_MemoryData::noteHoldingClosed(std::shared_ptr<const QuoteTrade_HoldingInfo> holding)
+{
+    if (!holding) return;
+    QMutexLocker lock(&mutex_);
+    closedHoldings_.append(std::move(holding));
+}
+
+bool QuoteTrade_MemoryData::isHoldingClosed(const std::shared_ptr<const QuoteTrade_HoldingInfo>& holding) const
+{
+    QMutexLocker lock(&mutex_);
+    return holding && closedHoldings_.contains(holding);
+}
+
 void QuoteTrade_MemoryData::cacheTradeArray(const TradeRows& deals, int queryFlag)
 {
     if (deals.isEmpty()) return;

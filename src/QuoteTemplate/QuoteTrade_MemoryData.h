@@ -33,6 +33,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <atomic>
 #include <memory>
 
@@ -128,6 +129,14 @@ public:
     // An orders reply: its orders merged and its update stamp taken; an empty reply changes
     // neither (the screens still rebuild from the cache).
     void cacheOrderReply(const QuoteTrade_OrderQueryResponseVO& reply);
+    // Orders whose cancel the server accepted: no list offers them again, whatever state
+    // a reply still held for them when it left the server.
+    void noteOrderWithdrawn(const QString& orderNO);
+    bool isOrderWithdrawn(const QString& orderNO) const;
+    // Holding lines whose whole close the server accepted (the record shown at the close):
+    // no row offers to close them again, whichever row shows them next.
+    void noteHoldingClosed(std::shared_ptr<const QuoteTrade_HoldingInfo> holding);
+    bool isHoldingClosed(const std::shared_ptr<const QuoteTrade_HoldingInfo>& holding) const;
     // Merges a page of deals into the cache, newest first (CacheMerge::mergeDealPage:
     // flag 0 or below an older page at the end, else a newer one in front); cached deals
     // the page repeats are dropped.
@@ -214,6 +223,8 @@ private:
     mutable QMutex mutex_;   // guards the fields below
     QString orderLastUpdateTime_, sjholdingQueryUpdateTime_, zdholdingQueryUpdateTime_, lastBroadcastID_;
     std::shared_ptr<const QuoteTrade_OtherFirmQueryInfo> otherFirmInfo_;
+    QSet<QString> withdrawnOrders_;
+    QList<std::shared_ptr<const QuoteTrade_HoldingInfo>> closedHoldings_;
     QString bufferDirectory_, documentsDirectory_;
     QString tradeBufferPath_, orderBufferPath_, historyPath_;
     std::shared_ptr<QuoteTrade_QuotationThread> quotationThread_;

@@ -2,8 +2,8 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
-#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleSettings.h"
+#include "platform/Format.h"
 #include "platform/ui/Bundle.h"
 
 #include <QHash>
@@ -18,17 +18,17 @@ namespace qorv {
 
 QString QuoteTrade_FormatColItemInfo_Tools::fixed(double value, int decimals)
 {
-    char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", qBound(0, decimals, 20), value);
-    return n < 0 ? QString() : QString::fromLatin1(buffer, qMin(n, static_cast<int>(sizeof buffer) - 1));
+    return fixedDecimals(value, qBound(0, decimals, 20));
 }
 
 QString QuoteTrade_FormatColItemInfo_Tools::stringFormatWithNumber(double number, const QString& sign)
 {
-    if (number == 0) return sign + QStringLiteral("0.00");
-    const QString grouped = AmountFormat::amount(std::fabs(number));
-    if (number > 0 || grouped == QLatin1String("0.00")) return sign + grouped;
-    // After a one-character sign ("￥-1,234.50"), in front without one.
+    // A figure that is no finite number never prints as "nan" or "inf".
+    if (number == 0 || !std::isfinite(number)) return sign + QStringLiteral("0.00");
+    const QString grouped = groupedDecimals(std::fabs(number), 2);
+    if (number > 0) return sign + grouped;
+    // After a one-character sign ("￥-1,234.50"), in front without one. A loss that rounds
+    // to nothing keeps its sign ("-0.00"), as the C library prints it.
     return sign.isEmpty() ? QStringLiteral("-") + grouped : sign.left(1) + QStringLiteral("-") + sign.mid(1) + grouped;
 }
 

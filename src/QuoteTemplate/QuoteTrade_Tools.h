@@ -19,7 +19,8 @@ public:
     static QString getFormatResult(const QVariant& value, qint64 formatType);
     // The amount with two decimals and thousands separated by commas, the sign in front
     // ("￥1,234.50"); a negative amount's minus goes after a one-character sign
-    // ("￥-1,234.50") or in front without one ("-1,234.50").
+    // ("￥-1,234.50") or in front without one ("-1,234.50"), also when it rounds to zero
+    // ("-0.00").
     static QString stringFormatWithNumber(double number, const QString& sign);
     // "%.<decimals>f" as the C library prints it: a half of an exactly representable
     // number rounds to even ("%.0f" of 2.5 is "2", "%.1f" of 10.25 is "10.2").

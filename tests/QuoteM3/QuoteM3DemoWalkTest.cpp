@@ -337,6 +337,12 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
     card()->okbuttonCilck();
     ASSERT_TRUE(alertSaid(text("orderSuccess")));
+    // Listed under the form at once, without a refresh.
+    EXPECT_TRUE(pumpUntil([&] {
+        for (const auto& o : limit->cancelDataArray())
+            if (QuoteTradeRead::asDouble(o->price) == price.toDouble()) return true;
+        return false;
+    }, 15000)) << "the new limit order is listed";
 
     // A take-profit on the reverse holding, then cancelled.
     auto* designated = qobject_cast<Quote_ZDPC_ViewController*>(tab(2));
@@ -392,6 +398,11 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
             if (o->orderNO == cancelled) return false;
         return true;
     }, 15000)) << "the cancelled order leaves the tab";
+    EXPECT_TRUE(pumpUntil([&] {
+        for (const auto& o : limit->cancelDataArray())
+            if (o->orderNO == cancelled) return false;
+        return true;
+    }, 15000)) << "and the limit tab's list, without a refresh";
     EXPECT_TRUE(host.received().isEmpty());
 }
 

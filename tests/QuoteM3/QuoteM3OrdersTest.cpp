@@ -8,6 +8,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -544,6 +545,76 @@ TEST_F(QuoteM3OrdersTest, LimitDocuments)
         AlertController::dismissPresentedAlerts();
         settle();
     }
+}
+
+// The limit-open list asks again after the trader's own limit order and cancel, without
+// a 刷新: the new order appears, the cancelled one leaves (at once, and its card never
+// offers the cancel again).
+TEST_F(QuoteM3OrdersTest, LimitListFollowsTheTradersOwnOrders)
+{
+    const auto row = [](const char* number, const char* state) {
+        return QStringLiteral("<REC><OR_N>%1</OR_N><STA>%2</STA><TYPE>1</TYPE><SE_F>1</SE_F><CO_I>C1</CO_I>"
+                              "<PRI>10.5</PRI><QTY>2</QTY><STOP_LOSS>0</STOP_LOSS><STOP_PROFIT>0</STOP_PROFIT></REC>")
+            .arg(QLatin1String(number), QLatin1String(state));
+    };
+    struct Case {
+        const char* name;
+        const char* protocol;
+        std::function<void(QuoteTrade_ZJJC_ViewController*)> act;
+        QString after;
+        QStringList shownAfter;
+    } cases[] = {
+        {"a limit order placed", "order_x",
+         [](QuoteTrade_ZJJC_ViewController* tab) {
+             auto* form = tab->orderCell();
+             form->tfPrice()->setText(QStringLiteral("110"));
+             form->priceValueChange();
+             form->tfQuantity()->setText(QStringLiteral("2"));
+             form->submitOrder();
+         },
+         row("7", "1") + row("8", "1"), {"8", "7"}},
+        {"an order cancelled", "order_wd", [](QuoteTrade_ZJJC_ViewController* tab) { tab->orderRow(0)->submitOrderCancel(QStringLiteral("7")); },
+         // The server's next answer still lists 7 pending (it left before the cancel).
+         row("7", "1"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setRootViewController(new ViewController);
+        settle();
+        SessionStore::disposeProfile(profile.module);
+        fillSession();
+        limitCommodity();
+        server.script(QStringLiteral("my_order_query"), {m3OrdersQueryReply(row("7", "1")), m3OrdersQueryReply(c.after)});
+        server.script(QLatin1String(c.protocol), {quoteResult(c.protocol, 0, {})});
+        auto* tab = new Quote_ZJJC_ViewController;
+        window->setRootViewController(new NavigationController(tab));
+        settle();
+        const auto shown = [tab] {
+            QStringList out;
+            for (const auto& o : tab->cancelDataArray()) out << o->orderNO;
+            return out;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return shown() == QStringList{"7"} && !tab->isActivityIndicatorShown(); }));
+        settle();
+        const int asked = server.count(QStringLiteral("my_order_query"));
+        c.act(tab);
+        ASSERT_TRUE(pumpUntil([&] { return sent(c.protocol).size() == 1; }));
+        EXPECT_TRUE(pumpUntil([&] {
+            return server.count(QStringLiteral("my_order_query")) > asked && !tab->isActivityIndicatorShown() &&
+                   shown() == c.shownAfter;
+        })) << shown().join(u',').toStdString();
+        settle();
+        for (int i = 0; i < tab->cancelDataArray().size(); ++i)
+            EXPECT_TRUE(tab->orderRow(i)->withdrawOrder()->isEnabled()) << i;
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+// The first-use guide's picture ships with the module.
+TEST_F(QuoteM3OrdersTest, GuidePictureShipped)
+{
+    EXPECT_FALSE(profile.module.bundle().image(QStringLiteral("sjjc_guide")).isNull());
 }
 
 // "broadcast_curSelectedItem", posted on any thread, resets the limit form to the chosen

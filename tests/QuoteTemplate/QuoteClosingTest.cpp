@@ -86,10 +86,10 @@ TEST_F(QuoteClosingTest, QuickClosePerSide)
         QStringList values;
         QString document;
     } cases[] = {
-        {"long closes by a sell at the sell price", "1", "sellFlagPingCang", kSellColour, {"10.000000", "3"},
+        {"long closes by a sell at the sell price", "1", "sellFlagPingCang", kSellColour, {"10.00", "3"},
          "<U>t1</U><BS>2</BS><COI>C1</COI><OP>10.000000</OP><OQ>3</OQ><OS>2</OS><D>1000</D><CM>1</CM><HN></HN>"
          "<OI>M9</OI><SI>5001</SI><TI></TI>"},
-        {"short closes by a buy at the buy price", "2", "buyFlagPingCang", kBuyColour, {"10.500000", "3"},
+        {"short closes by a buy at the buy price", "2", "buyFlagPingCang", kBuyColour, {"10.50", "3"},
          "<U>t1</U><BS>1</BS><COI>C1</COI><OP>10.500000</OP><OQ>3</OQ><OS>2</OS><D>1000</D><CM>1</CM><HN></HN>"
          "<OI>M9</OI><SI>5001</SI><TI></TI>"},
     };

@@ -129,6 +129,26 @@ TEST(QuoteMarketOrder, PriceTexts)
     EXPECT_EQ(dotDiff(false, QStringLiteral("5")), QStringLiteral("0"));
 }
 
+// The price a confirmation shows for the text sent: the row's two decimals, never a digit
+// fewer than the server receives.
+TEST(QuoteMarketOrder, ConfirmationPrice)
+{
+    struct Case {
+        const char* name;
+        QString sent, shown;
+    } cases[] = {
+        {"six decimals of a whole price", "4088.000000", "4088.00"},
+        {"six decimals of a half", "3521.500000", "3521.50"},
+        {"a third decimal the server receives", "4088.125000", "4088.125"},
+        {"a small price", "0.000100", "0.0001"},
+        {"a long price", "12345678.120000", "12345678.12"},
+        {"the shortest text, whole", "4088", "4088.00"},
+        {"the shortest text, one decimal", "4088.5", "4088.50"},
+        {"a label's two decimals", "4088.10", "4088.10"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(confirmationPrice(c.sent), c.shown) << c.name;
+}
+
 // A long holding closes at the sell price and a short one at the buy price; profit and
 // rate on the base of unit x average x quantity, coloured by sign; a zero base shows 0.00%.
 TEST(QuoteMarketOrder, HoldingFigures)

@@ -8,6 +8,7 @@
 #include "platform/ui/Bundle.h"
 #include "TradeKit/InFlightLock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
@@ -87,7 +88,7 @@ TEST_F(QuoteOpenTabTest, OrdersPerSide)
         c.buy ? form->btnBuyClick() : form->btnSellClick();
         if (!c.direct) {
             ASSERT_TRUE(card());
-            EXPECT_EQ(cardValues(), (QStringList{c.buy ? "10.500000" : "10.000000", "3"}));
+            EXPECT_EQ(cardValues(), (QStringList{c.buy ? "10.50" : "10.00", "3"}));
             card()->okbuttonCilck();
         }
         ASSERT_TRUE(pumpUntil([&] { return orders().size() == sent + 1 && !form->isOrderInFlight(); }));
@@ -292,4 +293,48 @@ TEST_F(QuoteOpenTabTest, OnePanelAtATime)
     screen->shiJiaPingCangBtnClick(screen->holdingCell(1));
     EXPECT_EQ(panels(), (QList<bool>{false, false}));
     EXPECT_EQ(screen->openSection(), -1);
+}
+
+// The first-use guide lies over the tab with its picture until tapped once; a bundle
+// without the picture shows no guide at all (an empty veil would only hide the form) and
+// keeps it for a later showing.
+TEST_F(QuoteOpenTabTest, GuideOnlyWithItsPicture)
+{
+    struct Case {
+        const char* name;
+        QList<QPair<QString, QColor>> pictures;
+        bool shown;
+    } cases[] = {
+        // Missing first: the pictures of a case stay for the next.
+        {"picture missing", {{QStringLiteral("noDataImage.png"), Qt::red}}, false},
+        {"picture in the bundle", {{QStringLiteral("sjjc_guide.png"), Qt::green}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useBundlePictures(c.pictures);
+        QuoteTrade_NSUserDefaultsTools settings(profile);
+        settings.setIsSJJCTappedInCommodityInfo(false);
+        server.script(QStringLiteral("hold_query"), {holdingsReply(0, "S1", {})});
+        auto* screen = new QuoteTrade_SJJC_ViewController(profile);
+        window->setRootViewController(new NavigationController(screen));
+        settle();
+        ASSERT_EQ(screen->guideOverlay() != nullptr, c.shown);
+        if (!c.shown) {
+            EXPECT_FALSE(settings.isSJJCTappedInCommodityInfo());
+            continue;
+        }
+        EXPECT_TRUE(screen->guideOverlay()->isVisible());
+        auto* picture = screen->guideOverlay()->findChild<ImageView*>();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(colourOf(picture->image()), QColor(Qt::green));
+        screen->cancelGuidePage();
+        settle();
+        EXPECT_FALSE(screen->guideOverlay());
+        EXPECT_TRUE(settings.isSJJCTappedInCommodityInfo());
+        // Tapped once, never again.
+        auto* again = new QuoteTrade_SJJC_ViewController(profile);
+        window->setRootViewController(new NavigationController(again));
+        settle();
+        EXPECT_FALSE(again->guideOverlay());
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/MainWindow.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -44,6 +45,23 @@ TEST(QuoteTools, ColumnFormats)
         {"own text, type 12", QVariant(42), 12, "42"},
         {"unknown type", QVariant(5), 13, "--"},
         {"another kind of value", QVariant(QStringList{"x"}), 2, "--"},
+        // A loss that rounds to nothing keeps its sign, as the C library prints it.
+        {"negative to zero, grouped", QVariant(-0.004), 7, "-0.00"},
+        {"negative to zero after the yuan sign", QVariant(-0.004), 2, "￥-0.00"},
+        {"negative to zero, type 3 (not 0)", QVariant(-0.001), 3, "￥-0.00"},
+        {"negative to zero after the dollar sign", QVariant(-0.0049), 4, "$-0.00"},
+        {"negative to zero, two decimals", QVariant(-0.004), 8, "-0.00"},
+        {"negative to zero, no decimals", QVariant(-0.4), 9, "-0"},
+        // Exact binary halves round to the even digit.
+        {"half to even, down", QVariant(0.125), 8, "0.12"},
+        {"half to even, up", QVariant(0.375), 7, "0.38"},
+        {"negative half to even", QVariant(-1234.125), 2, "￥-1,234.12"},
+        {"half to even, no decimals", QVariant(3.5), 9, "4"},
+        // Long prices keep every whole digit.
+        {"long price grouped", QVariant(123456789.125), 7, "123,456,789.12"},
+        {"long price with sign", QVariant(9876543210.5), 2, "￥9,876,543,210.50"},
+        {"long price, six decimals", QVariant(4088123.25), 10, "4088123.250000"},
+        {"not a number, grouped", QVariant(std::nan("")), 7, "0.00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuoteTrade_FormatColItemInfo_Tools::getFormatResult(c.value, c.type), QString::fromUtf8(c.text)) << c.name;

@@ -7,7 +7,6 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -204,7 +203,7 @@ void QuoteTrade_ClosePanel::orderClick()
     UtilAlertDemoList rows;
     // The confirmation shows the price the order carries.
     rows.append({text(isLong ? QStringLiteral("sellpriceNumber") : QStringLiteral("buypriceNumber")),
-                 AmountFormat::confirmedPrice(priceText(profile_.priceTexts.closePanel, orderPrice_))});
+                 confirmationPrice(priceText(profile_.priceTexts.closePanel, orderPrice_))});
     rows.append({text(isLong ? QStringLiteral("sellNumber") : QStringLiteral("buyNumber")), txHands_->text()});
     if (btnDirect_->isSelected()) rows.append({text(QStringLiteral("fanhandNumber")), txFanHand_->text()});
     QPointer<QuoteTrade_ClosePanel> self(this);

@@ -8,7 +8,6 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -111,6 +110,7 @@ void QuoteTrade_HoldingCell::matchData(std::shared_ptr<const QuoteTrade_HoldingI
     holding_ = std::move(holding);
     if (!holding_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
+    quickClose_->setEnabled(!memory->isHoldingClosed(holding_));
     commodityName_->setText(memory->getCommodityNameWith(holding_->commodityID));
     quantity_->setText(QString::number(holding_->heldQuantity()));
     averagePrice_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->averagePrice), 2));
@@ -149,14 +149,14 @@ bool QuoteTrade_HoldingCell::closeRefused()
 
 void QuoteTrade_HoldingCell::quickPingCang()
 {
-    if (!holding_ || lock_.isLocked() || closeRefused()) return;
+    if (!holding_ || lock_.isLocked() || !quickClose_->isEnabled() || closeRefused()) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     const bool isLong = holding_->isBuy();
     const double price = closePrice(memory->quotationOf(holding_->commodityID).get(), isLong);
     const QString sent = priceText(profile_.priceTexts.quickClose, price);
     UtilAlertDemoList rows;
     rows.append({text(isLong ? QStringLiteral("sellpriceNumber") : QStringLiteral("buypriceNumber")),
-                 AmountFormat::confirmedPrice(sent)});
+                 confirmationPrice(sent)});
     rows.append({text(isLong ? QStringLiteral("sellNumber") : QStringLiteral("buyNumber")), quantity_->text()});
     const auto commodity = memory->getCommodityInfoWith(holding_->commodityID);
     // The price confirmed is the price sent: taken now, not at the tap on confirm.
@@ -178,6 +178,7 @@ void QuoteTrade_HoldingCell::senderOrder()
 {
     if (!holding_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
+    if (memory->isHoldingClosed(holding_)) return;
     Order order;
     order.buy = !holding_->isBuy();
     order.commodityID = holding_->commodityID;
@@ -192,8 +193,14 @@ void QuoteTrade_HoldingCell::senderOrder()
     order.dotDiff = QStringLiteral("1000");
     order.closeMode = QStringLiteral("1");
     const QuoteTradeProfile profile = profile_;
+    QPointer<QuoteTrade_HoldingCell> self(this);
+    const auto holding = holding_;
     QuoteOrderSupport::sendSessionOrder(profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")),
-                                        order, [profile] {
+                                        order, [profile, self, holding] {
+                                            // The whole holding is closed: the row never offers
+                                            // its quick close again (the list asks anew).
+                                            QuoteTrade_MemoryData::forProfile(profile)->noteHoldingClosed(holding);
+                                            if (self && self->holding_ == holding) self->quickClose_->setEnabled(false);
                                             QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(
                                                                                       QStringLiteral("closeOrdersubmit_success")));
                                         });

@@ -2,7 +2,9 @@
 // One holding row (a commodity on one side) with its closing price and floating profit or
 // loss kept live from the module's quotations. The row closes the whole holding after the
 // quick-close confirmation, opens the market-close panel under itself, and leads to the
-// commodity's quotation. Holdings screens of the module reuse the row.
+// commodity's quotation. Holdings screens of the module reuse the row. A holding whose
+// whole close was accepted is noted in the module memory: no row offers its quick close
+// again while its list asks the server anew.
 //
 // Figures are written only while the row still shows the holding they were computed for:
 // a reused row never shows another holding's numbers. The whole close goes out without the

@@ -102,6 +102,15 @@ QString priceText(QuotePriceText rule, double price, const QString& labelText)
     return QString();
 }
 
+QString confirmationPrice(const QString& sent)
+{
+    QString shown = sent;
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        while (shown.size() > point + 3 && shown.endsWith(QLatin1Char('0'))) shown.chop(1);
+    return AmountFormat::confirmedPrice(shown);
+}
+
 void fill(QuoteTrade_OrderSSubmitRequestVO& r, const Order& o, const QuoteTradeProfile& profile,
           const QString& traderID, const QString& sessionID)
 {

@@ -62,6 +62,12 @@ double closePrice(const QuoteTrade_QuotationItem* quote, bool longHolding);
 // 3421.5), or the label's text as shown.
 QString priceText(QuotePriceText rule, double price, const QString& labelText = QString());
 
+// The price a market order's confirmation shows for the price text sent: the row's two
+// decimals ("4088.000000" shows 4088.00, "3421.5" 3421.50), and every further digit the
+// text carries that is not a trailing zero ("4088.125000" shows 4088.125), so the trader
+// confirms the very price the server receives, never a rounding of it.
+QString confirmationPrice(const QString& sent);
+
 // One "orders" document's values (the trader's and the session's come from the sender).
 struct Order {
     bool buy = true;               // BS "1", else "2"

@@ -43,7 +43,7 @@ QuoteTrade_OrderCancelCell::QuoteTrade_OrderCancelCell(QuoteTradeProfile profile
     withdraw_->setBackgroundColor(QColor(231, 47, 46));
     withdraw_->setTitleColor(Qt::white);
     connect(withdraw_, &Button::clicked, this, &QuoteTrade_OrderCancelCell::orderCancelClick);
-    lock_.setOnChange([this](bool locked) { withdraw_->setEnabled(!locked); });
+    lock_.setOnChange([this](bool) { showWithdrawable(); });
 }
 
 QuoteTrade_OrderCancelCell::~QuoteTrade_OrderCancelCell() = default;
@@ -87,11 +87,18 @@ void QuoteTrade_OrderCancelCell::matchaData(std::shared_ptr<const QuoteTrade_Ord
     stopProfit_->setText(quoteCancelAmount(order_->stopProfit, true));
     orderType_->setText(text(QuoteTradeRead::asLong(order_->orderType) == 1 ? QStringLiteral("orderType1")
                                                                            : QStringLiteral("orderType2")));
+    showWithdrawable();
+}
+
+void QuoteTrade_OrderCancelCell::showWithdrawable()
+{
+    const bool withdrawn = order_ && QuoteTrade_MemoryData::forProfile(profile_)->isOrderWithdrawn(order_->orderNO);
+    withdraw_->setEnabled(!lock_.isLocked() && !withdrawn);
 }
 
 void QuoteTrade_OrderCancelCell::orderCancelClick()
 {
-    if (!order_ || lock_.isLocked()) return;
+    if (!order_ || !withdraw_->isEnabled()) return;
     // The order is the one shown at the tap, whatever the list does before the confirmation.
     const QString orderNO = order_->orderNO;
     QPointer<QuoteTrade_OrderCancelCell> self(this);
@@ -117,7 +124,7 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
     QPointer<QuoteTrade_OrderCancelCell> self(this);
     lock_.send<QuoteTrade_OrderCancelResponseVO>(
         *session->httpTrade, std::shared_ptr<const QuoteTrade_OrderCancelRequestVO>(std::move(request)), LifetimeGuard(this),
-        [self, profile](TypedReply<QuoteTrade_OrderCancelResponseVO> reply) {
+        [self, profile, orderNO](TypedReply<QuoteTrade_OrderCancelResponseVO> reply) {
             if (!self) return;
             const QuoteTrade_ProcessErrorTool tool(profile);
             if (!reply.ok()) {
@@ -133,6 +140,10 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
                 tool.processErrorResponse(code, reply->result->retMessage);
                 return;
             }
+            // Accepted: the order is gone whatever the next query brings, and its row never
+            // offers the cancel again.
+            QuoteTrade_MemoryData::forProfile(profile)->noteOrderWithdrawn(orderNO);
+            self->showWithdrawable();
             ModuleNotifications::post(profile.module, profile.holdStatusNotification, static_cast<QObject*>(self));
             QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("cancelOrderSuccess")));
         });
@@ -160,15 +171,10 @@ void QuoteTrade_OrderCancelVC::viewDidLoad()
     table_->setRefreshHeader([this] { queryOrderData(); });
     dataArray_.clear();
     queryOrderData();
-    const auto requery = [this](const Notification&) {
-        const int pause = profile().cancelTabPauseMs;
-        if (pause > 0) MainQueue::after(pause, this, [this] { queryOrderData(); });
-        else MainQueue::post(this, [this] { queryOrderData(); });
-    };
-    ModuleNotifications::observe(profile().module, profile().holdStatusNotification, this, requery);
-    ModuleNotifications::observe(profile().module, profile().orderStatusNotification, this, requery);
-    for (const QString& name : profile().alsoObserved.cancelTab)
-        ModuleNotifications::observe(profile().module, name, this, requery);
+    // An order just withdrawn leaves at once (before any pause); the query confirms it.
+    ModuleNotifications::observe(profile().module, profile().holdStatusNotification, this,
+                                 [this](const Notification&) { MainQueue::post(this, [this] { rebuild(); }); });
+    requeryOnOwnActions(profile().alsoObserved.cancelTab, [this] { queryOrderData(); }, profile().cancelTabPauseMs);
 }
 
 void QuoteTrade_OrderCancelVC::resizeEvent(QResizeEvent* event)
@@ -217,9 +223,10 @@ void QuoteTrade_OrderCancelVC::ordersAnswered(const QuoteTrade_OrderQueryRespons
 void QuoteTrade_OrderCancelVC::rebuild()
 {
     dataArray_.clear();
-    const auto orders = QuoteTrade_MemoryData::forProfile(profile())->snapshot(QuoteTrade_MemoryData::kOrderArray);
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);
     for (const auto& o : *orders)
-        if (o && QuoteTradeRead::asLong(o->orderState) == 1) dataArray_.append(o);
+        if (o && QuoteTradeRead::asLong(o->orderState) == 1 && !memory->isOrderWithdrawn(o->orderNO)) dataArray_.append(o);
     qDebug("dataArray.count == %ld", static_cast<long>(dataArray_.size()));
     table_->reloadData();
 }

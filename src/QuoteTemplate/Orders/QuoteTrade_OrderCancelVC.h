@@ -3,9 +3,9 @@
 // order cache (merged from incremental replies under its update mark), one card each with
 // a withdraw button. The card captures the order's number when the trader taps, so a
 // refresh that reorders the list before the confirmation cannot cancel another order. An
-// accepted cancel posts the hold-status notification; the row goes when the next query
-// brings the order's new state. The limit-open tab lists its pending orders with the same
-// card.
+// accepted cancel is noted in the module memory and posts the hold-status notification:
+// every list drops the order at once, never offers its cancel again, and asks the server
+// anew. The limit-open tab lists its pending orders with the same card.
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/InFlightLock.h"
@@ -49,6 +49,9 @@ protected:
 
 private:
     QString text(const QString& key) const;
+    // The withdraw button is live only while no cancel of the shown order is out or
+    // accepted.
+    void showWithdrawable();
 
     const QuoteTradeProfile profile_;
     std::shared_ptr<const QuoteTrade_OrderInfo> order_;

@@ -11,7 +11,6 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -211,7 +210,7 @@ void QuoteTrade_SJJC_OrderCell::oneOrderSelect()
     orderPrice_ = openPrice(memory->quotationOf(chosen->commodityID).get(), buy);
     UtilAlertDemoList rows;
     rows.append({text(buy ? QStringLiteral("buypriceNumber") : QStringLiteral("sellpriceNumber")),
-                 AmountFormat::confirmedPrice(priceText(profile_.priceTexts.openForm, orderPrice_))});
+                 confirmationPrice(priceText(profile_.priceTexts.openForm, orderPrice_))});
     rows.append({text(buy ? QStringLiteral("buyNumber") : QStringLiteral("sellNumber")), txHands_->text()});
     QPointer<QuoteTrade_SJJC_OrderCell> self(this);
     auto* card = UtilTradeOrderAlertViewController::withDemoMutableArray(
@@ -281,13 +280,12 @@ void QuoteTrade_SJJC_ViewController::viewDidLoad()
     holdings_.clear();
     openSection_ = -1;
     queryHoldingCommodityData();
-    ModuleNotifications::observe(profile().module, profile().holdingsRefreshNotification, this,
-                                 [this](const Notification&) {
-                                     MainQueue::post(this, [this] {
-                                         openSection_ = -1;
-                                         queryHoldingCommodityData();
-                                     });
-                                 });
+    // Also after the trader's own orders and closes: a holding just opened must show, and
+    // one just closed must not offer its close again.
+    requeryOnOwnActions({profile().holdingsRefreshNotification}, [this] {
+        openSection_ = -1;
+        queryHoldingCommodityData();
+    });
     table_->reloadData();
 }
 
@@ -302,6 +300,9 @@ void QuoteTrade_SJJC_ViewController::viewWillAppear(bool animated)
     QuoteTrade_BaseVC::viewWillAppear(animated);
     table_->reloadData();
     if (QuoteTrade_NSUserDefaultsTools(profile()).isSJJCTappedInCommodityInfo() || guide_) return;
+    // Without its picture the guide would be an empty veil over the form: none is shown.
+    const QPixmap guidePicture = profile().module.bundle().image(QStringLiteral("sjjc_guide"));
+    if (guidePicture.isNull()) return;
     MainWindow* window = MainWindow::keyWindow();
     QWidget* host = window ? static_cast<QWidget*>(window) : static_cast<QWidget*>(this);
     QPointer<QuoteTrade_SJJC_ViewController> self(this);
@@ -310,7 +311,7 @@ void QuoteTrade_SJJC_ViewController::viewWillAppear(bool animated)
     });
     guide->setObjectName(QStringLiteral("backgroundZhiYinImage"));
     View::setBackgroundColor(guide, QColor(0, 0, 0, 150));
-    auto* picture = new ImageView(profile().module.bundle().image(QStringLiteral("sjjc_guide")), guide);
+    auto* picture = new ImageView(guidePicture, guide);
     picture->setGeometry(0, 0, host->width(), host->height());
     guide->setGeometry(0, 0, host->width(), host->height());
     guide->show();
@@ -393,7 +394,10 @@ void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQu
         if (full) haveFullList_ = true;
     }
     MainQueue::post(this, [this] {
+        // The list changed under the form: what the trader is typing stays.
+        keepFormOnReload_ = true;
         table_->reloadData();
+        keepFormOnReload_ = false;
         hideActivityIndicatorView();
     });
 }
@@ -418,8 +422,10 @@ QWidget* QuoteTrade_SJJC_ViewController::cellForRowAtIndexPath(TableView* table,
     if (indexPath.section == 0) {
         const QString id = profile().module.className(kQuoteFormIdentifier);
         auto* form = qobject_cast<QuoteTrade_SJJC_OrderCell*>(table->dequeueReusableCell(id));
-        if (!form) form = new QuoteTrade_SJJC_OrderCell(profile());
-        form->resetFields();
+        const bool fresh = !form;
+        if (fresh) form = new QuoteTrade_SJJC_OrderCell(profile());
+        if (keepFormOnReload_ && !fresh) form->changePriceView();
+        else form->resetFields();
         form_ = form;
         return form;
     }

@@ -10,7 +10,9 @@
 // The holdings are merged from incremental replies by commodity and side (a closed line
 // removed, -202 a success, an empty reply changing nothing) under the memory's update mark;
 // the screen's first query asks for the whole list, so a screen made later in the session
-// does not miss lines an earlier one had seen. One market-close panel is open at a time.
+// does not miss lines an earlier one had seen. The list asks again on the refresh
+// notification and after each of the trader's own accepted actions (an opening here, a
+// close on any screen). One market-close panel is open at a time.
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
@@ -123,6 +125,7 @@ protected:
 private:
     HoldingList<Holding> holdings_;
     bool haveFullList_ = false;
+    bool keepFormOnReload_ = false;
     int openSection_ = -1;
     quint64 query_ = 0;
     TableView* table_ = nullptr;

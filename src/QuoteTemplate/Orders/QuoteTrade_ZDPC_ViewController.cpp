@@ -270,13 +270,8 @@ void QuoteTrade_ZDPC_ViewController::viewDidLoad()
     queryHoldingCommodityData();
     holdings_.clear();
     selectDic_.clear();
-    QStringList observed = {profile().refreshNotification, profile().holdStatusNotification, profile().stopSetNotification};
-    observed += profile().alsoObserved.designatedClose;
-    observed.removeDuplicates();
-    for (const QString& name : observed)
-        ModuleNotifications::observe(profile().module, name, this, [this](const Notification&) {
-            MainQueue::post(this, [this] { queryHoldingCommodityData(); });
-        });
+    requeryOnOwnActions(QStringList{profile().refreshNotification} + profile().alsoObserved.designatedClose,
+                        [this] { queryHoldingCommodityData(); });
     table_->reloadData();
 }
 

@@ -429,8 +429,11 @@ void QuoteTrade_ZJJC_ViewController::viewDidLoad()
     table_->setRefreshHeader([this] { queryOrderData(); });
     cancelDataArray_.clear();
     queryOrderData();
-    ModuleNotifications::observe(profile().module, profile().refreshNotification, this, [this](const Notification&) {
-        MainQueue::post(this, [this] { queryOrderData(); });
+    // Also after the trader's own orders and cancels: an order just placed must show, one
+    // just withdrawn leaves at once and the query confirms it.
+    requeryOnOwnActions({profile().refreshNotification}, [this] {
+        rebuild();
+        queryOrderData();
     });
     table_->reloadData();
 }
@@ -465,20 +468,31 @@ void QuoteTrade_ZJJC_ViewController::queryOrderData()
         this, [this](const QuoteTrade_OrderQueryResponseVO& reply) { ordersAnswered(reply); }, [this] { finishQuery(); });
 }
 
-QList<QuoteTrade_ZJJC_ViewController::Order> QuoteTrade_ZJJC_ViewController::pendingOpenings(const QList<Order>& cache)
+QList<QuoteTrade_ZJJC_ViewController::Order> QuoteTrade_ZJJC_ViewController::pendingOpenings(const QList<Order>& cache,
+                                                                                          const QuoteTrade_MemoryData& memory)
 {
     QList<Order> out;
     for (const auto& o : cache)
-        if (o && QuoteTradeRead::asLong(o->orderState) == 1 && QuoteTradeRead::asLong(o->settleBasis) == 1) out.append(o);
+        if (o && QuoteTradeRead::asLong(o->orderState) == 1 && QuoteTradeRead::asLong(o->settleBasis) == 1 &&
+            !memory.isOrderWithdrawn(o->orderNO))
+            out.append(o);
     return out;
+}
+
+void QuoteTrade_ZJJC_ViewController::rebuild()
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    cancelDataArray_ = pendingOpenings(*memory->snapshot(QuoteTrade_MemoryData::kOrderArray), *memory);
+    // The list changed under the form: what the trader is typing stays.
+    keepFormOnReload_ = true;
+    table_->reloadData();
+    keepFormOnReload_ = false;
 }
 
 void QuoteTrade_ZJJC_ViewController::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
 {
     if (QuoteTrade_OrderCancelVC::cacheOrdersReply(profile(), reply)) {
-        const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-        cancelDataArray_ = pendingOpenings(*memory->snapshot(QuoteTrade_MemoryData::kOrderArray));
-        table_->reloadData();
+        rebuild();
         QORV_LOG_INFO("wwww执行3");
     }
     finishQuery();
@@ -506,7 +520,7 @@ QWidget* QuoteTrade_ZJJC_ViewController::cellForRowAtIndexPath(TableView* table,
         auto* form = qobject_cast<QuoteTrade_ZJJC_OrderCell*>(
             table->dequeueReusableCell(profile().module.className(kZjjcFormIdentifier)));
         if (!form) form = new QuoteTrade_ZJJC_OrderCell(profile());
-        form->initData();
+        if (!keepFormOnReload_) form->initData();
         form_ = form;
         return form;
     }

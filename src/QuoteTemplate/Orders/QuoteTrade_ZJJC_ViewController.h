@@ -11,7 +11,9 @@
 // form, a refused one keeps it.
 //
 // The pending list is rebuilt from the module memory's order cache after each incremental
-// orders reply (under the memory's update stamp) and on the refresh notification.
+// orders reply (under the memory's update stamp); it asks again on the refresh
+// notification and after each of the trader's own accepted actions, and drops an order
+// whose cancel was accepted at once.
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
@@ -27,6 +29,7 @@ class Button;
 class Label;
 class TextField;
 class QuoteTrade_OrderCancelCell;
+class QuoteTrade_MemoryData;
 
 class QuoteTrade_ZJJC_OrderCell : public TableViewCell {
     Q_OBJECT
@@ -114,8 +117,9 @@ public:
 
     void queryOrderData();
     void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply);
-    // The pending opening orders of the memory's cache, in its order.
-    static QList<Order> pendingOpenings(const QList<Order>& cache);
+    // The pending opening orders of the memory's cache, in its order, without those the
+    // trader has withdrawn.
+    static QList<Order> pendingOpenings(const QList<Order>& cache, const QuoteTrade_MemoryData& memory);
     const QList<Order>& cancelDataArray() const { return cancelDataArray_; }
 
     TableView* tableView() const { return table_; }
@@ -139,8 +143,11 @@ protected:
 
 private:
     void finishQuery();
+    // The list again from the memory's order cache.
+    void rebuild();
 
     QList<Order> cancelDataArray_;
+    bool keepFormOnReload_ = false;
     TableView* table_ = nullptr;
     QPointer<QuoteTrade_ZJJC_OrderCell> form_;
 };

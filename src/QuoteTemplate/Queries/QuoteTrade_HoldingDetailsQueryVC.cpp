@@ -256,13 +256,8 @@ void QuoteTrade_HoldingDetailsQueryVC::viewDidLoad()
     dataArray_.clear();
     selectDic_.clear();
     queryHoldingDetailsCommodityData();
-    QStringList observed = {profile().refreshNotification, profile().orderStatusNotification};
-    observed += profile().alsoObserved.holdingQueries;
-    observed.removeDuplicates();
-    for (const QString& name : observed)
-        ModuleNotifications::observe(profile().module, name, this, [this](const Notification&) {
-            MainQueue::post(this, [this] { queryHoldingDetailsCommodityData(); });
-        });
+    requeryOnOwnActions(QStringList{profile().refreshNotification} + profile().alsoObserved.holdingQueries,
+                        [this] { queryHoldingDetailsCommodityData(); });
 }
 
 void QuoteTrade_HoldingDetailsQueryVC::viewDidAppear(bool animated)

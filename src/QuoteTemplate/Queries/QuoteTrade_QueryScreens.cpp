@@ -415,17 +415,10 @@ void QuoteTrade_HoldingQueryVC::viewDidLoad()
     table_->setGeometry(rect());
     if (headerView()) headerView()->raise();
     queryHoldingCommodityData();
-    // Trades and order changes may be posted on any thread: the query runs on the GUI thread.
-    const auto requery = [this](const Notification&) {
-        MainQueue::post(this, [this] {
-            QORV_LOG_INFO("wwwwwwww收到通知开始查询数据");
-            queryHoldingCommodityData();
-        });
-    };
-    ModuleNotifications::observe(profile().module, profile().refreshNotification, this, requery);
-    ModuleNotifications::observe(profile().module, profile().orderStatusNotification, this, requery);
-    for (const QString& name : profile().alsoObserved.holdingQueries)
-        ModuleNotifications::observe(profile().module, name, this, requery);
+    requeryOnOwnActions(QStringList{profile().refreshNotification} + profile().alsoObserved.holdingQueries, [this] {
+        QORV_LOG_INFO("wwwwwwww收到通知开始查询数据");
+        queryHoldingCommodityData();
+    });
 }
 
 void QuoteTrade_HoldingQueryVC::viewDidAppear(bool animated)
