@@ -6,8 +6,9 @@
 //
 // A caption counts as a key when it is a key of any string table under the resources
 // folder (a twin's bundle usually has the text the other lacks), or when it is spelt like
-// the keys are (an identifier with an inner capital or an underscore, "issueButton"),
-// since a key no table has is just as raw on screen.
+// the keys are (a lower-case identifier with an inner capital or an underscore,
+// "issueButton"), since a key no table has is just as raw on screen. A class name standing
+// in for a screen not built ("Issue_BuyOrderVC") is another fault, not a key.
 #include "platform/Paths.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gallery.h"
@@ -50,7 +51,7 @@ inline bool looksLikeStringKey(const QString& caption, const QSet<QString>& keys
     if (text.isEmpty()) return false;
     if (keys.contains(text)) return true;
     // camelCase or snake_case words of ASCII letters and digits; "MACD", "K线" or "--" are not.
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|"
+    static const QRegularExpression identifier(QStringLiteral("^[a-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|"
                                                               "^[a-z][a-z0-9]*[A-Z][A-Za-z0-9]*$"));
     return identifier.match(text).hasMatch();
 }
