@@ -3,6 +3,7 @@
 #include "IssueM3/IssueM3_Classes.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Gallery.h"
+#include "support/CaptionSweep.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +88,12 @@ TEST_F(IssueM3GalleryTest, EachTradingScreenIsDrawnUnderItsName)
                                "Issue_ChangBillOwnerViewController-detail", "Issue_DeliveryWebViewController",
                                "Issue_DeliverOnlineViewController", "Issue_BillQueryViewController"})
         EXPECT_TRUE(drawn.contains(QLatin1String(screen))) << screen;
+}
+
+// A text the module's string table lacks shows its key: no picture shows one.
+TEST_F(IssueM3GalleryTest, NoPictureShowsAStringKeyAsACaption)
+{
+    ASSERT_FALSE(Gallery::entries().isEmpty());
+    const QStringList shown = rawKeyCaptionsOfGallery(QString());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
 }

@@ -11,6 +11,7 @@
 
 #include <thread>
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -99,8 +100,8 @@ TEST_F(IssueM6EntryTest, KeysAndTabsOfTheSixContainers)
     } cases[] = {
         {new IssueM6_TradeMainViewController, {"买入", "卖出", "撤单", "持仓", "查询"}},
         {new IssueM6_TrustPlanViewController, {"托管申请", "商品申购", "查询"}},
-        {new IssueM6_QueryMainViewController, {"商品申购", "申购记录", "申购记录"}},
-        {new IssueM6_IssueRadtoViewController, {"比例配售查询", "比例配售成交记"}},
+        {new IssueM6_QueryMainViewController, {"商品申购", "申购记录", "申购成交"}},
+        {new IssueM6_IssueRadtoViewController, {"比例配售查询", "比例配售成交记录"}},
         {new IssueM6_IssueSpecassignMainViewController, {"定向配售查询", "定向配售成交记录"}},
         {new IssueM6_BillMainViewController, {"交收申请", "交收记录", "过户申请", "过户记录"}},
     };
@@ -112,6 +113,8 @@ TEST_F(IssueM6EntryTest, KeysAndTabsOfTheSixContainers)
         QStringList titles;
         for (int i = 0; i < frame->pageCount(); ++i) titles.append(frame->titleLabel(i)->text());
         EXPECT_EQ(titles, c.titles) << frame->objectName().toStdString();
+        // A trader tells every tab of a container apart by its title.
+        EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), titles.size()) << frame->objectName().toStdString();
         // Every page is made at load: the trading container's pages are the order pages, the
         // cancel and holdings pages and the query menu; the other pages are those of their
         // own containers.

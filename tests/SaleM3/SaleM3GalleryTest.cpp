@@ -7,6 +7,7 @@
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/WebPage.h"
+#include "support/CaptionSweep.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +124,12 @@ TEST_F(SaleM3GalleryTest, EachSubscriptionScreenIsDrawnUnderItsName)
         drawn << e.name;
     }
     for (const QString& screen : subscription) EXPECT_TRUE(drawn.contains(screen)) << screen.toStdString();
+}
+
+// A text the module's string table lacks shows its key: no picture shows one.
+TEST_F(SaleM3GalleryTest, NoPictureShowsAStringKeyAsACaption)
+{
+    ASSERT_FALSE(Gallery::entries().isEmpty());
+    const QStringList shown = rawKeyCaptionsOfGallery(QString());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
 }

@@ -7,6 +7,8 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Storyboard.h"
 
+#include <QSet>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -194,14 +196,17 @@ TEST_F(SaleM6EntryTest, ContainersShowTheirTabsAndTheBuyTabGoesWithoutBuyingRigh
     } cases[] = {
         {[] { return new SaleM6_AllCommodityMainViewController; }, {"全部商品", "自选商品"}},
         {[] { return new SaleM6_TrustPlanViewController; }, {"托管申请", "商品订购", "查询"}},
-        {[] { return new SaleM6_QueryMainViewController; }, {"商品订购", "订购记录", "订购记录"}},
-        {[] { return new SaleM6_IssueRadtoViewController; }, {"比例配货查询", "比例配货成交记"}},
+        {[] { return new SaleM6_QueryMainViewController; }, {"商品订购", "订购记录", "订购成交"}},
+        {[] { return new SaleM6_IssueRadtoViewController; }, {"比例配货查询", "比例配货成交记录"}},
         {[] { return new SaleM6_IssueSpecassignMainViewController; }, {"定向配货查询", "定向配货成交记录"}},
         {[] { return new SaleM6_BillMainViewController; }, {"交收申请", "交收记录", "过户申请", "过户记录"}},
     };
     for (const auto& c : cases) {
         std::unique_ptr<IssueSale_MainViewController> frame(c.make());
         EXPECT_EQ(titlesOf(*frame), c.titles) << frame->objectName().toStdString();
+        // A trader tells every tab of a container apart by its title.
+        const QStringList titles = titlesOf(*frame);
+        EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), titles.size()) << frame->objectName().toStdString();
     }
     SaleM6_BillMainViewController oneStep(true);
     EXPECT_TRUE(oneStep.isOneStepSettlement());

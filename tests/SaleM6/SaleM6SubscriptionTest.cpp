@@ -183,9 +183,9 @@ TEST_F(SaleM6SubscriptionTest, ContainersShowTheFeatureScreens)
         QStringList pages;
     } cases[] = {
         {new SaleM6_QueryMainViewController,
-         {"商品订购", "订购记录", "订购记录"},
+         {"商品订购", "订购记录", "订购成交"},
          {"SaleM6_IssueCommodityVC", "SaleM6_IssueOrderQueryVC", "SaleM6_IssueTradeQueryVC"}},
-        {new SaleM6_IssueRadtoViewController, {"比例配货查询", "比例配货成交记"},
+        {new SaleM6_IssueRadtoViewController, {"比例配货查询", "比例配货成交记录"},
          {"SaleM6_IssueRatioassignVC", "SaleM6_IssueRatioassignQueryVC"}},
         {new SaleM6_IssueSpecassignMainViewController, {"定向配货查询", "定向配货成交记录"},
          {"SaleM6_IssuepecassignOrderVC", "SaleM6_IssuepecassignOrderQueryVC"}},

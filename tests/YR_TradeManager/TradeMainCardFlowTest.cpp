@@ -5,6 +5,7 @@
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainBankM6View.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainDirectSellCards.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainSaleCards.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
@@ -44,6 +45,8 @@ TradeManager_TradeMainCardView* makeCard(const char* className, QWidget* parent)
     if (n == QLatin1String("TradeManager_TradeMainDirectSellM6View")) return new TradeManager_TradeMainDirectSellM6View(parent);
     if (n == QLatin1String("TradeManager_TradeMainDirectSellM3View")) return new TradeManager_TradeMainDirectSellM3View(parent);
     if (n == QLatin1String("TradeManager_TradeMainBankM6View")) return new TradeManager_TradeMainBankM6View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainSealM6View")) return new TradeManager_TradeMainSealM6View(parent);
+    if (n == QLatin1String("TradeManager_TradeMainSealM3View")) return new TradeManager_TradeMainSealM3View(parent);
     return new TradeManager_TradeMainIssueView(parent);
 }
 
@@ -148,6 +151,14 @@ TEST_F(CardFlowTest, EveryButtonOpensThePageItsCaptionNames)
     const char* turn = "YR_TurnDate_TradeInterface";
     const char* dsM6 = "DirectSellM6_TradeInterface";
     const char* dsM3 = "DirectSellM3_TradeInterface";
+    const char* issueM6 = "IssueM6_Trade";
+    const char* issueM3 = "IssueTrade";
+    const char* saleM6 = "SaleM6_Trade";
+    const char* saleM3 = "SaleM3_Trade";
+    const char* trade = "gotoMainTradeViewByTraderVO";
+    const char* subscribe = "gotoIssueSubscribeViewByByTraderVO";
+    const char* bills = "gotoBillManagementViewByByTraderVO";
+    const char* board = "gotoSaleCommodityByTraderVO";
     const CardPages cards[] = {
         {"TradeManager_TradeMainTimeBargainM6View", true,
          {{"买入", tbM6, "gotoMainViewByTraderVO", 0}, {"卖出", tbM6, "gotoMainViewByTraderVO", 1},
@@ -195,15 +206,42 @@ TEST_F(CardFlowTest, EveryButtonOpensThePageItsCaptionNames)
           {"资金划转", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 2},
           {"资金流水", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 3},
           {"资金查询", "YR_BankFundM6Interface", "gotoMainViewByTraderVO", 4}}},
-        // The issue cards' trading tabs; their subscription and bill rows are tables of their own.
-        {"TradeManager_TradeMainIssueM6View", false,
-         {{"买入", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 0}, {"卖出", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 1},
-          {"撤单", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 2}, {"持仓", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 3},
-          {"查询", "IssueM6_Trade", "gotoMainTradeViewByTraderVO", 4}}},
-        {"TradeManager_TradeMainIssueView", false,
-         {{"买入", "IssueTrade", "gotoMainTradeViewByTraderVO", 0}, {"卖出", "IssueTrade", "gotoMainTradeViewByTraderVO", 1},
-          {"撤单", "IssueTrade", "gotoMainTradeViewByTraderVO", 2}, {"持仓", "IssueTrade", "gotoMainTradeViewByTraderVO", 3},
-          {"查询", "IssueTrade", "gotoMainTradeViewByTraderVO", 4}}},
+        // Issue M6: keys 5 to 8 open the custody, subscription, ratio and directed allotment
+        // screens (named by their first tabs), keys 9 to 12 the delivery screen's four tabs.
+        {"TradeManager_TradeMainIssueM6View", true,
+         {{"买入", issueM6, trade, 0}, {"卖出", issueM6, trade, 1}, {"撤单", issueM6, trade, 2},
+          {"持仓", issueM6, trade, 3}, {"查询", issueM6, trade, 4},
+          {"托管申请", issueM6, subscribe, 5}, {"商品申购", issueM6, subscribe, 6},
+          {"比例配售", issueM6, subscribe, 7}, {"定向配售", issueM6, subscribe, 8},
+          {"交收申请", issueM6, bills, 9}, {"交收记录", issueM6, bills, 10},
+          {"过户申请", issueM6, bills, 11}, {"过户记录", issueM6, bills, 12}}},
+        // Issue M3: keys 5 to 7 the one subscription screen's tabs (申购, 增发配售, its
+        // queries), keys 8 to 11 the bill screen's register, transfer, pick-up and fee tabs.
+        {"TradeManager_TradeMainIssueView", true,
+         {{"买入", issueM3, trade, 0}, {"卖出", issueM3, trade, 1}, {"撤单", issueM3, trade, 2},
+          {"持仓", issueM3, trade, 3}, {"查询", issueM3, trade, 4},
+          {"申购", issueM3, subscribe, 5}, {"增发配售", issueM3, subscribe, 6}, {"申购查询", issueM3, subscribe, 7},
+          {"仓单注册", issueM3, bills, 8}, {"仓单过户", issueM3, bills, 9}, {"提货单管理", issueM3, bills, 10},
+          {"仓单费用", issueM3, bills, 11}}},
+        // Sale M6 (buying offered, no store-bill page, no one-step settlement): keys 5 and 6
+        // the board's two tabs, 7 to 10 the four subscription screens, 12 to 15 delivery.
+        {"TradeManager_TradeMainSealM6View", true,
+         {{"买入", saleM6, trade, 0}, {"卖出", saleM6, trade, 1}, {"撤单", saleM6, trade, 2},
+          {"存货", saleM6, trade, 3}, {"查询", saleM6, trade, 4},
+          {"全部商品", saleM6, board, 5}, {"自选商品", saleM6, board, 6},
+          {"托管申请", saleM6, subscribe, 7}, {"商品订购", saleM6, subscribe, 8},
+          {"比例配货", saleM6, subscribe, 9}, {"定向配货", saleM6, subscribe, 10},
+          {"交收申请", saleM6, bills, 12}, {"交收记录", saleM6, bills, 13},
+          {"过户申请", saleM6, bills, 14}, {"过户记录", saleM6, bills, 15}}},
+        // Sale M3: keys 7 to 9 the subscription screen's 订购, 补货配货 and query tabs,
+        // 10 to 13 the bill screen's tabs.
+        {"TradeManager_TradeMainSealM3View", true,
+         {{"买入", saleM3, trade, 0}, {"卖出", saleM3, trade, 1}, {"撤单", saleM3, trade, 2},
+          {"存货", saleM3, trade, 3}, {"查询", saleM3, trade, 4},
+          {"全部商品", saleM3, board, 5}, {"自选商品", saleM3, board, 6},
+          {"订购", saleM3, subscribe, 7}, {"补货配货", saleM3, subscribe, 8}, {"订购查询", saleM3, subscribe, 9},
+          {"仓单注册", saleM3, bills, 10}, {"仓单过户", saleM3, bills, 11}, {"提货单管理", saleM3, bills, 12},
+          {"仓单费用", saleM3, bills, 13}}},
         // Direct-sell: the board opens page key - 5 (M6) or key - 4 (M3); the M6 delivery frame
         // page key - 7, the M3 one page 0 for key 0 and key - 6 from key 7.
         {"TradeManager_TradeMainDirectSellM6View", false,
@@ -228,12 +266,30 @@ TEST_F(CardFlowTest, EveryButtonOpensThePageItsCaptionNames)
         card->show();
         test::settle();
         ASSERT_TRUE(card->isVisible());
+        // A button's caption is its title, or the label a slot button carries under its icon.
         QHash<QString, Button*> captioned;
+        QHash<QString, QWidget*> captionWidget;
+        int shown = 0;
         for (Button* b : card->buttons()) {
-            if (!b->isHidden() && !b->title().isEmpty()) captioned.insert(b->title(), b);
+            if (b->isHidden()) continue;
+            QString caption = b->title();
+            QWidget* drawn = b;
+            if (caption.isEmpty()) {
+                for (Label* l : b->findChildren<Label*>()) {
+                    if (!l->isHidden() && !l->text().isEmpty()) {
+                        caption = l->text();
+                        drawn = l;
+                    }
+                }
+            }
+            if (caption.isEmpty()) continue;
+            ++shown;
+            EXPECT_FALSE(captioned.contains(caption)) << "two buttons captioned " << caption.toStdString();
+            captioned.insert(caption, b);
+            captionWidget.insert(caption, drawn);
         }
         if (spec.complete) {
-            EXPECT_EQ(captioned.size(), spec.buttons.size()) << "every button of the card is listed";
+            EXPECT_EQ(shown, spec.buttons.size()) << "every button of the card is listed";
         }
         for (const PageButton& want : spec.buttons) {
             const QString caption = QString::fromUtf8(want.caption);
@@ -242,7 +298,10 @@ TEST_F(CardFlowTest, EveryButtonOpensThePageItsCaptionNames)
             ASSERT_NE(button, nullptr) << "no button captioned so";
             // The caption is drawn whole inside its button (laid out in the card's width).
             EXPECT_LE(button->geometry().right(), card->width());
-            EXPECT_LE(QFontMetrics(button->titleFont()).horizontalAdvance(caption), button->width());
+            if (auto* label = qobject_cast<Label*>(captionWidget.value(caption)))
+                EXPECT_LE(QFontMetrics(label->effectiveFont()).horizontalAdvance(caption), label->width());
+            else
+                EXPECT_LE(QFontMetrics(button->titleFont()).horizontalAdvance(caption), button->width());
             world->renewFakes();
             nav->popToRootViewController(false);
             test::settle();

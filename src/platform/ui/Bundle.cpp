@@ -15,19 +15,33 @@
 namespace qorv {
 
 namespace {
+// A bundle's string table, and the bundle that answers the keys it lacks. Twin modules
+// show many of the same captions: the second twin's folder names the first one in
+// "Localizable.fallback" and keeps only the texts that differ, so a caption one twin
+// gains is never a raw key in the other.
+struct StringTable {
+    QHash<QString, QString> texts;
+    QString fallback;   // a bundle name, empty for none
+};
 QMutex tableMutex;
-QHash<QString, QHash<QString, QString>> tables;   // by absolute table path
+QHash<QString, StringTable> tables;   // by bundle folder
 
-QHash<QString, QString> loadTable(const QString& file)
+// A chain longer than this is taken for a loop of fallbacks and ends there.
+constexpr int kMaxFallbacks = 4;
+
+StringTable loadTable(const QString& folder)
 {
-    QHash<QString, QString> out;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    const QJsonObject obj = doc.object();
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-        if (it.value().isString()) out.insert(it.key(), it.value().toString());
+    StringTable out;
+    QFile f(folder + QStringLiteral("/Localizable.json"));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+        const QJsonObject obj = doc.object();
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            if (it.value().isString()) out.texts.insert(it.key(), it.value().toString());
+        }
     }
+    QFile link(folder + QStringLiteral("/Localizable.fallback"));
+    if (link.open(QIODevice::ReadOnly)) out.fallback = QString::fromUtf8(link.readLine(256)).trimmed();
     return out;
 }
 
@@ -70,14 +84,21 @@ bool Bundle::exists() const
 QString Bundle::localizedString(const QString& key, const QString& defaultValue) const
 {
     const QString fallback = defaultValue.isEmpty() ? key : defaultValue;
-    const QString dir = directory();
-    if (dir.isEmpty() || key.isNull()) return fallback;
-    const QString file = dir + QStringLiteral("/Localizable.json");
+    if (key.isNull()) return fallback;
+    QString dir = directory();
     QMutexLocker l(&tableMutex);
-    auto it = tables.find(file);
-    if (it == tables.end()) it = tables.insert(file, loadTable(file));
-    const QString value = it->value(key);
-    return value.isEmpty() ? fallback : value;
+    for (int hop = 0; hop <= kMaxFallbacks && !dir.isEmpty(); ++hop) {
+        auto it = tables.find(dir);
+        if (it == tables.end()) it = tables.insert(dir, loadTable(dir));
+        const QString value = it->texts.value(key);
+        if (!value.isEmpty()) return value;
+        if (it->fallback.isEmpty()) break;
+        // The named bundle sits beside this one; a name that would leave the resources
+        // folder names nothing.
+        const Bundle next(it->fallback);
+        dir = next.directory();
+    }
+    return fallback;
 }
 
 QString Bundle::path(const QString& file) const

@@ -20,9 +20,9 @@ public:
     QString directory() const;
     bool exists() const;
 
-    // The text for the key. A key missing from the table (or mapped to an empty text)
-    // answers defaultValue, or the key itself when that is empty, so an untranslated
-    // key still shows something readable.
+    // The text for the key, from this table or the bundles its "Localizable.fallback" names
+    // in turn. A key missing from all (or mapped to an empty text) answers defaultValue, or
+    // the key itself when that is empty, so an untranslated key still shows something readable.
     QString localizedString(const QString& key, const QString& defaultValue = QString()) const;
 
     // A picture by name, with or without extension; a null pixmap when there is none.

@@ -55,6 +55,47 @@ TEST_F(BundleTest, stringsFallBackToTheKey)
     EXPECT_EQ(Bundle(QStringLiteral("Nowhere.bundle")).localizedString(QStringLiteral("k")), QStringLiteral("k"));
 }
 
+// A twin's bundle keeps the texts that differ and names the bundle that answers the rest;
+// the chain stops at a missing bundle, a name that leaves the resources and a loop.
+TEST_F(BundleTest, keysMissingHereAreAnsweredByTheFallbackChain)
+{
+    const auto bundle = [this](const char* name, const QByteArray& table, const QByteArray& fallback) {
+        const QString dir = resources + u'/' + QLatin1String(name) + QStringLiteral(".bundle");
+        QDir().mkpath(dir);
+        write(dir + QStringLiteral("/Localizable.json"), table);
+        if (!fallback.isNull()) write(dir + QStringLiteral("/Localizable.fallback"), fallback);
+    };
+    bundle("Twin", R"({"util_qued": "好", "own": "自有", "blank": ""})", "Demo\n");
+    bundle("Grandchild", R"({"deep": "深"})", "Twin");
+    bundle("LoopA", R"({"a": "甲"})", "LoopB");
+    bundle("LoopB", R"({"b": "乙"})", "LoopA");
+    bundle("Escapes", R"({})", "../res/Demo");
+    bundle("Dangling", R"({})", "Nowhere");
+    struct Case {
+        const char* bundle;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"Twin", "util_qued", "好"},            // the twin's own text wins
+        {"Twin", "own", "自有"},
+        {"Twin", "blank", "blank"},             // empty here and absent there: the key
+        {"Grandchild", "util_qued", "好"},      // the nearest bundle of the chain answers
+        {"Grandchild", "deep", "深"},
+        {"Grandchild", "nowhere", "nowhere"},
+        {"LoopA", "b", "乙"},
+        {"LoopA", "c", "c"},                    // a loop ends instead of spinning
+        {"Escapes", "util_qued", "util_qued"},  // the fallback may not leave the resources
+        {"Dangling", "k", "k"},
+        {"Demo", "own", "own"},                 // the base never asks its twin
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bundle) + " " + c.key);
+        EXPECT_EQ(Bundle(QLatin1String(c.bundle)).localizedString(QLatin1String(c.key)), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(Bundle(QStringLiteral("Twin")).localizedString(QStringLiteral("none"), QStringLiteral("默认")),
+              QStringLiteral("默认"));
+}
+
 TEST_F(BundleTest, picturesKeepTheirLogicalSize)
 {
     const Bundle b(QStringLiteral("Demo.bundle"));

@@ -39,19 +39,18 @@ TradeManager_TradeMainIssueCard::TradeManager_TradeMainIssueCard(const char* cla
 {
 }
 
-void TradeManager_TradeMainIssueCard::addIssueButtons(int firstTradingTag, int subscriptionPages)
+void TradeManager_TradeMainIssueCard::addIssueButtons(int firstTradingTag, const QList<const char*>& subscription,
+                                                      const QList<const char*>& bills)
 {
     // The trading container's tabs: buy (the card's first trading tag), sell, cancel,
     // holdings, queries.
     const char* const trading[] = {"cardBuy", "cardSell", "cardWithdraw", "cardHoldingPage", "cardQuery"};
-    const char* const subscription[] = {"cardTrustPlan", "cardSubscribeQuery", "cardRatioAllot", "cardAssignAllot"};
-    const char* const bill[] = {"cardBillRegister", "cardBillTransfer", "cardPickUpBills", "cardBillFees"};
     for (int i = 0; i < 5; ++i)
         addButton(0, trading[i], i == 0 ? firstTradingTag : i, [this](Button* b) { IssueTradeButtonClick(b); });
-    for (int i = 0; i < subscriptionPages; ++i)
+    for (int i = 0; i < subscription.size(); ++i)
         addButton(1, subscription[i], 5 + i, [this](Button* b) { IssueissueButtonClick(b); });
-    for (int i = 0; i < 4; ++i)
-        billButtons_.append(addButton(2, bill[i], 10 + i, [this](Button* b) { IssueBillButtonClick(b); }));
+    for (int i = 0; i < bills.size(); ++i)
+        billButtons_.append(addButton(2, bills[i], 10 + i, [this](Button* b) { IssueBillButtonClick(b); }));
 }
 
 qint64 TradeManager_TradeMainIssueCard::getE_IssueFunctionKeyByCode(qint64 code) const
@@ -126,7 +125,10 @@ void TradeManager_TradeMainIssueCard::open(Button* sender, Kind kind)
 TradeManager_TradeMainIssueM6View::TradeManager_TradeMainIssueM6View(QWidget* parent)
     : TradeManager_TradeMainIssueCard("TradeManager_TradeMainIssueM6View", true, parent)
 {
-    addIssueButtons(9, 4);
+    // Each caption is the title of the page its key opens: the four subscription screens
+    // (their first tabs) and the four tabs of the delivery screen.
+    addIssueButtons(9, {"cardCustodyApply", "cardIssueSubscribe", "cardRatioAllot", "cardDirectedAllot"},
+                    {"cardDeliveryApply", "cardDeliveryRecords", "cardTransferApply", "cardTransferRecords"});
 }
 
 QString TradeManager_TradeMainIssueM6View::servletURL(const QString& prepared, const QString& servletPath)
@@ -139,7 +141,9 @@ QString TradeManager_TradeMainIssueM6View::servletURL(const QString& prepared, c
 TradeManager_TradeMainIssueView::TradeManager_TradeMainIssueView(QWidget* parent)
     : TradeManager_TradeMainIssueCard("TradeManager_TradeMainIssueView", false, parent)
 {
-    addIssueButtons(8, 3);
+    // The three tabs of the one subscription screen, and the four of the bill screen.
+    addIssueButtons(8, {"cardSubscribe", "cardAdditionalAllot", "cardSubscribeQuery"},
+                    {"cardBillRegister", "cardBillTransfer", "cardPickUpBills", "cardBillFees"});
     zhuce = billButtons_.value(0);
     guohu = billButtons_.value(1);
     tihuaodanguanli = billButtons_.value(2);

@@ -25,8 +25,9 @@ public:
 
 protected:
     TradeManager_TradeMainIssueCard(const char* className, bool m6, QWidget* parent);
-    // Trading (the first tag opens the module's first page), subscription and bill rows.
-    void addIssueButtons(int firstTradingTag, int subscriptionPages);
+    // Trading (the first tag opens the module's first page), subscription and bill rows,
+    // the last two by caption key in tag order.
+    void addIssueButtons(int firstTradingTag, const QList<const char*>& subscription, const QList<const char*>& bills);
     QList<Button*> billButtons_;
 
 private:

@@ -54,13 +54,17 @@ TradeManager_TradeMainSaleCard::TradeManager_TradeMainSaleCard(const char* class
     for (int i = 0; i < 5; ++i)
         tradeSlots[i] = addSlot(0, QString::fromUtf8(kWithBuying[i].title), QString::fromLatin1(kWithBuying[i].image), i,
                                 [this](Button* b) { IssueTradeButtonClick(b); });
-    addButton(1, "cardCommodityList", 5, [this](Button* b) { IssueCommodityButtonClick(b); });
-    addButton(1, "cardCommodityBoard", 6, [this](Button* b) { IssueCommodityButtonClick(b); });
+    // The board's two tabs, named as the board names them.
+    addButton(1, "cardAllCommodities", 5, [this](Button* b) { IssueCommodityButtonClick(b); });
+    addButton(1, "cardCustomCommodities", 6, [this](Button* b) { IssueCommodityButtonClick(b); });
     billSale = addSlot(1, text("cardStoreBill"), QStringLiteral("t_storebill.png"), m6 ? 11 : 14,
                        [this](Button* b) { IssueissueButtonClick(b); });
 
-    const char* const m6Subscription[] = {"cardTrustPlan", "cardSubscribeQuery", "cardRatioAllot", "cardAssignAllot"};
-    const char* const m3Subscription[] = {"cardSubscribe", "cardSubscribeQuery", "cardAllotQuery"};
+    // Each caption is the title of the page its key opens: the M6 module's four subscription
+    // screens (their first tabs), the three tabs of the M3 module's one.
+    const char* const m6Subscription[] = {"cardCustodyApply", "cardSaleSubscribe", "cardRatioAllotSale",
+                                          "cardDirectedAllotSale"};
+    const char* const m3Subscription[] = {"cardSaleOrder", "cardRestock", "cardSaleOrderQuery"};
     for (int i = 0; i < (m6 ? 4 : 3); ++i)
         addButton(2, m6 ? m6Subscription[i] : m3Subscription[i], 7 + i, [this](Button* b) { IssueissueButtonClick(b); });
 
