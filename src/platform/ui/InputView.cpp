@@ -12,11 +12,15 @@ namespace qorv {
 
 namespace {
 
+// The widget the focus is passing to while the one that leaves ends its editing.
+QPointer<QWidget> arriving;
+
 // Ending an edit hands the focus to the window itself when it takes it: a window that
 // is (re)activated without a focus widget would otherwise give the focus to its first
 // field, opening that field's panel by itself.
 void parkFocus(QWidget* field)
 {
+    if (field == arriving) return;   // not first responder yet: nothing to end
     QWidget* window = field->window();
     if (window->focusPolicy() != Qt::NoFocus) window->setFocus(Qt::OtherFocusReason);
     else field->clearFocus();
@@ -72,6 +76,12 @@ public:
 };
 
 QPointer<Panel> current;
+
+bool editsText(const QWidget* w)
+{
+    return w && (w->inherits("QLineEdit") || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
+                 w->inherits("QAbstractSpinBox") || InputBinding::of(w, false));
+}
 
 void noFocusInside(QWidget* w)
 {
@@ -215,7 +225,7 @@ bool InputViews::resignFirstResponder(QWidget* field)
     if (!field) return false;
     // The window's focus widget, even while the window is not active (it would get the
     // focus back on activation).
-    const bool had = field->hasFocus() || field->window()->focusWidget() == field;
+    const bool had = field != arriving && (field->hasFocus() || field->window()->focusWidget() == field);
     if (had) parkFocus(field);
     if (current && current->field == field) hidePanel();
     return had;
@@ -238,8 +248,23 @@ bool InputViews::isFirstResponder(const QWidget* field)
 void InputViews::endEditing(QWidget* root)
 {
     QWidget* focus = root ? root->window()->focusWidget() : nullptr;
-    if (focus && (focus == root || root->isAncestorOf(focus))) parkFocus(focus);
+    if (focus && editsText(focus) && (focus == root || root->isAncestorOf(focus))) parkFocus(focus);
     if (current && current->field && root && (current->field == root || root->isAncestorOf(current->field))) hidePanel();
+}
+
+InputViews::FocusHandOver::FocusHandOver(QWidget* to) : previous_(arriving)
+{
+    arriving = to;
+}
+
+InputViews::FocusHandOver::~FocusHandOver()
+{
+    arriving = previous_;
+}
+
+QWidget* InputViews::arrivingFocus()
+{
+    return arriving.data();
 }
 
 int Keyboard::coveringLift(qreal fieldTop, qreal keyboardTop, qreal margin)

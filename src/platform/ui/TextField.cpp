@@ -3,6 +3,7 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/Style.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -112,6 +113,10 @@ void TextField::focusInEvent(QFocusEvent* event)
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
+    // Qt hands the focus over before it tells the field that leaves; a screen that ends
+    // all editing when this field is done must not take it from the field clicked next.
+    QWidget* next = QApplication::focusWidget();
+    InputViews::FocusHandOver handOver(next != this ? next : nullptr);
     QLineEdit::focusOutEvent(event);
     emit didEndEditing();
 }
