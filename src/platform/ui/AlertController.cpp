@@ -230,7 +230,9 @@ void AlertController::resizeEvent(QResizeEvent* e)
     relayout();
 }
 
-bool AlertController::dismissesLikeCancel(const AlertAction* action)
+namespace {
+// Whether the action only turns the alert down: Escape presses it, Enter never does.
+bool dismissesLikeCancel(const AlertAction* action)
 {
     if (!action) return false;
     if (action->style() == AlertAction::Style::Cancel) return true;
@@ -238,6 +240,7 @@ bool AlertController::dismissesLikeCancel(const AlertAction* action)
     static const QStringList cancelTitles = {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("Cancel")};
     return cancelTitles.contains(action->title().trimmed());
 }
+} // namespace
 
 void AlertController::keyPressEvent(QKeyEvent* event)
 {

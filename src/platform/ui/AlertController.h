@@ -82,9 +82,6 @@ public:
     // returns how many there were (what a test left open must not greet the next one).
     static int dismissPresentedAlerts();
 
-    // Whether the action only turns the alert down: Escape presses it, Enter never does.
-    static bool dismissesLikeCancel(const AlertAction* action);
-
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent*) override;

@@ -1,5 +1,7 @@
 #include "platform/ui/InputView.h"
 
+#include "platform/ui/FocusHandOver.h"
+
 #include "platform/ui/View.h"
 
 #include <QApplication>
@@ -13,14 +15,14 @@ namespace qorv {
 namespace {
 
 // The widget the focus is passing to while the one that leaves ends its editing.
-QPointer<QWidget> arriving;
+QPointer<QWidget> arrivingWidget;
 
 // Ending an edit hands the focus to the window itself when it takes it: a window that
 // is (re)activated without a focus widget would otherwise give the focus to its first
 // field, opening that field's panel by itself.
 void parkFocus(QWidget* field)
 {
-    if (field == arriving) return;   // not first responder yet: nothing to end
+    if (field == arrivingWidget) return;   // not first responder yet: nothing to end
     QWidget* window = field->window();
     if (window->focusPolicy() != Qt::NoFocus) window->setFocus(Qt::OtherFocusReason);
     else field->clearFocus();
@@ -77,6 +79,8 @@ public:
 
 QPointer<Panel> current;
 
+// Ending the editing makes only a widget that edits text resign: a dialog or alert that
+// holds the keys keeps them when something (a banner) ends all editing of the window.
 bool editsText(const QWidget* w)
 {
     return w && (w->inherits("QLineEdit") || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
@@ -225,7 +229,7 @@ bool InputViews::resignFirstResponder(QWidget* field)
     if (!field) return false;
     // The window's focus widget, even while the window is not active (it would get the
     // focus back on activation).
-    const bool had = field != arriving && (field->hasFocus() || field->window()->focusWidget() == field);
+    const bool had = field != arrivingWidget && (field->hasFocus() || field->window()->focusWidget() == field);
     if (had) parkFocus(field);
     if (current && current->field == field) hidePanel();
     return had;
@@ -252,19 +256,19 @@ void InputViews::endEditing(QWidget* root)
     if (current && current->field && root && (current->field == root || root->isAncestorOf(current->field))) hidePanel();
 }
 
-InputViews::FocusHandOver::FocusHandOver(QWidget* to) : previous_(arriving)
+FocusHandOver::FocusHandOver(QWidget* to) : previous_(arrivingWidget)
 {
-    arriving = to;
+    arrivingWidget = to;
 }
 
-InputViews::FocusHandOver::~FocusHandOver()
+FocusHandOver::~FocusHandOver()
 {
-    arriving = previous_;
+    arrivingWidget = previous_;
 }
 
-QWidget* InputViews::arrivingFocus()
+QWidget* FocusHandOver::arriving()
 {
-    return arriving.data();
+    return arrivingWidget.data();
 }
 
 int Keyboard::coveringLift(qreal fieldTop, qreal keyboardTop, qreal margin)

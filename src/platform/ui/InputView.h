@@ -34,27 +34,8 @@ public:
     static bool resignFirstResponder(QWidget* field);
     static bool becomeFirstResponder(QWidget* field);
     static bool isFirstResponder(const QWidget* field);
-    // Ends any editing inside root (a window or a screen): "endEditing:". Only a widget
-    // that edits text is made to resign; a dialog or alert that holds the keys keeps them.
+    // Ends any editing inside root (a window or a screen): "endEditing:".
     static void endEditing(QWidget* root);
-
-    // While the focus passes to another widget (a click into the next field), the widget
-    // that leaves ends its editing before the next one begins, as on the phone, where the
-    // next field is not yet first responder then: an end of editing asked for inside that
-    // step (endEditing, resigning) leaves the arriving widget its focus. A field that
-    // announces its end of editing on losing the focus holds one of these meanwhile.
-    class FocusHandOver {
-    public:
-        explicit FocusHandOver(QWidget* arriving);
-        ~FocusHandOver();
-        FocusHandOver(const FocusHandOver&) = delete;
-        FocusHandOver& operator=(const FocusHandOver&) = delete;
-
-    private:
-        QPointer<QWidget> previous_;
-    };
-    // The widget the focus is passing to now, or nullptr.
-    static QWidget* arrivingFocus();
 };
 
 class Keyboard {

@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/FocusHandOver.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Style.h"
 
@@ -116,7 +117,7 @@ void TextField::focusOutEvent(QFocusEvent* event)
     // Qt hands the focus over before it tells the field that leaves; a screen that ends
     // all editing when this field is done must not take it from the field clicked next.
     QWidget* next = QApplication::focusWidget();
-    InputViews::FocusHandOver handOver(next != this ? next : nullptr);
+    FocusHandOver handOver(next != this ? next : nullptr);
     QLineEdit::focusOutEvent(event);
     emit didEndEditing();
 }

@@ -9,9 +9,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/View.h"
 
-#include <QAbstractButton>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace qorv {
@@ -377,8 +375,17 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     // What is presented takes the keys: the field under an alert no longer gets Enter.
     // The focus moves after the current call (an alert may come from inside a field's own
     // change check); the widget that held it is the one to give it back to.
-    controller->takeKeyFocus();
+    controller->focusBeforePresentation_ = controller->window()->focusWidget();
     QPointer<ViewController> self(controller);
+    MainQueue::post(controller, [self] {
+        if (!self || !self->presentingViewController()) return;
+        QWidget* focused = self->window()->focusWidget();
+        if (self->focusPolicy() != Qt::NoFocus) {
+            self->setFocus(Qt::OtherFocusReason);
+        } else if (focused && focused != self && !self->isAncestorOf(focused)) {
+            InputViews::resignFirstResponder(focused);
+        }
+    });
     const int height = container->height();
     Animation::run(controller, (animated && fullScreen) ? 300 : 0,
         [self, height](qreal t) {
@@ -422,7 +429,15 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
     // typing in when the alert came), never to a widget of the screen that leaves.
     // A focus someone already moved elsewhere (a cancel that puts the trader back in a
     // field) stays where it was put.
-    giveBackKeyFocus();
+    QWidget* focused = window()->focusWidget();
+    const bool heldHere = focused && (focused == this || isAncestorOf(focused));
+    if (heldHere) InputViews::resignFirstResponder(focused);
+    if (QWidget* before = focusBeforePresentation_; (heldHere || !focused || focused == window()) && before &&
+                                                    before != window() && before != this && !isAncestorOf(before)) {
+        if (before->isVisible() && before->isEnabled() && before->focusPolicy() != Qt::NoFocus) {
+            before->setFocus(Qt::OtherFocusReason);
+        }
+    }
 
     QPointer<ViewController> self(this);
     const int height = parentWidget() ? parentWidget()->height() : this->height();
@@ -440,59 +455,6 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
             if (uncovered) uncovered->endAppearanceTransition();
             if (completion) completion();
         });
-}
-
-void ViewController::takeKeyFocus()
-{
-    focusBeforePresentation_ = window()->focusWidget();
-    QPointer<ViewController> self(this);
-    const bool presented = presenting_ != nullptr;
-    MainQueue::post(this, [self, presented] {
-        // Gone again before the focus could move (dismissed, removed at once).
-        if (!self || (presented ? !self->presenting_ : !self->isVisible())) return;
-        QWidget* focused = self->window()->focusWidget();
-        if (self->focusPolicy() != Qt::NoFocus) {
-            self->setFocus(Qt::OtherFocusReason);
-        } else if (focused && focused != self && !self->isAncestorOf(focused)) {
-            InputViews::resignFirstResponder(focused);
-        }
-    });
-}
-
-void ViewController::giveBackKeyFocus()
-{
-    QWidget* focused = window()->focusWidget();
-    const bool heldHere = focused && (focused == this || isAncestorOf(focused));
-    if (heldHere) InputViews::resignFirstResponder(focused);
-    if (QWidget* before = focusBeforePresentation_; (heldHere || !focused || focused == window()) && before &&
-                                                    before != window() && before != this && !isAncestorOf(before)) {
-        if (before->isVisible() && before->isEnabled() && before->focusPolicy() != Qt::NoFocus) {
-            before->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    focusBeforePresentation_ = nullptr;
-}
-
-void ViewController::setKeyButtons(QAbstractButton* defaultButton, QAbstractButton* cancelButton)
-{
-    defaultKey_ = defaultButton;
-    cancelKey_ = cancelButton;
-    if (defaultButton || cancelButton) setFocusPolicy(Qt::StrongFocus);
-}
-
-void ViewController::keyPressEvent(QKeyEvent* event)
-{
-    if (!defaultKey_ && !cancelKey_) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    QAbstractButton* wanted = nullptr;
-    if (mods == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) wanted = defaultKey_;
-    else if (mods == Qt::NoModifier && event->key() == Qt::Key_Escape) wanted = cancelKey_;
-    if (wanted && !event->isAutoRepeat() && wanted->isEnabled() && wanted->isVisibleTo(this)) wanted->click();
-    // A dialog holds the keys: none goes on to the screens under it.
-    event->accept();
 }
 
 } // namespace qorv

@@ -23,7 +23,6 @@
 //
 // Everything here runs on the GUI thread; work from other threads goes through
 // MainQueue::post().
-#include <QAbstractButton>
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -196,21 +195,6 @@ public:
     void setInitialFocusWidget(QWidget* field) { initialFocus_ = field; }
     QWidget* initialFocusWidget() const { return initialFocus_; }
 
-    // The keys of a dialog, as the desktop's stand-in for its buttons: Enter (the keypad's
-    // as well) clicks the default button and Escape the cancel button, each when shown and
-    // enabled; a held key's repeats click nothing (one order per press). A screen that
-    // names either holds the keyboard while it shows: it takes the focus when presented or
-    // laid over (takeKeyFocus()), and no key reaches the screens under it, Escape least of
-    // all (it would take the trader back behind the dialog). Either may be null.
-    void setKeyButtons(QAbstractButton* defaultButton, QAbstractButton* cancelButton);
-    QAbstractButton* defaultKeyButton() const { return defaultKey_; }
-    QAbstractButton* cancelKeyButton() const { return cancelKey_; }
-    // For a dialog laid over a screen rather than presented: takes the focus after the
-    // current call, remembering the widget that held it; giveBackKeyFocus() returns it
-    // there when the dialog still holds it and that widget is still on screen.
-    void takeKeyFocus();
-    void giveBackKeyFocus();
-
 signals:
     void titleChanged(const QString& title);
     // The container's visible child changed (stack, selection); parents relayout.
@@ -229,7 +213,6 @@ protected:
     void setVisible(bool visible) override;   // loads the view before it is first shown
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
     // For containers: mark a controller as embedded in this one (or not).
     void adoptChild(ViewController* child);
@@ -256,7 +239,6 @@ private:
     bool windowDriven_ = false;   // a top-level controller whose show/hide drive its appearance
     QPointer<QWidget> initialFocus_;
     QPointer<QWidget> focusBeforePresentation_;
-    QPointer<QAbstractButton> defaultKey_, cancelKey_;
 };
 
 } // namespace qorv

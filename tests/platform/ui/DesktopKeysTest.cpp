@@ -7,6 +7,7 @@
 
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/MainWindow.h"
@@ -285,7 +286,7 @@ public:
         cancel->setGeometry(190, 400, 130, 45);
         connect(confirm, &QAbstractButton::clicked, this, [this, log] { *log << confirm->title(); leave(); });
         connect(cancel, &QAbstractButton::clicked, this, [this, log] { *log << cancel->title(); leave(); });
-        setKeyButtons(confirm, cancel);
+        DialogKeys::install(this, confirm, cancel);
     }
     Button* confirm;
     Button* cancel;
@@ -298,7 +299,7 @@ private:
             dismissViewController(false);
             return;
         }
-        giveBackKeyFocus();
+        DialogKeys::of(this)->giveBackFocus();
         hide();
         deleteLater();
     }
@@ -363,7 +364,7 @@ TEST_F(DesktopKeysTest, everyKindOfDialogTakesEnterAndEscapeAndNoKeyGoesBehindIt
             page->setGeometry(root->rect());
             page->show();
             page->raise();
-            page->takeKeyFocus();
+            DialogKeys::of(page)->takeFocus();
             dialog = page;
             break;
         }
