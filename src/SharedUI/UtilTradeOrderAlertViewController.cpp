@@ -1,5 +1,6 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
@@ -41,8 +42,13 @@ OrderCardGeometry orderCardGeometry(OrderCardGeometry::Layout layout, int rows, 
             // Rows fill the left column, then the right one, line by line.
             const int c = i % 2;
             const qreal y = 50 + 25.0 * (i / 2);
-            g.keys.append(QRectF(c * W / 2 - 4, y, W / 6 + 6, 25));
-            g.values.append(QRectF(c * W / 2 + W / 6 + 8, y, W / 3, 25));
+            // The card clips what lies outside it: the left key starts at the card's edge
+            // (its right edge, where the right-aligned text ends, stays), and the right
+            // value ends there, so neither loses the first or last characters.
+            const QRectF key(c * W / 2 - 4, y, W / 6 + 6, 25);
+            const QRectF value(c * W / 2 + W / 6 + 8, y, W / 3, 25);
+            g.keys.append(key.intersected(QRectF(0, 0, W, g.height)));
+            g.values.append(value.intersected(QRectF(0, 0, W, g.height)));
             break;
         }
         case Layout::QuickClose: {
@@ -137,6 +143,7 @@ UtilTradeOrderAlertViewController::UtilTradeOrderAlertViewController(Layout layo
     Layer::of(cancel_)->setBorderColor(Colors::lightGray());
     View::setFrame(cancel_, geometry_.cancel);
     connect(cancel_, &QAbstractButton::clicked, this, &UtilTradeOrderAlertViewController::cancelbuttonCilck);
+    DialogKeys::install(this, confirm_, cancel_);
 }
 
 Label* UtilTradeOrderAlertViewController::addLabel(const QRectF& frame, const QString& text, const QFont& font,

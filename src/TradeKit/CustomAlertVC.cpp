@@ -1,5 +1,6 @@
 #include "TradeKit/CustomAlertVC.h"
 
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -26,6 +27,7 @@ CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
     connect(confirm_, &QAbstractButton::clicked, this, [this] { buttonConfirmClick(); });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { buttonCancelClick(); });
     backView_->installEventFilter(this);
+    DialogKeys::install(this, confirm_, cancel_);
 }
 
 void CustomAlertVC::viewDidLoad()

@@ -1,5 +1,6 @@
 #include "TradeKit/OverlayHost.h"
 
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/MainWindow.h"
 
 #include "platform/MainQueue.h"
@@ -12,6 +13,12 @@ namespace qorv {
 OverlayPage::OverlayPage(QWidget* parent) : ViewController(parent)
 {
     setBackgroundColor(QColor(0, 0, 0, 102));
+    // The page holds the keys while it lies over the screen: Escape closes the page, not
+    // the screen under it, through the page's cancel button when it names one (its
+    // confirmation may have rules of its own), else as its backdrop would.
+    DialogKeys::install(this)->setEscapeWithoutButton([this] {
+        if (isLaid()) cancel();
+    });
 }
 
 bool OverlayPage::showOver(QObject* opener, MainWindow* window)
@@ -44,6 +51,7 @@ bool OverlayPage::showOver(QObject* opener, MainWindow* window)
     show();
     raise();
     root->addChildViewController(this);
+    DialogKeys::of(this)->takeFocus();
     return true;
 }
 
@@ -94,6 +102,7 @@ void OverlayPage::removeOverlay()
     promiseBlock_ = {};
     if (host_) host_->removeEventFilter(this);
     unwatchOpener();
+    DialogKeys::of(this)->giveBackFocus();
     removeFromParentViewController();
     hide();
     emit removed();

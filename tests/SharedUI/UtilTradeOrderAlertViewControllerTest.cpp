@@ -5,6 +5,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 using namespace qorv;
 using namespace qorv::test;
 using Layout = OrderCardGeometry::Layout;
@@ -65,11 +69,21 @@ TEST(OrderCardGeometryTest, rowFramesOfEachLayout)
     // Two columns: left, right, then the fifth row alone on the left of the third line.
     const OrderCardGeometry two = orderCardGeometry(Layout::TwoColumns, 5, kS);
     EXPECT_EQ(two.heading, QRectF(0, 15, 280, 25));
-    EXPECT_EQ(two.keys[0], QRectF(-4, 50, 280.0 / 6 + 6, 25));
+    // The left key would start 4 points left of the card and the right value end 8 points
+    // right of it, where the card clips them ("商品名称" lost its first character): each
+    // stops at the card's edge, keeping the edge its text is aligned to.
+    EXPECT_EQ(two.keys[0], QRectF(0, 50, 280.0 / 6 + 2, 25));
     EXPECT_EQ(two.keys[1], QRectF(136, 50, 280.0 / 6 + 6, 25));
-    EXPECT_EQ(two.values[1], QRectF(140 + 280.0 / 6 + 8, 50, 280.0 / 3, 25));
-    EXPECT_EQ(two.keys[4], QRectF(-4, 100, 280.0 / 6 + 6, 25));
-    EXPECT_EQ(two.values[4].left(), 280.0 / 6 + 8);
+    EXPECT_EQ(two.values[1], QRectF(140 + 280.0 / 6 + 8, 50, 280 - (140 + 280.0 / 6 + 8), 25));
+    EXPECT_EQ(two.keys[4], QRectF(0, 100, 280.0 / 6 + 2, 25));
+    EXPECT_EQ(two.values[4], QRectF(280.0 / 6 + 8, 100, 280.0 / 3, 25));
+    for (int rows = 1; rows <= 6; ++rows) {
+        const OrderCardGeometry g = orderCardGeometry(Layout::TwoColumns, rows, kS);
+        for (const QRectF& f : g.keys + g.values) {
+            EXPECT_GE(f.left(), 0) << rows;
+            EXPECT_LE(f.right(), 280) << rows;
+        }
+    }
 
     const OrderCardGeometry quick = orderCardGeometry(Layout::QuickClose, 2, kS, {55.5, 10});
     EXPECT_EQ(quick.keys[1], QRectF(10, 90, 128, 40));
@@ -118,7 +132,7 @@ TEST_F(OrderCardTest, twoColumnValuesTurnOrangeFromTheThirdRow)
     for (int i = 2; i < 5; ++i) EXPECT_EQ(card->valueLabels()[i]->textColor(), Colors::orange()) << i;
     EXPECT_EQ(card->keyLabels()[0]->textColor(), Colors::darkGray());
     EXPECT_TRUE(card->keyLabels()[0]->adjustsFontSizeToFitWidth());
-    EXPECT_EQ(card->keyLabels()[4]->geometry().topLeft(), QPoint(-4, 100));
+    EXPECT_EQ(card->keyLabels()[4]->geometry().topLeft(), QPoint(0, 100));
     delete card;
 }
 
@@ -176,6 +190,56 @@ TEST_F(OrderCardTest, cancelWithoutBlockAndConfirmWithoutBlockOnlyDismiss)
         settle();
         EXPECT_TRUE(card.isNull());
         EXPECT_EQ(screen->presentedViewController(), nullptr);
+    }
+}
+
+// A key as the window system delivers it: to wherever the focus is.
+void typeKey(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(window->windowHandle(), &release);
+}
+
+TEST_F(OrderCardTest, enterConfirmsAndEscapeCancelsInEveryLayoutWhileTheFieldUnderNeverSeesTheKey)
+{
+    struct KeyCase {
+        const char* name;
+        Layout layout;
+        int key;
+        const char* ran;
+    };
+    const KeyCase cases[] = {
+        {"one column, Enter", Layout::OneColumn, Qt::Key_Return, "send"},
+        {"one column, Escape", Layout::OneColumn, Qt::Key_Escape, "cancel"},
+        {"two columns, keypad Enter", Layout::TwoColumns, Qt::Key_Enter, "send"},
+        {"two columns, Escape", Layout::TwoColumns, Qt::Key_Escape, "cancel"},
+        {"quick close, Enter", Layout::QuickClose, Qt::Key_Return, "send"},
+        {"quick close, Escape", Layout::QuickClose, Qt::Key_Escape, "cancel"},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    auto* price = new QLineEdit(screen);   // the order form's field the trader typed in
+    price->show();
+    int returns = 0;
+    QObject::connect(price, &QLineEdit::returnPressed, [&returns] { ++returns; });
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        price->setFocus();
+        QStringList ran;
+        QPointer<UtilTradeOrderAlertViewController> card = new UtilTradeOrderAlertViewController(c.layout,
+            QStringLiteral("黄金AU9999"), rows(3), QStringLiteral("取消"), [&ran] { ran << QStringLiteral("cancel"); },
+            QStringLiteral("买入"), Qt::red, [&ran] { ran << QStringLiteral("send"); });
+        screen->presentViewController(card, false);
+        settle();
+        typeKey(window.get(), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        settle();
+        EXPECT_EQ(ran, QStringList{QString::fromLatin1(c.ran)});
+        EXPECT_TRUE(card.isNull());
+        EXPECT_EQ(returns, 0);
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        EXPECT_TRUE(price->hasFocus());   // typing goes on in the form
     }
 }
 

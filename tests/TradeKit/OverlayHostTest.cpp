@@ -2,10 +2,13 @@
 // confirm, cancel and the opener's going do with the page and its block.
 #include "TradeKit/OverlayHost.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/View.h"
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <functional>
 #include <thread>
@@ -250,4 +253,45 @@ TEST_F(OverlayHostTest, AWorkersCloseTakesThePageDownOnTheGuiThread)
     std::thread late([close] { close(); });
     late.join();
     settle();
+}
+
+TEST_F(OverlayHostTest, ThePageHoldsTheKeysAndEscapeClosesThePageNotTheScreenUnderIt)
+{
+    struct KeyCase {
+        const char* name;
+        bool keyButtons;   // the page names its confirm and cancel as the keys' buttons
+        int key;
+        bool stays;
+        int blockRuns;
+    };
+    const KeyCase cases[] = {
+        {"Enter confirms", true, Qt::Key_Return, false, 1},
+        {"Escape cancels", true, Qt::Key_Escape, false, 0},
+        {"without key buttons Escape still closes the page", false, Qt::Key_Escape, false, 0},
+        {"without key buttons Enter does nothing", false, Qt::Key_Return, true, 0},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    // A screen pushed over the first one: a stray Escape would take the trader back.
+    auto* form = new ViewController;
+    auto* field = new QLineEdit(form);
+    nav->pushViewController(form, false);
+    settle();
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setFocus();
+        blockRuns = 0;
+        QPointer<TwoButtonPage> page = lay(form);
+        ASSERT_TRUE(page);
+        if (c.keyButtons) DialogKeys::install(page, page->confirmButton, page->cancelButton);
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &press);
+        settle();
+        EXPECT_EQ(page && page->isLaid(), c.stays);
+        EXPECT_EQ(blockRuns, c.blockRuns);
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+        if (!c.stays) EXPECT_TRUE(field->hasFocus());   // back where the trader was typing
+        if (page) page->cancel();
+        settle();
+    }
 }

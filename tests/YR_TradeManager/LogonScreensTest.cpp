@@ -2,6 +2,12 @@
 // list and the bind-or-logon screen in logon mode, over a scripted logon sequence.
 #include "LogonScreensFixture.h"
 
+#include "platform/ui/InputView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <functional>
+
 using namespace qorv;
 
 namespace {
@@ -380,15 +386,43 @@ TEST_F(LogonScreensTest, LogonModeLookEmptyPasswordAndSuccess)
 
 TEST_F(LogonScreensTest, ReturnInThePasswordFieldLogsOnAsTheButtonDoes)
 {
-    writeBound();
-    auto* screen = new TradeManager_BindingOrLogonTraderVC;
-    screen->trader = history("3087", "T0002");
-    screen->isLogon = true;
-    show(screen);
-    screen->traderPWDTF->setText(QStringLiteral("newpw"));
-    emit screen->traderPWDTF->returnPressed();
-    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
-    EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3087 T0002 newpw screen")});
+    // Both screens on which a trader types a trader password: the listed trader's logon
+    // and the first logon of a trader not yet listed (添加账号).
+    struct ReturnCase {
+        const char* name;
+        std::function<TextField*()> open;
+        QString sent;
+    };
+    const QList<ReturnCase> cases = {
+        {"listed trader's logon", [&]() -> TextField* {
+             writeBound();
+             auto* screen = new TradeManager_BindingOrLogonTraderVC;
+             screen->trader = history("3087", "T0002");
+             screen->isLogon = true;
+             show(screen);
+             screen->traderPWDTF->setText(QStringLiteral("newpw"));
+             return screen->traderPWDTF;
+         }, QStringLiteral("3087 T0002 newpw screen")},
+        {"first logon of a trader", [&]() -> TextField* {
+             auto* screen = show(new TradeManager_SelectMarketLogonVC);
+             screen->chooseMarketFromList(TradeManager_MemoryData::getInstance()->allMarketInfoArray[1]);
+             screen->traderIDTF->setText(QStringLiteral("T0009"));
+             screen->traderPWTF->setText(QStringLiteral("secret"));
+             return screen->traderPWTF;
+         }, QStringLiteral("3087 T0009 secret screen")},
+    };
+    for (const ReturnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = logon->taken().size();
+        TextField* password = c.open();
+        InputViews::becomeFirstResponder(password);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(password, &press);
+        ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+        EXPECT_EQ(logon->taken().mid(before), QStringList{c.sent});
+        window.reset();
+        test::settle();
+    }
 }
 
 TEST_F(LogonScreensTest, LogonModeWithoutProtectionPasswordLeavesTheBoundRecord)

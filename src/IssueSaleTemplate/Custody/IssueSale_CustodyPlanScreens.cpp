@@ -5,6 +5,7 @@
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -163,6 +164,7 @@ IssueSale_TrustplanPromiseVC::IssueSale_TrustplanPromiseVC(IssueSaleProfile prof
     connect(selectButton, &QAbstractButton::clicked, this, [this] { selectButtonClick(); });
     connect(agreeButton, &QAbstractButton::clicked, this, [this] { agree(); });
     connect(cancelButton, &QAbstractButton::clicked, this, [this] { cancelButtonClick(); });
+    DialogKeys::install(this, agreeButton, cancelButton);
 }
 
 void IssueSale_TrustplanPromiseVC::selectButtonClick()
@@ -208,6 +210,7 @@ IssueSale_TrustplanOrderVerifyVC::IssueSale_TrustplanOrderVerifyVC(IssueSaleProf
                                         bundle.localizedString(QStringLiteral("cancelButtonTitile")), QColor(179, 179, 179));
     connect(sureButton, &QAbstractButton::clicked, this, [this] { sureButtonCilck(); });
     connect(cancelButton, &QAbstractButton::clicked, this, [this] { cancelButtonClick(); });
+    DialogKeys::install(this, sureButton, cancelButton);
 }
 
 void IssueSale_TrustplanOrderVerifyVC::resizeEvent(QResizeEvent* event)

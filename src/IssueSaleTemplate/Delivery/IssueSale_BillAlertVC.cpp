@@ -1,5 +1,6 @@
 #include "IssueSaleTemplate/Delivery/IssueSale_BillAlertVC.h"
 
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -32,6 +33,7 @@ IssueSale_BillAlertVC::IssueSale_BillAlertVC(const Bundle& bundle, QList<Line> l
     cancel_->setTitleColor(Qt::white);
     connect(ok_, &QAbstractButton::clicked, this, [this] { quiteButtonClick(); });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { cancelButtonClick(); });
+    DialogKeys::install(this, ok_, cancel_);
 }
 
 void IssueSale_BillAlertVC::resizeEvent(QResizeEvent* event)

@@ -9,6 +9,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
@@ -318,6 +319,7 @@ Listing_PickConfirmPage::Listing_PickConfirmPage(const Listing_BoardProfile& pro
     setPanel(card_);
     connect(confirm_, &QAbstractButton::clicked, this, &OverlayPage::confirm);
     connect(cancel_, &QAbstractButton::clicked, this, &OverlayPage::cancel);
+    DialogKeys::install(this, confirm_, cancel_);
     setSide(true);
 }
 

@@ -230,6 +230,18 @@ void AlertController::resizeEvent(QResizeEvent* e)
     relayout();
 }
 
+namespace {
+// Whether the action only turns the alert down: Escape presses it, Enter never does.
+bool dismissesLikeCancel(const AlertAction* action)
+{
+    if (!action) return false;
+    if (action->style() == AlertAction::Style::Cancel) return true;
+    // Many screens add their "取消" as a plain action; it still only turns the question down.
+    static const QStringList cancelTitles = {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("Cancel")};
+    return cancelTitles.contains(action->title().trimmed());
+}
+} // namespace
+
 void AlertController::keyPressEvent(QKeyEvent* event)
 {
     const QList<AlertAction*> all = actions();
@@ -239,14 +251,18 @@ void AlertController::keyPressEvent(QKeyEvent* event)
         }
         return false;
     };
-    auto isCancel = [](AlertAction* a) { return a->style() == AlertAction::Style::Cancel; };
-    if (event->key() == Qt::Key_Escape) {
-        if (press(isCancel)) return;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->isAutoRepeat() || mods != Qt::NoModifier) {
+        // A held key presses once; a chord is no answer.
+    } else if (event->key() == Qt::Key_Escape) {
+        // A cancel-style action first, then one that cancels by its title.
+        if (press([](AlertAction* a) { return a->style() == AlertAction::Style::Cancel; })) return;
+        if (press([](AlertAction* a) { return dismissesLikeCancel(a); })) return;
     } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && style_ == Style::Alert) {
         // The default button is the first that does not cancel; an alert whose only
         // button cancels ("确定" of a prompt) takes Enter on that one.
-        if (press([&](AlertAction* a) { return !isCancel(a); })) return;
-        if (all.size() == 1 && press(isCancel)) return;
+        if (press([](AlertAction* a) { return !dismissesLikeCancel(a); })) return;
+        if (all.size() == 1 && press([](AlertAction*) { return true; })) return;
     }
     // A key the alert has no button for stops here: it never reaches the screens under it.
     event->accept();

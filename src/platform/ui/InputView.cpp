@@ -1,5 +1,7 @@
 #include "platform/ui/InputView.h"
 
+#include "platform/ui/FocusHandOver.h"
+
 #include "platform/ui/View.h"
 
 #include <QApplication>
@@ -12,11 +14,15 @@ namespace qorv {
 
 namespace {
 
+// The widget the focus is passing to while the one that leaves ends its editing.
+QPointer<QWidget> arrivingWidget;
+
 // Ending an edit hands the focus to the window itself when it takes it: a window that
 // is (re)activated without a focus widget would otherwise give the focus to its first
 // field, opening that field's panel by itself.
 void parkFocus(QWidget* field)
 {
+    if (field == arrivingWidget) return;   // not first responder yet: nothing to end
     QWidget* window = field->window();
     if (window->focusPolicy() != Qt::NoFocus) window->setFocus(Qt::OtherFocusReason);
     else field->clearFocus();
@@ -72,6 +78,14 @@ public:
 };
 
 QPointer<Panel> current;
+
+// Ending the editing makes only a widget that edits text resign: a dialog or alert that
+// holds the keys keeps them when something (a banner) ends all editing of the window.
+bool editsText(const QWidget* w)
+{
+    return w && (w->inherits("QLineEdit") || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
+                 w->inherits("QAbstractSpinBox") || InputBinding::of(w, false));
+}
 
 void noFocusInside(QWidget* w)
 {
@@ -215,7 +229,7 @@ bool InputViews::resignFirstResponder(QWidget* field)
     if (!field) return false;
     // The window's focus widget, even while the window is not active (it would get the
     // focus back on activation).
-    const bool had = field->hasFocus() || field->window()->focusWidget() == field;
+    const bool had = field != arrivingWidget && (field->hasFocus() || field->window()->focusWidget() == field);
     if (had) parkFocus(field);
     if (current && current->field == field) hidePanel();
     return had;
@@ -238,8 +252,23 @@ bool InputViews::isFirstResponder(const QWidget* field)
 void InputViews::endEditing(QWidget* root)
 {
     QWidget* focus = root ? root->window()->focusWidget() : nullptr;
-    if (focus && (focus == root || root->isAncestorOf(focus))) parkFocus(focus);
+    if (focus && editsText(focus) && (focus == root || root->isAncestorOf(focus))) parkFocus(focus);
     if (current && current->field && root && (current->field == root || root->isAncestorOf(current->field))) hidePanel();
+}
+
+FocusHandOver::FocusHandOver(QWidget* to) : previous_(arrivingWidget)
+{
+    arrivingWidget = to;
+}
+
+FocusHandOver::~FocusHandOver()
+{
+    arrivingWidget = previous_;
+}
+
+QWidget* FocusHandOver::arriving()
+{
+    return arrivingWidget.data();
 }
 
 int Keyboard::coveringLift(qreal fieldTop, qreal keyboardTop, qreal margin)

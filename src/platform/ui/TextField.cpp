@@ -1,8 +1,10 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/FocusHandOver.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Style.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -112,6 +114,10 @@ void TextField::focusInEvent(QFocusEvent* event)
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
+    // Qt hands the focus over before it tells the field that leaves; a screen that ends
+    // all editing when this field is done must not take it from the field clicked next.
+    QWidget* next = QApplication::focusWidget();
+    FocusHandOver handOver(next != this ? next : nullptr);
     QLineEdit::focusOutEvent(event);
     emit didEndEditing();
 }

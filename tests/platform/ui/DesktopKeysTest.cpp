@@ -6,6 +6,9 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogKeys.h"
+#include "platform/ui/LocalNotifier.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -269,6 +272,197 @@ TEST_F(DesktopKeysTest, theReturnKeyResignsAFieldThatAsksForIt)
     EXPECT_EQ(root->returns, 2);
     EXPECT_FALSE(root->first->hasFocus());
     EXPECT_EQ(InputViews::activeField(), nullptr);
+}
+
+// A dialog of the kind the order forms show before they send: its own card with a confirm
+// and a cancel button, named as the dialog's key buttons.
+class KeyDialog : public ViewController {
+public:
+    explicit KeyDialog(QStringList* log)
+    {
+        confirm = new Button(QStringLiteral("买入"), this);
+        confirm->setGeometry(60, 400, 130, 45);
+        cancel = new Button(QStringLiteral("取消"), this);
+        cancel->setGeometry(190, 400, 130, 45);
+        connect(confirm, &QAbstractButton::clicked, this, [this, log] { *log << confirm->title(); leave(); });
+        connect(cancel, &QAbstractButton::clicked, this, [this, log] { *log << cancel->title(); leave(); });
+        DialogKeys::install(this, confirm, cancel);
+    }
+    Button* confirm;
+    Button* cancel;
+    bool laid = false;   // laid over the root screen rather than presented
+
+private:
+    void leave()
+    {
+        if (!laid) {
+            dismissViewController(false);
+            return;
+        }
+        DialogKeys::of(this)->giveBackFocus();
+        hide();
+        deleteLater();
+    }
+};
+
+enum class DialogKind { AlertCancelStyle, AlertCancelByTitle, AlertCancelByTitleLast, PresentedCard, LaidOverPage, CardWithConfirmOff };
+
+struct DialogKeyCase {
+    const char* name;
+    DialogKind kind;
+    int key;
+    QString pressed;   // empty: nothing pressed, the dialog stays
+};
+
+TEST_F(DesktopKeysTest, everyKindOfDialogTakesEnterAndEscapeAndNoKeyGoesBehindIt)
+{
+    const QList<DialogKeyCase> cases = {
+        {"alert, Enter on its default button", DialogKind::AlertCancelStyle, Qt::Key_Return, "确定"},
+        {"alert whose 取消 is a plain button: Enter skips it", DialogKind::AlertCancelByTitle, Qt::Key_Return, "确定"},
+        {"alert whose 取消 is a plain button: Escape presses it", DialogKind::AlertCancelByTitle, Qt::Key_Escape, "取消"},
+        {"the same with 取消 second", DialogKind::AlertCancelByTitleLast, Qt::Key_Escape, "取消"},
+        {"the same with 取消 second, Enter", DialogKind::AlertCancelByTitleLast, Qt::Key_Enter, "确定"},
+        {"presented order card, Enter confirms", DialogKind::PresentedCard, Qt::Key_Return, "买入"},
+        {"presented order card, keypad Enter", DialogKind::PresentedCard, Qt::Key_Enter, "买入"},
+        {"presented order card, Escape cancels", DialogKind::PresentedCard, Qt::Key_Escape, "取消"},
+        {"page laid over the screen, Enter confirms", DialogKind::LaidOverPage, Qt::Key_Return, "买入"},
+        {"page laid over the screen, Escape closes the page alone", DialogKind::LaidOverPage, Qt::Key_Escape, "取消"},
+        {"a disabled confirm takes no Enter", DialogKind::CardWithConfirmOff, Qt::Key_Return, ""},
+        {"a disabled confirm leaves Escape its cancel", DialogKind::CardWithConfirmOff, Qt::Key_Escape, "取消"},
+    };
+    using S = AlertAction::Style;
+    FormScreen* screen = push();   // a back arrow that a stray Escape would take
+    for (const DialogKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->first->setFocus();   // the trader was typing when the dialog came
+        ASSERT_TRUE(screen->first->hasFocus());
+        QStringList pressed;
+        QPointer<QWidget> dialog;
+        auto alertWith = [&](const QList<QPair<QString, S>>& actions) {
+            auto* alert = new AlertController(QStringLiteral("提示"), QStringLiteral("确定要撤单吗？"));
+            for (const auto& a : actions) alert->addAction(a.first, a.second, [&pressed](AlertAction* x) { pressed << x->title(); });
+            AlertController::presentOnKeyWindow(alert, true);
+            dialog = alert;
+        };
+        switch (c.kind) {
+        case DialogKind::AlertCancelStyle: alertWith({{"取消", S::Cancel}, {"确定", S::Default}}); break;
+        case DialogKind::AlertCancelByTitle: alertWith({{"取消", S::Default}, {"确定", S::Default}}); break;
+        case DialogKind::AlertCancelByTitleLast: alertWith({{"确定", S::Default}, {"取消", S::Default}}); break;
+        case DialogKind::PresentedCard:
+        case DialogKind::CardWithConfirmOff: {
+            auto* card = new KeyDialog(&pressed);
+            card->confirm->setEnabled(c.kind != DialogKind::CardWithConfirmOff);
+            window->rootViewController()->presentViewController(card, false);
+            dialog = card;
+            break;
+        }
+        case DialogKind::LaidOverPage: {
+            auto* page = new KeyDialog(&pressed);
+            page->laid = true;
+            ViewController* root = window->rootViewController();
+            page->setParent(root);
+            page->setGeometry(root->rect());
+            page->show();
+            page->raise();
+            DialogKeys::of(page)->takeFocus();
+            dialog = page;
+            break;
+        }
+        }
+        settle();
+
+        typeKey(window.get(), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        settle();
+        EXPECT_EQ(pressed, c.pressed.isEmpty() ? QStringList() : QStringList{c.pressed});
+        EXPECT_EQ(dialog && dialog->isVisible(), c.pressed.isEmpty());
+        // Nothing went behind the dialog: no return in the field, no step back.
+        EXPECT_EQ(screen->returns, 0);
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+        if (!c.pressed.isEmpty()) {
+            // The trader types on where the dialog found him.
+            EXPECT_TRUE(screen->first->hasFocus());
+        }
+        AlertController::dismissPresentedAlerts();
+        if (auto* vc = qobject_cast<ViewController*>(dialog.data()); vc && vc->presentingViewController()) vc->dismissViewController(false);
+        delete dialog.data();
+        screen->first->clear();
+        settle();
+    }
+}
+
+TEST_F(DesktopKeysTest, aBannerArrivingOverAnOpenDialogLeavesItTheKeys)
+{
+    for (bool alertKind : {true, false}) {
+        SCOPED_TRACE(alertKind ? "alert" : "order card");
+        root->first->setFocus();
+        QStringList pressed;
+        QPointer<ViewController> dialog;
+        if (alertKind) {
+            auto* alert = new AlertController(QStringLiteral("提示"), QStringLiteral("委托成功"));
+            alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default, [&pressed](AlertAction* a) { pressed << a->title(); });
+            AlertController::presentOnKeyWindow(alert, true);
+            dialog = alert;
+        } else {
+            dialog = new KeyDialog(&pressed);
+            window->rootViewController()->presentViewController(dialog, false);
+        }
+        settle();
+        // A fill arrives: the banner ends any editing and slides in from the top.
+        window->endEditing();
+        NotificationBanner::post(window.get(), QStringLiteral("成交回报"), QStringLiteral("青花瓷瓶 买入 2 成交"));
+        settle();
+        ASSERT_FALSE(NotificationBanner::banners().isEmpty());
+
+        typeKey(window.get(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(pressed, QStringList{alertKind ? QStringLiteral("确定") : QStringLiteral("买入")});
+        EXPECT_FALSE(dialog && dialog->presentingViewController());
+        for (NotificationBanner* b : NotificationBanner::banners()) delete b;
+        settle();
+    }
+}
+
+// What a form does when a field ends its editing: several of them end all editing of the
+// window or of the screen then, as a phone screen sliding back down from the keyboard does.
+enum class EndReaction { EndWindowEditing, EndScreenEditing, ResignTheFieldClicked };
+
+TEST_F(DesktopKeysTest, oneClickIntoAnotherFieldWhileTypingMovesTheTypingThere)
+{
+    const QList<QPair<const char*, EndReaction>> cases = {
+        {"the form ends every edit in the window", EndReaction::EndWindowEditing},
+        {"the form ends every edit in its screen", EndReaction::EndScreenEditing},
+        {"the form resigns the field just clicked", EndReaction::ResignTheFieldClicked},
+    };
+    for (const auto& [name, reaction] : cases) {
+        SCOPED_TRACE(name);
+        FormScreen* form = push();
+        // The password field right under the amount, above the amount's keypad.
+        form->second->setGeometry(20, 100, 200, 30);
+        TextField* password = form->second;
+        QObject::connect(form->first, &TextField::didEndEditing, form, [form, password, reaction = reaction] {
+            switch (reaction) {
+            case EndReaction::EndWindowEditing: InputViews::endEditing(form->window()); break;
+            case EndReaction::EndScreenEditing: InputViews::endEditing(form); break;
+            case EndReaction::ResignTheFieldClicked: InputViews::resignFirstResponder(password); break;
+            }
+        });
+        ASSERT_EQ(tapOnTop(form->first, QPoint(10, 10)), static_cast<QWidget*>(form->first));
+        settle();
+        typeText(window.get(), QStringLiteral("500"));
+        ASSERT_EQ(form->first->text(), QStringLiteral("500"));
+
+        EXPECT_EQ(tapOnTop(password, QPoint(10, 10)), static_cast<QWidget*>(password));
+        settle();
+        EXPECT_TRUE(password->hasFocus());
+        typeText(window.get(), QStringLiteral("8866"));
+        EXPECT_EQ(password->text(), QStringLiteral("8866"));
+        EXPECT_EQ(form->first->text(), QStringLiteral("500"));
+        // The amount's keypad went with its field.
+        EXPECT_NE(InputViews::activeField(), static_cast<QWidget*>(form->first));
+
+        nav->popToRootViewController(false);
+        settle();
+    }
 }
 
 } // namespace

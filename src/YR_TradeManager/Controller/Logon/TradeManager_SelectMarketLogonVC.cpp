@@ -235,6 +235,9 @@ TradeManager_SelectMarketLogonVC::TradeManager_SelectMarketLogonVC(QWidget* pare
     logonButton->setBackgroundColor(QColor(209, 65, 57));
     logonButton->setTitleColor(Qt::white);
     connect(logonButton, &Button::clicked, this, &TradeManager_SelectMarketLogonVC::logonBtnClick);
+    // Return in the password field does what the button under it does, as on the logon
+    // screen of a listed trader.
+    connect(traderPWTF, &TextField::shouldReturn, this, &TradeManager_SelectMarketLogonVC::logonBtnClick);
     connect(gridButton, &Button::clicked, this, &TradeManager_SelectMarketLogonVC::gotoSelectedMarketBtnclick);
     selectMarketTF->installEventFilter(this);
     connect(selectMarketTF, &QLineEdit::textEdited, this, [this](const QString& now) {
