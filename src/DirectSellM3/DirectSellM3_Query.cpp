@@ -93,8 +93,10 @@ M3Trade_CardQueryVC::Spec pickOrders()
     s.shortIdentifier = QStringLiteral("ShortPickOrderInfoCell");
     s.longIdentifier = QStringLiteral("LongPickOrderInfoCell");
     // The short pick row is the listing row's short one without balance and withdrawal;
-    // it keeps the expand control, so the long row can be reached.
-    s.shortHeight = 81;
+    // it keeps the expand control, so the long row can be reached. Its five figures stand
+    // on three lines under the name: 81 points, the height of a phone layout that put them
+    // beside the name, cut the third line in half.
+    s.shortHeight = 105;
     s.longHeight = 163;
     s.shortLayout.fields = {field("price", "orderPriceTitle"), field("quantity", "orderQuantityTitle"),
                             field("orderStatus", "orderStatusTitle"), field("orderTime", "orderTimeTitle"),

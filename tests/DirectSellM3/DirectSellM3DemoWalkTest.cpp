@@ -13,6 +13,7 @@
 #include "DirectSellM3WalkFixture.h"
 #include "DirectSellM3/DirectSellM3_Board.h"
 #include "DirectSellM3/DirectSellM3_Classes.h"
+#include "DirectSellM3/DirectSellM3_Delay.h"
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
 #include "ListingKit/Listing_BestPriceView.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -357,4 +358,21 @@ TEST_F(DirectSellM3DemoWalkTest, TheBoardMarksListingsChartAndAPickThatShrinksTh
     settle();
     ASSERT_NE(again->listPage(1), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return rowOf(again->listPage(1), tea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+}
+
+// The delivery declarations name each commodity as the trading pages do: the demo market's
+// delay quotations and declarations are of commodities the trader's commodity list holds.
+TEST_F(DirectSellM3DemoWalkTest, DeliveryRowsNameTheirCommodities)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    ASSERT_TRUE(entry.setMemoryDataByTraderVO(*trader, url, &host));
+    auto* page = new DirectSellM3_DelayVC;
+    window->setRootViewController(new NavigationController(page));
+    ASSERT_TRUE(pumpUntil([&] { return !page->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    for (const M3DelayQuoteRow& row : page->dataArray()) {
+        SCOPED_TRACE(row.commodityID.toStdString());
+        EXPECT_FALSE(row.commodityName.isEmpty());
+        EXPECT_NE(row.commodityName, row.commodityID) << "named by its ID";
+    }
 }

@@ -8,6 +8,7 @@
 #include "DirectSellM3/DirectSellM3_Delay.h"
 #include "DirectSellM3/DirectSellM3_Query.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Label.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -425,4 +426,34 @@ TEST_F(DirectSellM3QueryTest, ADeclarationCarriesNoPrice)
     EXPECT_TRUE(servlet.element(u("delayorder"), u("D_P")).isNull()) << "no price element";
     ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
     EXPECT_EQ(AlertController::topAlert()->message(), directSellM3Profile().module.bundle().localizedString(u("delaySuccess")));
+}
+
+// Every order and deal card, short and long, holds all its figures: no line runs past the
+// card's foot or is squeezed below a line of text.
+TEST(DirectSellM3QueryCards, EveryFigureFitsItsCard)
+{
+    const struct {
+        const char* name;
+        M3Trade_CardQueryVC::Spec spec;
+    } lists[] = {{"listing orders", DirectSellM3_QuerySpecs::pendingOrders()},
+                 {"pick orders", DirectSellM3_QuerySpecs::pickOrders()},
+                 {"listing deals", DirectSellM3_QuerySpecs::pendingOrderDeals()},
+                 {"pick deals", DirectSellM3_QuerySpecs::pickOrderDeals()}};
+    const Bundle bundle = directSellM3Profile().module.bundle();
+    for (const auto& list : lists) {
+        for (const bool isLong : {false, true}) {
+            SCOPED_TRACE(std::string(list.name) + (isLong ? ", long" : ", short"));
+            const ListCard::Layout& layout = isLong ? list.spec.longLayout : list.spec.shortLayout;
+            const int height = qRound(isLong ? list.spec.longHeight : list.spec.shortHeight);
+            M3Trade_QueryCard card(bundle, QStringLiteral("card"), layout, isLong);
+            card.resize(390, height);
+            card.show();   // lays the card out
+            ASSERT_FALSE(layout.fields.isEmpty());
+            for (const ListCard::Field& f : layout.fields) {
+                const QRect shown = card.label(f.key)->geometry();
+                EXPECT_LE(shown.bottom(), height - 1) << f.key.toStdString() << " runs past the card";
+                EXPECT_GE(shown.height(), 16) << f.key.toStdString() << " squeezed";
+            }
+        }
+    }
 }

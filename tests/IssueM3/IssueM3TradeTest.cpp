@@ -8,12 +8,16 @@
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
+#include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -25,6 +29,8 @@
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -647,4 +653,114 @@ TEST_F(IssueM3TradeTest, FundsRefreshOnReturnAfterABroadcastOnly)
     nav->popViewController(false);
     pumpFor(300);
     EXPECT_EQ(servlet.count(QStringLiteral("firm_info")), 2) << "the mark was used up";
+}
+
+// A deal of this generation carries what it traded at in PR and the price of the holding a
+// sale transfers in O_PR: the card names each for what it is, never the order's price.
+TEST_F(IssueM3TradeTest, DealCardsNameTheDealsOwnPrice)
+{
+    servlet.script(QStringLiteral("query_trade"),
+                   {protocolReply(QStringLiteral("query_trade"),
+                                  t("<RESULT><RETCODE>0</RETCODE><TTLREC>1</TTLREC><REW>0</REW></RESULT><RESULTLIST>"
+                                    "<REC><TR_N>40</TR_N><OR_N>7</OR_N><TI>2026-12-14 10:00:00</TI><TY>2</TY>"
+                                    "<CO_I>110001</CO_I><PR>12.50</PR><QTY>3</QTY><O_PR>10.00</O_PR><LIQPL>7.5</LIQPL>"
+                                    "<COMM>0.1</COMM></REC></RESULTLIST>"))});
+    auto* screen = new Issue_TradeQueryVC;
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 1; }, 10000));
+    auto* card = qobject_cast<ListCard*>(screen->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(card);
+    card->resize(390, 103);
+    card->show();
+    const Bundle bundle = issueM3Profile().module.bundle();
+    QHash<QString, QString> shown;   // caption -> value
+    const QList<Label*> captions = card->captionLabels();
+    for (const char* key : {"transferPrice", "price"}) {
+        Label* value = card->label(QLatin1String(key));
+        ASSERT_TRUE(value);
+        // The caption just left of the value on its line.
+        Label* beside = nullptr;
+        for (Label* caption : captions)
+            if (caption->geometry().top() == value->geometry().top() && caption->geometry().right() <= value->x() &&
+                (!beside || caption->x() > beside->x()))
+                beside = caption;
+        ASSERT_TRUE(beside) << key;
+        shown.insert(beside->text(), value->text());
+    }
+    EXPECT_EQ(shown.value(t("成交价")), QStringLiteral("12.50")) << "the deal's own price";
+    EXPECT_EQ(shown.value(t("订立价")), QStringLiteral("10.00"));
+    for (Label* caption : captions) EXPECT_NE(caption->text(), t("委托价")) << "a deal shows no order price";
+}
+
+// Each order of the cancel page and the order query shows its side, written out where the
+// module ships no side pictures.
+TEST_F(IssueM3TradeTest, OrderCardsShowTheirSide)
+{
+    const QByteArray rows = protocolReply(
+        QStringLiteral("my_order_query"),
+        t("<RESULT><RETCODE>0</RETCODE><UT>40</UT><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+          "<REC><OR_N>8</OR_N><TIME>2026-12-14 09:30:00</TIME><STA>1</STA><TYPE>2</TYPE><CO_I>110001</CO_I>"
+          "<PRI>10.10</PRI><QTY>5</QTY><BAL>5</BAL></REC>"
+          "<REC><OR_N>7</OR_N><TIME>2026-12-14 09:31:00</TIME><STA>1</STA><TYPE>1</TYPE><CO_I>110001</CO_I>"
+          "<PRI>10.20</PRI><QTY>5</QTY><BAL>5</BAL></REC></RESULTLIST>"));
+    servlet.script(QStringLiteral("my_order_query"), {rows});
+    const Bundle bundle = issueM3Profile().module.bundle();
+    const auto sides = [&](TableView* table, qsizetype count) {
+        QStringList out;
+        for (int section = 0; section < count; ++section) {
+            auto* cell = qobject_cast<IssueSale_QueryCell*>(table->cellForRowAtIndexPath({section, 0}));
+            if (!cell) return QStringList{QStringLiteral("no cell")};
+            cell->resize(390, 150);
+            cell->show();
+            const bool pictured = cell->markView()->isVisibleTo(cell) && !cell->markView()->image().isNull();
+            out << (pictured ? cell->markImageName() : cell->markText()->isVisibleTo(cell) ? cell->markText()->text() : QString());
+        }
+        return out;
+    };
+    const QStringList expected = {bundle.localizedString(QStringLiteral("sellFlag")),
+                                  bundle.localizedString(QStringLiteral("buyFlag"))};
+    ASSERT_EQ(expected, (QStringList{t("卖出"), t("买入")}));
+
+    auto* cancel = new Issue_OrderCancelVC;
+    window->setRootViewController(new NavigationController(cancel));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return cancel->dataArray().size() == 2; }, 10000));
+    QStringList order;
+    for (const auto& o : cancel->dataArray()) order << (o->isBuySell() ? expected[1] : expected[0]);
+    EXPECT_EQ(sides(cancel->tableView(), 2), order) << "cancel page";
+
+    auto* query = new Issue_OrderQueryVC;
+    window->setRootViewController(new NavigationController(query));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return query->orders().size() == 2; }, 10000));
+    order.clear();
+    for (const auto& o : query->orders()) order << (o->isBuySell() ? expected[1] : expected[0]);
+    EXPECT_EQ(sides(query->tableView(), 2), order) << "order query";
+}
+
+// The totals row keeps the whole profit and its ratio in view, however large the total.
+TEST_F(IssueM3TradeTest, TotalsRowShowsTheWholeRatio)
+{
+    servlet.script(QStringLiteral("holding_query"),
+                   {protocolReply(QStringLiteral("holding_query"),
+                                  t("<RESULT><RETCODE>0</RETCODE><TTLREC>1</TTLREC></RESULT><RESULTLIST>"
+                                    "<REC><CO_I>110001</CO_I><SE_H>30000</SE_H><S_V_H>12</S_V_H><MAR>2000000</MAR>"
+                                    "<NP_PF>-1234567.89</NP_PF><MV>98765432.10</MV></REC></RESULTLIST>"))});
+    auto* page = new Issue_HoldingQueryVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }, 10000));
+    auto* totals = qobject_cast<IssueSale_QueryCell*>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(totals);
+    totals->resize(390, 72);
+    totals->show();
+    for (const char* key : {"allNumberValue", "allNumberSummary"}) {
+        Label* label = totals->label(QLatin1String(key));
+        SCOPED_TRACE(label->text().toStdString());
+        ASSERT_FALSE(label->text().isEmpty());
+        EXPECT_LE(QFontMetricsF(label->effectiveFont()).horizontalAdvance(label->text()), label->width()) << "cut";
+        EXPECT_FALSE(label->geometry().intersects(totals->caption(QLatin1String(key))->geometry()));
+    }
+    EXPECT_TRUE(totals->label(QStringLiteral("allNumberSummary"))->text().endsWith(QStringLiteral("-61.73%")));
 }

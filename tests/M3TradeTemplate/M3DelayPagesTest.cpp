@@ -12,7 +12,9 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -753,6 +755,36 @@ TEST_F(M3DelayPagesTest, TheTappedDeclarationIsWithdrawnWhileARefreshReordersThe
     const int queries = asked("delayorder_query");
     ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile")));
     EXPECT_TRUE(waitFor([&] { return asked("delayorder_query") == queries + 1; })) << "asked again after the alert";
+}
+
+// A declaration card shows its side: the bundle's picture, or the side written out on its
+// colour where the bundle has none (the invented module's has none). A side text other
+// than "买入" or "卖出" leaves the reused card's mark as it was.
+TEST(M3DelayListCell, ShowsTheDeclarationsSideWithoutAPicture)
+{
+    const M3TradeProfile profile = betaM3SessionProfile();
+    const Bundle bundle = profile.module.bundle();
+    for (const bool withdraw : {true, false}) {
+        SCOPED_TRACE(withdraw ? "withdraw card" : "query card");
+        M3Trade_DelayListCell cell(profile, withdraw);
+        cell.resize(390, 120);
+        cell.show();   // lays the card out
+        const struct {
+            const char* side;
+            const char* shownKey;
+        } rows[] = {{"买入", "buyFlag"}, {"卖出", "sellFlag"}, {"其他", "sellFlag"}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.side);
+            M3DelayOrderRow row;
+            row.bsFlag = QString::fromUtf8(r.side);
+            row.commodityID = QStringLiteral("C1");
+            cell.matchaData(row);
+            EXPECT_FALSE(cell.bsFlagView()->isVisibleTo(&cell)) << "no picture to show";
+            ASSERT_TRUE(cell.bsFlagText()->isVisibleTo(&cell));
+            EXPECT_EQ(cell.bsFlagText()->text(), bundle.localizedString(QLatin1String(r.shownKey)));
+            EXPECT_FALSE(cell.bsFlagText()->geometry().intersects(cell.commodityNameLabel()->geometry()));
+        }
+    }
 }
 
 } // namespace

@@ -238,3 +238,23 @@ TEST_F(DirectSellM3MarketTest, PriceHistoryIsAYearOfDaysOrNone)
     EXPECT_EQ(none.code(), 0);
     EXPECT_TRUE(none.all(QStringLiteral("D")).isEmpty());
 }
+
+// However long the board is polled, each side's figures stay in order: the lowest sell
+// price never above the highest, nor at or under the best buy; the buy side likewise.
+TEST_F(DirectSellM3MarketTest, BoardFiguresStayInOrderWhilePolled)
+{
+    for (int poll = 0; poll < 300; ++poll) {
+        const demo::test::ReplyText board = ask(QStringLiteral("commodity_bid_query"), {{"C", "0"}});
+        const QStringList ids = board.all(QStringLiteral("COI"));
+        ASSERT_FALSE(ids.isEmpty());
+        const auto column = [&](const char* name) { return board.all(QLatin1String(name)); };
+        const QStringList slp = column("SLP"), shp = column("SHP"), blp = column("BLP"), bhp = column("BHP");
+        ASSERT_EQ(slp.size(), ids.size());
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("poll %1, %2").arg(poll).arg(ids.at(i)).toStdString());
+            ASSERT_LE(slp.at(i).toDouble(), shp.at(i).toDouble()) << "lowest sell above the highest";
+            ASSERT_LE(blp.at(i).toDouble(), bhp.at(i).toDouble()) << "lowest buy above the highest";
+            ASSERT_GT(slp.at(i).toDouble(), bhp.at(i).toDouble()) << "sell listings cross the buy listings";
+        }
+    }
+}

@@ -185,6 +185,44 @@ TEST_F(M3TradeServletTest, OrdersCheckFillRestAndWithdraw)
     EXPECT_NE(after.element(QStringLiteral("STA")), QStringLiteral("1"));
 }
 
+// The M3 clients know the states 1, 2, 3, 5 and 6 only: a withdrawn order must not go out
+// under the book's own numbers (4 and 5), which an M3 order list shows blank or as the
+// wrong withdrawal.
+TEST_F(M3TradeServletTest, OrderStatesGoOutInTheM3Numbering)
+{
+    const auto rest = [&](qint64 quantity) {
+        demo::M6Order order;
+        order.commodityID = QStringLiteral("410001");
+        order.side = QStringLiteral("1");
+        order.openClose = QStringLiteral("1");
+        order.price = 100;
+        order.quantity = quantity;
+        return market.book().addOrder(QStringLiteral("demo001"), order, {}, market.tradeDay()).number;
+    };
+    const qint64 resting = rest(4);
+    const qint64 partly = rest(4);
+    const qint64 traded = rest(2);
+    const qint64 withdrawn = rest(3);
+    const qint64 partlyWithdrawn = rest(5);
+    ASSERT_TRUE(market.book().fill(QStringLiteral("demo001"), partly, 1, 100, {}, market.tradeDay()));
+    ASSERT_TRUE(market.book().fill(QStringLiteral("demo001"), traded, 2, 100, {}, market.tradeDay()));
+    ASSERT_TRUE(market.book().withdraw(QStringLiteral("demo001"), withdrawn));
+    ASSERT_TRUE(market.book().fill(QStringLiteral("demo001"), partlyWithdrawn, 2, 100, {}, market.tradeDay()));
+    ASSERT_TRUE(market.book().withdraw(QStringLiteral("demo001"), partlyWithdrawn));
+
+    const demo::test::ReplyText orders = askSignedIn(QStringLiteral("my_order_query"), {{"UT", "0"}});
+    const QStringList numbers = orders.all(QStringLiteral("OR_N"));
+    const QStringList states = orders.all(QStringLiteral("STA"));
+    ASSERT_EQ(numbers.size(), states.size());
+    const QList<QPair<qint64, const char*>> expected = {
+        {resting, "1"}, {partly, "2"}, {traded, "3"}, {withdrawn, "5"}, {partlyWithdrawn, "6"}};
+    for (const auto& [number, state] : expected) {
+        const qsizetype at = numbers.indexOf(QString::number(number));
+        ASSERT_GE(at, 0) << number;
+        EXPECT_EQ(states.at(at), QLatin1String(state)) << "order " << number;
+    }
+}
+
 TEST_F(M3TradeServletTest, QuotationsMoveWithFiveLevelsExceptTheBooklessCommodity)
 {
     const demo::test::ReplyText first = askSignedIn(QStringLiteral("commodity_data_query"), {{"C_I", "410001"}});

@@ -340,6 +340,58 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListOrdersAndBuildsTheServersActions)
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
 }
 
+// An open card lays its action buttons clear of its fields, the registration and delivery
+// dates above all, at either open height (172 with chosen numbers, 140 for a registered
+// bill) and with a full row of buttons: a tap on a date must not hit an action.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillActionsStayClearOfTheBillsFields)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("bill_loading_query"),
+                         {billList({{{"B2", "2024-05-02", "4", "1"}}, {{"B1", "2024-03-01", "1", "0"}}})});
+    this->servlet.script(QStringLiteral("bill_control_stauts"), {allowed("1,2,3,4,7")});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    const struct {
+        int section;
+        const char* bill;
+        qreal height;
+        int buttons;
+    } cases[] = {{0, "B2", 172, 7}, {1, "B1", 140, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        list->cardList()->buttonShowLongCellClick(c.section);
+        ASSERT_TRUE(pumpUntil([&] { return list->actionBill() == QLatin1String(c.bill); }, 10000));
+        settle();
+        ListCard* card = list->cardList()->longCard();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{c.section, 0}), c.height);
+        ASSERT_EQ(qRound(c.height), card->height());
+        QList<QRect> buttons;
+        for (auto* b : card->template findChildren<Button*>()) {
+            if (!b->objectName().startsWith(QStringLiteral("billControl_")) || !b->isVisibleTo(card)) continue;
+            buttons.append(QRect(b->mapTo(card, QPoint(0, 0)), b->size()));
+        }
+        ASSERT_EQ(buttons.size(), c.buttons);
+        QList<Label*> fields = card->captionLabels();
+        for (const char* key : {"registerDate", "deliverDate", "billLoadingID", "deliverQuantity", "warehouseName",
+                                "billState"})
+            fields.append(card->label(QLatin1String(key)));
+        ASSERT_EQ(card->label(QStringLiteral("registerDate"))->text(), QLatin1String(c.bill) == QLatin1String("B2")
+                                                                          ? QStringLiteral("2024-05-02")
+                                                                          : QStringLiteral("2024-03-01"));
+        for (const QRect& button : buttons) {
+            EXPECT_TRUE(card->rect().contains(button)) << "a button off its card";
+            for (Label* field : fields) {
+                ASSERT_TRUE(field);
+                const QRect shown(field->mapTo(card, QPoint(0, 0)), field->size());
+                EXPECT_GE(shown.height(), 16) << field->objectName().toStdString() << " squeezed";
+                EXPECT_FALSE(button.intersects(shown))
+                    << "a button lies on " << field->objectName().toStdString() << " / " << field->text().toStdString();
+            }
+        }
+    }
+}
+
 // Cancelling a registration: the confirmation cancelled sends nothing; confirmed, it goes
 // for the bill whose buttons were tapped even though a refresh put another bill at that
 // position meanwhile, then the bill notification, a new query and the success text.
@@ -784,6 +836,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
                             OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions,
+                            BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange,
                             NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows,

@@ -2,6 +2,7 @@
 
 #include "DemoExchange.h"
 #include "IssueTradeServlet.h"
+#include "M3TradeServlet.h"
 #include "TraderSessions.h"
 
 #include <algorithm>
@@ -284,11 +285,7 @@ XmlReply IssueM3Servlet::orders(const XmlRequest& req) const
                     {{"ON", "OR_N"}, {"OT", "TIME"}, {"OS", "STA"}, {"BS", "TYPE"}, {"COI", "CO_I"}, {"OP", "PRI"},
                      {"OQ", "QTY"}, {"BAL", "BAL"}, {"WDT", "WD_T"}, {"OPT", "OPT"}},
                     [](const QString& element, const QString& value) {
-                        // This server numbers the withdrawn states 5 and 6.
-                        if (element != QLatin1String("STA")) return value;
-                        return value == QLatin1String("4") ? QStringLiteral("5")
-                               : value == QLatin1String("5") ? QStringLiteral("6")
-                                                             : value;
+                        return element == QLatin1String("STA") ? M3TradeServlet::m3OrderStatus(value) : value;
                     });
     });
     keepResult(reply, {{"TC", "TTLREC"}, {"UT", "UT"}});

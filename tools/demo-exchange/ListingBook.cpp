@@ -3,6 +3,7 @@
 #include "DemoExchange.h"
 
 #include <QMutexLocker>
+#include <algorithm>
 #include <cmath>
 
 namespace demo {
@@ -135,9 +136,14 @@ void ListingBook::stepLocked()
     if (board.isEmpty()) return;
     const M6Commodity& c = board.at(turn_++ % board.size());
     Listing& l = listingLocked(c);
-    // Up two ticks, down one, so the price wanders without running away.
-    l.sellLowest += (counter_ % 3 == 0 ? -1 : 1) * c.tick;
-    l.sellLowest = std::max(l.sellLowest, l.buyHighest + c.tick);
+    // The price wanders a tick at a time between the best buy and the highest sell
+    // listing: a lowest sell above the highest, or crossing the buys, is no board a
+    // market shows. At either bound it turns back.
+    const double step = (counter_ % 3 == 0 ? -1 : 1) * c.tick;
+    const double floor = l.buyHighest + c.tick, ceiling = l.sellHighest;
+    double next = l.sellLowest + step;
+    if (next > ceiling + 1e-9 || next < floor - 1e-9) next = l.sellLowest - step;
+    l.sellLowest = std::clamp(next, floor, std::max(floor, ceiling));
     l.changedAt = ++counter_;
     l.sellMovedOnly = true;
 }

@@ -52,6 +52,10 @@ public:
 
     static constexpr qint64 kSessionLost = -103;
     static const char* broadcastProtocol() { return "demo_broadcast"; }
+    // The M3 servers number an order's states 1 resting, 2 partly traded, 3 traded,
+    // 5 withdrawn and 6 partly traded then withdrawn (no 4); the books behind them number
+    // the two withdrawn states 4 and 5. Clients map only the M3 numbers.
+    static QString m3OrderStatus(const QString& bookStatus);
 
     XmlReply systemTime(const XmlRequest& req) const;
     XmlReply commodities(const XmlRequest& req) const;

@@ -38,7 +38,9 @@ struct M3TradeServlet::DelayDesk {
         if (!quotes.isEmpty()) return;
         int i = 0;
         for (const M6Commodity& c : commodities) {
-            if (c.unlisted) continue;
+            // Neither a commodity kept back nor a suspended one takes declarations: the
+            // trader's commodity list has no name for either.
+            if (c.unlisted || c.suspended) continue;
             Quote q;
             q.id = c.id;
             q.buy = 20 + 5 * i;

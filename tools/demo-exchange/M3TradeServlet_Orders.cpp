@@ -51,6 +51,13 @@ XmlReply refusal(const QString& protocol, const QString& m6Document)
 
 } // namespace m3orders
 
+QString M3TradeServlet::m3OrderStatus(const QString& bookStatus)
+{
+    if (bookStatus == QLatin1String("4")) return QStringLiteral("5");
+    if (bookStatus == QLatin1String("5")) return QStringLiteral("6");
+    return bookStatus;
+}
+
 void M3TradeServlet::registerOrders(ProtocolRegistry& registry, const QString& path)
 {
     registry.add(path, QStringLiteral("order_submit"), [this](const XmlRequest& r) { return submitOrder(r); });
@@ -110,7 +117,7 @@ XmlReply M3TradeServlet::myOrders(const XmlRequest& req) const
         ++rows;
         reply.row({{QStringLiteral("OR_N"), QString::number(o.number)},
                    {QStringLiteral("TIME"), o.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-                   {QStringLiteral("STA"), o.status},
+                   {QStringLiteral("STA"), m3OrderStatus(o.status)},
                    {QStringLiteral("TYPE"), o.side},
                    {QStringLiteral("SE_F"), o.openClose},
                    {QStringLiteral("TR_I"), trader},

@@ -10,6 +10,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RefreshRule.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
@@ -46,6 +47,14 @@ const QHash<QString, ConfirmedAction>& confirmedActions()
     return table;
 }
 
+// The bar's buttons in the order they were made, the first at the right edge.
+void placeBillActions(QWidget* bar)
+{
+    int i = 0;
+    for (auto* b : bar->findChildren<Button*>(QString(), Qt::FindDirectChildrenOnly))
+        b->setGeometry(issueSaleM3BillActionRect(bar->size(), i++));
+}
+
 // A bill card whose open form carries the action bar; it tells the list each time it
 // shows a bill opened.
 class IssueSaleM3_BillCard : public ListCard {
@@ -54,6 +63,7 @@ public:
                          std::function<void(ListCard*, int)> opened)
         : ListCard(bundle, identifier, layout, longCard), opened_(std::move(opened))
     {
+        for (const Field& f : layout.fields) fieldKeys_.append(f.key);
         if (!longCard) return;
         bar = new QWidget(this);
         bar->setObjectName(QStringLiteral("billControl_view"));
@@ -73,11 +83,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         ListCard::resizeEvent(event);
-        if (bar) bar->setGeometry(0, height() - 54, width(), 54);
+        if (!bar) return;
+        // The fields move up out of the bar's way; each keeps its column.
+        const int lines = int((fieldKeys_.size() + 1) / 2);
+        const IssueSaleM3BillCardGeometry g = issueSaleM3BillCardGeometry(size(), lines);
+        const QList<Label*> captions = captionLabels();
+        for (qsizetype i = 0; i < fieldKeys_.size() && i < captions.size(); ++i) {
+            const QRect line = g.lines.at(i / 2);
+            for (QWidget* w : {static_cast<QWidget*>(captions.at(i)), static_cast<QWidget*>(label(fieldKeys_.at(i)))})
+                if (w) w->setGeometry(w->x(), line.y(), w->width(), line.height());
+        }
+        bar->setGeometry(g.bar);
+        placeBillActions(bar);
     }
 
 private:
     std::function<void(ListCard*, int)> opened_;
+    QStringList fieldKeys_;
 };
 
 } // namespace
@@ -224,10 +246,10 @@ void IssueSaleM3_BillListVC::showActions(ListCard* card, const Bill& bill, const
         QFont font = b->font();
         font.setPointSizeF(10);
         b->setTitleFont(font);
-        b->setGeometry(bar->width() - 45 * int(i + 1) - 5, 5, 40, qMax(10, bar->height() - 10));
         connect(b, &QAbstractButton::clicked, this, [this, code, bill] { actionTapped(code, bill); });
         b->show();
     }
+    placeBillActions(bar);
 }
 
 void IssueSaleM3_BillListVC::actionTapped(const QString& code, const Bill& bill)

@@ -28,6 +28,28 @@ int issueSaleM3BillOpenHeight(const QString& state, int isNot)
     return 172;
 }
 
+IssueSaleM3BillCardGeometry issueSaleM3BillCardGeometry(const QSize& card, int lines)
+{
+    // Below the commodity's name and number, as every list card has them.
+    constexpr int kHeader = 48;
+    constexpr int kFullBar = 54;
+    constexpr int kMinimumBar = 40;
+    constexpr int kMinimumLine = 16;
+    lines = qMax(1, lines);
+    const int free = qMax(0, card.height() - kHeader);
+    const int barHeight = qBound(qMin(kMinimumBar, free), free - lines * kMinimumLine, kFullBar);
+    IssueSaleM3BillCardGeometry g;
+    g.bar = QRect(0, card.height() - barHeight, card.width(), barHeight);
+    const int lineHeight = qMax(0, free - barHeight) / lines;
+    for (int i = 0; i < lines; ++i) g.lines.append(QRect(0, kHeader + i * lineHeight, card.width(), lineHeight));
+    return g;
+}
+
+QRect issueSaleM3BillActionRect(const QSize& bar, int i)
+{
+    return QRect(bar.width() - 45 * (i + 1) - 5, 5, 40, qMax(10, bar.height() - 10));
+}
+
 QString issueSaleM3BillStateKey(const QString& state)
 {
     static const QStringList known = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),

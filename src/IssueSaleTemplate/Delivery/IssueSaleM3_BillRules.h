@@ -5,6 +5,8 @@
 // checks. Issue M3 and sale M3 share them.
 #include "IssueSaleTemplate/Delivery/IssueSaleBillRules.h"
 
+#include <QList>
+#include <QRect>
 #include <memory>
 
 namespace qorv {
@@ -22,6 +24,19 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
 // chosen numbers; 172 otherwise.
 int issueSaleM3BillOpenHeight(const QString& state, int isNot);
 constexpr int kIssueSaleM3BillClosedHeight = 100;
+// Where an open card of the given size puts its action bar and its lines of fields: the
+// bar across the foot, the lines stacked between the card's header and the bar, so no
+// action button lies on a field (a tap on a date must not hit an action). The bar takes
+// what the lines leave, up to its full height; an open card's height (140 or 172) holds
+// three lines and a bar of buttons.
+struct IssueSaleM3BillCardGeometry {
+    QRect bar;
+    QList<QRect> lines;
+};
+IssueSaleM3BillCardGeometry issueSaleM3BillCardGeometry(const QSize& card, int lines);
+// The action button at position i of a bar of that size: the first at the right edge, the
+// others following leftwards 45 points apart.
+QRect issueSaleM3BillActionRect(const QSize& bar, int i);
 // The string key of a bill state ("billStatus0".."billStatus5", "-1" as "billStatus6");
 // empty for a state the client does not know.
 QString issueSaleM3BillStateKey(const QString& state);

@@ -247,11 +247,9 @@ IssueSale_QueryCell::IssueSale_QueryCell(const Bundle& bundle, const QString& re
                                          const QStringList& buttonKeys, QWidget* parent)
     : IssueSale_FieldCell(bundle, reuseIdentifier, issueSaleCellFields(outlets), buttonKeys, parent),
       bundle_(bundle),
-      mark_(new ImageView(this))
+      mark_(this, QStringLiteral("markView"), QStringLiteral("markText"))
 {
-    mark_->setObjectName(QStringLiteral("markView"));
-    mark_->setContentMode(ImageView::ContentMode::AspectFit);
-    mark_->hide();
+    mark_.picture()->hide();
 }
 
 void IssueSale_QueryCell::apply(const IssueSaleCellFill& fill)
@@ -261,14 +259,19 @@ void IssueSale_QueryCell::apply(const IssueSaleCellFill& fill)
     for (auto it = fill.colours.cbegin(); it != fill.colours.cend(); ++it)
         if (Label* l = label(it.key())) l->setTextColor(it.value());
     markName_ = fill.markImage;
-    mark_->setVisible(!markName_.isEmpty());
-    if (!markName_.isEmpty()) mark_->setImage(bundle_.image(markName_));
+    if (markName_.isEmpty()) {
+        mark_.picture()->hide();
+        mark_.text()->hide();
+        return;
+    }
+    // A bundle without the circles (the M3 ones) writes the direction out instead.
+    mark_.show(bundle_, markName_ == IssueSaleQueryCells::markImage(true) ? QStringLiteral("1") : QStringLiteral("2"), QString(), markName_);
 }
 
 void IssueSale_QueryCell::resizeEvent(QResizeEvent* event)
 {
     IssueSale_FieldCell::resizeEvent(event);
-    mark_->setGeometry(width() - 26, 10, 16, 16);
+    mark_.place(width() - 28, 10, 18);
 }
 
 } // namespace qorv

@@ -9,6 +9,7 @@
 // blank shows as received.
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "TradeKit/DirectionMark.h"
 #include "TradeKit/SessionStore.h"
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "platform/ui/Bundle.h"
@@ -86,7 +87,9 @@ class IssueSale_QueryCell : public IssueSale_FieldCell {
 public:
     IssueSale_QueryCell(const Bundle& bundle, const QString& reuseIdentifier, const QStringList& outlets,
                         const QStringList& buttonKeys, QWidget* parent = nullptr);
-    ImageView* markView() const { return mark_; }
+    // The direction's picture, or the direction written out where the bundle has none.
+    ImageView* markView() const { return mark_.picture(); }
+    Label* markText() const { return mark_.text(); }
     QString markImageName() const { return markName_; }
     // Writes the fill's texts and colours; outlets the fill leaves out keep their text.
     void apply(const IssueSaleCellFill& fill);
@@ -96,7 +99,7 @@ protected:
 
 private:
     const Bundle bundle_;
-    ImageView* mark_;
+    DirectionMark mark_;
     QString markName_;
 };
 

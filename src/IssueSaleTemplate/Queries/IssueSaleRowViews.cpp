@@ -2,6 +2,7 @@
 
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 #include "TradeKit/CacheMerge.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ QString nameOrDash(const IssueSaleQueryCells::NameLookup& names, const QString& 
 // Profit over margin, "%.2f%%"; "0.00%" while there is no margin.
 QString marginRatio(double profit, double margin)
 {
-    return margin == 0.0 ? QStringLiteral("0.00%") : QString::asprintf("%.2f%%", profit / margin * 100.0);
+    return margin == 0.0 ? QStringLiteral("0.00%") : fixedDecimals(profit / margin * 100.0, 2) + QLatin1Char('%');
 }
 
 template <typename Row, typename Base>
@@ -250,6 +251,10 @@ std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::m3()
         v->holdingDetails = [](const IssueSale_HoldingDetailsInfo& row, const Format&) { return m3Details(row, m3Numbering()); };
         v->arrangeDetails = &m3ArrangeDetails;
         v->deal = [](const IssueSale_TradeInfo& row, const Format&, const Names& names) { return m3Deal(row, m3Numbering(), names); };
+        // The M3 server's PR is what the deal traded at: captioned as the order's price it
+        // told the trader his order was priced at the fill.
+        v->dealPriceCaption = QStringLiteral("cell_dealPrice");
+        v->dealTransferPriceCaption = QStringLiteral("cell_transferPrice");
         v->orderQuery = [](const IssueSale_OrderInfo& row, const Format&, const QHash<QString, QString>& states) {
             return m3OrderQuery(row, m3Numbering(), states);
         };

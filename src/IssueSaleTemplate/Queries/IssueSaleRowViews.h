@@ -31,6 +31,12 @@ struct IssueSaleRowViews {
     // Which received holding details are listed, in the order shown.
     std::function<Details(const Details&)> arrangeDetails;
     std::function<IssueSaleCellFill(const IssueSale_TradeInfo&, const Format&, const Names&)> deal;
+    // The deal card's captions of its two prices: the "price" the deal row carries (the
+    // order's price in the M6 generation, the deal's own price in M3) and its
+    // "transferPrice" (the deal price in M6, the price of the holding a sale transfers in
+    // M3).
+    QString dealPriceCaption = QStringLiteral("cell_price");
+    QString dealTransferPriceCaption = QStringLiteral("cell_tradePrice");
     std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&, const QHash<QString, QString>&)> orderQuery;
     std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&)> orderCancel;
 

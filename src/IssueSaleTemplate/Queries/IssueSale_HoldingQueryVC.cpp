@@ -11,6 +11,33 @@
 
 namespace qorv {
 
+namespace {
+
+// The totals row: each total on a line of its own across the card, the profit and its
+// ratio shrinking to fit, so a large total never cuts the ratio off ("0.…").
+class IssueSale_TotalsCell : public IssueSale_QueryCell {
+public:
+    IssueSale_TotalsCell(const Bundle& bundle, const QString& identifier)
+        : IssueSale_QueryCell(bundle, identifier, {QStringLiteral("allNumberValue"), QStringLiteral("allNumberSummary")}, {})
+    {
+        for (const char* key : {"allNumberValue", "allNumberSummary"}) label(QLatin1String(key))->setAdjustsFontSizeToFitWidth(true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        IssueSale_QueryCell::resizeEvent(event);
+        int y = 8;
+        for (const char* key : {"allNumberValue", "allNumberSummary"}) {
+            Label* caption = this->caption(QLatin1String(key));
+            caption->setGeometry(10, y, caption->width(), 22);
+            label(QLatin1String(key))->setGeometry(caption->geometry().right() + 3, y, width() - caption->geometry().right() - 40, 22);
+            y += 26;
+        }
+    }
+};
+
+} // namespace
 
 IssueSale_HoldingQueryVC::IssueSale_HoldingQueryVC(IssueSaleProfile profile, Spec spec, QWidget* parent)
     : IssueSale_QueryScreen(std::move(profile), SuccessRule::NotNegative, parent),
@@ -103,8 +130,7 @@ QWidget* IssueSale_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const
     if (indexPath.section == 0) {
         const QString identifier = issueProfile().module.className(QStringLiteral("HoldingAlwaysCell"));
         auto* cell = qobject_cast<IssueSale_QueryCell*>(table->dequeueReusableCell(identifier));
-        if (!cell)
-            cell = new IssueSale_QueryCell(bundle, identifier, {QStringLiteral("allNumberValue"), QStringLiteral("allNumberSummary")}, {});
+        if (!cell) cell = new IssueSale_TotalsCell(bundle, identifier);
         Label* value = cell->label(QStringLiteral("allNumberValue"));
         value->setText(allNumberValue_->text());
         value->setTextColor(allNumberValue_->textColor());

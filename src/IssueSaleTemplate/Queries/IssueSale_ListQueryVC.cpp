@@ -23,15 +23,15 @@ int issueSaleScreenWidth(const QWidget* w)
     return w->window() && w->window() != w ? w->window()->width() : 390;
 }
 
-ListCard::Layout issueSaleDealLayout(bool longCard)
+ListCard::Layout issueSaleDealLayout(bool longCard, const IssueSaleRowViews& views)
 {
     using F = ListCard::Field;
     ListCard::Layout layout;
     layout.nameKey = QStringLiteral("titleCommodityName");
     layout.idKey = QStringLiteral("commodityID");
     layout.fields = {
-        F{QStringLiteral("transferPrice"), QStringLiteral("cell_tradePrice")},
-        F{QStringLiteral("price"), QStringLiteral("cell_price")},
+        F{QStringLiteral("transferPrice"), views.dealTransferPriceCaption},
+        F{QStringLiteral("price"), views.dealPriceCaption},
         F{QStringLiteral("quantity"), QStringLiteral("cell_quantity")},
         F{QStringLiteral("comm"), QStringLiteral("cell_comm")},
         F{QStringLiteral("sellIncomeFund"), QStringLiteral("cell_sellIncomeFund"), QString(), true},
@@ -119,9 +119,9 @@ void IssueSale_ListQueryVC::viewDidLoad()
         spec.longIdentifier = spec.shortIdentifier + QStringLiteral("Long");
         spec.shortHeight = 103;
         spec.longHeight = 260;
-        spec.makeCard = [bundle, spec](bool longCard) {
+        spec.makeCard = [bundle, spec, views = &IssueSaleRowViews::of(issueProfile())](bool longCard) {
             return new IssueSale_QueryCard(bundle, longCard ? spec.longIdentifier : spec.shortIdentifier,
-                                           issueSaleDealLayout(longCard), longCard, false);
+                                           issueSaleDealLayout(longCard, *views), longCard, false);
         };
         cards_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
         tableView()->setRefreshFooter([this] { moreTradeData(); });
@@ -205,7 +205,7 @@ void IssueSale_ListQueryVC::filterdata()
         tableView()->reloadData();
     } else if (member_.kind == Kind::Deals) {
         deals_ = IssueSaleQueryRows::bySide(stationDeals_, current_.key);
-        const auto keys = IssueSaleQueryCells::cardKeys(issueSaleDealLayout(true));
+        const auto keys = IssueSaleQueryCells::cardKeys(issueSaleDealLayout(true, IssueSaleRowViews::of(issueProfile())));
         const auto names = IssueSaleQueryCells::namesOf(*memory());
         const IssueSale_FormatColItemInfoTool fmt = format();
         cards_->setRows(IssueSaleQueryCells::cardRows<IssueSale_TradeInfo>(

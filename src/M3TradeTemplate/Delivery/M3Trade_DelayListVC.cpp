@@ -18,11 +18,11 @@ namespace qorv {
 
 M3Trade_DelayListCell::M3Trade_DelayListCell(const M3TradeProfile& profile, bool withdraw, QWidget* parent)
     : TableViewCell(withdraw ? QStringLiteral("DelayCancelCell") : QStringLiteral("DelayQueryCell"), parent),
-      bundle_(profile.module.bundle())
+      bundle_(profile.module.bundle()),
+      mark_(this, QStringLiteral("bsFlagView"), QStringLiteral("bsFlagText"))
 {
     setObjectName(profile.module.className(withdraw ? QStringLiteral("DelayCancelCell") : QStringLiteral("DelayQueryCell")));
     setSelectionStyle(SelectionStyle::None);
-    mark_ = new ImageView(this);
     for (int i = 0; i < 9; ++i) {
         auto* l = new Label(this);
         QFont f = l->labelFont();
@@ -50,9 +50,11 @@ M3Trade_DelayListCell::M3Trade_DelayListCell(const M3TradeProfile& profile, bool
 void M3Trade_DelayListCell::matchaData(const M3DelayOrderRow& r)
 {
     // The mark follows the side's text as the bundle spells it; any other text leaves the
-    // reused card's mark as it was.
-    if (r.bsFlag == QString::fromUtf8("买入")) mark_->setImage(bundle_.image(QStringLiteral("buy_query")));
-    else if (r.bsFlag == QString::fromUtf8("卖出")) mark_->setImage(bundle_.image(QStringLiteral("sell_query")));
+    // reused card's mark as it was. Where the bundle has no picture the side is written
+    // out, so no declaration leaves the trader to guess its side.
+    if (r.bsFlag == QString::fromUtf8("买入")) mark_.show(bundle_, QStringLiteral("1"), QString(), QStringLiteral("buy_query"));
+    else if (r.bsFlag == QString::fromUtf8("卖出"))
+        mark_.show(bundle_, QStringLiteral("2"), QString(), QStringLiteral("sell_query"));
     commodityNameLabel()->setText(r.commodityName);
     commodityIDLabel()->setText(r.commodityID);
     quantityLabel()->setText(r.quantity);
@@ -69,7 +71,7 @@ void M3Trade_DelayListCell::resizeEvent(QResizeEvent* event)
     TableViewCell::resizeEvent(event);
     const qreal w = width();
     const qreal right = cancel_ ? 92 : 8;
-    View::setFrame(mark_, QRectF(8, 8, 24, 24));
+    mark_.place(8, 8, 24);
     View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
     View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
     M3Trade_ListPage::layoutCaptioned({captions_.begin(), captions_.end()}, {labels_.begin() + 2, labels_.end()}, 8, 38,

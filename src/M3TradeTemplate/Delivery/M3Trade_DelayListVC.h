@@ -14,6 +14,7 @@
 //   (heard by both lists and the order pages) and queries again after its alert.
 #include "M3TradeTemplate/Delivery/M3DelayRows.h"
 #include "M3TradeTemplate/M3Trade_ListPage.h"
+#include "TradeKit/DirectionMark.h"
 #include "TradeKit/RefreshRule.h"
 
 namespace qorv {
@@ -29,7 +30,9 @@ public:
     M3Trade_DelayListCell(const M3TradeProfile& profile, bool withdraw, QWidget* parent = nullptr);
     void matchaData(const M3DelayOrderRow& row);
 
-    ImageView* bsFlagView() const { return mark_; }
+    // The side's picture, or the side written out where the bundle has none.
+    ImageView* bsFlagView() const { return mark_.picture(); }
+    Label* bsFlagText() const { return mark_.text(); }
     Label* commodityNameLabel() const { return labels_[0]; }
     Label* commodityIDLabel() const { return labels_[1]; }
     Label* quantityLabel() const { return labels_[2]; }
@@ -47,7 +50,7 @@ protected:
 
 private:
     const Bundle bundle_;
-    ImageView* mark_;
+    DirectionMark mark_;
     QList<Label*> labels_, captions_;
     Button* cancel_ = nullptr;
 };
