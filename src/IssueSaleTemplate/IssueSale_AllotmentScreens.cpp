@@ -33,6 +33,15 @@ public:
     }
     Button* allotButton() const { return allot_; }
 
+    void matchDataWith(const CardRow& row) override
+    {
+        ListCard::matchDataWith(row);
+        // An allotment taken up already offers no second take-up.
+        if (allot_) allot_->setVisible(row.text(kAllottedKey) != QLatin1String("1"));
+    }
+
+    static inline const QString kAllottedKey = QStringLiteral("__allotted");
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
@@ -196,12 +205,14 @@ void IssueSale_AllotmentListVC::query()
             if (!key.isEmpty()) dataArrayChangeOrder(dataArray_, key.constData());
             QStringList keys = member_.fields;
             keys.append(kRecordKey);
+            keys.append(IssueSale_AllotmentCard::kAllottedKey);
             const auto shared = std::make_shared<const QStringList>(keys);
             QList<CardRow> rows;
             for (qsizetype i = 0; i < dataArray_.size(); ++i) {
                 CardRow row(shared);
                 for (qsizetype f = 0; f < member_.fields.size(); ++f) row.set(f, cardText(*dataArray_.at(i), member_.fields.at(f)));
                 row.set(member_.fields.size(), QString::number(i));
+                row.set(member_.fields.size() + 1, issueSaleFieldText(*dataArray_.at(i), "turnType"));
                 rows.append(row);
             }
             list_->setRows(std::move(rows));

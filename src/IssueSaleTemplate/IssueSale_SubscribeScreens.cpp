@@ -41,6 +41,19 @@ QString issueSaleFailedCheck(const QList<IssueSaleQuantityCheck>& checks, const 
     return QString();
 }
 
+QString issueSaleAllQuantity(const QList<IssueSaleQuantityCheck>& checks, const QString& maxAble,
+                             const QString& maxLabel, const QString& minLabel, const QString& stepLabel)
+{
+    if (maxAble.trimmed().isEmpty()) return maxAble;
+    if (issueSaleFailedCheck(checks, maxAble, maxLabel, minLabel, stepLabel).isEmpty()) return maxAble;
+    // Offering what the form then refuses would only send the trader to work it out.
+    qint32 q = qMax<qint32>(0, IssueSaleNumber::toInt32(maxAble));
+    const qint32 most = IssueSaleNumber::toInt32(maxLabel), step = IssueSaleNumber::toInt32(stepLabel);
+    if (most > 0 && q > most) q = most;
+    if (step > 0) q -= q % step;
+    return QString::number(q);
+}
+
 // ---------------------------------------------------------------- the form
 
 IssueSale_IssueOrderVC::IssueSale_IssueOrderVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent)
@@ -197,7 +210,8 @@ void IssueSale_IssueOrderVC::queryMaxAbleQuantity()
 
 void IssueSale_IssueOrderVC::btnAllQuantityClick()
 {
-    issueQuantityTF->setText(maxAbleQuantityLabel->text());
+    issueQuantityTF->setText(issueSaleAllQuantity(hooks_.checks, maxAbleQuantityLabel->text(), maxQuantityLabel->text(),
+                                                  minQuantityLabel->text(), minChangeQuantityLabel->text()));
 }
 
 void IssueSale_IssueOrderVC::btnSubmitClick()

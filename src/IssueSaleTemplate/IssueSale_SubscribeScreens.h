@@ -38,6 +38,13 @@ QList<IssueSaleQuantityCheck> issueSaleSubscriptionChecks();
 QString issueSaleFailedCheck(const QList<IssueSaleQuantityCheck>& checks, const QString& quantity,
                              const QString& maxLabel, const QString& minLabel, const QString& stepLabel);
 
+// What the all button puts into the quantity field: the quantity the server says the
+// trader may still subscribe when the checks take it; else the most of it that they take,
+// no more than the per-application maximum and a whole multiple of the step. An empty
+// answer (no reply yet) stays empty.
+QString issueSaleAllQuantity(const QList<IssueSaleQuantityCheck>& checks, const QString& maxAble,
+                             const QString& maxLabel, const QString& minLabel, const QString& stepLabel);
+
 // ---------------------------------------------------------------- the form
 
 class IssueSale_IssueOrderVC : public IssueSale_BaseViewController {

@@ -114,8 +114,7 @@ ReactM6_SellAppleBillCell::ReactM6_SellAppleBillCell(QWidget* parent)
     isAdd_->setText(bundleText(QStringLiteral("deliveryReceiptTick")));
     billid_ = spotLabel(this, QStringLiteral("billid"), 13);
     billQuity_ = spotLabel(this, QStringLiteral("billQuity"), 13);
-    addButton_ = spotButton(this, QStringLiteral("addButton"), QStringLiteral("□"));
-    addButton_->setTitle(QStringLiteral("☑"), Button::Selected);
+    addButton_ = ReactM6SpotScreens::spotCheckBox(this, QStringLiteral("addButton"));
 }
 
 void ReactM6_SellAppleBillCell::resizeEvent(QResizeEvent* event)

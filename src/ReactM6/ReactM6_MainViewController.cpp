@@ -6,6 +6,7 @@
 #include "TradeKit/TitleTabFrameVC.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
 
 namespace qorv {
 
@@ -88,6 +89,10 @@ void ReactM6_MainViewController::viewDidLoad()
     toggle->setObjectName(QStringLiteral("rightBarButton"));
     rightBarButton_ = toggle;
     toggle->setTitle(text(QStringLiteral("toggleToDetail")));
+    // A system button in the bar takes the bar's tint: the plain button's blue is not to be
+    // read on the red bar.
+    const QColor tint = NavigationBar::defaultAppearance().tintColor;
+    for (int state : {Button::Normal, Button::Selected}) toggle->setTitleColor(tint, state);
     connect(toggle, &QAbstractButton::clicked, this, [this] { moreDetilOrlist(); });
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(toggle, this));
     // The template's handler has taken the new tab when this one runs.

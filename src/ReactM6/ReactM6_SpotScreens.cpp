@@ -9,6 +9,7 @@
 #include "TradeKit/NoDataView.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -52,6 +53,16 @@ Button* spotButton(QWidget* parent, const QString& name, const QString& title, c
     return b;
 }
 
+Button* spotCheckBox(QWidget* parent, const QString& name)
+{
+    auto* b = new Button(QString(), parent);
+    b->setObjectName(name);
+    const Bundle bundle = reactM6Profile().module.bundle();
+    b->setImage(bundle.image(QStringLiteral("checkbox_disable_bg")), Button::Normal);
+    b->setImage(bundle.image(QStringLiteral("checkbox_checked_bg")), Button::Selected);
+    return b;
+}
+
 // Each listing of the spot poller's posts, moved to the GUI thread while receiver lives.
 void followListings(QObject* receiver, std::function<void(const ReactM6_MemoryData::ListingList&)> arrived)
 {
@@ -67,6 +78,7 @@ void followListings(QObject* receiver, std::function<void(const ReactM6_MemoryDa
 
 using ReactM6SpotScreens::followListings;
 using ReactM6SpotScreens::spotButton;
+using ReactM6SpotScreens::spotCheckBox;
 using ReactM6SpotScreens::spotLabel;
 
 namespace {
@@ -573,8 +585,7 @@ void ReactM6_SpotDelistingVC::viewDidLoad()
     add_ = spotButton(form_, QStringLiteral("btnAdd"), QStringLiteral("+"), side);
     connect(sub_, &QAbstractButton::clicked, this, [this] { btnSubClick(); });
     connect(add_, &QAbstractButton::clicked, this, [this] { btnAddClick(); });
-    btnDirect_ = spotButton(form_, QStringLiteral("btnDirect"), QStringLiteral("□"));
-    btnDirect_->setTitle(QStringLiteral("☑"), Button::Selected);
+    btnDirect_ = spotCheckBox(form_, QStringLiteral("btnDirect"));
     connect(btnDirect_, &QAbstractButton::clicked, this, [this] { btnDirect_->setSelected(!btnDirect_->isSelected()); });
     labDirect_ = spotLabel(form_, QStringLiteral("labDirect"), 13);
     labDirect_->setText(bundleText(QStringLiteral("partTradeTitle")));
@@ -704,16 +715,14 @@ bool ReactM6_SJZPViewController::partTradeOffered() const
 void ReactM6_SJZPViewController::viewDidLoad()
 {
     ReactM6_SpotDelistingVC::viewDidLoad();
-    allow_ = spotButton(form_, QStringLiteral("btnAllowMassage"), QStringLiteral("□"));
-    allow_->setTitle(QStringLiteral("☑"), Button::Selected);
+    allow_ = spotCheckBox(form_, QStringLiteral("btnAllowMassage"));
     allowLabel_ = spotLabel(form_, QStringLiteral("allowLabel"), 13);
     allowLabel_->setText(bundleText(QStringLiteral("spotAllowDiffer")));
     differ_ = new TextField(form_);
     differ_->setObjectName(QStringLiteral("txMaxDiffer"));
     differ_->setKeyboardType(TextField::KeyboardType::NumberPad);
     differRange_ = spotLabel(form_, QStringLiteral("labelDifferRange"), 12, QColor(128, 128, 128));
-    oneOrder_ = spotButton(form_, QStringLiteral("oneOrderButton"), QStringLiteral("□"));
-    oneOrder_->setTitle(QStringLiteral("☑"), Button::Selected);
+    oneOrder_ = spotCheckBox(form_, QStringLiteral("oneOrderButton"));
     oneOrderLabel_ = spotLabel(form_, QStringLiteral("oneOrderLabel"), 13);
     oneOrderLabel_->setText(bundleText(QStringLiteral("spotOrderAtOnce")));
     connect(allow_, &QAbstractButton::clicked, this, [this] { btnAllowMassage(); });

@@ -45,6 +45,9 @@ void followListings(QObject* receiver, std::function<void(const ReactM6_MemoryDa
 // The spot screens' labels and buttons (a background makes a filled button).
 Label* spotLabel(QWidget* parent, const QString& name, int size = 14, const QColor& colour = QColor(51, 51, 51));
 Button* spotButton(QWidget* parent, const QString& name, const QString& title, const QColor& background = QColor());
+// A check box drawn by the module's two pictures alone (unticked, ticked by the selected
+// state), at the size a finger finds: no glyph beside the picture.
+Button* spotCheckBox(QWidget* parent, const QString& name);
 } // namespace ReactM6SpotScreens
 
 // ------------------------------------------------------------------------------ board

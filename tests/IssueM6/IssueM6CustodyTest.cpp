@@ -146,9 +146,16 @@ TEST_F(IssueM6CustodyTest, AgreementOpensTheFormOnlyWhenTicked)
     settle();
     EXPECT_TRUE(page->isLaid()) << "the box is cleared";
     EXPECT_EQ(nav->topViewController(), list);
+    // The agree button shows it takes no tap until the box is ticked, and again once cleared.
+    EXPECT_FALSE(page->agreeButton->isEnabled());
+    page->selectButtonClick();
+    EXPECT_TRUE(page->agreeButton->isEnabled());
+    page->selectButtonClick();
+    EXPECT_FALSE(page->agreeButton->isEnabled());
 
     page->selectButtonClick();
     EXPECT_TRUE(page->selectButton->isSelected());
+    EXPECT_TRUE(page->agreeButton->isEnabled());
     page->agree();
     settle();
     EXPECT_EQ(overlay<IssueSale_TrustplanPromiseVC>(), nullptr);

@@ -100,6 +100,35 @@ TEST_F(IssueM6SubscriptionTest, SubscriptionChecksInTheirOrder)
     }
 }
 
+// The all button offers what the form takes: the server's remaining quantity as it is when
+// it passes, else cut to the per-application maximum and down to the step.
+TEST(IssueM6SubscriptionRules, AllButtonOffersWhatTheChecksTake)
+{
+    const struct {
+        const char* name;
+        const char* maxAble;
+        const char* max;
+        const char* min;
+        const char* step;
+        const char* filled;
+    } cases[] = {
+        {"the remaining quantity passes as it is", "300", "500", "10", "10", "300"},
+        {"the text as received when it passes", "0300", "500", "10", "10", "0300"},
+        {"above the per-application maximum", "987", "500", "10", "10", "500"},
+        {"off the step", "347", "500", "10", "10", "340"},
+        {"above the maximum and the maximum off the step", "900", "505", "10", "10", "500"},
+        {"no reply yet", "", "500", "10", "10", ""},
+        {"less than one step left", "7", "500", "10", "10", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString filled = issueSaleAllQuantity(issueSaleSubscriptionChecks(), QString::fromUtf8(c.maxAble),
+                                                    QString::fromUtf8(c.max), QString::fromUtf8(c.min),
+                                                    QString::fromUtf8(c.step));
+        EXPECT_EQ(filled, QString::fromUtf8(c.filled));
+    }
+}
+
 // The form from the list: the maximum query fills the remaining quantity (the all button
 // copies it, empty before the reply), a failed check alerts without sending, a confirmed
 // application goes out as typed; while it is in flight a second tap sends nothing; the
@@ -126,6 +155,11 @@ TEST_F(IssueM6SubscriptionTest, FormAppliesOnceAndPopsOnSuccess)
     EXPECT_EQ(servlet.element(QStringLiteral("issue_purchase_maxqty_query"), QStringLiteral("IPI")), QStringLiteral("IP7"));
     form->btnAllQuantityClick();
     EXPECT_EQ(form->issueQuantityTF->text(), QStringLiteral("300"));
+    // More left than one application may carry: the button offers the most the form takes.
+    form->maxAbleQuantityLabel->setText(QStringLiteral("987"));
+    form->btnAllQuantityClick();
+    EXPECT_EQ(form->issueQuantityTF->text(), QStringLiteral("500"));
+    form->maxAbleQuantityLabel->setText(QStringLiteral("300"));
 
     // A failed check: the alert only.
     form->issueQuantityTF->setText(QStringLiteral("15"));
@@ -377,15 +411,31 @@ TEST(IssueM6SubscriptionRules, TakeUpChecks)
 // the allotment, posts "ReissueSuccess" (the list asks again), alerts and pops.
 TEST_F(IssueM6SubscriptionTest, TakeUpFromTheRatioList)
 {
-    servlet.script(QStringLiteral("issue_ratioassign_query"),
-                   {listReply("issue_ratioassign_query",
-                              QStringLiteral("<REC><AI>880</AI><COI>9001</COI><CON>新茶</CON><SD>2026-12-10</SD>"
-                                             "<ED>2026-12-18</ED><PAQ>100</PAQ><IS>0</IS></REC>"))});
+    const auto allotment = [](const char* taken) {
+        return listReply("issue_ratioassign_query",
+                         QStringLiteral("<REC><AI>880</AI><COI>9001</COI><CON>新茶</CON><SD>2026-12-10</SD>"
+                                        "<ED>2026-12-18</ED><PAQ>100</PAQ><IS>%1</IS></REC>")
+                             .arg(QLatin1String(taken)));
+    };
+    servlet.script(QStringLiteral("issue_ratioassign_query"), {allotment("0"), allotment("1")});
     servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
                    {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(), QStringLiteral("<AQ>60</AQ>"))});
     servlet.script(QStringLiteral("issue_ratioassign_sure"), {protocolResult(QStringLiteral("issue_ratioassign_sure"), 0)});
     auto* list = show(new IssueM6_IssueRatioassignVC);
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    // The allot button of the row, opened or not, shown while the allotment is not taken up.
+    const auto allotOffered = [&] {
+        QList<bool> shown;
+        for (bool open : {false, true}) {
+            if (open) list->cardList()->buttonShowLongCellClick(0);
+            QWidget* card = list->tableView()->cellForRowAtIndexPath({0, 0});
+            auto* allot = card ? card->findChild<Button*>(QStringLiteral("peishouButton")) : nullptr;
+            shown.append(allot && allot->isVisibleTo(card));
+            if (open) list->cardList()->buttonShowLongCellClick(0);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(allotOffered().contains(true));
     list->peishouButtonCilck(0);
     settle();
     auto* sure = qobject_cast<IssueM6_ReissueCommoditySureVC*>(nav->topViewController());
@@ -413,6 +463,9 @@ TEST_F(IssueM6SubscriptionTest, TakeUpFromTheRatioList)
         << "ReissueSuccess has the list ask again";
     pressAlert(0);
     EXPECT_EQ(nav->topViewController(), list);
+    ASSERT_TRUE(pumpUntil([&] { return issueSaleFieldText(*list->dataArray().value(0), "turnType") == QLatin1String("1"); }, 10000));
+    settle();
+    EXPECT_EQ(allotOffered(), (QList<bool>{false, false})) << "taken up: no second take-up offered";
 }
 
 // A failed maximum query leaves the field and label empty; the trader may still type and

@@ -4,6 +4,7 @@
 // previous commodity, holding-row buttons by status, holdings queried again after an
 // accepted order on both pages, and the shared quote thread following the page shown.
 #include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderPage.h"
@@ -11,7 +12,10 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +210,42 @@ TEST_F(IssueSaleOrderPageTest, TheCommodityChosenOnAppearing)
     }
 }
 
+// A quotation's trade request opens the trading container on its order page with the
+// commodity of the request, not the one the trader last left in that page's form: the
+// page appears before the container hands the commodity over.
+TEST_F(IssueSaleOrderPageTest, TheContainerHandsTheRequestedCommodityOverTheRememberedOne)
+{
+    const IssueSale_NSUserDefaultsTools settings(profile);
+    const QString pages = QStringLiteral("OmegaPages");
+    const auto unregister = qScopeGuard([&] { Storyboard::remove(pages); });
+    const struct {
+        const char* name;
+        IssueSaleSide side;
+        quint64 key;   // the omega table puts keys 1 and 4 on the second tab
+    } cases[] = {{"buy page", IssueSaleSide::Buy, 1}, {"sell page", IssueSaleSide::Sell, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IssueSaleProfile pageProfile = profile;
+        Storyboard::registerScreen(pages, QStringLiteral("OmegaSale_BVC"),
+                                   [pageProfile, side = c.side] { return new IssueSale_OrderPage(pageProfile, side); });
+        settings.setLastTradeBUYCommodityID(t("C1"), remembered(c.side == IssueSaleSide::Buy ? "1" : "2"));
+        auto* container = new IssueSale_MainViewController(profile, profile.tradeContainer);
+        container->setSelectWithE_IssueM6FunctionKey(c.key);
+        container->setCommodityID(t("C2"));
+        window->setRootViewController(new NavigationController(container));
+        auto* page = qobject_cast<IssueSale_OrderPage*>(container->pageController(1));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(holdingsIn(page));
+        EXPECT_EQ(container->currentPage(), 1);
+        ASSERT_TRUE(page->buyCell()->info());
+        EXPECT_EQ(page->buyCell()->info()->commodityID, t("C2"));
+        EXPECT_EQ(page->buyCell()->commodityIDTF()->text(), t("C2"));
+        EXPECT_TRUE(container->commodityID().isNull()) << "consumed by the page";
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+}
+
 TEST_F(IssueSaleOrderPageTest, ClosingTheListRestoresThePreviousCommodity)
 {
     IssueSale_OrderPage* page = show(IssueSaleSide::Buy);
@@ -284,6 +324,30 @@ TEST_F(IssueSaleOrderPageTest, AnAcceptedOrderMakesBothPagesQueryHoldingsAndTheT
     settle();
     EXPECT_EQ(buy->buyCell()->info()->commodityID, t("C1"));
     EXPECT_EQ(thread->commodityID(), t("C1"));
+}
+
+// An order that rested fills after its acceptance was announced: the strip and the sell
+// list learn of the new holding when the page is shown again, not on the next entry.
+TEST_F(IssueSaleOrderPageTest, APageShownAgainListsAHoldingThatFilledMeanwhile)
+{
+    IssueSale_OrderPage* sell = show(IssueSaleSide::Sell);
+    auto* nav = sell->navigationController();
+    const auto sellable = [&] {
+        sell->commodityInputView()->textBegin(sell->buyCell()->commodityIDTF());
+        return idsOf(sell->commodityInputView()->shownCommodities());
+    };
+    ASSERT_EQ(sellable(), QStringList{t("C2")});
+    const int before = sell->holdingQueries();
+
+    nav->pushViewController(new ViewController, false);
+    settle();
+    servlet.script(QStringLiteral("hold_query"), {issueHoldings({t("C1"), t("C2"), t("C3")})});
+    nav->popViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return sell->holdingArray().size() == 3; }));
+    settle();
+    EXPECT_EQ(sell->holdingQueries(), before + 1);
+    EXPECT_EQ(sell->tableView()->numberOfRowsInSection(2), 3);
+    EXPECT_EQ(sellable(), (QStringList{t("C1"), t("C2")})) << "C3 still trades no more";
 }
 
 TEST_F(IssueSaleOrderPageTest, ADelayedHoldingsQueryWaitsOnTheInjectedClock)

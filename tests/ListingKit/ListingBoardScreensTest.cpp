@@ -335,6 +335,37 @@ TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
     EXPECT_EQ(AlertController::topAlert()->message(), "removeMyCommoditySuccess");
 }
 
+// A trader's tap lands on whatever lies on top at that point: each of the row's buttons
+// must be the widget there, and a tap on the mark through that widget marks the commodity.
+TEST_F(ListingScreensTest, ARowsButtonsTakeTheTapsLaidOnThem)
+{
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    const auto hit = [cell](QWidget* button) { return cell->childAt(button->geometry().center()); };
+    for (QWidget* button : {static_cast<QWidget*>(cell->addToCustomButton()), static_cast<QWidget*>(cell->pickbuyOrderButton()),
+                            static_cast<QWidget*>(cell->pickSellOrderButton())}) {
+        ASSERT_TRUE(button->isVisibleTo(cell)) << button->objectName().toStdString();
+        EXPECT_EQ(hit(button), button) << button->objectName().toStdString();
+    }
+
+    const QString unmarked = cell->addToCustomButton()->currentTitle();
+    Button* mark = cell->addToCustomButton();
+    EXPECT_EQ(tapOnTop(mark, mark->rect().center()), mark);
+    settle();
+    EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"});
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(AlertController::topAlert()->message(), "addMyCommoditySuccess");
+    AlertController::dismissPresentedAlerts();
+    auto* shown = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->addToCustomButton()->isSelected());
+    EXPECT_NE(shown->addToCustomButton()->currentTitle(), unmarked) << "the caption turns to the unmark";
+}
+
 // A module may confirm marks its own way (no alert to dismiss) and name its empty board's text.
 TEST_F(ListingScreensTest, MarkNoticeAndEmptyTextFollowTheProfile)
 {

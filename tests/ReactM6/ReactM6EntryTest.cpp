@@ -3,6 +3,7 @@
 #include "TradeKit/TitleTabFrameVC.h"
 #include "platform/Paths.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
 #include <QDir>
@@ -207,6 +208,12 @@ TEST_F(ReactEntryTest, FrameTabsAndToggle)
     EXPECT_TRUE(frame->rightBarButton()->isSelected());
     EXPECT_EQ(pages.first()->told, QList<bool>{true});
     EXPECT_EQ(frame->rightBarButton()->title(), QStringLiteral("列表"));
+    // Read on the red bar in either state: the bar's own tint, not the plain button's blue.
+    const NavigationBar::Appearance& bar = NavigationBar::defaultAppearance();
+    for (int state : {Button::Normal, Button::Selected}) {
+        EXPECT_EQ(frame->rightBarButton()->titleColor(state), bar.tintColor) << state;
+        EXPECT_NE(frame->rightBarButton()->titleColor(state), bar.barColor) << state;
+    }
     EXPECT_FALSE(frame->labBuyPrice()->isVisibleTo(frame));
     // A tap flips, tells and stores; another trader of the market starts with nothing.
     frame->moreDetilOrlist();

@@ -568,6 +568,30 @@ TEST_F(ReactSpotTest, MarketDelistingDocuments)
     EXPECT_EQ(host->presentedViewController(), nullptr);
 }
 
+// Each check box of the sheet is one picture a finger finds, unticked or ticked by its
+// state, with no glyph drawn beside it (a second box).
+TEST_F(ReactSpotTest, MarketDelistingCheckBoxesAreOnePictureEach)
+{
+    auto* host = showInNavigation(new ViewController);
+    ReactM6SpotScreens::presentDelisting(host, ReactM6SpotScreens::kMarketDelisting, true);
+    auto* screen = presentedOver<ReactM6_SJZPViewController>(host);
+    ASSERT_TRUE(screen);
+    settle();
+    for (Button* box : {screen->btnAllowMassageBox(), screen->oneOrderButton(), screen->btnDirect()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->isVisible());
+        for (bool ticked : {false, true}) {
+            box->setSelected(ticked);
+            EXPECT_TRUE(box->currentTitle().isEmpty()) << ticked;
+            const QPixmap picture = box->image(box->currentState());
+            ASSERT_FALSE(picture.isNull()) << ticked;
+            EXPECT_GE(picture.deviceIndependentSize().width(), 18) << ticked;
+            EXPECT_GE(box->width(), picture.deviceIndependentSize().width()) << ticked;
+        }
+        EXPECT_NE(box->image(Button::Normal).cacheKey(), box->image(Button::Selected).cacheKey());
+    }
+}
+
 // Sent at once on the sell side of a commodity without part trades: the label's price,
 // "PT" "0", no difference.
 TEST_F(ReactSpotTest, MarketDelistingAtOnceWithoutPartTrades)

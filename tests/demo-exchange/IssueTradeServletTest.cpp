@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
+#include "IssueSubscribeServlet.h"
 #include "IssueTradeServlet.h"
 #include "M6TradeServlet.h"
 #include "ReplyText.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +145,67 @@ TEST_F(IssueTradeServletTest, QuotesMoveAndCarryThreeToFiveLevels)
     EXPECT_GT(lasts.size(), 1) << "the price moves";
 }
 
+// The day's high and low are the prices the commodity has been at today, its fills
+// included, and never yesterday's clearing price unless it traded there.
+TEST_F(IssueTradeServletTest, HighAndLowAreTheDaysRange)
+{
+    const demo::IssueCommodity& c = exchange.issueTrade().commodities().first();
+    double high = 0, low = 0;
+    bool first = true;
+    for (int i = 0; i < 12; ++i) {
+        const auto quote = askTrader(QStringLiteral("commodity_data_query"), {{QStringLiteral("COI"), c.id}});
+        ASSERT_EQ(quote.code(), 0);
+        const double last = quote.element(QStringLiteral("LAST")).toDouble();
+        high = first ? last : std::max(high, last);
+        low = first ? last : std::min(low, last);
+        first = false;
+        EXPECT_EQ(quote.element(QStringLiteral("HIGH")), QString::number(high, 'f', 2)) << i;
+        EXPECT_EQ(quote.element(QStringLiteral("LOW")), QString::number(low, 'f', 2)) << i;
+    }
+    EXPECT_NE(high, low) << "the price moved";
+    // A buy at the ask fills above the last price: the day's range takes the fill in.
+    const double ask = ask1();
+    place("1", ask, "1");
+    ASSERT_EQ(exchange.issueTrade().account(QStringLiteral("demo001")).deals.size(), 1);
+    const auto afterFill = askTrader(QStringLiteral("commodity_data_query"), {{QStringLiteral("COI"), c.id}});
+    EXPECT_GE(afterFill.element(QStringLiteral("HIGH")).toDouble(), ask);
+    exchange.issueTrade().advanceTradeDay();
+    const auto nextDay = askTrader(QStringLiteral("commodity_data_query"), {{QStringLiteral("COI"), c.id}});
+    EXPECT_EQ(nextDay.element(QStringLiteral("HIGH")), nextDay.element(QStringLiteral("LAST"))) << "a new day starts afresh";
+    EXPECT_EQ(nextDay.element(QStringLiteral("LOW")), nextDay.element(QStringLiteral("LAST")));
+}
+
+// What subscriptions and custody purchases freeze beside the trade account is frozen for
+// subscriptions in "firm_info" and out of the available funds and the buyable quantity.
+TEST_F(IssueTradeServletTest, SubscriptionFreezesLeaveTheAvailableFunds)
+{
+    const auto funds = [&] {
+        const auto info = askTrader(QStringLiteral("firm_info"));
+        return std::make_pair(info.element(QStringLiteral("VF")).toDouble(), info.element(QStringLiteral("PFF")).toDouble());
+    };
+    const auto [available, subscribed] = funds();
+    const demo::IssueAccount account = exchange.issueTrade().account(QStringLiteral("demo001"));
+    EXPECT_GT(subscribed, 0) << "a new trader's pending applications";
+    EXPECT_NEAR(subscribed, exchange.issueSubscribe().frozenFunds(QStringLiteral("demo001")), 0.005);
+    EXPECT_NEAR(available, account.funds - account.frozen - subscribed, 0.005);
+
+    demo::XmlRequest apply;
+    apply.protocol = QStringLiteral("issue_apply");
+    apply.fields = {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session},
+                    {QStringLiteral("IPI"), QStringLiteral("IP2026A")}, {QStringLiteral("AQ"), QStringLiteral("1000")}};
+    apply.wellFormed = true;
+    apply.path = demo::IssueSubscribeServlet::pathBeside(exchange.data().mode(QStringLiteral("1"))->servletPath);
+    ASSERT_EQ(demo::test::ReplyText{exchange.protocols().answer(apply).text()}.code(), 0);
+    const auto [availableAfter, subscribedAfter] = funds();
+    // 1000 at 25.00 and its fee of 0.3 per cent.
+    EXPECT_NEAR(subscribedAfter - subscribed, 25075.00, 0.005);
+    EXPECT_NEAR(available - availableAfter, 25075.00, 0.005);
+    const auto buyable = askTrader(QStringLiteral("query_buyorsell_quantity"),
+                                   {{QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("BS"), QStringLiteral("1")},
+                                    {QStringLiteral("P"), QStringLiteral("100.00")}});
+    EXPECT_EQ(buyable.element(QStringLiteral("Q")).toLongLong(), qint64(availableAfter / 100.0));
+}
+
 TEST_F(IssueTradeServletTest, OrdersAreCheckedAsAServerChecksThem)
 {
     // The first commodity's previous clearing price is 128.50: limits 115.65 and 141.35.
@@ -205,7 +269,9 @@ TEST_F(IssueTradeServletTest, ACrossingBuyFillsAndASellTakesFromTheHolding)
                                   {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session},
                                    {QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("BS"), QStringLiteral("1")},
                                    {QStringLiteral("P"), QStringLiteral("100.00")}});
-    EXPECT_EQ(buyable.element(QStringLiteral("Q")).toLongLong(), qint64((account.funds - account.frozen) / 100.0));
+    const double subscribed = exchange.issueSubscribe().frozenFunds(QStringLiteral("demo001"));
+    EXPECT_EQ(buyable.element(QStringLiteral("Q")).toLongLong(),
+              qint64((account.funds - account.frozen - subscribed) / 100.0));
 }
 
 TEST_F(IssueTradeServletTest, OrdersAfterTheStampAndAWithdrawalThatReleasesTheFunds)

@@ -165,6 +165,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     } else if (issue) {
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
+        issueTrade_->setSubscriptionFreezes(
+            [subscribe = issueSubscribe_.get()](const QString& trader) { return subscribe->frozenFunds(trader); });
         issueDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(issue->servletPath));
     }
     if (const TradeMode* sale = data_.mode(QStringLiteral("10")); sale && data_.market.isM6) {
@@ -176,6 +178,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleSubscribe_ = std::make_unique<IssueSubscribeServlet>(*sessions_, QDate::currentDate(),
                                                                  IssueSubscribeServlet::Market::Sale);
         saleSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(sale->servletPath));
+        saleTrade_->setSubscriptionFreezes(
+            [subscribe = saleSubscribe_.get()](const QString& trader) { return subscribe->frozenFunds(trader); });
         // Delivery, number selection and transfer beside the trade servlet, over its holdings.
         saleDelivery_ = std::make_unique<IssueDeliveryServlet>(*sessions_, *saleTrade_, QDate::currentDate());
         saleDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(sale->servletPath));

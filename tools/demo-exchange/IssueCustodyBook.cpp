@@ -351,6 +351,18 @@ XmlReply IssueCustodyBook::purchase(const XmlRequest& req)
     return XmlReply::success(req.protocol);
 }
 
+double IssueCustodyBook::frozenFunds(const QString& trader) const
+{
+    QMutexLocker lock(&mutex_);
+    double frozen = 0;
+    // What purchaseOrders shows as frozen: an order not yet filled ("3") nor deleted ("4").
+    for (const Order& o : book(trader).orders) {
+        if (o.state == QLatin1String("3") || o.state == QLatin1String("4")) continue;
+        if (const Issue* i = issue(o.planID)) frozen += i->price * double(o.quantity) * 1.003;
+    }
+    return frozen;
+}
+
 XmlReply IssueCustodyBook::purchaseOrders(const XmlRequest& req) const
 {
     XmlReply reply(req.protocol);

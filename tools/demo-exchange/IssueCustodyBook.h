@@ -40,6 +40,9 @@ public:
     XmlReply deletePurchase(const XmlRequest& req);
     XmlReply deals(const XmlRequest& req) const;
 
+    // The funds the trader's live custody purchases hold (amount and fee).
+    double frozenFunds(const QString& trader) const;
+
 private:
     struct Plan {
         QString id, commodityID, name;

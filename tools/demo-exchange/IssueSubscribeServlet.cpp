@@ -154,6 +154,16 @@ double IssueSubscribeServlet::availableFunds(const QString& trader) const
     return kStartingFunds - book(trader).frozen;
 }
 
+double IssueSubscribeServlet::frozenFunds(const QString& trader) const
+{
+    double frozen = 0;
+    {
+        QMutexLocker lock(&mutex_);
+        frozen = book(trader).frozen;
+    }
+    return frozen + custody_->frozenFunds(trader);
+}
+
 XmlReply IssueSubscribeServlet::issueCommodities(const XmlRequest& req) const
 {
     XmlReply reply(req.protocol);

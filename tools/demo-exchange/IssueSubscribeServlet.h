@@ -43,6 +43,8 @@ public:
     static constexpr double kStartingFunds = 487150.00;
     // What the trader may still spend on applications and take-ups.
     double availableFunds(const QString& trader) const;
+    // What the trader's applications, take-ups and custody purchases hold frozen.
+    double frozenFunds(const QString& trader) const;
 
     XmlReply issueCommodities(const XmlRequest& req) const;
     XmlReply maxQuantity(const XmlRequest& req) const;

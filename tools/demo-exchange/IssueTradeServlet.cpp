@@ -92,7 +92,18 @@ QString IssueTradeServlet::advanceTradeDay()
 {
     QMutexLocker lock(&mutex_);
     tradeDay_ = issueWeekdayFrom(tradeDay_.addDays(1));
+    dayRange_.clear();
     return tradeDay_.toString(kIssueDayFormat);
+}
+
+void IssueTradeServlet::setSubscriptionFreezes(std::function<double(const QString&)> frozen)
+{
+    subscriptionFreezes_ = std::move(frozen);
+}
+
+double IssueTradeServlet::subscriptionFrozen(const QString& trader) const
+{
+    return subscriptionFreezes_ ? subscriptionFreezes_(trader) : 0.0;
 }
 
 bool IssueTradeServlet::isLiveSession(const QString& trader, const QString& session) const
@@ -162,20 +173,22 @@ XmlReply IssueTradeServlet::firmInfo(const XmlRequest& req) const
     if (sessionLost(req, &reply)) return reply;
     reply = XmlReply::success(req.protocol);
     IssueAccount a;
+    const QString trader = req.value(QStringLiteral("U"));
     {
         QMutexLocker lock(&mutex_);
-        a = accountLocked(req.value(QStringLiteral("U")));
+        a = accountLocked(trader);
     }
+    const double subscribed = subscriptionFrozen(trader);
     double bought = 0, sold = 0, held = 0;
     for (const IssueDeal& d : a.deals) (d.side == QLatin1String("1") ? bought : sold) += d.price * double(d.quantity);
     for (const IssueHolding& h : a.holdings) held += h.cost;
     const auto money = [](double v) { return QString::number(v, 'f', 2); };
     reply.result(QStringLiteral("IF"), QStringLiteral("500000.00"))
         .result(QStringLiteral("EF"), QStringLiteral("0.00"))
-        .result(QStringLiteral("VF"), money(a.funds - a.frozen))
+        .result(QStringLiteral("VF"), money(a.funds - a.frozen - subscribed))
         .result(QStringLiteral("OFF"), money(a.frozen))
         .result(QStringLiteral("DFPM"), QStringLiteral("0.00"))
-        .result(QStringLiteral("PFF"), QStringLiteral("0.00"))
+        .result(QStringLiteral("PFF"), money(subscribed))
         .result(QStringLiteral("TPMS"), money(sold))
         .result(QStringLiteral("TPMB"), money(bought))
         .result(QStringLiteral("TF"), QStringLiteral("0.00"))
@@ -309,10 +322,13 @@ XmlReply IssueTradeServlet::quote(const XmlRequest& req)
                             .arg(l.sellQuantity)
                             .arg(l.sellPrice, 0, 'f', 2);
     const double last = lastPrice(*c);
+    // The day's range is what the price has been today; the previous clearing price is
+    // yesterday's and bounds nothing.
+    const QPair<double, double> range = widenDayRangeLocked(c->id, last);
     reply.row({{QStringLiteral("COI"), c->id},
                {QStringLiteral("CON"), c->name},
-               {QStringLiteral("HIGH"), QString::number(std::max(last, c->prevClear), 'f', 2)},
-               {QStringLiteral("LOW"), QString::number(std::min(last, c->prevClear), 'f', 2)},
+               {QStringLiteral("HIGH"), QString::number(range.first, 'f', 2)},
+               {QStringLiteral("LOW"), QString::number(range.second, 'f', 2)},
                {QStringLiteral("LAST"), QString::number(last, 'f', 2)},
                {QStringLiteral("CHA"), QString::number(last - c->prevClear, 'f', 2)},
                {QStringLiteral("BSL"), levelsMarkup}});
@@ -326,6 +342,7 @@ XmlReply IssueTradeServlet::orderQuantity(const XmlRequest& req) const
     if (sessionLost(req, &reply)) return reply;
     const IssueCommodity* c = commodity(req.value(QStringLiteral("COI")));
     if (!c) return XmlReply::failure(req.protocol, kOrderRefused, QStringLiteral("商品不存在"));
+    const double subscribed = subscriptionFrozen(req.value(QStringLiteral("U")));
     QMutexLocker lock(&mutex_);
     const IssueAccount& a = accountLocked(req.value(QStringLiteral("U")));
     qint64 quantity = 0;
@@ -335,7 +352,7 @@ XmlReply IssueTradeServlet::orderQuantity(const XmlRequest& req) const
     } else {
         bool ok = false;
         const double price = req.value(QStringLiteral("P")).toDouble(&ok);
-        if (ok && price > 0) quantity = qint64(std::floor((a.funds - a.frozen) / price));
+        if (ok && price > 0) quantity = qint64(std::floor((a.funds - a.frozen - subscribed) / price));
     }
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("Q"), QString::number(std::max<qint64>(0, quantity)));
@@ -364,10 +381,11 @@ XmlReply IssueTradeServlet::order(const XmlRequest& req, const QString& type, co
     if (!priceOk || price <= 0 || std::fabs(price * 100.0 - cents) > 1e-6) return refuse("价格不是最小变动价位的整数倍");
     if (cents < std::round(c->prevClear * 90.0) || cents > std::round(c->prevClear * 110.0)) return refuse("价格超出涨跌停范围");
     if (!quantityOk || quantity <= 0) return refuse("委托数量错误");
+    const double subscribed = subscriptionFrozen(req.value(QStringLiteral("U")));
     QMutexLocker lock(&mutex_);
     IssueAccount& a = accountLocked(req.value(QStringLiteral("U")));
     if (side == QLatin1String("1")) {
-        if (cents / 100.0 * double(quantity) > a.funds - a.frozen + 1e-6) return refuse("可用资金不足");
+        if (cents / 100.0 * double(quantity) > a.funds - a.frozen - subscribed + 1e-6) return refuse("可用资金不足");
         a.frozen += cents / 100.0 * double(quantity);
     } else {
         IssueHolding& h = a.holdings[c->id];
@@ -411,8 +429,18 @@ void IssueTradeServlet::matchLocked(IssueAccount& account, IssueOrder& order, co
         fillLocked(account, order, rest, best.buyPrice);
 }
 
+QPair<double, double> IssueTradeServlet::widenDayRangeLocked(const QString& commodityID, double price)
+{
+    auto range = dayRange_.find(commodityID);
+    if (range == dayRange_.end()) range = dayRange_.insert(commodityID, {price, price});
+    range->first = std::max(range->first, price);
+    range->second = std::min(range->second, price);
+    return *range;
+}
+
 void IssueTradeServlet::fillLocked(IssueAccount& account, IssueOrder& order, qint64 quantity, double price)
 {
+    widenDayRangeLocked(order.commodityID, price);
     IssueHolding& h = account.holdings[order.commodityID];
     const double amount = price * double(quantity);
     double income = 0;

@@ -163,13 +163,21 @@ public:
 
     static constexpr qint64 kOrderRefused = -1;
 
+    // What the trader's subscriptions and custody purchases hold of the same funds, asked
+    // of the servlet beside this one: "firm_info" shows it as frozen for subscriptions and
+    // leaves it out of the available funds, and a buy may not spend it.
+    void setSubscriptionFreezes(std::function<double(const QString& trader)> frozen);
+
 private:
+    double subscriptionFrozen(const QString& trader) const;
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
     const IssueCommodity* commodity(const QString& id) const;
     IssueAccount& accountLocked(const QString& trader) const;
     // Fills what the book crosses of the trader's live orders of the commodity.
     void matchLocked(IssueAccount& account, IssueOrder& order, const QList<IssueLevel>& book);
     void fillLocked(IssueAccount& account, IssueOrder& order, qint64 quantity, double price);
+    // The day's highest and lowest price of the commodity, taking price in (mutex_ held).
+    QPair<double, double> widenDayRangeLocked(const QString& commodityID, double price);
 
     const TraderSessions& sessions_;
     QList<IssueCommodity> commodities_;
@@ -180,6 +188,9 @@ private:
     mutable QHash<QString, IssueAccount> accounts_;
     // Each quote asked of a commodity moves its price one step.
     QHash<QString, qint64> ticks_;
+    // The highest and lowest price of the trade day each commodity has traded at so far.
+    QHash<QString, QPair<double, double>> dayRange_;
+    std::function<double(const QString&)> subscriptionFreezes_;
     qint64 nextNumber_ = 1;
     qint64 stamp_ = 0;
 };

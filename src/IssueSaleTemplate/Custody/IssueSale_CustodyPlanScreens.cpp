@@ -165,11 +165,22 @@ IssueSale_TrustplanPromiseVC::IssueSale_TrustplanPromiseVC(IssueSaleProfile prof
     connect(agreeButton, &QAbstractButton::clicked, this, [this] { agree(); });
     connect(cancelButton, &QAbstractButton::clicked, this, [this] { cancelButtonClick(); });
     DialogKeys::install(this, agreeButton, cancelButton);
+    showAgreeState();
 }
 
 void IssueSale_TrustplanPromiseVC::selectButtonClick()
 {
     selectButton->setSelected(!selectButton->isSelected());
+    showAgreeState();
+}
+
+void IssueSale_TrustplanPromiseVC::showAgreeState()
+{
+    // Agreeing does nothing until the box is ticked: the button says so by looking off,
+    // rather than leaving a tap without an answer.
+    const bool ticked = selectButton->isSelected();
+    agreeButton->setEnabled(ticked);
+    agreeButton->setBackgroundColor(ticked ? QColor(70, 145, 238) : QColor(70, 145, 238, 90));
 }
 
 void IssueSale_TrustplanPromiseVC::agree()

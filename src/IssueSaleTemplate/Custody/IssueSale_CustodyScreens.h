@@ -123,6 +123,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showAgreeState();
 };
 
 // The verification of an application: commodity, warehouse and total.

@@ -112,8 +112,9 @@ void IssueSale_OrderPage::takeCommodity(const QString& commodityID, const QStrin
 {
     commondityID_ = commodityID;
     sellVHolding_ = sellVHolding;
-    // Shown already: the hand-over applies now, as an appearance would.
-    if (isVisible()) {
+    // Shown already, or on its way: the container hands over after the page's appearance
+    // has put the remembered commodity in, so the hand-over applies now and wins.
+    if (isAppeared() || appearanceState() == AppearanceState::Appearing) {
         pendingInfo_ = storeCommodity(commondityID_);
         table_->reloadData();
         form_->changeCommodituTD();
@@ -123,6 +124,11 @@ void IssueSale_OrderPage::takeCommodity(const QString& commodityID, const QStrin
 void IssueSale_OrderPage::viewWillAppear(bool animated)
 {
     IssueSale_BaseViewController::viewWillAppear(animated);
+    // The load asked already; on every later showing (a tab change, a screen popped) the
+    // strip and the sell list ask again: an order that rested fills later, and nothing
+    // else tells the page of its new holding.
+    if (appearedBefore_) queryHoldingCommodityData();
+    appearedBefore_ = true;
     const IssueSale_NSUserDefaultsTools settings(issueProfile());
     if (!settings.isGuidePageTappedTrade()) showGuide(1);
     form_->VCviewWillAppear();

@@ -7,7 +7,7 @@
 // else the one remembered for this trader, market and side (when the day still lists it).
 // On disappearing it remembers the form's commodity. An accepted order of any of the
 // module's forms, and the module's trade notification, make the page query the holdings
-// again (after the module's delay). Holding rows take their commodity into the form or
+// again (after the module's delay); so does every showing after the first. Holding rows take their commodity into the form or
 // open its quotation; a commodity with the hiding status shows no buttons.
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
@@ -105,6 +105,7 @@ private:
     Info historyInfo_;
     QString commondityID_;
     QString sellVHolding_;
+    bool appearedBefore_ = false;
     int holdingQueries_ = 0;
     // Holdings queries waiting for their delay on the injected clock (the GUI thread does
     // not block), so a test moves the delay by advancing its clock.

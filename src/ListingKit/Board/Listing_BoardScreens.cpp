@@ -158,8 +158,11 @@ void Listing_CommodityCell::resizeEvent(QResizeEvent* event)
     if (event) TableViewCell::resizeEvent(event);
     const int w = width();
     const Listing_BoardRows::Halves h = Listing_BoardRows::halves(mode_);
-    name_->setGeometry(12, 8, w / 2 - 12, 24);
-    id_->setGeometry(12, 32, w / 2 - 12, 18);
+    // The name and the ID end short of the buttons: a label laid over a button takes its
+    // taps, and the mark beside the name would answer none.
+    const int textWidth = qMax(0, w - 236 - 8 - 12);
+    name_->setGeometry(12, 8, textWidth, 24);
+    id_->setGeometry(12, 32, textWidth, 18);
     add_->setGeometry(w - 236, 14, 70, 28);
     // The pick-buy button takes the sell button's place when it stands alone.
     pickSell_->setGeometry(w - 156, 14, 68, 28);
@@ -178,6 +181,7 @@ void Listing_CommodityCell::resizeEvent(QResizeEvent* event)
     if (h.sell) placeHalf(sellView_, 0);
     line_->setGeometry(12, y, w - 24, 1);
     if (h.buy) placeHalf(buyView_, 4);
+    for (Button* b : {add_, pickSell_, pickBuy_}) b->raise();
 }
 
 // ---------------------------------------------------------------- list
