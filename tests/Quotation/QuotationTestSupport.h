@@ -138,7 +138,10 @@ protected:
         QElapsedTimer timer;
         timer.start();
         while (!pred()) {
-            if (timer.elapsed() > 5000) return false;
+            // Only a bound for a test that fails: a loaded machine (a sanitizer build
+            // reading a flood of messages beside other builds) may need far more than
+            // the few milliseconds a quiet one takes.
+            if (timer.elapsed() > 60000) return false;
             clock->advance(stepMs);
             QThread::msleep(2);
         }

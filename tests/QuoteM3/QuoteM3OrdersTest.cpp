@@ -218,8 +218,13 @@ TEST_F(QuoteM3OrdersTest, MarketDocuments)
          "closeOrdersubmit_success"},
         {"summary panel: part of the buy holding, then a reverse of 2",
          [&] {
-             tab->togglePanel(1);
-             settle();
+             // A late answer to an earlier case's re-query rebuilds the list and closes an
+             // open panel: open it again until it stays.
+             ASSERT_TRUE(pumpUntil([&] {
+                 if (tab->holdingCell(0) && !tab->holdingCell(0)->orderView()) tab->togglePanel(1);
+                 settle();
+                 return tab->holdingCell(0) && tab->holdingCell(0)->orderView();
+             }));
              auto* panel = tab->holdingCell(0)->orderView();
              panel->txHands()->setText(QStringLiteral("1"));
              panel->btnOneOderClick();
@@ -238,6 +243,7 @@ TEST_F(QuoteM3OrdersTest, MarketDocuments)
     int documents = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const qsizetype holdingQueries = sent("holding_query").size();
         c.act();
         ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == documents + c.documents.size(); }));
         for (int i = 0; i < c.documents.size(); ++i)
@@ -246,6 +252,11 @@ TEST_F(QuoteM3OrdersTest, MarketDocuments)
         documents += static_cast<int>(c.documents.size());
         EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(c.alert)); })) << alertMessages().join('|').toStdString();
         AlertController::dismissPresentedAlerts();
+        // The trader's own order has the holdings asked again; the next case taps the list
+        // that answer rebuilds, not the one it replaces.
+        EXPECT_TRUE(pumpUntil([&] {
+            return sent("holding_query").size() > holdingQueries && !tab->isActivityIndicatorShown();
+        }));
         settle();
     }
 }

@@ -19,8 +19,11 @@ void ensureApplication();
 // until nothing is left (timers that are not due yet stay).
 void drainMainQueue();
 
-// Runs queued main-queue work until pred() holds or timeoutMs passes (real time).
-bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+// Runs queued main-queue work until pred() holds or timeoutMs passes (real time). The
+// default only bounds a test that fails: a sanitizer build on a loaded two-core machine
+// can take seconds for what a quiet one does in milliseconds, and a passing test never
+// waits for it.
+bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 20000);
 // Runs whatever is queued right now, and what that queues, for up to ms.
 void pumpFor(int ms);
 
