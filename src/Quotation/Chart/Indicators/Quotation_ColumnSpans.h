@@ -10,6 +10,9 @@
 // aliased one-point pen paints them: a vertical line covers the rows from its upper end
 // to its lower end, the lower one excluded, or the single row where both ends meet; the
 // outline of a rectangle of width 0 covers both ends, and nothing when its height is 0.
+// That holds for lines drawn one at a time or all downwards: in one batch, a line that
+// turns back up from the row where the previous one ended paints that row as well, which
+// Quotation_ColumnPolyline keeps for the connected steps of a line.
 #include <QColor>
 #include <QLineF>
 #include <QList>
