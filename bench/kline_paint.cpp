@@ -1,10 +1,14 @@
 // links: Quotation
 // A full repaint of the K-line page, phone-sized portrait, with the price, volume and
-// holding ("ORDER") panes over 10,000 day bars: at the starting zoom (target at most
-// 4 ms) and fully zoomed out (at most 30 ms), and the week and 60-minute periods, which
-// are built afresh on every paint (from 10,000 day and 10,000 five-minute bars), at
-// most twice the day period's time. The same runs follow with MACD, KDJ, CCI and DMI in
-// the lower pane in place of "ORDER", within the same targets.
+// holding ("ORDER") panes over 10,000 day bars: at the starting zoom and fully zoomed
+// out, and the week and 60-minute periods, which are built afresh on every paint (from
+// 10,000 day and 10,000 five-minute bars), at most twice the day period's time. The same
+// runs follow with MACD, KDJ, CCI and DMI in the lower pane in place of "ORDER".
+//
+// BM_DayZoom/<level>/<indicator> covers every zoom level where bars share pixel columns
+// (2 to 10) and some above (11, 18, 60), with "ORDER" and each of the other lower panes:
+// target at most 4 ms at every zoom. BM_DayZoomEveryBar draws the zoomed-out levels bar
+// by bar, as the chart did before it drew them a column at a time, for comparison.
 #include "Quotation/Chart/Quotation_ChartSample.h"
 #include "Quotation/Chart/Quotation_DrawKLine.h"
 #include "Quotation/Chart/Quotation_PageKLine.h"
@@ -27,7 +31,7 @@ constexpr int kBars = 10000;
 // Indexes of the lower pane's indicators.
 constexpr quint64 kOrder = 22, kMacd = 11, kKdj = 10, kCci = 4, kDmi = 7;
 
-void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom, quint64 indicator = kOrder)
+void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom, quint64 indicator = kOrder, bool byColumns = true)
 {
     auto m = Quotation_MemoryData::getInstance();
     m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
@@ -42,6 +46,7 @@ void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom, quint64 ind
     view.setMainGraph(std::make_unique<Quotation_PageKLine>(QRectF(0, 0, 390, 700), &view));
     auto* page = static_cast<Quotation_PageKLine*>(view.mainGraph());
     page->drawer()->pos().virtualRatio = zoom;
+    page->drawer()->pos().byColumns = byColumns;
     view.repaintOnMainThread();   // the first paint fills today's 5-minute bars once
     for (auto _ : state) {
         view.repaintOnMainThread();
@@ -68,6 +73,34 @@ void BM_Minutes60StartingZoom(benchmark::State& state)
 {
     paintKLine(state, 7, Quotation_DrawKLine::kStartZoom);
 }
+
+void BM_DayZoom(benchmark::State& state)
+{
+    paintKLine(state, 1, state.range(0), quint64(state.range(1)));
+}
+void BM_DayZoomEveryBar(benchmark::State& state)
+{
+    paintKLine(state, 1, state.range(0), quint64(state.range(1)), false);
+}
+
+void zoomLevels(benchmark::internal::Benchmark* b, std::initializer_list<qint64> indicators, bool above)
+{
+    for (qint64 indicator : indicators) {
+        for (qint64 level = Quotation_DrawKLine::kMinZoom; level <= 10; ++level) b->Args({level, indicator});
+        if (above)
+            for (qint64 level : {qint64(11), Quotation_DrawKLine::kStartZoom, Quotation_DrawKLine::kMaxZoom})
+                b->Args({level, indicator});
+    }
+}
+
+BENCHMARK(BM_DayZoom)
+    ->Apply([](benchmark::internal::Benchmark* b) { zoomLevels(b, {kOrder, kMacd, kKdj, kCci, kDmi}, true); })
+    ->ArgNames({"zoom", "indicator"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayZoomEveryBar)
+    ->Apply([](benchmark::internal::Benchmark* b) { zoomLevels(b, {kOrder, kMacd}, false); })
+    ->ArgNames({"zoom", "indicator"})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_DayStartingZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayZoomedOut)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "Quotation/Chart/Indicators/Quotation_IndicatorBase.h"
 
+#include "Quotation/Chart/Indicators/Quotation_ColumnSpans.h"
 #include "Quotation/Chart/Indicators/Quotation_IndicatorTable.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_ChartText.h"
@@ -210,12 +211,22 @@ void Quotation_IndicatorBase::DrawLine(Quotation_Canvas& canvas, const Line* lin
     const auto rowOf = [&](float v) { return qreal(trunc64(m_rc.y() + textH + double(trunc64((m_max - v) / scale)))); };
 
     float x = static_cast<float>(m_rc.x() + ratio / 2.0 + double(first - begin) * ratio);
+    // By columns, the steps of the line within one column shrink to the few that reach its
+    // highest and lowest rows in the order the line reaches them.
+    const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos);
+    Quotation_ColumnPolyline polyline;
     QList<QLineF> segments;
     for (qint64 i = first; i < m_pos->end && i + 1 < line->size(); ++i, x += ratio) {
         const float a = (*line)[i], b = (*line)[i + 1];
-        if (!inScale(a) || !inScale(b)) continue;
-        segments.append(QLineF(qreal(trunc64(x)), rowOf(a), qreal(trunc64(x + ratio)), rowOf(b)));
+        if (!inScale(a) || !inScale(b)) {
+            if (byColumns) polyline.breakLine(segments);
+            continue;
+        }
+        const QLineF segment(qreal(trunc64(x)), rowOf(a), qreal(trunc64(x + ratio)), rowOf(b));
+        if (byColumns) polyline.add(segment, segments);
+        else segments.append(segment);
     }
+    if (byColumns) polyline.breakLine(segments);
     if (segments.isEmpty()) return;
     canvas.setStroke(color, 1);
     canvas.drawLines(segments);

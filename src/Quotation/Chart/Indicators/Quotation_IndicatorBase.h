@@ -32,6 +32,9 @@ struct Quotation_IndicatorPos {
     qint64 maxPos = 0;          // the largest endPos that keeps the window full
     qint64 end = -1;
     qint64 begin = 0;
+    // Where bars outnumber the pixel columns, each column is drawn once with what its bars
+    // would paint (Quotation_ColumnSpans); off draws every bar, the same picture slower.
+    bool byColumns = true;
 
     // Points per bar of a zoom level: level - 10 above 10, 1 / (12 - level) up to it.
     static double ratioOf(qint64 level);

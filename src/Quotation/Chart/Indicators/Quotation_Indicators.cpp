@@ -1,5 +1,6 @@
 #include "Quotation/Chart/Indicators/Quotation_Indicators.h"
 
+#include "Quotation/Chart/Indicators/Quotation_ColumnSpans.h"
 #include "Quotation/Chart/Indicators/Quotation_IndicatorTable.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_ChartText.h"
@@ -250,14 +251,22 @@ void Quotation_MACD::drawVertLine(Quotation_Canvas& canvas, const Line* line, qi
     const float ratio = static_cast<float>(m_pos->ratio);
     const qint64 from = std::max(first, begin);
     float x = static_cast<float>(m_rc.x() + ratio / 2.0 + double(from - begin) * ratio);
+    const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos);
+    Quotation_ColumnSpans spans;
     for (qint64 i = from; i <= m_pos->end && i < line->size(); ++i, x += ratio) {
         const float v = (*line)[i];
         if (!Quotation_IndicatorMath::usable(v))
             continue;
         const qreal column = qreal(trunc64(x));
+        if (byColumns) {
+            spans.line(trunc64(x), zero, zero - trunc64(v / scale), v > 0 ? 0 : 1);
+            continue;
+        }
         canvas.setStroke(v > 0 ? above : otherwise, 1);
         canvas.drawLine(QPointF(column, qreal(zero)), QPointF(column, qreal(zero - trunc64(v / scale))));
     }
+    if (byColumns)
+        spans.paint(canvas, {above, otherwise});
 }
 
 // ---- indicators over prices ------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "Quotation/Chart/Indicators/Quotation_KLine.h"
 
+#include "Quotation/Chart/Indicators/Quotation_ColumnSpans.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_ChartText.h"
 
@@ -88,15 +89,40 @@ void Quotation_KLine::drawKLine(Quotation_Canvas& canvas)
     const float scale = static_cast<float>((m_max - m_min) / (m_rc.height() - double(m_iTextH)));
     const float ratio = static_cast<float>(m_pos->ratio);
     const qreal c = qreal(halfBodyWidth(ratio));
+    const QColor equalColor = Quotation_ChartText::color(Quotation_RHColor::clKLineEqual);
+    const QColor downColor = Quotation_ChartText::color(Quotation_RHColor::clKLineDown);
+    const QColor upColor = Quotation_ChartText::color(Quotation_RHColor::clKLineUp);
     // Lines of one colour go out together; bodies follow their wicks.
     QList<QLineF> equal, down, up;
     QList<QRectF> filled, hollow;
+    // By columns, bodies have no width: each bar is its wicks and its outline.
+    const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos) && c == 0;
+    enum { Equal, Down, Up };
+    Quotation_ColumnSpans spans;
     float x = static_cast<float>(m_rc.x() + ratio / 2.0);
     for (qint64 i = m_pos->begin; i <= m_pos->end; ++i, x += ratio) {
         const Quotation_KLineData& bar = m_kData.at(i);
         const qreal xi = qreal(trunc64(x));
         const qreal yOpen = rowOf(scale, bar.openPrice), yClose = rowOf(scale, bar.closePrice);
         const qreal yHigh = rowOf(scale, bar.highPrice), yLow = rowOf(scale, bar.lowPrice);
+        if (byColumns) {
+            const qint64 column = trunc64(xi), o = trunc64(yOpen), cl = trunc64(yClose);
+            const qint64 hi = trunc64(yHigh), lo = trunc64(yLow);
+            // Each colour went out in one go, equal first and up last: the layers.
+            if (bar.openPrice == bar.closePrice) {
+                spans.line(column, o, cl, Equal, Equal);
+                // The wick stands at the unrounded centre: a line there lands in the column
+                // below it, a dot (high equal to low) in the nearest one.
+                spans.line(qint64(std::floor(hi == lo ? x + 0.5f : x)), hi, lo, Equal, Equal);
+            } else if (bar.openPrice > bar.closePrice) {
+                spans.line(column, hi, lo, Down, Down);
+            } else {
+                spans.line(column, hi, cl, Up, Up);
+                spans.line(column, o, lo, Up, Up);
+                spans.outline(column, cl, o - cl, Up, Up);
+            }
+            continue;
+        }
         if (bar.openPrice == bar.closePrice) {
             equal.append(QLineF(xi - c, yOpen, xi + c, yClose));
             equal.append(QLineF(qreal(x), yHigh, qreal(x), yLow));
@@ -109,9 +135,10 @@ void Quotation_KLine::drawKLine(Quotation_Canvas& canvas)
             hollow.append(QRectF(xi - c, yClose, 2 * c, yOpen - yClose));
         }
     }
-    const QColor equalColor = Quotation_ChartText::color(Quotation_RHColor::clKLineEqual);
-    const QColor downColor = Quotation_ChartText::color(Quotation_RHColor::clKLineDown);
-    const QColor upColor = Quotation_ChartText::color(Quotation_RHColor::clKLineUp);
+    if (byColumns) {
+        spans.paint(canvas, {equalColor, downColor, upColor});
+        return;
+    }
     if (!equal.isEmpty()) {
         canvas.setStroke(equalColor, 1);
         canvas.drawLines(equal);
@@ -134,21 +161,43 @@ void Quotation_KLine::drawUSA(Quotation_Canvas& canvas)
     const float scale = static_cast<float>((m_max - m_min) / (m_rc.height() - double(m_iTextH)));
     const float ratio = static_cast<float>(m_pos->ratio);
     const qreal c = qreal(halfBodyWidth(ratio));
+    // The bars keep the scheme's colour; where it hardly shows on the background (cyan on
+    // white) each bar is laid on a ground of its own hue, three points wide.
+    const QColor mark = Quotation_ChartText::color(Quotation_RHColor::clUSALine);
+    const QColor ground = Quotation_ChartText::groundFor(mark, Quotation_ChartText::color(Quotation_RHColor::clBackGround));
+    const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos) && c == 0;
+    enum { Ground, Mark };
+    Quotation_ColumnSpans spans;
     QList<QLineF> lines;
     float x = static_cast<float>(m_rc.x() + ratio / 2.0);
     for (qint64 i = m_pos->begin; i <= m_pos->end; ++i, x += ratio) {
         const Quotation_KLineData& bar = m_kData.at(i);
         const qreal xi = qreal(trunc64(x));
         const qreal yOpen = rowOf(scale, bar.openPrice), yClose = rowOf(scale, bar.closePrice);
+        if (byColumns) {
+            const qint64 column = trunc64(xi), o = trunc64(yOpen), cl = trunc64(yClose);
+            const qint64 hi = trunc64(rowOf(scale, bar.highPrice)), lo = trunc64(rowOf(scale, bar.lowPrice));
+            // Without a body the open tick is a dot and the close tick a dot on the bar; on
+            // the three-point ground a dot leaves nothing and the close tick three rows.
+            if (ground.isValid()) {
+                if (hi != lo)
+                    for (qint64 dx = -1; dx <= 1; ++dx) spans.line(column + dx, hi, lo, Ground, Ground);
+                spans.rows(column, cl - 1, cl + 1, Ground, Ground);
+            }
+            spans.line(column, hi, lo, Mark, Mark);
+            spans.rows(column, o, o, Mark, Mark);
+            spans.rows(column, cl, cl, Mark, Mark);
+            continue;
+        }
         lines.append(QLineF(xi, rowOf(scale, bar.highPrice), xi, rowOf(scale, bar.lowPrice)));
         lines.append(QLineF(xi - c, yOpen, xi, yOpen));
         // The close tick is a point longer, so open and close read apart at any width.
         lines.append(QLineF(xi + c + 1, yClose, xi, yClose));
     }
-    // The bars keep the scheme's colour; where it hardly shows on the background (cyan on
-    // white) each bar is laid on a ground of its own hue, three points wide.
-    const QColor mark = Quotation_ChartText::color(Quotation_RHColor::clUSALine);
-    const QColor ground = Quotation_ChartText::groundFor(mark, Quotation_ChartText::color(Quotation_RHColor::clBackGround));
+    if (byColumns) {
+        spans.paint(canvas, {ground, mark});
+        return;
+    }
     if (ground.isValid()) {
         canvas.setStroke(ground, 3);
         canvas.drawLines(lines);
@@ -162,6 +211,8 @@ void Quotation_KLine::drawPolyLine(Quotation_Canvas& canvas)
     if (!canDrawPrices()) return;
     const float scale = static_cast<float>((m_max - m_min) / (m_rc.height() - double(m_iTextH)));
     const float ratio = static_cast<float>(m_pos->ratio);
+    // Drawn bar by bar at every zoom: the pen paints the twin segments of a step by rules
+    // that depend on the segments drawn before them, which folding them would change.
     QList<QLineF> lines;
     float x = static_cast<float>(m_rc.x() + ratio / 2.0);
     qreal prevX = 0, prevY = 0;

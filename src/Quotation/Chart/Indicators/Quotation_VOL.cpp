@@ -1,11 +1,13 @@
 #include "Quotation/Chart/Indicators/Quotation_VOL.h"
 
+#include "Quotation/Chart/Indicators/Quotation_ColumnSpans.h"
 #include "Quotation/Chart/Indicators/Quotation_IndicatorCalc.h"
 #include "Quotation/Chart/Indicators/Quotation_IndicatorTable.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
 #include "Quotation/Chart/Quotation_ChartText.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace qorv {
@@ -89,6 +91,35 @@ void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
     const QColor down = Quotation_ChartText::color(Quotation_RHColor::clKLineDown);
     const QColor up = Quotation_ChartText::color(Quotation_RHColor::clKLineUp);
     const QColor equal = Quotation_ChartText::color(Quotation_RHColor::clKLineEqual);
+    // By columns, a bar whose outline a later bar of its column repaints is left out.
+    const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos) && e == 0;
+    struct Bar {
+        QRectF rect;
+        const QColor* color;
+    };
+    std::vector<Bar> column;
+    const auto drawColumn = [&] {
+        // All bars of a column reach down to the same row. An outline a point high or more
+        // paints from its top row down to that row, so a later one whose top is not lower
+        // repaints it whole; shorter ones are left out only for a later one just like them.
+        qint64 highestLater = std::numeric_limits<qint64>::max();
+        std::vector<qint64> laterTops;
+        std::vector<bool> kept(column.size());
+        for (std::size_t k = column.size(); k-- > 0;) {
+            const qint64 top = trunc64(column[k].rect.y());
+            const bool tall = column[k].rect.height() >= 1;
+            kept[k] = !(tall && highestLater <= top) && std::find(laterTops.begin(), laterTops.end(), top) == laterTops.end();
+            if (!kept[k]) continue;
+            laterTops.push_back(top);
+            if (tall) highestLater = std::min(highestLater, top);
+        }
+        for (std::size_t k = 0; k < column.size(); ++k) {
+            if (!kept[k]) continue;
+            canvas.setStroke(*column[k].color, 1);
+            canvas.strokeRect(column[k].rect);
+        }
+        column.clear();
+    };
     float centre = static_cast<float>(x + ratio / 2.0);
     const qint64 last = std::min<qint64>(m_pos->end, m_kData.size() - 1);
     for (qint64 i = std::max<qint64>(m_pos->begin, 0); i <= last; ++i, centre += ratio) {
@@ -97,6 +128,12 @@ void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
         if (quantity_ == Quantity::Volume && quantity < 0) break;
         const qint64 row = trunc64(y + textH + double(trunc64((m_max - double(quantity)) / scale)));
         const QRectF rect(qreal(trunc64(centre) - e), qreal(row), qreal(2 * e), y + h - double(row) - 1);
+        if (byColumns) {
+            if (!column.empty() && column.back().rect.x() != rect.x()) drawColumn();
+            // A filled bar without width paints nothing.
+            if (bar.openPrice <= bar.closePrice) column.push_back(Bar{rect, bar.openPrice < bar.closePrice ? &up : &equal});
+            continue;
+        }
         if (bar.openPrice > bar.closePrice) {
             canvas.fillRect(rect, down);
         } else {
@@ -104,6 +141,7 @@ void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
             canvas.strokeRect(rect);
         }
     }
+    if (byColumns) drawColumn();
 }
 
 } // namespace qorv

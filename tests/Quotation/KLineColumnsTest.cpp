@@ -1,0 +1,179 @@
+// The K-line zoomed out, where bars outnumber pixel columns: drawn a column at a time it
+// paints exactly what drawing every bar paints, at a cost that follows the pixels, and a
+// tap still lands on a real bar.
+#include "KLineTestSupport.h"
+#include "Quotation/Chart/Quotation_Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace qorv;
+using namespace qorv::test;
+using Kind = Quotation_RecordingCanvas::Kind;
+
+namespace {
+
+// Day bars that give every mark something to do: rising, falling and unchanged bars, price
+// gaps so that the bars of one column do not overlap, volumes of 0 and holdings below 0.
+QList<Quotation_KLineData> mixedBars(int n)
+{
+    QList<Quotation_KLineData> out;
+    quint32 seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    float price = 300;
+    QDate d(2000, 1, 3);
+    for (int i = 0; i < n; ++i, d = d.addDays(1)) {
+        if (next(40) == 0) price += float(next(81) - 40);   // a gap
+        price = std::max(50.0f, price + float(next(21) - 10) * 0.5f);
+        const float open = price, close = next(6) == 0 ? open : price + float(next(21) - 10) * 0.4f;
+        const float high = std::max(open, close) + float(next(8)) * 0.3f;
+        const float low = std::min(open, close) - float(next(8)) * 0.3f;
+        const qint64 volume = next(10) == 0 ? 0 : 1000 + next(9000);
+        const qint64 holding = next(25) == 0 ? -next(500) : 20000 + next(5000) + i;
+        out << bar(open, high, low, close, volume, holding, d.toString(QStringLiteral("yyyyMMdd")).toLongLong());
+        price = close;
+    }
+    return out;
+}
+
+class KLineColumnsTest : public ChartFixture {
+protected:
+    static constexpr QSize kSize{390, 700};
+
+    QImage render(Quotation_DrawKLine& d, bool byColumns)
+    {
+        d.pos().byColumns = byColumns;
+        QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(memory()->rhColor()->color(Quotation_RHColor::clBackGround));
+        QPainter painter(&image);
+        QPainterCanvas canvas(painter);
+        d.paintWithContextRef(canvas, QRectF(QPointF(0, 0), QSizeF(kSize)));
+        return image;
+    }
+
+    // Per colour, the rows of column x that hold it: "ff00ff00 12-40 55".
+    static QString describeColumn(const QImage& image, int x)
+    {
+        QMap<QRgb, QList<int>> rows;
+        for (int y = 0; y < image.height(); ++y) rows[image.pixel(x, y)] << y;
+        QStringList out;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            QStringList runs;
+            const QList<int>& r = it.value();
+            for (qsizetype i = 0; i < r.size();) {
+                qsizetype j = i;
+                while (j + 1 < r.size() && r[j + 1] == r[j] + 1) ++j;
+                runs << (i == j ? QString::number(r[i]) : QStringLiteral("%1-%2").arg(r[i]).arg(r[j]));
+                i = j + 1;
+            }
+            out << QString::number(it.key(), 16) + QLatin1Char(' ') + runs.join(QLatin1Char(' '));
+        }
+        return out.join(QStringLiteral("; "));
+    }
+
+    // The columns whose rows differ, each with what both pictures hold there.
+    static QStringList differingColumns(const QImage& a, const QImage& b)
+    {
+        QStringList out;
+        for (int x = 0; x < a.width(); ++x) {
+            bool same = true;
+            for (int y = 0; y < a.height() && same; ++y) same = a.pixel(x, y) == b.pixel(x, y);
+            if (!same)
+                out << QStringLiteral("column %1\n  by columns: %2\n  every bar:  %3")
+                           .arg(x)
+                           .arg(describeColumn(a, x), describeColumn(b, x));
+        }
+        return out;
+    }
+
+    FakeKLineHost host;
+};
+
+TEST_F(KLineColumnsTest, ColumnsPaintWhatEveryBarPaints)
+{
+    struct Case {
+        const char* name;
+        qint64 zoom;            // 2: ten bars a column, 7: five, 10: two
+        quint64 type;           // candles or OHLC bars
+        quint64 indicator;      // the lower pane
+        int scheme;             // 0 lays OHLC bars on a ground, 1 does not
+    } cases[] = {
+        {"candles over holding, ten bars a column", 2, 0, 22, 0},
+        {"candles over MACD bars, five a column", 7, 0, 11, 1},
+        {"candles over KDJ, two a column", 10, 0, 10, 1},
+        {"OHLC bars on their ground over BOLL, ten a column", 2, 1, 3, 0},
+        {"OHLC bars without ground over DMI, five a column", 7, 1, 7, 1},
+        {"OHLC bars on their ground over CCI, two a column", 10, 1, 4, 0},
+        {"candles over SAR on candles, seven a column", 5, 0, 17, 1},
+    };
+    storeBars(kAU, mixedBars(10000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory()->setRhColor(std::make_shared<const Quotation_RHColor>(c.scheme));
+        host.type = c.type;
+        host.indicator = c.indicator;
+        Quotation_DrawKLine d(kAU, &host);
+        d.pos().virtualRatio = c.zoom;
+        const QImage byColumns = render(d, true);
+        const QImage everyBar = render(d, false);
+        ASSERT_LT(d.pos().ratio, 1.0);
+        ASSERT_GE(d.pos().end - d.pos().begin + 1, 2 * qint64(d.rcPanel(0).width()));
+        const QStringList differing = differingColumns(byColumns, everyBar);
+        EXPECT_TRUE(differing.isEmpty()) << differing.size() << " columns differ, first:\n"
+                                         << differing.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(KLineColumnsTest, ZoomedOutTheMarksFollowThePixelsNotTheBars)
+{
+    // Ten bars a column: drawing every bar takes a dozen marks a bar; by columns a few a
+    // column for each line and pane, however many bars share it.
+    storeBars(kAU, mixedBars(10000));
+    Quotation_DrawKLine d(kAU, &host);
+    d.pos().virtualRatio = Quotation_DrawKLine::kMinZoom;
+    const auto marks = [&](bool byColumns) {
+        d.pos().byColumns = byColumns;
+        Quotation_RecordingCanvas canvas;
+        d.paintWithContextRef(canvas, QRectF(0, 0, 390, 700));
+        return canvas.ofKind(Kind::Line).size() + canvas.ofKind(Kind::StrokeRect).size() +
+               canvas.ofKind(Kind::FillRect).size();
+    };
+    const qsizetype everyBar = marks(false);
+    const qsizetype byColumns = marks(true);
+    const double columns = d.rcPanel(0).width();
+    const qint64 shown = d.pos().end - d.pos().begin + 1;
+    EXPECT_GT(shown, 9 * columns);
+    EXPECT_GT(double(everyBar), 10.0 * double(shown));
+    // Candles, five averages, volume and holding with two averages each: every line
+    // folds to a few steps a column, every pane of bars to a few runs.
+    EXPECT_LT(double(byColumns), 48 * columns) << byColumns << " marks for " << columns << " columns";
+    EXPECT_LT(3 * byColumns, everyBar);
+}
+
+TEST_F(KLineColumnsTest, ATapZoomedOutLandsOnTheBarsOfItsColumn)
+{
+    storeBars(kAU, mixedBars(10000));
+    Quotation_DrawKLine d(kAU, &host);
+    d.pos().virtualRatio = Quotation_DrawKLine::kMinZoom;
+    Quotation_RecordingCanvas canvas;
+    d.paintWithContextRef(canvas, QRectF(0, 0, 390, 700));
+    const QRectF price = d.rcPanel(0);
+    const qint64 shown = d.pos().end - d.pos().begin + 1;
+    // The first, a middle and the last column of the pane: each picks a bar drawn in or
+    // next to that column, never one past the window.
+    for (const double dx : {0.5, 100.5, price.width() - 0.5}) {
+        SCOPED_TRACE(dx);
+        d.hideCursor();
+        d.onSingleTapUp(QPointF(price.x() + dx, price.y() + 10));
+        const qint64 offset = d.curXPos();
+        ASSERT_GE(offset, 0);
+        ASSERT_LT(offset, shown);
+        const double barColumn = std::trunc(price.x() + d.pos().ratio / 2 + double(offset) * d.pos().ratio);
+        EXPECT_NEAR(barColumn, std::trunc(price.x() + dx), 1.0);
+    }
+}
+
+} // namespace
