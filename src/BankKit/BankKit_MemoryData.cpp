@@ -1,6 +1,7 @@
 #include "BankKit/BankKit_MemoryData.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "HttpTrade/ResponseVO.h"
 
 namespace qorv {
 
@@ -30,7 +31,9 @@ void BankKit_MemoryData::setUp(const TraderVO& trader, const QString& url, Proto
     s.marketID = trader.marketID;
     s.marketName = trader.marketName;
     s.traderID = trader.traderID;
-    s.sessionID = trader.sessionID.toLongLong();
+    // The session text is read by its leading digits (a sign allowed, blanks before it
+    // skipped): a text with anything after its number still names that session.
+    s.sessionID = parseLenientInt64(trader.sessionID);
     s.tradeManagerCommunicate = host;
     s.tradeModeArray = trader.tradeModeArray;
     beginWith(std::move(s), url);

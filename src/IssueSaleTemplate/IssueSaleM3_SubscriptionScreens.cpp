@@ -228,6 +228,7 @@ IssueSale_IssueCommodityVC::Spec IssueSaleM3_IssueCommodityVC::m3Spec(const Issu
     s.changeNotification = names.changeIssueOrder;
     s.priceFormat = names.priceFormat;
     s.quantityFormat = names.quantityFormat;
+    s.textFormat = names.textFormat;
     s.fields = {QStringLiteral("commodityName"), QStringLiteral("commodityID"), QStringLiteral("issuePrice"),
                 QStringLiteral("issueQuantity"), QStringLiteral("startDate"), QStringLiteral("endDate")};
     s.prepareForm = [](IssueSale_IssueCommodityVC& list, const IssueSale_IssueCommodityInfo& row,

@@ -40,6 +40,8 @@ struct IssueSaleM3SubscriptionNames {
     // The card's format types (issue price, issued quantity).
     int priceFormat = 7;
     int quantityFormat = 11;
+    // The card's texts (name, code, dates): "--" for an empty or missing one.
+    int textFormat = 1;
     // The lists' format types: money and prices, whole numbers, whole numbers with "--"
     // for 0; and what an order state outside the table shows.
     int moneyFormat = 7;

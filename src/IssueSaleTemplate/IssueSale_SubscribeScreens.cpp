@@ -324,12 +324,15 @@ QWidget* IssueSale_IssueCommodityVC::cellForRowAtIndexPath(TableView* table, con
     const IssueSale_IssueCommodityInfo& row = *dataArray_.at(indexPath.section);
     const IssueSale_FormatColItemInfoTool format(issueProfile());
     const int quantity = spec_.quantityFormat;
+    const auto text = [&](const QString& value) {
+        return spec_.textFormat < 0 ? value : format.getFormatResult(value, spec_.textFormat);
+    };
     const QList<QPair<const char*, QString>> texts = {
-        {"commodityName", row.commodityName},
-        {"planID", row.planID},
-        {"commodityID", row.commodityID},
-        {"startDate", row.startDate},
-        {"endDate", row.endDate},
+        {"commodityName", text(row.commodityName)},
+        {"planID", text(row.planID)},
+        {"commodityID", text(row.commodityID)},
+        {"startDate", text(row.startDate)},
+        {"endDate", text(row.endDate)},
         {"issuePrice", format.getFormatResult(row.issuePriceValue(), spec_.priceFormat)},
         {"issueQuantity", format.getFormatResult(row.issueQuantityValue(), quantity)},
         {"issueMaxQuantity", format.getFormatResult(row.issueMaxQuantityValue(), quantity)},

@@ -141,6 +141,8 @@ public:
         int quantityFormat = 6;
         int stepFormat = 6;
         int priceFormat = 8;
+        // The formatter type of the card's texts (name, code, dates); -1: as received.
+        int textFormat = -1;
         // The card's fields in order (each label named after its field); empty: the plan
         // and limits of a subscription plan besides the commodity and its dates.
         QStringList fields;

@@ -97,6 +97,12 @@ IssueSale_ListQueryVC::Member SaleM6_HoldingDetailsQueryVC::member()
     m.notifications.clear();
     m.hostNotifications = {QStringLiteral("receiveTradeBackM6")};
     m.asksSearchedCommodity = true;
+    // The quotation jump and its label go for any commodity not in trading (status other
+    // than 0), and for a trader whose quotation flag is "2".
+    m.hidesDetailQuotation = [](const IssueSale_CommodityQueryInfo* r, const IssueSale_MemoryData& memory) {
+        return (r && r->statusValue() != 0) || memory.session()->mainTrader.quotation == QLatin1String("2");
+    };
+    m.detailQuotationLabel = QStringLiteral("praceLab");
     return m;
 }
 

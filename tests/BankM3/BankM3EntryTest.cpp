@@ -3,6 +3,8 @@
 #include "BankM3Fixture.h"
 #include "platform/ui/TextField.h"
 
+#include <limits>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -64,6 +66,35 @@ TEST_F(BankM3Test, RefusedRecords)
         if (memory) {
             EXPECT_EQ(memory->session()->traderID, QStringLiteral("T0202"));
         }
+    }
+}
+
+// The store reads the record's session text by its leading digits, as the gate sends it:
+// the later requests carry that number.
+TEST_F(BankM3Test, SessionTextReadByItsLeadingDigits)
+{
+    const struct {
+        const char* text;
+        qint64 session;
+    } rows[] = {
+        {"7731", 7731},
+        {"12abc", 12},
+        {" 88", 88},
+        {"+5 ", 5},
+        {"99999999999999999999", std::numeric_limits<qint64>::max()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        entry.logout();
+        bank.answer(QStringLiteral("init_money_pwd"), bankM3Result("0", {}, QStringLiteral("<HAS_P>0</HAS_P>")));
+        TraderVO t = bankM3Trader(QStringLiteral("T0202"));
+        t.sessionID = QLatin1String(row.text);
+        EXPECT_TRUE(onWorker([&] { return entry.gotoMainViewByTraderVO(t, bank.url(), 0, &host); }));
+        const auto memory = YR_BankMemoryData::existing();
+        ASSERT_TRUE(memory);
+        EXPECT_EQ(memory->session()->sessionID, row.session);
+        AlertController::dismissPresentedAlerts();
+        settle();
     }
 }
 

@@ -235,6 +235,10 @@ TEST_F(BankM6FundTransferTest, TransferOfUnknownOutcome)
     MoneyMovedCount moved;
     bank.cut(QStringLiteral("funds_transfer"));
     choose("11", "12");
+    // The re-query is answered, so no late refusal of it races the checks below.
+    bank.script(QStringLiteral("fundspool_fundinfo_query"),
+                {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                                "<REC><FPID>11</FPID><TF>50.00</TF></REC></RESULTLIST>")});
     screen->transferMoneyTF->setText(QStringLiteral("100.5"));
     screen->fundPasswordTF->setText(QStringLiteral("111111"));
     const int asked = bank.count(QStringLiteral("fundspool_fundinfo_query"));
@@ -245,6 +249,7 @@ TEST_F(BankM6FundTransferTest, TransferOfUnknownOutcome)
     EXPECT_EQ(moved.count, 1);
     ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("fundspool_fundinfo_query")) == asked + 1; }));
     EXPECT_EQ(bank.element(QStringLiteral("fundspool_fundinfo_query"), QStringLiteral("FPID")), QStringLiteral("11"));
+    ASSERT_TRUE(pumpUntil([&] { return !screen->ableToTransferMoneyLabel->text().isEmpty(); }));
 
     AlertController::dismissPresentedAlerts();
     screen->submitBtn();

@@ -1,5 +1,6 @@
 // The quote M3 query screens on the fake trade server: the funds row's lines, the holding
-// details filtered on the server with one panel per holding, and the deals' answers.
+// details filtered on the server with one panel per holding, the holding cards' texts, and
+// the deals' answers.
 #include "../QuoteTemplate/QuoteOrderScreensFixture.h"
 #include "QuoteM3/QuoteM3_QueryScreens.h"
 #include "QuoteM3/QuoteM3_Records.h"
@@ -121,6 +122,65 @@ TEST_F(QuoteM3QueriesTest, HoldingDetailsFilterOnTheServerAndKeepPanels)
     ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }));
     EXPECT_TRUE(sent("holding_detail_query").last().contains(QStringLiteral("<COMMODITY_ID>C2</COMMODITY_ID>")))
         << sent("holding_detail_query").last().toStdString();
+}
+
+// Card texts from the holding's record, one holding per case, against the session's C1
+// (contract size 10, quoted buy 10.5 / sell 10) and a commodity the list does not name:
+// its name is empty and its four live figures are 0.00 in the even colour, whatever it holds.
+// Typed fields read their leading number; "%.2f" rounds as the C library does.
+TEST_F(QuoteM3QueriesTest, HoldingDetailCardTexts)
+{
+    const QColor loss(0, 153, 0), profit(233, 48, 56), even(51, 51, 51);
+    struct Case {
+        const char* name;
+        QString record;
+        QList<QPair<QString, QString>> texts;
+        QList<QPair<QString, QColor>> colours;
+    } cases[] = {
+        {"a buy of C1",
+         "<CO_I>C1</CO_I><TY>1</TY><O_QTY>2</O_QTY><C_QTY>1</C_QTY><PR>10</PR><H_P>10.2</H_P><MAR>30</MAR>",
+         {{"commodityName", "白银"}, {"pingcangPrice", "10.00"}, {"floatProfit", "-2.00"}, {"holdingProfit", "2.00"},
+          {"allProfit", "0.00"}, {"jiancangNO", "2"}, {"holdingQuantity", "1"}, {"jiancangPrice", "10.00"},
+          {"holdingPrice", "10.20"}},
+         {{"floatProfit", loss}, {"holdingProfit", profit}, {"allProfit", even}}},
+        {"a commodity outside the list",
+         "<CO_I>C9</CO_I><TY>1</TY><O_QTY>4</O_QTY><C_QTY>3</C_QTY><PR>100</PR><H_P>120</H_P>",
+         {{"commodityName", ""}, {"commodityID", "C9"}, {"pingcangPrice", "0.00"}, {"floatProfit", "0.00"},
+          {"holdingProfit", "0.00"}, {"allProfit", "0.00"}, {"holdingQuantity", "3"}, {"jiancangPrice", "100.00"}},
+         {{"floatProfit", even}, {"holdingProfit", even}, {"allProfit", even}}},
+        {"a sell of C1 closes at the buy price",
+         "<CO_I>C1</CO_I><TY>2</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>11</PR><H_P>10.6</H_P>",
+         {{"pingcangPrice", "10.50"}, {"floatProfit", "1.00"}, {"holdingProfit", "4.00"}, {"allProfit", "5.00"}},
+         {{"floatProfit", profit}, {"allProfit", profit}}},
+        {"texts past a number read their leading number",
+         "<CO_I>C1</CO_I><TY>1 </TY><O_QTY>3e2</O_QTY><C_QTY>2lots</C_QTY><PR>10.5abc</PR><H_P> 10.5</H_P>",
+         {{"jiancangNO", "3"}, {"holdingQuantity", "2"}, {"jiancangPrice", "10.50"}, {"holdingPrice", "10.50"},
+          {"floatProfit", "-10.00"}, {"holdingProfit", "0.00"}},
+         {}},
+        {"exact halves and a loss that rounds to zero",
+         "<CO_I>C1</CO_I><TY>1</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>0.125</PR><H_P>10.0001</H_P>",
+         {{"jiancangPrice", "0.12"}, {"floatProfit", "-0.00"}}, {{"floatProfit", loss}}},
+        {"a side of 2^32 + 1 is a sell, not a wrapped buy",
+         "<CO_I>C1</CO_I><TY>4294967297</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>10</PR><H_P>10</H_P>",
+         {{"pingcangPrice", "10.50"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("holding_detail_query"),
+                      {m3QueryDetailsReply(QStringLiteral("<REC><H_ID>5</H_ID>%1</REC>").arg(c.record))});
+        auto* screen = show(new Quote_HoldingDetailsQueryVC);
+        ASSERT_TRUE(pumpUntil([&] { return screen->dataArray().size() == 1 && !screen->isActivityIndicatorShown(); }));
+        settle();
+        auto* card = screen->card(0);
+        ASSERT_TRUE(card);
+        for (const auto& [key, text] : c.texts) {
+            ASSERT_TRUE(card->label(key)) << key.toStdString();
+            EXPECT_EQ(card->label(key)->text(), text) << key.toStdString();
+        }
+        for (const auto& [key, colour] : c.colours) EXPECT_EQ(card->label(key)->textColor(), colour) << key.toStdString();
+        window->setRootViewController(new ViewController);
+        settle();
+    }
 }
 
 // Deals: -202 is no deals, without an alert; another code goes to the presenter.

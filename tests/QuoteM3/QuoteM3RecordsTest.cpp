@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -262,27 +264,56 @@ TEST(QuoteM3Records, RowsOfEachListReply)
               QStringLiteral("<Quote_OtherFirmQueryInfo[eMemberID=M009,eMemberName=会员九]>"));
 }
 
-// The typed readers on the Part's texts: 16-bit cut, flags, sides; texts without digits.
+// The typed readers: 64-bit values stop at their bounds; 16-bit values are read as 32-bit
+// values that stop at theirs, then cut to the low 16 bits; flags and sides read 32-bit
+// values; doubles take the leading decimal number and ignore what follows.
 TEST(QuoteM3Records, Readers)
 {
+    constexpr qint64 max64 = std::numeric_limits<qint64>::max(), min64 = std::numeric_limits<qint64>::min();
     const struct {
         const char* text;
+        qint64 asLong;
         qint16 asShort;
         bool flag, buy;
         double asDouble;
     } cases[] = {
-        {"70000", 4464, true, false, 70000},
-        {"-1", -1, true, false, -1},
-        {"1", 1, true, true, 1},
-        {"2", 2, true, false, 2},
-        {"0", 0, false, false, 0},
-        {"", 0, false, false, 0},
-        {"Y", 0, false, false, 0},
-        {" 12", 12, true, false, 12},
+        {"70000", 70000, 4464, true, false, 70000},
+        {"32768", 32768, -32768, true, false, 32768},
+        {"-1", -1, -1, true, false, -1},
+        {"1", 1, 1, true, true, 1},
+        {"2", 2, 2, true, false, 2},
+        {"0", 0, 0, false, false, 0},
+        {"", 0, 0, false, false, 0},
+        {"Y", 0, 0, false, false, 0},
+        {" 12", 12, 12, true, false, 12},
+        {"\t+7 lots", 7, 7, true, false, 7},
+        // Past the 32-bit range: 2147483647 (low bits 0xFFFF), not the wrapped value 1 (which
+        // would also read as a buy).
+        {"4294967297", 4294967297LL, -1, true, false, 4294967297.0},
+        // Below it: -2147483648 (low bits 0), not the wrapped -1.
+        {"-4294967297", -4294967297LL, 0, true, false, -4294967297.0},
+        {"99999999999999999999", max64, -1, true, false, 1e20},
+        {"-99999999999999999999", min64, 0, true, false, -1e20},
+        {"12.5abc", 12, 12, true, false, 12.5},
+        {"1e3", 1, 1, true, true, 1000},
+        {"-.5", 0, 0, false, false, -0.5},
+        {"+2.5E-1x", 2, 2, true, false, 0.25},
+        {"1e", 1, 1, true, true, 1},
+        {"3.", 3, 3, true, false, 3},
+        {".", 0, 0, false, false, 0},
+        {"-", 0, 0, false, false, 0},
+        {"1,5", 1, 1, true, true, 1},
+        {"0x1A", 0, 0, false, false, 0},
+        {"inf", 0, 0, false, false, 0},
+        {"nan", 0, 0, false, false, 0},
+        {"1e400", 1, 1, true, true, std::numeric_limits<double>::infinity()},
+        {"-1e400", -1, -1, true, false, -std::numeric_limits<double>::infinity()},
+        {"1e-400", 1, 1, true, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(QuoteTradeRead::asLong(text), c.asLong);
         EXPECT_EQ(QuoteTradeRead::asShort(text), c.asShort);
         EXPECT_EQ(QuoteTradeRead::asPermission(text), c.flag);
         EXPECT_EQ(QuoteTradeRead::asBuy(text), c.buy);

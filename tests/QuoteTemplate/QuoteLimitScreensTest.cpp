@@ -555,6 +555,36 @@ TEST_F(QuoteLimitScreensTest, DesignatedCloseStopConfirmedAfterAReplyClosedItsPa
     EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("zjorder_stopLossProfit_success")); }));
 }
 
+// A stop setting that is out when a reply of the tab closes its panel: its outcome is still
+// shown and the lists are still asked again.
+TEST_F(QuoteLimitScreensTest, DesignatedCloseStopOutcomeShownAfterItsPanelClosed)
+{
+    auto* screen = openCloseTab(detailsReply(0, "D1", detailRow("9", "C1", "1", "2") + detailRow("10", "C2", "2", "1")));
+    ASSERT_TRUE(screen->holdingCell(1));
+    screen->holdingCell(1)->stopLossbtn()->click();
+    QPointer<QuoteTrade_StopPanel> panel = screen->holdingCell(1)->stopPanel();
+    ASSERT_TRUE(panel);
+    panel->btnStopProfitClick();
+    panel->tfStopProfit()->setText(QStringLiteral("125"));
+    panel->button();
+    ASSERT_TRUE(card());
+    server.script(QStringLiteral("set_loss_profit"), {quoteResult("set_loss_profit", 0, {})});
+    server.hold(QStringLiteral("set_loss_profit"));
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return panel && panel->isSending(); }));
+
+    server.script(QStringLiteral("holddetail_query"), {detailsReply(0, "D2", detailRow("10", "C2", "2", "1"))});
+    screen->queryHoldingCommodityData();
+    answerDetailsQuery(screen);
+    ASSERT_TRUE(pumpUntil([&] { return !panel; })) << "the reply closes the panel while the setting is out";
+
+    const int holdPosts = holdStatusPosts;
+    server.release();
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("zjorder_stopLossProfit_success")); }));
+    EXPECT_EQ(holdStatusPosts, holdPosts + 1) << "the lists ask again";
+    EXPECT_EQ(server.count(QStringLiteral("set_loss_profit")), 1);
+}
+
 // Live and total profit with and without a quote; the cancel buttons by the stops set.
 TEST_F(QuoteLimitScreensTest, DesignatedCloseCardFigures)
 {

@@ -358,7 +358,7 @@ TEST_F(SaleM6BillTest, TransferApplicationAndRecords)
     EXPECT_EQ(page->label(QStringLiteral("freezeTreadeFund"))->text(), QStringLiteral("50.00"));
     EXPECT_EQ(page->label(QStringLiteral("freezeHostingFund"))->text(), QStringLiteral("2.50"));
     EXPECT_EQ(page->label(QStringLiteral("querty"))->text(), QStringLiteral("50"));
-    EXPECT_EQ(page->okButton()->title(), text("billCostStatus3"));
+    EXPECT_EQ(page->okButton()->title(), QStringLiteral("确认过户")) << "a caption of its own, not a fee state";
     servlet.script(QStringLiteral("issue_transfer_sure"), {saleBillResult("issue_transfer_sure", 0)});
     page->quiteButtonClick();
     ASSERT_TRUE(waitAlert());

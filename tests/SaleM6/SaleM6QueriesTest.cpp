@@ -11,6 +11,8 @@
 #include "platform/ui/Storyboard.h"
 #include "support/SaleQueryCases.h"
 
+#include <array>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -63,6 +65,54 @@ TEST_F(SaleM6QueriesTest, HoldingButtonsFollowTheStatusAndTheQuotationFlag)
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->button(QStringLiteral("appleBtn"))->isVisibleTo(cell), c.quotationButton);
         EXPECT_EQ(cell->button(QStringLiteral("sellbtn"))->isVisibleTo(cell), c.sellButton);
+    }
+}
+
+// A holding detail's quotation jump and the label beside it stand or go together: gone for
+// a commodity whose status is anything but 0 (1 suspended, 2 another state) and for a
+// trader whose quotation flag is "2"; a commodity the day does not list keeps them.
+TEST_F(SaleM6QueriesTest, HoldingDetailQuotationJumpFollowsStatusAndQuotationFlag)
+{
+    const struct {
+        const char* quotation;
+        std::array<bool, 4> shown; // S1 (status 0), S2 (1), S3 (2), S9 (not listed)
+    } cases[] = {
+        {"1", {true, false, false, true}},
+        {"2", {false, false, false, false}},
+    };
+    const QStringList ids = {"S1", "S2", "S3", "S9"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quotation);
+        servlet.script(QStringLiteral("commodity_query"),
+                       {protocolReply(QStringLiteral("commodity_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>"
+                                                     "<REC><COI>S1</COI><CON>红茶</CON><CS>0</CS></REC>"
+                                                     "<REC><COI>S2</COI><CON>黄茶</CON><CS>1</CS></REC>"
+                                                     "<REC><COI>S3</COI><CON>白茶</CON><CS>2</CS></REC>"
+                                                     "</RESULTLIST>"))});
+        QString rows;
+        for (int i = 0; i < ids.size(); ++i)
+            rows += QStringLiteral("<REC><HN>%1</HN><COI>%2</COI><P>12.5</P><OQ>10</OQ><HQ>10</HQ><DQ>0</DQ></REC>")
+                        .arg(QString::number(40 - i), ids.at(i));
+        servlet.script(QStringLiteral("holddetail_query"),
+                       {protocolReply(QStringLiteral("holddetail_query"),
+                                      QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>") + rows +
+                                          QStringLiteral("</RESULTLIST>"))});
+        ASSERT_TRUE(openTrading(true, c.quotation));
+        auto* details = push(new SaleM6_HoldingDetailsQueryVC);
+        ASSERT_TRUE(pumpUntil([&] { return details->rowCount() == 4; }, 10000));
+        // The holding numbers 40 to 37 list the commodities in the order of ids.
+        for (int i = 0; i < ids.size(); ++i) {
+            SCOPED_TRACE(ids.at(i).toStdString());
+            details->tableView()->reloadData();
+            auto* cell = qobject_cast<IssueSale_QueryCell*>(details->tableView()->cellForRowAtIndexPath({i, 0}));
+            ASSERT_TRUE(cell);
+            ASSERT_TRUE(cell->label(QStringLiteral("praceLab")));
+            EXPECT_EQ(cell->label(QStringLiteral("praceLab"))->text(), QStringLiteral("见行情"));
+            EXPECT_EQ(cell->button(QStringLiteral("praceButton"))->isVisibleTo(cell), c.shown[i]);
+            EXPECT_EQ(cell->label(QStringLiteral("praceLab"))->isVisibleTo(cell), c.shown[i]);
+            EXPECT_EQ(cell->caption(QStringLiteral("praceLab"))->isVisibleTo(cell), c.shown[i]);
+        }
     }
 }
 

@@ -290,6 +290,37 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ListRefreshRule)
     EXPECT_EQ(this->nav->topViewController(), list);
 }
 
+// The list's card texts: the name, code and dates as received, "--" where the row leaves
+// one empty or out.
+TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ListCardTexts)
+{
+    const struct {
+        const char* name;
+        QString row;
+        QStringList texts; // commodityName, commodityID, startDate, endDate
+    } cases[] = {
+        {"a full row", kIssueRow, {"青花新瓷", "110101", "2026-12-01", "2026-12-30"}},
+        {"an empty name and no dates",
+         QStringLiteral("<REC><CO_I>110102</CO_I><CO_N></CO_N><PRC>20.00</PRC><QTY>100</QTY><S_D></S_D></REC>"),
+         {"--", "110102", "--", "--"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->servlet.script(QStringLiteral("issue_commodity"), {listOf("issue_commodity", c.row)});
+        auto* list = this->show(new typename TypeParam::List);
+        ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+        list->tableView()->reloadData();
+        auto* cell = qobject_cast<IssueSale_FieldCell*>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(cell);
+        QStringList shown;
+        for (const char* key : {"commodityName", "commodityID", "startDate", "endDate"})
+            shown << (cell->label(QLatin1String(key)) ? cell->label(QLatin1String(key))->text() : QStringLiteral("(none)"));
+        EXPECT_EQ(shown, c.texts);
+        this->nav->popViewController(false);
+        settle();
+    }
+}
+
 // The date-range lists: today to today at load, equal dates sent, a start after the end
 // refused with each screen's own alert and nothing sent, one card opened at a time, and a
 // refused reply keeping the rows.
@@ -468,7 +499,7 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, AReplyWithoutReturnCodeFails)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3SubscriptionScreens, AReplyWithoutReturnCodeFails, ContainerShowsTheSubscriptionPages, FormShowsTheTermsOfTheDetail,
-                            RecheckThenApplyOnce, StoppedIssueClosesTheFormAndRefreshesTheList, ListRefreshRule,
+                            RecheckThenApplyOnce, StoppedIssueClosesTheFormAndRefreshesTheList, ListRefreshRule, ListCardTexts,
                             DateRangeLists, DateRangeNames, PlacementTakeUp);
 
 } // namespace qorv::test::m3subscription

@@ -183,8 +183,10 @@ IssueSale_BillRecordsVC::Member IssueSale_BillRecordsVC::transferRecords()
     };
     // The server decides whether this trader may confirm or revoke: no side is asked here.
     m.actions = {
+        // The confirm page's button has a caption of its own: the fee state "refunded" it
+        // once borrowed told the trader the opposite of what the button does.
         {Action::Confirm, QStringLiteral("setButton"), QStringLiteral("billAction_transfer"),
-         QStringLiteral("billCostStatus3"), QStringLiteral("ChangeBillLoadingRequestVO"),
+         QStringLiteral("bill_changeOwnerSure"), QStringLiteral("ChangeBillLoadingRequestVO"),
          QStringLiteral("issuebillCostQuerySuccess"), QString()},
         {Action::Cancel, QStringLiteral("logoutButton"), QStringLiteral("billAction_revoke"), QStringLiteral("bill_cancel"),
          QStringLiteral("TransferRevokeRequestVO"), QStringLiteral("cancel_billChange_success"),

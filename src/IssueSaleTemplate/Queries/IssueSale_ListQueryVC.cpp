@@ -323,8 +323,11 @@ QWidget* IssueSale_ListQueryVC::cellForRowAtIndexPath(TableView* table, const In
         return cell;
     }
     if (!cell) {
-        cell = new IssueSale_QueryCell(bundle, identifier, IssueSaleRowViews::of(issueProfile()).detailsOutlets,
-                                       {QStringLiteral("praceButton")});
+        // The label beside the quotation jump is a row outlet of its own where the fill has none.
+        QStringList outlets = IssueSaleRowViews::of(issueProfile()).detailsOutlets;
+        if (!member_.detailQuotationLabel.isEmpty() && !outlets.contains(member_.detailQuotationLabel))
+            outlets.append(member_.detailQuotationLabel);
+        cell = new IssueSale_QueryCell(bundle, identifier, outlets, {QStringLiteral("praceButton")});
         connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString&, int tag) { goQuotation(tag); });
     }
     cell->setTag(indexPath.section);

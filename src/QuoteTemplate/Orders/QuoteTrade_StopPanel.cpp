@@ -229,11 +229,17 @@ void QuoteTrade_StopPanel::send(const QuoteTradeProfile& profile,
             if (MainWindow* window = MainWindow::keyWindow()) window->endEditing();
             QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("zjorder_stopLossProfit_success")));
         };
-    // The panel's lock keeps a second tap out; a panel gone leaves the reply to the values above.
-    if (self)
-        self->lock_.send<QuoteTrade_SetLossProfitResponseVO>(*session->httpTrade, sent, LifetimeGuard(self.data()), done);
-    else
-        session->httpTrade->sendAsync<QuoteTrade_SetLossProfitResponseVO>(sent, LifetimeGuard::unwatched(), done);
+    // The panel's lock keeps a second tap out. The reply is not tied to the panel: a list
+    // that reloads while the setting is out closes the panel, and the trader must still
+    // hear the outcome and the lists still ask again.
+    std::optional<InFlightLock::Ticket> ticket;
+    if (self && !(ticket = self->lock_.acquire())) return;
+    session->httpTrade->sendAsync<QuoteTrade_SetLossProfitResponseVO>(
+        sent, LifetimeGuard::unwatched(),
+        [self, ticket, done = std::move(done)](TypedReply<QuoteTrade_SetLossProfitResponseVO> reply) {
+            if (self && ticket) self->lock_.release(*ticket);
+            done(std::move(reply));
+        });
 }
 
 } // namespace qorv

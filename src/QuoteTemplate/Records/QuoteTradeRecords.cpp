@@ -1,6 +1,11 @@
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "HttpTrade/Record.h"
 
+#include <algorithm>
+#include <limits>
+#include <locale.h>
+#include <stdlib.h>
+
 namespace qorv {
 
 namespace QuoteTradeRead {
@@ -10,26 +15,60 @@ qint64 asLong(const QString& text)
     return parseLenientInt64(text);
 }
 
+qint32 asInt(const QString& text)
+{
+    // Beyond the 32-bit range a value stops at the nearest bound; it is not wrapped.
+    return static_cast<qint32>(std::clamp<qint64>(parseLenientInt64(text), std::numeric_limits<qint32>::min(),
+                                                  std::numeric_limits<qint32>::max()));
+}
+
 qint16 asShort(const QString& text)
 {
-    return static_cast<qint16>(static_cast<qint32>(parseLenientInt64(text)) & 0xFFFF);
+    return static_cast<qint16>(static_cast<quint32>(asInt(text)) & 0xFFFF);
 }
 
 double asDouble(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    // The leading decimal number of the text: blanks, a sign, digits with an optional point
+    // and fraction, an optional exponent; whatever follows is ignored. Words such as "inf" or
+    // "nan" and hexadecimal forms are no decimal number and read as 0.
+    const QByteArray bytes = text.toLatin1();
+    const char* p = bytes.constData();
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    const auto digits = [&p] {
+        const char* from = p;
+        while (*p >= '0' && *p <= '9') ++p;
+        return p != from;
+    };
+    bool any = digits();
+    if (*p == '.') {
+        ++p;
+        any = digits() || any;
+    }
+    if (!any) return 0.0;
+    if (*p == 'e' || *p == 'E') {
+        const char* mark = p;
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        if (!digits()) p = mark;
+    }
+    const QByteArray number(start, int(p - start));
+    // The C library's reader in the "C" locale (the application's own locale may write a
+    // decimal comma): beyond the double range it answers an infinity of the sign, below it 0.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(number.constData(), nullptr, cLocale);
 }
 
 bool asBuy(const QString& text)
 {
-    return parseLenientInt64(text) == 1;
+    return asInt(text) == 1;
 }
 
 bool asPermission(const QString& text)
 {
-    return parseLenientInt64(text) != 0;
+    return asInt(text) != 0;
 }
 
 } // namespace QuoteTradeRead

@@ -16,13 +16,16 @@ namespace qorv {
 namespace QuoteTradeRead {
 // A signed 64-bit decimal (leading blanks and a sign allowed; anything else reads as 0).
 qint64 asLong(const QString& text);
-// Read as a 32-bit integer, the low 16 bits kept.
+// Read as a 32-bit integer (a value beyond its range stops at the nearest bound).
+qint32 asInt(const QString& text);
+// Read as a 32-bit integer, the low 16 bits kept as a signed value.
 qint16 asShort(const QString& text);
-// A double; a text that is no number reads as 0.
+// The leading decimal number (sign, fraction, exponent); a text that starts with no number
+// reads as 0.
 double asDouble(const QString& text);
-// The buy/sell sign: buy exactly when the text reads as the integer 1 (2 is sell).
+// The buy/sell sign: buy exactly when the text reads as the 32-bit integer 1 (2 is sell).
 bool asBuy(const QString& text);
-// A permission flag: granted when the text reads as a non-zero integer.
+// A permission flag: granted when the text reads as a non-zero 32-bit integer.
 bool asPermission(const QString& text);
 } // namespace QuoteTradeRead
 
