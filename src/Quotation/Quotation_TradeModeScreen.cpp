@@ -1,5 +1,6 @@
 #include "Quotation/Quotation_TradeModeScreen.h"
 
+#include "Quotation/Controller/Quotation_PagePolling.h"
 #include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
@@ -133,23 +134,14 @@ void Quotation_TradeModeScreen::threadStart()
         askForDataOnTimer();
         return;
     }
-    // The refresh thread only asks the screen, on the GUI thread, to queue its request,
-    // so the request always names the market shown then.
-    QPointer<Quotation_TradeModeScreen> self(this);
-    const QPointer<QObject> guard(this);   // read on the refresh thread: no cast to this class
-    refresh_ = std::make_unique<Quotation_PageRefreshThread>(
-        [self, guard] {
-            MainQueue::post(guard, [self] {
-                if (self) self->askForDataOnTimer();
-            });
-        },
-        seconds * 1000, Clock::current());
-    refresh_->start();
+    // Asked on the GUI thread, so the request always names the market shown then.
+    refresh_ = Quotation_startPagePolling(this, [this] { askForDataOnTimer(); },
+                                          QStringLiteral("Quotation_TradeModeRefresh"), seconds * 1000);
 }
 
 void Quotation_TradeModeScreen::threadClose()
 {
-    refresh_.reset();
+    Quotation_stopPagePolling(refresh_);
 }
 
 void Quotation_TradeModeScreen::viewWillAppear(bool animated)

@@ -4,7 +4,7 @@
 // and last price of each commodity. The ranking is asked for at the user's refresh
 // interval while the screen shows (once on appearing when the interval is not positive)
 // and redrawn when a new ranking page of the current market arrives.
-#include "Quotation/Thread/Quotation_PageRefreshThread.h"
+#include "Quotation/Controller/Quotation_ClockTimer.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>
@@ -53,7 +53,7 @@ private:
     QString marketID_;
     ModelTableView* table_;
     QStandardItemModel* model_;
-    std::unique_ptr<Quotation_PageRefreshThread> refresh_;
+    std::unique_ptr<Quotation_ClockTimer> refresh_;
     quint64 reloadObserver_ = 0;
     quint64 connectObserver_ = 0;
 };

@@ -64,8 +64,14 @@ TradeManager_CheckTradeLogonThread::Pass TradeManager_CheckTradeLogonThread::che
     for (const auto& record : snapshot) {
         if (isCancelled()) return Pass::Checked;
         if (record->retMessage != QLatin1String("") || record->traderID != currentTraderID) continue;
-        QORV_LOG_INFO("开始检测账号%@,检测交易模式%@,服务器地址为%@", record->traderID, record->entranceTradeModelID,
-                      record->entranceTradeServerURL);
+        const QString checked = record->traderID + QLatin1Char('\n') + record->entranceTradeModelID + QLatin1Char('\n') +
+                                record->entranceTradeServerURL;
+        QString& logged = loggedChecks_[record->getKey()];
+        if (logged != checked) {
+            logged = checked;
+            QORV_LOG_INFO("开始检测账号%@,检测交易模式%@,服务器地址为%@", record->traderID, record->entranceTradeModelID,
+                          record->entranceTradeServerURL);
+        }
         CheckUserReqVO request;
         request.userID = record->traderID;
         request.sessionID = record->sessionID;
@@ -73,10 +79,13 @@ TradeManager_CheckTradeLogonThread::Pass TradeManager_CheckTradeLogonThread::che
         HttpTrade trade(std::make_shared<HTTPCommunicate>(record->entranceTradeServerURL));
         const auto reply = trade.sendSync<CheckUserRepVO>(&request);
         if (!reply.ok()) {
-            QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_CheckTradeLogonThread"),
-                           HttpTrade::errorTextForCode(reply.error->code));
+            const QString failure = HttpTrade::errorTextForCode(reply.error->code);
+            if (failures_.shouldLog(failure)) {
+                QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_CheckTradeLogonThread"), failure);
+            }
             return Pass::TransportFailed;
         }
+        failures_.succeeded();
         const qint64 code = reply->result ? reply->result->retCode() : 0;
         if (code >= 0) continue;
         refused = true;
@@ -157,16 +166,15 @@ void TradeManager_CheckManagerThread::messagePass()
     request.sessionID = current->sessionID;
     const auto reply = httptrade_->sendSync<Rurariv_ChickManagerResponseVO>(&request);
     if (!reply.ok()) {
-        QORV_LOG_ERROR("%@ 消息系统occur error=%@", QStringLiteral("TradeManager_CheckManagerThread"),
-                       HttpTrade::errorTextForCode(reply.error->code));
+        logFailure(HttpTrade::errorTextForCode(reply.error->code));
         return;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code < 0) {
-        QORV_LOG_ERROR("%@ 消息系统occur error=%@", QStringLiteral("TradeManager_CheckManagerThread"),
-                       reply->result->retMessage);
+        logFailure(reply->result->retMessage);
         return;
     }
+    failures_.succeeded();
     const auto records = reply->resultList ? reply->resultList->tradeArray
                                            : QList<std::shared_ptr<Rurariv_ChickManagerInfo>>();
     if (records.isEmpty()) return;
@@ -175,6 +183,12 @@ void TradeManager_CheckManagerThread::messagePass()
     for (const auto& r : records)
         if (r) text += r->message + QLatin1Char('\n');
     if (!text.isEmpty()) QORVUtilLocalNotification::sendNotificationWithTitle(QStringLiteral("消息详情"), text);
+}
+
+void TradeManager_CheckManagerThread::logFailure(const QString& text)
+{
+    if (!failures_.shouldLog(text)) return;
+    QORV_LOG_ERROR("%@ 消息系统occur error=%@", QStringLiteral("TradeManager_CheckManagerThread"), text);
 }
 
 void installTradeManagerThreads()

@@ -9,11 +9,34 @@
 // passing network fault must not leave the trader unwatched for the rest of the day. The
 // thread ends only when refusals have marked every record of the current trader ID; the
 // next logon starts a new one.
+//
+// Both threads log what changes, not every pass: a record's first check and a check of a
+// record whose mode or server changed, a failure when it differs from the last one logged
+// (or follows a success). A session that holds all day writes one line, not one every 30
+// seconds, and a message service that stays away one line, not one every 3 seconds.
 #include "platform/PollingThread.h"
 
+#include <QHash>
 #include <QString>
+#include <optional>
 
 namespace qorv {
+
+// The failure a polling thread logged last: the same failure again is not logged, a
+// different one or one after a success is.
+class TradeManager_FailureLog {
+public:
+    bool shouldLog(const QString& failure)
+    {
+        if (last_ && *last_ == failure) return false;
+        last_ = failure;
+        return true;
+    }
+    void succeeded() { last_.reset(); }
+
+private:
+    std::optional<QString> last_;
+};
 
 class TradeManager_CheckTradeLogonThread : public PollingThread {
 public:
@@ -35,6 +58,10 @@ protected:
 private:
     enum class Pass { Checked, TransportFailed, NothingLeft };
     Pass checkPass();
+
+    // Per record key, the trader, mode and server its check was last logged with.
+    QHash<QString, QString> loggedChecks_;
+    TradeManager_FailureLog failures_;
 };
 
 // The message thread: every 3 seconds it asks the current trader's message service for
@@ -55,7 +82,9 @@ protected:
 
 private:
     void messagePass();
+    void logFailure(const QString& text);
     std::shared_ptr<class HttpTrade> httptrade_;
+    TradeManager_FailureLog failures_;
 };
 
 // Lets the memory data make these threads (called when the facade starts).

@@ -81,14 +81,54 @@ TEST_F(QuotationServiceLifeTest, AnIdleConnectionWakesTheServiceAtMostTwiceASeco
         QThread::msleep(10);
     }
     const qint64 idle = turns() - before;
-    // The date-and-code table's tick every second and the heartbeat every 10 s with the
-    // pair of requests it queues; nothing else.
-    EXPECT_LE(idle, 2 * 15);
-    EXPECT_GE(idle, 10);   // the tick did run: the count is real
+    // The heartbeat every 10 s and the send thread's turn for each request of the pair it
+    // queues, and at most one refresh of the date-and-code table; nothing else. A thread
+    // that woke every second of the clock would add 15.
+    EXPECT_LE(idle, 8);
+    EXPECT_GE(idle, 1);   // the heartbeat did run: the count is real
     EXPECT_EQ(memory()->httpThread()->loopTurns(), httpBefore);
     // The heartbeat's pair still went out while the rest slept.
     EXPECT_TRUE(server.waitForReceived(sentBefore.size() + 2));
     EXPECT_EQ(server.connectionCount(), 1);
+}
+
+TEST_F(QuotationServiceLifeTest, TheDateAndCodeTableThreadWakesOnceAMinute)
+{
+    memory()->initializeData();   // threads made, none started: requests stay queued
+    memory()->setCurMarketID(QStringLiteral("41"));
+    memory()->sendThread()->takeQueuedRequests();
+    Quotation_GetDateAndCodeTableThread* table = memory()->getDateAndCodeTableThread();
+    table->start();
+    const auto queuedTypes = [] {
+        QList<int> out;
+        for (const auto& r : memory()->sendThread()->queuedRequests()) out << static_cast<quint8>(r->bytes().at(0));
+        return out;
+    };
+    // At once: the date and time (type 9), then the commodity properties (type 3).
+    ASSERT_TRUE(pumpUntil([&] { return queuedTypes().size() == 2; }));
+    EXPECT_EQ(queuedTypes(), (QList<int>{9, 3}));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    const qint64 first = table->loopTurns();
+    // 59 seconds of the clock, a second at a time with real time between the steps: a
+    // thread that ticked each second would turn 59 times.
+    for (int second = 1; second < 60; ++second) {
+        clock->advance(1000);
+        QThread::msleep(3);
+    }
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    EXPECT_EQ(table->loopTurns(), first);
+    EXPECT_EQ(queuedTypes().size(), 2);
+    // The minute is up: one more turn and the pair again.
+    clock->advance(1000);
+    ASSERT_TRUE(pumpUntil([&] { return queuedTypes().size() == 4; }));
+    EXPECT_EQ(queuedTypes(), (QList<int>{9, 3, 9, 3}));
+    EXPECT_EQ(table->loopTurns(), first + 1);
+    // A jump of the clock past the next due time is one refresh, not one per missed tick.
+    clock->advance(5 * 60'000);
+    ASSERT_TRUE(pumpUntil([&] { return queuedTypes().size() == 6; }));
+    QThread::msleep(20);
+    EXPECT_EQ(table->loopTurns(), first + 2);
+    EXPECT_EQ(queuedTypes().size(), 6);
 }
 
 TEST_F(QuotationServiceLifeTest, TheLastReferenceLetGoOnTheReceiveThreadStopsTheServiceSafely)

@@ -3,6 +3,7 @@
 // with a literal reply, every request's elements readable, the screen shown in a
 // navigation controller of the key window.
 #include "ShellFixture.h"
+#include "support/ConsoleCapture.h"
 #include "support/UiTestSupport.h"
 
 #include "HttpTrade/QorvLog.h"
@@ -31,33 +32,6 @@ inline QString elementOf(const QString& doc, const QString& name)
     const qsizetype b = doc.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), a);
     return doc.mid(a + open.size(), b - a - open.size());
 }
-
-// What the logger writes to the console while this lives.
-class ConsoleCapture {
-public:
-    ConsoleCapture()
-    {
-        QorvLog::setConsoleSink([this](const QByteArray& bytes) {
-            QMutexLocker lock(&mutex_);
-            bytes_ += bytes;
-        });
-    }
-    ~ConsoleCapture()
-    {
-        QorvLog::flush();
-        QorvLog::setConsoleSink(nullptr);
-    }
-    QString text()
-    {
-        QorvLog::flush();
-        QMutexLocker lock(&mutex_);
-        return QString::fromUtf8(bytes_);
-    }
-
-private:
-    QMutex mutex_;
-    QByteArray bytes_;
-};
 
 class AccountTest : public ShellTest {
 protected:

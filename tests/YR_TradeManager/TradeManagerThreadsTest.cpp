@@ -9,6 +9,7 @@
 #include "platform/ui/TabBarController.h"
 
 #include "TradeManagerFixture.h"
+#include "support/ConsoleCapture.h"
 
 #include <QSet>
 
@@ -69,6 +70,8 @@ protected:
     QList<LocalNotification> notes;
     QPointer<TabBarController> tabs;
 };
+
+QByteArray messages(const QList<const char*>& texts);
 
 // Refuses the session "bad", confirms every other.
 test::FakeReply checkBySession(const test::RecordedRequest& r)
@@ -198,6 +201,111 @@ TEST_F(TradeManagerThreadsTest, TransportFailuresBackOffAndTheSessionCheckGoesOn
     clock->advance(30'000);
     EXPECT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
     EXPECT_EQ(store->logonTrader(QStringLiteral("3087+1001"))->retMessage, QStringLiteral("会话已失效"));
+}
+
+TEST_F(TradeManagerThreadsTest, TheSessionCheckLogsOnlyWhatChanges)
+{
+    std::atomic<bool> down{false};
+    trade.setHandler([&](const test::RecordedRequest&) {
+        if (!down) return reply(coded("check_user", 0));
+        test::FakeReply cut;
+        cut.dropConnection = true;
+        return cut;
+    });
+    market(true, {"4"});
+    makeCurrent(loggedOn("1001"));
+    test::ConsoleCapture console;
+    const QString checking = QStringLiteral("开始检测账号1001");
+    const QString failed = QStringLiteral("TradeManager_CheckTradeLogonThread occur error=");
+    start(new TradeManager_CheckTradeLogonThread(clock));
+    // Moves the clock on by ms and waits for the pass it starts to be over.
+    auto pass = [&](qint64 ms) {
+        const int before = checkCount();
+        clock->advance(ms);
+        return test::pumpUntil([&] { return checkCount() > before && clock->sleepers() == 1; });
+    };
+    ASSERT_TRUE(test::pumpUntil([&] { return checkCount() == 1 && clock->sleepers() == 1; }));
+    struct Step {
+        const char* name;
+        bool down;
+        qint64 afterMs;
+        std::function<void()> change;
+        int checkingLines;
+        int failureLines;
+    } steps[] = {
+        {"the same session 30 s on: nothing new", false, 30'000, nullptr, 1, 0},
+        {"and again", false, 30'000, nullptr, 1, 0},
+        {"the record now names another server: logged", false, 30'000,
+         [&] {
+             TradeManager_MemoryData::getInstance()->updateLogonTrader(
+                 QStringLiteral("3087+1001"),
+                 [&](TradeManager_CurrentTraderInfoVO& r) { r.entranceTradeServerURL = trade.url(QStringLiteral("/m4b")); });
+         },
+         2, 0},
+        {"the server cannot be reached: one failure line", true, 30'000, nullptr, 2, 1},
+        {"still down (after the back-off): no second line", true, 60'000, nullptr, 2, 1},
+        {"back: nothing to log", false, 120'000, nullptr, 2, 1},
+        {"down again after a success: logged again", true, 30'000, nullptr, 2, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        down = step.down;
+        if (step.change) step.change();
+        ASSERT_TRUE(pass(step.afterMs));
+        const QString log = console.text();
+        EXPECT_EQ(log.count(checking), step.checkingLines);
+        EXPECT_EQ(log.count(failed), step.failureLines);
+    }
+    EXPECT_TRUE(console.text().contains(trade.url(QStringLiteral("/m4b"))));
+}
+
+TEST_F(TradeManagerThreadsTest, TheMessageThreadLogsAFailureOnceUntilItChanges)
+{
+    enum class Answer { Cut, Refused, Messages };
+    std::atomic<Answer> answer{Answer::Cut};
+    trade.setHandler([&](const test::RecordedRequest& r) {
+        if (test::protocolOf(r) == QLatin1String("check_user")) return reply(coded("check_user", 0));
+        switch (answer.load()) {
+        case Answer::Cut: {
+            test::FakeReply cut;
+            cut.dropConnection = true;
+            return cut;
+        }
+        case Answer::Refused:
+            return reply(coded("message_query", -3, "会话无效"));
+        case Answer::Messages:
+            break;
+        }
+        return reply(messages({}));
+    });
+    market(true, {"4"});
+    makeCurrent(loggedOn("1001", "s1"));
+    test::ConsoleCapture console;
+    const QString failed = QStringLiteral("消息系统occur error=");
+    start(new TradeManager_CheckManagerThread(clock));
+    auto polls = [&] { return static_cast<int>(requestsOf(trade, "message_query").size()); };
+    ASSERT_TRUE(test::pumpUntil([&] { return polls() == 1 && clock->sleepers() == 1; }));
+    const struct {
+        const char* name;
+        Answer answer;
+        int failureLines;
+    } rows[] = {
+        {"the service still cut off", Answer::Cut, 1},
+        {"and still", Answer::Cut, 1},
+        {"a refusal is another failure", Answer::Refused, 2},
+        {"the same refusal", Answer::Refused, 2},
+        {"answered", Answer::Messages, 2},
+        {"cut off again after an answer", Answer::Cut, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        answer = row.answer;
+        const int before = polls();
+        clock->advance(TradeManager_CheckManagerThread::kPeriodMs);
+        ASSERT_TRUE(test::pumpUntil([&] { return polls() > before && clock->sleepers() == 1; }));
+        EXPECT_EQ(console.text().count(failed), row.failureLines);
+    }
+    EXPECT_TRUE(console.text().contains(QStringLiteral("会话无效")));
 }
 
 TEST_F(TradeManagerThreadsTest, TheBackOffGrowsToItsCeilingAndStaysThere)

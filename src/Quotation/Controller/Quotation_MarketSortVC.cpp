@@ -7,7 +7,6 @@
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_Messages.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
-#include "Quotation/Thread/Quotation_PageRefreshThread.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/BarButtonItem.h"
@@ -38,7 +37,7 @@ Quotation_MarketSortVC::Quotation_MarketSortVC(QWidget* parent) : Quotation_Base
 Quotation_MarketSortVC::~Quotation_MarketSortVC()
 {
     removeObserver();
-    if (thread_) thread_->stopAndWait();
+    Quotation_stopPagePolling(thread_);
 }
 
 void Quotation_MarketSortVC::removeObserver()
@@ -76,7 +75,7 @@ void Quotation_MarketSortVC::viewWillAppear(bool animated)
         QLatin1String(QuotationNotifications::kMarketSortShouldReload), this,
         [this](const Notification&) { MainQueue::post(this, [this] { handleData(); }); });
     askForDataOnce();
-    if (thread_) thread_->stopAndWait();
+    Quotation_stopPagePolling(thread_);
     thread_ = Quotation_startPagePolling(this, [this] { askForDataOnTimer(); },
                                          QStringLiteral("Quotation_MarketSortAskDataThread"), kRefreshMs);
 }
@@ -85,8 +84,7 @@ void Quotation_MarketSortVC::viewWillDisappear(bool animated)
 {
     Quotation_BaseVC::viewWillDisappear(animated);
     removeObserver();
-    if (thread_) thread_->stopAndWait();
-    thread_.reset();
+    Quotation_stopPagePolling(thread_);
 }
 
 void Quotation_MarketSortVC::segmentClick(int index)

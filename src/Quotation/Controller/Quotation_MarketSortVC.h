@@ -20,7 +20,7 @@ namespace qorv {
 
 class Button;
 class Quotation_MarketSortCell;
-class Quotation_PageRefreshThread;
+class Quotation_ClockTimer;
 
 class Quotation_MarketSortVC : public Quotation_BaseVC {
     Q_OBJECT
@@ -67,7 +67,7 @@ private:
     int tradeID_ = 2;
     QStringList sortTitleName_;
     std::array<bool, 9> flag_{};
-    std::unique_ptr<Quotation_PageRefreshThread> thread_;
+    std::unique_ptr<Quotation_ClockTimer> thread_;
     QScrollArea* scroll_;
     QWidget* content_ = nullptr;
     QList<Quotation_MarketSortCell*> cells_;

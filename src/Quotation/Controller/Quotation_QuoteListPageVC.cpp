@@ -4,7 +4,6 @@
 #include "Quotation/CustomView/Quotation_QuoteRows.h"
 #include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
-#include "Quotation/Thread/Quotation_PageRefreshThread.h"
 #include "platform/ui/TableView.h"
 
 #include <QEvent>

@@ -23,7 +23,7 @@ class QStyledItemDelegate;
 namespace qorv {
 
 class ModelTableView;
-class Quotation_PageRefreshThread;
+class Quotation_ClockTimer;
 class Quotation_QuoteHeader;
 class Quotation_QuoteListModel;
 class Quotation_StripDragFilter;
@@ -113,7 +113,7 @@ private:
     ModelTableView* table_;
     Quotation_QuoteListModel* model_ = nullptr;
     Quotation_StripDragFilter* drag_;
-    std::unique_ptr<Quotation_PageRefreshThread> refresh_;
+    std::unique_ptr<Quotation_ClockTimer> refresh_;
 };
 
 } // namespace qorv

@@ -223,27 +223,42 @@ Quotation_GetDateAndCodeTableThread::~Quotation_GetDateAndCodeTableThread()
     stopAndWait();
 }
 
-void Quotation_GetDateAndCodeTableThread::tick(int)
+void Quotation_GetDateAndCodeTableThread::run()
 {
-    countTurn();
-    if (counter_ % kRefreshTicks != 0) {
-        ++counter_;
-        return;
-    }
-    const QString market = memory_.curMarketID();
-    if (!market.isEmpty()) {
-        auto dateTime = std::make_shared<Quotation_DateTimeRequestVO>();
-        dateTime->marketID = market;
-        memory_.askForData(dateTime);
-        auto properties = std::make_shared<Quotation_CommodityPropertyRequestVO>();
-        properties->marketID = market;
-        if (const auto data = memory_.marketData(market)) {
-            properties->date = data->preGetCommodityPropertyDate;
-            properties->time = data->preGetCommodityPropertyTime;
+    // The due time is read from the clock, not counted in ticks: a minute of sleeping is
+    // one wake-up, and time the clock jumps over still counts.
+    qint64 due = clock()->now().toMSecsSinceEpoch();
+    while (!isCancelled()) {
+        const qint64 now = clock()->now().toMSecsSinceEpoch();
+        if (now >= due) {
+            countTurn();
+            try {
+                refresh();
+                due = now + kRefreshPeriodMs;
+            } catch (const std::exception& e) {
+                QORV_LOG_WARN("date and code table not asked for: %@", QString::fromUtf8(e.what()));
+                due = now + kRetryMs;
+            }
         }
-        memory_.askForData(properties);
+        // Woken early (a stop, or a real clock's early return), the loop looks again.
+        if (!sleepFor(due - clock()->now().toMSecsSinceEpoch())) break;
     }
-    counter_ = 1;
+}
+
+void Quotation_GetDateAndCodeTableThread::refresh()
+{
+    const QString market = memory_.curMarketID();
+    if (market.isEmpty()) return;
+    auto dateTime = std::make_shared<Quotation_DateTimeRequestVO>();
+    dateTime->marketID = market;
+    memory_.askForData(dateTime);
+    auto properties = std::make_shared<Quotation_CommodityPropertyRequestVO>();
+    properties->marketID = market;
+    if (const auto data = memory_.marketData(market)) {
+        properties->date = data->preGetCommodityPropertyDate;
+        properties->time = data->preGetCommodityPropertyTime;
+    }
+    memory_.askForData(properties);
 }
 
 } // namespace qorv

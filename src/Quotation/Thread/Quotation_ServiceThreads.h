@@ -10,9 +10,10 @@
 //   date and code table: the current market's date and commodity properties at start
 //              and every 60 s.
 //
-// Idle, they wake only for work, a heartbeat, a tick or a stop: the send thread (and the
-// history thread) sleep on their queue together with the stop request, never on a short
-// poll, so a connected client that is left alone wakes about once a second.
+// Idle, they wake only for work, a heartbeat, a due refresh or a stop: the send thread
+// (and the history thread) sleep on their queue together with the stop request, never on
+// a short poll, and the timed threads sleep until their next due time, so a connected
+// client that is left alone wakes a few times in ten seconds.
 //
 // The memory data owns the threads and joins them when it goes. When its last reference
 // is let go on one of them (a step that held it while the shell dropped its own), that
@@ -121,19 +122,25 @@ protected:
     void tick(int count) override;
 };
 
+// Asks at once, then a minute after each refresh; in between it sleeps until the next
+// refresh is due, so an idle client does not wake every second to count towards it. A
+// refresh that failed is tried again a second later.
 class Quotation_GetDateAndCodeTableThread : public Quotation_ServiceThread {
     Q_OBJECT
 public:
-    static constexpr int kRefreshTicks = 60;
+    static constexpr qint64 kRefreshPeriodMs = 60'000;
+    static constexpr qint64 kRetryMs = 1'000;
 
     Quotation_GetDateAndCodeTableThread(Quotation_MemoryData& memory, std::shared_ptr<Clock> clock);
     ~Quotation_GetDateAndCodeTableThread() override;
 
 protected:
-    void tick(int count) override;
+    void run() override;
 
 private:
-    int counter_ = 0;
+    // Queues the current market's date and commodity-property requests (none without a
+    // current market).
+    void refresh();
 };
 
 } // namespace qorv
