@@ -67,7 +67,13 @@ inline void listingJson(const uint8_t* data, size_t size)
     const qsizetype before = page.listings.size();
     const qsizetype delivered = Listing_ListingPage::rows(reply.orderInfo, page.utf8).size();
     switch (switches & 0x03) {
-    case 0: (void)page.takePage(reply); break;
+    case 0: {
+        (void)page.takePage(reply);
+        // The next page starts within one past the list (a poll that trims the list may
+        // leave it further: the next page's reply brings it back).
+        if (page.start < 1 || page.start > page.listings.size() + 1) listingBroken("the next page starts outside the list");
+        break;
+    }
     case 1: (void)page.takePoll(reply, switches & 0x20); break;
     default: {
         (void)page.takeRest(reply, static_cast<int>(switches >> 6) * 7 - 3);
@@ -80,8 +86,6 @@ inline void listingJson(const uint8_t* data, size_t size)
     for (const Listing_Listing& l : page.listings)
         if (l.commodityID != page.commodityID || l.commodityName != page.commodityName)
             listingBroken("a listing shows another commodity than its page");
-    if (page.start < 1 || page.start > page.listings.size() + 1 + Listing_ListingPage::kPageSize)
-        listingBroken("the next page starts outside the list");
 
     // The sale markets' reading of the same text: one row per object of the array.
     const auto rows = Listing_SaleListings::read(reply.orderInfo, page.commodityID, page.commodityName);
