@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qorv;
 
 namespace {
@@ -215,4 +217,38 @@ TEST(ListingListingPageTest, AUtf8PageReadsListingsThatCarryChineseNames)
     EXPECT_EQ(page.listings.at(0).pengdingOrderCode, QStringLiteral("华茗茶业"));
     EXPECT_EQ(page.listings.at(1).orderNum, "8");
     EXPECT_EQ(page.start, 3);
+}
+
+// SN and EN come from the server: a range reaching a position no list has must cost no
+// more than the rows delivered, and positions at the largest 64-bit number must not
+// overflow. Each mode merges as it does for a near range.
+TEST(ListingListingPageTest, APollRangeFarPastTheListCostsOnlyTheRowsDelivered)
+{
+    const QString far = QStringLiteral("1000000000000000");
+    const QString largest = QString::number(std::numeric_limits<qint64>::max());
+    const struct {
+        const char* name;
+        bool deliveredRange, walkShortened;
+        QString sn, en;
+        QStringList expected;
+    } cases[] = {
+        {"end far away refills from the start", false, false, QStringLiteral("2"), far, {"1", "a", "b", "4", "5"}},
+        // A range of one position takes one row.
+        {"start at the largest number appends", false, false, largest, largest, {"1", "2", "3", "4", "5", "a"}},
+        {"delivered range to a far end drops the rest", true, false, QStringLiteral("2"), far, {"1", "a", "b"}},
+        {"shortening walk to a far end", true, true, QStringLiteral("2"), far, {"1", "a", "b", "5"}},
+        {"delivered range at the largest number appends", true, false, largest, largest, {"1", "2", "3", "4", "5", "a"}},
+        {"shortening walk at the largest number appends", true, true, largest, largest, {"1", "2", "3", "4", "5", "a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listing_ListingPage page = pageOf(5);
+        page.deliveredRange = c.deliveredRange;
+        page.walkShortened = c.walkShortened;
+        auto r = reply("1", "5", 0, 0, rows({"a", "b"}));
+        r.startNum = c.sn;
+        r.endNum = c.en;
+        EXPECT_TRUE(page.takePoll(r, false));
+        EXPECT_EQ(numbers(page), c.expected);
+    }
 }

@@ -34,6 +34,14 @@ qint64 number(const QString& text)
     return text.trimmed().toLongLong();
 }
 
+// A position as the server sends it (SN, EN), held within what any list can reach: a
+// position far past the list must neither drive a walk to it nor overflow the sums below.
+qint64 position(const QString& text)
+{
+    constexpr qint64 kFarthest = qint64(1) << 40;
+    return qBound(-kFarthest, number(text), kFarthest);
+}
+
 } // namespace
 
 void Listing_Listing::fill(const QJsonObject& row)
@@ -93,9 +101,9 @@ bool Listing_ListingPage::takePoll(const Reply& reply, bool dragging)
     if (deliveredRange) return mergeDelivered(reply, got);
     const qint64 total = number(reply.totalRecordNum);
     while (listings.size() > total && !listings.isEmpty()) listings.removeLast();
-    const qint64 first = number(reply.startNum), last = number(reply.endNum);
-    for (qint64 i = 0; first + i <= last; ++i) {
-        if (i >= got.size()) continue;
+    const qint64 first = position(reply.startNum), last = position(reply.endNum);
+    // Only delivered rows change the list, however far the range reaches.
+    for (qint64 i = 0; i < got.size() && first + i <= last; ++i) {
         const qint64 p = first + i;
         if (p < 1) continue;
         if (listings.size() < p) listings.append(listingFrom(got.at(i)));
@@ -112,7 +120,7 @@ bool Listing_ListingPage::takePoll(const Reply& reply, bool dragging)
 
 bool Listing_ListingPage::mergeDelivered(const Reply& reply, const QList<QJsonObject>& got)
 {
-    const qint64 first = number(reply.startNum), last = number(reply.endNum);
+    const qint64 first = position(reply.startNum), last = position(reply.endNum);
     if (first < 1) return true;
     const qint64 lastDelivered = first + got.size() - 1;
     for (qint64 p = first; p <= last && p <= lastDelivered; ++p) {
@@ -128,8 +136,9 @@ bool Listing_ListingPage::mergeDelivered(const Reply& reply, const QList<QJsonOb
     }
     if (walkShortened) {
         // Each position is tested once against the list as the earlier removals left it.
-        for (qint64 p = std::max<qint64>(lastDelivered + 1, first); p <= last; ++p)
-            if (listings.size() >= p) listings.removeAt(p - 1);
+        // The list only shortens: past its end the walk finds nothing more to remove.
+        for (qint64 p = std::max<qint64>(lastDelivered + 1, first); p <= last && p <= listings.size(); ++p)
+            listings.removeAt(p - 1);
         return true;
     }
     // Positions past the last delivered one up to EN are gone on the server; the rows

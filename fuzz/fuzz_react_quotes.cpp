@@ -1,0 +1,11 @@
+// libFuzzer entry: see QuoteTradeHarnesses.h.
+#include "QuoteTradeHarnesses.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    qorv::fuzz::reactQuotes(data, size);
+    return 0;
+}
