@@ -52,7 +52,11 @@ QString TradeManager_BindingTraderInfoVO::encipherPassword(const QString& trader
 
 QString TradeManager_BindingTraderInfoVO::tradePassword(const QString& protection) const
 {
-    const QString user = TradeManager_MemoryData::getInstance()->userName;
+    return tradePassword(TradeManager_MemoryData::getInstance()->userName, protection);
+}
+
+QString TradeManager_BindingTraderInfoVO::tradePassword(const QString& user, const QString& protection) const
+{
     QString plain;
     if (TradeManager_BindingCipher::isCurrentForm(traderPWD)) {
         if (TradeManager_BindingCipher::check(user, protection)) plain = TradeManager_BindingCipher::decipher(user, traderPWD);

@@ -44,6 +44,9 @@ public:
     // only: a password may itself hold commas. A record of an earlier version opens
     // with the protection password as its DES key, as that version wrote it.
     QString tradePassword(const QString& protection) const;
+    // The same for the named platform user; touches no shared memory data, so it may run
+    // on a worker (the first check of a protection password derives its slow hash).
+    QString tradePassword(const QString& user, const QString& protection) const;
     // A record of an earlier version deciphered with the protection password; nil for
     // a record of the current form.
     QString earlierFormText(const QString& protection) const;

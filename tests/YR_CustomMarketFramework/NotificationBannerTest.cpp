@@ -5,6 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalNotifier.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
 
 #include <QThread>
 #include <functional>
@@ -84,6 +86,69 @@ TEST_F(NotificationBannerTest, ABannerStaysSevenSecondsOfClockTimeThenSlidesOut)
     ASSERT_TRUE(gone(banner));
     EXPECT_FALSE(manager()->showingNotification());
     EXPECT_EQ(manager()->detailButton(), nullptr);
+}
+
+// The window of the shell: two tabs, the first a navigation two screens deep (its title
+// bar shows the back arrow), the second a plain screen.
+struct TabbedShell {
+    TabBarController* tabs = new TabBarController;
+    QPointer<NavigationController> nav;
+    explicit TabbedShell(MainWindow* window)
+    {
+        auto* first = new ViewController;
+        nav = new NavigationController(first);
+        nav->setTabBarItem(new TabBarItem(QStringLiteral("交易"), QPixmap(), 0));
+        auto* second = new ViewController;
+        second->setTabBarItem(new TabBarItem(QStringLiteral("我的"), QPixmap(), 1));
+        tabs->setViewControllers({nav.data(), second});
+        window->setRootViewController(tabs);
+        nav->pushViewController(new ViewController, false);
+        settle();
+    }
+    QPoint backArrow(QWidget* window) const
+    {
+        Button* back = nav->navigationBar()->backButton();
+        return back->mapTo(window, back->rect().center());
+    }
+    QPoint tab(QWidget* window, int index) const
+    {
+        return tabs->tabBar()->mapTo(window, tabs->tabBar()->tabRect(index).center());
+    }
+};
+
+TEST_F(NotificationBannerTest, TapsOnTheTitleBarAndTheTabsAnswerWhileABannerShows)
+{
+    TabbedShell shell(window.get());
+    ASSERT_TRUE(shell.nav->navigationBar()->isBackButtonShown());
+    QPointer<NotificationBanner> banner = showBanner(QStringLiteral("成交回报"), QStringLiteral("您的委托单 1002 已全部成交"));
+    // The banner lies over the title bar, at the top of the window as it should.
+    EXPECT_EQ(banner->geometry(), QRect(0, 0, 390, NotificationBanner::kHeight));
+    EXPECT_EQ(window->childAt(shell.backArrow(window.get())), banner.data());
+
+    EXPECT_EQ(tapOnTop(window.get(), shell.backArrow(window.get())), banner.data());
+    settle();
+    EXPECT_EQ(shell.nav->viewControllers().size(), 1);
+
+    tapOnTop(window.get(), shell.tab(window.get(), 1));
+    settle();
+    EXPECT_EQ(shell.tabs->selectedIndex(), 1);
+
+    // Neither tap was the banner's: it still shows and counts down.
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->isShowing());
+    EXPECT_FALSE(banner->isExpanded());
+    EXPECT_TRUE(banner->isHideScheduled());
+
+    // Its own button still answers it, and so does a swipe over the title bar.
+    tapOnTop(window.get(), banner->detailButton()->mapTo(window.get(), banner->detailButton()->rect().center()));
+    settle();
+    EXPECT_TRUE(banner->isExpanded());
+    shell.tabs->setSelectedIndex(0);
+    shell.nav->pushViewController(new ViewController, false);
+    settle();
+    drag(banner, shell.backArrow(window.get()) + QPoint(0, 40), shell.backArrow(window.get()));
+    ASSERT_TRUE(gone(banner));
+    EXPECT_EQ(shell.nav->viewControllers().size(), 2);
 }
 
 TEST_F(NotificationBannerTest, ASecondBannerWaitsAboveTheScreenUntilTheFirstHasLeft)

@@ -158,6 +158,46 @@ TEST_F(BindingCipherTest, TheFilesNoLongerGiveThePasswordsAwayOffline)
     EXPECT_FALSE(files.contains(crypto::md5("123456").toHex().left(8)));
 }
 
+// A hash derived ahead (on a worker) serves the one set-up it was made for: same user,
+// same password, not forgotten in between. Which hash the set-up used shows in the
+// iteration count it stored: 777 ahead, 1000 at set-up time.
+TEST_F(BindingCipherTest, APreparedHashServesOnlyTheSetUpItWasMadeFor)
+{
+    const struct {
+        const char* what;
+        const char* preparedUser;
+        const char* preparedPassword;
+        bool forgottenBetween;
+        const char* storedIterations;
+    } rows[] = {
+        {"same user and password", "u1", "123456", false, "777"},
+        {"another password", "u1", "654321", false, "1000"},
+        {"another user", "u2", "123456", false, "1000"},
+        {"the binding ended in between", "u1", "123456", true, "1000"},
+    };
+    const QString iterationsKey = QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TradeManager_BindingCipher::forget(QStringLiteral("u1"));
+        TradeManager_BindingCipher::forget(QStringLiteral("u2"));
+        Settings::setValue(iterationsKey, 777);
+        TradeManager_BindingCipher::prepareSetUp(QString::fromLatin1(row.preparedUser), QString::fromLatin1(row.preparedPassword));
+        if (row.forgottenBetween) TradeManager_BindingCipher::forget(QStringLiteral("u1"));
+        Settings::setValue(iterationsKey, 1000);
+        ASSERT_TRUE(TradeManager_BindingCipher::setUp(QStringLiteral("u1"), QStringLiteral("123456")));
+        const QString check = SecureStore::get(QStringLiteral("TradeManager_BindingCheck"), QStringLiteral("u1"));
+        EXPECT_EQ(check.split(QLatin1Char('$')).value(1), QString::fromLatin1(row.storedIterations));
+        // Whichever hash it took, it is the password's, and a run that never saw it checks it.
+        TradeManager_BindingCipher::forgetPassedChecks();
+        EXPECT_TRUE(TradeManager_BindingCipher::check(QStringLiteral("u1"), QStringLiteral("123456")));
+        EXPECT_FALSE(TradeManager_BindingCipher::check(QStringLiteral("u1"), QStringLiteral("654321")));
+        // A preparation serves once: the next set-up derives its own.
+        ASSERT_TRUE(TradeManager_BindingCipher::setUp(QStringLiteral("u1"), QStringLiteral("123456")));
+        EXPECT_EQ(SecureStore::get(QStringLiteral("TradeManager_BindingCheck"), QStringLiteral("u1")).split(QLatin1Char('$')).value(1),
+                  QStringLiteral("1000"));
+    }
+}
+
 TEST_F(BindingCipherTest, TheCheckIsASaltedPbkdf2OfTheIterationsSetWhenItWasMade)
 {
     Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1234);
@@ -218,6 +258,29 @@ TEST_F(BindingCipherTest, AnEarlierFileIsReadOnceWithTheEntryAndRewrittenInTheNe
     EXPECT_EQ(TradeManager_BindingModel::checkEntry(*again, QStringLiteral("123465")).outcome, Outcome::Wrong);
     EXPECT_EQ(TradeManager_BindingModel::checkEntry(*again, QStringLiteral("123456")).tradePassword, QStringLiteral("pw2"));
     EXPECT_EQ(fromFile("T0003")->tradePassword(QStringLiteral("123456")), QStringLiteral("pw3"));
+}
+
+// The opening half (run on a worker by the keyboard) derives the hash that the upgrade of
+// an earlier file sets up; the quick half only stores it. The iteration count in force
+// during each half tells which one derived it.
+TEST_F(BindingCipherTest, TheUpgradeOfAnEarlierFileTakesTheHashDerivedWhileOpening)
+{
+    ASSERT_TRUE(KeyedArchive::writeList(bindingPath(), {earlierRecord("T0002", QString::fromLatin1(kEarlierT0002))}));
+    auto t2 = fromFile("T0002");
+    ASSERT_TRUE(t2);
+    const QString iterationsKey = QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations);
+    Settings::setValue(iterationsKey, 777);
+    const QString password = TradeManager_BindingModel::openRecord(QStringLiteral("u1"), *t2, QStringLiteral("123456"));
+    EXPECT_EQ(password, QStringLiteral("pw2"));
+    EXPECT_TRUE(storedTexts() == QStringList{QString::fromLatin1(kEarlierT0002)});   // nothing written yet
+    Settings::setValue(iterationsKey, 1000);
+    EXPECT_EQ(TradeManager_BindingModel::entryOpened(QStringLiteral("123456"), password).outcome, Outcome::Opened);
+    const QString check = SecureStore::get(QStringLiteral("TradeManager_BindingCheck"), QStringLiteral("u1"));
+    EXPECT_EQ(check.split(QLatin1Char('$')).value(1), QStringLiteral("777"));
+    ASSERT_EQ(storedTexts().size(), 1);
+    EXPECT_TRUE(TradeManager_BindingCipher::isCurrentForm(storedTexts().first()));
+    restart();
+    EXPECT_EQ(fromFile("T0002")->tradePassword(QStringLiteral("123456")), QStringLiteral("pw2"));
 }
 
 } // namespace

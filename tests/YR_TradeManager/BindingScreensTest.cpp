@@ -11,9 +11,15 @@
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "HttpTrade/Crypto.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/View.h"
 
 #include <QPlainTextEdit>
+#include <QSemaphore>
+#include <QThread>
+#include <atomic>
 
 using namespace qorv;
 
@@ -51,8 +57,10 @@ protected:
     {
         QPointer<TradeManager_BindingPWKeyboardVC> guard(keyboard);
         for (const char* c = digits; *c; ++c) keyboard->bindingPWTF()->insertText(QString(QLatin1Char(*c)));
-        // The entry resets on a timer once the check has run; a loaded machine may be late.
-        test::pumpUntil([&] { return guard.isNull() || guard->bindingPWTF()->text().isEmpty(); });
+        // The entry is checked on a worker (the full hash, slow under the sanitizers) and
+        // resets once the answer is back; a loaded machine may be late.
+        test::pumpUntil([&] { return guard.isNull() || (!guard->isChecking() && guard->bindingPWTF()->text().isEmpty()); },
+                        60000);
         test::settle();
     }
     static void type(TradeManager_BindingSetPasswordVC* screen, const char* digits)
@@ -67,7 +75,7 @@ protected:
             if (!guard->passwordTF()->text().isEmpty()) return false;
             auto* nav = guard->navigationController();
             return guard->isFirst != wasFirst || (nav && nav->topViewController() != guard.data());
-        });
+        }, 60000);
         test::settle();
     }
     static int visibleDots(QWidget* entry)
@@ -146,6 +154,119 @@ TEST_F(BindingScreensTest, KeyboardEntriesByStoredCount)
             keyboard->closeBtnClick();
         }
         closeAlerts();
+        test::settle();
+    }
+}
+
+// Work the screens hand to a worker, held there until the test lets it go; it notes the
+// thread it ran on.
+struct HeldWork {
+    QSemaphore started, gate;
+    std::atomic<int> calls{0};
+    std::atomic<QThread*> ranOn{nullptr};
+    void enter()
+    {
+        ++calls;
+        ranOn = QThread::currentThread();
+        started.release();
+        gate.acquire();
+    }
+    TradeManager_BindingPWKeyboardVC::RecordOpener opener()
+    {
+        return [this](const QString& user, const TradeManager_BindingTraderInfoVO& record, const QString& entry) {
+            enter();
+            return TradeManager_BindingModel::openRecord(user, record, entry);
+        };
+    }
+    // Lets the work finish and waits until its worker is done with this object.
+    ~HeldWork()
+    {
+        gate.release(16);
+        DispatchQueue::global().waitForDone();
+    }
+};
+
+void typeDigits(TradeManager_BindingPWKeyboardVC* keyboard, const char* digits)
+{
+    for (const char* c = digits; *c; ++c) keyboard->bindingPWTF()->insertText(QString(QLatin1Char(*c)));
+}
+
+TEST_F(BindingScreensTest, TheRecordOpensOnAWorkerWhileTheKeyboardShowsItIsBusyAndStillAnswers)
+{
+    writeBound();
+    HeldWork held;
+    QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(firstBound());
+    keyboard->recordOpener = held.opener();
+    typeDigits(keyboard, "123456");
+    ASSERT_TRUE(held.started.tryAcquire(1, 10000));
+
+    EXPECT_NE(held.ranOn.load(), QThread::currentThread());
+    EXPECT_TRUE(keyboard->isChecking());
+    ProgressHUD* busy = ProgressHUD::find(keyboard);
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(busy->isVisible());
+    // The GUI thread goes on serving its queue meanwhile.
+    bool served = false;
+    MainQueue::post([&] { served = true; });
+    EXPECT_TRUE(test::pumpUntil([&] { return served; }));
+    // The entry stays full; more digits and taps start no second opening.
+    test::settle();
+    EXPECT_EQ(visibleDots(keyboard->passwordView), 6);
+    typeDigits(keyboard, "654321");
+    test::tapOnTop(keyboard->closeButton, keyboard->closeButton->rect().center());
+    test::settle();
+    EXPECT_EQ(held.calls.load(), 1);
+    EXPECT_FALSE(keyboard.isNull());
+    EXPECT_TRUE(answers.isEmpty());
+
+    held.gate.release();
+    ASSERT_TRUE(test::pumpUntil([&] { return keyboard.isNull(); }, 60000));
+    EXPECT_EQ(answers, QStringList{QStringLiteral("pw2")});
+    EXPECT_EQ(store()->bindingPassword(), QStringLiteral("123456"));
+    EXPECT_EQ(held.calls.load(), 1);
+    EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+}
+
+TEST_F(BindingScreensTest, AKeyboardThatGoesWhileTheRecordOpensIsLeftAlone)
+{
+    const struct {
+        const char* what;
+        const char* digits;
+        bool windowGoes;   // else the keyboard is closed by its caller's side
+    } rows[] = {
+        {"right entry, the window goes", "123456", true},
+        {"wrong entry, the window goes", "000000", true},
+        {"right entry, closed", "123456", false},
+        {"wrong entry, closed", "000000", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeBound();
+        store()->setBindingPassword(QString());
+        answers.clear();
+        TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(3);
+        {
+            HeldWork held;
+            QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(firstBound());
+            keyboard->recordOpener = held.opener();
+            typeDigits(keyboard, row.digits);
+            ASSERT_TRUE(held.started.tryAcquire(1, 10000));
+            if (row.windowGoes) {
+                window.reset();
+                test::settle();
+                EXPECT_TRUE(keyboard.isNull());
+            } else {
+                keyboard->closeBtnClick();
+            }
+        }
+        test::settle();
+        // Only the close answered; the late opening told nobody and counted nothing.
+        EXPECT_EQ(answers, row.windowGoes ? QStringList{} : QStringList{QString()});
+        EXPECT_TRUE(store()->bindingPassword().isEmpty());
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 3);
+        EXPECT_EQ(alertMessage(), QString());
+        closeAlerts();
+        window.reset();
         test::settle();
     }
 }
@@ -312,6 +433,63 @@ TEST_F(BindingScreensTest, DifferentEntriesStartOverAndEqualOnesOpenTheListHoldi
     EXPECT_EQ(TradeManager_BindingModel::state(), TradeManager_BindingState::BeingSetUp);
 }
 
+TEST_F(BindingScreensTest, TheNewPasswordsHashIsDerivedOnAWorkerBeforeTheListOpens)
+{
+    for (const bool screenGoes : {false, true}) {
+        SCOPED_TRACE(screenGoes ? "the screen goes meanwhile" : "the list opens");
+        writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+        store()->setBindingPassword(QString());
+        HeldWork held;
+        QPointer<TradeManager_BindingSetPasswordVC> screen = show(new TradeManager_BindingSetPasswordVC);
+        screen->hashPreparer = [&held](const QString& user, const QString& protection) {
+            held.enter();
+            TradeManager_BindingCipher::prepareSetUp(user, protection);
+        };
+        type(screen, "246810");
+        for (const char* c = "246810"; *c; ++c) screen->passwordTF()->insertText(QString(QLatin1Char(*c)));
+        // The screen takes the second entry a moment later, from its queue.
+        ASSERT_TRUE(test::pumpUntil([&] { return held.calls.load() == 1; }));
+        ASSERT_TRUE(held.started.tryAcquire(1, 10000));
+
+        EXPECT_NE(held.ranOn.load(), QThread::currentThread());
+        EXPECT_TRUE(screen->isPreparing());
+        ProgressHUD* busy = ProgressHUD::find(screen);
+        ASSERT_NE(busy, nullptr);
+        EXPECT_TRUE(busy->isVisible());
+        bool served = false;
+        MainQueue::post([&] { served = true; });
+        EXPECT_TRUE(test::pumpUntil([&] { return served; }));
+        EXPECT_EQ(nav->topViewController(), screen.data());
+        EXPECT_TRUE(store()->bindingPassword().isEmpty());
+
+        if (screenGoes) {
+            window.reset();
+            test::settle();
+            ASSERT_TRUE(screen.isNull());
+            held.gate.release();
+            DispatchQueue::global().waitForDone();
+            test::settle();
+            EXPECT_TRUE(store()->bindingPassword().isEmpty());
+            EXPECT_EQ(TradeManager_BindingModel::state(), TradeManager_BindingState::Off);
+            continue;
+        }
+        // The same entry again while the first derivation runs starts no second one.
+        for (const char* c = "246810"; *c; ++c) screen->passwordTF()->insertText(QString(QLatin1Char(*c)));
+        test::pumpFor(100);
+        EXPECT_EQ(held.calls.load(), 1);
+
+        held.gate.release();
+        ASSERT_TRUE(test::pumpUntil([&] { return qobject_cast<TradeManager_BindingListVC*>(nav->topViewController()); }, 60000));
+        EXPECT_EQ(held.calls.load(), 1);
+        EXPECT_FALSE(busy->isVisible());
+        EXPECT_EQ(store()->bindingPassword(), QStringLiteral("246810"));
+        TradeManager_BindingCipher::forgetPassedChecks();
+        EXPECT_TRUE(TradeManager_BindingCipher::check(store()->userName, QStringLiteral("246810")));
+        window.reset();
+        test::settle();
+    }
+}
+
 TEST_F(BindingScreensTest, CancelledSetUpKeepsNoPassword)
 {
     auto* root = show(new ViewController);
@@ -360,7 +538,7 @@ TEST_F(BindingScreensTest, BindingATraderStoresItsPasswordUnderTheProtectionPass
     EXPECT_TRUE(screen->bindingOrLogonBtn->isEnabled());
     screen->traderPWDTF->setText(QStringLiteral("pw2"));
     screen->bindingClick();
-    ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == list; }));
+    ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == list; }, 60000));
     const auto bound = TradeManager_MemoryDataCacheTools::getBindingTradesArray();
     ASSERT_EQ(bound.size(), 1);
     // Stored under the user's record key, not under the protection password itself: the
@@ -471,7 +649,7 @@ TEST_F(BindingScreensTest, BoundRowWithoutTheProtectionPasswordAsksForItFirst)
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(keyboard->bindingTraderVO->traderID, QStringLiteral("T0002"));
     type(keyboard, "123456");
-    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }, 60000));
     EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3087 T0002 pw2 list")});
     EXPECT_EQ(store()->bindingPassword(), QStringLiteral("123456"));
 }
@@ -532,7 +710,7 @@ TEST_F(BindingScreensTest, CancellingTheFollowUpClosesBindingAndContinuingReopen
         ASSERT_NE(keyboard, nullptr);
         EXPECT_EQ(keyboard->bindingTraderVO->traderID, QStringLiteral("T0003"));
         type(keyboard, "123456");
-        ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_BindingListVC"); }));
+        ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_BindingListVC"); }, 60000));
         EXPECT_EQ(TradeManager_MemoryDataCacheTools::getBindingTradesArray().size(), 1);
     }
 }

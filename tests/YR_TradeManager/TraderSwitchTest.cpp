@@ -152,7 +152,10 @@ TEST_F(TraderSwitchTest, BoundChoiceAsksForTheProtectionPasswordOnlyWhenItIsNotK
     test::settle();
     keyboard = keyboardShown(window->rootViewController());
     ASSERT_NE(keyboard, nullptr);
+    QPointer<TradeManager_BindingPWKeyboardVC> open(keyboard);
     for (QChar c : QStringLiteral("123456")) keyboard->bindingPWTF()->insertText(QString(c));
+    // The entry is checked on a worker; the keyboard closes once the answer is back.
+    ASSERT_TRUE(test::pumpUntil([&] { return open.isNull(); }, 60000));
     test::settle();
     EXPECT_EQ(chosen.last(), QStringLiteral("T0001 T0002"));
 }

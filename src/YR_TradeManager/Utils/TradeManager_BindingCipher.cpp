@@ -41,7 +41,22 @@ Passed& passed()
     static Passed p;
     return p;
 }
-const bool passedReset = ResetHooks::add("binding cipher", [] { TradeManager_BindingCipher::forgetPassedChecks(); });
+
+// Hashes derived ahead of a set-up, by user: the password they are for and the check text.
+struct Prepared {
+    QMutex mutex;
+    QHash<QString, QPair<QString, QString>> byUser;
+};
+Prepared& prepared()
+{
+    static Prepared p;
+    return p;
+}
+const bool passedReset = ResetHooks::add("binding cipher", [] {
+    TradeManager_BindingCipher::forgetPassedChecks();
+    QMutexLocker lock(&prepared().mutex);
+    prepared().byUser.clear();
+});
 
 void remember(const QString& user, const QString& checkText, const QString& protection)
 {
@@ -70,18 +85,46 @@ QByteArray recordKey(const QString& user)
     return key.size() == kKeyBytes ? key : QByteArray();
 }
 
+// A new salt and the password's hash under it, as the secure store keeps them; nil when
+// no random salt could be had.
+QString newCheckText(const QString& protection)
+{
+    const QByteArray salt = crypto::randomBytes(kSaltBytes);
+    const int iterations = iterationsSetting();
+    const QByteArray hash = crypto::pbkdf2HmacSha256(protection, salt, iterations, kHashBytes);
+    if (salt.isEmpty() || hash.isEmpty()) return QString();
+    return QStringList{kCheckScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(hash.toBase64())}
+        .join(QLatin1Char('$'));
+}
+
+// The check text prepared for this user and password, taken (it serves one set-up).
+QString takePrepared(const QString& user, const QString& protection)
+{
+    QMutexLocker lock(&prepared().mutex);
+    const auto it = prepared().byUser.find(account(user));
+    if (it == prepared().byUser.end()) return QString();
+    const QPair<QString, QString> entry = *it;
+    prepared().byUser.erase(it);
+    return sameBytes(entry.first.toUtf8(), protection.toUtf8()) ? entry.second : QString();
+}
+
 } // namespace
+
+void TradeManager_BindingCipher::prepareSetUp(const QString& user, const QString& protection)
+{
+    const QString checkText = newCheckText(protection);
+    if (checkText.isNull()) return;
+    QMutexLocker lock(&prepared().mutex);
+    prepared().byUser.insert(account(user), {protection, checkText});
+}
 
 bool TradeManager_BindingCipher::setUp(const QString& user, const QString& protection)
 {
     const QByteArray key = crypto::randomBytes(kKeyBytes);
-    const QByteArray salt = crypto::randomBytes(kSaltBytes);
-    const int iterations = iterationsSetting();
-    const QByteArray hash = crypto::pbkdf2HmacSha256(protection, salt, iterations, kHashBytes);
-    if (key.isEmpty() || salt.isEmpty() || hash.isEmpty()) return false;
-    const QString checkText = QStringList{kCheckScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
-                                          QString::fromLatin1(hash.toBase64())}
-                                  .join(QLatin1Char('$'));
+    QString checkText = takePrepared(user, protection);
+    if (checkText.isNull()) checkText = newCheckText(protection);
+    if (key.isEmpty() || checkText.isNull()) return false;
     if (!SecureStore::set(kKeyService, account(user), QString::fromLatin1(key.toBase64())) ||
         !SecureStore::set(kCheckService, account(user), checkText)) {
         forget(user);
@@ -152,6 +195,10 @@ void TradeManager_BindingCipher::forget(const QString& user)
 {
     SecureStore::remove(kKeyService, account(user));
     SecureStore::remove(kCheckService, account(user));
+    {
+        QMutexLocker lock(&prepared().mutex);
+        prepared().byUser.remove(account(user));
+    }
     QMutexLocker lock(&passed().mutex);
     passed().byUser.remove(account(user));
 }

@@ -26,6 +26,10 @@ class TradeManager_BindingCipher {
 public:
     // A fresh record key, salt and hash for the user's protection password; what the
     // user had before is replaced. False when the secure store could not keep them.
+    // The slow half of setUp (salt and hash), done ahead on a worker: a later setUp for
+    // the same user and password takes it instead of deriving on its own caller's thread.
+    // Only the latest preparation per user is kept, and only until a setUp or forget.
+    static void prepareSetUp(const QString& user, const QString& protection);
     static bool setUp(const QString& user, const QString& protection);
     static bool isSetUp(const QString& user);
     // Whether the protection password matches the user's hash. A password that matched

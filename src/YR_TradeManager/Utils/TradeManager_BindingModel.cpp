@@ -68,8 +68,27 @@ qint64 TradeManager_BindingModel::wrongEntries()
 TradeManager_BindingModel::Entry TradeManager_BindingModel::checkEntry(const TradeManager_BindingTraderInfoVO& record,
                                                                        const QString& entry)
 {
+    return entryOpened(entry, openRecord(store()->userName, record, entry));
+}
+
+QString TradeManager_BindingModel::openRecord(const QString& user, const TradeManager_BindingTraderInfoVO& record,
+                                              const QString& entry)
+{
+    const QString password = record.tradePassword(user, entry);
+    if (password.isNull() || TradeManager_BindingCipher::isCurrentForm(record.traderPWD)) return password;
+    // The upgrade that follows on the GUI thread checks the entry against the user's hash,
+    // or sets one up when the file is all of the earlier form: derive either here.
+    if (TradeManager_BindingCipher::isSetUp(user))
+        TradeManager_BindingCipher::check(user, entry);
+    else
+        TradeManager_BindingCipher::prepareSetUp(user, entry);
+    return password;
+}
+
+TradeManager_BindingModel::Entry TradeManager_BindingModel::entryOpened(const QString& entry, const QString& tradePassword)
+{
     Entry out;
-    out.tradePassword = record.tradePassword(entry);
+    out.tradePassword = tradePassword;
     if (!out.tradePassword.isNull()) {
         out.outcome = Entry::Outcome::Opened;
         unlocked(entry);

@@ -57,6 +57,14 @@ public:
     // LimitReached the caller removes the bindings (allBoundRemoved) once the user has
     // read why.
     static Entry checkEntry(const TradeManager_BindingTraderInfoVO& record, const QString& entry);
+    // checkEntry in two halves, so that a screen keeps the slow one off the GUI thread.
+    // openRecord derives the protection password's hash (a noticeable fraction of a
+    // second) and answers the trade password or nil; it reads only the secure store and
+    // the record, and may run on any thread. A record of an earlier version that opens
+    // also gets the hash of its upgrade derived here. entryOpened is the quick rest, on
+    // the GUI thread: the count, the state and the upgrade.
+    static QString openRecord(const QString& user, const TradeManager_BindingTraderInfoVO& record, const QString& entry);
+    static Entry entryOpened(const QString& entry, const QString& tradePassword);
     static qint64 wrongEntries();
 
     // Completion of binding from the logon list: the current trader and protection

@@ -9,6 +9,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -252,6 +253,30 @@ void NotificationBanner::mouseReleaseEvent(QMouseEvent* event)
         swipe(Swipe::Up);
     else if (dy >= kSwipeDistance)
         swipe(Swipe::Down);
+    else
+        passTapOn(event->position().toPoint());
+}
+
+void NotificationBanner::passTapOn(const QPoint& at)
+{
+    QWidget* window = parentWidget();
+    if (!window) return;
+    const QPoint inWindow = mapTo(window, at);
+    // What the window shows under the banner at that point: the banner and whatever else
+    // is transparent for touches are passed over, as a tap would pass them.
+    const bool wasTransparent = testAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget* under = window->childAt(inWindow);
+    setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
+    if (!under) under = window;
+    const QPointF local(under->mapFrom(window, inWindow));
+    const QPointF global(window->mapToGlobal(inWindow));
+    QPointer<QWidget> target(under);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(under, &press);
+    if (!target) return;   // the press closed what was under the finger
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(under, &release);
 }
 
 void NotificationBanner::paintEvent(QPaintEvent*)

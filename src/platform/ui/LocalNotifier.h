@@ -57,6 +57,12 @@ class BannerHideTimer;
 // (counted on Clock::current(), so tests move time instead of waiting), on a swipe up,
 // or on a second press of its button; the first press (or a swipe down) expands it to
 // about half the window and keeps it until the trader closes it.
+//
+// The banner lies over the top of the window, title bar included, for as long as it
+// shows. Its own gestures are the swipes and its button (and, once expanded, scrolling
+// the message); a plain tap anywhere else on it is meant for what lies under it (the back
+// arrow, a button of the title bar) and is handed on there, so a banner never holds the
+// screen's controls up while it counts down.
 class NotificationBanner : public QWidget {
     Q_OBJECT
 public:
@@ -94,6 +100,7 @@ private:
     void start();
     void scheduleHide();
     void cancelHide();
+    void passTapOn(const QPoint& at);
     Label* title_;
     Button* detail_;
     QWidget* text_;

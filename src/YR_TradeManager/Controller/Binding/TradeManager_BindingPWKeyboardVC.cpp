@@ -2,7 +2,10 @@
 
 #include "YR_TradeManager/Controller/Binding/TradeManager_SixDotEntry.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+#include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -20,7 +23,8 @@ constexpr auto text = tradeManagerText;
 constexpr int kPanelHeight = 200;
 } // namespace
 
-TradeManager_BindingPWKeyboardVC::TradeManager_BindingPWKeyboardVC(QWidget* parent) : TradeManagerBaseVC(parent)
+TradeManager_BindingPWKeyboardVC::TradeManager_BindingPWKeyboardVC(QWidget* parent)
+    : TradeManagerBaseVC(parent), recordOpener(&TradeManager_BindingModel::openRecord)
 {
     setObjectName(QStringLiteral("TradeManager_BindingPWKeyboardVC"));
     setBackgroundColor(QColor(0, 0, 0, 102));
@@ -102,14 +106,35 @@ void TradeManager_BindingPWKeyboardVC::mousePressEvent(QMouseEvent* event)
 
 void TradeManager_BindingPWKeyboardVC::entered(const QString& entry)
 {
-    const QString password = checkOutBindingPWD(entry);
+    // One derivation at a time: the held entry refuses characters, this refuses the rest.
+    if (checking_ || answered_ || !bindingTraderVO || !recordOpener) return;
+    checking_ = true;
+    passwordView->holdUntilReset();
+    showActivityIndicatorView();
+    QPointer<TradeManager_BindingPWKeyboardVC> self(this);
+    const QString user = TradeManager_MemoryData::getInstance()->userName;
+    DispatchQueue::global().async([self, opener = recordOpener, user, record = *bindingTraderVO, entry] {
+        const QString password = opener(user, record, entry);
+        MainQueue::post([self, entry, password] {
+            if (self) self->opened(entry, password);
+        });
+    });
+}
+
+void TradeManager_BindingPWKeyboardVC::opened(const QString& entry, const QString& tradePassword)
+{
+    checking_ = false;
+    hideActivityIndicatorView();
+    passwordView->reset();
+    if (answered_) return;   // closed another way meanwhile: the caller has had its nil
+    const QString password = checkOutBindingPWD(entry, tradePassword);
     if (!password.isNull()) finish(password);
 }
 
-QString TradeManager_BindingPWKeyboardVC::checkOutBindingPWD(const QString& entry)
+QString TradeManager_BindingPWKeyboardVC::checkOutBindingPWD(const QString& entry, const QString& opened)
 {
     if (!bindingTraderVO) return QString();
-    const auto checked = TradeManager_BindingModel::checkEntry(*bindingTraderVO, entry);
+    const auto checked = TradeManager_BindingModel::entryOpened(entry, opened);
     using Outcome = TradeManager_BindingModel::Entry::Outcome;
     if (checked.outcome == Outcome::Opened) return checked.tradePassword;
     QPointer<TradeManager_BindingPWKeyboardVC> self(this);

@@ -4,6 +4,12 @@
 // trader's password once, when it closes, or a null text when it closes any other way
 // (closed, tapped outside, forgot the password, unbound everything, too many wrong
 // entries). Wrong entries are counted by the binding model across presentations.
+//
+// Opening the record derives the protection password's slow hash, which would hold the
+// window still for a good part of a second: it runs on a worker while the keyboard shows
+// its loading indicator (as for a network wait) and keeps the six dots, taking no further
+// entry. The answer comes back on the GUI thread and is dropped when the keyboard has
+// gone meanwhile; nothing was shown for it, so nothing is counted.
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
@@ -47,14 +53,22 @@ public:
     // The window's root screen, which presents the keyboard for most callers.
     static ViewController* windowRoot();
 
+    // Opens the record with an entry, on a worker (see TradeManager_BindingModel::openRecord,
+    // the default); tests put their own in place to hold it or to see where it runs.
+    using RecordOpener =
+        std::function<QString(const QString& user, const TradeManager_BindingTraderInfoVO& record, const QString& entry)>;
+    RecordOpener recordOpener;
+    // From the sixth character until the opened record's answer is back.
+    bool isChecking() const { return checking_; }
+
     void closeBtnClick();
     void forgetPassword();
     void unbindingAll();
     // A tap on the veil around the panel.
     void event_();
     // The trader's password of the record, or null (the wrong entry is then counted and
-    // told).
-    QString checkOutBindingPWD(const QString& entry);
+    // told). `opened` is what opening the record with the entry gave (nil: it did not open).
+    QString checkOutBindingPWD(const QString& entry, const QString& opened);
 
 protected:
     void viewDidLoad() override;
@@ -64,11 +78,13 @@ protected:
 
 private:
     void entered(const QString& entry);
+    void opened(const QString& entry, const QString& tradePassword);
     // Ends editing, dismisses without animation and answers the caller (once).
     void finish(const QString& tradePassword);
     void confirmRemoval(const char* messageKey);
 
     bool answered_ = false;
+    bool checking_ = false;
 };
 
 } // namespace qorv

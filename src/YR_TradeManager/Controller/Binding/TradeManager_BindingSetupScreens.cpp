@@ -6,6 +6,7 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -165,7 +166,8 @@ void TradeManager_BindingServiceProtocolContentVC::resizeEvent(QResizeEvent* eve
 
 // ---------------------------------------------------------------- set the password
 
-TradeManager_BindingSetPasswordVC::TradeManager_BindingSetPasswordVC(QWidget* parent) : TradeManagerBaseVC(parent)
+TradeManager_BindingSetPasswordVC::TradeManager_BindingSetPasswordVC(QWidget* parent)
+    : TradeManagerBaseVC(parent), hashPreparer(&TradeManager_BindingCipher::prepareSetUp)
 {
     setObjectName(QStringLiteral("TradeManager_BindingSetPasswordVC"));
     setBackgroundColor(QColor(240, 240, 240));
@@ -227,15 +229,18 @@ void TradeManager_BindingSetPasswordVC::inputAgain()
 void TradeManager_BindingSetPasswordVC::checkTheResults()
 {
     if (firstPassword == secondPassword) {
-        auto* list = qobject_cast<TradeManager_BindingListVC*>(
-            Storyboard::instantiate(kBindingStoryboard, QStringLiteral("TradeManager_BindingListVC")));
-        if (!list || !navigationController()) {
-            delete list;
-            return;
-        }
-        list->bindingPassword = firstPassword;
-        TradeManager_BindingModel::protectionPasswordSet(firstPassword);
-        navigationController()->pushViewController(list, true);
+        // One derivation at a time: entries typed meanwhile are not a second set-up.
+        if (preparing_ || !navigationController()) return;
+        preparing_ = true;
+        showActivityIndicatorView();
+        QPointer<TradeManager_BindingSetPasswordVC> self(this);
+        const QString user = TradeManager_MemoryData::getInstance()->userName;
+        DispatchQueue::global().async([self, prepare = hashPreparer, user, protection = firstPassword] {
+            if (prepare) prepare(user, protection);
+            MainQueue::post([self, protection] {
+                if (self) self->passwordPrepared(protection);
+            });
+        });
         return;
     }
     startOver(QStringLiteral("请先设置6位数保护密码"));
@@ -243,6 +248,21 @@ void TradeManager_BindingSetPasswordVC::checkTheResults()
     auto* alert = new AlertController(QStringLiteral("提示信息"), QStringLiteral("两次密码不一致请重新输入"));
     alert->addAction(QStringLiteral("确  定"), AlertAction::Style::Cancel);
     AlertController::presentOnKeyWindow(alert);
+}
+
+void TradeManager_BindingSetPasswordVC::passwordPrepared(const QString& protection)
+{
+    preparing_ = false;
+    hideActivityIndicatorView();
+    auto* list = qobject_cast<TradeManager_BindingListVC*>(
+        Storyboard::instantiate(kBindingStoryboard, QStringLiteral("TradeManager_BindingListVC")));
+    if (!list || !navigationController()) {
+        delete list;
+        return;
+    }
+    list->bindingPassword = protection;
+    TradeManager_BindingModel::protectionPasswordSet(protection);
+    navigationController()->pushViewController(list, true);
 }
 
 void TradeManager_BindingSetPasswordVC::cancelBtnclick()

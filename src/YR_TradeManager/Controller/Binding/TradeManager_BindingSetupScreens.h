@@ -3,6 +3,8 @@
 // where the protection password is typed twice.
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
 
+#include <functional>
+
 class QPlainTextEdit;
 
 namespace qorv {
@@ -82,12 +84,22 @@ public:
     void inputAgain();
     void checkTheResults();
 
+    // Derives the new protection password's hash ahead of the set-up
+    // (TradeManager_BindingCipher::prepareSetUp, the default). It takes a noticeable
+    // fraction of a second, so it runs on a worker while the screen shows its loading
+    // indicator; the list opens once it is back, and not at all if the screen has gone.
+    // Tests put their own in place to hold it or to see where it runs.
+    std::function<void(const QString& user, const QString& protection)> hashPreparer;
+    bool isPreparing() const { return preparing_; }
+
 protected:
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void startOver(const QString& prompt);
+    void passwordPrepared(const QString& protection);
+    bool preparing_ = false;
 };
 
 } // namespace qorv

@@ -57,8 +57,9 @@ bool TradeManager_SixDotEntry::change(const QString& current, int length, const 
     if (length_ == kDots) {
         const QString entry = current + replacement;
         QPointer<TradeManager_SixDotEntry> self(this);
-        MainQueue::after(kResetDelayMs, this, [self] {
-            if (self) self->reset();
+        const quint64 resets = resets_;
+        MainQueue::after(kResetDelayMs, this, [self, resets] {
+            if (self && !self->held_ && self->resets_ == resets) self->reset();
         });
         if (completed_) completed_(entry);
     }
@@ -75,6 +76,8 @@ void TradeManager_SixDotEntry::reset()
     showDots(0);
     field_->clear();
     length_ = 0;
+    held_ = false;
+    ++resets_;
 }
 
 void TradeManager_SixDotEntry::resizeEvent(QResizeEvent* event)

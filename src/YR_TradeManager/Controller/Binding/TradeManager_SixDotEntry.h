@@ -24,6 +24,9 @@ public:
     void showDots(qint64 n);
     // Hides the dots, clears the field, counts 0.
     void reset();
+    // Called from the completion: the full entry stays (six dots, no further characters)
+    // until the owner resets it, instead of emptying itself a moment later.
+    void holdUntilReset() { held_ = true; }
     // Called with the six-character entry.
     void setCompleted(std::function<void(const QString& entry)> completed) { completed_ = std::move(completed); }
 
@@ -36,6 +39,9 @@ private:
     TextField* field_ = nullptr;
     QList<QWidget*> dots_;
     qint64 length_ = 0;
+    bool held_ = false;
+    // Counts resets, so a reset scheduled for an entry already reset leaves the next alone.
+    quint64 resets_ = 0;
     std::function<void(const QString&)> completed_;
 };
 
