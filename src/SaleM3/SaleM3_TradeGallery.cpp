@@ -176,9 +176,9 @@ void registerSaleM3TradeGallery()
                           page->quotationView()->touchAt(260);
                       });
                   }});
-    // The listings page and the pick sheet under their own classes.
+    // The listings page under its own class.
     Gallery::add({kGroup, QStringLiteral("SaleM3_DetilCommodityVC"), [] { return listingsWindow(6); }});
-    Gallery::add({kGroup, QStringLiteral("SaleM3_PickOrderViewController"), [] {
+    Gallery::add({kGroup, QStringLiteral("SaleM3_DetilMainCommodityViewController-pick"), [] {
                       return listingsWindow(4, [](SaleM3_DetilCommodityVC* page) {
                           page->pickOrderButtonClick(1);
                           if (page->pickSheet()) page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
