@@ -4,6 +4,7 @@
 #include "DirectSellM6/DirectSellM6_DeliveryClasses.h"
 #include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
@@ -276,6 +277,24 @@ void registerDirectSellM6QueryGallery()
         s->reloadCommodityInfoDataWith(c);
     }));
 
+    // The delivery frame on its first page, the delivery quotations, which then get the
+    // offers of the sample session; it makes its pages from the module's storyboards.
+    Gallery::add({QStringLiteral("DirectSellM6"), QStringLiteral("DirectSellM6_SettlementDeclarationFrameVC"), [] {
+        registerDirectSellM6DeliveryScreens();
+        sampleSession();
+        auto* frame = new DirectSellM6_SettlementDeclarationFrameVC;
+        frame->setFirstPageIndex(0);
+        auto* window = static_cast<MainWindow*>(inWindow(frame));
+        // On screen first: the page asks for its offers as it appears, and the sample
+        // offers then stand for the answer.
+        window->makeKeyAndVisible();
+        const QPointer<DirectSellM6_SettlementDeclarationFrameVC> guard(frame);
+        MainQueue::post(window, [guard] {
+            if (!guard) return;
+            for (auto* page : guard->findChildren<DirectSellM6_SettlementInfoVC*>()) page->reloadSettlementInfoDataWith(sampleOffers());
+        });
+        return static_cast<QWidget*>(window);
+    }});
     // The delivery pages, the delist panel and the property popup.
     Gallery::add(entry<DirectSellM6_SettlementInfoVC>("DirectSellM6_SettlementInfoVC", [](DirectSellM6_SettlementInfoVC* s) {
         s->reloadSettlementInfoDataWith(sampleOffers());

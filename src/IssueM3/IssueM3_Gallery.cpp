@@ -90,6 +90,11 @@ void addIssueM3BillPage(const char* name, std::function<void(Page&)> prepare)
 void registerIssueM3Gallery()
 {
     linkIssueM3Records();
+    // The containers make their pages from the storyboards: without them each tab would
+    // show a stand-in named after the page's class.
+    registerIssueM3TradeScreens();
+    registerIssueM3BillScreens();
+    registerIssueM3SubscriptionScreens();
     addIssueM3Container<Issue_TradeMainViewController>("Issue_TradeMainViewController");
     addIssueM3Container<Issue_TradeMainViewController>("Issue_TradeMainViewController", "cancel", 2);
     addIssueM3Container<Issue_QueryMainViewController>("Issue_QueryMainViewController");

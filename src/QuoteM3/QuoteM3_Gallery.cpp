@@ -206,6 +206,18 @@ QWidget* quoteM3QueryMenu()
     return quotegallery::inWindow(new Query_EnquiryViewController);
 }
 
+// The commodity query on silver, the first-use guide already seen.
+QWidget* quoteM3CommodityQuery()
+{
+    quoteM3DemoSession();
+    Quote_NSUserDefaultsTools().setIsGuidePageTappedInCommodityInfo(true);
+    auto* screen = new Quote_QueryCommodityVC;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->commodityAnswered(quotegallery::reply<Quote_CommodityQueryResponseVO, Quote_CommodityQueryRequestVO>(
+        QStringLiteral("commodity_query"), quotegallery::silverCommodityQueryBody()));
+    return window;
+}
+
 QWidget* quoteM3Funds()
 {
     quoteM3DemoSession();
@@ -305,6 +317,7 @@ void registerQuoteM3Gallery()
     Gallery::add({lib, QStringLiteral("Quote_OneOrderViewController-sellClose"), [] { return quoteM3QuickScreen(1, true); }});
     Gallery::add({lib, QStringLiteral("Query_EnquiryViewController"), [] { return quoteM3QueryMenu(); }});
     Gallery::add({lib, QStringLiteral("Quote_FirmInfoVC"), [] { return quoteM3Funds(); }});
+    Gallery::add({lib, QStringLiteral("Quote_QueryCommodityVC"), [] { return quoteM3CommodityQuery(); }});
     Gallery::add({lib, QStringLiteral("Quote_HoldingQueryVC"), [] { return quoteM3Holdings(); }});
     Gallery::add({lib, QStringLiteral("Quote_HoldingDetailsQueryVC"), [] { return quoteM3HoldingDetails(); }});
     Gallery::add({lib, QStringLiteral("Quote_OrderQueryVC"), [] { return quoteM3Orders(); }});

@@ -304,13 +304,7 @@ QWidget* quoteM6CommodityQuery(bool guide)
     auto* screen = new QuoteM6_QueryCommodityVC;
     QWidget* window = quotegallery::inWindow(screen);
     screen->commodityAnswered(quotegallery::reply<QuoteM6_CommodityQueryResponseVO, QuoteM6_CommodityQueryRequestVO>(
-        QStringLiteral("commodity_query"),
-        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC>"
-                       "<COI>AG100</COI><CON>白银</CON><CS>1</CS><CTS>15</CTS><CONU>千克</CONU><PMINH>1</PMINH><PMH>100</PMH>"
-                       "<MH>1000</MH><FEA>1</FEA><FEEV>0.000300</FEEV><FEET>3</FEET><MAA>1</MAA><MAV>0.1</MAV>"
-                       "<DFA>1</DFA><DFV>0.0008</DFV><YARS><YAS><STEPL>1</STEPL><STEPV>5</STEPV><YAA>1</YAA><YAV>0.0005</YAV>"
-                       "</YAS><YAS><STEPL>6</STEPL><STEPV>10</STEPV><YAA>1</YAA><YAV>0.0006</YAV></YAS></YARS>"
-                       "</REC></RESULTLIST>")));
+        QStringLiteral("commodity_query"), quotegallery::silverCommodityQueryBody()));
     return window;
 }
 

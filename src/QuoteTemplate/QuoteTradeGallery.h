@@ -31,4 +31,16 @@ Reply reply(const QString& protocol, const QString& body)
     return reply;
 }
 
+// The body of a "commodity_query" answer for silver (AG100), with its fees and the
+// delay-fee steps, as both quote modules' commodity query pictures show it.
+inline QString silverCommodityQueryBody()
+{
+    return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC>"
+                          "<COI>AG100</COI><CON>白银</CON><CS>1</CS><CTS>15</CTS><CONU>千克</CONU><PMINH>1</PMINH><PMH>100</PMH>"
+                          "<MH>1000</MH><FEA>1</FEA><FEEV>0.000300</FEEV><FEET>3</FEET><MAA>1</MAA><MAV>0.1</MAV>"
+                          "<DFA>1</DFA><DFV>0.0008</DFV><YARS><YAS><STEPL>1</STEPL><STEPV>5</STEPV><YAA>1</YAA><YAV>0.0005</YAV>"
+                          "</YAS><YAS><STEPL>6</STEPL><STEPV>10</STEPV><YAA>1</YAA><YAV>0.0006</YAV></YAS></YARS>"
+                          "</REC></RESULTLIST>");
+}
+
 } // namespace qorv::quotegallery

@@ -3,6 +3,7 @@
 #include "ReactM6/ReactM6_Classes.h"
 #include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_LogoTableViewController.h"
+#include "ReactM6/ReactM6_Records.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -324,6 +325,38 @@ void registerReactM6Gallery()
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_EnquiryViewController"),
                   [] { return reactM6Trading<ReactM6_EnquiryViewController>(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_OneOrderViewController"), [] { return reactM6QuickScreen(); }});
+    // The cancel tab with two pending silver orders, one with a stop-loss.
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_OrderCancelVC"), [] {
+                      reactM6DemoMarket();
+                      auto* screen = new ReactM6_OrderCancelVC;
+                      QWidget* window = quotegallery::inWindow(screen);
+                      screen->ordersAnswered(quotegallery::reply<ReactM6_OrderQueryResponseVO, ReactM6_OrderQueryRequestVO>(
+                          QStringLiteral("my_order_query"),
+                          QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                                         "<REC><ON>70002</ON><OS>1</OS><BS>2</BS><OC>1</OC><OTY>2</OTY><COI>AG10</COI>"
+                                         "<OP>5340.00</OP><FM>534.00</FM><FF>1.60</FF><OQ>2</OQ><SL>5390.00</SL><SP>0</SP></REC>"
+                                         "<REC><ON>70001</ON><OS>1</OS><BS>1</BS><OC>1</OC><OTY>2</OTY><COI>AG10</COI>"
+                                         "<OP>5280.00</OP><FM>528.00</FM><FF>1.58</FF><OQ>1</OQ><SL>0</SL><SP>0</SP></REC>"
+                                         "</RESULTLIST>")));
+                      return window;
+                  }});
+    // The holding details: a long and a short silver holding, the first with both stops.
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_HoldingDetailsQueryVC"), [] {
+                      reactM6DemoMarket();
+                      auto* screen = new ReactM6_HoldingDetailsQueryVC;
+                      QWidget* window = quotegallery::inWindow(screen);
+                      screen->holdingsAnswered(
+                          quotegallery::reply<ReactM6_HoldingDetailQueryResponseVO, ReactM6_HoldingDetailQueryRequestVO>(
+                              QStringLiteral("holddetail_query"),
+                              QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                                             "<REC><HN>50003</HN><TN>50003</TN><COI>AG10</COI><BS>1</BS><OQ>2</OQ><HQ>2</HQ>"
+                                             "<OP>5300.00</OP><HP>5300.00</HP><OT>2026-12-14 10:02:11</OT><MAR>1060.00</MAR>"
+                                             "<SL>5250.00</SL><SP>5400.00</SP></REC>"
+                                             "<REC><HN>50002</HN><TN>50002</TN><COI>AG10</COI><BS>2</BS><OQ>1</OQ><HQ>1</HQ>"
+                                             "<OP>5330.00</OP><HP>5330.00</HP><OT>2026-12-14 09:41:05</OT><MAR>533.00</MAR>"
+                                             "<SL>0</SL><SP>0</SP></REC></RESULTLIST>")));
+                      return window;
+                  }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC"), [] { return reactM6Board(false, false); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC-detail"), [] { return reactM6Board(true, false); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC-favourites"), [] { return reactM6Board(true, true); }});

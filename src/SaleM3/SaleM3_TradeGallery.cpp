@@ -10,6 +10,7 @@
 #include "SaleM3/SaleM3_TradeScreens.h"
 #include "TradeKit/CommoditySearchVC.h"
 #include "platform/MainQueue.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -128,22 +129,27 @@ void registerSaleM3TradeGallery()
         int page;
         bool favourite;
     } boards[] = {{"filled", 0, false}, {"favourites", 1, true}, {"favourites-empty", 1, false}};
+    // The board on the page of a row of the table, filled once on screen.
+    const auto boardWindow = [](const auto& b) -> QWidget* {
+        saleM3GalleryDemoSession(false);
+        Listing_CustomCommodities::store(saleM3BoardProfile(),
+                                         b.favourite ? QStringList{QStringLiteral("S1")} : QStringList());
+        auto* board = new SaleM3_AllCommodityMainViewController;
+        board->setFirstPageIndex(b.page);
+        QWidget* window = inWindow(board);
+        const QPointer<SaleM3_AllCommodityMainViewController> guard(board);
+        MainQueue::post(window, [guard, b] {
+            if (!guard) return;
+            if (auto* list = qobject_cast<Listing_BoardListVC*>(guard->pageController(b.page)))
+                ModuleNotifications::post(list->boardProfile().module, list->boardProfile().quoteNotification);
+        });
+        return window;
+    };
+    // The board's list page under its own class: the filled board.
+    Gallery::add({kGroup, QStringLiteral("SaleM3_AllCommodityVC"), [b = boards[0], boardWindow] { return boardWindow(b); }});
     for (const auto& b : boards) {
-        Gallery::add({kGroup, QStringLiteral("SaleM3_AllCommodityMainViewController-") + QLatin1String(b.state), [b] {
-                          saleM3GalleryDemoSession(false);
-                          Listing_CustomCommodities::store(saleM3BoardProfile(),
-                                                           b.favourite ? QStringList{QStringLiteral("S1")} : QStringList());
-                          auto* board = new SaleM3_AllCommodityMainViewController;
-                          board->setFirstPageIndex(b.page);
-                          QWidget* window = inWindow(board);
-                          const QPointer<SaleM3_AllCommodityMainViewController> guard(board);
-                          MainQueue::post(window, [guard, b] {
-                              if (!guard) return;
-                              if (auto* list = qobject_cast<Listing_BoardListVC*>(guard->pageController(b.page)))
-                                  list->initCommodityData();
-                          });
-                          return window;
-                      }});
+        Gallery::add({kGroup, QStringLiteral("SaleM3_AllCommodityMainViewController-") + QLatin1String(b.state),
+                      [b, boardWindow] { return boardWindow(b); }});
     }
     // The board's search, with the initials of 普洱 typed: one match.
     Gallery::add({kGroup, QStringLiteral("SaleM3_AllCommodityMainViewController-search"), [] {
@@ -154,7 +160,7 @@ void registerSaleM3TradeGallery()
                       MainQueue::post(window, [guard] {
                           if (!guard) return;
                           if (auto* list = qobject_cast<Listing_BoardListVC*>(guard->pageController(0)))
-                              list->initCommodityData();
+                              ModuleNotifications::post(list->boardProfile().module, list->boardProfile().quoteNotification);
                           CommoditySearchVC* search = guard->searchCommodity();
                           if (!search) return;
                           search->searchBar()->setText(QStringLiteral("pe"));
@@ -170,6 +176,8 @@ void registerSaleM3TradeGallery()
                           page->quotationView()->touchAt(260);
                       });
                   }});
+    // The listings page under its own class.
+    Gallery::add({kGroup, QStringLiteral("SaleM3_DetilCommodityVC"), [] { return listingsWindow(6); }});
     Gallery::add({kGroup, QStringLiteral("SaleM3_DetilMainCommodityViewController-pick"), [] {
                       return listingsWindow(4, [](SaleM3_DetilCommodityVC* page) {
                           page->pickOrderButtonClick(1);

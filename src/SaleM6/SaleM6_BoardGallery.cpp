@@ -8,6 +8,7 @@
 #include "SaleM6/SaleM6_Queries.h"
 #include "SaleM6/SaleM6_Records.h"
 #include "platform/MainQueue.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -86,23 +87,28 @@ void registerSaleM6BoardGallery()
         bool favourite;
     } boards[] = {{"filled", 0, false, false}, {"SellingOnly", 0, true, false}, {"favourites", 1, false, true},
                   {"favourites-empty", 1, false, false}};
+    // The board on the page of a row of the table, filled once on screen.
+    const auto boardWindow = [](const auto& b) -> QWidget* {
+        saleM6GalleryDemoSession(b.sellingOnly);
+        Listing_CustomCommodities::store(saleM6BoardProfile(),
+                                         b.favourite ? QStringList{QStringLiteral("S1")} : QStringList());
+        auto* board = new SaleM6_AllCommodityMainViewController;
+        board->setFirstPageIndex(b.page);
+        QWidget* window = inWindow(board);
+        const QPointer<SaleM6_AllCommodityMainViewController> guard(board);
+        // The first broadcast's rebuild, as the poller's reply would bring it.
+        MainQueue::post(window, [guard, b] {
+            if (!guard) return;
+            if (auto* list = qobject_cast<Listing_BoardListVC*>(guard->pageController(b.page)))
+                ModuleNotifications::post(list->boardProfile().module, list->boardProfile().quoteNotification);
+        });
+        return window;
+    };
+    // The board's list page under its own class: the filled board.
+    Gallery::add({kGroup, QStringLiteral("SaleM6_AllCommodityVC"), [b = boards[0], boardWindow] { return boardWindow(b); }});
     for (const auto& b : boards) {
-        Gallery::add({kGroup, QStringLiteral("SaleM6_AllCommodityMainViewController-") + QLatin1String(b.state), [b] {
-                          saleM6GalleryDemoSession(b.sellingOnly);
-                          Listing_CustomCommodities::store(saleM6BoardProfile(),
-                                                           b.favourite ? QStringList{QStringLiteral("S1")} : QStringList());
-                          auto* board = new SaleM6_AllCommodityMainViewController;
-                          board->setFirstPageIndex(b.page);
-                          QWidget* window = inWindow(board);
-                          const QPointer<SaleM6_AllCommodityMainViewController> guard(board);
-                          // The first broadcast's rebuild, as the poller's reply would bring it.
-                          MainQueue::post(window, [guard, b] {
-                              if (!guard) return;
-                              if (auto* list = qobject_cast<Listing_BoardListVC*>(guard->pageController(b.page)))
-                                  list->initCommodityData();
-                          });
-                          return window;
-                      }});
+        Gallery::add({kGroup, QStringLiteral("SaleM6_AllCommodityMainViewController-") + QLatin1String(b.state),
+                      [b, boardWindow] { return boardWindow(b); }});
     }
     Gallery::add({kGroup, QStringLiteral("SaleM6_DetilMainCommodityViewController"), [] { return listingsWindow(6, false); }});
     Gallery::add({kGroup, QStringLiteral("SaleM6_DetilMainCommodityViewController-empty"), [] { return listingsWindow(0, false); }});

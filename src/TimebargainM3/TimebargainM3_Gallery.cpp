@@ -118,6 +118,11 @@ void registerTimebargainM3Gallery()
         demoSession();
         return inWindow(new YR_TimeBargainMainQueryVC);
     }});
+    Gallery::add({lib, QStringLiteral("YR_TimeBargainMainTradeVC"), [] {
+        Timebargain_TradeInterface::registerScreens();
+        m3gallery::demoMarket(timebargainM3Profile());
+        return inWindow(new YR_TimeBargainMainTradeVC);
+    }});
     Gallery::add({lib, QStringLiteral("YR_TimebargainDelayVC"), [] {
         demoSession();
         return inWindow(new YR_TimebargainDelayVC);

@@ -1,28 +1,7 @@
 // Renders every screen of the gallery offscreen to PNG files, one per screen, named
 // "<group>-<name>.png", so what a trader sees can be reviewed without the client.
 // Usage: qorv-screenshots <output folder> [name filter]
-#include "BankM3/YR_BankGallery.h"
-#include "BankM6/BankM6_Gallery.h"
-#include "DirectSellM6/DirectSellM6_Gallery.h"
-#include "Quotation/Quotation_Gallery.h"
-#include "SharedUI/SharedUIGallery.h"
-#include "QuoteM6/QuoteM6_Gallery.h"
-#include "ReactM6/ReactM6_Gallery.h"
-#include "QuoteM3/QuoteM3_Gallery.h"
-#include "TimebargainM6/TimebargainM6_Gallery.h"
-#include "TimebargainM3/TimebargainM3_ConditionGallery.h"
-#include "TimebargainM3/TimebargainM3_Gallery.h"
-#include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
-#include "TimebargainM3/TimebargainM3_QueryGallery.h"
-#include "YR_TurnDate/YR_TurnDate_Gallery.h"
-#include "DirectSellM3/DirectSellM3_Gallery.h"
-#include "IssueM6/IssueM6_Classes.h"
-#include "IssueM3/IssueM3_Classes.h"
-#include "SaleM6/SaleM6_Classes.h"
-#include "SaleM3/SaleM3_Classes.h"
-#include "TradeKit/TradeKitGallery.h"
-#include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
-#include "YR_TradeManager/TradeManagerGallery.h"
+#include "screenshots/WholeGallery.h"
 #include "platform/Paths.h"
 #include "platform/SanitizerDefaults.h"
 #include "platform/ui/Animation.h"
@@ -33,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
+#include <QSet>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -75,31 +56,11 @@ int main(int argc, char** argv)
     // Slides and fades run, so each shot shows the screen as it settles.
     qorv::Animation::setEnabled(true);
 
-    // Each library with screens registers them here.
-    qorv::registerSharedUIGallery();
-    qorv::registerTradeKitGallery();
-    qorv::registerTimebargainM6Gallery();
-    qorv::registerTimebargainM3QueryGallery();
-    qorv::registerDirectSellM6Gallery();
-    qorv::registerIssueM6Gallery();
-    qorv::registerIssueM3Gallery();
-    qorv::registerQuoteM6Gallery();
-    qorv::registerBankM6Gallery();
-    qorv::registerBankM3Gallery();
-    qorv::registerCustomMarketGallery();
-    qorv::registerQuotationGallery();
-    qorv::registerTradeManagerGallery();
-    qorv::registerTimebargainM3Gallery();
-    qorv::registerTimebargainM3ConditionGallery();
-    qorv::registerTimebargainM3OrderEntryGallery();
-    qorv::registerTurnDateGallery();
-    qorv::registerDirectSellM3Gallery();
-    qorv::registerReactM6Gallery();
-    qorv::registerSaleM6Gallery();
-    qorv::registerSaleM3Gallery();
-    qorv::registerQuoteM3Gallery();
+    qorv::registerWholeGallery();
 
     int written = 0, failed = 0;
+    // Pictures spoilt by what their screen showed when photographed, by kind of fault.
+    QMap<QString, int> spoilt;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {
         const QString file = e.group + u'-' + e.name;
         if (!filter.isEmpty() && !file.contains(filter)) continue;
@@ -111,7 +72,17 @@ int main(int argc, char** argv)
         if (w->size().isEmpty()) w->resize(int(qorv::Screen::kPhoneWidth), int(qorv::Screen::kPhoneHeight));
         w->show();
         pump(700);
+        // A screen still waiting for its gallery exchange gets a little longer; one that
+        // is still spoilt then is reported below, never hidden.
+        for (int waited = 0; waited < 2000 && !qorv::Gallery::faultsAtCapture().isEmpty(); waited += 100) pump(100);
         const QString path = out + u'/' + file + QStringLiteral(".png");
+        QSet<QString> kinds;
+        for (const QString& fault : qorv::Gallery::faultsAtCapture()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(fault));
+            for (const char* kind : {"spinner", "network alert", "placeholder"})
+                if (fault.startsWith(QLatin1String(kind))) kinds.insert(QLatin1String(kind));
+        }
+        for (const QString& kind : kinds) ++spoilt[kind];
         if (w->grab().save(path)) {
             ++written;
             std::printf("%s\n", qPrintable(path));
@@ -123,5 +94,7 @@ int main(int argc, char** argv)
         pump(0);
     }
     std::printf("%d screens written\n", written);
+    for (auto it = spoilt.cbegin(); it != spoilt.cend(); ++it)
+        std::printf("%d pictures with a %s\n", it.value(), qPrintable(it.key()));
     return failed == 0 ? 0 : 1;
 }

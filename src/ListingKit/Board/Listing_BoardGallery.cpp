@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"
@@ -121,6 +122,24 @@ QWidget* detailWindow(const Listing_BoardGallery& g, int listings, bool chart)
     return window;
 }
 
+// The board frame of a market in the listing mode on one of its pages, filled once on screen.
+QWidget* boardWindow(const Listing_BoardGallery& g, const QString& mode, int page)
+{
+    demoBoard(g, mode);
+    Listing_BoardFrameVC* frame = g.makeBoardFrame();
+    frame->setFirstPageIndex(page);
+    QWidget* window = g.inWindow(frame);
+    const QPointer<Listing_BoardFrameVC> guard(frame);
+    // The first broadcast, as a poller's reply would post it: the list rebuilds its rows and
+    // takes its loading indicator down.
+    MainQueue::post(window, [guard, page] {
+        if (!guard || !guard->listPage(page)) return;
+        const Listing_BoardProfile& profile = guard->listPage(page)->boardProfile();
+        ModuleNotifications::post(profile.module, profile.quoteNotification);
+    });
+    return window;
+}
+
 } // namespace
 
 void Listing_BoardGallery::registerPictures(const QString& group) const
@@ -137,19 +156,13 @@ void Listing_BoardGallery::registerPictures(const QString& group) const
         int page;
     } boards[] = {{"both", "0", 0}, {"buying", "1", 0}, {"selling", "2", 0}, {"custom-empty", "0", 1}};
     for (const auto& b : boards) {
-        Gallery::add({group, name("AllOrCustomCommodityFrameVC", b.state), [g, b] {
-                          demoBoard(g, QLatin1String(b.mode));
-                          Listing_BoardFrameVC* frame = g.makeBoardFrame();
-                          frame->setFirstPageIndex(b.page);
-                          QWidget* window = g.inWindow(frame);
-                          const QPointer<Listing_BoardFrameVC> guard(frame);
-                          // The first broadcast's rebuild, as a poller's reply would bring it.
-                          MainQueue::post(window, [guard, b] {
-                              if (guard && guard->listPage(b.page)) guard->listPage(b.page)->initCommodityData();
-                          });
-                          return window;
-                      }});
+        Gallery::add({group, name("AllOrCustomCommodityFrameVC", b.state),
+                      [g, b] { return boardWindow(g, QLatin1String(b.mode), b.page); }});
     }
+    // The pages the frames hold, each under its own class: the board's list of both sides
+    // and a commodity's sell listings.
+    Gallery::add({group, name("AllOrCustomCommodityVC"), [g] { return boardWindow(g, QStringLiteral("0"), 0); }});
+    Gallery::add({group, name("CommodityDetailVC"), [g] { return detailWindow(g, 8, false); }});
     Gallery::add({group, name("BuyOrSellCommodityDetailFrameVC"), [g] { return detailWindow(g, 8, false); }});
     Gallery::add({group, name("BuyOrSellCommodityDetailFrameVC", "empty"), [g] { return detailWindow(g, 0, false); }});
     Gallery::add({group, name("QuotationView"), [g] { return detailWindow(g, 3, true); }});

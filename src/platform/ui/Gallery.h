@@ -10,6 +10,7 @@
 //   }});
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +27,13 @@ public:
     static void add(const GalleryEntry& entry);
     static QList<GalleryEntry> entries();
     static void clear();
+
+    // What spoils a picture, read from the widget tree as it is photographed: a loading
+    // spinner still turning, a network-error alert standing in for the content, or a
+    // stand-in page titled with a screen's class name. One line per fault, each starting
+    // with its kind ("spinner", "network alert", "placeholder"); empty for a sound picture.
+    // Looks at every visible window, since alerts and some indicators are windows of their own.
+    static QStringList faultsAtCapture();
 };
 
 } // namespace qorv

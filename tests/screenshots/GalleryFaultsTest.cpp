@@ -1,0 +1,81 @@
+// How the gallery tells a spoilt picture: a spinner left turning, a network-error alert in
+// place of the content, or a stand-in page named after a class.
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ViewController.h"
+#include "support/UiTestSupport.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+class GalleryFaultsTest : public QorvTest {};
+
+} // namespace
+
+// The sweep's reading of a shot: each kind of spoilt picture is told, a sound one is not.
+TEST_F(GalleryFaultsTest, FaultsAtCaptureTellEachKind)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(390, 844);
+    auto* screen = new ViewController(window.get());
+    screen->resize(390, 844);
+    window->show();
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+
+    // A toast is no spinner; a loading indicator is.
+    ProgressHUD::showText(screen, QStringLiteral("已加入自选"), 60000);
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+    ProgressHUD::showLoading(screen);
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1);
+    EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("spinner")));
+    ProgressHUD::hideAll(screen);
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+
+    // An alert about something else is content; one about the network is not.
+    auto* plain = new AlertController(QStringLiteral("提示"), QStringLiteral("委托成功"));
+    plain->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(plain, false);
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    auto* network = new AlertController(QStringLiteral("提示"), QStringLiteral("当前网络不可用，请检查您的网络设置"));
+    network->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(network, false);
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1);
+    EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("network alert")));
+    AlertController::dismissPresentedAlerts();
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+
+    // A stand-in titled with a class name shows no screen; one titled for traders is a page.
+    const struct {
+        const char* title;
+        bool spoilt;
+    } standIns[] = {{"Issue_BuyOrderVC", true}, {"SaleM3_PickOrderViewController", true}, {"行情", false}};
+    for (const auto& c : standIns) {
+        SCOPED_TRACE(c.title);
+        auto* standIn = new PlaceholderViewController(QString::fromUtf8(c.title), QStringLiteral("page 0"), window.get());
+        standIn->resize(390, 844);
+        standIn->show();
+        settle();
+        const QStringList faults = Gallery::faultsAtCapture();
+        EXPECT_EQ(faults.size(), c.spoilt ? 1 : 0);
+        if (c.spoilt && !faults.isEmpty()) {
+            EXPECT_TRUE(faults.first().startsWith(QLatin1String("placeholder")));
+        }
+        delete standIn;
+    }
+}
