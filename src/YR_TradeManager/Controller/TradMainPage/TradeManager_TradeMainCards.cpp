@@ -40,8 +40,20 @@ TradeMainPageLayout tradeMainPageLayout(const QStringList& modes, bool isM6, boo
         for (const Row& r : rows)
             if (r.mode == mode) row = &r;
         if (!row || (!isM6 && !row->m3HasCard)) continue;
+        const TradeMainCard card = isM6 ? row->m6 : row->m3;
+        // A market that offers both issue modes ("1" and "8") names one card twice. Placing
+        // it again would move the one card down and leave its first place as an empty band
+        // as high as the card; the card stays where it was first placed, and the second mode
+        // is still handed to the bank card.
+        bool placed = false;
+        for (const TradeMainCardPlacement& earlier : out.cards)
+            placed = placed || earlier.card == card;
+        if (placed) {
+            if (mode != 6) out.bankTradeModelArray.append(stored);
+            continue;
+        }
         TradeMainCardPlacement p;
-        p.card = isM6 ? row->m6 : row->m3;
+        p.card = card;
         p.tradeModeID = stored;
         p.y = y;
         p.height = isM6 ? row->m6Height : row->m3Height;
