@@ -9,8 +9,11 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
 
 #include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -36,15 +39,14 @@ IssueSale_FieldCell::IssueSale_FieldCell(const Bundle& bundle, const QString& re
     : TableViewCell(reuseIdentifier, parent), fields_(fields), buttonOrder_(buttonKeys)
 {
     setSelectionStyle(SelectionStyle::None);
-    QFont small;
-    small.setPixelSize(13);
+    const QFont small = Fonts::system(13);
     for (const Field& f : fields_) {
         auto* caption = new Label(bundle.localizedString(f.captionKey), this);
-        caption->setFont(small);
+        caption->setLabelFont(small);
         caption->setTextColor(QColor(120, 120, 120));
         auto* value = new Label(this);
         value->setObjectName(f.key);
-        value->setFont(small);
+        value->setLabelFont(small);
         captions_.insert(f.key, caption);
         labels_.insert(f.key, value);
     }
@@ -64,11 +66,17 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
     const int w = width();
     const int column = (w - 20) / 2;
     const int line = 22;
+    // Captions take 78 points, or what the longest of them needs ("数量/未成交" does not fit
+    // 78), up to half a column, so that no caption is cut while values keep their room.
+    int captionWidth = 78;
+    for (const Label* caption : std::as_const(captions_))
+        captionWidth = std::max(captionWidth, static_cast<int>(std::ceil(Fonts::textWidth(caption->text(), caption->labelFont()))) + 2);
+    captionWidth = std::min(captionWidth, std::max(78, column / 2));
     for (int i = 0; i < fields_.size(); ++i) {
         const int x = 10 + (i % 2) * column;
         const int y = 8 + (i / 2) * line;
-        captions_.value(fields_.at(i).key)->setGeometry(x, y, 78, line);
-        labels_.value(fields_.at(i).key)->setGeometry(x + 80, y, column - 82, line);
+        captions_.value(fields_.at(i).key)->setGeometry(x, y, captionWidth, line);
+        labels_.value(fields_.at(i).key)->setGeometry(x + captionWidth + 2, y, column - captionWidth - 4, line);
     }
     const int rows = static_cast<int>((fields_.size() + 1) / 2);
     int x = w - 10;

@@ -39,6 +39,7 @@ public:
                         const QStringList& buttonKeys, QWidget* parent = nullptr);
     Label* label(const QString& key) const { return labels_.value(key); }
     Label* caption(const QString& key) const { return captions_.value(key); }
+    QList<Label*> captions() const { return captions_.values(); }
     Button* button(const QString& key) const { return buttons_.value(key); }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

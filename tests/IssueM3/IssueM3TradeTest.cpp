@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
@@ -713,6 +714,9 @@ TEST_F(IssueM3TradeTest, OrderCardsShowTheirSide)
             if (!cell) return QStringList{QStringLiteral("no cell")};
             cell->resize(390, 150);
             cell->show();
+            for (Label* caption : cell->captions())
+                EXPECT_LE(Fonts::textWidth(caption->text(), caption->labelFont()), caption->width())
+                    << "a caption cut: " << caption->text().toStdString();
             const bool pictured = cell->markView()->isVisibleTo(cell) && !cell->markView()->image().isNull();
             out << (pictured ? cell->markImageName() : cell->markText()->isVisibleTo(cell) ? cell->markText()->text() : QString());
         }

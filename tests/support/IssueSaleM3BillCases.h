@@ -31,6 +31,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerView.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "support/FailExchange.h"
@@ -370,6 +371,8 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillActionsStayClearOfTheBillsFields)
         for (auto* b : card->template findChildren<Button*>()) {
             if (!b->objectName().startsWith(QStringLiteral("billControl_")) || !b->isVisibleTo(card)) continue;
             buttons.append(QRect(b->mapTo(card, QPoint(0, 0)), b->size()));
+            // No picture ships for the actions, so the caption alone names each: it is read whole.
+            EXPECT_LE(Fonts::textWidth(b->title(), b->titleFont()), b->width()) << b->title().toStdString();
         }
         ASSERT_EQ(buttons.size(), c.buttons);
         QList<Label*> fields = card->captionLabels();

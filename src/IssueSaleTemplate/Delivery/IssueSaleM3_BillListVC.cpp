@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/Style.h"
 
 #include <QResizeEvent>
 
@@ -243,9 +244,9 @@ void IssueSaleM3_BillListVC::showActions(ListCard* card, const Bill& bill, const
         if (!image.isNull()) b->setImage(image);
         b->setTitle(entry.value(QStringLiteral("name")).toString());
         b->setTitleColor(QColor(119, 119, 119));
-        QFont font = b->font();
-        font.setPointSizeF(10);
-        b->setTitleFont(font);
+        // Sized in pixels like every other text: a 10-point font is a third larger, and four
+        // characters no longer fit the 40-pixel button ("在…送").
+        b->setTitleFont(Fonts::system(10));
         connect(b, &QAbstractButton::clicked, this, [this, code, bill] { actionTapped(code, bill); });
         b->show();
     }
