@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 
 #include <atomic>
@@ -254,6 +255,24 @@ TEST_F(QuoteLimitScreensTest, SideSwitchAndStopBoxes)
     ModuleNotifications::post(profile.module, profile.quotationNotification);
     EXPECT_TRUE(pumpUntil([&] { return form->labelBuyPrice()->text() == QStringLiteral(">202"); }));
     EXPECT_EQ(form->labelSellPrice()->text(), QStringLiteral("<196"));
+}
+
+// Each figure of a pending order stands clear of its caption: the longest captions
+// ("冻结手续费", "冻结保证金") ran into their values.
+TEST_F(QuoteLimitScreensTest, CancelCardValuesStandClearOfTheirCaptions)
+{
+    QuoteTrade_OrderCancelCell card(profile);
+    card.resize(390, 150);
+    card.show();
+    const QList<Label*> values = {card.quantity(), card.price(),     card.stopLoss(),    card.stopProfit(),
+                                  card.orderType(), card.frozenFee(), card.frozenMargin()};
+    ASSERT_EQ(card.titles().size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const Label* title = card.titles().at(i);
+        SCOPED_TRACE(title->text().toStdString());
+        EXPECT_GE(values[i]->x(), title->x() + Fonts::textWidth(title->text(), title->labelFont()) + 8);
+        EXPECT_GT(values[i]->width(), 40) << "room left for the figure";
+    }
 }
 
 // A price emptied turns both stop boxes off, and they look off: a box left showing its tick

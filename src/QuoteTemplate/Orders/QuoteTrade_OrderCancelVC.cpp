@@ -13,6 +13,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -62,10 +66,16 @@ void QuoteTrade_OrderCancelCell::resizeEvent(QResizeEvent* event)
     settleBasis_->setGeometry(32 + half, 6, half - 90, 24);
     withdraw_->setGeometry(w - 80, 6, 70, 28);
     const QList<Label*> values = {quantity_, price_, stopLoss_, stopProfit_, orderType_, frozenFee_, frozenMargin_};
+    // The captions' column is as wide as the longest caption and a gap, so that no value
+    // runs into its caption ("冻结手续费1.20").
+    int captionWidth = 86;
+    for (const Label* title : std::as_const(titles_))
+        captionWidth = std::max(captionWidth, static_cast<int>(std::ceil(Fonts::textWidth(title->text(), title->labelFont()))) + 12);
+    captionWidth = std::min(captionWidth, std::max(86, half - 60));
     for (int i = 0; i < values.size(); ++i) {
         const int x = 10 + (i % 2) * half, y = 38 + (i / 2) * 28;
-        titles_[i]->setGeometry(x, y, 86, 24);
-        values[i]->setGeometry(x + 86, y, half - 90, 24);
+        titles_[i]->setGeometry(x, y, captionWidth, 24);
+        values[i]->setGeometry(x + captionWidth, y, half - captionWidth - 4, 24);
     }
 }
 

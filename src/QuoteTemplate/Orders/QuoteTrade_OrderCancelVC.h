@@ -43,6 +43,8 @@ public:
     Label* frozenFee() const { return frozenFee_; }
     Label* frozenMargin() const { return frozenMargin_; }
     Button* withdrawOrder() const { return withdraw_; }
+    // The captions, in the order of the values: quantity, price, stops, type, frozen fee, margin.
+    const QList<Label*>& titles() const { return titles_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
