@@ -11,9 +11,11 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -259,9 +261,16 @@ TEST(YR_TurnDateHoldingRows, CaptionsByHoldingTime)
         M3HoldingEntry entry;
         entry.commodityID = u("C1");
         entry.historyOrToday = *c.historyOrToday ? u(c.historyOrToday) : QString();
+        cell.resize(390, 40);
         cell.matchaData(entry);
         EXPECT_EQ(cell.buyLabel()->text(), bundle.localizedString(u(c.buy))) << c.historyOrToday;
         EXPECT_EQ(cell.sellLabel()->text(), bundle.localizedString(u(c.sell))) << c.historyOrToday;
+        // Each caption is read whole ("买转今" was cut to "…" in a one-character badge) and
+        // covers none of its side's quantities.
+        for (const auto& [caption, quantities] : {std::pair{cell.buyLabel(), cell.buy()}, std::pair{cell.sellLabel(), cell.sell()}}) {
+            EXPECT_LE(Fonts::textWidth(caption->text(), caption->labelFont()), caption->width()) << c.historyOrToday;
+            EXPECT_GE(quantities->x(), caption->x() + caption->width()) << c.historyOrToday;
+        }
     }
     // The summary takes the row's time as received.
     auto row = std::make_shared<YR_TurnDateHoldingQueryRepRecVO>();

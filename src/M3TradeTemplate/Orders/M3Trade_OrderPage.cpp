@@ -11,10 +11,13 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/View.h"
 
 #include <QHash>
 #include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -77,6 +80,7 @@ void M3Trade_CommodityInfoCell::matchaData(const M3HoldingEntry& e)
     sell()->setText(QStringLiteral("%1/%2").arg(e.sellHolding).arg(e.canSellGoods));
     buyEvenPrice()->setText(e.buyEvenPrice);
     sellEvenPrice()->setText(e.sellEvenPrice);
+    layoutSides();
 }
 
 void M3Trade_CommodityInfoCell::resizeEvent(QResizeEvent* event)
@@ -85,17 +89,26 @@ void M3Trade_CommodityInfoCell::resizeEvent(QResizeEvent* event)
     const qreal w = width();
     // Name, margin, profit, ratio on the first line; buy and sell with their averages under.
     for (int i = 0; i < 4; ++i) View::setFrame(labels_[i], m3page::column(i, w, 2, 18));
-    // Each side's quantities start after its one-character caption, never under it.
-    const qreal caption = 20;
-    const QRectF buyColumn = m3page::column(0, w, 21, 16);
-    View::setFrame(buyCaption_, QRectF(buyColumn.topLeft(), QSizeF(caption, buyColumn.height())));
-    View::setFrame(labels_[4], buyColumn.adjusted(caption + 2, 0, 0, 0));
+    layoutSides();
     View::setFrame(labels_[6], m3page::column(1, w, 21, 16));
-    const QRectF sellColumn = m3page::column(2, w, 21, 16);
-    View::setFrame(sellCaption_, QRectF(sellColumn.topLeft(), QSizeF(caption, sellColumn.height())));
-    View::setFrame(labels_[5], sellColumn.adjusted(caption + 2, 0, 0, 0));
     View::setFrame(labels_[7], m3page::column(3, w, 21, 16));
     View::setFrame(quote_, QRectF(w - 34, 6, 28, 28));
+}
+
+void M3Trade_CommodityInfoCell::layoutSides()
+{
+    const qreal w = width();
+    // Each side's quantities start after its caption, never under it. A caption is one
+    // character ("买") or, for today's turn-date holdings, three ("买转今"), which a
+    // one-character badge cut to "…": the badge is as wide as its text.
+    const auto place = [&](Label* caption, Label* quantities, const QRectF& column) {
+        const qreal badge = std::min(std::max<qreal>(20, std::ceil(Fonts::textWidth(caption->text(), caption->labelFont())) + 6),
+                                     column.width() / 2);
+        View::setFrame(caption, QRectF(column.topLeft(), QSizeF(badge, column.height())));
+        View::setFrame(quantities, column.adjusted(badge + 2, 0, 0, 0));
+    };
+    place(buyCaption_, labels_[4], m3page::column(0, w, 21, 16));
+    place(sellCaption_, labels_[5], m3page::column(2, w, 21, 16));
 }
 
 // ---------------------------------------------------------------- column titles

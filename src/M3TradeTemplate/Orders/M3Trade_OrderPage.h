@@ -50,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void layoutSides();
     const Bundle bundle_;
     const bool timeCaptions_;
     QList<Label*> labels_;
