@@ -19,6 +19,9 @@ CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
       cancel_(new Button(mainView_))
 {
     setModalPresentationStyle(PresentationStyle::Custom);
+    // The sheet lies over the screen it asks about: only the dimmed back view is drawn, not
+    // the screen base's white ground, which hid everything under a flat grey.
+    setBackgroundColor(Qt::transparent);
     backView_->setObjectName(QStringLiteral("backView"));
     mainView_->setObjectName(QStringLiteral("mainView"));
     content_->setObjectName(QStringLiteral("alertContentView"));

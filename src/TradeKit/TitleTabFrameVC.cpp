@@ -29,9 +29,12 @@ TitleTabBar::TitleTabBar(const QStringList& titles, QWidget* parent) : QWidget(p
         label->setText(titles.at(i));
         label->setTextColor(kTitleColor);
         label->setAlignment(Qt::AlignHCenter);
-        QFont font = label->font();
+        // The label paints with its own font: the widget's font would leave the titles at
+        // the default size, and a long title such as "现货可回购" cut.
+        QFont font = label->labelFont();
         font.setPixelSize(15);
-        label->setFont(font);
+        label->setLabelFont(font);
+        label->setAdjustsFontSizeToFitWidth(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (i + 1 < titles.size()) {
             auto* separator = new QWidget(button);

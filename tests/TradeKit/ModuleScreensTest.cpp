@@ -12,6 +12,8 @@
 #include "platform/ui/View.h"
 #include "support/UiTestSupport.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -184,6 +186,32 @@ TEST_F(ModuleScreensTest, TheCustomAlertSheetRunsItsBlocks)
     }
 }
 
+// The sheet dims the screen it asks about and leaves it in sight: what lies beside the sheet
+// is the screen's own colour, darkened, not a flat grey over a white ground.
+TEST_F(ModuleScreensTest, TheCustomAlertSheetLeavesTheScreenInSight)
+{
+    auto* root = new ViewController;
+    root->setBackgroundColor(QColor(0, 160, 0));
+    window->resize(390, 844);
+    window->setRootViewController(root);
+    settle();
+    auto* sheet = new CustomAlertVC(kModule, {});
+    root->presentViewController(sheet, false);
+    settle();
+    sheet->initBaseViewWithTitle(QStringLiteral("交收"), QStringLiteral("确认"), QColor(233, 50, 51),
+                                 QStringLiteral("取消"), new QWidget, 50);
+    settle();
+    const QImage shown = window->grab().toImage();
+    // Well above the sheet, which sits in the middle.
+    const QColor beside = shown.pixelColor(root->mapTo(window.get(), QPoint(root->width() / 2, 20)));
+    EXPECT_GT(beside.green(), 0);
+    EXPECT_LT(beside.green(), 160) << "dimmed";
+    EXPECT_EQ(beside.red(), 0);
+    EXPECT_EQ(beside.blue(), 0);
+    root->dismissViewController(false);
+    settle();
+}
+
 // A frame makes a page at its first showing, or every page when it loads; a page whose
 // screen is not built shows a placeholder.
 TEST_F(ModuleScreensTest, TitleTabFrameMakesPagesAtFirstShowingOrAllAtLoad)
@@ -216,6 +244,22 @@ TEST_F(ModuleScreensTest, TitleTabFrameMakesPagesAtFirstShowingOrAllAtLoad)
         EXPECT_EQ(CountingPage::made, 2) << "a page is made once and kept";
         frame->buttonTitleClicked(7);
         EXPECT_EQ(frame->currentPage(), 1) << "a tag that names no page changes nothing";
+    }
+}
+
+// Five titles share a phone's width and each shows whole, a five-character one included, in
+// the bar's own size.
+TEST_F(ModuleScreensTest, FiveTitlesShowWholeOnAPhone)
+{
+    TitleTabBar bar({QStringLiteral("现货可回购"), QStringLiteral("现货即期"), QStringLiteral("持牌明细"),
+                     QStringLiteral("撤单"), QStringLiteral("查询")});
+    bar.resize(390, TitleTabBar::kTitleHeight);
+    bar.layoutTitles();
+    for (int i = 0; i < bar.count(); ++i) {
+        const Label* title = bar.label(i);
+        SCOPED_TRACE(title->text().toStdString());
+        EXPECT_EQ(title->labelFont().pixelSize(), 15);
+        EXPECT_LE(QFontMetricsF(title->effectiveFont()).horizontalAdvance(title->text()), title->width());
     }
 }
 
