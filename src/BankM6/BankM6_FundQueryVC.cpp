@@ -5,6 +5,7 @@
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -30,7 +31,7 @@ QString BankM6_FundQueryVC::totalOfBalances(const QList<std::shared_ptr<BankM6_T
     double total = 0;
     for (const auto& row : rows)
         if (row) total += bankM6Number(row->balance);
-    return QString::number(total, 'f', 2);
+    return fixedDecimals(total, 2);
 }
 
 void BankM6_FundQueryVC::viewDidLoad()

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <cmath>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -191,7 +192,7 @@ void BankM6_FundsSystemFlowQueryCell::matchaData(const QVariantMap& row)
     setValue(QStringLiteral("summarizeName"), rowText(row, "systemFlowSummarizeName"));
     setValue(QStringLiteral("amountIncurred"), rowText(row, "systemFlowAmountIncurred"));
     setValue(QStringLiteral("balance"),
-             QString::number(bankM6Number(rowText(row, "systemFlowBalance")), 'f', 2));
+             fixedDecimals(bankM6Number(rowText(row, "systemFlowBalance")), 2));
     setValue(QStringLiteral("attachAccount"), rowText(row, "systemFlowAttachAccount"));
     setValue(QStringLiteral("operateTime"), rowText(row, "systemFlowOperateTime"));
 }

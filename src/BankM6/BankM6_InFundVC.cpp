@@ -11,6 +11,7 @@
 #include "platform/ui/TextField.h"
 
 #include <QPointer>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -157,7 +158,7 @@ QStringList BankM6_InFundVC::confirmationLines(const Deposit& d, const QString& 
 {
     QStringList lines{text(QStringLiteral("confirmTransferBank")).arg(d.bankName)};
     if (!isOneTradeMode()) lines << text(QStringLiteral("confirmInSystem")).arg(d.poolName);
-    lines << text(QStringLiteral("confirmInAmount")).arg(QString::number(d.amount.toDouble(), 'f', 2))
+    lines << text(QStringLiteral("confirmInAmount")).arg(fixedDecimals(d.amount.toDouble(), 2))
           << text(QStringLiteral("confirmFee")).arg(fee);
     return lines;
 }
@@ -187,7 +188,7 @@ bool BankM6_InFundVC::feeQuery()
             // A fee that eats the whole deposit is refused here; nothing is sent.
             auto* alert = new AlertController(
                 self->text(QStringLiteral("promptInfo")),
-                self->text(QStringLiteral("inFundFeeTooHigh")).arg(fee, QString::number(amount, 'f', 2)));
+                self->text(QStringLiteral("inFundFeeTooHigh")).arg(fee, fixedDecimals(amount, 2)));
             alert->addAction(self->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
             self->presentViewController(alert, false);
             return;

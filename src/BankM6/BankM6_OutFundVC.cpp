@@ -10,6 +10,7 @@
 #include "platform/ui/TextField.h"
 
 #include <QPointer>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -111,7 +112,7 @@ QStringList BankM6_OutFundVC::confirmationLines(const Withdrawal& w, const QStri
 {
     return {text(QStringLiteral("confirmTransferBank")).arg(w.bankName),
             text(QStringLiteral("confirmOutSystem")).arg(w.poolName),
-            text(QStringLiteral("confirmOutAmount")).arg(QString::number(w.amount.toDouble(), 'f', 2)),
+            text(QStringLiteral("confirmOutAmount")).arg(fixedDecimals(w.amount.toDouble(), 2)),
             text(QStringLiteral("confirmFee")).arg(fee)};
 }
 

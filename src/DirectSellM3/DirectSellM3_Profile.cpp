@@ -226,6 +226,7 @@ const M3TradeProfile& directSellM3Profile()
         p.module = directSellM3Module();
         p.entryClassName = QStringLiteral("DirectSellM3_TradeInterface");
         p.entryShape = M3TradeProfile::EntryShape::FrameEntry;
+        p.filterPopup = FilterPopup::Shape::plain();
         p.storyboard = kStoryboard;
         p.mainFrame = {kStoryboard, QStringLiteral("DirectSellM3_MainTradeVC")};
         p.deliveryFrame = {kStoryboard, QStringLiteral("DirectSellM3_MainQueryVC")};

@@ -13,6 +13,7 @@
 #include "platform/ui/TextField.h"
 
 #include <QResizeEvent>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -91,7 +92,7 @@ IssueSale_IssueOrderVC::Terms IssueSale_IssueOrderVC::termsOfIssueRow(const Issu
     Terms t;
     t.commodityID = row.commodityID;
     t.commodityName = row.commodityName;
-    t.issuePrice = QString::asprintf("%.2f", row.issuePriceValue());
+    t.issuePrice = fixedDecimals(row.issuePriceValue(), 2);
     t.issueQuantity = QString::number(row.issueQuantityValue());
     t.minQuantity = QString::number(row.issueMinQuantityValue());
     t.maxQuantity = QString::number(row.issueMaxQuantityValue());

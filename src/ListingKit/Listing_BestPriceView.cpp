@@ -21,8 +21,8 @@ const QColor kBestPriceRed{233, 48, 56};
 
 QString Listing_BestPriceView::shownValue(const QString& value)
 {
-    if (value.trimmed().isEmpty() || AmountFormat::readNumber(value) == 0) return QStringLiteral("--");
-    return value;
+    // Only a positive quote is a quote: a negative one is a server's placeholder.
+    return AmountFormat::readNumber(value) > 0 ? value : QStringLiteral("--");
 }
 
 QList<Listing_BestPriceView::Line> Listing_BestPriceView::lines(Area area, const Listing_QuoteTable::Row* q)

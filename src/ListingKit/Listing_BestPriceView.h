@@ -39,7 +39,7 @@ public:
         QString price;
     };
     static QList<Line> lines(Area area, const Listing_QuoteTable::Row* quote);
-    // A value as shown: "--" when it is missing, empty or 0.
+    // A value as shown: "--" unless its leading number is above 0.
     static QString shownValue(const QString& value);
 
     // store: the module's session store holding the board quotes (Listing_QuoteTable).

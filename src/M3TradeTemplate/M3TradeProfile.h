@@ -6,6 +6,7 @@
 #include "FrameworkInterface/ModuleEntries.h"
 #include "HttpTrade/RecordCore.h"
 #include "M3TradeTemplate/Orders/M3OrderKind.h"
+#include "TradeKit/FilterPopup.h"
 #include "TradeKit/ModuleProfile.h"
 #include "TradeKit/ModuleScreen.h"
 #include "TradeKit/SelectItem.h"
@@ -135,6 +136,9 @@ struct M3TradeProfile {
     // The order pages' holding rows caption today's holdings ("historyOrToday" "1") with the
     // close keys "rotBuy" and "rotSell" in place of "CommodityBuy" and "CommoditySell".
     bool holdingTimeCaptions = false;
+
+    // How the query screens' funnel popup lays out its rows.
+    FilterPopup::Shape filterPopup = FilterPopup::Shape::underStrip();
 
     // The commodity search the order pages present (empty: the template's own screen).
     Screen searchScreen;

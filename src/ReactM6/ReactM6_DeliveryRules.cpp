@@ -3,6 +3,7 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 
 #include <algorithm>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -116,7 +117,7 @@ QString tradeTypeText(const QString& code)
 
 QString goodsText(double ctrtSize, const QString& hands)
 {
-    return QString::asprintf("%.2f", ctrtSize * double(hands.trimmed().toLongLong()));
+    return fixedDecimals(ctrtSize * double(hands.trimmed().toLongLong()), 2);
 }
 
 } // namespace ReactM6Delivery

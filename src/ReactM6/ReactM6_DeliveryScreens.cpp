@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -252,7 +253,7 @@ void ReactM6_GDBJSViewController::viewDidLoad()
     const auto c = commodity();
     const auto* react = reactCommodity();
     if (c) {
-        differ_->setText(QString::asprintf("%.0f", QuoteTradeRead::asDouble(c->userQuoteDotDiffDefault)));
+        differ_->setText(fixedDecimals(QuoteTradeRead::asDouble(c->userQuoteDotDiffDefault), 0));
         unit_->setText(c->commodityUnit);
     }
     quality_->setText(react && !react->quantityStand.isEmpty() ? react->quantityStand : QStringLiteral("--"));
@@ -302,7 +303,7 @@ void ReactM6_GDBJSViewController::changePriceView()
     maxCount_ = info_ ? delistableMost(info_->reDeListingQuantity, info_->listingQuantity) : 0;
     handsRange()->setText(QStringLiteral("(1-%1)").arg(maxCount_));
     if (c)
-        differRange_->setText(QString::asprintf("(%.0f-%.0f)", QuoteTradeRead::asDouble(c->userQuoteDotDiffMIN),
+        differRange_->setText(format(QStringLiteral("(%.0f-%.0f)"), QuoteTradeRead::asDouble(c->userQuoteDotDiffMIN),
                                                 QuoteTradeRead::asDouble(c->userQuoteDotDiffMAX)));
     if (info_) {
         // The colour follows the move against the price shown until now.
@@ -323,8 +324,8 @@ void ReactM6_GDBJSViewController::showAmounts()
     const auto c = commodity();
     const double size = c ? c->tradingUnit() : 0;
     const double h = double(hands()->text().toLongLong());
-    fund_->setText(QString::asprintf("%.2f", h * QuoteTradeRead::asDouble(price()->text()) * size));
-    goods_->setText(QString::asprintf("%.2f", size * h) + (c ? c->commodityUnit : QString()));
+    fund_->setText(fixedDecimals(h * QuoteTradeRead::asDouble(price()->text()) * size, 2));
+    goods_->setText(fixedDecimals(size * h, 2) + (c ? c->commodityUnit : QString()));
 }
 
 void ReactM6_GDBJSViewController::senderBillRequest()
@@ -430,7 +431,7 @@ void ReactM6_GDBJSViewController::submitOrder()
     request->buyOrSell = isbuy_ ? QStringLiteral("1") : QStringLiteral("2");
     request->deListingQuantity = hands()->text();
     // Sent at once, the price is the one shown; confirmed, the one the card was built on.
-    request->deListingPrice = oneOrder_->isSelected() ? price()->text() : QString::asprintf("%f", orderPrice_);
+    request->deListingPrice = oneOrder_->isSelected() ? price()->text() : fixedDecimals(orderPrice_, 6);
     request->maxInterval = allow_->isSelected() && !differ_->text().isEmpty() ? differ_->text() : QStringLiteral("0");
     request->listingMemberID = info_->listingMemberID;
     QPointer<ReactM6_GDBJSViewController> self(this);
@@ -594,7 +595,7 @@ void ReactM6_SellAppleViewController::viewDidLoad()
     haveTradeID_ = spotLabel(form_, QStringLiteral("haveTradeID"), 14, ReactM6Spot::kSellColour);
     receipts_ = new ReactM6_ReceiptList(form_);
     connect(receipts_, &ReactM6_ReceiptList::tickedChanged, this, [this] {
-        haveQutiy_->setText(QString::asprintf("%.0f", receiptSum(receipts_->ticked())));
+        haveQutiy_->setText(fixedDecimals(receiptSum(receipts_->ticked()), 0));
         haveTradeID_->setText(QString::number(receipts_->ticked().size()));
     });
     holdQuity()->setText(ReactM6_FormatColItemInfo_Tools::getFormatResult(double(info_.hands), 11));

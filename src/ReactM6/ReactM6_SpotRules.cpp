@@ -6,6 +6,7 @@
 #include "ReactM6/ReactM6_Profile.h"
 #include "ReactM6/ReactM6_Records.h"
 #include "platform/ui/Bundle.h"
+#include "platform/Format.h"
 
 namespace qorv::ReactM6Spot {
 
@@ -238,7 +239,7 @@ FlatFee flatFee(const QuoteTrade_CommodityQueryInfo& commodity)
     if (type != 1 && type != 2) return fee;
     fee.shown = true;
     fee.type = type == 2 ? QStringLiteral("按固定值") : QStringLiteral("按比例");
-    fee.value = QuoteQueryTexts::changeFloat(QString::asprintf("%f", QuoteTradeRead::asDouble(commodity.deferAmountValue)));
+    fee.value = QuoteQueryTexts::changeFloat(fixedDecimals(QuoteTradeRead::asDouble(commodity.deferAmountValue), 6));
     return fee;
 }
 

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRegularExpression>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -732,7 +733,7 @@ void ReactM6_SJZPViewController::viewDidLoad()
     allow_->setSelected(true);
     btnAllowMassage();
     if (const auto c = commodity())
-        differ_->setText(QString::asprintf("%.0f", QuoteTradeRead::asDouble(c->userQuoteDotDiffDefault)));
+        differ_->setText(fixedDecimals(QuoteTradeRead::asDouble(c->userQuoteDotDiffDefault), 0));
     refreshQuote();
 }
 
@@ -757,7 +758,7 @@ void ReactM6_SJZPViewController::refreshQuote()
 {
     const auto c = commodity();
     if (differRange_ && c)
-        differRange_->setText(QString::asprintf("(%.0f-%.0f)", QuoteTradeRead::asDouble(c->userQuoteDotDiffMIN),
+        differRange_->setText(format(QStringLiteral("(%.0f-%.0f)"), QuoteTradeRead::asDouble(c->userQuoteDotDiffMIN),
                                                 QuoteTradeRead::asDouble(c->userQuoteDotDiffMAX)));
     showQuote(isbuy_);
     const auto q = quote();
@@ -800,7 +801,7 @@ void ReactM6_SJZPViewController::oneOrderSelect()
     UtilAlertDemoList rows;
     // The card shows the price the order will carry.
     rows.append({text(isbuy_ ? QStringLiteral("buypriceNumber") : QStringLiteral("sellpriceNumber")),
-                 AmountFormat::confirmedPrice(QuoteQueryTexts::changeFloat(QString::asprintf("%f", orderPrice_)))});
+                 AmountFormat::confirmedPrice(QuoteQueryTexts::changeFloat(fixedDecimals(orderPrice_, 6)))});
     rows.append({text(isbuy_ ? QStringLiteral("buyNumber") : QStringLiteral("sellNumber")), hands()->text()});
     QPointer<ReactM6_SJZPViewController> self(this);
     auto* card = UtilTradeOrderAlertViewController::withDemoMutableArray(
@@ -817,7 +818,7 @@ void ReactM6_SJZPViewController::submitOrder()
     const auto c = commodity();
     if (!c) return;
     // Sent at once, the price is the one shown; confirmed, the quote the card was built on.
-    const QString priceText = oneOrder_->isSelected() ? price()->text() : QString::asprintf("%f", orderPrice_);
+    const QString priceText = oneOrder_->isSelected() ? price()->text() : fixedDecimals(orderPrice_, 6);
     if (QuoteTradeRead::asDouble(priceText) <= 0) {
         ReactM6_ProcessErrorTool().processMessage(text(QuoteMarketOrder::kCannotTrade), this);
         return;
@@ -1111,8 +1112,8 @@ LimitForm ReactM6_ZJZPViewController::form() const
     f.form.stopProfitOn = stopProfitOn_;
     f.form.stopProfit = stopProfit_->text();
     f.form.validity = validity_->text();
-    f.form.stopLossReference = QString::number(stops_.stopLoss, 'f', 2);
-    f.form.stopProfitReference = QString::number(stops_.stopProfit, 'f', 2);
+    f.form.stopLossReference = fixedDecimals(stops_.stopLoss, 2);
+    f.form.stopProfitReference = fixedDecimals(stops_.stopProfit, 2);
     f.partTrade = !btnDirect()->isHidden() && btnDirect()->isSelected();
     return f;
 }
@@ -1192,6 +1193,24 @@ void ReactM6_ZJZPViewController::submitOrder()
 ReactM6_ZPXQView::ReactM6_ZPXQView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("onleFundView"));
+    for (int c = 0; c < 3; ++c) {
+        auto* l = new Label(this);
+        l->setAlignment(Qt::AlignHCenter);
+        l->setLabelFont(Fonts::system(13));
+        headings_.append(l);
+    }
+}
+
+void ReactM6_ZPXQView::setHeadings(const QStringList& headings)
+{
+    for (int c = 0; c < headings_.size(); ++c) headings_.at(c)->setText(headings.value(c));
+}
+
+QStringList ReactM6_ZPXQView::headingTexts() const
+{
+    QStringList out;
+    for (Label* l : headings_) out.append(l->text());
+    return out;
 }
 
 void ReactM6_ZPXQView::matchData(const QList<Tier>& rows)
@@ -1225,6 +1244,7 @@ QStringList ReactM6_ZPXQView::rowTexts(int row) const
 void ReactM6_ZPXQView::resizeEvent(QResizeEvent*)
 {
     const int w = width();
+    for (int c = 0; c < headings_.size(); ++c) headings_.at(c)->setGeometry(c * w / 3, 0, w / 3, kRowHeight);
     for (int i = 0; i < labels_.size(); ++i)
         for (int c = 0; c < labels_.at(i).size(); ++c)
             labels_.at(i).at(c)->setGeometry(c * w / 3, kRowHeight * (i + 1), w / 3, kRowHeight);
@@ -1320,6 +1340,9 @@ void ReactM6_ZPXQViewController::initView()
     fundLable_ = spotLabel(fundView_, QStringLiteral("fundLable"), 14);
     fundLable_->setText(bundleText(QStringLiteral("spotDeferralTiers")));
     tiers_ = new ReactM6_ZPXQView(fundView_);
+    tiers_->setHeadings({bundleText(QStringLiteral("commodityQuery_stepValue")),
+                         bundleText(QStringLiteral("commodityQuery_deferAmountTypes")),
+                         bundleText(QStringLiteral("commodityQuery_deferAmountValue"))});
     const QList<Tier> rows = c ? tierRows(*c, [this](const QString& k) { return text(k); }) : QList<Tier>{};
     if (!rows.isEmpty()) {
         flatFeeShown_ = false;

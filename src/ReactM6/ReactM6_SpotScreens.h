@@ -342,6 +342,9 @@ public:
     void matchData(const QList<ReactM6Spot::Tier>& rows);
     const QList<ReactM6Spot::Tier>& dataArray() const { return rows_; }
     QStringList rowTexts(int row) const;
+    // The first band names the three columns: day range, fee kind, fee value.
+    void setHeadings(const QStringList& headings);
+    QStringList headingTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -349,6 +352,7 @@ protected:
 
 private:
     QList<ReactM6Spot::Tier> rows_;
+    QList<Label*> headings_;
     QList<QList<Label*>> labels_;
 };
 

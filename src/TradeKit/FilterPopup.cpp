@@ -22,7 +22,13 @@ int screenHeight(const QWidget* anyInWindow)
 } // namespace
 
 FilterPopup::FilterPopup(const QRect& frame, SelectItems items, const Bundle& bundle, QWidget* parent)
+    : FilterPopup(frame, std::move(items), bundle, Shape::plain(), parent)
+{
+}
+
+FilterPopup::FilterPopup(const QRect& frame, SelectItems items, const Bundle& bundle, Shape shape, QWidget* parent)
     : QWidget(parent),
+      shape_(std::move(shape)),
       viewFrame_(frame),
       items_(std::move(items)),
       bundle_(bundle),
@@ -30,18 +36,20 @@ FilterPopup::FilterPopup(const QRect& frame, SelectItems items, const Bundle& bu
       list_(new TableView(this))
 {
     setObjectName(QStringLiteral("lcSetView"));
-    const int rows = kRowHeight * static_cast<int>(items_.size()) + 10;
-    viewFrame_.setHeight(qMin(screenHeight(parent) / 2, rows));
+    const int entries = static_cast<int>(items_.size());
+    viewFrame_.setHeight(qMin(screenHeight(parent) / 2, 30 * entries + shape_.margin));
     // The rows are white: without the module's picture they still need a dark ground.
-    const QPixmap picture = bundle_.image(QStringLiteral("popupwindow.png"));
+    const QPixmap picture = bundle_.image(shape_.picture);
     if (!picture.isNull()) background_->setImage(picture);
     else View::setBackgroundColor(background_, kPlainBackground);
     background_->setGeometry(viewFrame_);
     list_->setDataSource(this);
-    list_->setRowHeight(kRowHeight);
+    list_->setRowHeight(shape_.rowHeight);
     list_->setSeparatorStyle(TableView::SeparatorStyle::None);
     list_->setBackgroundColor(Qt::transparent);
-    list_->setGeometry(viewFrame_.adjusted(0, 10, 0, 0));
+    list_->setGeometry(viewFrame_.x(), viewFrame_.y() + shape_.listTop, viewFrame_.width(),
+                       viewFrame_.height() - shape_.listShorter);
+    if (entries <= shape_.stillUpTo) list_->setScrollEnabled(false);
     list_->reloadData();
     coverWindow();
 }

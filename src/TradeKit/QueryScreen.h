@@ -59,7 +59,8 @@ protected:
     // The transport send() uses; none sends nothing.
     virtual std::shared_ptr<HttpTrade> transport() const { return nullptr; }
     bool succeeded(qint64 code) const { return routes_.succeeded ? routes_.succeeded(code) : code >= 0; }
-    void refused(const ResponseVO* reply, qint64 code, const QString& message);
+    // A screen whose refusals say more (a log line naming the request) adds it here.
+    virtual void refused(const ResponseVO* reply, qint64 code, const QString& message);
     void failed(const QorvError& error);
 
     // Queries on each of the notifications (module names, any thread) and on coming back

@@ -396,6 +396,12 @@ TEST(BankM6TotalFunds, SumOfBalances)
         {"words and blanks", {"abc", "", " 5 ", "12,000.00"}, "5.00"},
         {"not finite", {"nan", "inf", "-inf", "1"}, "1.00"},
         {"negative", {"-3.5", "1"}, "-2.50"},
+        // Printed as the C library does: an exact half to the even digit, a loss that
+        // rounds to nothing keeps its sign.
+        {"exact half", {"0.125"}, "0.12"},
+        {"exact half up to even", {"0.375"}, "0.38"},
+        {"negative to zero", {"-0.004"}, "-0.00"},
+        {"long amount", {"123456789.125"}, "123456789.12"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -174,6 +174,10 @@ TEST_F(DirectSellM3QueryTest, OrderListsSplitTheCacheByModeAndFilterSidesInModeZ
                                   bundle.localizedString(u("sellFlag")) + u("\n") + bundle.localizedString(u("transfer"))}));
     ASSERT_TRUE(listing->btnItem()) << "mode 0 offers the side filter";
     ASSERT_EQ(listing->filterItems().size(), 3);
+    // This module's list lies just under the picture's rim, not under the M3 trade strip.
+    ASSERT_TRUE(listing->lcSetView());
+    EXPECT_EQ(listing->lcSetView()->viewFrame().height(), 100);
+    EXPECT_EQ(listing->lcSetView()->listView()->geometry(), listing->lcSetView()->viewFrame().adjusted(0, 10, 0, 0));
     listing->lcSetViewWithDidSelectRow(IndexPath{0, 2});
     EXPECT_EQ(column(listing->cardList(), "orderNumber"), QStringList({u("11")})) << "sell only";
     EXPECT_EQ(servlet.count(u("my_order_query")), 1) << "a choice sends nothing";

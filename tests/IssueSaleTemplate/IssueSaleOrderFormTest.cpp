@@ -362,6 +362,30 @@ TEST_F(IssueSaleOrderFormTest, AHandedOverCommodityShowsItsQuoteBeforeTheThreads
     EXPECT_EQ(servlet.element(QStringLiteral("commodity_data_query"), QStringLiteral("COI")), t("C2"));
 }
 
+// The sell side re-reads its commodity from the market's list before each redraw: one that
+// has left the market is not offered for sale any more, and the form empties. The buy side
+// shows the record it was handed.
+TEST_F(IssueSaleOrderFormTest, ASellFormEmptiesWhenItsCommodityHasLeftTheMarket)
+{
+    for (const IssueSaleSide side : {IssueSaleSide::Sell, IssueSaleSide::Buy}) {
+        const bool sell = side == IssueSaleSide::Sell;
+        SCOPED_TRACE(sell ? "sell" : "buy");
+        IssueSale_OrderFormCell* form = makeForm(side);
+        ASSERT_EQ(form->commodityIDTF()->text(), t("C1"));
+        form->priceTF()->setText(QStringLiteral("10.10"));
+        form->quantityTF()->setText(QStringLiteral("3"));
+        auto gone = std::make_shared<IssueSale_CommodityQueryInfo>(
+            *memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(t("C1")));
+        gone->commodityID = t("C9");
+        form->setInfo(gone);
+        form->changeCommodituTD();
+        EXPECT_EQ(form->commodityIDTF()->text(), sell ? QString() : t("C9"));
+        EXPECT_EQ(form->priceTF()->text(), sell ? QString() : QStringLiteral("10.10"));
+        EXPECT_EQ(form->quantityTF()->text(), sell ? QString() : QStringLiteral("3"));
+        EXPECT_EQ(form->hightPriceLable()->title().isEmpty(), sell);
+    }
+}
+
 TEST_F(IssueSaleOrderFormTest, TradeDayRePicksTheCommodity)
 {
     IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy, "C2");

@@ -115,6 +115,37 @@ TEST(IssueSaleOrderRulesTest, SummaryChangeCellAndColours)
     EXPECT_EQ(IssueSaleOrderRules::levelQuantity(QStringLiteral("300")), QStringLiteral("300"));
 }
 
+// Prices, changes and limits print as the C library does: an exact half to the even digit,
+// a negative rounding to nothing keeps its sign, long prices keep every digit; a limit at
+// or below 0 shows as 0 where the module floors it.
+TEST(IssueSaleOrderRulesTest, NumbersPrintAsTheCLibraryDoes)
+{
+    EXPECT_EQ(IssueSaleOrderRules::levelPrice(QStringLiteral("0.125")), QStringLiteral("0.12"));
+    EXPECT_EQ(IssueSaleOrderRules::levelPrice(QStringLiteral("0.375")), QStringLiteral("0.38"));
+    EXPECT_EQ(IssueSaleOrderRules::levelPrice(QStringLiteral("-0.004")), QStringLiteral("-0.00"));
+    EXPECT_EQ(IssueSaleOrderRules::levelPrice(QStringLiteral("123456789.125")), QStringLiteral("123456789.12"));
+    EXPECT_EQ(IssueSaleOrderRules::summaryValue(2.5, 0), QStringLiteral("2"));
+    EXPECT_EQ(IssueSaleOrderRules::changeCell(10.125, 10, 0.125).value, QStringLiteral("0.12"));
+    EXPECT_EQ(IssueSaleOrderRules::changeCell(9.9996, 10, -0.0004).value, QStringLiteral("-0.00"));
+
+    const struct {
+        const char* name;
+        double limit;
+        bool floor;
+        const char* text;
+    } limits[] = {
+        {"a limit", 22, false, "22.00"},
+        {"an exact half", 18.125, false, "18.12"},
+        {"negative, not floored", -1.5, false, "-1.50"},
+        {"negative, floored", -1.5, true, "0.00"},
+        {"zero, floored", 0, true, "0.00"},
+        {"tiny negative, not floored", -0.001, false, "-0.00"},
+        {"positive, floored", 0.375, true, "0.38"},
+    };
+    for (const auto& c : limits)
+        EXPECT_EQ(IssueSaleOrderRules::limitText(c.limit, 2, c.floor), QLatin1String(c.text)) << c.name;
+}
+
 TEST(IssueSaleOrderRulesTest, HoldingRowTexts)
 {
     const IssueSale_FormatColItemInfoTool format(omegaProfile());

@@ -95,6 +95,13 @@ TEST_F(ListingBestPriceViewTest, RowsShowTheQuoteAsReceivedAndDashesForMissingEm
     EXPECT_EQ(value->textColor(), QColor(233, 48, 56));
     delete cell;
 
+    // A negative quote or count is no quote either, and hands no price to a tap.
+    merge(true, {quoteRow("K2", "-10.05", "-0.01", "-3", "12abc", "0.001", "-1", "1", "-7")});
+    v.setCommodityID(QStringLiteral("K2"));
+    EXPECT_EQ(shown(v, Area::Ask), QStringList({"--", "--", "--", "12abc"}));
+    EXPECT_EQ(shown(v, Area::Bid), QStringList({"0.001", "--", "1", "--"}));
+    EXPECT_EQ(v.shownLine(Area::Ask, 0).price, QString());
+
     // A commodity the board has not quoted shows dashes throughout.
     v.setCommodityID(QStringLiteral("K9"));
     EXPECT_EQ(shown(v, Area::Ask), QStringList({"--", "--", "--", "--"}));

@@ -337,6 +337,10 @@ TEST_F(M3QueryScreensTest, OrdersMergeRebuildFilterAndKeepTheOpenCardByPosition)
     const int sent = servlet.count(u("my_order_query"));
     const SelectItems items = screen->filterItems();
     ASSERT_EQ(items.size(), 3);
+    // Its list: 30-point rows under a 20-point strip of the picture.
+    ASSERT_TRUE(screen->lcSetView());
+    EXPECT_EQ(screen->lcSetView()->viewFrame().height(), 110);
+    EXPECT_EQ(screen->lcSetView()->listView()->geometry(), screen->lcSetView()->viewFrame().adjusted(0, 20, 0, 0));
     screen->lcSetViewWithDidSelectRow({0, 2});
     EXPECT_EQ(screen->btnItem()->title(), u("betaSellText"));
     EXPECT_TRUE(screen->cardList().rows().isEmpty());

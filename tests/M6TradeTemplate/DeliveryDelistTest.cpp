@@ -2,12 +2,15 @@
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/Delivery/M6Trade_SettlementInfoVC.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "HttpTrade/QorvLog.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+
+#include <QMutex>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,28 @@ QByteArray status(const char* ss)
 
 class DeliveryDelistTest : public M6SessionTest {
 protected:
+    void SetUp() override
+    {
+        M6SessionTest::SetUp();
+        QorvLog::resetForTests();
+        QorvLog::setConsoleSink([this](const QByteArray& bytes) {
+            QMutexLocker l(&consoleMutex);
+            console += bytes;
+        });
+    }
+    void TearDown() override
+    {
+        QorvLog::flush();
+        QorvLog::setConsoleSink(nullptr);
+        QorvLog::resetForTests();
+        M6SessionTest::TearDown();
+    }
+    QString log()
+    {
+        QorvLog::flush();
+        QMutexLocker l(&consoleMutex);
+        return QString::fromUtf8(console);
+    }
     M6Trade_SettlementInfoVC* show()
     {
         page = new M6Trade_SettlementInfoVC(profile);
@@ -58,6 +83,8 @@ protected:
         return page->delistView();
     }
     QPointer<M6Trade_SettlementInfoVC> page;
+    QMutex consoleMutex;
+    QByteArray console;
 };
 
 TEST_F(DeliveryDelistTest, OffersByNumberWithTheirTexts)
@@ -187,6 +214,9 @@ TEST_F(DeliveryDelistTest, SettlementModeCancelAndRefusals)
     // A refused status opens no panel.
     page->buttonDelistClick(0);
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(QStringLiteral("休市")); }));
+    // The error line names the refused request; its text is the transport's for the code.
+    EXPECT_TRUE(log().contains(QStringLiteral("###交收状态查询请求出错:未知错误!"))) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("###摘牌委托请求出错")));
     EXPECT_TRUE(!page->delistView() || !page->bottomWindow() || !page->bottomWindow()->presentingViewController());
     AlertController::dismissPresentedAlerts();
 
@@ -205,4 +235,19 @@ TEST_F(DeliveryDelistTest, SettlementModeCancelAndRefusals)
     EXPECT_EQ(server.element(QStringLiteral("delist_order"), QStringLiteral("DT")), QStringLiteral("1"));
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(QStringLiteral("数量不足")); }));
     EXPECT_EQ(posted, 0);
+    EXPECT_TRUE(log().contains(QStringLiteral("###摘牌委托请求出错:未知错误!")));
+}
+
+TEST_F(DeliveryDelistTest, ARefusedQuotationListIsLoggedAndKeepsItsRows)
+{
+    startSession();
+    server.script(QStringLiteral("dlvr_quotation"),
+                  {offers(offer("9001", "1")), resultOnly("dlvr_quotation", -5, QStringLiteral("查询失败"))});
+    show();
+    ASSERT_TRUE(waitFor([&] { return page->settlementInfoDataArray().size() == 1; }));
+    EXPECT_FALSE(log().contains(QStringLiteral("请求出错")));
+    page->querySettlementInfoData();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(QStringLiteral("查询失败")); }));
+    EXPECT_TRUE(log().contains(QStringLiteral("###交收行情查询请求出错:未知错误!"))) << log().toStdString();
+    EXPECT_EQ(page->settlementInfoDataArray().size(), 1);
 }

@@ -203,6 +203,13 @@ TEST_F(QuoteQueryScreensTest, HoldingsFilterAndOnePanel)
                   {listReply("hold_query", 0, "S1", holdRow("C1", true, 2) + holdRow("C1", false, 3) + holdRow("C2", false, 1))});
     auto* screen = show(new QuoteTrade_HoldingQueryVC(profile));
     ASSERT_EQ(screen->dataArray().size(), 3);
+    // The funnel's list: three entries in a grouped list of 33-point rows, 8 points under
+    // the top of its picture.
+    FilterPopup* popup = screen->filter()->lcSetView();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->viewFrame().height(), 110);
+    EXPECT_EQ(popup->listView()->geometry(), popup->viewFrame().adjusted(0, 8, 0, -12));
+    EXPECT_EQ(popup->heightForRowAtIndexPath(popup->listView(), IndexPath{0, 0}), 33);
     // Sell only, then buy only: rebuilt from the kept list, no request.
     screen->filter()->lcSetViewWithDidSelectRow({0, 2});
     EXPECT_EQ(holdingKeys(screen->dataArray()), (QStringList{"C1S3", "C2S1"}));

@@ -257,6 +257,9 @@ TEST(ReactM6DeliveryRules, ApplicationStatesTextsAndOrder)
     EXPECT_EQ(tradeTypeText(QStringLiteral("2")), QStringLiteral("现货即期"));
     EXPECT_EQ(tradeTypeText(QStringLiteral("3")), QString());
     EXPECT_EQ(goodsText(2.5, QStringLiteral("3")), QStringLiteral("7.50"));
+    // An exact half goes to the even digit, as the C library prints it.
+    EXPECT_EQ(goodsText(0.125, QStringLiteral("1")), QStringLiteral("0.12"));
+    EXPECT_EQ(goodsText(0.0625, QStringLiteral("10")), QStringLiteral("0.62"));
     QList<Application> list;
     for (const char* n : {"9", "100", "10"}) {
         auto a = std::make_shared<ReactM6_DeliveryQueryResponseResultListRecVO>();

@@ -9,6 +9,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -762,6 +764,38 @@ TEST_F(ReactSpotTest, ImmediateRefusalBeforeAnyListShowsTheHeader)
 
 // The detail opened from an immediate listing: its own mode, the listing's quantity
 // following the first listing of the same commodity and side; the delivery bar.
+// The tier table's first band holds its column headings; the tiers follow a band each.
+TEST_F(ReactSpotTest, TierTableHeadsItsColumnsInItsFirstBand)
+{
+    server.script(QStringLiteral("spot_pendingorder_query"), {spotListings(0, spotListing("A1", "2", "7"))});
+    auto* page = showInNavigation(new ReactM6_ExpireVC);
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().has_value(); }));
+    settle();
+    page->guapaiXiangqingClick(0);
+    settle();
+    auto* detail = qobject_cast<ReactM6_ZPXQViewController*>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    ReactM6_ZPXQView* table = detail->onleFundView();
+    ASSERT_TRUE(table);
+    const Bundle bundle = reactM6Profile().module.bundle();
+    const QStringList headings{bundle.localizedString(QStringLiteral("commodityQuery_stepValue")),
+                               bundle.localizedString(QStringLiteral("commodityQuery_deferAmountTypes")),
+                               bundle.localizedString(QStringLiteral("commodityQuery_deferAmountValue"))};
+    EXPECT_EQ(table->headingTexts(), headings);
+    for (const QString& h : headings) EXPECT_NE(h, QString()) << "the bundle names every column";
+
+    table->resize(300, 90);
+    table->matchData({{QStringLiteral("1至5天"), QStringLiteral("按比例"), QStringLiteral("0.5")},
+                      {QStringLiteral("6至9天"), QStringLiteral("按数量"), QStringLiteral("2")}});
+    QMap<QString, QRect> placed;
+    for (Label* l : table->findChildren<Label*>()) placed.insert(l->text(), l->geometry());
+    EXPECT_EQ(placed.value(headings.at(0)), QRect(0, 0, 100, 30));
+    EXPECT_EQ(placed.value(headings.at(2)), QRect(200, 0, 100, 30));
+    EXPECT_EQ(placed.value(QStringLiteral("1至5天")), QRect(0, 30, 100, 30));
+    EXPECT_EQ(placed.value(QStringLiteral("2")), QRect(200, 60, 100, 30));
+    EXPECT_EQ(table->headingTexts(), headings) << "rows leave the headings alone";
+}
+
 TEST_F(ReactSpotTest, DetailOfAnImmediateListing)
 {
     server.script(QStringLiteral("spot_pendingorder_query"), {spotListings(0, spotListing("A1", "2", "7"))});

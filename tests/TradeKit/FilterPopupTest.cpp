@@ -5,6 +5,7 @@
 #include "platform/ui/Bundle.h"
 #include "support/UiTestSupport.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -75,5 +76,45 @@ TEST_F(FilterPopupTest, RowsLieOnTheBundlesPictureOrOnADarkGround)
         EXPECT_NEAR(seen.red(), c.ground.red(), 12) << c.name;
         EXPECT_NEAR(seen.green(), c.ground.green(), 12) << c.name;
         EXPECT_NEAR(seen.blue(), c.ground.blue(), 12) << c.name;
+    }
+}
+
+// Each shape sizes its picture by 30 points an entry (never more than half the screen) and
+// lays the rows inside it its own way; a few rows of the grouped list stand still.
+TEST_F(FilterPopupTest, ShapesSizeThePictureAndLayTheRowsInIt)
+{
+    struct Case {
+        const char* name;
+        FilterPopup::Shape shape;
+        int entries;
+        int screenHeight;
+        QRect picture;   // from a frame at (305, 64), 80 wide
+        QRect list;
+        int rowHeight;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"plain, two entries", FilterPopup::Shape::plain(), 2, 844, {305, 64, 80, 70}, {305, 74, 80, 60}, 30, true},
+        {"strip, three entries", FilterPopup::Shape::underStrip(), 3, 844, {305, 64, 80, 110}, {305, 84, 80, 90}, 30, true},
+        {"strip, twenty entries on 640 points", FilterPopup::Shape::underStrip(), 20, 640, {305, 64, 80, 320},
+         {305, 84, 80, 300}, 30, true},
+        {"strip, two entries", FilterPopup::Shape::underStrip(), 2, 844, {305, 64, 80, 80}, {305, 84, 80, 60}, 30, true},
+        {"grouped, three entries", FilterPopup::Shape::grouped(), 3, 844, {305, 64, 80, 110}, {305, 72, 80, 90}, 33, false},
+        {"grouped, five entries stand still", FilterPopup::Shape::grouped(), 5, 844, {305, 64, 80, 170},
+         {305, 72, 80, 150}, 33, false},
+        {"grouped, six entries scroll", FilterPopup::Shape::grouped(), 6, 844, {305, 64, 80, 200}, {305, 72, 80, 180}, 33, true},
+    };
+    for (const Case& c : cases) {
+        QWidget host;
+        host.resize(390, c.screenHeight);
+        SelectItems items;
+        for (int i = 0; i < c.entries; ++i) items.append({QString::number(i), QStringLiteral("item %1").arg(i)});
+        FilterPopup popup(QRect(305, 64, 80, 300), items, bundle(QStringLiteral("Shapes"), QColor()), c.shape, &host);
+        EXPECT_EQ(popup.viewFrame(), c.picture) << c.name;
+        EXPECT_EQ(popup.listView()->geometry(), c.list) << c.name;
+        EXPECT_EQ(popup.heightForRowAtIndexPath(popup.listView(), IndexPath{0, 0}), c.rowHeight) << c.name;
+        const auto* scroller = popup.listView()->findChild<QAbstractScrollArea*>();
+        ASSERT_TRUE(scroller) << c.name;
+        EXPECT_EQ(scroller->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, c.scrolls) << c.name;
     }
 }

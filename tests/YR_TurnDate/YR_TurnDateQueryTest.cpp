@@ -199,6 +199,10 @@ TEST_F(YR_TurnDateQueryTest, HoldingSummaryFiltersByAge)
         {"all", 0, {u("2"), u("1"), u("1")}, {u("C1"), u("C1"), u("C2")}},
         {"today again", 1, {u("1"), u("1")}, {u("C1"), u("C2")}},
     };
+    // The funnel's list: 30-point rows under a 20-point strip of its picture.
+    ASSERT_TRUE(summary->lcSetView());
+    EXPECT_EQ(summary->lcSetView()->viewFrame().height(), 110);
+    EXPECT_EQ(summary->lcSetView()->listView()->geometry(), summary->lcSetView()->viewFrame().adjusted(0, 20, 0, 0));
     for (const auto& c : cases) {
         summary->lcSetViewWithDidSelectRow(IndexPath{0, c.row});
         QStringList ages;

@@ -66,7 +66,13 @@ TEST_F(IssueM3SubscribeServletTest, EveryRequestWantsTheTradersSession)
 TEST_F(IssueM3SubscribeServletTest, ApplicationsAreCheckedAndListedByDay)
 {
     const auto issues = signedIn(QStringLiteral("issue_commodity"), {{"C_I", ""}});
-    EXPECT_EQ(issues.all(QStringLiteral("CO_I")), (QStringList{"110101", "110102"}));
+    EXPECT_EQ(issues.all(QStringLiteral("CO_I")), (QStringList{"110101", "110102", "110103"}));
+    // The last names no commodity and has no end date.
+    EXPECT_EQ(issues.all(QStringLiteral("CO_N")), (QStringList{"青花新瓷", "紫砂新壶", ""}));
+    const QStringList ends = issues.all(QStringLiteral("E_D"));
+    ASSERT_EQ(ends.size(), 3);
+    EXPECT_NE(ends.at(0), QString());
+    EXPECT_EQ(ends.at(2), QString());
     const auto detail = signedIn(QStringLiteral("issue_commodity_detail"), {{"C_I", "110101"}});
     EXPECT_EQ(detail.element(QStringLiteral("MAX_A")), QStringLiteral("1000"));
     EXPECT_EQ(detail.element(QStringLiteral("MAX_CA")), QStringLiteral("1000")) << "the funds cover the maximum";

@@ -10,6 +10,7 @@
 
 #include "DemoData.h"
 #include "DemoExchange.h"
+#include "QuoteM3Servlet.h"
 #include "ReplyText.h"
 
 namespace {
@@ -145,6 +146,24 @@ TEST_F(QuoteM3ServletTest, QueriesInM3Names)
     const demo::test::ReplyText lost{ask(QStringLiteral("holding_query"), {{"USER_ID", "demo001"}, {"SESSION_ID", "1"}})};
     EXPECT_EQ(lost.code(), -201);
     EXPECT_EQ(quotations(0, 1).mid(2, 8), QByteArray::fromHex("ffffffffffffff37")) << "-201 for a lost byte session too";
+}
+
+// The holding details end with a holding in a commodity the market no longer lists, whose
+// floating figure rounds to zero at two decimals; asked for one commodity, they leave it out.
+TEST_F(QuoteM3ServletTest, HoldingDetailsEndWithACommodityOutsideTheList)
+{
+    const auto listed = signedIn(QStringLiteral("commodity_query"), {{QStringLiteral("COMMODITY_ID"), QString()}});
+    ASSERT_FALSE(listed.all(QStringLiteral("CO_I")).contains(demo::QuoteM3Servlet::kDelistedHolding));
+    const auto details = signedIn(QStringLiteral("holding_detail_query"), {{QStringLiteral("COMMODITY_ID"), QString()}});
+    ASSERT_EQ(details.code(), 0);
+    const QStringList commodities = details.all(QStringLiteral("CO_I"));
+    ASSERT_FALSE(commodities.isEmpty());
+    EXPECT_EQ(commodities.last(), demo::QuoteM3Servlet::kDelistedHolding);
+    EXPECT_EQ(details.all(QStringLiteral("FL_P")).last(), QStringLiteral("-0.004"));
+    EXPECT_EQ(details.element(QStringLiteral("TTLREC")), QString::number(commodities.size()));
+
+    const auto one = signedIn(QStringLiteral("holding_detail_query"), {{QStringLiteral("COMMODITY_ID"), commodities.first()}});
+    EXPECT_FALSE(one.all(QStringLiteral("CO_I")).contains(demo::QuoteM3Servlet::kDelistedHolding));
 }
 
 // Type 16: every quotation at time 0; with the time it answered, only what moved since.

@@ -72,7 +72,13 @@ TYPED_TEST_P(IssueSaleM3SubscriptionWalk, SubscribesTakesUpAPlacementAndFindsBot
     // re-check and the confirmation.
     auto* issues = qobject_cast<typename TypeParam::List*>(container->pageController(0));
     ASSERT_TRUE(issues);
-    ASSERT_TRUE(pumpUntil([&] { return issues->dataArray().size() == 2; }, 10000)) << this->alerts().join(u' ').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return issues->dataArray().size() == 3; }, 10000)) << this->alerts().join(u' ').toStdString();
+    // The demo's last issue has no name and no end date.
+    issues->tableView()->reloadData();
+    auto* unnamed = qobject_cast<IssueSale_FieldCell*>(issues->tableView()->cellForRowAtIndexPath({2, 0}));
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(unnamed->label(QStringLiteral("commodityName"))->text(), QStringLiteral("--"));
+    EXPECT_EQ(unnamed->label(QStringLiteral("endDate"))->text(), QStringLiteral("--"));
     const QString issueID = issues->dataArray().first()->commodityID;
     issues->btnClickHandle(0);
     settle();

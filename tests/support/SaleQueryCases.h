@@ -113,6 +113,13 @@ TYPED_TEST_P(SaleQueryScreens, ListingAndPickOrdersEachKeepTheirTypeAndFilterOnl
         EXPECT_EQ(this->numbersOf(list), c.orders);
         EXPECT_EQ(list->filterButton() != nullptr, c.haveBuy);
         if (!c.haveBuy) continue;
+        // The funnel's list: three entries in a grouped list of 33-point rows, 8 points
+        // under the top of its picture.
+        FilterPopup* popup = list->filterPopup();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->viewFrame().height(), 110);
+        EXPECT_EQ(popup->listView()->geometry(), popup->viewFrame().adjusted(0, 8, 0, -12));
+        EXPECT_EQ(popup->heightForRowAtIndexPath(popup->listView(), IndexPath{0, 0}), 33);
         // The sell filter narrows the shown orders without asking again.
         const int asked = this->servlet.count(QStringLiteral("my_order_query"));
         list->lcSetViewWithDidSelectRow({0, 2});

@@ -39,6 +39,8 @@ IssueM3SubscribeServlet::IssueM3SubscribeServlet(const TraderSessions& sessions,
              today.addDays(-2), today.addDays(8)},
             {QStringLiteral("210102"), QStringLiteral("岩茶新品"), QStringLiteral("S002"), 12.80, 60000, 100, 5000, 100,
              today.addDays(-1), today.addDays(10)},
+            // A server that names no commodity and sets no end date: the list shows "--".
+            {QStringLiteral("210103"), QString(), QStringLiteral("S003"), 6.40, 20000, 10, 1000, 10, today, QDate()},
         };
         placed_[0] = QStringLiteral("210001");
         placed_[1] = QStringLiteral("210002");
@@ -50,6 +52,8 @@ IssueM3SubscribeServlet::IssueM3SubscribeServlet(const TraderSessions& sessions,
          today.addDays(-3), today.addDays(7)},
         {QStringLiteral("110102"), QStringLiteral("紫砂新壶"), QStringLiteral("M002"), 56.20, 50000, 100, 5000, 100,
          today.addDays(-1), today.addDays(10)},
+        // A server that names no commodity and sets no end date: the list shows "--".
+        {QStringLiteral("110103"), QString(), QStringLiteral("M003"), 6.40, 20000, 10, 1000, 10, today, QDate()},
     };
     placed_[0] = QStringLiteral("110001");
     placed_[1] = QStringLiteral("110002");

@@ -188,6 +188,36 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
     if (code.toLongLong() == QuoteTradeServlet::kSessionLost)
         return XmlReply::failure(req.protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
 
+    const bool wholeDetails = name == QLatin1String("holddetail_query") && m6.value(QStringLiteral("COI")).isEmpty();
+    if (wholeDetails && code.toLongLong() == QuoteTradeServlet::kNoHoldings) {
+        // The trader holds nothing the market lists, but still the holding below.
+        reply = XmlReply::success(req.protocol);
+        reply.result(QStringLiteral("TTLREC"), QStringLiteral("0"));
+        code = QStringLiteral("0");
+    }
+    if (wholeDetails && code.toLongLong() == 0) {
+        // A holding in a commodity the market has stopped listing: the trader still holds
+        // it. Its number is older than any the book gives, so it lists last.
+        reply.row({{QStringLiteral("HN"), QStringLiteral("1000")},
+                   {QStringLiteral("TN"), QStringLiteral("1000")},
+                   {QStringLiteral("COI"), kDelistedHolding},
+                   {QStringLiteral("BS"), QStringLiteral("1")},
+                   {QStringLiteral("OQ"), QStringLiteral("2")},
+                   {QStringLiteral("HQ"), QStringLiteral("2")},
+                   {QStringLiteral("OP"), QStringLiteral("1520.5")},
+                   {QStringLiteral("HP"), QStringLiteral("1520.5")},
+                   {QStringLiteral("OT"), QStringLiteral("2026-12-01 09:30:00")},
+                   {QStringLiteral("FLP"), QStringLiteral("-0.004")},
+                   {QStringLiteral("MAR"), QStringLiteral("3041")},
+                   {QStringLiteral("SL"), QStringLiteral("0")},
+                   {QStringLiteral("SP"), QStringLiteral("0")},
+                   {QStringLiteral("OI"), QStringLiteral("M3086001")}});
+        reply.editResult([](XmlFields& fields) {
+            for (auto& f : fields)
+                if (f.first == QLatin1String("TTLREC")) f.second = QString::number(f.second.toLongLong() + 1);
+        });
+    }
+
     if (name == QLatin1String("firm_info")) {
         // The funds travel as one row.
         XmlReply funds = XmlReply::success(req.protocol, code.toLongLong());

@@ -28,6 +28,9 @@ class TraderSessions;
 
 class QuoteM3Servlet {
 public:
+    // The commodity of a holding the market no longer lists (the holding details end with it).
+    static inline const QString kDelistedHolding = QStringLiteral("Q999");
+
     QuoteM3Servlet(QuoteTradeServlet& book, const TraderSessions& sessions,
                    std::function<QList<QuoteCommodity>()> market);
 

@@ -245,7 +245,7 @@ qint64 quoteSince(const XmlRequest& req)
 // line is the server's "no holdings".
 XmlReply quoteListed(const XmlRequest& req, XmlReply reply, int rows, qint64 since, qint64 stamp, bool holdings)
 {
-    if (holdings && since < 0 && rows == 0) return XmlReply::failure(req.protocol, -202, QStringLiteral("没有持仓信息"));
+    if (holdings && since < 0 && rows == 0) return XmlReply::failure(req.protocol, QuoteTradeServlet::kNoHoldings, QStringLiteral("没有持仓信息"));
     reply.result(QStringLiteral("TTLREC"), QString::number(rows));
     reply.result(QStringLiteral("UT"), QString::number(stamp));
     return reply;

@@ -65,6 +65,8 @@ public:
 
     static const char* marketID() { return "31"; }
     static constexpr qint64 kSessionLost = -301100000101;
+    // A whole holdings list without a line.
+    static constexpr qint64 kNoHoldings = -202;
     static constexpr qint64 kPartTradeDepth = 10;
 
     XmlReply commodities(const XmlRequest& req) const;

@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -263,7 +264,7 @@ IssueSale_TrustplanOrderplanVC::IssueSale_TrustplanOrderplanVC(IssueSaleProfile 
 QString IssueSale_TrustplanOrderplanVC::shownQuantity(const QString& quantity)
 {
     // Rounded as a whole number; the total counts the integer part instead.
-    return QString::asprintf("%.0f", IssueSaleNumber::toDouble(quantity));
+    return fixedDecimals(IssueSaleNumber::toDouble(quantity), 0);
 }
 
 QList<IssueSale_TrustplanOrderplanVC::Bill> IssueSale_TrustplanOrderplanVC::keptChoice(const QList<Bill>& chosen,

@@ -13,6 +13,7 @@
 
 #include <QResizeEvent>
 #include <algorithm>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -31,7 +32,7 @@ IssueSale_IssueOrderVC::Terms IssueSale_TrustplanIssueViewController::custodyTer
     IssueSale_IssueOrderVC::Terms t;
     t.commodityID = row.commodityID;
     t.commodityName = row.commodityName;
-    t.issuePrice = QString::asprintf("%.2f", IssueSaleNumber::toDouble(row.issuePrice));
+    t.issuePrice = fixedDecimals(IssueSaleNumber::toDouble(row.issuePrice), 2);
     // The issued quantity is read as a number and cut to a whole one; the limits show as
     // received and the form checks their integer parts.
     t.issueQuantity = QString::number(static_cast<qint64>(IssueSaleNumber::toDouble(row.issueQuantity)));

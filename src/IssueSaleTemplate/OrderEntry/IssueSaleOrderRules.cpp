@@ -7,6 +7,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/DispatchQueue.h"
+#include "platform/Format.h"
 #include "platform/ui/Bundle.h"
 
 #include <QRegularExpression>
@@ -182,10 +183,15 @@ QColor IssueSaleOrderRules::lowerLimitColour(double spreadDown, double prevClear
     return spreadDown > prevClear ? kUpRed : kDownGreen;
 }
 
+QString IssueSaleOrderRules::limitText(double limit, int decimals, bool floorAtZero)
+{
+    return fixedDecimals(floorAtZero && limit <= 0 ? 0.0 : limit, decimals);
+}
+
 QString IssueSaleOrderRules::levelPrice(const QString& text)
 {
     const double value = AmountFormat::readNumber(text);
-    return value == 0 ? QStringLiteral("--") : QString::number(value, 'f', 2);
+    return value == 0 ? QStringLiteral("--") : fixedDecimals(value, 2);
 }
 
 QString IssueSaleOrderRules::levelQuantity(const QString& text)
@@ -195,7 +201,7 @@ QString IssueSaleOrderRules::levelQuantity(const QString& text)
 
 QString IssueSaleOrderRules::summaryValue(double value, int decimals)
 {
-    return value == 0 ? QStringLiteral("--") : QString::number(value, 'f', decimals);
+    return value == 0 ? QStringLiteral("--") : fixedDecimals(value, decimals);
 }
 
 IssueSaleOrderRules::ChangeCell IssueSaleOrderRules::changeCell(double last, double prevClear, double change,
@@ -207,9 +213,9 @@ IssueSaleOrderRules::ChangeCell IssueSaleOrderRules::changeCell(double last, dou
     // A zero divisor shows "--", never "inf%".
     const double percent = prevClear != 0 ? (last - prevClear) / prevClear * 100 : 0.0;
     if (prevClear != 0 && last != 0 && percent != 0)
-        cell.percent = QString::number(percent, 'f', 2) + QLatin1Char('%');
+        cell.percent = fixedDecimals(percent, 2) + QLatin1Char('%');
     if (last == prevClear && last != 0) {
-        cell.value = QString::number(0.0, 'f', decimals);
+        cell.value = fixedDecimals(0.0, decimals);
         cell.percent = QStringLiteral("0.00%");
     }
     cell.colour = last == 0 || last == prevClear ? kLevelGrey : (last > prevClear ? kUpRed : kDownGreen);

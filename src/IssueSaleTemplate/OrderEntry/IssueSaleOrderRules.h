@@ -156,6 +156,8 @@ struct IssueSaleOrderHooks {
     QString tradeNoticeNotification;
     // Decimals of the prices the form, summary and quick order show.
     int priceDecimals = 2;
+    // Whether a price limit at or below 0 (a market without one) shows as 0.
+    bool limitsFloorAtZero = false;
     // The pause between two deletions of a held delete key of the quantity keypads.
     qint64 deleteRepeatMs = 100;
 
@@ -234,6 +236,8 @@ public:
     // above it.
     static QColor upperLimitColour(double spreadUp, double prevClear);
     static QColor lowerLimitColour(double spreadDown, double prevClear);
+    // A price limit as shown: the decimals, or 0 for a limit at or below 0 when floored.
+    static QString limitText(double limit, int decimals, bool floorAtZero);
     // A depth price ("--" for zero or nothing, else two decimals) and quantity ("--" for
     // zero or nothing, else the plain number).
     static QString levelPrice(const QString& text);

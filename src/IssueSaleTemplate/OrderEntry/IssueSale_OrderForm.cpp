@@ -236,8 +236,14 @@ void IssueSale_OrderFormCell::VCviewWillAppear()
 void IssueSale_OrderFormCell::changeCommodituTD()
 {
     if (side_.side == IssueSaleSide::Sell && info_ && !info_->commodityID.isNull()) {
-        // A holding row handed in becomes the commodity row.
-        if (Info row = storeCommodity(info_->commodityID)) info_ = row;
+        // A holding row handed in becomes the commodity row; a commodity that has left the
+        // market is no longer offered for sale, and the form empties.
+        info_ = storeCommodity(info_->commodityID);
+        if (!info_) {
+            commodityTF_->setText(QString());
+            clearClicked();
+            bsQuantityLabel_->setText(QString());
+        }
     }
     const QString id = info_ ? info_->commodityID : QString();
     if (!id.isEmpty()) commodityTF_->setText(id);
@@ -283,9 +289,12 @@ void IssueSale_OrderFormCell::askQuote(const QString& commodityID)
 
 void IssueSale_OrderFormCell::showLimits()
 {
-    const int decimals = IssueSaleOrderHooks::of(profile_).priceDecimals;
-    highBtn_->setTitle(info_ ? QString::number(info_->spreadUpValue(), 'f', decimals) : QString());
-    lowBtn_->setTitle(info_ ? QString::number(info_->spreadDownValue(), 'f', decimals) : QString());
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
+    const auto limit = [&](double value) {
+        return IssueSaleOrderRules::limitText(value, hooks.priceDecimals, hooks.limitsFloorAtZero);
+    };
+    highBtn_->setTitle(info_ ? limit(info_->spreadUpValue()) : QString());
+    lowBtn_->setTitle(info_ ? limit(info_->spreadDownValue()) : QString());
     resizeEvent(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "TradeKit/OrderInputFilter.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
 #include "TradeKit/TradeValidatorRules.h"
+#include "platform/Format.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
@@ -193,7 +194,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
                 MainQueue::sync([&] {
                     if (!self || self->isClosed()) return;
                     self->price_ = start.price;
-                    if (start.quoted && start.price != 0) self->priceTF_->setText(QString::number(start.price, 'f', 2));
+                    if (start.quoted && start.price != 0) self->priceTF_->setText(fixedDecimals(start.price, 2));
                 });
                 break;
             }
@@ -226,8 +227,10 @@ void IssueSale_QuickOrderVC::showCommodity()
 {
     if (info_) {
         commodityLabel_->setText(QStringLiteral("%1  %2").arg(info_->commodityName, info_->commodityID));
-        lowBtn_->setTitle(QString::number(info_->spreadDownValue(), 'f', 2));
-        highBtn_->setTitle(QString::number(info_->spreadUpValue(), 'f', 2));
+        // The quick order floors only the lower limit, and only where the form floors both.
+        const bool floor = IssueSaleOrderHooks::of(issueProfile()).limitsFloorAtZero;
+        lowBtn_->setTitle(IssueSaleOrderRules::limitText(info_->spreadDownValue(), 2, floor));
+        highBtn_->setTitle(IssueSaleOrderRules::limitText(info_->spreadUpValue(), 2, false));
         const double prev = info_->prevClearValue();
         lowBtn_->setTitleColor(info_->spreadDownValue() < prev ? kLossGreen : kUpRed);
         highBtn_->setTitleColor(info_->spreadUpValue() < prev ? kLossGreen : kUpRed);

@@ -140,7 +140,7 @@ void IssueSale_ListQueryVC::viewDidLoad()
     } else if (!member_.offersSideFilter || member_.offersSideFilter(*memory())) {
         const SelectItems items = filterItems();
         current_ = items.value(0);
-        popup_ = new FilterPopup(QRect(issueSaleScreenWidth(this) - 85, 64, 80, 300), items, bundle, this);
+        popup_ = new FilterPopup(QRect(issueSaleScreenWidth(this) - 85, 64, 80, 300), items, bundle, FilterPopup::Shape::grouped(), this);
         popup_->hide();
         popup_->delegate = this;
         popup_->listView()->setScrollEnabled(false);

@@ -139,6 +139,7 @@ std::shared_ptr<IssueSaleOrderHooks> IssueSale_SaleOrderRules::hooks(const Setup
     const auto board = setup.board;
     const auto bundle = [profile] { return profile().module.bundle(); };
     h->postsOrderStatusFromWorker = true;
+    h->limitsFloorAtZero = true;
     // A market without quotations ("2") offers no jump to one.
     h->showsQuotation = [profile](const IssueSale_CommodityQueryInfo&) {
         const auto m = IssueSale_MemoryData::existingFor(profile());

@@ -24,6 +24,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -41,7 +42,7 @@ QString textOf(const Listing_BoardProfile& profile, const QString& key)
 
 QString twoDecimals(const QString& price)
 {
-    return QString::asprintf("%.2f", price.trimmed().toDouble());
+    return fixedDecimals(price.trimmed().toDouble(), 2);
 }
 
 // The module's registered page of the kind, or null (a registration of another kind is dropped).

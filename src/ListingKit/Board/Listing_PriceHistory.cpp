@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/Format.h"
 
 namespace qorv::Listing_PriceHistory {
 
@@ -48,7 +49,7 @@ PriceScale priceScale(const QList<double>& prices)
     PriceScale s;
     s.grid = g;
     s.start = start;
-    for (int k = 0; k <= 4; ++k) s.labels.append(QString::asprintf("%.2f", start + 2.0 * k * s.grid));
+    for (int k = 0; k <= 4; ++k) s.labels.append(fixedDecimals(start + 2.0 * k * s.grid, 2));
     return s;
 }
 
@@ -59,7 +60,7 @@ QuantityScale quantityScale(const QList<double>& quantities, bool fractionalUnit
     if (q < 1) q = 1;
     QuantityScale s;
     s.unit = q;
-    for (int k = 8; k >= 2; k -= 2) s.labels.append(QString::asprintf("%.0f", k * s.unit));
+    for (int k = 8; k >= 2; k -= 2) s.labels.append(fixedDecimals(k * s.unit, 0));
     return s;
 }
 

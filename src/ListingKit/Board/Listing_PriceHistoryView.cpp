@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -299,7 +300,7 @@ void Listing_PriceHistoryView::touchAt(int x)
     if (t.slot) {
         const Day& r = period_.records.at(*t.slot);
         boxLabels_[0]->setText(r.date);
-        boxLabels_[1]->setText(QString::asprintf("价格:%.2f", numberOf(r.price)));
+        boxLabels_[1]->setText(format(QStringLiteral("价格:%.2f"), numberOf(r.price)));
         boxLabels_[2]->setText(QStringLiteral("数量:%1").arg(r.quantity));
         const QFont font = Fonts::system(17);
         const double b = std::max({Fonts::textWidth(QStringLiteral("价格:%1").arg(r.price), font),

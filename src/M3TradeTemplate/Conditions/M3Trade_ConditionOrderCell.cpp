@@ -31,6 +31,7 @@
 
 #include <QFontMetricsF>
 #include <QResizeEvent>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -317,8 +318,8 @@ void M3Trade_ConditionOrderCell::showCommodityField()
     if (!info_) return;
     commodityTF_->setText(QStringLiteral("%1(%2)").arg(info_->commodityID, info_->commodityName));
     // The day's price range, read as numbers.
-    priceTF_->setPlaceholderText(QStringLiteral("%1-%2").arg(QString::number(readNumber(info_->downLim), 'f', 2),
-                                                              QString::number(readNumber(info_->upLim), 'f', 2)));
+    priceTF_->setPlaceholderText(QStringLiteral("%1-%2").arg(fixedDecimals(readNumber(info_->downLim), 2),
+                                                              fixedDecimals(readNumber(info_->upLim), 2)));
 }
 
 // ---------------------------------------------------------------- appearing and leaving

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include "platform/Format.h"
 
 namespace qorv {
 
@@ -55,7 +56,7 @@ QList<M3DelayQuoteRow> quoteRows(const Rows& quotations, const Texts& texts)
         // into 10.00 or 10.01 by luck.
         bool ok = false;
         const double price = q->stringValue(QStringLiteral("PR")).trimmed().toDouble(&ok);
-        r.todayPrice = QString::asprintf("%.2f", ok ? price : 0.0);
+        r.todayPrice = fixedDecimals(ok ? price : 0.0, 2);
         const QString flag = q->stringValue(QStringLiteral("N_F")).trimmed();
         r.neutralFlag = M3Trade_SelectItemsUtil::getSelectItemsValue(texts.neutralFlags, flag);
         r.neutralQuantity = decimalText(q->stringValue(QStringLiteral("SQTY")));

@@ -103,7 +103,7 @@ void M3Trade_CardQueryVC::viewDidLoad()
     current_ = choices.value(0, SelectItem{M3Trade_SelectItemsUtil::getAllItemKey(), QString()});
     if (!choices.isEmpty()) {
         // The popup belongs to the screen and leaves with it.
-        lcSetView_ = new M3Trade_LCSetView(QRect(m3ScreenWidth(this) - 85, 64, 80, 300), choices, bundle, this);
+        lcSetView_ = new M3Trade_LCSetView(QRect(m3ScreenWidth(this) - 85, 64, 80, 300), choices, bundle, profile().filterPopup, this);
         lcSetView_->hide();
         lcSetView_->delegate = this;
         btnItem_ = M3Trade_LCSetView::funnelButton(bundle, QStringLiteral("btnItem"));

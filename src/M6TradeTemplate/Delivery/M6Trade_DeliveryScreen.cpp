@@ -3,12 +3,33 @@
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/QorvLog.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
 #include "TradeKit/ModuleNotifications.h"
 
 namespace qorv {
+
+namespace {
+// The error line that names a refused delivery request; its argument is the transport's
+// text for the refusal's code. A refused withdrawal keeps the trade logon's words, as the
+// time-bargain module has always written them.
+QString refusalLogFormat(const ResponseVO* reply)
+{
+    if (dynamic_cast<const M6Trade_SettlementInfoResponseVO*>(reply)) return QStringLiteral("###交收行情查询请求出错:%@");
+    if (dynamic_cast<const M6Trade_DeclarationDelistResponseVO*>(reply)) return QStringLiteral("###摘牌委托请求出错:%@");
+    if (dynamic_cast<const M6Trade_OrderSettlementPropertyQueryResponseVO*>(reply))
+        return QStringLiteral("###委托交收属性查询请求出错:%@");
+    if (dynamic_cast<const M6Trade_SettlementStatusQueryResponseVO*>(reply)) return QStringLiteral("###交收状态查询请求出错:%@");
+    if (dynamic_cast<const M6Trade_DeclarationPropertyResponseVO*>(reply)) return QStringLiteral("###品种属性查询请求出错:%@");
+    if (dynamic_cast<const M6Trade_SettlementDeclarationResponseVO*>(reply)) return QStringLiteral("###交收申报委托请求出错:%@");
+    if (dynamic_cast<const M6Trade_DeclarationQueryResponseVO*>(reply)) return QStringLiteral("###交收委托查询请求出错:%@");
+    if (dynamic_cast<const M6Trade_DeclarationWithDrawResponseVO*>(reply)) return QStringLiteral("###市场交易登录请求出错:%@");
+    return QString();
+}
+} // namespace
 
 M6Trade_DeliveryScreen::M6Trade_DeliveryScreen(M6TradeProfile profile, QWidget* parent)
     : M6Trade_QueryScreen(std::move(profile), parent)
@@ -54,6 +75,13 @@ void M6Trade_DeliveryScreen::submissionFailed(const QorvError& error)
                                        QStringLiteral("broadcast_delayOrder"), this,
                                        [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); });
     if (list_) query();
+}
+
+void M6Trade_DeliveryScreen::refused(const ResponseVO* reply, qint64 code, const QString& message)
+{
+    QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__, refusalLogFormat(reply),
+                  HttpTrade::errorTextForCode(code));
+    M6Trade_QueryScreen::refused(reply, code, message);
 }
 
 void M6Trade_DeliveryScreen::endRefreshing()

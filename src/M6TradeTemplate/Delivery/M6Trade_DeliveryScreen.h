@@ -68,6 +68,10 @@ protected:
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // A refusal is logged at error level under the name of the refused request, then
+    // goes the module's way.
+    void refused(const ResponseVO* reply, qint64 code, const QString& message) override;
+
 private:
     void submissionFailed(const QorvError& error);
 

@@ -193,7 +193,7 @@ QuoteTrade_SideFilter::QuoteTrade_SideFilter(QuoteTradeProfile profile, ViewCont
     items_ = tool.addAllItemWithSelctItems(tool.getBSFlagSelectItems());
     current_ = items_.value(0);
     const Bundle bundle = profile.module.bundle();
-    popup_ = new FilterPopup(QRect(quoteScreenWidth(screen) - 85, 0, 80, 300), items_, bundle, screen);
+    popup_ = new FilterPopup(QRect(quoteScreenWidth(screen) - 85, 0, 80, 300), items_, bundle, FilterPopup::Shape::grouped(), screen);
     popup_->hide();
     popup_->delegate = this;
     button_->setObjectName(QStringLiteral("btnitem"));
