@@ -1,4 +1,5 @@
 #include "platform/SanitizerDefaults.h"
+#include "platform/keyring/SecureStoreKeyring.h"
 #include "platform/ui/WebPage.h"
 
 #include <QApplication>
@@ -19,6 +20,10 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("quilvarhan"));
     // With the domain the log files carry the bundle identifier ("com.quilvarhan.qorv-client").
     QApplication::setOrganizationDomain(QStringLiteral("quilvarhan.com"));
+    // The keyring answers over D-Bus and may be slow (an unlock prompt): it is asked once
+    // here, before the first window, so that the GUI thread never waits on it later; the
+    // store then works from the key in memory.
+    qorv::SecureStoreKeyring::open();
 #ifdef QORV_HAVE_SHELL
     qorv::AppDelegate delegate;
     if (!delegate.didFinishLaunching(QApplication::arguments())) return 1;

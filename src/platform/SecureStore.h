@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace qorv {
@@ -7,15 +8,53 @@ namespace qorv {
 // file under Paths::appData() that only the user can read or write (mode 0600). The
 // file is replaced whole on every change; it never exists, even for a moment, with
 // wider permissions. Safe from any thread.
+//
+// Two forms of the file: plain (the items as they are, for a machine without a keyring)
+// and sealed (every item enciphered and authenticated under a master key that lives
+// elsewhere, in the desktop's keyring). Once the store has been opened under a master
+// key, every write of this process seals the file; until then a sealed file reads as
+// empty and refuses writes, so its items are never overwritten by a store that cannot
+// read them.
 class SecureStore {
 public:
     // Nil when there is no such item.
     static QString get(const QString& service, const QString& account);
-    // A nil value removes the item. False when the file could not be written.
+    // A nil value removes the item. False when the file could not be written, or when it
+    // is sealed under a key this process does not hold.
     static bool set(const QString& service, const QString& account, const QString& value);
     static bool remove(const QString& service, const QString& account);
 
     static QString filePath();
+
+    enum class Form { Absent, Plain, Sealed, Damaged };
+    struct FileState {
+        Form form = Form::Absent;
+        QByteArray storeId;   // the sealed file's identity: names its master key
+    };
+    // What lies at filePath() now (the file's head alone; nothing is deciphered).
+    static FileState inspect();
+
+    static constexpr int kStoreIdBytes = 16;
+    static constexpr int kMasterKeyBytes = 32;
+    // A new store identity and master key from the system's random source (empty when
+    // it gave none).
+    static QByteArray newStoreId();
+    static QByteArray newMasterKey();
+
+    // Opens the store under a master key. A sealed file must carry storeId and open
+    // under the key (false otherwise, and nothing changes); an absent or plain file is
+    // written sealed at once, keeping its items (false when that write fails, and the
+    // file stays as it was). From then on this process reads and writes the file
+    // sealed.
+    static bool openWith(const QByteArray& storeId, const QByteArray& masterKey);
+    // True while this process holds the master key of the file at filePath().
+    static bool isSealed();
+    // Forgets the master key (the file is left as it is).
+    static void close();
+    // Renames the file beside itself, out of the store's way, and returns the new path
+    // (empty when there was no file or it could not be moved). Used for a sealed file
+    // whose key is gone: the bytes are kept, the store starts empty.
+    static QString setAside();
 };
 
 } // namespace qorv

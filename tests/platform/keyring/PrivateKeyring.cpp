@@ -1,0 +1,205 @@
+#include "PrivateKeyring.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace qorv::test {
+
+namespace {
+
+// A session bus that knows no service files: a name no daemon owns is simply absent, it is
+// never started behind the test's back.
+const char* const kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+struct Daemons {
+    QTemporaryDir* dir = nullptr;
+    QProcess* bus = nullptr;       // never deleted: it is ended by the process's own end
+    QProcess* keyring = nullptr;
+    QString address;
+};
+Daemons daemons;
+
+// Run in the child between fork and exec: the child is killed when the test process ends.
+void dieWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+QProcessEnvironment daemonEnvironment(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+    // The daemons run plain: the sanitizers of the test executable are not theirs.
+    env.remove(QStringLiteral("LD_PRELOAD"));
+    return env;
+}
+
+bool startBus(QString* why)
+{
+    const QString root = daemons.dir->path();
+    QFile config(root + QStringLiteral("/bus.conf"));
+    if (!config.open(QIODevice::WriteOnly)) {
+        *why = QStringLiteral("cannot write the bus configuration");
+        return false;
+    }
+    config.write(QString::fromLatin1(kBusConfig).arg(root).toUtf8());
+    config.close();
+
+    auto* bus = new QProcess;
+    bus->setChildProcessModifier(dieWithParent);
+    bus->setProcessEnvironment(daemonEnvironment(root + QStringLiteral("/home")));
+    bus->setProcessChannelMode(QProcess::SeparateChannels);
+    bus->start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1")});
+    if (!bus->waitForStarted(10000)) {
+        *why = QStringLiteral("dbus-daemon did not start: ") + bus->errorString();
+        delete bus;
+        return false;
+    }
+    const QDeadlineTimer deadline(20000);
+    while (!bus->canReadLine() && !deadline.hasExpired() && bus->state() == QProcess::Running)
+        bus->waitForReadyRead(200);
+    const QString address = QString::fromUtf8(bus->readLine()).trimmed();
+    if (address.isEmpty()) {
+        *why = QStringLiteral("dbus-daemon gave no address: ") + QString::fromUtf8(bus->readAllStandardError());
+        bus->kill();
+        bus->waitForFinished(5000);
+        delete bus;
+        return false;
+    }
+    daemons.bus = bus;
+    daemons.address = address;
+    return true;
+}
+
+// True once the keyring daemon owns the Secret Service's name on the private bus.
+bool serviceOwned()
+{
+    QProcess ask;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), daemons.address);
+    ask.setProcessEnvironment(env);
+    ask.start(QStringLiteral("dbus-send"),
+              {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.DBus"),
+               QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+               QStringLiteral("string:org.freedesktop.secrets")});
+    return ask.waitForFinished(10000) && ask.exitCode() == 0 && ask.readAllStandardOutput().contains("boolean true");
+}
+
+bool startKeyring(QString* why)
+{
+    const QString home = daemons.dir->path() + QStringLiteral("/home");
+    for (const char* sub : {"/data", "/config", "/cache", "/run"}) QDir().mkpath(home + QLatin1String(sub));
+    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    auto* keyring = new QProcess;
+    keyring->setChildProcessModifier(dieWithParent);
+    QProcessEnvironment env = daemonEnvironment(home);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), daemons.address);
+    keyring->setProcessEnvironment(env);
+    keyring->start(QStringLiteral("gnome-keyring-daemon"),
+                   {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"), QStringLiteral("--unlock")});
+    if (!keyring->waitForStarted(10000)) {
+        *why = QStringLiteral("gnome-keyring-daemon did not start: ") + keyring->errorString();
+        delete keyring;
+        return false;
+    }
+    // The login keyring's password, on standard input; it is created unlocked with it.
+    keyring->write("private-test-keyring");
+    keyring->waitForBytesWritten(10000);
+    keyring->closeWriteChannel();
+    daemons.keyring = keyring;
+    const QDeadlineTimer deadline(30000);
+    while (!serviceOwned()) {
+        if (deadline.hasExpired() || keyring->state() != QProcess::Running) {
+            *why = QStringLiteral("gnome-keyring-daemon did not take the Secret Service: ")
+                + QString::fromUtf8(keyring->readAllStandardError());
+            PrivateKeyring::stopKeyring();
+            return false;
+        }
+        keyring->waitForReadyRead(50);   // a short pause that also drains its output
+    }
+    return true;
+}
+
+// Stops the keyring daemon when the tests end, failed or not.
+class StopAtEnd : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        PrivateKeyring::stopKeyring();
+        // The bus keeps running on its socket until the process ends; the folder goes now.
+        delete daemons.dir;
+        daemons.dir = nullptr;
+    }
+};
+::testing::Environment* const stopAtEnd = ::testing::AddGlobalTestEnvironment(new StopAtEnd);
+
+} // namespace
+
+bool PrivateKeyring::start(QString* why)
+{
+    if (!daemons.dir) {
+        daemons.dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/qorv-keyring-XXXXXX"));
+        if (!daemons.dir->isValid()) {
+            *why = QStringLiteral("no temporary folder");
+            delete daemons.dir;
+            daemons.dir = nullptr;
+            return false;
+        }
+    }
+    if (!daemons.bus && !startBus(why)) return false;
+    if (!daemons.keyring && !startKeyring(why)) return false;
+    // The process's session bus is the private one from now on; it is set before any
+    // connection is made, and the connection lasts as long as the process.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemons.address.toUtf8());
+    qunsetenv("DISPLAY");
+    return true;
+}
+
+void PrivateKeyring::stopKeyring()
+{
+    if (!daemons.keyring) return;
+    daemons.keyring->terminate();
+    if (!daemons.keyring->waitForFinished(10000)) {
+        daemons.keyring->kill();
+        daemons.keyring->waitForFinished(10000);
+    }
+    delete daemons.keyring;
+    daemons.keyring = nullptr;
+}
+
+QString PrivateKeyring::busAddress()
+{
+    return daemons.address;
+}
+
+} // namespace qorv::test

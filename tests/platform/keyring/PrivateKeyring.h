@@ -1,0 +1,24 @@
+#pragma once
+// A Secret Service of the test executable's own: a dbus-daemon with a private socket and
+// no activatable services, and a gnome-keyring-daemon in it whose login keyring lives in a
+// temporary home and is unlocked at start. Nothing of the user's session, another test
+// executable's or another developer's is reached. Both daemons die with the test process,
+// however it ends (a failed assertion, a crash, a time-out's kill).
+#include <QString>
+
+namespace qorv::test {
+
+class PrivateKeyring {
+public:
+    // Starts the bus and the keyring daemon, if they are not running, and points this
+    // process's session bus at them. False, with the reason in *why, when they could not
+    // be started.
+    static bool start(QString* why);
+    // Stops the keyring daemon (the bus stays up until the process ends: the process's
+    // connection to it must not be closed under it). Also run when the tests end.
+    static void stopKeyring();
+    // The private bus, for a child process that must not reach it.
+    static QString busAddress();
+};
+
+} // namespace qorv::test
