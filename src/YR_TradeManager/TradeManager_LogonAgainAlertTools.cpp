@@ -58,6 +58,30 @@ void runInBackground(std::function<void()> work)
     });
 }
 
+// A lost session is answered by every pending request and poller of every open module,
+// by trade management's own session check and by the next card tap, each on its own. The
+// trader is asked once: while the alert is on screen, or the trader is logging on again
+// from it (the bound trader's logon running, the bind-or-logon screen it opened still in
+// the tab), further reports are only logged. GUI thread only.
+struct Asking {
+    QPointer<AlertController> alert;
+    QPointer<ViewController> logonScreen;
+    QPointer<NavigationController> logonRoot;
+    bool loggingOn = false;
+
+    bool busy() const
+    {
+        if (alert && AlertController::presentedAlerts().contains(alert.data())) return true;
+        if (loggingOn) return true;
+        return logonScreen && logonRoot && logonRoot->viewControllers().contains(logonScreen.data());
+    }
+};
+Asking& asking()
+{
+    static Asking a;
+    return a;
+}
+
 void cleanTradeMemoryData()
 {
     if (auto facade = TradeManager_MemoryData::getInstance()->tradeManagerCommunicate.lock())
@@ -95,6 +119,7 @@ void logonAgain(const QString& capturedKey, const TradeManager_BaseTraderInfoVO&
     }
     if (bound) {
         const QString protection = store->bindingPassword();
+        asking().loggingOn = true;
         runInBackground([bound, protection, root] {
             const QString password = bound->tradePassword(protection);
             bool success = false;
@@ -105,6 +130,7 @@ void logonAgain(const QString& capturedKey, const TradeManager_BaseTraderInfoVO&
                 success = tools.islogonSuccess;
             }
             MainQueue::post([success, root] {
+                asking().loggingOn = false;
                 if (!success) {
                     QORV_LOG_INFO("＃＃登录失败＃＃");
                     return;
@@ -142,6 +168,8 @@ void logonAgain(const QString& capturedKey, const TradeManager_BaseTraderInfoVO&
         return;
     }
     taker->setTrader(record, true);
+    asking().logonScreen = vc;
+    asking().logonRoot = root.data();
     root->pushViewController(vc, true);
 }
 
@@ -190,6 +218,10 @@ void TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(const QString
 {
     Q_UNUSED(traderID);
     MainQueue::post([message] {
+        if (asking().busy()) {
+            QORV_LOG_INFO("重新登录提示已在处理中：%@", message);
+            return;
+        }
         auto store = TradeManager_MemoryData::getInstance();
         const auto current = store->currentTraderInfo();
         const QString capturedKey = current->getKey();
@@ -207,6 +239,7 @@ void TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(const QString
                              [root](AlertAction*) { switchAccount(root.data()); });
         alert->addAction(text(QStringLiteral("closeLogout")), AlertAction::Style::Cancel,
                          [root](AlertAction*) { closeLogout(root); });
+        asking().alert = alert;
         AlertController::presentOnKeyWindow(alert, true);
     });
 }

@@ -229,6 +229,42 @@ TEST_F(LogonAgainAlertTest, LogonAgainWithoutAStoredPasswordOpensTheBindOrLogonS
     EXPECT_EQ(trade.requestCount(), 0);
 }
 
+// A lost session is reported by every pending request of every open module, by the
+// session check and by card taps; the trader is asked once, and asked again only once the
+// answer given has come to nothing (the logon screen left without logging on).
+TEST_F(LogonAgainAlertTest, ALostSessionAsksOnceUntilTheTraderHasAnswered)
+{
+    TradeManagerCommunicate facade;
+    historyOf(1);
+    TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(loggedOn("1001"));
+    root->setViewControllers({page, new ViewController}, false);
+    TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("会话已失效"), QStringLiteral("1001"));
+    facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
+    TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("会话已失效"), QStringLiteral("1001"));
+    test::settle();
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("会话已失效"));
+
+    // The trader chose to log on again and types the password: late reports stay quiet.
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("重新登录")));
+    test::settle();
+    ASSERT_TRUE(dynamic_cast<FakeBindingOrLogon*>(root->topViewController()));
+    facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
+    EXPECT_EQ(raise(), nullptr);
+
+    // Backed out of the logon screen: the next report asks again.
+    root->popViewController(false);
+    test::settle();
+    AlertController* again = raise(QStringLiteral("仍已失效"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->message(), QStringLiteral("仍已失效"));
+
+    // Taken off the screen without an answer: asked again as well.
+    closeAlerts();
+    ASSERT_TRUE(raise());
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 1);
+}
+
 TEST_F(LogonAgainAlertTest, SwitchAccountAsksTheMainPageForAnotherTrader)
 {
     historyOf(2);

@@ -124,6 +124,15 @@ public:
     using PollingThread::PollingThread;
 };
 
+// A session check that has ended by itself, as after a failed transfer.
+class EndedThread : public PollingThread {
+public:
+    using PollingThread::PollingThread;
+
+protected:
+    void run() override {}
+};
+
 QByteArray assetReply(const char* tc, const char* tpl, const char* tpm, const char* code = "0")
 {
     return QStringLiteral("<DWIK_MOBILE><REP name='asset_data_query'><RESULT><RETCODE>%1</RETCODE><MESSAGE></MESSAGE>"
@@ -428,6 +437,38 @@ TEST_F(TradeMainPageTest, StoredRelogonMessageRaisesTheAlertAfterLayout)
     ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
     EXPECT_TRUE(AlertController::topAlert()->message().contains(QStringLiteral("会话已失效，请重新登录")))
         << AlertController::topAlert()->message().toStdString();
+}
+
+// While a module is on top the session check marks a lost session without asking (the
+// module may be in the middle of something); back on the page the trader is asked. The
+// check ended with the exchange away is started again, so the next loss is found too.
+TEST_F(TradeMainPageTest, BackFromAModuleThePageAsksForTheLostSessionAndWatchesAgain)
+{
+    int checks = 0;
+    TradeManager_MemoryData::setThreadFactories(
+        [&checks] {
+            ++checks;
+            return std::make_unique<EndedThread>();
+        },
+        [] { return std::make_unique<IdleThread>(); });
+    logOn("3086", {QStringLiteral("1")});
+    open();
+    ASSERT_TRUE(test::pumpUntil([&] { return fundsShown(); }));
+    nav->pushViewController(new ViewController, false);
+    auto m = TradeManager_MemoryData::getInstance();
+    ASSERT_TRUE(test::pumpUntil([&] { return m->sessionCheckThread()->isFinished(); }));
+    const int started = checks;
+    m->updateLogonTrader(m->currentTraderInfo()->getKey(),
+                         [](TradeManager_CurrentTraderInfoVO& t) { t.retMessage = QStringLiteral("会话已失效，请重新登录"); });
+    test::settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "not over the module";
+
+    nav->popViewController(false);
+    ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    test::settle();
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 1);
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("会话已失效，请重新登录"));
+    EXPECT_EQ(checks, started + 1);
 }
 
 TEST_F(TradeMainPageTest, VanishedCurrentTraderPutsTheLogonScreenBack)

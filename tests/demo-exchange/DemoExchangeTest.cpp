@@ -233,6 +233,46 @@ TEST_F(DemoExchangeTest, SessionLivesFromLoginUntilLogoff)
     EXPECT_LT(element(check(QStringLiteral("demo002"), sid), QStringLiteral("RETCODE")).toLongLong(), 0);
 }
 
+// A restarted exchange knows none of the sessions it issued before; each trade server
+// answers a session check for one with the code its own module reads as "log on again".
+TEST_F(DemoExchangeTest, ARestartForgetsEverySessionAndEachServerAnswersItsModulesExpiryCode)
+{
+    const QString sid = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));
+    ASSERT_GT(sid.toLongLong(), 0);
+    const struct {
+        const char* market;
+        const char* path;
+        qint64 code;
+    } rows[] = {
+        {"m6", "/timebargain-frontend-trade/mobileHttpServlet", -301100000101},
+        {"m6", "/quote-frontend-trade/mobileHttpServlet", -301100000101},
+        {"m6", "/issue-frontend-trade/mobileHttpServlet", -301100000101},
+        {"m6", "/bank-frontend/mobileHttpServlet", -301100000101},
+        {"m3", "/timebargain-frontend-trade/mobileHttpServlet", -103},
+        {"m3", "/turndate-frontend-trade/mobileHttpServlet", -103},
+        {"m3", "/bank-frontend/mobileHttpServlet", -103},
+        {"m3", "/quote-frontend-trade/mobileHttpServlet", -201},
+    };
+    for (const char* market : {"m6", "m3"}) {
+        // The same centre started again: a new process on its ports, nothing carried over.
+        exchange.reset();
+        const bool m3 = QLatin1String(market) == QLatin1String("m3");
+        exchange = std::make_unique<demo::DemoExchange>(demo::test::freePorts(),
+                                                        m3 ? demo::DemoData::standardM3() : demo::DemoData::standard());
+        ASSERT_TRUE(exchange->start());
+        for (const auto& row : rows) {
+            if (QLatin1String(row.market) != QLatin1String(market)) continue;
+            SCOPED_TRACE(std::string(market) + row.path);
+            const QString reply = post(QLatin1String(row.path),
+                                       QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                                      "<REQ name='check_user'><U>demo001</U><S_I>%1</S_I>"
+                                                      "<MODULE_ID>4</MODULE_ID></REQ></DWIK_MOBILE>").arg(sid));
+            EXPECT_EQ(element(reply, QStringLiteral("RETCODE")).toLongLong(), row.code);
+            EXPECT_FALSE(element(reply, QStringLiteral("MESSAGE")).isEmpty());
+        }
+    }
+}
+
 TEST_F(DemoExchangeTest, ChangePasswordNeedsTheSessionAndTheOldPassword)
 {
     const QString sid = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));

@@ -4,7 +4,10 @@
 #include <QRandomGenerator>
 
 #include "DemoExchange.h"
+#include "M3TradeServlet.h"
+#include "M6TradeServlet.h"
 #include "PasswordCipher.h"
+#include "QuoteM3Servlet.h"
 
 namespace demo {
 
@@ -89,12 +92,23 @@ XmlReply TraderSessions::userLogoff(const XmlRequest& req)
     return XmlReply::success(req.protocol);
 }
 
+qint64 TraderSessions::sessionLostCode(const QString& path) const
+{
+    // A trade server answers a session it does not know (after a restart, a log-off, or a
+    // session of another trader) with the code its own module reads as "log on again":
+    // every M6 server shares one, the M3 servers theirs, the M3 quote server its own.
+    if (data_.market.isM6) return M6TradeServlet::kSessionLost;
+    const TradeMode* mode = modeOfPath(path);
+    if (mode && mode->id == QLatin1String("3")) return QuoteM3Servlet::kSessionLost;
+    return M3TradeServlet::kSessionLost;
+}
+
 XmlReply TraderSessions::checkUser(const XmlRequest& req)
 {
     QMutexLocker lock(&mutex_);
     auto it = sessions_.constFind(req.value(QStringLiteral("S_I")));
     if (it == sessions_.constEnd() || it->traderId != req.value(QStringLiteral("U")))
-        return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
+        return XmlReply::failure(req.protocol, sessionLostCode(req.path), QStringLiteral("会话已失效，请重新登录"));
     XmlReply reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("MODULE_ID"), it->moduleId);
     return reply;

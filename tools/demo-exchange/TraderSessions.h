@@ -48,6 +48,7 @@ private:
     };
 
     QString moduleOfPath(const QString& path) const;
+    qint64 sessionLostCode(const QString& path) const;
     const TradeMode* modeOfPath(const QString& path) const;
 
     const DemoData& data_;

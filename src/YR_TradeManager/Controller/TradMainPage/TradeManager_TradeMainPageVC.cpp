@@ -294,6 +294,13 @@ void TradeManager_TradeMainPageVC::viewDidAppear(bool animated)
         return;
     }
     store->setCurrentTraderInfo(*logged->mutableCopy());
+    // Back from a module: the session check may have found the session lost while the
+    // module was on top, where it does not ask; the page asks now. The check itself ends
+    // after a failed transfer (the exchange away for a restart) and is started again here,
+    // or a lost session would only be met by the next tap.
+    if (!logged->retMessage.isEmpty())
+        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(logged->retMessage, logged->traderID);
+    store->initData();
     haveCommodityInfoGotoTrade();
     haveCommodityInfoGotoIssue();
     offerBindingOnce();
