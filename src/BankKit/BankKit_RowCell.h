@@ -1,5 +1,6 @@
 #pragma once
-// A row of a bank list: a white card of captioned values, two to a line, each value in a
+// A row of a bank list: a white card of captioned values, two to a line (a wide one, such as
+// a date and time or a pool's name, on a line of its own so it shows whole), each value in a
 // label named after its field ("<name>") so a screen fills it by name. The rows only place
 // texts; the screens map codes to texts beforehand. A value that is missing shows as the
 // field's empty text, never as a reused row's old value.
@@ -20,12 +21,15 @@ public:
         QString name;          // the label's name
         QString captionKey;    // bundle text beside the value
         bool shrinks = false;  // the font shrinks to fit the label
+        bool wide = false;     // the value takes a whole line
     };
 
     BankKit_RowCell(const Bundle& bundle, const QString& reuseIdentifier, QList<Field> fields, QWidget* parent = nullptr);
 
-    // The height of a row of n fields.
+    // The height of a row of n fields, two to a line.
     static qreal heightFor(qsizetype fields);
+    // The height of a row of these fields, the wide ones on lines of their own.
+    static qreal heightFor(const QList<Field>& fields);
 
     Label* label(const QString& name) const { return labels_.value(name); }
     // The value of a field; a null or empty text shows emptyText.

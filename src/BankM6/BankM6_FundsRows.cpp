@@ -20,6 +20,50 @@ QString rowText(const QVariantMap& row, const char* key)
 {
     return row.value(QString::fromLatin1(key)).toString();
 }
+
+// The flow cards' fields. A pool's name shrinks to its half line; a date and time takes a
+// line of its own, since a trader reads the time of a transfer whole or not at all.
+using RowField = BankKit_RowCell::Field;
+
+QList<RowField> inOutFlowFields()
+{
+    return {{QStringLiteral("fundsFlowID"), QStringLiteral("flowIDCaption")},
+            {QStringLiteral("operateType"), QStringLiteral("operateTypeCaption")},
+            {QStringLiteral("fundsPoolName"), QStringLiteral("fundsPoolCaption"), true},
+            {QStringLiteral("inOrOutMoney"), QStringLiteral("amountCaption")},
+            {QStringLiteral("fee"), QStringLiteral("feeCaption")},
+            {QStringLiteral("transferBankID"), QStringLiteral("bankCaption"), true},
+            {QStringLiteral("status"), QStringLiteral("statusCaption")},
+            {QStringLiteral("fundsPoolOwnerType"), QStringLiteral("operatorTypeCaption")},
+            {QStringLiteral("operater"), QStringLiteral("operatorCaption"), true},
+            {QStringLiteral("note"), QStringLiteral("noteCaption")},
+            {QStringLiteral("inOrOutMoneyDate"), QStringLiteral("timeCaption"), false, true}};
+}
+
+QList<RowField> transferFlowFields()
+{
+    return {{QStringLiteral("fundsFlowID"), QStringLiteral("flowIDCaption")},
+            {QStringLiteral("status"), QStringLiteral("statusCaption")},
+            {QStringLiteral("transferMoney"), QStringLiteral("amountCaption")},
+            {QStringLiteral("transferOutFundsPoolName"), QStringLiteral("outPoolCaption"), true},
+            {QStringLiteral("transferOutOwner"), QStringLiteral("outOwnerCaption")},
+            {QStringLiteral("transferInFundsPoolName"), QStringLiteral("inPoolCaption"), true},
+            {QStringLiteral("transferInOwner"), QStringLiteral("inOwnerCaption")},
+            {QStringLiteral("opeaterType"), QStringLiteral("operatorTypeCaption"), true},
+            {QStringLiteral("opeater"), QStringLiteral("operatorCaption")},
+            {QStringLiteral("transferTime"), QStringLiteral("timeCaption"), false, true}};
+}
+
+QList<RowField> systemFlowFields()
+{
+    return {{QStringLiteral("flowID"), QStringLiteral("flowIDCaption")},
+            {QStringLiteral("summarizeID"), QStringLiteral("summarizeIDCaption")},
+            {QStringLiteral("summarizeName"), QStringLiteral("summarizeNameCaption"), true},
+            {QStringLiteral("amountIncurred"), QStringLiteral("amountCaption")},
+            {QStringLiteral("balance"), QStringLiteral("balanceCaption")},
+            {QStringLiteral("attachAccount"), QStringLiteral("attachAccountCaption")},
+            {QStringLiteral("operateTime"), QStringLiteral("timeCaption"), false, true}};
+}
 } // namespace
 
 double bankM6Number(const QString& text)
@@ -52,25 +96,13 @@ QString bankM6BankName(const QString& bankID)
 // ---------------------------------------------------------------- in/out transfer
 
 BankM6_FundsFlowQueryCell::BankM6_FundsFlowQueryCell(QWidget* parent)
-    : BankKit_RowCell(bankM6RowBundle(), kIdentifier,
-                      {{QStringLiteral("fundsFlowID"), QStringLiteral("flowIDCaption")},
-                       {QStringLiteral("operateType"), QStringLiteral("operateTypeCaption")},
-                       {QStringLiteral("fundsPoolName"), QStringLiteral("fundsPoolCaption")},
-                       {QStringLiteral("inOrOutMoney"), QStringLiteral("amountCaption")},
-                       {QStringLiteral("fee"), QStringLiteral("feeCaption")},
-                       {QStringLiteral("transferBankID"), QStringLiteral("bankCaption")},
-                       {QStringLiteral("status"), QStringLiteral("statusCaption")},
-                       {QStringLiteral("fundsPoolOwnerType"), QStringLiteral("operatorTypeCaption")},
-                       {QStringLiteral("operater"), QStringLiteral("operatorCaption"), true},
-                       {QStringLiteral("inOrOutMoneyDate"), QStringLiteral("timeCaption")},
-                       {QStringLiteral("note"), QStringLiteral("noteCaption")}},
-                      parent)
+    : BankKit_RowCell(bankM6RowBundle(), kIdentifier, inOutFlowFields(), parent)
 {
 }
 
 qreal BankM6_FundsFlowQueryCell::height()
 {
-    return heightFor(11);
+    return heightFor(inOutFlowFields());
 }
 
 void BankM6_FundsFlowQueryCell::matchaData(const QVariantMap& row)
@@ -91,24 +123,13 @@ void BankM6_FundsFlowQueryCell::matchaData(const QVariantMap& row)
 // ---------------------------------------------------------------- transfer between pools
 
 BankM6_TranferFlowQueryCell::BankM6_TranferFlowQueryCell(QWidget* parent)
-    : BankKit_RowCell(bankM6RowBundle(), kIdentifier,
-                      {{QStringLiteral("fundsFlowID"), QStringLiteral("flowIDCaption")},
-                       {QStringLiteral("status"), QStringLiteral("statusCaption")},
-                       {QStringLiteral("transferMoney"), QStringLiteral("amountCaption")},
-                       {QStringLiteral("transferOutFundsPoolName"), QStringLiteral("outPoolCaption")},
-                       {QStringLiteral("transferOutOwner"), QStringLiteral("outOwnerCaption")},
-                       {QStringLiteral("transferInFundsPoolName"), QStringLiteral("inPoolCaption")},
-                       {QStringLiteral("transferInOwner"), QStringLiteral("inOwnerCaption")},
-                       {QStringLiteral("opeaterType"), QStringLiteral("operatorTypeCaption"), true},
-                       {QStringLiteral("opeater"), QStringLiteral("operatorCaption")},
-                       {QStringLiteral("transferTime"), QStringLiteral("timeCaption")}},
-                      parent)
+    : BankKit_RowCell(bankM6RowBundle(), kIdentifier, transferFlowFields(), parent)
 {
 }
 
 qreal BankM6_TranferFlowQueryCell::height()
 {
-    return heightFor(10);
+    return heightFor(transferFlowFields());
 }
 
 void BankM6_TranferFlowQueryCell::matchaData(const QVariantMap& row)
@@ -168,21 +189,13 @@ void BankM6_FundQueryCell::resizeEvent(QResizeEvent* event)
 // ---------------------------------------------------------------- a pool's booking
 
 BankM6_FundsSystemFlowQueryCell::BankM6_FundsSystemFlowQueryCell(QWidget* parent)
-    : BankKit_RowCell(bankM6RowBundle(), kIdentifier,
-                      {{QStringLiteral("flowID"), QStringLiteral("flowIDCaption")},
-                       {QStringLiteral("summarizeID"), QStringLiteral("summarizeIDCaption")},
-                       {QStringLiteral("summarizeName"), QStringLiteral("summarizeNameCaption"), true},
-                       {QStringLiteral("amountIncurred"), QStringLiteral("amountCaption")},
-                       {QStringLiteral("balance"), QStringLiteral("balanceCaption")},
-                       {QStringLiteral("attachAccount"), QStringLiteral("attachAccountCaption")},
-                       {QStringLiteral("operateTime"), QStringLiteral("timeCaption")}},
-                      parent)
+    : BankKit_RowCell(bankM6RowBundle(), kIdentifier, systemFlowFields(), parent)
 {
 }
 
 qreal BankM6_FundsSystemFlowQueryCell::height()
 {
-    return heightFor(7);
+    return heightFor(systemFlowFields());
 }
 
 void BankM6_FundsSystemFlowQueryCell::matchaData(const QVariantMap& row)

@@ -21,6 +21,8 @@ BankM6_InFundOstravelkinVC::BankM6_InFundOstravelkinVC(QWidget* parent) : BankM6
     nameLab->setObjectName(QStringLiteral("nameLab"));
     accountLab = new Label(text(QStringLiteral("inFundAccountPlaceholder")), this);
     accountLab->setObjectName(QStringLiteral("accountLab"));
+    // The payee and the account are copied into a bank's form: a trader checks them whole.
+    for (Label* l : {nameLab, accountLab}) l->setAdjustsFontSizeToFitWidth(true);
     nameCopyButton = new Button(text(QStringLiteral("copyButtonTitle")), this);
     accountCopyButton = new Button(text(QStringLiteral("copyButtonTitle")), this);
     for (Button* b : {nameCopyButton, accountCopyButton}) {

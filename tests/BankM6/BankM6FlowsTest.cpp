@@ -492,3 +492,46 @@ TEST_F(BankM6ScreenTest, RowsWithUnknownValues)
               qCeil(QFontMetricsF(fund.systemTitleLabel->labelFont()).horizontalAdvance(row.fundsPoolName)) + 3);
     EXPECT_EQ(fund.value(QStringLiteral("balanceLabel")), QStringLiteral("abc"));
 }
+
+// Every value of a flow card shows whole at the phone's width: a date and time is read whole
+// or not at all, and a pool's long name shrinks rather than losing its end.
+TEST_F(BankM6ScreenTest, FlowCardsShowTheirValuesWhole)
+{
+    const QString time = QStringLiteral("2026-12-15 20:51:10");
+    auto inout = std::make_unique<BankM6_FundsFlowQueryCell>();
+    inout->matchaData({{QStringLiteral("BankFlowFundsPoolID"), QStringLiteral("11")},
+                       {QStringLiteral("BankFlowInOrOutMoneyDate"), time},
+                       {QStringLiteral("BankFlowInOrOutMoney"), QStringLiteral("1234567.89")}});
+    auto transfer = std::make_unique<BankM6_TranferFlowQueryCell>();
+    transfer->matchaData({{QStringLiteral("TransferFlowTransferOutFundsPoolID"), QStringLiteral("11")},
+                          {QStringLiteral("TransferFlowTransferInFundsPoolID"), QStringLiteral("99")},
+                          {QStringLiteral("TransferFlowTransferTime"), time}});
+    auto system = std::make_unique<BankM6_FundsSystemFlowQueryCell>();
+    system->matchaData({{QStringLiteral("systemFlowOperateTime"), time}});
+    const struct {
+        const char* name;
+        BankKit_RowCell* cell;
+        qreal height;
+        QStringList fields;
+    } cards[] = {
+        {"money in and out", inout.get(), BankM6_FundsFlowQueryCell::height(),
+         {QStringLiteral("inOrOutMoneyDate"), QStringLiteral("fundsPoolName"), QStringLiteral("inOrOutMoney")}},
+        {"pool transfer", transfer.get(), BankM6_TranferFlowQueryCell::height(),
+         {QStringLiteral("transferTime"), QStringLiteral("transferOutFundsPoolName"),
+          QStringLiteral("transferInFundsPoolName")}},
+        {"a pool's bookings", system.get(), BankM6_FundsSystemFlowQueryCell::height(),
+         {QStringLiteral("operateTime")}},
+    };
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.name);
+        c.cell->resize(390, qCeil(c.height));
+        c.cell->show();   // a hidden row is laid out only when it shows
+        for (const QString& field : c.fields) {
+            SCOPED_TRACE(field.toStdString());
+            Label* value = c.cell->label(field);
+            ASSERT_TRUE(value);
+            EXPECT_LE(QFontMetricsF(value->effectiveFont()).horizontalAdvance(value->text()), value->width());
+            EXPECT_LE(value->geometry().bottom(), c.cell->height());
+        }
+    }
+}

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,19 @@ TEST_F(BankM6InOutTest, FundsInShowsTheFirstReceiptAccount)
     nav->popViewController(false);
     ASSERT_TRUE(pumpUntil([&] { return screen->receiptAccountL == QStringLiteral("6222020000077777"); }));
     EXPECT_EQ(bank.count(QStringLiteral("regest_info_query")), 2);
+}
+
+// The payee's name and the receipt account are copied into a bank's form by hand: both show
+// whole at the phone's width.
+TEST_F(BankM6InOutTest, PayeeAndAccountShowWhole)
+{
+    bank.script(QStringLiteral("regest_info_query"), {regestRows({QStringLiteral("62220200000123456789")})});
+    auto* screen = push(new BankM6_InFundOstravelkinVC);
+    ASSERT_TRUE(pumpUntil([&] { return !screen->receiptAccountL.isNull(); }));
+    for (Label* value : {screen->nameLab, screen->accountLab}) {
+        SCOPED_TRACE(value->text().toStdString());
+        EXPECT_LE(QFontMetricsF(value->effectiveFont()).horizontalAdvance(value->text()), value->width());
+    }
 }
 
 // A reply without rows keeps the labels, and the account button copies nothing; the name

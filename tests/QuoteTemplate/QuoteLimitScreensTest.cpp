@@ -298,6 +298,20 @@ TEST_F(QuoteLimitScreensTest, EmptiedPriceShowsTheStopBoxesOff)
     EXPECT_FALSE(form->tfStopProfit()->isEnabled());
 }
 
+// The "no confirmation" box is drawn from the start, off, and turns on when tapped: a box
+// without its picture until the first tap hides a choice that skips the confirmation.
+TEST_F(QuoteLimitScreensTest, NoConfirmationBoxDrawnOffBeforeAnyTap)
+{
+    const QColor on(Qt::red), off(Qt::gray);
+    useBundlePictures({{QStringLiteral("checkbox_checked_bg.png"), on}, {QStringLiteral("checkbox_disable_bg.png"), off}});
+    auto* form = openLimitTab()->orderCell();
+    EXPECT_FALSE(form->btnYiSubmitOrder()->isSelected());
+    EXPECT_EQ(colourOf(form->btnYiSubmitOrder()->image()), off);
+    form->btnClick(QuoteTrade_ZJJC_OrderCell::Direct);
+    EXPECT_TRUE(form->btnYiSubmitOrder()->isSelected());
+    EXPECT_EQ(colourOf(form->btnYiSubmitOrder()->image()), on);
+}
+
 // A commodity valid for the day shows it, locked, and sends its own days; one without
 // days leaves the validity out and does not refuse the order for it.
 TEST_F(QuoteLimitScreensTest, ValidityByCommodity)

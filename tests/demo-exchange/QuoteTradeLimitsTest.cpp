@@ -237,3 +237,72 @@ TEST_F(QuoteTradeLimitsTest, EdgeOfTheQuoteServedAMomentAgoStands)
     EXPECT_EQ(limit("1", "99").code(), 0) << "a buy at the same edge";
     EXPECT_EQ(limit("2", "99.5").code(), -34) << "inside both spreads";
 }
+
+// Each deal tells what kind of trade it was, which holding it opened or closed, and what a
+// close gained or lost; the funds' profit follows the closes, so a walk can add them up.
+TEST_F(QuoteTradeLimitsTest, DealsReportTheirKindHoldingAndCloseProfit)
+{
+    const auto market = [&](const char* side, const char* price, const char* quantity, const char* open,
+                            const QString& holding = QString()) {
+        return text(servlet.marketOrder(request(QStringLiteral("orders"),
+                                                {{"COI", "310001"}, {"BS", side}, {"OP", price}, {"OQ", quantity},
+                                                 {"OS", open}, {"D", "0"}, {"CM", holding.isEmpty() ? "1" : "2"},
+                                                 {"HN", holding}})));
+    };
+    const auto setStops = [&](const QString& holding, const char* closingSide, const char* sl, const char* sp) {
+        return text(servlet.setLossProfit(request(QStringLiteral("set_loss_profit"), {{"HN", holding},
+                                                                                     {"COI", "310001"},
+                                                                                     {"BS", closingSide},
+                                                                                     {"SL", sl},
+                                                                                     {"SP", sp}})))
+            .code();
+    };
+    const auto profitOfFunds = [&] {
+        return text(servlet.firmInfo(request(QStringLiteral("firm_info")))).element(QStringLiteral("PL")).toDouble();
+    };
+    const double profitBefore = profitOfFunds();
+
+    // Quote 101 / 99: a limit buy at 101 crosses at once and opens a long of 2.
+    ASSERT_EQ(limit("1", "101").code(), 0);
+    const QString longHolding = details().element(QStringLiteral("HN"));
+    ASSERT_FALSE(longHolding.isEmpty());
+    // Quote 111 / 109: one hand of it closed at market, 8 above its price.
+    setPrice(110);
+    ASSERT_EQ(market("2", "109", "1", "2", longHolding).code(), 0);
+    // A stop-loss at 100 on the other hand; quote 102 / 100 reaches it.
+    ASSERT_EQ(setStops(longHolding, "2", "100", "0"), 0);
+    setPrice(101);
+    ASSERT_TRUE(details().all(QStringLiteral("HN")).isEmpty());
+    // Quote 101 / 99: a market sell opens a short of 2 at 99; a take-profit at 95 is reached
+    // once the offer falls to 95.
+    setPrice(100);
+    ASSERT_EQ(market("2", "99", "2", "1").code(), 0);
+    const QString shortHolding = details().element(QStringLiteral("HN"));
+    ASSERT_EQ(setStops(shortHolding, "1", "0", "95"), 0);
+    setPrice(94);
+    ASSERT_TRUE(details().all(QStringLiteral("HN")).isEmpty());
+
+    struct Expected {
+        const char* what;
+        QString type, holding;
+        const char* profit;
+    } expected[] = {
+        {"limit open", QStringLiteral("3"), longHolding, "0.00"},
+        {"market close of one hand", QStringLiteral("2"), longHolding, "80.00"},
+        {"stop-loss close", QStringLiteral("4"), longHolding, "-10.00"},
+        {"market open of a short", QStringLiteral("1"), shortHolding, "0.00"},
+        {"take-profit close", QStringLiteral("5"), shortHolding, "80.00"},
+    };
+    const auto deals = text(servlet.tradeQuery(request(QStringLiteral("trade_query"), {{"RECCNT", "20"}})));
+    const QStringList numbers = deals.all(QStringLiteral("TN"));
+    ASSERT_GE(numbers.size(), 5);
+    // The newest page comes largest first: the five deals of this session lead, newest first.
+    for (int i = 0; i < 5; ++i) {
+        const Expected& e = expected[4 - i];
+        SCOPED_TRACE(e.what);
+        EXPECT_EQ(deals.all(QStringLiteral("TRT")).at(i), e.type);
+        EXPECT_EQ(deals.all(QStringLiteral("HN")).at(i), e.holding);
+        EXPECT_EQ(deals.all(QStringLiteral("CPL")).at(i), QLatin1String(e.profit));
+    }
+    EXPECT_DOUBLE_EQ(profitOfFunds() - profitBefore, 150.0);
+}

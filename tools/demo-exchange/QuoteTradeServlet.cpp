@@ -362,6 +362,8 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
     Book& book = bookOf(req.value(QStringLiteral("U")));
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const qint64 stamp = ++stamp_;
+    QString touched;
+    double profit = 0;
     if (open) {
         Position p;
         p.number = QString::number(nextHolding_++);
@@ -373,6 +375,7 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
         p.changed = stamp;
         book.positions.append(p);
         book.lineChanged[quoteLineKey(commodity, buy)] = stamp;
+        touched = p.number;
     } else {
         // A sell closes buy holdings and a buy sell holdings.
         const bool closesBuy = !buy;
@@ -391,6 +394,8 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
             if (left == 0) break;
             if (p.commodity != commodity || p.buy != closesBuy || p.held == 0 || (byNumber && p.number != holding)) continue;
             const qint64 take = qMin(left, p.held);
+            profit += closeProfit(p, market, take);
+            if (touched.isEmpty()) touched = p.number;
             p.held -= take;
             p.changed = stamp;
             left -= take;
@@ -403,6 +408,9 @@ XmlReply QuoteTradeServlet::marketOrder(const XmlRequest& req)
     o.buy = buy;
     o.settle = open ? 1 : 2;
     o.type = 1;
+    o.dealType = open ? 1 : 2;
+    o.holding = touched;
+    o.closedProfit = profit;
     // The rest a part-trade order could not fill is withdrawn at once.
     o.state = fill == quantity ? 2 : 3;
     o.quantity = quantity;

@@ -130,9 +130,17 @@ private:
         QString time;
         qint64 changed = 0;
         double stopLoss = 0, stopProfit = 0;   // carried to the holding a limit order opens
+        // What its deal reports: the kind of trade (1 market open, 2 market close, 3 limit
+        // open, 4 stop-loss close, 5 take-profit close), the holding it opened or closed,
+        // and a close's profit or loss.
+        int dealType = 1;
+        QString holding;
+        double closedProfit = 0;
         int validityDays = 1;
         QDate lastDay;                         // invalid: no end
     };
+    // What a close of `quantity` hands of holding `p` at `price` gains (a loss below zero).
+    static double closeProfit(const Position& p, double price, qint64 quantity);
     struct Book {
         QList<Position> positions;
         QList<Order> orders;
@@ -143,9 +151,10 @@ private:
         qint64 number = 0;
         QString order, commodity, time;
         bool buy = true;
-        int settle = 1;
+        int settle = 1, dealType = 1;
         qint64 quantity = 0;
         double price = 0, profit = 0, fee = 0;
+        QString holding;
     };
     // The trader's deals of the day, the largest number first (mutex_ held).
     QList<Deal> dealsOf(const QString& trader, const Book& book) const;

@@ -211,6 +211,7 @@ void QuoteTradeServlet::matchBookLocked(Book& book) const
         if (o.settle != 1) continue;
         Position p;
         p.number = QString::number(nextHolding_++);
+        o.holding = p.number;
         p.commodity = o.commodity;
         p.buy = o.buy;
         p.opened = p.held = fill;
@@ -241,6 +242,10 @@ void QuoteTradeServlet::matchBookLocked(Book& book) const
         close.state = 2;
         close.quantity = close.traded = p.held;
         close.price = at;
+        // A price that reaches both stops at once counts as the loss the trader guarded against.
+        close.dealType = lossHit ? 4 : 5;
+        close.holding = p.number;
+        close.closedProfit = closeProfit(p, at, p.held);
         close.time = now;
         close.changed = stamp;
         closes.append(close);

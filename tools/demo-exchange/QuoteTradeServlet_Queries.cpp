@@ -23,6 +23,12 @@ QString quoteDealMoney(double value)
 
 } // namespace
 
+double QuoteTradeServlet::closeProfit(const Position& p, double price, qint64 quantity)
+{
+    // A long gains what the price rose since it opened, a short what it fell.
+    return (p.buy ? price - p.price : p.price - price) * quantity * kQuoteDealUnit;
+}
+
 QList<QuoteTradeServlet::Deal> QuoteTradeServlet::dealsOf(const QString&, const Book& book) const
 {
     QList<Deal> deals;
@@ -38,6 +44,8 @@ QList<QuoteTradeServlet::Deal> QuoteTradeServlet::dealsOf(const QString&, const 
         d.quantity = 1 + i % 3;
         d.price = 3400 + (i * 7) % 40;
         d.profit = d.settle == 2 ? ((i % 3) - 1) * 15.0 * d.quantity : 0;
+        d.dealType = d.settle == 2 ? 2 : 1;
+        d.holding = QString::number(50000 + d.number % 1000);
         d.fee = d.price * d.quantity * kQuoteDealUnit * kQuoteDealFeeRate;
         d.time = QStringLiteral("09:%1:%2").arg(i / 2, 2, 10, QLatin1Char('0')).arg((i * 13) % 60, 2, 10, QLatin1Char('0'));
         deals.append(d);
@@ -52,6 +60,9 @@ QList<QuoteTradeServlet::Deal> QuoteTradeServlet::dealsOf(const QString&, const 
         d.settle = o.settle;
         d.quantity = o.traded;
         d.price = o.price;
+        d.profit = o.closedProfit;
+        d.dealType = o.type == 2 ? 3 : o.dealType;
+        d.holding = o.holding;
         d.fee = o.price * o.traded * kQuoteDealUnit * kQuoteDealFeeRate;
         d.time = o.time.section(QLatin1Char(' '), 1);
         deals.append(d);
@@ -118,8 +129,8 @@ XmlReply QuoteTradeServlet::tradeQuery(const XmlRequest& req) const
                    {QStringLiteral("TF"), quoteDealMoney(d.fee)},
                    {QStringLiteral("HP"), quoteDealMoney(d.price)},
                    {QStringLiteral("OT"), d.time},
-                   {QStringLiteral("HN"), QString::number(50000 + d.number % 1000)},
-                   {QStringLiteral("TRT"), QStringLiteral("1")},
+                   {QStringLiteral("HN"), d.holding},
+                   {QStringLiteral("TRT"), QString::number(d.dealType)},
                    {QStringLiteral("OI"), QStringLiteral("M3086001")}});
     return reply;
 }

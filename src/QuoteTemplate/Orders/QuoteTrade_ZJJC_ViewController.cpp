@@ -101,7 +101,8 @@ QuoteTrade_ZJJC_OrderCell::QuoteTrade_ZJJC_OrderCell(QuoteTradeProfile profile, 
     // A module whose limit orders carry no validity shows no field for it.
     theEffective_->setVisible(profile_.limitValidity);
     titles_[4]->setVisible(profile_.limitValidity);
-    btnDirect_->setSelected(false);
+    // Drawn off from the start: a bare button would hide the choice until tapped.
+    QuoteOrderSupport::setTicked(profile_, btnDirect_, nullptr, false);
     btnClick(Buy);
     initData();
 }
