@@ -4,6 +4,7 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "TradeKit/ModuleSettings.h"
 #include "platform/Format.h"
+#include "platform/ResetHooks.h"
 #include "platform/ui/Bundle.h"
 
 #include <QHash>
@@ -120,6 +121,16 @@ QuoteItemCaches& quoteItemCaches()
     static QuoteItemCaches caches;
     return caches;
 }
+
+// The lists and the disposed marks outlive a session by design, but not a fresh start: a
+// module disposed by the last run would otherwise lose its all-items entry, and a module
+// started afresh would be offered the last run's commodities.
+[[maybe_unused]] const bool quoteItemCachesReset = ResetHooks::add("quote item lists", [] {
+    QuoteItemCaches& c = quoteItemCaches();
+    QMutexLocker lock(&c.mutex);
+    c.lists.clear();
+    c.disposed.clear();
+});
 
 const QString& quoteTradeTypeList()
 {

@@ -327,7 +327,8 @@ TEST_P(DirectSellM3ShortcutTest, ListingModeBatchAndSide)
     int notices = 0;
     bool carried = false;
     QVariantMap object;
-    NotificationCenter::defaultCenter().addObserver(u("DirectSellM3TradeMainVC_changeChildVC"), summary,
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(u("DirectSellM3TradeMainVC_changeChildVC"), &listening,
                                                     [&](const Notification& n) {
                                                         ++notices;
                                                         carried = n.object.has_value();

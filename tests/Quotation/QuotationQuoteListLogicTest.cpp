@@ -462,19 +462,21 @@ TEST_F(QuotationStripSync, TwoNamesVersusOneAndNoEndlessEcho)
         const auto names = Quotation_StripNames::quoteList(QLatin1String(mode));
         // Watching before the strips observe, so posts are seen in the order made.
         QStringList posted;
-        const auto watcher = NotificationCenter::defaultCenter().addObserver(QString(), nullptr, [&](const Notification& n) {
-            if (n.name.startsWith(QLatin1String("syncMoving"))) posted << n.name;
-        });
-        Quotation_QuoteStrip header(names.rowsPost, names.headerPost, names.key);
-        Quotation_QuoteStrip rows(names.headerPost, names.rowsPost, names.key);
-        rows.moveTo(160);
-        EXPECT_EQ(header.offset(), 160);
-        header.moveTo(80);
-        EXPECT_EQ(rows.offset(), 80);
-        // Back at the start: the header follows there too.
-        rows.moveTo(0);
-        EXPECT_EQ(header.offset(), 0);
-        NotificationCenter::defaultCenter().removeObserver(watcher);
+        {
+            QObject watching;   // ends the observer however the block is left
+            NotificationCenter::defaultCenter().addObserver(QString(), &watching, [&](const Notification& n) {
+                if (n.name.startsWith(QLatin1String("syncMoving"))) posted << n.name;
+            });
+            Quotation_QuoteStrip header(names.rowsPost, names.headerPost, names.key);
+            Quotation_QuoteStrip rows(names.headerPost, names.rowsPost, names.key);
+            rows.moveTo(160);
+            EXPECT_EQ(header.offset(), 160);
+            header.moveTo(80);
+            EXPECT_EQ(rows.offset(), 80);
+            // Back at the start: the header follows there too.
+            rows.moveTo(0);
+            EXPECT_EQ(header.offset(), 0);
+        }
         if (QLatin1String(mode) == QLatin1String("1"))
             EXPECT_EQ(posted, QStringList({"syncMovingIssueScroller_cell", "syncMovingIssueScroller_title",
                                            "syncMovingIssueScroller_title", "syncMovingIssueScroller_cell",

@@ -7,6 +7,7 @@
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "platform/ui/Storyboard.h"
 #include "support/DemoExchangeProcess.h"
 #include "support/TestSupport.h"
 
@@ -113,10 +114,14 @@ inline QuotationStartVO demoStartRecord(const DemoExchangeProcess& demo)
 
 class QuotationFixture : public QorvTest {
 protected:
+    static constexpr const char* kDetailStoryboard = "Quotation_CommodityDetail";
     void SetUp() override
     {
         QorvTest::SetUp();
         Quotation_MemoryData::dispose();
+        // The detail storyboard is the process's, and its first screen is the one a tap opens:
+        // a double or the real screens another test registered would decide what this test sees.
+        Storyboard::remove(QString::fromLatin1(kDetailStoryboard));
         clock = std::make_shared<ManualClock>();
         Clock::setCurrent(clock);
         // Real-time socket limits, short so a test never waits seconds.
@@ -126,6 +131,7 @@ protected:
     void TearDown() override
     {
         Quotation_MemoryData::dispose();
+        Storyboard::remove(QString::fromLatin1(kDetailStoryboard));
         Clock::setCurrent(nullptr);
         QorvTest::TearDown();
     }

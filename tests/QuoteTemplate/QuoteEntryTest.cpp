@@ -182,7 +182,8 @@ TEST_F(QuoteEntryTest, ReLogonCodesAndRefresh)
     EXPECT_FALSE(entry.isLogonAgainWithRetCode(7001));
     int refreshes = 0;
     QString poster;
-    NotificationCenter::defaultCenter().addObserver(QStringLiteral("broadcast_trade"), window.get(),
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("broadcast_trade"), &listening,
                                                     [&](const Notification& n) {
                                                         ++refreshes;
                                                         poster = ModuleNotifications::poster(n);

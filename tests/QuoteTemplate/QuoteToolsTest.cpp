@@ -1,6 +1,7 @@
 #include "QuoteSessionFixture.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "platform/ResetHooks.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/MainWindow.h"
@@ -153,6 +154,26 @@ TEST_F(QuoteToolsTest, ItemListsAndTheirCaches)
     EXPECT_EQ(tool.addAllItemWithSelctItems(states).size(), 3) << "no all-items entry until the next set-up";
     tool.initialize();
     EXPECT_EQ(tool.addAllItemWithSelctItems(states).size(), 4);
+}
+
+// A fresh start (the next test, in a test run) sees neither a disposed mark nor the lists of
+// the last session: the side filter offers all items again and the commodities are read anew.
+TEST_F(QuoteToolsTest, AFreshStartForgetsDisposedMarksAndCachedLists)
+{
+    const QuoteTrade_SelectItemsTool tool(profile);
+    {
+        auto memory = startSession();
+        ASSERT_EQ(tool.getCommoditySelectItems().size(), 3);
+    }
+    SessionStore::disposeProfile(profile.module);
+    RetiredThreads::reapAll();
+    ResetHooks::runAll();
+    EXPECT_TRUE(tool.getCommoditySelectItems().isEmpty()) << "no session, no commodities";
+
+    tool.dispose();
+    ASSERT_TRUE(tool.allItem().key.isNull());
+    ResetHooks::runAll();
+    EXPECT_EQ(tool.allItem().key, QuoteTrade_SelectItemsTool::getAllItemKey());
 }
 
 // Settings go under the module's own prefix, in the key orders each accessor names.

@@ -260,10 +260,12 @@ TEST_F(SaleM3EntryTest, SettingsFundsAndCodes)
     EXPECT_DOUBLE_EQ(fund->marketValue, 100);
 
     QStringList posted;
-    const auto id = NotificationCenter::defaultCenter().addObserver(
-        QStringLiteral("SaleM3_broadcast_trade"), nullptr, [&](const Notification& n) { posted << n.name; });
-    entry.refresData();
-    NotificationCenter::defaultCenter().removeObserver(id);
+    {
+        QObject listening;   // ends the observer however the block is left
+        NotificationCenter::defaultCenter().addObserver(
+            QStringLiteral("SaleM3_broadcast_trade"), &listening, [&](const Notification& n) { posted << n.name; });
+        entry.refresData();
+    }
     EXPECT_EQ(posted, QStringList{QStringLiteral("SaleM3_broadcast_trade")});
     for (const qint64 code : {-103LL, -1008LL, -101LL}) EXPECT_TRUE(entry.isLogonAgainWithRetCode(code)) << code;
     for (const qint64 code : {-102LL, 0LL, 1LL}) EXPECT_FALSE(entry.isLogonAgainWithRetCode(code)) << code;

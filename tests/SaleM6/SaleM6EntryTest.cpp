@@ -347,10 +347,12 @@ TEST_F(SaleM6EntryTest, FundsAreTheHoldingsMarketValueAndRefreshPostsTheTradeBac
     EXPECT_DOUBLE_EQ(fund->realfunds + fund->capital + fund->holdfunds + fund->floatPL, 0.0);
 
     QStringList posted;
-    const auto id = NotificationCenter::defaultCenter().addObserver(
-        QStringLiteral("receiveTradeBackM6"), nullptr, [&](const Notification& n) { posted << n.name; });
-    entry.refresData();
-    NotificationCenter::defaultCenter().removeObserver(id);
+    {
+        QObject listening;   // ends the observer however the block is left
+        NotificationCenter::defaultCenter().addObserver(
+            QStringLiteral("receiveTradeBackM6"), &listening, [&](const Notification& n) { posted << n.name; });
+        entry.refresData();
+    }
     EXPECT_EQ(posted, QStringList{QStringLiteral("receiveTradeBackM6")});
     EXPECT_EQ(entry.getQuickIssueViewByOneOrderVO(OneOrderVO(), QString()), nullptr);
     for (qint64 code : {-102130040002LL, -102130040004LL, -102130040005LL, -301100000101LL, -301100010001LL,

@@ -168,12 +168,12 @@ TEST_F(TimebargainM6EntryTest, AQuotationReplyIsHeardUnderEitherName)
 {
     std::shared_ptr<M6Trade_CommodityQuotationResponseVO> posted = std::make_shared<M6Trade_CommodityQuotationResponseVO>();
     bool heard = false;
-    const auto id = NotificationCenter::defaultCenter().addObserver(
-        timebargainM6Profile().commodityQuotationNotification(), nullptr, [&](const Notification& n) {
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        timebargainM6Profile().commodityQuotationNotification(), &listening, [&](const Notification& n) {
             heard = n.objectAs<std::shared_ptr<TimebargainM6_CommodityQuotationResponseVO>>() != nullptr;
         });
     NotificationCenter::defaultCenter().post(QStringLiteral("Timebargain_broadcast_commodity_hq"), posted);
-    NotificationCenter::defaultCenter().removeObserver(id);
     EXPECT_TRUE(heard);
 }
 

@@ -267,13 +267,13 @@ TEST_F(SessionStoreTest, AnObserverMayWriteTheStoreItHeardFrom)
 {
     SessionStore store(profileNamed("StoreA"));
     // A module that derives one table from another when the first changes.
-    const auto id = NotificationCenter::defaultCenter().addObserver(store.changedNotificationName(), nullptr,
+    QObject deriving;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(store.changedNotificationName(), &deriving,
         [&store](const Notification& n) {
             if (n.userInfo.value(QStringLiteral("table")).toString() != kCodes.name()) return;
             store.update(kStamped, store.epoch(), [&](const Stamped&) { return stamped(int(store.snapshot(kCodes)->size())); });
         });
     store.publish(kCodes, QStringList{QStringLiteral("AU9999"), QStringLiteral("AG")});
-    NotificationCenter::defaultCenter().removeObserver(id);
     EXPECT_EQ(*store.snapshot(kStamped), stamped(2));
 }
 

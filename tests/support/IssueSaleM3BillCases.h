@@ -167,8 +167,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, PasswordSentAsTypedThenPageLeaves)
     settle();
     EXPECT_EQ(page->label_billID->text(), QStringLiteral("B7"));
     int posts = 0;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        Twin::billNotification(), page, [&](const Notification&) { ++posts; });
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), &listening, [&](const Notification&) { ++posts; });
 
     page->tx_password->setText(t(" ab12 cd "));
     page->tx_password_sure->setText(t(" ab12 cd "));
@@ -237,8 +238,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeSendsTheKeptPassword)
     page->tx_billID->setText(QStringLiteral("1"));
     page->tx_password->setText(QStringLiteral("other"));
     int posts = 0;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        Twin::billNotification(), page, [&](const Notification&) { ++posts; });
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), &listening, [&](const Notification&) { ++posts; });
     page->changeBillOwner();
     settle();
     ASSERT_EQ(this->alertMessage(), Twin::text("changeBillOwner_ok"));
@@ -429,8 +431,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillActionHitsTheCapturedBillThroughARefres
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 3; }, 10000));
     ASSERT_EQ(ids(*list).first(), QStringLiteral("B9"));
     int posts = 0;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        Twin::billNotification(), list, [&](const Notification&) { ++posts; });
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), &listening, [&](const Notification&) { ++posts; });
     const int queries = this->servlet.count(QStringLiteral("bill_loading_query"));
     AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
     ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
@@ -582,8 +585,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
     EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0);
 
     int posts = 0;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        Twin::billNotification(), form, [&](const Notification&) { ++posts; });
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), &listening, [&](const Notification&) { ++posts; });
     // 400 lots pass though the placeholder offers 30 and the warehouse holds 300: the count
     // is held against the 500 held only, the server decides the rest.
     fill(0, 0, "400", "2026-12-15");
@@ -716,8 +720,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
     page->chooseLabelFromSource2aim();
 
     int posts = 0;
-    const auto observer = NotificationCenter::defaultCenter().addObserver(
-        Twin::billNotification(), page, [&](const Notification&) { ++posts; });
+    QObject listening;   // ends the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(
+        Twin::billNotification(), &listening, [&](const Notification&) { ++posts; });
     page->selectBillLabelClick();
     settle();
     AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
