@@ -60,7 +60,6 @@ const RegisteredScreen kScreens[] = {
     {"ReactM6", "ReactM6_SearchViewController", "ReactM6_SearchViewController", noSession},
     {"ReactM6", "ReactM6_TradeQueryStoryboard", "ReactM6_TradeQueryVC", noSession},
     {"SaleM6", "SaleM6", "SaleM6_SearchViewController", saleM6Session},
-    {"SaleM6", "SaleM6_Commodity", "SaleM6_DetilCommodityVC", saleM6Session},
     {"TimebargainM6", "TimebargainM6_BottomWindowStoryboard", "TimebargainM6_BottomWindowVC", timebargainM6Gallery::demoSession},
 };
 
