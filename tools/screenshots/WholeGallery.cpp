@@ -53,9 +53,10 @@ QStringList settleForPicture(QWidget* window)
     if (window->size().isEmpty()) window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
     window->show();
     pump(700);
-    // A screen still waiting for its gallery exchange gets a little longer; one that is
-    // still spoilt then is reported, never hidden.
-    for (int waited = 0; waited < 2000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) pump(100);
+    // A screen still waiting for its gallery exchange gets longer (a web page's refused
+    // load can take seconds on a loaded machine); one that is still spoilt then is reported,
+    // never hidden. Sound pictures do not wait for it.
+    for (int waited = 0; waited < 10000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) pump(100);
     return Gallery::faultsAtCapture();
 }
 
