@@ -1,12 +1,15 @@
 #include "DirectSellM6/DirectSellM6_Gallery.h"
 
 #include "DirectSellM6/DirectSellM6_Classes.h"
+#include "TradeKit/ModuleBaseVC.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace qorv {
 
@@ -28,7 +31,15 @@ void demoSession(const char* mode, bool batch)
 QWidget* inWindow(ViewController* screen)
 {
     auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
+    auto* nav = new NavigationController(screen);
+    window->setRootViewController(nav);
+    // Runs once the window is shown: the screens have sent their queries by then, nothing
+    // answers them here, and the sample rows are already in the session's store.
+    const QPointer<NavigationController> guard(nav);
+    MainQueue::post(window, [guard] {
+        if (!guard) return;
+        for (ModuleBaseVC* s : guard->findChildren<ModuleBaseVC*>()) s->hideActivityIndicatorView();
+    });
     return window;
 }
 

@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillGallery.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
+#include "HttpTrade/HttpTrade.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -25,6 +26,9 @@ void issueM3DemoSession()
     session.traderID = QStringLiteral("880000000001");
     session.tradeModelID = QStringLiteral("1");
     session.sessionID = 1;
+    // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/issue-frontend-trade/mobileHttpServlet"));
+    session.billHttpTrade = session.httpTrade;
     memory->refill(session);
     // Two commodities of the day and one holding, so the order pages show a form and a row.
     issueSaleGallery::publishDemoDay(memory,

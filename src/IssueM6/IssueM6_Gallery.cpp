@@ -5,6 +5,7 @@
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 
 #include "IssueSaleTemplate/IssueSaleGallery.h"
+#include "HttpTrade/HttpTrade.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -23,6 +24,9 @@ void issueM6DemoSession()
     session.marketName = QStringLiteral("示范发售市场");
     session.traderID = QStringLiteral("880000000001");
     session.sessionID = 1;
+    // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/issue-frontend-trade/mobileHttpServlet"));
+    session.billHttpTrade = session.httpTrade;
     memory->refill(session);
     // Two commodities of the day and one holding, so the order pages show a form and a row.
     issueSaleGallery::publishDemoDay(memory,

@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "SaleM3/SaleM3_BillScreens.h"
 #include "ListingKit/Listing_QuoteTable.h"
+#include "HttpTrade/HttpTrade.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -15,7 +16,7 @@ namespace qorv {
 namespace {
 
 // A demo session for the title bar and the rights of the trading tabs: two listed
-// commodities, one holding and a listing quote; no server is asked.
+// commodities, one holding and a listing quote; the gallery's exchange answers.
 void saleM3DemoSession(bool sellingOnly)
 {
     const auto memory = SaleM3_MemoryData::GetInstance();
@@ -25,6 +26,9 @@ void saleM3DemoSession(bool sellingOnly)
     session.traderID = QStringLiteral("880000000030");
     session.tradeModelID = QStringLiteral("10");
     session.sessionID = 1;
+    // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/mobileHttpServlet"));
+    session.billHttpTrade = session.httpTrade;
     session.mainTrader.isHaveBuy = !sellingOnly;
     session.mainTrader.batchGet = sellingOnly ? QStringLiteral("2") : QStringLiteral("1");
     session.mainTrader.tradeMarketID = QStringLiteral("0");

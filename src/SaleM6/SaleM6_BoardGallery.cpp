@@ -112,6 +112,8 @@ void registerSaleM6BoardGallery()
     }
     Gallery::add({kGroup, QStringLiteral("SaleM6_DetilMainCommodityViewController"), [] { return listingsWindow(6, false); }});
     Gallery::add({kGroup, QStringLiteral("SaleM6_DetilMainCommodityViewController-empty"), [] { return listingsWindow(0, false); }});
+    // The listings page under its own class.
+    Gallery::add({kGroup, QStringLiteral("SaleM6_DetilCommodityVC"), [] { return listingsWindow(6, false); }});
     Gallery::add({kGroup, QStringLiteral("SaleM6_QuotationView"), [] { return listingsWindow(3, true); }});
     Gallery::add({kGroup, QStringLiteral("SaleM6_PickOrderViewController"), [] {
                       return listingsWindow(4, false, [](SaleM6_DetilCommodityVC* page) {

@@ -1,5 +1,6 @@
 // The sale module's bill screens in the screen gallery: the four tabs of the bill
 // container, the two confirmation pages and number selection in both modes.
+#include "HttpTrade/HttpTrade.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_DeliveryScreens.h"
 #include "SaleM6/SaleM6_Settlement.h"
@@ -24,6 +25,9 @@ void saleM6BillDemoSession()
     session.marketName = QStringLiteral("示范挂牌市场");
     session.traderID = QStringLiteral("880000000010");
     session.sessionID = 1;
+    // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/mobileHttpServlet"));
+    session.billHttpTrade = session.httpTrade;
     memory->refill(session);
     issueSaleGallery::publishDemoDay(memory,
                                      {{"210001", "普洱饼茶", "391.60", "320.40", "356.00"},

@@ -5,6 +5,7 @@
 
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Listing_QuoteTable.h"
+#include "HttpTrade/HttpTrade.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -30,6 +31,9 @@ void saleM6DemoSession(const SaleM6DemoRights& rights)
     session.marketName = QStringLiteral("示范挂牌市场");
     session.traderID = QStringLiteral("880000000010");
     session.sessionID = 1;
+    // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/mobileHttpServlet"));
+    session.billHttpTrade = session.httpTrade;
     session.mainTrader.isHaveBuy = rights.isHaveBuy;
     session.mainTrader.batchGet = rights.batchGet;
     session.mainTrader.tradeMarketID = rights.tradeMarketID;
@@ -166,7 +170,6 @@ void registerSaleM6Gallery()
                       panel->setGeometry(0, 300, 390, 240);
                       return static_cast<QWidget*>(window);
                   }});
-    addSaleM6Root<SaleM6_AllCommodityMainViewController>("SaleM6_AllCommodityMainViewController");
     addSaleM6Root<SaleM6_TrustPlanViewController>("SaleM6_TrustPlanViewController");
     addSaleM6Root<SaleM6_QueryMainViewController>("SaleM6_QueryMainViewController");
     addSaleM6Root<SaleM6_IssueRadtoViewController>("SaleM6_IssueRadtoViewController");

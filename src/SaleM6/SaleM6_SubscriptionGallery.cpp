@@ -1,3 +1,4 @@
+#include "HttpTrade/HttpTrade.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_CustodyScreens.h"
 #include "SaleM6/SaleM6_SubscriptionScreens.h"
@@ -19,6 +20,9 @@ void saleM6SubscriptionDemoSession()
     session.marketName = QStringLiteral("示范挂牌市场");
     session.traderID = QStringLiteral("880000000010");
     session.sessionID = 1;
+    // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/mobileHttpServlet"));
+    session.billHttpTrade = session.httpTrade;
     memory->refill(session);
 }
 

@@ -1,5 +1,6 @@
 #include "screenshots/WholeGallery.h"
 
+#include "BankKit/BankKit_GalleryExchange.h"
 #include "BankM3/YR_BankGallery.h"
 #include "BankM6/BankM6_Gallery.h"
 #include "DirectSellM6/DirectSellM6_Gallery.h"
@@ -20,13 +21,54 @@
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM3/SaleM3_Classes.h"
 #include "TradeKit/TradeKitGallery.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "YR_TradeManager/TradeManagerGallery.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/Style.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
 
 namespace qorv {
 
+namespace {
+
+void pump(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (t.elapsed() < ms);
+}
+
+} // namespace
+
+QStringList settleForPicture(QWidget* window)
+{
+    if (window->size().isEmpty()) window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
+    window->show();
+    pump(700);
+    // A screen still waiting for its gallery exchange gets longer (a web page's refused
+    // load can take seconds on a loaded machine); one that is still spoilt then is reported,
+    // never hidden. Sound pictures do not wait for it.
+    for (int waited = 0; waited < 10000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) pump(100);
+    return Gallery::faultsAtCapture();
+}
+
 void registerWholeGallery()
 {
+    // Behind every library's own gallery answers, any request of a picture gets an empty
+    // success: a screen whose library writes no sample reply for a protocol shows its empty
+    // state instead of a network alert, and nothing leaves the machine. Installed first, so
+    // the libraries' exchanges put in later answer before it.
+    BankKit_GalleryExchange::install(QString(), [](const QString&) {
+        return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>");
+    });
     registerSharedUIGallery();
     registerTradeKitGallery();
     registerTimebargainM6Gallery();
@@ -49,6 +91,8 @@ void registerWholeGallery()
     registerSaleM6Gallery();
     registerSaleM3Gallery();
     registerQuoteM3Gallery();
+    registerCustomMarketScreens();
+    registerRegisteredScreensGallery();
 }
 
 } // namespace qorv

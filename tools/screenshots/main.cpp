@@ -69,15 +69,9 @@ int main(int argc, char** argv)
             ++failed;
             continue;
         }
-        if (w->size().isEmpty()) w->resize(int(qorv::Screen::kPhoneWidth), int(qorv::Screen::kPhoneHeight));
-        w->show();
-        pump(700);
-        // A screen still waiting for its gallery exchange gets a little longer; one that
-        // is still spoilt then is reported below, never hidden.
-        for (int waited = 0; waited < 2000 && !qorv::Gallery::faultsAtCapture().isEmpty(); waited += 100) pump(100);
         const QString path = out + u'/' + file + QStringLiteral(".png");
         QSet<QString> kinds;
-        for (const QString& fault : qorv::Gallery::faultsAtCapture()) {
+        for (const QString& fault : qorv::settleForPicture(w)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(fault));
             for (const char* kind : {"spinner", "network alert", "placeholder"})
                 if (fault.startsWith(QLatin1String(kind))) kinds.insert(QLatin1String(kind));

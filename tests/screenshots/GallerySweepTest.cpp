@@ -1,0 +1,147 @@
+// The whole gallery, as the renderer draws it: every screen the modules register for
+// navigation has a picture, and no picture is spoilt by a spinner, a network alert or a
+// stand-in page. The sweep runs one library's pictures per ctest entry (see
+// tests/CMakeLists.txt), so a long gallery spreads over the machine's cores.
+#include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/Storyboard.h"
+#include "screenshots/WholeGallery.h"
+#include "support/UiTestSupport.h"
+
+#include "platform/ui/ViewController.h"
+
+#include <QSet>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+// Each library's gallery once per process: registering installs the gallery exchanges.
+const QList<GalleryEntry>& wholeGallery()
+{
+    static const QList<GalleryEntry> entries = [] {
+        registerWholeGallery();
+        return Gallery::entries();
+    }();
+    return entries;
+}
+
+// Every screen the storyboards make, as "<storyboard>/<identifier>".
+QStringList registeredScreens()
+{
+    static const bool registered = [] {
+        registerCustomMarketScreens();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QStringList screens;
+    for (const QString& storyboard : Storyboard::storyboards())
+        for (const QString& identifier : Storyboard::identifiers(storyboard)) screens << storyboard + u'/' + identifier;
+    return screens;
+}
+
+// A picture shows a screen when it is named after the screen's class, alone or with a state.
+bool hasPicture(const QString& identifier)
+{
+    for (const GalleryEntry& e : wholeGallery())
+        if (e.name == identifier || e.name.startsWith(identifier + u'-')) return true;
+    return false;
+}
+
+class GalleryCoverageTest : public QorvTest {};
+
+} // namespace
+
+// The class of the screen an identifier makes, as the compiler names it: identifiers of
+// a storyboard need not be class names, and a thin subclass has no meta-object of its own.
+QString classMadeBy(const QString& storyboard, const QString& identifier)
+{
+    std::unique_ptr<ViewController> screen(Storyboard::instantiate(storyboard, identifier));
+    if (!screen) return QString();
+    const ViewController& made = *screen;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(made).name(), nullptr, nullptr, &status), std::free);
+    QString full = status == 0 ? QString::fromLatin1(name.get()) : QString();
+    screen.reset();
+    settle();
+    return full.section(QStringLiteral("::"), -1);
+}
+
+TEST_F(GalleryCoverageTest, EveryScreenRegisteredForNavigationHasAPicture)
+{
+    const QStringList screens = registeredScreens();
+    // The shell, trade management, quotation and every trading module register their screens.
+    ASSERT_GT(screens.size(), 100);
+    QStringList without;
+    for (const QString& screen : screens) {
+        const QString storyboard = screen.section(u'/', 0, 0), identifier = screen.section(u'/', 1);
+        if (hasPicture(identifier)) continue;
+        const QString made = classMadeBy(storyboard, identifier);
+        if (made.isEmpty() || !hasPicture(made)) without << screen + QStringLiteral(" (") + made + u')';
+    }
+    EXPECT_TRUE(without.isEmpty()) << "screens without a picture:\n" << qPrintable(without.join(u'\n'));
+}
+
+// The ctest entries that split the sweep name the libraries by hand: a library whose
+// gallery is missing from them would never be swept.
+TEST_F(GalleryCoverageTest, EveryGalleryLibraryHasASweepEntry)
+{
+    const QStringList swept = QStringLiteral(QORV_GALLERY_SWEEP_GROUPS).split(u',', Qt::SkipEmptyParts);
+    QSet<QString> groups;
+    for (const GalleryEntry& e : wholeGallery()) groups.insert(e.group);
+    ASSERT_FALSE(groups.isEmpty());
+    for (const QString& group : groups) EXPECT_TRUE(swept.contains(group)) << qPrintable(group);
+}
+
+namespace {
+
+class GallerySweepTest : public QorvTest, public ::testing::WithParamInterface<QString> {};
+
+// Pictures whose subject is what spoils others: the kit's loading indicator itself. Each
+// must still show it, so the picture cannot hide another fault behind the exemption.
+const struct {
+    const char* picture;
+    const char* fault;
+} kSubjectIsTheFault[] = {{"SharedUI-loading", "spinner"}};
+
+// The pictures of one library, each made, shown and settled as the renderer does it.
+void sweep(const QString& group)
+{
+    int pictures = 0;
+    for (const GalleryEntry& e : wholeGallery()) {
+        if (e.group != group) continue;
+        ++pictures;
+        const QString picture = e.group + u'-' + e.name;
+        SCOPED_TRACE(qPrintable(picture));
+        std::unique_ptr<QWidget> window(e.make());
+        ASSERT_NE(window, nullptr);
+        QStringList faults = settleForPicture(window.get());
+        for (const auto& subject : kSubjectIsTheFault) {
+            if (picture != QLatin1String(subject.picture)) continue;
+            ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join(u'\n'));
+            EXPECT_TRUE(faults.first().startsWith(QLatin1String(subject.fault))) << qPrintable(faults.first());
+            faults.clear();
+        }
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        window.reset();
+        settle();
+    }
+    EXPECT_GT(pictures, 0) << "no pictures in " << qPrintable(group);
+}
+
+} // namespace
+
+TEST_P(GallerySweepTest, NoPictureIsSpoilt)
+{
+    sweep(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, GallerySweepTest,
+                         ::testing::ValuesIn(QStringLiteral(QORV_GALLERY_SWEEP_GROUPS).split(u',', Qt::SkipEmptyParts)),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });

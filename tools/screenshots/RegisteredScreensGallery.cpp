@@ -1,0 +1,112 @@
+// Pictures of the screens that the libraries' own galleries leave out: each is made the way
+// navigation makes it, from its storyboard, on its module's demo session where the module
+// offers one, in a phone window; the pick sheet of sale M3 is photographed under its own name.
+#include "screenshots/WholeGallery.h"
+
+#include "DirectSellM6/DirectSellM6_Gallery.h"
+#include "IssueSaleTemplate/IssueSaleGallery.h"
+#include "ListingKit/Board/Listing_DetailScreens.h"
+#include "SaleM3/SaleM3_Board.h"
+#include "SaleM3/SaleM3_Classes.h"
+#include "SaleM6/SaleM6_Classes.h"
+#include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "platform/MainQueue.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+namespace {
+
+struct RegisteredScreen {
+    const char* group;
+    const char* storyboard;
+    const char* identifier;
+    void (*session)();
+};
+
+void noSession() {}
+void directSellM6Session() { directSellM6Gallery::demoSession("0", true); }
+void saleM6Session() { saleM6GalleryDemoSession(false); }
+
+const RegisteredScreen kScreens[] = {
+    {"YR_CustomMarketFramework", "CustomMarket_LogonStoryboard", "CustomMarket_LogonNavigationController", noSession},
+    {"YR_CustomMarketFramework", "CustomMarket_MainPageStoryboard", "CustomMarket_MainTabBarVC", noSession},
+    {"YR_CustomMarketFramework", "CustomMarket_NoticeStoryboard", "CustomMarket_NoticeNavigationController", noSession},
+    {"YR_CustomMarketFramework", "CustomMarket_NoticeStoryboard", "Framework_MemberShareVC", noSession},
+    {"YR_CustomMarketFramework", "CustomMarket_UserCenterStoryboard", "CustomMarket_UserCenterNaviVC", noSession},
+    {"YR_CustomMarketFramework", "CustomMarket_WelcomeStoryboard", "CustomMarket_WelcomeViewController", noSession},
+    {"YR_CustomMarketFramework", "CustomMarket_WelcomeStoryboard", "CustomMarket_IntroducePageVC", noSession},
+    {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "quotationNavigationController", noSession},
+    {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "myCommodityNavigationController", noSession},
+    {"DirectSellM3", "DirectSellM3_BottomWindowPage", "DirectSellM3_BottomWindowVC", noSession},
+    {"DirectSellM3", "DirectSellM3_CustomAlertPage", "DirectSellM3_CustomAlertVC", noSession},
+    {"DirectSellM3", "DirectSellM3_SearchVC", "DirectSellM3_SearchVC", noSession},
+    {"DirectSellM6", "DirectSellM6_BottomWindowPage", "DirectSellM6_BottomWindowVC", directSellM6Session},
+    {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteIssueVC", noSession},
+    {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteQuoteVC", noSession},
+    {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteTimebargainVC", noSession},
+    {"QuoteM3", "Quote_SearchViewController", "Quote_SearchViewController", noSession},
+    {"ReactM6", "ReactM6_FirmInfoStoryboard", "ReactM6_FirmInfoVC", noSession},
+    {"ReactM6", "ReactM6_HoldingQuery", "ReactM6_HoldingQueryVC", noSession},
+    {"ReactM6", "ReactM6_OrderQueryStoryboard", "ReactM6_OrderQueryVC", noSession},
+    {"ReactM6", "ReactM6_QueryCommodityStoryboard", "ReactM6_QueryCommodityVC", noSession},
+    {"ReactM6", "ReactM6_SearchViewController", "ReactM6_SearchViewController", noSession},
+    {"ReactM6", "ReactM6_TradeQueryStoryboard", "ReactM6_TradeQueryVC", noSession},
+    {"SaleM6", "SaleM6", "SaleM6_SearchViewController", saleM6Session},
+    {"TimebargainM6", "TimebargainM6_BottomWindowStoryboard", "TimebargainM6_BottomWindowVC", timebargainM6Gallery::demoSession},
+};
+
+// A navigation or tab controller is the window's root itself; any other screen sits at the
+// root of a navigation stack, as a module pushes it.
+QWidget* inWindow(ViewController* screen)
+{
+    auto* window = new MainWindow;
+    window->resize(390, 844);
+    if (qobject_cast<NavigationController*>(screen) || qobject_cast<TabBarController*>(screen))
+        window->setRootViewController(screen);
+    else
+        window->setRootViewController(new NavigationController(screen));
+    return window;
+}
+
+// Sale M3's pick sheet over the listings of S1 on the sell tab, ten lots typed.
+QWidget* saleM3PickSheet()
+{
+    saleM3GalleryDemoSession(false);
+    auto* frame = new SaleM3_DetilMainCommodityViewController;
+    frame->setFirstPageIndex(0);
+    frame->setCommodityQuote(SaleM3_MemoryData::quotations()->quote(QStringLiteral("S1")));
+    QWidget* window = inWindow(frame);
+    const QPointer<SaleM3_DetilMainCommodityViewController> guard(frame);
+    MainQueue::post(window, [guard] {
+        auto* page = guard ? qobject_cast<SaleM3_DetilCommodityVC*>(guard->listingsPage(0)) : nullptr;
+        if (!page) return;
+        page->showListings(issueSaleGallery::demoListings(4, "S1", "普洱"));
+        page->pickOrderButtonClick(1);
+        if (page->pickSheet()) page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
+    });
+    return window;
+}
+
+} // namespace
+
+void registerRegisteredScreensGallery()
+{
+    for (const RegisteredScreen& s : kScreens) {
+        Gallery::add({QLatin1String(s.group), QLatin1String(s.identifier), [s]() -> QWidget* {
+                          s.session();
+                          ViewController* screen = Storyboard::instantiate(QLatin1String(s.storyboard), QLatin1String(s.identifier));
+                          return screen ? inWindow(screen) : nullptr;
+                      }});
+    }
+    Gallery::add({QStringLiteral("SaleM3"), QStringLiteral("SaleM3_PickOrderViewController"), &saleM3PickSheet});
+}
+
+} // namespace qorv
