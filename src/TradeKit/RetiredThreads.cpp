@@ -21,8 +21,10 @@ struct Retired {
 
 Retired& retired()
 {
-    static Retired r;
-    return r;
+    // Never destroyed: a module's polling thread still running when the process exits
+    // retires itself after static destruction has begun, and must find the list alive.
+    static Retired* r = new Retired;
+    return *r;
 }
 
 DispatchQueue& joiner()
