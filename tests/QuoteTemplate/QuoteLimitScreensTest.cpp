@@ -262,6 +262,12 @@ TEST_F(QuoteLimitScreensTest, SideSwitchAndStopBoxes)
 TEST_F(QuoteLimitScreensTest, CancelCardValuesStandClearOfTheirCaptions)
 {
     QuoteTrade_OrderCancelCell card(profile);
+    // The twins' captions (this fixture's bundle names its keys instead).
+    const QStringList captions = {QStringLiteral("数量"), QStringLiteral("价格"), QStringLiteral("止损价"),
+                                  QStringLiteral("止盈价"), QStringLiteral("类型"), QStringLiteral("冻结手续费"),
+                                  QStringLiteral("冻结保证金")};
+    ASSERT_EQ(card.titles().size(), captions.size());
+    for (qsizetype i = 0; i < captions.size(); ++i) card.titles().at(i)->setText(captions.at(i));
     card.resize(390, 150);
     card.show();
     const QList<Label*> values = {card.quantity(), card.price(),     card.stopLoss(),    card.stopProfit(),

@@ -53,6 +53,9 @@ M3Trade_CommodityInfoCell::M3Trade_CommodityInfoCell(const M3TradeProfile& profi
     buyCaption_ = new Label(bundle.localizedString(QStringLiteral("CommodityBuy")), this);
     sellCaption_ = new Label(bundle.localizedString(QStringLiteral("CommoditySell")), this);
     for (Label* caption : {buyCaption_, sellCaption_}) {
+        // The badge's line is 16 high: its text is set in the row's 11-pixel size.
+        caption->setLabelFont(Fonts::system(11));
+        caption->setAlignment(Qt::AlignHCenter);
         Layer::of(caption)->setCornerRadius(4);
         Layer::of(caption)->setMasksToBounds(true);
         caption->setTextColor(Qt::white);
