@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
+#include "support/ClearText.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -92,18 +93,7 @@ namespace {
 const QString kService = QStringLiteral("TradeManager_BindingKey");
 const QString kSecret = QStringLiteral("pins-7731-密码");
 
-// Every form in which a text may land in the file: as QDataStream writes it (UTF-16,
-// big-endian), as UTF-8 and as UTF-16 little-endian.
-bool holdsInClear(const QByteArray& bytes, const QString& text)
-{
-    QByteArray be;
-    for (QChar c : text) {
-        be.append(char(c.unicode() >> 8));
-        be.append(char(c.unicode() & 0xff));
-    }
-    const QByteArray le(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return bytes.contains(be) || bytes.contains(le) || bytes.contains(text.toUtf8());
-}
+using test::holdsInClear;
 
 TEST_F(SecureStoreTest, OpeningUnderAKeySealsTodaysItemsAndKeepsThem)
 {

@@ -33,9 +33,7 @@
 
 namespace qorv {
 
-namespace {
-
-void pump(int ms)
+void pumpEvents(int ms)
 {
     QElapsedTimer t;
     t.start();
@@ -46,17 +44,15 @@ void pump(int ms)
     } while (t.elapsed() < ms);
 }
 
-} // namespace
-
 QStringList settleForPicture(QWidget* window)
 {
     if (window->size().isEmpty()) window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
     window->show();
-    pump(700);
+    pumpEvents(700);
     // A screen still waiting for its gallery exchange gets longer (a web page's refused
     // load can take seconds on a loaded machine); one that is still spoilt then is reported,
     // never hidden. Sound pictures do not wait for it.
-    for (int waited = 0; waited < 10000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) pump(100);
+    for (int waited = 0; waited < 10000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) pumpEvents(100);
     return Gallery::faultsAtCapture();
 }
 

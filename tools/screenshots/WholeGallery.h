@@ -16,5 +16,7 @@ void registerRegisteredScreensGallery();
 // stand-in page is still up. Answers what still spoils the picture (Gallery::faultsAtCapture()),
 // so the renderer and the sweep judge a picture after the same wait.
 QStringList settleForPicture(QWidget* window);
+// Runs the main loop for ms milliseconds (at least one turn), deferred deletions included.
+void pumpEvents(int ms);
 
 } // namespace qorv

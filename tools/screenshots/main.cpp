@@ -11,27 +11,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
-
-namespace {
-
-void pump(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (t.elapsed() < ms);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -85,7 +69,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         }
         delete w;
-        pump(0);
+        qorv::pumpEvents(0);
     }
     std::printf("%d screens written\n", written);
     for (auto it = spoilt.cbegin(); it != spoilt.cend(); ++it)

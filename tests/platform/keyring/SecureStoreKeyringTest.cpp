@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/keyring/SecureStoreKeyring.h"
+#include "support/ClearText.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -68,18 +69,7 @@ mode_t modeOf(const QString& path)
     return st.st_mode & 07777;
 }
 
-// Every form in which a text may land in the file: as QDataStream writes it (UTF-16,
-// big-endian), as UTF-8 and as UTF-16 little-endian.
-bool holdsInClear(const QByteArray& bytes, const QString& text)
-{
-    QByteArray be;
-    for (QChar c : text) {
-        be.append(char(c.unicode() >> 8));
-        be.append(char(c.unicode() & 0xff));
-    }
-    const QByteArray le(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return bytes.contains(be) || bytes.contains(le) || bytes.contains(text.toUtf8());
-}
+using test::holdsInClear;
 
 // What the store keeps for trade management and the shell: a binding key, the device's
 // pins code, a trader's logon key, the device identifier (through its keychain item).
