@@ -2,7 +2,11 @@
 // The GUI thread's share of the listing board's screens, offscreen at phone width:
 // - a quote broadcast reaching a board page whose 30 rows are all in view (both halves,
 //   so every row shows eight figures), each row reading its commodity again from the table
-//   just published: target under 2 ms per broadcast; the same with the page drawn after it;
+//   just published: target under 2 ms per broadcast; the same with the page drawn after it,
+//   at most 4 ms whatever the board holds (30, 300, 3,000 or 10,000 commodities), since only
+//   a screenful of rows has row views;
+// - a trade-day broadcast rebuilding the board's rows and the page drawn after it, at the
+//   same sizes: it costs what is shown, not what the board holds;
 // - the price-history chart drawn over a year of 365 daily records (line, dots and bars):
 //   target under 4 ms per drawing; the same with the cross-hair and its box.
 #include "HttpTrade/QorvLog.h"
@@ -25,7 +29,6 @@ using namespace qorv;
 namespace {
 
 constexpr int kShownRows = 30;
-constexpr int kBoardRows = 300;
 
 using Row = Listing_QuoteTable::Row;
 
@@ -68,17 +71,17 @@ std::shared_ptr<Row> quoteRow(int i, int generation)
 
 // A board page of its own window, tall enough to show kShownRows rows at once.
 struct BoardPage {
-    BoardPage()
+    explicit BoardPage(int boardRows) : boardRows(boardRows)
     {
         store = SessionStore::forProfile(profile.module);
         QList<std::shared_ptr<Row>> whole;
-        for (int i = 0; i < kBoardRows; ++i) whole.append(quoteRow(i, 0));
+        for (int i = 0; i < boardRows; ++i) whole.append(quoteRow(i, 0));
         Listing_QuoteTable::merge(*store, store->epoch(), true, whole);
         Listing_BoardSession session;
         session.store = store;
-        session.commodities = [] {
+        session.commodities = [boardRows] {
             QList<Listing_Commodity> list;
-            for (int i = 0; i < kBoardRows; ++i)
+            for (int i = 0; i < boardRows; ++i)
                 list.append({commodityID(i), QStringLiteral("商品%1").arg(i), QStringLiteral("0"), QStringLiteral("B1"),
                              QStringLiteral("0")});
             return list;
@@ -102,6 +105,11 @@ struct BoardPage {
         ModuleNotifications::post(profile.module, profile.quoteNotification);
         QApplication::sendPostedEvents();
     }
+    void tradeDayBroadcast()
+    {
+        ModuleNotifications::post(profile.module, profile.tradeDayNotification);
+        QApplication::sendPostedEvents();
+    }
     // A poller's merge: every shown row's figures move.
     void mergeChanges(int generation)
     {
@@ -111,6 +119,7 @@ struct BoardPage {
     }
     int visibleRows() const { return static_cast<int>(Listing_Board::cellsInView(page->contentTabelView()).size()); }
 
+    const int boardRows;
     const Listing_BoardProfile profile = benchProfile();
     std::shared_ptr<SessionStore> store;
     std::unique_ptr<Listing_BoardListVC> page;
@@ -118,7 +127,7 @@ struct BoardPage {
 
 void refreshBoard(benchmark::State& state, bool drawn)
 {
-    BoardPage board;
+    BoardPage board(static_cast<int>(state.range(0)));
     if (board.visibleRows() < kShownRows) {
         state.SkipWithError("fewer rows in view than measured");
         return;
@@ -143,8 +152,26 @@ void BM_BroadcastRefreshes30ShownRowsAndDraws(benchmark::State& state)
 {
     refreshBoard(state, true);
 }
-BENCHMARK(BM_BroadcastRefreshes30ShownRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BroadcastRefreshes30ShownRowsAndDraws)->Unit(benchmark::kMillisecond);
+// Board sizes a decade apart, so growth with what the board holds shows.
+void boardSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(30)->Arg(300)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_BroadcastRefreshes30ShownRows)->Apply(boardSizes);
+BENCHMARK(BM_BroadcastRefreshes30ShownRowsAndDraws)->Apply(boardSizes);
+
+// A new trade day: the board's rows are rebuilt from the table, then the page is drawn.
+void BM_TradeDayRebuildAndDraw(benchmark::State& state)
+{
+    BoardPage board(static_cast<int>(state.range(0)));
+    QImage canvas(board.page->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        board.tradeDayBroadcast();
+        board.page->render(&canvas);
+    }
+    state.counters["rows"] = board.visibleRows();
+}
+BENCHMARK(BM_TradeDayRebuildAndDraw)->Apply(boardSizes);
 
 // A year of trading days, oldest first, ending today.
 QList<Listing_PriceHistory::Day> yearOfDays()

@@ -99,7 +99,7 @@ BENCHMARK(BM_OrderQueryRowsFrom5000Orders)->Unit(benchmark::kMillisecond);
 // day before and after it).
 void BM_OrderQueryAfterReplyWhole(benchmark::State& state)
 {
-    const auto [before, after] = dayAndReply(5000, static_cast<int>(state.range(0)));
+    const auto [before, after] = dayAndReply(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bool flip = false;
     for (auto _ : state) {
         const auto& cache = (flip = !flip) ? after : before;
@@ -109,12 +109,17 @@ void BM_OrderQueryAfterReplyWhole(benchmark::State& state)
         benchmark::DoNotOptimize(rows);
     }
 }
-BENCHMARK(BM_OrderQueryAfterReplyWhole)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+// Caches a decade apart (orders, changed orders), so growth with the cache shows.
+void cacheSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{500, 5000, 50000}, {1, 10}})->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_OrderQueryAfterReplyWhole)->Apply(cacheSizes);
 
 // The same reply with the order kept and the cards kept between rebuilds.
 void BM_OrderQueryAfterReplyKept(benchmark::State& state)
 {
-    const auto [before, after] = dayAndReply(5000, static_cast<int>(state.range(0)));
+    const auto [before, after] = dayAndReply(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     KeptTextOrder byNumber = M6Trade_QueryRows::byNumberText();
     KeptCards kept;
     const auto build = [](const M6Trade_QueryRows::Rows& rows, QList<qsizetype>* sources) {
@@ -129,7 +134,7 @@ void BM_OrderQueryAfterReplyKept(benchmark::State& state)
         benchmark::DoNotOptimize(rows);
     }
 }
-BENCHMARK(BM_OrderQueryAfterReplyKept)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderQueryAfterReplyKept)->Apply(cacheSizes);
 
 void BM_WithdrawCardsAfterReplyWhole(benchmark::State& state)
 {

@@ -1,7 +1,9 @@
 // links: ReactM6
 // React's spot board takes a quotation tick every second on the GUI thread: over a board
 // of 1,000 commodities (2,000 rows, detail mode) a tick in which a tenth of the commodities
-// moved must update and repaint in under 5 ms, touching only the rows whose figures changed.
+// moved must update and repaint in under 5 ms, touching only the rows whose figures changed;
+// at 10,000 commodities at most 4 ms, since only a screenful of rows has row views. Boards
+// of 100, 1,000 and 10,000 commodities show how the tick grows.
 #include "ReactM6/ReactM6_SpotScreens.h"
 
 #include "BenchMain.h"
@@ -15,8 +17,6 @@
 using namespace qorv;
 
 namespace {
-
-constexpr int kCommodities = 1000;
 
 QString commodityID(int i)
 {
@@ -35,8 +35,9 @@ std::shared_ptr<QuoteTrade_QuotationItem> quote(int i, int generation)
     return q;
 }
 
-void BM_BoardTickOver1000Commodities(benchmark::State& state)
+void BM_BoardTick(benchmark::State& state)
 {
+    const int commodities = static_cast<int>(state.range(0));
     const auto memory = ReactM6_MemoryData::GetInstance();
     QuoteTradeSession session;
     session.tradeModelID = QStringLiteral("11");
@@ -45,7 +46,7 @@ void BM_BoardTickOver1000Commodities(benchmark::State& state)
     memory->setSession(session);
     QuoteTrade_MemoryData::CommodityRows rows;
     QList<QuoteTrade_MemoryData::Quotation> all;
-    for (int i = 0; i < kCommodities; ++i) {
+    for (int i = 0; i < commodities; ++i) {
         auto c = std::make_shared<ReactM6_CommodityQueryInfo>();
         c->commodityID = commodityID(i);
         c->commodityName = QStringLiteral("现货%1").arg(i);
@@ -75,16 +76,16 @@ void BM_BoardTickOver1000Commodities(benchmark::State& state)
         ++generation;
         ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
         QList<QuoteTrade_MemoryData::Quotation> moved;
-        for (int i = generation % 10; i < kCommodities; i += 10) moved.append(quote(i, generation));
+        for (int i = generation % 10; i < commodities; i += 10) moved.append(quote(i, generation));
         memory->storeQuotations(moved, memory->epoch());
         state.ResumeTiming();
         board->refreshFigures();
         QApplication::processEvents();
     }
-    state.SetItemsProcessed(state.iterations() * kCommodities * 2);
+    state.SetItemsProcessed(state.iterations() * commodities * 2);
     memory->dispose();
 }
-BENCHMARK(BM_BoardTickOver1000Commodities)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardTick)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -353,6 +353,7 @@ QWidget* ReactM6_RepurchaseVC::cellForRowAtIndexPath(TableView* table, const Ind
     // The compact row shows its buttons only while expanded.
     const bool buttons = isdetil_ || section == indexSelect_;
     for (Button* b : {c->guapaiXiangqingButton(), c->zhijiaZhaipaiButton(), c->shijiaZhaipaiButton()}) b->setVisible(buttons);
+    if (shownQuotesValid_.value(section)) c->applyFigures(shownFigures_.value(section));
     return c;
 }
 
@@ -387,24 +388,31 @@ void ReactM6_RepurchaseVC::refreshFigures()
     if (shownQuotes_.size() != rows.size()) {
         shownQuotes_ = QList<QuoteTrade_MemoryData::Quotation>(rows.size());
         shownQuotesValid_ = QList<bool>(rows.size(), false);
+        shownFigures_ = QList<RowFigures>(rows.size());
     }
     QList<Commodity> moved;
+    QList<int> movedRows;
     QList<ReactM6_RepurchaseCell*> cells;
     QList<QColor> shown;
     for (int i = 0; i < rows.size(); ++i) {
         const auto quote = rows.at(i) ? quotes->value(rows.at(i)->commodityID) : nullptr;
         if (shownQuotesValid_.at(i) && shownQuotes_.at(i) == quote) continue;
+        // A row without a cell (out of view) takes its figures when its cell is made; the
+        // colour it would show is the one it was given last.
+        auto* c = qobject_cast<ReactM6_RepurchaseCell*>(table_->shownCellForRowAtIndexPath({i, 0}));
+        shown.append(c ? c->shownPriceColour() : shownQuotesValid_.at(i) ? shownFigures_.at(i).colour : kNoPreviousColour);
         shownQuotes_[i] = quote;
         shownQuotesValid_[i] = true;
-        ReactM6_RepurchaseCell* c = cell(i);
         moved.append(rows.at(i));
+        movedRows.append(i);
         cells.append(c);
-        shown.append(c ? c->shownPriceColour() : QColor());
     }
     if (moved.isEmpty()) return;
     const BoardTick tick = boardTick(moved, *quotes, previous, shown);
-    for (int i = 0; i < cells.size(); ++i)
+    for (int i = 0; i < cells.size(); ++i) {
+        shownFigures_[movedRows.at(i)] = tick.rows.at(i);
         if (cells.at(i)) cells.at(i)->applyFigures(tick.rows.at(i));
+    }
     // The colours are kept for the next tick (and the delisting screens) in one write.
     QHash<QString, QColor> changed;
     for (auto it = tick.lastColors.cbegin(); it != tick.lastColors.cend(); ++it) {
@@ -420,8 +428,9 @@ void ReactM6_RepurchaseVC::fetchOtherID()
     fetchCounterpart(this, [self](const QString& id) {
         if (!self) return;
         self->otherID_ = id;
-        for (int i = 0; i < self->currentList().size(); ++i)
-            if (auto* c = self->cell(i)) c->setOtherID(id);
+        // Rows out of view take the ID when their cells are made.
+        for (QWidget* w : self->table_->visibleCells())
+            if (auto* c = qobject_cast<ReactM6_RepurchaseCell*>(w)) c->setOtherID(id);
     });
 }
 

@@ -133,6 +133,7 @@ public:
     int topViewHight() const { return topViewHight_; }
     TableView* tableView() const { return table_; }
     Button* zixuanButton() const { return zixuanButton_; }
+    // The row's cell, made on request when the row is out of view.
     ReactM6_RepurchaseCell* cell(int section) const;
     QWidget* toast() const { return toast_; }
     // How often the table was rebuilt (user actions only, never a tick).
@@ -168,6 +169,9 @@ private:
     // The quotation each row last showed (kept, so that a new one is never taken for it).
     QList<QuoteTrade_MemoryData::Quotation> shownQuotes_;
     QList<bool> shownQuotesValid_;
+    // The figures each row was given last: a row whose cell is made again (scrolled back
+    // into view) shows them at once, as a row that kept its cell does.
+    QList<ReactM6Spot::RowFigures> shownFigures_;
     TableView* table_ = nullptr;
     Button* zixuanButton_ = nullptr;
     QPointer<QWidget> toast_;

@@ -495,6 +495,52 @@ TEST_F(ReactSpotTest, TickUpdatesRowsWithoutReload)
     EXPECT_EQ(board->reloadCount(), reloads);
 }
 
+// A long board keeps cells only near the view: a row scrolled away and back shows the
+// figures the last tick gave it, and a tick that came while it was away shows on return.
+TEST_F(ReactSpotTest, RowsScrolledBackShowTheirFigures)
+{
+    QuoteTrade_MemoryData::CommodityRows rows{a1};
+    QList<QByteArray> ids;
+    for (int i = 0; i < 30; ++i) ids.append(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1());
+    for (const QByteArray& id : ids) rows.append(reactCommodity(id.constData(), "铝"));
+    memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
+    memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+    auto* board = showInNavigation(new ReactM6_RepurchaseVC);
+    board->changeDetilView(true);
+    TableView* table = board->tableView();
+    const int last = table->numberOfSections() - 1;
+    ASSERT_EQ(last, 61);
+    tickQuote({reactQuote(QStringLiteral("A1"), 20.5, 19, 3, 12)});
+    ASSERT_EQ(board->cell(0)->price()->text(), QStringLiteral("20.50"));
+
+    const auto scrollAwayAndBack = [&] {
+        table->scrollToRowAtIndexPath({last, 0});
+        settle();
+        EXPECT_EQ(table->shownCellForRowAtIndexPath({0, 0}), nullptr) << "the first row kept its cell far away";
+    };
+    const auto shownFirstRow = [&] {
+        table->setContentOffset({0, 0});
+        settle();
+        return qobject_cast<ReactM6_RepurchaseCell*>(table->shownCellForRowAtIndexPath({0, 0}));
+    };
+    scrollAwayAndBack();
+    ReactM6_RepurchaseCell* buyRow = shownFirstRow();
+    ASSERT_TRUE(buyRow);
+    EXPECT_EQ(buyRow->price()->text(), QStringLiteral("20.50"));
+    EXPECT_EQ(buyRow->lastCount()->text(), QStringLiteral("3"));
+    EXPECT_EQ(buyRow->price()->textColor(), kBuyColour);
+
+    // The price falls while the row is away.
+    table->scrollToRowAtIndexPath({last, 0});
+    settle();
+    tickQuote({reactQuote(QStringLiteral("A1"), 20.25, 18.5, 5, 12)});
+    buyRow = shownFirstRow();
+    ASSERT_TRUE(buyRow);
+    EXPECT_EQ(buyRow->price()->text(), QStringLiteral("20.25"));
+    EXPECT_EQ(buyRow->lastCount()->text(), QStringLiteral("5"));
+    EXPECT_EQ(buyRow->price()->textColor(), kFallColour);
+}
+
 // A row's buttons choose the memory's commodity and open the screens on the row's side.
 TEST_F(ReactSpotTest, RowActionsOpenTheScreensForTheRowsSide)
 {

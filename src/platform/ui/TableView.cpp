@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace qorv {
 
 namespace {
@@ -172,25 +174,35 @@ QString RefreshControl::displayText() const
 
 namespace {
 
-// Cells outside the visible part of the list take no updates (a label changed there
-// repaints when its row scrolls in): a board of thousands of rows would otherwise have
-// the window weigh every changed label against every row above it at each repaint.
-void followViewport(const QScrollArea* scroll, const QList<QList<QPointer<QWidget>>>& cells)
+// The room the viewport has: the larger of the viewport and the room it is given, since a
+// viewport that has not followed a resize yet must not leave rows about to show without
+// cells or updates.
+QSize viewportRoom(const QScrollArea* scroll)
 {
-    // The larger of the viewport and the room it is given: a viewport that has not
-    // followed a resize yet must not leave rows that are about to show without updates.
-    const QSize room = scroll->viewport()->size().expandedTo(scroll->maximumViewportSize());
+    return scroll->viewport()->size().expandedTo(scroll->maximumViewportSize());
+}
+
+// Cells outside the visible part of the list take no updates (a label changed there
+// repaints when its row scrolls in): the window would otherwise weigh every changed label
+// of the band against the rows above it at each repaint.
+void followViewport(const QScrollArea* scroll, QWidget* cell)
+{
+    if (!cell) return;
+    const QSize room = viewportRoom(scroll);
     const QRect shown(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(), room.width(),
                       room.height());
-    for (const auto& row : cells) {
-        for (const auto& cell : row) {
-            if (!cell) continue;
-            const bool inView = cell->geometry().intersects(shown);
-            // Enabling updates repaints the whole cell, so a row scrolled in shows what
-            // changed while it was away.
-            if (cell->updatesEnabled() != inView) cell->setUpdatesEnabled(inView);
-        }
-    }
+    const bool inView = cell->geometry().intersects(shown);
+    // Enabling updates repaints the whole cell, so a row scrolled in shows what changed
+    // while it was away.
+    if (cell->updatesEnabled() != inView) cell->setUpdatesEnabled(inView);
+}
+
+// The window's focus, which it keeps while another window is active: what the trader
+// typed there is still being edited.
+bool holdsFocus(const QWidget* cell)
+{
+    const QWidget* focus = cell->window()->focusWidget();
+    return focus && (focus == cell || cell->isAncestorOf(focus));
 }
 
 } // namespace
@@ -209,8 +221,7 @@ TableView::TableView(QWidget* parent) : QWidget(parent), content_(new QWidget), 
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     content_->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { followViewport(scroll_, cells_); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateRows(); });
     setBackgroundColor(QColor(242, 242, 247));
 }
 
@@ -223,7 +234,7 @@ void TableView::setBackgroundColor(const QColor& color)
 
 int TableView::numberOfRowsInSection(int section) const
 {
-    return section >= 0 && section < rowCounts_.size() ? rowCounts_[section] : 0;
+    return section >= 0 && section < sections_.size() ? sections_[section].rows : 0;
 }
 
 QWidget* TableView::dequeueReusableCell(const QString& identifier)
@@ -245,55 +256,44 @@ QWidget* TableView::dequeueReusableCell(const QString& identifier)
 void TableView::reloadData()
 {
     // Cells go back to the pool by identifier; anything else is retired.
-    for (auto& section : cells_) {
-        for (auto& w : section) {
-            if (!w) continue;
-            w->hide();
-            w->removeEventFilter(this);
-            const auto* cell = qobject_cast<TableViewCell*>(w.data());
-            if (cell && !cell->reuseIdentifier().isEmpty()) pool_[cell->reuseIdentifier()].append(w);
-            else retire(w);
-        }
+    for (auto& [flat, w] : live_) {
+        if (!w) continue;
+        w->hide();
+        w->removeEventFilter(this);
+        const auto* cell = qobject_cast<TableViewCell*>(w.data());
+        if (cell && !cell->reuseIdentifier().isEmpty()) pool_[cell->reuseIdentifier()].append(w);
+        else retire(w);
     }
-    cells_.clear();
-    for (auto& w : sectionViews_) retire(w);
-    sectionViews_.clear();
+    live_.clear();
+    for (auto& w : parked_) retire(w);
+    parked_.clear();
+    for (auto& w : headerViews_) retire(w);
+    for (auto& w : footerViews_) retire(w);
+    headerViews_.clear();
+    footerViews_.clear();
     for (auto& w : separators_) retire(w);
     separators_.clear();
-    rowCounts_.clear();
+    for (auto& w : separatorPool_) retire(w);
+    separatorPool_.clear();
+    highlighted_.clear();
+    sections_.clear();
 
     if (source_) {
         const int sections = qMax(0, source_->numberOfSectionsInTableView(this));
+        sections_.reserve(sections);
         for (int s = 0; s < sections; ++s) {
-            const int rows = qMax(0, source_->numberOfRowsInSection(this, s));
-            rowCounts_.append(rows);
-            for (QWidget* v : {source_->viewForHeaderInSection(this, s), source_->viewForFooterInSection(this, s)}) {
-                if (v) {
-                    v->setParent(content_);
-                    v->show();
-                }
-                sectionViews_.append(v);
-            }
-            QList<QPointer<QWidget>> list;
-            for (int r = 0; r < rows; ++r) {
-                QWidget* cell = source_->cellForRowAtIndexPath(this, {s, r});
-                if (!cell) cell = new TableViewCell;   // never leave a hole in the list
-                cell->setParent(content_);
-                cell->setProperty(kSection, s);
-                cell->setProperty(kRow, r);
-                cell->installEventFilter(this);
-                cell->show();
-                list.append(cell);
-            }
-            cells_.append(list);
+            SectionLayout section;
+            section.rows = qMax(0, source_->numberOfRowsInSection(this, s));
+            sections_.append(section);
         }
     }
+    sectionViewsAsked_ = QList<bool>(sections_.size(), false);
+    relayout();
     // Pooled cells that found no row this time are gone.
     for (auto& list : pool_) {
         for (auto& w : list) retire(w);
     }
     pool_.clear();
-    relayout();
 }
 
 void TableView::placeRefreshRow(Button* row, RefreshControl* control, qreal y)
@@ -310,6 +310,7 @@ void TableView::relayout()
     // have followed a resize yet.
     const int w = qMax(0, scroll_->maximumViewportSize().width() -
                               (scroll_->verticalScrollBar()->isVisible() ? scroll_->verticalScrollBar()->width() : 0));
+    contentWidth_ = w;
     content_->resize(w, content_->height());
     qreal y = 0;
     if (refreshHeader_ && headerRow_) {
@@ -321,31 +322,28 @@ void TableView::relayout()
         header_->show();
         y += header_->height();
     }
-    for (auto& s : separators_) retire(s);
-    separators_.clear();
-    for (int s = 0; s < cells_.size(); ++s) {
-        if (source_) {
-            const qreal hh = source_->heightForHeaderInSection(this, s);
-            if (QWidget* v = sectionViews_.value(2 * s)) v->setGeometry(0, int(y), w, int(hh));
-            y += hh;
-        }
-        for (int r = 0; r < cells_[s].size(); ++r) {
-            QWidget* cell = cells_[s][r];
-            if (!cell) continue;
+    // Heights only: no cell is made to lay the rows out.
+    layingOut_ = true;
+    int flat = 0;
+    rowTops_.clear();
+    rowHeights_.clear();
+    for (int s = 0; s < sections_.size(); ++s) {
+        SectionLayout& section = sections_[s];
+        section.firstRow = flat;
+        section.headerTop = y;
+        section.headerHeight = source_ ? source_->heightForHeaderInSection(this, s) : 0;
+        y += section.headerHeight;
+        for (int r = 0; r < section.rows; ++r, ++flat) {
             const qreal h = source_ ? source_->heightForRowAtIndexPath(this, {s, r}) : rowHeight_;
-            cell->setGeometry(QRectF(0, y, w, h).toRect());
-            if (separatorStyle_ == SeparatorStyle::SingleLine && r + 1 < cells_[s].size()) {
-                separators_.append(View::addFilledRect(content_, QRectF(15, y + h - 1, w - 15, 1), separatorColor_));
-                separators_.last()->raise();
-            }
+            rowTops_.append(y);
+            rowHeights_.append(h);
             y += h;
         }
-        if (source_) {
-            const qreal fh = source_->heightForFooterInSection(this, s);
-            if (QWidget* v = sectionViews_.value(2 * s + 1)) v->setGeometry(0, int(y), w, int(fh));
-            y += fh;
-        }
+        section.footerTop = y;
+        section.footerHeight = source_ ? source_->heightForFooterInSection(this, s) : 0;
+        y += section.footerHeight;
     }
+    layingOut_ = false;
     if (footer_) {
         footer_->setGeometry(0, int(y), w, footer_->height());
         footer_->show();
@@ -360,25 +358,201 @@ void TableView::relayout()
         background_->setGeometry(rect());
         background_->lower();
     }
-    followViewport(scroll_, cells_);
+    // What has a place already moves to it; the band is then filled from there.
+    for (auto& [index, cell] : live_) {
+        if (!cell) continue;
+        cell->setGeometry(rowRect(index));
+        placeSeparator(index);
+    }
+    for (int s = 0; s < sections_.size(); ++s) {
+        if (QWidget* v = headerViews_.value(s)) v->setGeometry(0, int(sections_[s].headerTop), w, int(sections_[s].headerHeight));
+        if (QWidget* v = footerViews_.value(s)) v->setGeometry(0, int(sections_[s].footerTop), w, int(sections_[s].footerHeight));
+    }
+    updateRows();
 }
 
+std::pair<qreal, qreal> TableView::band() const
+{
+    // A table not shown yet has not sized its viewport; a short one would hand its rows
+    // back at every small step.
+    const qreal height = std::max({viewportRoom(scroll_).height(), this->height(), kBandScreenHeight});
+    const qreal top = scroll_->verticalScrollBar()->value();
+    return {top - height, top + 2 * height};
+}
+
+void TableView::updateRows()
+{
+    // A data source may scroll or lay out again while it makes a cell: the pass then runs
+    // once more from where the list stands.
+    if (updating_ || layingOut_) {
+        updateAgain_ = updating_;
+        return;
+    }
+    updating_ = true;
+    do {
+        updateAgain_ = false;
+        const auto [top, bottom] = band();
+        const auto inBand = [&](int flat) {
+            return flat < rowTops_.size() && rowTops_[flat] + rowHeights_[flat] > top && rowTops_[flat] < bottom;
+        };
+        for (auto it = live_.begin(); it != live_.end();) {
+            QWidget* cell = it->second;
+            if (cell && (inBand(it->first) || holdsFocus(cell))) {
+                ++it;
+                continue;
+            }
+            const int flat = it->first;
+            it = live_.erase(it);
+            if (cell) recycle(flat, cell);
+        }
+        // Sections whose extent meets the band: their views, then their rows.
+        const auto firstSection = std::partition_point(sections_.cbegin(), sections_.cend(), [&](const SectionLayout& s) {
+            return s.footerTop + s.footerHeight <= top;
+        });
+        for (auto s = firstSection; s != sections_.cend() && s->headerTop < bottom; ++s) askSectionViews(int(s - sections_.cbegin()));
+        const auto firstRow = std::partition_point(rowTops_.cbegin(), rowTops_.cend(), [&](const qreal& rowTop) {
+            const auto i = &rowTop - rowTops_.constData();
+            return rowTop + rowHeights_[i] <= top;
+        });
+        for (int flat = int(firstRow - rowTops_.cbegin()); flat < rowTops_.size() && rowTops_[flat] < bottom; ++flat) {
+            if (updateAgain_) break;
+            if (live_.find(flat) == live_.end()) materialise(flat);
+        }
+    } while (updateAgain_);
+    updating_ = false;
+    for (auto& [flat, cell] : live_) followViewport(scroll_, cell);
+}
+
+QWidget* TableView::materialise(int flat)
+{
+    const IndexPath ip = indexPathOf(flat);
+    QWidget* cell = source_ ? source_->cellForRowAtIndexPath(this, ip) : nullptr;
+    if (!cell) cell = new TableViewCell;   // never leave a hole in the list
+    // The source made this row's cell again: what the row kept while away is not needed.
+    if (QPointer<QWidget> old = parked_.take(flat); old && old != cell) retire(old);
+    if (cell->parentWidget() != content_) cell->setParent(content_);
+    cell->setProperty(kSection, ip.section);
+    cell->setProperty(kRow, ip.row);
+    cell->installEventFilter(this);
+    cell->setGeometry(rowRect(flat));
+    if (auto* c = qobject_cast<TableViewCell*>(cell); c && highlighted_.contains(ip)) c->setHighlighted(true);
+    cell->show();
+    live_[flat] = cell;
+    placeSeparator(flat);
+    return cell;
+}
+
+void TableView::recycle(int flat, QWidget* cell)
+{
+    dropSeparator(flat);
+    cell->hide();
+    cell->removeEventFilter(this);
+    const auto* c = qobject_cast<TableViewCell*>(cell);
+    if (c && !c->reuseIdentifier().isEmpty()) pool_[c->reuseIdentifier()].append(cell);
+    // A cell without an identifier may be one the data source keeps and hands out again.
+    else parked_.insert(flat, cell);
+}
+
+void TableView::placeSeparator(int flat)
+{
+    const IndexPath ip = indexPathOf(flat);
+    const bool wanted = separatorStyle_ == SeparatorStyle::SingleLine && ip.row + 1 < numberOfRowsInSection(ip.section);
+    if (!wanted) {
+        dropSeparator(flat);
+        return;
+    }
+    const QRectF line(15, rowTops_[flat] + rowHeights_[flat] - 1, contentWidth_ - 15, 1);
+    QPointer<QWidget> sep = separators_.value(flat);
+    while (!sep && !separatorPool_.isEmpty()) sep = separatorPool_.takeLast();
+    if (sep) {
+        sep->setGeometry(line.toRect());
+        sep->show();
+    } else {
+        sep = View::addFilledRect(content_, line, separatorColor_);
+    }
+    sep->raise();
+    separators_.insert(flat, sep);
+}
+
+void TableView::dropSeparator(int flat)
+{
+    if (QPointer<QWidget> sep = separators_.take(flat)) {
+        sep->hide();
+        separatorPool_.append(sep);
+    }
+}
+
+void TableView::askSectionViews(int s)
+{
+    if (!source_ || s < 0 || s >= sectionViewsAsked_.size() || sectionViewsAsked_[s]) return;
+    sectionViewsAsked_[s] = true;
+    const SectionLayout& section = sections_[s];
+    if (QWidget* v = source_->viewForHeaderInSection(this, s)) {
+        v->setParent(content_);
+        v->setGeometry(0, int(section.headerTop), contentWidth_, int(section.headerHeight));
+        v->show();
+        headerViews_.insert(s, v);
+    }
+    if (QWidget* v = source_->viewForFooterInSection(this, s)) {
+        v->setParent(content_);
+        v->setGeometry(0, int(section.footerTop), contentWidth_, int(section.footerHeight));
+        v->show();
+        footerViews_.insert(s, v);
+    }
+}
+
+int TableView::flatIndex(const IndexPath& ip) const
+{
+    if (ip.section < 0 || ip.section >= sections_.size()) return -1;
+    const SectionLayout& section = sections_[ip.section];
+    if (ip.row < 0 || ip.row >= section.rows) return -1;
+    const int flat = section.firstRow + ip.row;
+    return flat < rowTops_.size() ? flat : -1;
+}
+
+IndexPath TableView::indexPathOf(int flat) const
+{
+    // The last section starting at or before the row (empty sections share its start).
+    const auto after = std::partition_point(sections_.cbegin(), sections_.cend(), [&](const SectionLayout& s) {
+        return s.firstRow + s.rows <= flat;
+    });
+    if (after == sections_.cend()) return {};
+    return {int(after - sections_.cbegin()), flat - after->firstRow};
+}
+
+QRect TableView::rowRect(int flat) const
+{
+    return QRectF(0, rowTops_[flat], contentWidth_, rowHeights_[flat]).toRect();
+}
 
 QWidget* TableView::cellForRowAtIndexPath(const IndexPath& ip) const
 {
-    if (ip.section < 0 || ip.section >= cells_.size()) return nullptr;
-    const auto& list = cells_[ip.section];
-    return ip.row >= 0 && ip.row < list.size() ? list[ip.row].data() : nullptr;
+    const int flat = flatIndex(ip);
+    if (flat < 0) return nullptr;
+    if (const auto it = live_.find(flat); it != live_.end() && it->second) return it->second;
+    if (layingOut_) return nullptr;
+    // Made on request for a row out of the band; the next layout pass hands it back.
+    auto* self = const_cast<TableView*>(this);
+    QWidget* cell = self->materialise(flat);
+    followViewport(scroll_, cell);
+    return cell;
+}
+
+QWidget* TableView::shownCellForRowAtIndexPath(const IndexPath& ip) const
+{
+    const int flat = flatIndex(ip);
+    if (flat < 0) return nullptr;
+    const auto it = live_.find(flat);
+    return it != live_.end() ? it->second.data() : nullptr;
 }
 
 IndexPath TableView::indexPathForCell(const QWidget* cell, bool* found) const
 {
-    for (int s = 0; s < cells_.size(); ++s) {
-        for (int r = 0; r < cells_[s].size(); ++r) {
-            if (cells_[s][r] == cell) {
-                if (found) *found = true;
-                return {s, r};
-            }
+    if (cell) {
+        const IndexPath ip{cell->property(kSection).toInt(), cell->property(kRow).toInt()};
+        if (cell->property(kSection).isValid() && shownCellForRowAtIndexPath(ip) == cell) {
+            if (found) *found = true;
+            return ip;
         }
     }
     if (found) *found = false;
@@ -388,36 +562,39 @@ IndexPath TableView::indexPathForCell(const QWidget* cell, bool* found) const
 QList<QWidget*> TableView::visibleCells() const
 {
     QList<QWidget*> out;
-    for (const auto& list : cells_) {
-        for (const auto& w : list) {
-            if (w) out.append(w);
-        }
+    out.reserve(qsizetype(live_.size()));
+    for (const auto& [flat, w] : live_) {
+        if (w) out.append(w);
     }
     return out;
 }
 
 QRect TableView::rectForRowAtIndexPath(const IndexPath& ip) const
 {
-    QWidget* cell = cellForRowAtIndexPath(ip);
-    return cell ? cell->geometry() : QRect();
+    const int flat = flatIndex(ip);
+    return flat < 0 ? QRect() : rowRect(flat);
 }
 
 void TableView::selectRowAtIndexPath(const IndexPath& ip)
 {
     QWidget* cell = cellForRowAtIndexPath(ip);
     if (!cell) return;
-    if (auto* c = qobject_cast<TableViewCell*>(cell)) c->setHighlighted(true);
+    if (auto* c = qobject_cast<TableViewCell*>(cell)) {
+        c->setHighlighted(true);
+        if (c->isHighlighted() && !highlighted_.contains(ip)) highlighted_.append(ip);
+    }
     if (source_) source_->didSelectRowAtIndexPath(this, ip);
 }
 
 void TableView::deselectRowAtIndexPath(const IndexPath& ip, bool)
 {
-    if (auto* c = qobject_cast<TableViewCell*>(cellForRowAtIndexPath(ip))) c->setHighlighted(false);
+    highlighted_.removeAll(ip);
+    if (auto* c = qobject_cast<TableViewCell*>(shownCellForRowAtIndexPath(ip))) c->setHighlighted(false);
 }
 
 QList<TableRowAction> TableView::editActionsForRow(const IndexPath& ip)
 {
-    return source_ && cellForRowAtIndexPath(ip) ? source_->editActionsForRowAtIndexPath(this, ip) : QList<TableRowAction>{};
+    return source_ && flatIndex(ip) >= 0 ? source_->editActionsForRowAtIndexPath(this, ip) : QList<TableRowAction>{};
 }
 
 bool TableView::performEditAction(const IndexPath& ip, const QString& title)
@@ -506,7 +683,14 @@ void TableView::setContentOffset(const QPoint& offset)
 
 void TableView::scrollToRowAtIndexPath(const IndexPath& ip)
 {
-    if (QWidget* cell = cellForRowAtIndexPath(ip)) scroll_->ensureWidgetVisible(cell, 0, 0);
+    const int flat = flatIndex(ip);
+    if (flat < 0) return;
+    // As little scrolling as brings the whole row into view (its top, if it is taller).
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const QRect row = rowRect(flat);
+    const int height = scroll_->viewport()->height();
+    if (row.top() < bar->value()) bar->setValue(row.top());
+    else if (row.bottom() + 1 > bar->value() + height) bar->setValue(qMin(row.top(), row.bottom() + 1 - height));
 }
 
 QSize TableView::contentSize() const
@@ -529,7 +713,7 @@ void TableView::resizeEvent(QResizeEvent*)
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
-        followViewport(scroll_, cells_);
+        updateRows();
         return false;
     }
     if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {

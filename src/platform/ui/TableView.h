@@ -1,12 +1,30 @@
 #pragma once
 // Lists. Two kinds, for two sizes of list:
 //
-// TableView: sections of rows whose cells are widgets, for the short lists of forms,
-// cards and settings (tens of rows). A data source answers the counts, the cells and the
-// heights, and hears taps, in the phone's way; reloadData() rebuilds the rows, reusing
-// cells by reuse identifier. A refresh header (a refresh action at the top of the list)
-// and a load-more footer (at its end) stand in for pull-to-refresh; pulling the wheel
-// past either end triggers them too.
+// TableView: sections of rows whose cells are widgets, in the phone's way: a data source
+// answers the counts, the heights and the cells, and hears taps. Rows are laid out by
+// height (the heights are asked once per layout, which is cheap: no cell is made for it),
+// and only the rows in view, plus one viewport's height above and below, have cells (the
+// viewport counts as at least kBandScreenHeight, a phone screen, tall). A row
+// scrolling into that band asks the data source for its cell (which should take one from
+// dequeueReusableCell(identifier) when it can); a row scrolling out hands its cell back to
+// the pool of its reuse identifier. So a reload, a scroll step or a refresh of the rows in
+// view costs what is shown, whatever the list holds. A cell without a reuse identifier is
+// hidden when its row scrolls out and kept until the next reload; the cell holding the
+// keyboard focus is never handed back while it holds it.
+// A refresh header (a refresh action at the top of the list) and a load-more footer (at
+// its end) stand in for pull-to-refresh; pulling the wheel past either end triggers them.
+//
+// Rows and their cells:
+// - cellForRowAtIndexPath(ip) answers the row's cell whether or not the row is in view: a
+//   row without a cell gets one from the data source on the spot, kept until the next
+//   layout pass (a scroll step, a resize or a reload) finds it out of the band. Screens
+//   that refresh what is shown use visibleCells() or shownCellForRowAtIndexPath(), which
+//   never make a cell.
+// - visibleCells() answers the cells that exist now, in row order: those in the band and
+//   any made on request since the last layout pass.
+// - A section's header and footer views are asked for when the section first comes near
+//   the view, and kept until the next reload.
 //
 // ModelTableView: a QTableView over a model, for long, live lists (quotes): the model
 // announces changed rows with dataChanged() and only those rows repaint.
@@ -21,6 +39,7 @@
 #include <QTableView>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 class QScrollArea;
 
@@ -123,6 +142,8 @@ class TableView : public QWidget {
     Q_OBJECT
 public:
     enum class SeparatorStyle { None, SingleLine };
+    // The least height the band of rows with cells reckons the viewport to have.
+    static constexpr int kBandScreenHeight = 844;
     explicit TableView(QWidget* parent = nullptr);
     ~TableView() override;
 
@@ -132,9 +153,13 @@ public:
     // A pooled cell for the identifier, or nullptr (the caller makes a new one).
     QWidget* dequeueReusableCell(const QString& identifier);
 
-    int numberOfSections() const { return rowCounts_.size(); }
+    int numberOfSections() const { return int(sections_.size()); }
     int numberOfRowsInSection(int section) const;
+    // The row's cell, made on request when the row has none (see the top of this file);
+    // nullptr for a row the table does not have.
     QWidget* cellForRowAtIndexPath(const IndexPath& indexPath) const;
+    // The row's cell when it has one now, never made on request.
+    QWidget* shownCellForRowAtIndexPath(const IndexPath& indexPath) const;
     IndexPath indexPathForCell(const QWidget* cell, bool* found = nullptr) const;
     QList<QWidget*> visibleCells() const;
     QRect rectForRowAtIndexPath(const IndexPath& indexPath) const;   // in content coordinates
@@ -179,7 +204,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where a section's parts lie in the content, from the heights the data source answered.
+    struct SectionLayout {
+        qreal headerTop = 0, headerHeight = 0;
+        qreal footerTop = 0, footerHeight = 0;
+        int firstRow = 0;   // flat index of the section's first row
+        int rows = 0;
+    };
     void relayout();
+    // Gives the rows in the band cells and takes them from the rows that left it.
+    void updateRows();
+    QWidget* materialise(int flat);
+    void recycle(int flat, QWidget* cell);
+    void placeSeparator(int flat);
+    void dropSeparator(int flat);
+    void askSectionViews(int section);
+    // The band of content (top, bottom) whose rows have cells.
+    std::pair<qreal, qreal> band() const;
+    int flatIndex(const IndexPath& indexPath) const;   // -1 for a row the table does not have
+    IndexPath indexPathOf(int flat) const;
+    QRect rowRect(int flat) const;
     void placeRefreshRow(Button* row, RefreshControl* control, qreal y);
     // Replaces a header's or footer's refresh control and the row that shows it.
     RefreshControl* installRefresh(RefreshControl*& control, Button*& row, RefreshControl::Kind kind,
@@ -190,11 +234,19 @@ private:
     qreal rowHeight_ = 44;
     SeparatorStyle separatorStyle_ = SeparatorStyle::SingleLine;
     QColor separatorColor_ = QColor(200, 199, 204);
-    QList<int> rowCounts_;
-    QList<QList<QPointer<QWidget>>> cells_;
-    QList<QPointer<QWidget>> sectionViews_;
-    QList<QPointer<QWidget>> separators_;
+    QList<SectionLayout> sections_;
+    QList<qreal> rowTops_, rowHeights_;   // by flat row index
+    int contentWidth_ = 0;
+    // Rows with cells now, by flat index (ordered, so visibleCells() answers in row order).
+    std::map<int, QPointer<QWidget>> live_;
+    // Cells without a reuse identifier whose rows left the band, by flat index.
+    QHash<int, QPointer<QWidget>> parked_;
+    QHash<int, QPointer<QWidget>> separators_;
+    QList<QPointer<QWidget>> separatorPool_;
+    QHash<int, QPointer<QWidget>> headerViews_, footerViews_;
+    QList<bool> sectionViewsAsked_;
     QHash<QString, QList<QPointer<QWidget>>> pool_;
+    QList<IndexPath> highlighted_;
     QPointer<QWidget> header_, footer_, background_;
     RefreshControl* refreshHeader_ = nullptr;
     RefreshControl* refreshFooter_ = nullptr;
@@ -202,6 +254,9 @@ private:
     Button* footerRow_ = nullptr;
     QPointer<QWidget> pressedCell_;
     int overscroll_ = 0;
+    bool updating_ = false;
+    bool updateAgain_ = false;
+    bool layingOut_ = false;
 };
 
 class ModelTableView : public QTableView {

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 using namespace qorv;
@@ -155,6 +156,239 @@ TEST_F(TableViewTest, OnlyRowsInSightTakeUpdates)
     settle();
     EXPECT_TRUE(takesUpdates(0));
     EXPECT_FALSE(takesUpdates(30));
+}
+
+} // namespace
+
+namespace {
+
+// A long list of sections with headers, rows of two kinds (plain rows reused as "row",
+// taller detail rows reused as "detail") and uneven heights: what the scrolling tests walk.
+class LongList : public TableViewDataSource {
+public:
+    static constexpr int kSections = 12;
+    static constexpr int kRowsPerSection = 25;
+    LongList()
+    {
+        for (int s = 0; s < kSections; ++s) {
+            QStringList rows;
+            for (int r = 0; r < kRowsPerSection; ++r) rows.append(QStringLiteral("%1.%2").arg(s).arg(r));
+            texts.append(rows);
+        }
+    }
+    static bool isDetail(const IndexPath& ip) { return ip.row % 5 == 4; }
+    int numberOfSectionsInTableView(TableView*) override { return texts.size(); }
+    int numberOfRowsInSection(TableView*, int s) override { return texts[s].size(); }
+    QWidget* cellForRowAtIndexPath(TableView* t, const IndexPath& ip) override
+    {
+        const QString identifier = isDetail(ip) ? QStringLiteral("detail") : QStringLiteral("row");
+        auto* cell = qobject_cast<TableViewCell*>(t->dequeueReusableCell(identifier));
+        if (!cell) {
+            cell = new TableViewCell(identifier);
+            ++made[identifier];
+        }
+        ++asked;
+        cell->textLabel()->setText(texts[ip.section][ip.row]);
+        return cell;
+    }
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath& ip) override { return isDetail(ip) ? 90 : 44 + ip.row % 3; }
+    qreal heightForHeaderInSection(TableView*, int) override { return 28; }
+    QWidget* viewForHeaderInSection(TableView*, int s) override
+    {
+        auto* header = new Label(QStringLiteral("section %1").arg(s));
+        header->setObjectName(QStringLiteral("header%1").arg(s));
+        return header;
+    }
+    QList<QStringList> texts;
+    QHash<QString, int> made;
+    int asked = 0;
+};
+
+class LongTableTest : public ::testing::Test {
+protected:
+    static constexpr int kHeight = 500;
+    static void SetUpTestSuite() { ensureApplication(); }
+    LongTableTest()
+    {
+        table.resize(390, kHeight);
+        table.setDataSource(&list);
+        table.show();
+        table.reloadData();
+        settle();
+    }
+    // The rows any part of which is in view now.
+    QList<IndexPath> rowsInView() const
+    {
+        const QRect view(table.contentOffset(), QSize(390, kHeight));
+        QList<IndexPath> out;
+        for (int s = 0; s < table.numberOfSections(); ++s)
+            for (int r = 0; r < table.numberOfRowsInSection(s); ++r)
+                if (table.rectForRowAtIndexPath({s, r}).intersects(view)) out.append({s, r});
+        return out;
+    }
+    // Every row in view has a live cell, at the row's place, showing the row's text now.
+    void expectRowsInViewShowTheirContent() const
+    {
+        for (const IndexPath& ip : rowsInView()) {
+            auto* cell = qobject_cast<TableViewCell*>(table.shownCellForRowAtIndexPath(ip));
+            ASSERT_TRUE(cell) << "row " << ip.section << "." << ip.row << " in view has no cell";
+            EXPECT_TRUE(cell->isVisible());
+            EXPECT_EQ(cell->geometry(), table.rectForRowAtIndexPath(ip));
+            EXPECT_EQ(cell->textLabel()->text(), list.texts[ip.section][ip.row]);
+            bool found = false;
+            EXPECT_EQ(table.indexPathForCell(cell, &found), ip);
+            EXPECT_TRUE(found);
+        }
+    }
+    // The most cells a band of a screen above and below the view can hold, plus the two
+    // rows cut by its edges.
+    int bandLimit() const { return 3 * qMax(kHeight, TableView::kBandScreenHeight) / 44 + 2; }
+    static int flat(const IndexPath& ip) { return ip.section * LongList::kRowsPerSection + ip.row; }
+
+    LongList list;
+    TableView table;
+};
+
+// Down a viewport at a time, then back up: each row comes into view once per way, in
+// order, showing its own text, and the cells alive stay within the band.
+TEST_F(LongTableTest, ScrollingDownAndBackShowsEveryRowOnceInOrder)
+{
+    const int total = LongList::kSections * LongList::kRowsPerSection;
+    ASSERT_GT(table.contentSize().height(), 20 * kHeight);
+    for (const bool down : {true, false}) {
+        QList<int> seen;
+        const int last = table.contentSize().height() - kHeight;
+        for (int y = down ? 0 : last;; y += down ? kHeight / 2 : -kHeight / 2) {
+            table.setContentOffset({0, qBound(0, y, last)});
+            settle();
+            ASSERT_EQ(table.contentOffset().y(), qBound(0, y, last));
+            expectRowsInViewShowTheirContent();
+            QList<IndexPath> shown = rowsInView();
+            if (!down) std::reverse(shown.begin(), shown.end());
+            for (const IndexPath& ip : shown)
+                if (!seen.contains(flat(ip))) seen.append(flat(ip));
+            EXPECT_LE(table.visibleCells().size(), bandLimit());
+            if (down ? y >= last : y <= 0) break;
+        }
+        QList<int> expected;
+        for (int i = 0; i < total; ++i) expected.append(down ? i : total - 1 - i);
+        EXPECT_EQ(seen, expected) << (down ? "down" : "up");
+    }
+    // Cells were made for a band, not for the list, and each kind came from its own pool.
+    EXPECT_LE(list.made.value(QStringLiteral("row")) + list.made.value(QStringLiteral("detail")), bandLimit());
+    for (QWidget* w : table.visibleCells()) {
+        bool found = false;
+        const IndexPath ip = table.indexPathForCell(w, &found);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(qobject_cast<TableViewCell*>(w)->reuseIdentifier(),
+                  LongList::isDetail(ip) ? QStringLiteral("detail") : QStringLiteral("row"));
+    }
+}
+
+// The data source changes a row far from the view without a reload: the row shows its new
+// text once it scrolls in, because it asks for its cell then.
+TEST_F(LongTableTest, ARowChangedOutOfViewShowsItsNewTextWhenItScrollsIn)
+{
+    const IndexPath far{9, 3};
+    ASSERT_EQ(table.shownCellForRowAtIndexPath(far), nullptr);
+    list.texts[9][3] = QStringLiteral("changed");
+    table.scrollToRowAtIndexPath(far);
+    settle();
+    auto* cell = qobject_cast<TableViewCell*>(table.shownCellForRowAtIndexPath(far));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("changed"));
+    expectRowsInViewShowTheirContent();
+    // Its section's header came with it, at its place above the first row.
+    auto* header = table.findChild<QWidget*>(QStringLiteral("header9"));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->geometry().bottom() + 1, table.rectForRowAtIndexPath({9, 0}).top());
+}
+
+// A reload asks for the cells of the band only, whatever the list holds.
+TEST_F(LongTableTest, AReloadMakesCellsForTheBandOnly)
+{
+    table.setContentOffset({0, table.rectForRowAtIndexPath({6, 0}).top()});
+    settle();
+    list.asked = 0;
+    table.reloadData();
+    settle();
+    EXPECT_GT(list.asked, kHeight / 90);
+    EXPECT_LE(list.asked, bandLimit());
+    expectRowsInViewShowTheirContent();
+    EXPECT_EQ(table.shownCellForRowAtIndexPath({0, 0}), nullptr);
+    EXPECT_EQ(table.shownCellForRowAtIndexPath({11, 24}), nullptr);
+}
+
+// Asking for a far row's cell makes it (callers act on rows out of view); the next layout
+// pass hands it back to the pool, and the row asks again when it comes near.
+TEST_F(LongTableTest, AFarRowsCellIsMadeOnRequestUntilTheNextLayoutPass)
+{
+    const IndexPath far{10, 1};
+    auto* cell = qobject_cast<TableViewCell*>(table.cellForRowAtIndexPath(far));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("10.1"));
+    EXPECT_EQ(cell->geometry(), table.rectForRowAtIndexPath(far));
+    EXPECT_EQ(table.shownCellForRowAtIndexPath(far), cell);
+    EXPECT_FALSE(cell->updatesEnabled()) << "out of view, it takes no updates";
+
+    table.setContentOffset({0, 10});
+    settle();
+    EXPECT_EQ(table.shownCellForRowAtIndexPath(far), nullptr);
+    bool found = true;
+    table.indexPathForCell(cell, &found);
+    EXPECT_FALSE(found) << "a pooled cell belongs to no row";
+    EXPECT_EQ(table.cellForRowAtIndexPath({12, 0}), nullptr);
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, LongList::kRowsPerSection}), nullptr);
+}
+
+// A row whose text field holds the focus keeps its cell (and what was typed) while it is
+// scrolled far away and back.
+TEST_F(LongTableTest, TheCellHoldingTheFocusIsNotHandedBack)
+{
+    auto* cell = qobject_cast<TableViewCell*>(table.shownCellForRowAtIndexPath({0, 1}));
+    ASSERT_TRUE(cell);
+    auto* field = new QLineEdit(cell);
+    field->setText(QStringLiteral("typed"));
+    field->show();
+    field->setFocus();
+    ASSERT_EQ(table.window()->focusWidget(), field);
+
+    table.scrollToRowAtIndexPath({8, 0});
+    settle();
+    EXPECT_EQ(table.shownCellForRowAtIndexPath({0, 1}), cell);
+    table.setContentOffset({0, 0});
+    settle();
+    EXPECT_EQ(table.shownCellForRowAtIndexPath({0, 1}), cell);
+    EXPECT_EQ(field->text(), QStringLiteral("typed"));
+
+    // Once the focus has gone, the row's cell goes back to the pool like any other.
+    field->clearFocus();
+    table.setFocus();
+    table.scrollToRowAtIndexPath({8, 0});
+    settle();
+    EXPECT_EQ(table.shownCellForRowAtIndexPath({0, 1}), nullptr);
+}
+
+// A selected row stays highlighted when its cell is handed back and the row comes again;
+// a deselected one does not.
+TEST_F(LongTableTest, SelectionOutlivesScrollingAway)
+{
+    table.selectRowAtIndexPath({0, 2});
+    table.scrollToRowAtIndexPath({7, 0});
+    settle();
+    ASSERT_EQ(table.shownCellForRowAtIndexPath({0, 2}), nullptr);
+    table.setContentOffset({0, 0});
+    settle();
+    auto* cell = qobject_cast<TableViewCell*>(table.shownCellForRowAtIndexPath({0, 2}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->isHighlighted());
+    table.deselectRowAtIndexPath({0, 2});
+    EXPECT_FALSE(cell->isHighlighted());
+    table.scrollToRowAtIndexPath({7, 0});
+    settle();
+    table.setContentOffset({0, 0});
+    settle();
+    EXPECT_FALSE(qobject_cast<TableViewCell*>(table.shownCellForRowAtIndexPath({0, 2}))->isHighlighted());
 }
 
 } // namespace
