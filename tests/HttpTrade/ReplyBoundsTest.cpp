@@ -7,8 +7,14 @@
 #include "HttpTrade/RequestVO.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
+#include "platform/MainQueue.h"
+#include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +24,18 @@ using qorv::test::FakeReply;
 
 namespace {
 
+// The threads rows were built on: a row is made by the parse, so its thread is the parse's.
+QMutex rowThreadsMutex;
+QList<QThread*> rowThreads;
+
 class Bound_RowVO : public Record {
     QORV_RECORD(Bound_RowVO, Record)
 public:
+    Bound_RowVO()
+    {
+        QMutexLocker lock(&rowThreadsMutex);
+        rowThreads.append(QThread::currentThread());
+    }
     QString id, price;
 };
 QORV_FIELDS(Bound_RowVO, QORV_S("ID", id), QORV_S("P", price))
@@ -132,6 +147,44 @@ TEST_F(ReplyBoundsTest, RefusalReachesTheSenderAsItsOwnError)
             EXPECT_TRUE(HttpTrade::requestWasSent(*typed.error));
         }
     }
+}
+
+TEST_F(ReplyBoundsTest, RowsAreBuiltOffTheGuiThreadWhichTurnsMeanwhileAndGetsTheReplyWhole)
+{
+    // The exchange holds its reply until released: the GUI thread must go on turning.
+    auto exchange = test::FailExchange::answering(listReply(3));
+    exchange->setFault(test::FailExchange::Fault::Delay, 60000);
+    HttpExchange::setCurrent(exchange);
+    struct Restore {
+        ~Restore() { HttpExchange::setCurrent(nullptr); }
+    } restore;
+    {
+        QMutexLocker lock(&rowThreadsMutex);
+        rowThreads.clear();
+    }
+    HttpTrade trade(QStringLiteral("http://127.0.0.1:9/bound"));
+    QObject receiver;
+    std::optional<TypedReply<Bound_ResponseVO>> got;
+    QThread* deliveredOn = nullptr;
+    trade.sendAsync<Bound_ResponseVO>(std::make_shared<const Bound_RequestVO>(), &receiver,
+                                      [&](TypedReply<Bound_ResponseVO> r) {
+                                          deliveredOn = QThread::currentThread();
+                                          got = std::move(r);
+                                      });
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+    bool turned = false;
+    MainQueue::post([&] { turned = true; });
+    EXPECT_TRUE(test::pumpUntil([&] { return turned; }, 5000)) << "the GUI thread answers while the reply is under way";
+    EXPECT_FALSE(got.has_value());
+
+    exchange->release();
+    ASSERT_TRUE(test::pumpUntil([&] { return got.has_value(); }, 10000));
+    ASSERT_TRUE(got->ok());
+    EXPECT_EQ(got->reply->resultList->recs.size(), 3) << "handed over whole, once";
+    EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
+    QMutexLocker lock(&rowThreadsMutex);
+    ASSERT_FALSE(rowThreads.isEmpty());
+    for (QThread* t : rowThreads) EXPECT_NE(t, QCoreApplication::instance()->thread()) << "a row built on the GUI thread";
 }
 
 TEST_F(ReplyBoundsTest, DefaultsHoldWhereTheSettingsAreUnsetOrNotPositive)
