@@ -17,6 +17,7 @@
 #include "platform/TextCodec.h"
 
 #include "BenchMain.h"
+#include "BenchProfile.h"
 #include "HeapPeak.h"
 
 #include <QCoreApplication>
@@ -67,18 +68,6 @@ QByteArray boardReply(qint64 bytes, bool fatRows, int* rowCount)
     return doc;
 }
 
-ModuleProfile benchProfile()
-{
-    ModuleProfile p;
-    p.classPrefix = QStringLiteral("BenchReply_");
-    p.tradeModeID = QStringLiteral("12");
-    p.notificationPrefix = QStringLiteral("BenchReply_");
-    p.bundleName = QStringLiteral("BenchBundle");
-    p.filePrefix = QStringLiteral("BenchReply");
-    p.settingPrefix = QStringLiteral("BenchReply");
-    return p;
-}
-
 void BM_WholeBoardReply(benchmark::State& state)
 {
     const qint64 megabytes = state.range(0);
@@ -95,7 +84,7 @@ void BM_WholeBoardReply(benchmark::State& state)
     }
     double guiMs = 0, peakMb = 0, shown = 0, refused = 0;
     for (auto _ : state) {
-        SessionStore store(benchProfile());
+        SessionStore store(bench::listingModuleProfile(QStringLiteral("BenchReply")));
         {
             bench::HeapPeak heap;
             Listing_CommodityQuoteQueryRequestVO request;
