@@ -6,6 +6,7 @@
 #include "ListingKit/Listing_QuoteTable.h"
 
 #include "BenchMain.h"
+#include "BenchProfile.h"
 
 #include <QCoreApplication>
 
@@ -33,21 +34,9 @@ std::shared_ptr<Row> quoteRow(int i, int generation, bool whole)
     return row;
 }
 
-ModuleProfile benchProfile()
-{
-    ModuleProfile p;
-    p.classPrefix = QStringLiteral("BenchBoard_");
-    p.tradeModeID = QStringLiteral("12");
-    p.notificationPrefix = QStringLiteral("BenchBoard_");
-    p.bundleName = QStringLiteral("BenchBundle");
-    p.filePrefix = QStringLiteral("BenchBoard");
-    p.settingPrefix = QStringLiteral("BenchBoard");
-    return p;
-}
-
 void BM_Merge300ChangesInto3000AndPublish(benchmark::State& state)
 {
-    SessionStore store(benchProfile());
+    SessionStore store(bench::listingModuleProfile(QStringLiteral("BenchBoard")));
     const SessionStore::Epoch epoch = store.epoch();
     QList<std::shared_ptr<Row>> board;
     for (int i = 0; i < 3000; ++i) board.append(quoteRow(i, 0, true));

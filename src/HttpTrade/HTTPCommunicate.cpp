@@ -161,8 +161,11 @@ QByteArray HTTPCommunicate::decodeToUtf8(const QByteArray& bytes, TextEncoding e
         (void)check.decode(bytes);
         return check.hasError() ? QByteArray() : bytes;
     }
-    // Replies are mostly ASCII, which GB18030 leaves as it is: ASCII runs are copied, and
-    // only the runs of multi-byte characters go through the converter.
+    // Replies are mostly ASCII, which GB18030 leaves as it is: a reply of ASCII alone is
+    // its own UTF-8 (shared, not copied); otherwise ASCII runs are copied, and only the
+    // runs of multi-byte characters go through the converter.
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.constData());
+    if (asciiRun(first, first + bytes.size()) == bytes.size()) return bytes;
     QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
     if (!decoder.isValid()) return QByteArray();
     // Every GB18030 character of one byte stays one byte, of two bytes becomes at most
@@ -235,7 +238,8 @@ QString HTTPCommunicate::sessionFromSetCookie(const QList<QByteArray>& setCookie
     return QString();
 }
 
-QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, const QString& contentType, bool* requestSent)
+QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, const QString& contentType, bool* requestSent,
+                                                    bool* tooLarge)
 {
     const QDateTime start = Clock::current()->now();
     QElapsedTimer elapsed;
@@ -257,6 +261,7 @@ QByteArray HTTPCommunicate::getResponseDataByNSData(const QByteArray& body, cons
     }
     HttpResponse reply = HttpExchange::current()->perform(request);
     if (requestSent) *requestSent = reply.requestSent || reply.ok();
+    if (tooLarge) *tooLarge = reply.failure == HttpFailure::TooLarge;
     if (!reply.ok()) {
         // What arrived of a failed reply is never read: a cut body could still parse.
         QORV_LOG_WARN(" error= %ld %@", static_cast<long>(reply.failure), reply.errorText);
@@ -331,13 +336,17 @@ void HTTPCommunicate::fillMessage(ResponseVO& response, const QByteArray& replyU
     *messageField->string(*result) = text;
 }
 
-void HTTPCommunicate::readReplyBody(const RequestVO* request, ResponseVO& response, const QByteArray& body) const
+void HTTPCommunicate::readReplyBody(const RequestVO* request, ResponseVO& response, QByteArray body) const
 {
-    const QByteArray text = body.isEmpty() ? QByteArray() : decodeToUtf8(body, encoding_);
+    QByteArray text = body.isEmpty() ? QByteArray() : decodeToUtf8(body, encoding_);
+    body = QByteArray();
     if (text.isEmpty()) throw CommunicateException(kCommunicateException, QStringLiteral("服务器端返回内容为空"));
-    response.setValueFromXmlUtf8(text, request);
+    // The parse works in the text itself; a reply that may have to fill a message's
+    // arguments keeps a copy to read them from.
+    const QByteArray forArguments = text.contains("ARGS") ? QByteArray(text.constData(), text.size()) : QByteArray();
+    response.setValueFromXmlUtf8(std::move(text), request);
     requireResult(response);
-    fillMessage(response, text);
+    fillMessage(response, forArguments);
 }
 
 void HTTPCommunicate::requireResult(const ResponseVO& response)
@@ -353,6 +362,14 @@ void HTTPCommunicate::requireResult(const ResponseVO& response)
     const Field* retCode = result->fieldTable().find(QStringLiteral("RETCODE"));
     if (retCode && retCode->kind == FieldKind::String && retCode->stringOf(*result).isNull())
         throw ParseXmlException(QStringLiteral("ParseXmlException"), QStringLiteral("Get RETCODE Node Error Returned"));
+}
+
+QorvError HTTPCommunicate::replyTooLargeError(bool requestSent)
+{
+    // No probe: the server answered, with more than the client takes from one reply.
+    QVariantMap info;
+    if (requestSent) info.insert(HttpTrade::kRequestSentKey, true);
+    return HttpTrade::errorWithCode(HttpTrade::ErrorReplyTooLarge, info);
 }
 
 QorvError HTTPCommunicate::probeError(qint64 elapsedMs, bool requestSent)
@@ -384,13 +401,18 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
     elapsed.start();
     bool built = false;
     bool sent = false;
+    bool tooLarge = false;
     std::exception_ptr failure;
     try {
         const QString document = request->getXmlString(blank);
         built = true;
-        const QByteArray body = getResponseDataByNSData(encode(document), QStringLiteral("text/xml"), &sent);
-        readReplyBody(request, *response, body);
+        QByteArray body = getResponseDataByNSData(encode(document), QStringLiteral("text/xml"), &sent, &tooLarge);
+        if (tooLarge) throw ReplyTooLargeException(QStringLiteral("reply body beyond the byte cap"));
+        readReplyBody(request, *response, std::move(body));
         return response;
+    } catch (const ReplyTooLargeException&) {
+        tooLarge = true;
+        failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -404,7 +426,7 @@ std::shared_ptr<ResponseVO> HTTPCommunicate::getResponseVOByRequestVO(const Requ
         }
     }
     QORV_LOG_ERROR("获取返回包发生异常，请求内容:%@；异常信息：%@", logged, exceptionReason(failure));
-    if (error) *error = probeError(elapsed.elapsed(), sent);
+    if (error) *error = tooLarge ? replyTooLargeError(sent) : probeError(elapsed.elapsed(), sent);
     return nullptr;
 }
 
@@ -415,9 +437,12 @@ std::shared_ptr<BinaryResponseVO> HTTPCommunicate::getResponseVOByBinaryRequestV
     if (!response) return nullptr;
 
     std::exception_ptr failure;
+    bool sent = false;
+    bool tooLarge = false;
     try {
         const QByteArray body = request->getData();
-        const QByteArray reply = getResponseDataByNSData(body, QStringLiteral("application/octet-stream"));
+        const QByteArray reply = getResponseDataByNSData(body, QStringLiteral("application/octet-stream"), &sent, &tooLarge);
+        if (tooLarge) throw ReplyTooLargeException(QStringLiteral("reply body beyond the byte cap"));
         if (reply.isEmpty()) throw CommunicateException(kCommunicateException, QStringLiteral("服务器端返回内容为空"));
         response->readByData(reply);
         return response;
@@ -425,7 +450,7 @@ std::shared_ptr<BinaryResponseVO> HTTPCommunicate::getResponseVOByBinaryRequestV
         failure = std::current_exception();
     }
     QORV_LOG_ERROR("获取返回包发生异常，异常信息：%@", exceptionReason(failure));
-    if (error) *error = HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable);
+    if (error) *error = tooLarge ? replyTooLargeError(sent) : HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable);
     return nullptr;
 }
 

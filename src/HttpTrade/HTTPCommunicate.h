@@ -53,16 +53,20 @@ public:
     // a null QString when nothing came back or the bytes do not decode.
     QString getResponseStrByRequestStr(const QString& document);
     // One POST. Answers the body whatever the HTTP status, or a null QByteArray when the
-    // connection failed; *requestSent (when given) tells whether the body went out whole.
-    QByteArray getResponseDataByNSData(const QByteArray& body, const QString& contentType, bool* requestSent = nullptr);
+    // connection failed; *requestSent (when given) tells whether the body went out whole,
+    // *tooLarge whether the failure was a body beyond the byte cap.
+    QByteArray getResponseDataByNSData(const QByteArray& body, const QString& contentType, bool* requestSent = nullptr,
+                                       bool* tooLarge = nullptr);
     // Fills a reply's missing MESSAGE from the return-code table, with ARGS in its
     // "%s" slots.
     void dealWithMessage(const RequestVO* request, ResponseVO& response, const QString& xmlStr);
     // The reply side of an XML exchange: decodes the body, parses it into response,
     // checks that a declared result came with its return code, and fills in a missing
     // message. Raises CommunicateException for an empty or undecodable body and the
-    // parse's exceptions for the rest.
-    void readReplyBody(const RequestVO* request, ResponseVO& response, const QByteArray& body) const;
+    // parse's exceptions for the rest (ReplyTooLargeException for a reply beyond what one
+    // reply may hold). The body is let go once decoded, so a caller that moves it in does
+    // not hold a second copy while the parse runs.
+    void readReplyBody(const RequestVO* request, ResponseVO& response, QByteArray body) const;
 
     const QString& getCommunicateURL() const { return url_; }
     int timeoutInterval() const { return timeoutInterval_; }
@@ -90,6 +94,7 @@ private:
     static void requireResult(const ResponseVO& response);
     static void fillMessage(ResponseVO& response, const QByteArray& replyUtf8);
     QorvError probeError(qint64 elapsedMs, bool requestSent);
+    static QorvError replyTooLargeError(bool requestSent);
 
     QString url_;
     int timeoutInterval_;

@@ -169,6 +169,7 @@ QString HttpTrade::errorTextForCode(qint64 code)
     case ErrorNoProtocol: return QStringLiteral("请求包没有实现获取协议名称协议");
     case ErrorServerBusy: return QStringLiteral("网络繁忙，请您稍后再试");
     case ErrorNetworkUnavailable: return QStringLiteral("当前网络不可用，请检查您的网络设置");
+    case ErrorReplyTooLarge: return QStringLiteral("服务器返回的数据过多，超出了客户端可显示的上限");
     default: return QStringLiteral("未知错误!");
     }
 }

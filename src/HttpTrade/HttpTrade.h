@@ -62,6 +62,9 @@ public:
         ErrorNoProtocol = 2,
         ErrorServerBusy = 3,
         ErrorNetworkUnavailable = 4,
+        // The server answered with more than one reply may hold (bytes beyond the cap, or a
+        // list longer than a trader can use): refused whole, shown to the trader as such.
+        ErrorReplyTooLarge = 5,
     };
 
     // A transport for the URL with 20 s and GB18030.

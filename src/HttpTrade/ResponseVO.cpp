@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "platform/Errors.h"
 #include "platform/KeyedArchive.h"
+#include "platform/Settings.h"
 
 #include <pugixml.hpp>
 #include <algorithm>
@@ -285,6 +286,55 @@ void ResponseVO::setValue(Record& target, const pugi::xml_node& element)
     fillRecord(target, element, nullptr);
 }
 
+namespace {
+
+// The row bound of the parse under way on this thread, read once per reply rather than
+// once per list (rows may hold lists of their own).
+thread_local qint64 parseRowBound = 0;
+
+struct RowBoundScope {
+    qint64 saved;
+    explicit RowBoundScope(qint64 bound) : saved(parseRowBound) { parseRowBound = bound; }
+    ~RowBoundScope() { parseRowBound = saved; }
+};
+
+qint64 positiveSetting(const char* key, qint64 builtIn)
+{
+    bool ok = false;
+    const qint64 value = Settings::value(QString::fromLatin1(key)).toLongLong(&ok);
+    return ok && value > 0 ? value : builtIn;
+}
+
+} // namespace
+
+qint64 ResponseVO::maxListRows()
+{
+    return positiveSetting(SettingKeys::kMaxListRows, kDefaultMaxListRows);
+}
+
+qint64 ResponseVO::maxReplyElements()
+{
+    return positiveSetting(SettingKeys::kMaxReplyElements, kDefaultMaxReplyElements);
+}
+
+qint64 ResponseVO::countElements(const char* data, qsizetype size, qint64 limit)
+{
+    qint64 count = 0;
+    const char* p = data;
+    const char* end = data + size;
+    while (p < end && count <= limit) {
+        const void* lt = std::memchr(p, '<', static_cast<size_t>(end - p));
+        if (!lt) break;
+        p = static_cast<const char*>(lt) + 1;
+        if (p == end) break;
+        // An end tag, a declaration, a comment or CDATA opens no element; text inside a
+        // comment or CDATA that looks like a tag counts, which only errs towards refusing.
+        const char c = *p;
+        if (c != '/' && c != '?' && c != '!') ++count;
+    }
+    return count;
+}
+
 void ResponseVO::setNSArray(Record& holder, const Field& list, const pugi::xml_node& firstRow)
 {
     auto* meta = dynamic_cast<ProtocoNSArrayMetaData*>(&holder);
@@ -292,8 +342,13 @@ void ResponseVO::setNSArray(Record& holder, const Field& list, const pugi::xml_n
         throw ParseXmlException(QStringLiteral(" setNSArray error "),
                                 QStringLiteral(" nsArrayMetaData did not conformsToProtocol ProtocoNSArrayMetaData "));
     }
+    const qint64 bound = parseRowBound > 0 ? parseRowBound : maxListRows();
+    qint64 rows = 0;
     Columns columns;
     for (pugi::xml_node row = firstRow; row; row = nextElementSibling(row)) {
+        // Refused before the row beyond the bound is built: the reply yields nothing.
+        if (++rows > bound)
+            throw ReplyTooLargeException(QStringLiteral("list %1 holds more than %2 rows").arg(list.element).arg(bound));
         std::shared_ptr<Record> rec = meta->nsArrayMetadata();
         if (!rec) break;
         fillRecord(*rec, row, &columns);
@@ -309,9 +364,25 @@ void ResponseVO::setValueFromXmlStr(const QString& xml, const RequestVO* request
 
 void ResponseVO::setValueFromXmlUtf8(const QByteArray& xml, const RequestVO* request)
 {
+    setValueFromXmlUtf8(QByteArray(xml), request);
+}
+
+void ResponseVO::setValueFromXmlUtf8(QByteArray&& xml, const RequestVO* request)
+{
     if (!request) throw IllegalArgumentException(QStringLiteral("requestVO is nil"));
     if (!request->delegate()) throw IllegalArgumentException(QStringLiteral("protocol name is nil"));
 
+    // Counted before the parse builds a node: a reply of many small elements would cost
+    // many times its bytes in nodes alone.
+    const qint64 elementBound = maxReplyElements();
+    const qint64 elements = countElements(xml.constData(), xml.size(), elementBound);
+    if (elements > elementBound)
+        throw ReplyTooLargeException(QStringLiteral("reply holds more than %1 elements").arg(elementBound));
+    const RowBoundScope rowBound(maxListRows());
+
+    // Parsed where the bytes lie (data() copies them only when another holder shares them);
+    // the document points into them, so they outlive it.
+    QByteArray own = std::move(xml);
     pugi::xml_document doc;
     // Entities and character references are decoded (a server that writes &amp; means &);
     // unknown entities stay as received. Line ends are normalised; nothing else changes.
@@ -319,7 +390,8 @@ void ResponseVO::setValueFromXmlUtf8(const QByteArray& xml, const RequestVO* req
     // mostly leaf elements of one text each, and this halves the nodes to build and walk.
     const unsigned flags =
         pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_declaration | pugi::parse_embed_pcdata;
-    pugi::xml_parse_result result = doc.load_buffer(xml.constData(), static_cast<size_t>(xml.size()), flags, pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        doc.load_buffer_inplace(own.data(), static_cast<size_t>(own.size()), flags, pugi::encoding_utf8);
     if (result.status == pugi::status_no_document_element) {
         throw ParseXmlException(QStringLiteral(" rootXMLElement is nil "), QStringLiteral(" rootXMLElement is nil "));
     }

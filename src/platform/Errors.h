@@ -41,4 +41,12 @@ public:
     using QorvException::QorvException;
 };
 
+// A reply that holds more than the client takes from one reply: more bytes than the cap,
+// more elements, or a list of more rows than a trader can use.
+class ReplyTooLargeException : public QorvException {
+public:
+    explicit ReplyTooLargeException(QString reason)
+        : QorvException(QStringLiteral("ReplyTooLargeException"), std::move(reason)) {}
+};
+
 } // namespace qorv

@@ -32,6 +32,10 @@ inline constexpr const char* kPasswordChangeKey = "crypto/passwordChangeKey";
 inline constexpr const char* kConnectTimeoutMs = "network/connectTimeoutMs";
 inline constexpr const char* kTransferTimeoutMs = "network/transferTimeoutMs";
 inline constexpr const char* kMaxReplyBytes = "network/maxReplyBytes";
+// What one XML reply may hold once it is in: its elements in all, and the rows of any one
+// list. A reply beyond either is refused whole (see ResponseVO).
+inline constexpr const char* kMaxReplyElements = "network/maxReplyElements";
+inline constexpr const char* kMaxListRows = "network/maxListRows";
 // The largest configuration document taken in (bytes).
 inline constexpr const char* kConfigMaxBytes = "shell/configMaxBytes";
 } // namespace SettingKeys

@@ -416,7 +416,8 @@ TEST(HttpTradeErrors, TextsAndDetails)
         {3, "网络繁忙，请您稍后再试"},
         {4, "当前网络不可用，请检查您的网络设置"},
         {0, "未知错误!"},
-        {5, "未知错误!"},
+        {5, "服务器返回的数据过多，超出了客户端可显示的上限"},
+        {6, "未知错误!"},
         {-1, "未知错误!"},
     };
     for (const auto& c : cases) EXPECT_EQ(HttpTrade::errorTextForCode(c.code), QString::fromUtf8(c.text)) << c.code;

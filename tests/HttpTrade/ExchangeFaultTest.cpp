@@ -162,8 +162,9 @@ TEST_F(ExchangeFaultTest, BodyOverTheCapFailsCleanly)
         const auto rep = transport.getResponseVOByRequestVO(req.get(), &error);
         EXPECT_EQ(rep != nullptr, c.taken);
         EXPECT_EQ(error.has_value(), !c.taken);
+        // The server answered: too much, not an unreachable network.
         if (error) {
-            EXPECT_EQ(error->code, HttpTrade::ErrorNetworkUnavailable);
+            EXPECT_EQ(error->code, HttpTrade::ErrorReplyTooLarge);
         }
 
         const QString folder = Paths::documents() + QStringLiteral("/capped");

@@ -7,6 +7,7 @@
 #include "support/ProtocolServlet.h"
 #include "support/StepClock.h"
 #include "support/TestSupport.h"
+#include "platform/Settings.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -242,3 +243,30 @@ TEST_F(ListingBoardPollerTest, TwoPollersKeepTheirOwnCountersAndLoseNoneOfEachOt
 }
 
 } // namespace
+
+TEST_F(ListingBoardPollerTest, ABoardLongerThanTheRowBoundIsRefusedWholeAndTheModuleTold)
+{
+    Settings::setValue(QString::fromLatin1(SettingKeys::kMaxListRows), 3);
+    servlet.script(kBoard, {
+        // One row more than a list may hold: nothing of it is merged.
+        board(QStringLiteral("<C>5</C>"), row("G1", "绿茶", "10", "1") + row("G2", "红茶", "20", "2") +
+                                              row("G3", "白茶", "30", "3") + row("G4", "黑茶", "40", "4")),
+        // At the bound: taken whole.
+        board(QStringLiteral("<C>6</C>"), row("G1", "绿茶", "11", "1") + row("G2", "红茶", "21", "2") +
+                                              row("G3", "白茶", "31", "3")),
+    });
+    Listing_BoardPoller poller(profile, session(servlet), clock);
+    poller.start();
+    ASSERT_TRUE(clock->waitForSleeps(1));
+    EXPECT_EQ(log.take(), QStringList{QStringLiteral("failed 服务器返回的数据过多，超出了客户端可显示的上限")});
+    EXPECT_TRUE(table()->quotationArray.isEmpty());
+    EXPECT_TRUE(table()->quotationDic.isEmpty());
+
+    for (int tick = 1; tick <= 3; ++tick) ASSERT_TRUE(clock->step());
+    EXPECT_EQ(countersSent(servlet), (QStringList{QStringLiteral("0"), QStringLiteral("0")}))
+        << "a refused board is asked whole again";
+    EXPECT_EQ(log.take(), QStringList{profile.quoteNotification + QStringLiteral(":6")});
+    ASSERT_EQ(table()->quotationArray.size(), 3);
+    EXPECT_EQ(table()->quote(QStringLiteral("G3"))->sellLowestPrice, QStringLiteral("31"));
+    poller.stopAndWait();
+}

@@ -122,6 +122,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
                                                                M6TradeServlet::directSellM3Commodities(), 20261212);
         directSellM3_ = std::make_unique<M3TradeServlet>(*sessions_, *directSellM3Market_);
         directSellM3Listings_ = std::make_unique<ListingBook>(*directSellM3Market_);
+        directSellM3Listings_->setOversizedRows(options_.oversizedListing);
         // Listings rest on the board and picks take other members' listings.
         directSellM3_->setOrderPlacer([book = directSellM3Listings_.get()](const XmlRequest& order) {
             return book->placeOrderInMode(order);
@@ -134,6 +135,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     if (const TradeMode* directSell = data_.mode(QStringLiteral("12")); directSell && data_.market.isM6) {
         directSellM6_ = std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate(), M6TradeServlet::directSellCommodities());
         listingBook_ = std::make_unique<ListingBook>(*directSellM6_);
+        listingBook_->setOversizedRows(options_.oversizedListing);
         directSellM6_->registerWith(registry_, directSell->servletPath);
         listingBook_->registerWith(registry_, directSell->servletPath);
         // The module's delivery servlet beside its trade servlet, over the same book.

@@ -87,6 +87,9 @@ struct Options {
     // transfer) and then closes the connection without an answer, as a lost reply looks
     // to the client: the movement is made, its outcome unknown to the trader.
     bool cutBankMoneyReplies = false;
+    // Rows added to every whole-board answer of the direct-sell listing boards
+    // (ListingBook::setOversizedRows); 0 adds none.
+    int oversizedListing = 0;
 };
 
 class DemoExchange {

@@ -184,6 +184,17 @@ XmlReply ListingBook::board(const XmlRequest& req)
         const bool fresh = !whole && l.changedAt > since && !l.sellMovedOnly;
         if (whole || l.changedAt > since) reply.row(rowLocked(c, mergedLocked(c, l), whole || fresh));
     }
+    if (whole) {
+        for (int i = 0; i < oversizedRows_; ++i) {
+            const QString id = QStringLiteral("Z%1").arg(i, 6, 10, QLatin1Char('0'));
+            reply.row({{QStringLiteral("COI"), id}, {QStringLiteral("CON"), QStringLiteral("超量") + id},
+                       {QStringLiteral("MQ"), QStringLiteral("1")}, {QStringLiteral("SLP"), QStringLiteral("10.00")},
+                       {QStringLiteral("SHP"), QStringLiteral("12.00")}, {QStringLiteral("SLPC"), QStringLiteral("1")},
+                       {QStringLiteral("SQ"), QStringLiteral("5")}, {QStringLiteral("BLP"), QStringLiteral("8.00")},
+                       {QStringLiteral("BHP"), QStringLiteral("9.00")}, {QStringLiteral("BHPC"), QStringLiteral("1")},
+                       {QStringLiteral("BQ"), QStringLiteral("5")}});
+        }
+    }
     // The counter answered covers what this reply sent; the step after it is news.
     const qint64 answered = counter_;
     stepLocked();

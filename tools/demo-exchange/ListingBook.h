@@ -38,6 +38,11 @@ public:
     void registerWith(ProtocolRegistry& registry, const QString& path);
 
     static const char* modeProtocol() { return "demo_listing_mode"; }
+
+    // Every whole-board answer carries this many more rows, of commodities no market lists
+    // ("Z" and six digits), after the board's own: an oversized reply, to watch the client
+    // refuse a list longer than a trader can use and take one within its bound.
+    void setOversizedRows(int rows) { oversizedRows_ = rows; }
     static const char* addCommodityProtocol() { return "demo_listing_add_commodity"; }
 
     XmlReply clientConfig(const XmlRequest& req) const;
@@ -86,6 +91,7 @@ private:
     qint64 counter_ = 1;
     qint64 reloadAt_ = 0;   // the counter at which a commodity was last listed
     int turn_ = 0;
+    int oversizedRows_ = 0;
     QHash<QString, Listing> listings_;
     QHash<QString, QString> listedSignature_;   // commodity -> its traders' listings last answered
     ListingOrders orders_;

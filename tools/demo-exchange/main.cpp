@@ -54,8 +54,13 @@ int main(int argc, char* argv[])
         QStringLiteral("cut-bank-money-replies"),
         QStringLiteral("The M6 bank makes every funds in, funds out and pool transfer, then closes the connection "
                        "without answering (a lost reply)."));
+    QCommandLineOption oversizedListing(
+        QStringLiteral("oversized-listing"),
+        QStringLiteral("Every whole-board answer of the direct-sell listing boards carries this many more rows, of "
+                       "commodities no market lists (an oversized reply)."),
+        QStringLiteral("rows"), QStringLiteral("0"));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies});
+                       saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -79,6 +84,14 @@ int main(int argc, char* argv[])
     options.saleH5 = parser.isSet(saleH5);
     options.tradeAllHours = parser.isSet(tradeAllHours);
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
+    {
+        bool ok = false;
+        options.oversizedListing = parser.value(oversizedListing).toInt(&ok);
+        if (!ok || options.oversizedListing < 0) {
+            std::fprintf(stderr, "demo-exchange: bad --oversized-listing %s\n", qPrintable(parser.value(oversizedListing)));
+            return 2;
+        }
+    }
     if (parser.isSet(quoteTick)) {
         const int ms = parser.value(quoteTick).toInt();
         if (ms <= 0) {

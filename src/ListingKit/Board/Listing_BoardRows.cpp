@@ -1,7 +1,8 @@
 #include "ListingKit/Board/Listing_BoardRows.h"
 
 #include <QHash>
-#include <QMultiHash>
+
+#include <vector>
 
 namespace qorv::Listing_BoardRows {
 
@@ -14,15 +15,30 @@ QList<Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity
     } else {
         candidates = customRowsAtOnce(board, customIDs);
     }
-    QMultiHash<QString, int> byID;
-    for (int i = 0; i < candidates.size(); ++i)
-        if (candidates.at(i)) byID.insert(candidates.at(i)->commodityID, i);
+    // The candidates of each ID as a chain in their order (first by ID, next by candidate):
+    // one hash entry per ID and no list per commodity, as this runs on the GUI thread.
+    QHash<QString, int> first;
+    first.reserve(candidates.size());
+    std::vector<int> next(static_cast<size_t>(candidates.size()), -1);
+    QHash<QString, int> last;
+    last.reserve(candidates.size());
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (!candidates.at(i)) continue;
+        const QString& id = candidates.at(i)->commodityID;
+        auto tail = last.find(id);
+        if (tail == last.end()) {
+            first.insert(id, i);
+            last.insert(id, i);
+        } else {
+            next[static_cast<size_t>(*tail)] = i;
+            *tail = i;
+        }
+    }
     QList<Quote> out;
+    out.reserve(candidates.size());
     for (const Listing_Commodity& c : commodities) {
         if (c.status != QLatin1String("0")) continue;
-        QList<int> at = byID.values(c.commodityID);
-        std::sort(at.begin(), at.end());
-        for (int i : at) out.append(candidates.at(i));
+        for (int i = first.value(c.commodityID, -1); i >= 0; i = next[static_cast<size_t>(i)]) out.append(candidates.at(i));
     }
     return out;
 }
