@@ -555,6 +555,33 @@ TEST_F(IssueM3TradeTest, CancelPageWithdrawsTheTappedOrder)
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("my_order_query")) > asked; }, 10000));
 }
 
+// A cancel whose answer is lost after it went out whole: the order may be withdrawn
+// already, so the page says the outcome is unknown (not the network's "try again"), the
+// order lists are told, and the page asks the exchange what stands.
+TEST_F(IssueM3TradeTest, ACancelWhoseAnswerIsLostIsNotShownAsFailed)
+{
+    servlet.script(QStringLiteral("my_order_query"),
+                   {orderRows(orderRow("7", "1", "10.10"), "40"), orderRows(orderRow("7", "5", "10.10"), "41")});
+    auto* page = new Issue_OrderCancelVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }, 10000));
+    const int queries = servlet.count(QStringLiteral("my_order_query"));
+    servlet.script(QStringLiteral("order_cancel"), {QByteArray()});   // taken, then the connection drops
+    int posts = 0;
+    QObject observers;   // removes the observer however the test ends
+    NotificationCenter::defaultCenter().addObserver(issueM3Profile().notificationName("broadcast_order_status"),
+                                                    &observers, [&](const Notification&) { ++posts; });
+    page->btnClickCancleOrder(page->dataArray().at(0)->orderNO);
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(AlertController::topAlert()->message(),
+              issueM3Profile().module.bundle().localizedString(QStringLiteral("requestOutcomeUnknown")));
+    ASSERT_TRUE(pumpUntil([&] { return posts >= 1; }, 10000)) << "the order lists are told";
+    // The exchange had withdrawn it: the next answer says so and the row goes.
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().isEmpty(); }, 10000)) << "the page asks what stands";
+    EXPECT_GT(servlet.count(QStringLiteral("my_order_query")), queries);
+}
+
 // Deals page by LAST_TRADE_ID and RECCNT: the first query asks the newest page (no
 // number), a pull-up the older ones, a refresh the newer ones; a deal that comes again is
 // listed once.

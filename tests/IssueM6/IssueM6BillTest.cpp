@@ -516,6 +516,32 @@ TEST_F(IssueM6BillTest, NumberSelectionSubmitsInBothModes)
     EXPECT_NE(nav->topViewController(), choose) << "confirm pops";
 }
 
+// A submission whose answer is lost after it went out whole: the numbers may be taken, so
+// the trader reads that the outcome is unknown (never the network's "busy, try again"), the
+// bill lists ask again, and confirming leaves the form instead of offering the same submit.
+TEST_F(IssueM6BillTest, NumberSelectionWhoseAnswerIsLostIsNotShownAsFailed)
+{
+    servlet.script(QStringLiteral("issueget_interval_num"),
+                   {billResult("issueget_interval_num", 0, {}, QStringLiteral("<ARGS></ARGS><MN>25</MN><C>10</C>"))});
+    auto* choose = new IssueM6_ChooseLabelViewController;
+    choose->takeDelivery(QStringLiteral("7001"), QStringLiteral("2"), QStringLiteral("WH01"), QStringLiteral("110001"));
+    show(choose);
+    ASSERT_TRUE(pumpUntil([&] { return choose->intervals().size() == 3; }, 10000));
+    choose->changeRadio(0);
+    choose->selectBillLabelClick();
+    ASSERT_TRUE(waitAlert());
+    servlet.script(QStringLiteral("submit_num"), {QByteArray()});   // taken, then the connection drops
+    const int statuses = observe("IssueM6_broadcast_bill_status");
+    pressAlert(0);
+    ASSERT_TRUE(pumpUntil([&] { return posts(statuses) == 1; }, 10000)) << "the lists ask again";
+    EXPECT_EQ(servlet.count(QStringLiteral("submit_num")), 1);
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("requestOutcomeUnknown"));
+    EXPECT_NE(alertText(), HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
+    pressAlert(0);
+    EXPECT_NE(nav->topViewController(), choose) << "the form is left, not offered again";
+}
+
 // Intervals of a delivery without numbers: the field says so and stays disabled.
 TEST_F(IssueM6BillTest, NumberSelectionWithoutNumbers)
 {

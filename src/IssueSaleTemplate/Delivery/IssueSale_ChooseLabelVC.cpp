@@ -155,7 +155,11 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
         hideActivityIndicatorView();
         const IssueSale_ProcessErrorTool tool(issueProfile());
         if (outcome.error) {
-            const QString errorText = HttpTrade::errorTextForCode(outcome.error->code);
+            // Only the submission holds a ticket. Once it went out whole the numbers may be
+            // taken already: the outcome is unknown, not failed, and the bill lists ask again.
+            const bool unknown = ticket && InFlightLock::outcomeUnknown(*outcome.error);
+            const QString errorText = unknown ? InFlightLock::failureText(*outcome.error, issueProfile().module.bundle())
+                                              : HttpTrade::errorTextForCode(outcome.error->code);
             const QByteArray file = hooks_.sourceFile.toUtf8();
             const QString owner =
                 hooks_.logClassName.isEmpty()
@@ -164,6 +168,18 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
             const QByteArray method = QStringLiteral("-[%1 didFailWithError:]").arg(owner).toUtf8();
             QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), method.constData(), __LINE__,
                           QStringLiteral("%@ occur error=%@"), QString::fromLatin1(metaObject()->className()), errorText);
+            if (unknown) {
+                // Back to the bill list, which shows what the exchange made of it: the form
+                // never invites the same numbers a second time.
+                const QPointer<IssueSale_ChooseLabelVC> self(this);
+                tool.processMessage(errorText, [self] {
+                    if (!self) return;
+                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+                });
+                ModuleNotifications::post(issueProfile().module,
+                                          issueProfile().notificationName(hooks_.successNotification.toUtf8()), this);
+                return;
+            }
             tool.processNSError(&*outcome.error, errorText);
             return;
         }

@@ -5,7 +5,9 @@
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "HttpTrade/QorvLog.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -111,7 +113,19 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
         std::shared_ptr<const RequestVO>(std::move(request)), this,
         [this](TypedReply<IssueSale_OrderCancelResponseVO> r) {
             if (!r.ok()) {
-                failed(*r.error);
+                if (InFlightLock::outcomeUnknown(*r.error)) {
+                    // The cancel went out whole: the exchange may have withdrawn the order and
+                    // lost only the answer. Never "failed" (a trader would cancel again or
+                    // trade on a withdrawn order): the outcome is unknown, and the lists ask.
+                    const QString message = InFlightLock::failureText(*r.error, issueProfile().module.bundle());
+                    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()), message);
+                    hideActivityIndicatorView();
+                    IssueSale_ProcessErrorTool(issueProfile()).processMessage(message);
+                    IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
+                    query();
+                } else {
+                    failed(*r.error);
+                }
             } else if (const auto& result = r.reply->result; result && !issueProfile().tradeReplyAccepted(result->retCode())) {
                 QString message = result->message();
                 if (spec_.looksUpEON) {
