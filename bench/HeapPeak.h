@@ -34,8 +34,13 @@ public:
         base_ = live().load();
         peak().store(base_);
 #else
+        // The reset must reach the kernel before the peak is read: QFile buffers the write
+        // until it is closed, and an earlier, higher peak would then be taken as the base.
         QFile refs(QStringLiteral("/proc/self/clear_refs"));
-        if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+        if (refs.open(QIODevice::WriteOnly)) {
+            refs.write("5");
+            refs.close();
+        }
         base_ = residentPeak();
 #endif
     }
