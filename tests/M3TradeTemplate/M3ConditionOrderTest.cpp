@@ -702,6 +702,10 @@ TEST_F(M3ConditionPageTest, PendingRowsFromTheCacheInItsOrder)
     EXPECT_EQ(page->dataArray()[0].commodityName, u("白银"));
     EXPECT_EQ(page->dataArray()[0].conditionPriceInfo, u("betaLast<=12.50"));
 
+    // The page asks once on loading and once on appearing; under load the second ask can
+    // reach the exchange after the rows show. Both are counted before the page's next ask.
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("conditionorder_query")) >= 2; }));
+    settle();
     // An empty answer keeps the cache and its stamp: the rows stay.
     servlet.script(u("conditionorder_query"), {conditionList(QString(), "900")});
     const int queries = servlet.count(u("conditionorder_query"));
