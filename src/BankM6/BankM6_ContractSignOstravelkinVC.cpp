@@ -87,14 +87,8 @@ BankM6_ContractSignOstravelkinVC::BankM6_ContractSignOstravelkinVC(Extras extras
     openBankKeywordStarLabel->setObjectName(QStringLiteral("openBankKeywordStarLabel"));
     for (Label* star : {branchBankIDStarLabel, cellPhoneStarLabel, phoneNumStarLabel, openBankKeywordStarLabel})
         star->setTextColor(QColor(233, 50, 51));
-    getVerificationCodeButton = new Button(QString(), content_);
-    getVerificationCodeButton->setObjectName(QStringLiteral("getVerificationCodeButton"));
-    getVerificationCodeButton->setBackgroundColor(QColor(233, 50, 51));
-    Layer::of(getVerificationCodeButton)->setCornerRadius(6);
-    getVerificationCodeLabel = new Label(text(QStringLiteral("getVerificationCode")), getVerificationCodeButton);
-    getVerificationCodeLabel->setTextColor(Qt::white);
-    getVerificationCodeLabel->setAlignment(Qt::AlignCenter);
-    getVerificationCodeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    getVerificationCodeButton =
+        bankM6CodeButton(content_, text(QStringLiteral("getVerificationCode")), &getVerificationCodeLabel);
     connect(getVerificationCodeButton, &Button::clicked, this, [this] { buttonGetVerificationCodeClicked(); });
     resetButton = new Button(text(QStringLiteral("resetButtonTitle")), content_);
     signButton = new Button(text(QStringLiteral("signButtonTitle")), content_);

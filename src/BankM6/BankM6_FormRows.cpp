@@ -1,7 +1,9 @@
 #include "BankM6/BankM6_FormRows.h"
 
 #include "BankKit/BankKit_BaseVC.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/View.h"
 #include "platform/ui/TextField.h"
 #include "SharedUI/Util_CodeCountdown.h"
 
@@ -27,6 +29,22 @@ TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name)
 bool bankM6FlagIs(const QString& flag, int value)
 {
     return flag.trimmed().toInt() == value;
+}
+
+Button* bankM6CodeButton(QWidget* parent, const QString& caption, Label** captionLabel)
+{
+    auto* button = new Button(QString(), parent);
+    button->setObjectName(QStringLiteral("getVerificationCodeButton"));
+    button->setBackgroundColor(QColor(233, 50, 51));
+    Layer::of(button)->setCornerRadius(6);
+    auto* label = new Label(caption, button);
+    label->setObjectName(QStringLiteral("getVerificationCodeLabel"));
+    label->setTextColor(Qt::white);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    *captionLabel = label;
+    return button;
 }
 
 void bankM6CodeSent(BankKit_BaseVC* screen, TextField* codeField, Button* codeButton, Label* codeCaption)

@@ -28,6 +28,9 @@ struct BankM6FormRow {
     int height = 40;
     QWidget* extra = nullptr;   // a button or mark right of the field (60 wide)
 };
+// The red "get code" button with its caption inside, under `parent`. The caption shrinks to
+// fit, so the count-down's longer "60秒重新获取" reads whole on the narrow button.
+Button* bankM6CodeButton(QWidget* parent, const QString& caption, Label** captionLabel);
 // An SMS code sent (a code request's successful reply): the code field emptied, the code
 // button counted down for 60 seconds on the clock with its caption, and the trader told.
 void bankM6CodeSent(BankKit_BaseVC* screen, TextField* codeField, Button* codeButton, Label* codeCaption);

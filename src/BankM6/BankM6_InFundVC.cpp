@@ -74,15 +74,8 @@ BankM6_InFundVC::BankM6_InFundVC(QWidget* parent) : BankM6_MoneyForm(bankM6Profi
     connect(verificationCodeTF, &TextField::didBeginEditing, this,
             [this] { adaptKeyboardHeightByTextField(verificationCodeTF); });
     connect(verificationCodeTF, &TextField::didEndEditing, this, [this] { recoverViewFrame(); });
-    getVerificationCodeButton = new Button(this);
-    getVerificationCodeButton->setObjectName(QStringLiteral("getVerificationCodeButton"));
-    getVerificationCodeButton->setBackgroundColor(QColor(233, 50, 51));
-    Layer::of(getVerificationCodeButton)->setCornerRadius(6);
-    getVerificationCodeLabel = new Label(text(QStringLiteral("getVerificationCode")), getVerificationCodeButton);
-    getVerificationCodeLabel->setObjectName(QStringLiteral("getVerificationCodeLabel"));
-    getVerificationCodeLabel->setTextColor(Qt::white);
-    getVerificationCodeLabel->setAlignment(Qt::AlignCenter);
-    getVerificationCodeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    getVerificationCodeButton =
+        bankM6CodeButton(this, text(QStringLiteral("getVerificationCode")), &getVerificationCodeLabel);
     connect(getVerificationCodeButton, &Button::clicked, this, [this] { buttonGetVerificationCodeClicked(); });
     connect(submitBtn, &Button::clicked, this, [this] { submitBtnClicked(); });
     connect(this, &BankKit_PickerForm::bankChosen, this, [this] { showCodeRow(chosenBank().bankID == kSmsBankID); });

@@ -2,6 +2,7 @@
 
 #include "QuoteM3/QuoteM3_MemoryData.h"
 #include "QuoteM3/QuoteM3_Records.h"
+#include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 
 namespace qorv {
@@ -101,6 +102,14 @@ const QuoteTradeProfile& quoteM3Profile()
             if (auto* own = dynamic_cast<Quote_HoldingDetailQueryRequestVO*>(&request)) own->commodityID = commodityID;
         };
         p.queries.detailPanelsPerHolding = true;
+        // Orders carry no validity here: every one is for the day; they name their agent,
+        // and only 0 marks an order without a holding.
+        p.queries.orderValidityText = QuoteLimitOrder::kValidForTheDay;
+        p.queries.orderAgent = [](const QuoteTrade_OrderInfo& order) {
+            const auto* own = dynamic_cast<const Quote_OrderInfo*>(&order);
+            return own ? own->agentID : QString();
+        };
+        p.queries.orderHoldingMinusOneIsNone = false;
         // ---- orders
         p.orderSuccessKey = QStringLiteral("orderSuccess");
         p.quickSuccessKey = QStringLiteral("orderSuccess");

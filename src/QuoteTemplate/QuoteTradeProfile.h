@@ -24,6 +24,7 @@ class QuoteTrade_HoldingDetailQueryRequestVO;
 class QuoteTrade_HoldingQueryRequestVO;
 class QuoteTrade_OrderSSubmitRequestVO;
 class QuoteTrade_HoldingDetailsInfo;
+class QuoteTrade_OrderInfo;
 class ViewController;
 class TickPoller;
 
@@ -291,6 +292,13 @@ struct QuoteTradeProfile {
         // replies while the holding is listed; a change of commodity closes them all
         // (else one panel at a time, closed by every reply).
         bool detailPanelsPerHolding = false;
+        // The order card's long row: one validity text for every order (empty: the order's
+        // days as received), the order's agent where the module shows one ("--" for none;
+        // unset: no agent line), and whether a holding number of -1 reads "--" like 0 does
+        // (else it shows as it is).
+        QString orderValidityText;
+        std::function<QString(const QuoteTrade_OrderInfo&)> orderAgent;
+        bool orderHoldingMinusOneIsNone = true;
     };
     Queries queries;
     // ---- limit orders, stops and holding details

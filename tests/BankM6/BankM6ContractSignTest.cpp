@@ -525,6 +525,8 @@ TEST_F(BankM6ContractSignTest, SmsCodeAndItsCountdown)
     EXPECT_EQ(page->verificationSerialID(), QStringLiteral("SV-77"));
     EXPECT_TRUE(page->verificationCodeTF->text().isEmpty());
     ASSERT_TRUE(pumpUntil([&] { return page->getVerificationCodeLabel->text() == QStringLiteral("60秒重新获取"); }));
+    // The count-down's caption is longer than the button's own and still reads whole.
+    EXPECT_TRUE(captionReadsWhole(page->getVerificationCodeLabel));
     EXPECT_FALSE(page->getVerificationCodeButton->isEnabled());
     for (int second = 59; second >= 1; --second) {
         ASSERT_TRUE(clock->waitForSleepers(1));

@@ -343,6 +343,8 @@ TEST_F(BankM6InFundTest, SmsBankCode)
         << bank.documents(QStringLiteral("get_verifycode")).value(0).toStdString();
     EXPECT_EQ(screen->verificationSerialID(), QStringLiteral("IV-9"));
     ASSERT_TRUE(pumpUntil([&] { return screen->getVerificationCodeLabel->text() == QStringLiteral("60秒重新获取"); }));
+    // The count-down's caption is longer than the button's own and still reads whole.
+    EXPECT_TRUE(captionReadsWhole(screen->getVerificationCodeLabel));
     EXPECT_FALSE(screen->getVerificationCodeButton->isEnabled());
     for (int second = 59; second >= 1; --second) {
         ASSERT_TRUE(clock->waitForSleepers(1));

@@ -10,10 +10,12 @@
 #include "FrameworkInterface/ModuleEntries.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
 #include "support/FakeHttpServer.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMap>
 #include <QMutex>
@@ -162,6 +164,18 @@ inline std::shared_ptr<const BankM6_FundspoolInfoQueryRepRecVO> bankM6Pool(const
     row->fundsPoolID = QString::fromUtf8(id);
     row->fundsPoolName = QString::fromUtf8(name);
     return row;
+}
+
+// A one-line caption reads whole: in the font it is drawn in, its text is no wider than the
+// label, which lies inside its parent.
+inline ::testing::AssertionResult captionReadsWhole(const Label* caption)
+{
+    const qreal needed = QFontMetricsF(caption->effectiveFont()).horizontalAdvance(caption->text());
+    if (caption->width() <= 0 || needed > caption->width() ||
+        (caption->parentWidget() && !caption->parentWidget()->rect().contains(caption->geometry())))
+        return ::testing::AssertionFailure() << '"' << caption->text().toStdString() << "\" needs " << needed
+                                             << " px in a label " << caption->width() << " wide";
+    return ::testing::AssertionSuccess();
 }
 
 class BankM6ScreenTest : public QorvTest {

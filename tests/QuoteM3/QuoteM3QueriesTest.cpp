@@ -1,7 +1,9 @@
 // The quote M3 query screens on the fake trade server: the funds row's lines, the holding
 // details filtered on the server with one panel per holding, the holding cards' texts, and
 // the deals' answers.
+#include "../QuoteTemplate/QuoteCardTextsTable.h"
 #include "../QuoteTemplate/QuoteOrderScreensFixture.h"
+#include "QuoteM3/QuoteM3_Profile.h"
 #include "QuoteM3/QuoteM3_QueryScreens.h"
 #include "QuoteM3/QuoteM3_Records.h"
 #include "platform/ui/AlertController.h"
@@ -208,4 +210,32 @@ TEST_F(QuoteM3QueriesTest, DealsAnswers)
         window->setRootViewController(new ViewController);
         settle();
     }
+}
+
+// Quote M3's order and deal cards against the quote template's table of record values
+// and texts, with the module's own record classes (its orders name their agent).
+TEST(QuoteM3CardTexts, OrderAndDealLinesFollowTheirFormats)
+{
+    const QuoteRecordMaker order = [](const QString& field, const QString& value, bool* known) {
+        auto r = std::make_shared<Quote_OrderInfo>();
+        r->commodityID = QStringLiteral("C1");
+        *known = setQuoteField<Quote_OrderInfo>(
+            *r, field, value,
+            {{"price", &Quote_OrderInfo::price}, {"quantity", &Quote_OrderInfo::quantity},
+             {"stopLoss", &Quote_OrderInfo::stopLoss}, {"stopProfit", &Quote_OrderInfo::stopProfit},
+             {"frozenMargin", &Quote_OrderInfo::frozenMargin}, {"frozenFee", &Quote_OrderInfo::frozenFee},
+             {"holdingNO", &Quote_OrderInfo::holdingNO}, {"effectiveDays", &Quote_OrderInfo::effectiveDays},
+             {"orderNO", &Quote_OrderInfo::orderNO}, {"agentID", &Quote_OrderInfo::agentID}});
+        return r;
+    };
+    const QuoteRecordMaker deal = [](const QString& field, const QString& value, bool* known) {
+        auto r = std::make_shared<Quote_TradeInfo>();
+        *known = setQuoteField<Quote_TradeInfo>(
+            *r, field, value,
+            {{"price", &Quote_TradeInfo::price}, {"quantity", &Quote_TradeInfo::quantity},
+             {"transferPL", &Quote_TradeInfo::transferPL}, {"comm", &Quote_TradeInfo::comm},
+             {"otherID", &Quote_TradeInfo::otherID}, {"holdingNO", &Quote_TradeInfo::holdingNO}});
+        return r;
+    };
+    expectQuoteCardTables(QuoteTwin::M3, quoteM3Profile(), order, deal);
 }

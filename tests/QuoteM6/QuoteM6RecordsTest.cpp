@@ -1,4 +1,6 @@
+#include "../QuoteTemplate/QuoteCardTextsTable.h"
 #include "platform/KeyedArchive.h"
+#include "QuoteM6/QuoteM6_Profile.h"
 #include "QuoteM6/QuoteM6_Records.h"
 #include "support/TradeRecordTestSupport.h"
 
@@ -286,4 +288,32 @@ TEST(QuoteM6Records, OrderRowsArchiveByElementName)
     EXPECT_TRUE(back.withDrawTime.isEmpty() && !back.withDrawTime.isNull());
     EXPECT_TRUE(back.stopLoss.isNull());
     EXPECT_TRUE(back.description().contains(QStringLiteral("isBuySell=SELL")));
+}
+
+// Quote M6's order and deal cards against the quote template's table of record values
+// and texts, with the module's own record classes.
+TEST(QuoteM6CardTexts, OrderAndDealLinesFollowTheirFormats)
+{
+    const QuoteRecordMaker order = [](const QString& field, const QString& value, bool* known) {
+        auto r = std::make_shared<QuoteM6_OrderInfo>();
+        r->commodityID = QStringLiteral("C1");
+        *known = setQuoteField<QuoteTrade_OrderInfo>(
+            *r, field, value,
+            {{"price", &QuoteTrade_OrderInfo::price}, {"quantity", &QuoteTrade_OrderInfo::quantity},
+             {"stopLoss", &QuoteTrade_OrderInfo::stopLoss}, {"stopProfit", &QuoteTrade_OrderInfo::stopProfit},
+             {"frozenMargin", &QuoteTrade_OrderInfo::frozenMargin}, {"frozenFee", &QuoteTrade_OrderInfo::frozenFee},
+             {"holdingNO", &QuoteTrade_OrderInfo::holdingNO}, {"effectiveDays", &QuoteTrade_OrderInfo::effectiveDays},
+             {"orderNO", &QuoteTrade_OrderInfo::orderNO}});
+        return r;
+    };
+    const QuoteRecordMaker deal = [](const QString& field, const QString& value, bool* known) {
+        auto r = std::make_shared<QuoteM6_TradeInfo>();
+        *known = setQuoteField<QuoteTrade_TradeInfo>(
+            *r, field, value,
+            {{"price", &QuoteTrade_TradeInfo::price}, {"quantity", &QuoteTrade_TradeInfo::quantity},
+             {"transferPL", &QuoteTrade_TradeInfo::transferPL}, {"comm", &QuoteTrade_TradeInfo::comm},
+             {"otherID", &QuoteTrade_TradeInfo::otherID}, {"holdingNO", &QuoteTrade_TradeInfo::holdingNO}});
+        return r;
+    };
+    expectQuoteCardTables(QuoteTwin::M6, quoteM6Profile(), order, deal);
 }

@@ -478,7 +478,7 @@ TEST_F(QuoteQueryScreensTest, DealQueryCodesAndTexts)
                    dealsReply(-1, dealRow(5, true, "10.5", "0", "-2")), dealsReply(-203, dealRow(9))});
     auto* screen = show(new QuoteTrade_TradeQueryVC(profile));
     EXPECT_TRUE(alertMessages().isEmpty());
-    EXPECT_EQ(cardTexts(screen, "comm"), (QStringList{"-12.50", "0.00"}));
+    EXPECT_EQ(cardTexts(screen, "comm"), (QStringList{"-12.50", "-0.00"}));
     EXPECT_EQ(cardTexts(screen, "transferPL"), (QStringList{"12.50", "-3.00"}));
     screen->cardList().buttonShowLongCellClick(0);
     settle();
@@ -491,7 +491,7 @@ TEST_F(QuoteQueryScreensTest, DealQueryCodesAndTexts)
     screen->queryTradeData();
     waitFor(screen, QStringLiteral("trade_query"), 2);
     EXPECT_TRUE(alertMessages().isEmpty());
-    EXPECT_EQ(cardTexts(screen, "comm"), (QStringList{"-2.00", "0.00"}));
+    EXPECT_EQ(cardTexts(screen, "comm"), (QStringList{"-2.00", "-0.00"}));
     EXPECT_EQ(cardTexts(screen, "transferPL").first(), QStringLiteral("0.00"));
 
     // Below -202 the presenter alerts and the list stays.

@@ -157,8 +157,9 @@ CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile
 {
     const QuoteTrade_SelectItemsTool tool(profile);
     const auto commodityName = QuoteTrade_BaseVC::sessionHooks(profile).commodityName;
+    const QuoteTradeProfile::Queries queries = profile.queries;
     return std::make_shared<const std::function<QString(const Record&, qsizetype)>>(
-        [tool, commodityName](const Record& record, qsizetype index) -> QString {
+        [tool, commodityName, queries](const Record& record, qsizetype index) -> QString {
             const auto& o = static_cast<const QuoteTrade_OrderInfo&>(record);
             using namespace QuoteQueryTexts;
             if (index < 3) return quoteRowHead(index, o.isBuy(), o.commodityID, commodityName);
@@ -172,9 +173,10 @@ CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile
             case 9: return twoDecimals(o.frozenFee);
             case 10: return tool.getSelectItemsValue(tool.getOrderStateSelectItems(), o.orderState);
             case 11: return tool.getSelectItemsValue(tool.getOrderTypeSelectItems(), o.orderType);
-            case 12: return holdingNumberText(o.holdingNO);
-            case 13: return o.effectiveDays;
+            case 12: return holdingNumberText(o.holdingNO, queries.orderHoldingMinusOneIsNone);
+            case 13: return queries.orderValidityText.isEmpty() ? o.effectiveDays : queries.orderValidityText;
             case 14: return o.orderNO;
+            case 15: return queries.orderAgent ? orNone(queries.orderAgent(o)) : QString();
             default: return QString();
             }
         });
@@ -185,7 +187,7 @@ CardRow::Keys QuoteTrade_OrderQueryVC::keys()
     static const CardRow::Keys k =
         CardRow::keysOf({"buySign", "commodityName", "commodityID", "settleBasis", "price", "quantity", "stopLoss",
                          "stopProfit", "frozenMargin", "frozenFee", "orderState", "orderType", "number", "deadTime",
-                         "orderNO"});
+                         "orderNO", "agent"});
     return k;
 }
 
@@ -206,8 +208,9 @@ QuoteTrade_CardQueryVC::Spec QuoteTrade_OrderQueryVC::spec(const QuoteTradeProfi
     };
     s.longLayout = s.shortLayout;
     s.longLayout.fields.append({F{QStringLiteral("number"), QStringLiteral("orderQuery_number")},
-                                F{QStringLiteral("deadTime"), QStringLiteral("orderQuery_deadTime")},
-                                F{QStringLiteral("orderNO"), QStringLiteral("orderQuery_orderNO"), QString(), false, true}});
+                                F{QStringLiteral("deadTime"), QStringLiteral("orderQuery_deadTime")}});
+    if (profile.queries.orderAgent) s.longLayout.fields.append(F{QStringLiteral("agent"), QStringLiteral("orderQuery_agent")});
+    s.longLayout.fields.append(F{QStringLiteral("orderNO"), QStringLiteral("orderQuery_orderNO"), QString(), false, true});
     return s;
 }
 
@@ -266,8 +269,7 @@ CardRow::Writer QuoteTrade_TradeQueryVC::writer(const QuoteTradeProfile& profile
             case 3: return twoDecimals(d.price);
             case 4: return wholeNumber(d.quantity);
             case 5: return twoDecimals(d.transferPL);
-            // Only a charge takes the minus: a refund already carries its own.
-            case 6: return QuoteTradeRead::asDouble(d.comm) > 0 ? QStringLiteral("-") + twoDecimals(d.comm) : twoDecimals(d.comm);
+            case 6: return dealFeeText(d.comm);
             case 7: return tool.getSelectItemsValue(tool.getSettleBasisSelectItems(), d.settleBasis);
             case 8: case 9: return d.otherID;
             case 10: return tool.getSelectItemsValue(tool.getTradeTypeSelectItems(), d.tradeType);

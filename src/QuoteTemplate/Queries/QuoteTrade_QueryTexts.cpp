@@ -129,10 +129,21 @@ QString openAverageText(const QString& wire)
 
 // ------------------------------------------------------------------------------ rows
 
-QString holdingNumberText(const QString& wire)
+QString holdingNumberText(const QString& wire, bool minusOneIsNone)
 {
     const qint64 n = QuoteTradeRead::asLong(wire);
-    return n == 0 || n == -1 ? kNone : QString::number(n);
+    return n == 0 || (minusOneIsNone && n == -1) ? kNone : QString::number(n);
+}
+
+QString dealFeeText(const QString& wire)
+{
+    const QString two = twoDecimals(wire);
+    return two.startsWith(QLatin1Char('-')) ? two : QStringLiteral("-") + two;
+}
+
+QString orNone(const QString& wire)
+{
+    return wire.isEmpty() ? kNone : wire;
 }
 
 QString stopPriceText(const QString& wire)

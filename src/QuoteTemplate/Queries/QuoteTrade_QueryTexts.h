@@ -60,8 +60,13 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& holding, const Quote
 QString openAverageText(const QString& wire);
 
 // ---- order and deal rows
-// A holding number: "--" for 0 or -1.
-QString holdingNumberText(const QString& wire);
+// A holding number: "--" for 0, and for -1 where `minusOneIsNone`.
+QString holdingNumberText(const QString& wire, bool minusOneIsNone = true);
+// A deal's fee with a minus in front, 0 included ("-0.00"); a refund (below 0) keeps its
+// own sign rather than showing two.
+QString dealFeeText(const QString& wire);
+// A text shown as received, "--" when empty.
+QString orNone(const QString& wire);
 // A stop price: "--" for 0, else two decimals.
 QString stopPriceText(const QString& wire);
 // "%.2f" and "%lld" of wire text.

@@ -306,10 +306,13 @@ void TableView::placeRefreshRow(Button* row, RefreshControl* control, qreal y)
 
 void TableView::relayout()
 {
-    // The viewport's width without a vertical scroll bar: the viewport itself may not
-    // have followed a resize yet.
-    const int w = qMax(0, scroll_->maximumViewportSize().width() -
-                              (scroll_->verticalScrollBar()->isVisible() ? scroll_->verticalScrollBar()->width() : 0));
+    // A table in sight has its viewport laid out: the rows are as wide as it is, beside a
+    // vertical scroll bar if one shows. A hidden one may not have followed a resize yet:
+    // the room without a scroll bar, until it shows.
+    const int w = scroll_->isVisible()
+                      ? scroll_->viewport()->width()
+                      : qMax(0, scroll_->maximumViewportSize().width() -
+                                    (scroll_->verticalScrollBar()->isVisible() ? scroll_->verticalScrollBar()->width() : 0));
     contentWidth_ = w;
     content_->resize(w, content_->height());
     qreal y = 0;
@@ -713,7 +716,10 @@ void TableView::resizeEvent(QResizeEvent*)
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
-        updateRows();
+        // A vertical scroll bar that comes or goes narrows or widens the view: the rows
+        // follow it, or the list would scroll sideways by the bar's width.
+        if (static_cast<QResizeEvent*>(event)->size().width() != contentWidth_) relayout();
+        else updateRows();
         return false;
     }
     if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {

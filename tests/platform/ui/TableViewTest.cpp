@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -87,6 +89,41 @@ TEST_F(TableViewTest, anUnsizedFooterAddsNoLengthWhileASizedOneDoes)
     sized->resize(390, 50);
     table.setTableFooterView(sized);
     EXPECT_EQ(table.contentSize().height(), rowsOnly + 50);
+}
+
+// A list that outgrows its table gets a vertical scroll bar, which narrows the view: the
+// rows narrow with it, so the list cannot be pushed sideways by the bar's width.
+TEST_F(TableViewTest, RowsNarrowToTheViewWhenTheScrollBarAppears)
+{
+    table.show();
+    table.reloadData();   // short: no scroll bar yet
+    settle();
+    auto* scroll = table.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    ASSERT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(table.contentSize().width(), 390);
+
+    rows.sections = {QStringList()};
+    for (int i = 0; i < 40; ++i) rows.sections[0].append(QString::number(i));
+    table.reloadData();
+    settle();
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
+    const int view = scroll->viewport()->width();
+    ASSERT_LT(view, 390);
+    EXPECT_EQ(table.contentSize().width(), view);
+    EXPECT_EQ(table.rectForRowAtIndexPath({0, 3}).width(), view);
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, 0})->width(), view);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    table.setContentOffset({14, 0});
+    EXPECT_EQ(table.contentOffset().x(), 0);
+
+    // And back: a short list takes the whole width again.
+    rows.sections = {{"a"}};
+    table.reloadData();
+    settle();
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(table.contentSize().width(), scroll->viewport()->width());
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, 0})->width(), scroll->viewport()->width());
 }
 
 TEST_F(TableViewTest, tapsAndRowActionsReachTheDataSource)
