@@ -250,7 +250,7 @@ const M3TradeProfile& directSellM3Profile()
         p.changePageNotification = QStringLiteral("DirectSellM3TradeMainVC_changeChildVC");
         p.reLogonCodes = {-1008, -103, -101};
         p.setUpFailure = M3TradeProfile::SetUpFailure::ReLogonToHost;
-        p.noDataKey = QStringLiteral("noData");
+        p.noDataKey = QStringLiteral("DirectSellM3_mode_no_data");
         p.guideKey = QStringLiteral("guide");
         // The per-user random keys ("randomKey_%@") live in the module's secure store.
         p.randomKeyService = QStringLiteral("DirectSellM3");

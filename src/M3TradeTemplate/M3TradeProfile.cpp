@@ -15,6 +15,11 @@ QList<M3TradeProfile::Page> M3TradeProfile::mainPagesOf(const M3Trade_MemoryData
     return mainPages;
 }
 
+QString M3TradeProfile::noDataText() const
+{
+    return module.bundle().localizedString(noDataKey.isEmpty() ? QStringLiteral("noData") : noDataKey);
+}
+
 bool M3TradeProfile::isSuccess(const ResponseResultVO* result) const
 {
     // An empty RETCODE says no more than an absent one.

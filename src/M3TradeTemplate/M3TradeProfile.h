@@ -81,6 +81,8 @@ struct M3TradeProfile {
     // String keys of the empty-list view and of the first-use guide.
     QString noDataKey;
     QString guideKey;
+    // The empty-list view's text: the module's own key, the kit's "noData" where it names none.
+    QString noDataText() const;
 
     // Stored settings, each qualified by the module's setting prefix (never shared with a
     // twin module): the update stamps of the cached lists and the last broadcast ID.

@@ -5,6 +5,7 @@
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/M3Trade_Withdrawal.h"
 #include "TradeKit/NoDataView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
 #include <QResizeEvent>
@@ -65,6 +66,7 @@ void M3Trade_ListPage::showRows(qsizetype rowCount)
         noData_.clear();
     } else if (!noData_) {
         auto* band = new NoDataView(profile().module.bundle(), NoDataView::listShape(), this);
+        band->label()->setText(profile().noDataText());
         band->setGeometry(0, height() / 4, width(), int(NoDataView::listShape().height));
         band->show();
         noData_ = band;

@@ -37,7 +37,7 @@ const M3TradeProfile& timebargainM3Profile()
         p.changePageNotification = QStringLiteral("TimebargainTradeMainVC_changeChildVC");
         p.reLogonCodes = {-1008, -103, -101};
         p.setUpFailure = M3TradeProfile::SetUpFailure::ReLogonToHost;
-        p.noDataKey = QStringLiteral("noData");
+        p.noDataKey = QStringLiteral("timebargain_mode_no_data");
         p.guideKey = QStringLiteral("guide");
         p.randomKeyService = QStringLiteral("TimebargainM3");
         p.itemTables = M3TradeProfile::commonItemTables();

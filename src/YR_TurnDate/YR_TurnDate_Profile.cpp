@@ -38,7 +38,7 @@ const M3TradeProfile& turnDateProfile()
         p.reLogonCodes = {-1008, -103, -101};
         // Every failed set-up gets the alert; no code is looked at.
         p.setUpFailure = M3TradeProfile::SetUpFailure::AlertAlways;
-        p.noDataKey = QStringLiteral("noData");
+        p.noDataKey = QStringLiteral("YR_TurnDatemode_no_data");
         p.guideKey = QStringLiteral("guide");
         p.randomKeyService = QStringLiteral("YR_TurnDate");
         p.itemTables = M3TradeProfile::commonItemTables();

@@ -13,6 +13,7 @@
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -723,6 +724,8 @@ TEST_F(M3ConditionPageTest, PendingRowsFromTheCacheInItsOrder)
     ASSERT_TRUE(waitFor([&] { return page->dataArray().isEmpty(); }));
     ASSERT_TRUE(page->noDataView());
     EXPECT_TRUE(page->noDataView()->isVisible());
+    ASSERT_TRUE(qobject_cast<NoDataView*>(page->noDataView()));
+    EXPECT_EQ(qobject_cast<NoDataView*>(page->noDataView())->label()->text(), u("betaEmptyList")) << "the module's own key";
     EXPECT_EQ(memory->conditionOrderLastUpdateTime.load(), 950);
 }
 

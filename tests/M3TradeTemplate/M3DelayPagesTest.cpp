@@ -12,6 +12,7 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -380,6 +381,8 @@ TEST_F(M3DelayPagesTest, ThePageStartsThePollerAfterItsFirstGoodReplyAndStopsItW
     page->queryOrderData();
     ASSERT_TRUE(waitFor([&] { return page->isPolling(); }));
     EXPECT_TRUE(page->noDataView() && page->noDataView()->isVisible()) << "no quotation: the empty view, polling all the same";
+    ASSERT_TRUE(qobject_cast<NoDataView*>(page->noDataView()));
+    EXPECT_EQ(qobject_cast<NoDataView*>(page->noDataView())->label()->text(), u("betaEmptyList")) << "the module's own key";
     ASSERT_TRUE(waitFor([&] { return asked("delay_hq") == 3; })) << "the poller's first tick";
 
     // Hidden: the poller goes.

@@ -3,6 +3,7 @@
 // texts), the condition text, the funds figures and ratio, the commodity parameters, the
 // shortcut layouts and the holding detail's cards.
 #include "M3TradeTemplate/Queries/M3QueryRows.h"
+#include "M3FundsFigureCases.h"
 #include "M3HoldingFigureCases.h"
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
@@ -188,6 +189,81 @@ TEST(M3QueryRows, FirmFigures)
     EXPECT_EQ(shown.value(u("todayFee")), u("-5.00"));
     EXPECT_EQ(shown.value(u("otherChange")), u("0.00")) << "an amount the reply left out";
     EXPECT_EQ(shown.value(u("fundsRisk")), u("999.99%"));
+}
+
+// The funds figures' table, on the figures every module shows and on the two forms a
+// module's own figures take (the turn-date fees as an amount, the safety rate as a percent).
+TEST(M3QueryRows, FundsFiguresTable)
+{
+    using Form = M3QueryHooks::ExtraFigure::Form;
+    for (const auto& c : test::kM3FundsFigureCases) {
+        SCOPED_TRACE(c.name);
+        M3Trade_FirmInfoResponseResultVO r;
+        test::fillFundsFigures(r, c);
+        QHash<QString, QString> shown;
+        for (const auto& [key, text] : M3QueryRows::firmFigures(r)) shown.insert(key, text);
+        for (const auto& field : test::m3FundsAmountFields()) EXPECT_EQ(shown.value(u(field.first)), u(c.amount)) << field.first;
+        EXPECT_EQ(shown.value(u("fundsRisk")), u(c.ratio));
+        EXPECT_EQ(M3QueryRows::extraFigureText(u(c.wire), Form::Amount), u(c.amount));
+        EXPECT_EQ(M3QueryRows::extraFigureText(u(c.wire), Form::Percent), u(c.percent));
+    }
+    // What a card figure shows for an element the reply left out, against a funds figure.
+    EXPECT_EQ(M3QueryRows::extraFigureText(QString(), Form::Money), u("--"));
+    EXPECT_EQ(M3QueryRows::extraFigureText(QString(), Form::Text), u("--"));
+    EXPECT_EQ(M3QueryRows::extraFigureText(u("0.125"), Form::Money), u("0.12"));
+    EXPECT_EQ(M3QueryRows::extraFigureText(u("1234567.891"), Form::Money), u("1234567.89")) << "ungrouped";
+    EXPECT_EQ(M3QueryRows::extraFigureText(u("-0.004"), Form::Money), u("-0.00"));
+    EXPECT_EQ(M3QueryRows::extraFigureText(u("00017"), Form::Text), u("00017"));
+}
+
+// A condition order's card: the price the trader set with two decimals at least (never a
+// reading that rounds), the quantity as the server holds it.
+TEST(M3QueryRows, ConditionOrderRowsFigures)
+{
+    const struct {
+        const char* name;
+        const char* id;
+        const char* price;      // nullptr: left out
+        const char* quantity;
+        const char* shownPrice;
+        const char* shownQuantity;
+        const char* commodityName;
+    } cases[] = {
+        {"whole price and decimal quantity", "C1", "4088", "10.50", "4088.00", "10.50", "白银"},
+        {"one decimal", "C1", "12.5", "10", "12.50", "10", "白银"},
+        {"exact half stays as set", "C1", "0.125", "1", "0.125", "1", "白银"},
+        {"long price stays whole", "C1", "1234567.891", "2.0", "1234567.891", "2.0", "白银"},
+        {"negative rounding to zero as set", "C1", "-0.004", "1", "-0.004", "1", "白银"},
+        {"zero", "C1", "0", "0", "0.00", "0", "白银"},
+        {"empty values", "C1", "", "", "--", "--", "白银"},
+        {"left out", "C1", nullptr, nullptr, "--", "--", "白银"},
+        {"outside the commodity list", "C9", "7", "3", "7.00", "3", "C9"},
+    };
+    M3QueryRows::Rows orders;
+    for (const auto& c : cases) {
+        auto o = std::make_shared<M3Trade_ConditionOrderQueryRepRecVO>();
+        o->commodityID = u(c.id);
+        o->bsFlag = u("1");
+        o->orderType = u("1");
+        o->orderStatus = u("0");
+        o->price = u(c.price);
+        o->quantity = u(c.quantity);
+        o->conditionType = u("1");
+        o->conditionOperator = u("2");
+        o->conditionPrice = u("12.5");
+        orders.append(o);
+    }
+    const auto rows = M3QueryRows::conditionOrderRows(orders, {}, texts());
+    ASSERT_EQ(rows.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rows[i].text(u("price")), u(c.shownPrice));
+        EXPECT_EQ(rows[i].text(u("quantity")), u(c.shownQuantity));
+        EXPECT_EQ(rows[i].text(u("commodityName")), u(c.commodityName));
+        EXPECT_EQ(rows[i].text(u("conditionPriceInfo")), u("现价>=12.50"));
+        EXPECT_EQ(rows[i].text(u("orderStatus")), u("未触发"));
+    }
 }
 
 TEST(M3QueryRows, CommodityParameters)

@@ -9,6 +9,7 @@
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "FrameworkInterface/HandOffTypes.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/NoDataView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -190,6 +191,41 @@ TEST_F(M3QueryScreensTest, TheMenuOpensEachRowsScreenFreshOnEveryTap)
             EXPECT_NE(nav->topViewController(), menu);
             nav->popViewController(false);
             settle();
+        }
+    }
+}
+
+// Every list screen's empty view shows the module's own empty-list key, and the kit's
+// "noData" for a module that names none (the key itself shows: the bundle has neither).
+TEST_F(M3QueryScreensTest, EmptyListsShowTheModulesOwnKey)
+{
+    M3TradeProfile unnamed = profile;
+    unnamed.noDataKey.clear();
+    const struct {
+        const char* screen;
+        std::function<QWidget*(const M3TradeProfile&)> make;
+        std::function<NoDataView*(QWidget*)> view;
+    } screens[] = {
+        {"orders", [](const M3TradeProfile& p) { return new M3Trade_OrderQueryVC(p); },
+         [](QWidget* w) { return static_cast<M3Trade_CardQueryVC*>(w)->headerView(); }},
+        {"trades", [](const M3TradeProfile& p) { return new M3Trade_TradeQueryVC(p); },
+         [](QWidget* w) { return static_cast<M3Trade_CardQueryVC*>(w)->headerView(); }},
+        {"condition orders", [](const M3TradeProfile& p) { return new M3Trade_ConditionOrderQueryVC(p); },
+         [](QWidget* w) { return static_cast<M3Trade_CardQueryVC*>(w)->headerView(); }},
+        {"holding summary", [](const M3TradeProfile& p) { return new M3Trade_HoldingCollectQueryVC(p); },
+         [](QWidget* w) { return static_cast<M3Trade_HoldingCollectQueryVC*>(w)->headerView(); }},
+        {"holding detail", [](const M3TradeProfile& p) { return new M3Trade_HoldingDetailVC(p); },
+         [](QWidget* w) { return static_cast<M3Trade_HoldingDetailVC*>(w)->headerView(); }},
+    };
+    for (const auto& s : screens) {
+        const QList<std::pair<const M3TradeProfile*, QString>> cases{{&profile, u("betaEmptyList")},
+                                                                     {&unnamed, u("noData")}};
+        for (const auto& [p, shown] : cases) {
+            std::unique_ptr<QWidget> screen(s.make(*p));
+            static_cast<ViewController*>(screen.get())->loadViewIfNeeded();
+            NoDataView* empty = s.view(screen.get());
+            ASSERT_TRUE(empty) << s.screen;
+            EXPECT_EQ(empty->label()->text(), shown) << s.screen;
         }
     }
 }

@@ -53,6 +53,8 @@ inline M3TradeProfile betaM3SessionProfile()
                                                       {QStringLiteral("-2"), QStringLiteral("<=")},
                                                       {QStringLiteral("2"), QStringLiteral(">=")}}}};
     p.recordPrefixes = {QStringLiteral("BetaM3_")};
+    // Its own empty-list key (the bundle has none, so the key itself shows).
+    p.noDataKey = QStringLiteral("betaEmptyList");
     return p;
 }
 

@@ -1,8 +1,13 @@
 // The holding detail prints a holding's figures in the module's own form (the card form of
-// the M3 template's table): price, quantity, margin, hold date and over-limit quantity.
+// the M3 template's table): price, quantity, margin, hold date and over-limit quantity;
+// the funds screen prints the template's funds figures and the module's turn-date fees
+// and safety rate; an empty list shows the module's own empty-list text.
+#include "../M3TradeTemplate/M3FundsFigureCases.h"
 #include "../M3TradeTemplate/M3HoldingFigureCases.h"
+#include "YR_TurnDate/YR_TurnDate_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_HoldingDetail.h"
 #include "YR_TurnDate/YR_TurnDate_Profile.h"
+#include "YR_TurnDate/YR_TurnDate_Records.h"
 #include "TradeKit/SessionStore.h"
 #include "support/UiTestSupport.h"
 
@@ -27,6 +32,18 @@ TEST_F(YR_TurnDateHoldingFiguresTest, HoldingDetailPrintsTheModulesForm)
     publishFigureCommodities(turnDateProfile());
     YR_TurnDateHoldingDetailVC screen;
     expectHoldingDetailFigures(screen, true);
+}
+
+TEST_F(YR_TurnDateHoldingFiguresTest, FundsScreenPrintsTheTemplatesFigures)
+{
+    YR_TurnDateFirmInfoQueryVC screen;
+    using Result = YR_TurnDateFirmInfoResponseResultVO;
+    expectFundsFigures<Result>(screen, &Result::turndateFee, &Result::turnSafety);
+}
+
+TEST_F(YR_TurnDateHoldingFiguresTest, EmptyListShowsTheModulesOwnKey)
+{
+    expectOwnEmptyListText<YR_TurnDateOrderQueryVC>(turnDateProfile(), "YR_TurnDatemode_no_data");
 }
 
 } // namespace

@@ -119,7 +119,8 @@ TEST_F(YR_TurnDateQueryTest, FundsShowTheTurnDateFigures)
     } cases[] = {
         {"both", "<SWAPFEE>1234.5</SWAPFEE><QZS>85.456</QZS>", "85.46%", "1,234.50"},
         {"negative", "<SWAPFEE>-1234.5</SWAPFEE><QZS>-3</QZS>", "-3.00%", "-1,234.50"},
-        {"missing", "", "--", "--"},
+        // Left out, they read 0 as every funds figure does.
+        {"missing", "", "0.00%", "0.00"},
     };
     for (const auto& c : cases) {
         servlet.script(u("firm_info"), {protocolResult(u("firm_info"), 0, {},

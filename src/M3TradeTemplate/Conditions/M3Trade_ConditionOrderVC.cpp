@@ -210,7 +210,7 @@ void M3Trade_ConditionOrderVC::rebuild()
         noData_.clear();
     } else if (!noData_) {
         auto* band = new NoDataView(profile().module.bundle(), NoDataView::compactSectionShape(), this);
-        band->label()->setText(text(QStringLiteral("timebargain_mode_no_data")));
+        band->label()->setText(profile().noDataText());
         band->setGeometry(0, int(M3Trade_ConditionOrderCell::kHeight + 50), width(),
                           int(NoDataView::compactSectionShape().height));
         band->show();

@@ -74,8 +74,9 @@ struct M3QueryHooks {
     // A figure that a module's own reply record adds to a screen: the element it reads,
     // its display (and caption) key, the figure it follows and how its text is written.
     struct ExtraFigure {
-        // Amount: grouped with two decimals; Percent: two decimals and "%", not scaled;
-        // Money: two decimals, ungrouped; Text: as received. An absent element shows "--".
+        // Amount: grouped with two decimals; Percent: two decimals and "%", not scaled (both
+        // read an absent element as 0, as funds figures do); Money: two decimals, ungrouped;
+        // Text: as received. Money and Text show "--" for an absent element.
         enum class Form { Amount, Percent, Money, Text };
         QString element, key, after;
         Form form = Form::Amount;

@@ -212,8 +212,10 @@ QList<CardRow> conditionOrderRows(const Rows& orders, const Passes& passes, cons
             case BsText: return codeText(seen->sides, c.bsFlag);
             case OrderType: return codeText(seen->types, c.orderType);
             case OrderStatus: return codeText(seen->states, c.orderStatus);
-            case Price: return orDash(c.price);
-            case Quantity: return quantityText(c.quantity);
+            // The price the trader set, two decimals at least (the condition page's own list
+            // shows it so); the quantity as the server holds it.
+            case Price: return c.price.trimmed().isEmpty() ? kDash : AmountFormat::confirmedPrice(c.price.trimmed());
+            case Quantity: return orDash(c.quantity);
             case ConditionID: return orDash(c.conditionID);
             case EmDate: return orDash(c.emDate);
             case ExpireDate: return orDash(c.expireDate);
@@ -266,13 +268,14 @@ static QList<QPair<QString, QString>> templateFirmFigures(const M3Trade_FirmInfo
 
 QString extraFigureText(const QString& wire, M3QueryHooks::ExtraFigure::Form form)
 {
-    if (wire.isEmpty()) return kDash;
     switch (form) {
+    // A funds figure the reply left out reads 0, as the template's own figures beside it do:
+    // a dash among "0.00" amounts would look like a figure the screen failed to read.
     case M3QueryHooks::ExtraFigure::Form::Amount: return AmountFormat::amount(wire);
     case M3QueryHooks::ExtraFigure::Form::Percent:
         return fixedDecimals(AmountFormat::readNumber(wire), 2) + QLatin1Char('%');
     case M3QueryHooks::ExtraFigure::Form::Money: return moneyText(wire);
-    case M3QueryHooks::ExtraFigure::Form::Text: return wire;
+    case M3QueryHooks::ExtraFigure::Form::Text: return orDash(wire);
     }
     return kDash;
 }

@@ -5,7 +5,8 @@
 // holding summary's shortcut layout and the holding detail's cards.
 //
 // A field the reply left out shows "--" in its own label; the rest of the card stands.
-// Prices show as the text received; amounts are grouped with two decimals.
+// Prices show as the text received (a condition order's price padded to two decimals);
+// amounts are grouped with two decimals.
 //
 // The order, trade and condition-order rows write their texts only when a card reads them
 // (CardRow), and look each code and commodity up once per build: a reply rebuilds the

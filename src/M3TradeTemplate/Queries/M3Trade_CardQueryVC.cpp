@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 #include <QResizeEvent>
 
@@ -112,6 +113,7 @@ void M3Trade_CardQueryVC::viewDidLoad()
         navigationItem()->setRightBarButtonItem(BarButtonItem::custom(btnItem_, navigationItem()));
     }
     noData_ = NoDataView::over(this, bundle);
+    noData_->label()->setText(profile().noDataText());
     QStringList names;
     for (const QString& e : spec_.events) names.append(profile().module.notificationName(e));
     useRefreshRule(names);

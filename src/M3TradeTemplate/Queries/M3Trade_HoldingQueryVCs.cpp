@@ -222,6 +222,7 @@ void M3Trade_HoldingCollectQueryVC::viewDidLoad()
         navigationItem()->setRightBarButtonItem(BarButtonItem::custom(btnItem_, navigationItem()));
     }
     noData_ = NoDataView::over(this, bundle);
+    noData_->label()->setText(profile().noDataText());
     useRefreshRule(notifications({"broadcast_trade", "broadcast_delayOrder"}));
     query();
 }
@@ -406,6 +407,7 @@ void M3Trade_HoldingDetailVC::viewDidLoad()
     connect(search, &QAbstractButton::clicked, this, [this] { searchCommodityInfo(); });
     navigationItem()->setRightBarButtonItem(BarButtonItem::custom(search, navigationItem()));
     noData_ = NoDataView::over(this, profile().module.bundle());
+    noData_->label()->setText(profile().noDataText());
     useRefreshRule(notifications({"broadcast_trade", "broadcast_delayOrder"}));
     query();
 }
