@@ -103,6 +103,22 @@ protected:
         window->show();
         settle();
     }
+    // The whole-board page of a board of K1 to Kn, every one quoted alike.
+    Listing_BoardListVC* showLongBoard(int n)
+    {
+        QList<Listing_Commodity> list;
+        QString whole;
+        for (int i = 1; i <= n; ++i) {
+            const QByteArray id = QStringLiteral("K%1").arg(i).toLatin1();
+            list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
+            whole += boardRow(id.constData(), "商品", "10");
+        }
+        session.commodities = [list] { return list; };
+        exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
+        auto* frame = new Listing_BoardFrameVC(profile, session);
+        show(frame);
+        return frame->listPage(0);
+    }
     // The custom page's rows (C2 and C1 marked, C2 quoted from the second poll on) after a
     // commodity reload request and the broadcast that follows it.
     QStringList rowsAfterReloadRequest(bool rebuilds)
@@ -263,18 +279,7 @@ TEST_F(ListingScreensTest, ACommodityReloadRequestLeavesTheRowsByDefault)
 
 TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
 {
-    QList<Listing_Commodity> list;
-    QString whole;
-    for (int i = 1; i <= 8; ++i) {
-        const QByteArray id = QStringLiteral("K%1").arg(i).toLatin1();
-        list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
-        whole += boardRow(id.constData(), "商品", "10");
-    }
-    session.commodities = [list] { return list; };
-    exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
+    Listing_BoardListVC* all = showLongBoard(8);
     ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 8; }));
     auto* last = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({7, 0}));
     ASSERT_NE(last, nullptr);
@@ -297,18 +302,7 @@ TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
 // comes back: the tapped button's focus must not drag the list to another row.
 TEST_F(ListingScreensTest, MarkingOrPickingKeepsTheBoardWhereItWasScrolled)
 {
-    QList<Listing_Commodity> list;
-    QString whole;
-    for (int i = 1; i <= 30; ++i) {
-        const QByteArray id = QStringLiteral("K%1").arg(i).toLatin1();
-        list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
-        whole += boardRow(id.constData(), "商品", "10");
-    }
-    session.commodities = [list] { return list; };
-    exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
+    Listing_BoardListVC* all = showLongBoard(30);
     ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 30; }));
     TableView* table = all->contentTabelView();
     QScrollBar* bar = table->findChild<QScrollArea*>()->verticalScrollBar();
