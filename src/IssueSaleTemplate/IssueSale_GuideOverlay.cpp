@@ -1,5 +1,6 @@
 #include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 
+#include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
@@ -10,6 +11,7 @@ namespace qorv {
 IssueSale_GuideOverlay::IssueSale_GuideOverlay(const QString& text, std::function<void()> onTap, QWidget* window)
     : QWidget(window), onTap_(std::move(onTap))
 {
+    firstuseguide::mark(this);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
     auto* label = new Label(text, this);

@@ -300,6 +300,82 @@ QWidget* reactM6ApplicationList()
     return window;
 }
 
+// The query tab's pages on the demo session, each with the answer a trader with a silver
+// holding and a day of trading gets (the commodity page's guide already seen).
+QWidget* reactM6Funds()
+{
+    reactM6DemoMarket();
+    auto* screen = new ReactM6_FirmInfoVC;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->reloadFirmInfoWith(quotegallery::reply<ReactM6_FirmInfoResponseVO, ReactM6_FirmInfoRequestVO>(
+        QStringLiteral("firm_info"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><IF>50000.00</IF><IOF>2000.00</IOF>"
+                       "<CM>0.00</CM><CDM>0.00</CDM><TDM>0.00</TDM><CD>1.60</CD><RM>1593.00</RM><RF>-46.00</RF>"
+                       "<ORFM>534.00</ORFM><ORFF>1.60</ORFF><UF>49825.40</UF><FEE>4.74</FEE><PL>120.00</PL>"
+                       "<EQT>51954.00</EQT><US>N</US></RESULT>")));
+    return window;
+}
+
+QWidget* reactM6Holdings()
+{
+    reactM6DemoMarket();
+    auto* screen = new ReactM6_HoldingQueryVC;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->holdingsAnswered(quotegallery::reply<ReactM6_HoldingQueryResponseVO, ReactM6_HoldingQueryRequestVO>(
+        QStringLiteral("hold_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
+                       "<REC><COI>AG10</COI><BS>1</BS><HQ>2</HQ><OA>5300.00</OA><AH>5300.00</AH><MAR>1060.00</MAR></REC>"
+                       "<REC><COI>AG10</COI><BS>2</BS><HQ>1</HQ><OA>5330.00</OA><AH>5330.00</AH><MAR>533.00</MAR></REC>"
+                       "</RESULTLIST>")));
+    screen->holdingQueryTableView()->reloadData();
+    return window;
+}
+
+QWidget* reactM6Orders()
+{
+    reactM6DemoMarket();
+    auto* screen = new ReactM6_OrderQueryVC;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<ReactM6_OrderQueryResponseVO, ReactM6_OrderQueryRequestVO>(
+        QStringLiteral("my_order_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                       "<REC><ON>70003</ON><OS>2</OS><BS>2</BS><OC>1</OC><OTY>1</OTY><COI>AG10</COI><OP>5330.00</OP>"
+                       "<FM>533.00</FM><FF>1.60</FF><OQ>1</OQ><SL>0</SL><SP>0</SP><HN>0</HN><OBD>1</OBD></REC>"
+                       "<REC><ON>70002</ON><OS>1</OS><BS>2</BS><OC>1</OC><OTY>2</OTY><COI>AG10</COI><OP>5340.00</OP>"
+                       "<FM>534.00</FM><FF>1.60</FF><OQ>2</OQ><SL>5390.00</SL><SP>0</SP><HN>0</HN><OBD>3</OBD></REC>"
+                       "<REC><ON>70001</ON><OS>2</OS><BS>1</BS><OC>1</OC><OTY>1</OTY><COI>AG10</COI><OP>5300.00</OP>"
+                       "<FM>1060.00</FM><FF>3.18</FF><OQ>2</OQ><SL>0</SL><SP>0</SP><HN>0</HN><OBD>1</OBD></REC>"
+                       "</RESULTLIST>")));
+    return window;
+}
+
+QWidget* reactM6Deals()
+{
+    reactM6DemoMarket();
+    auto* screen = new ReactM6_TradeQueryVC;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->dealsAnswered(quotegallery::reply<ReactM6_TradeQueryResponseVO, ReactM6_TradeQueryRequestVO>(
+        QStringLiteral("trade_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>2</TC><REW>1</REW></RESULT><RESULTLIST>"
+                       "<REC><TN>40002</TN><ON>70003</ON><TT>10:12:44</TT><BS>2</BS><OC>1</OC><COI>AG10</COI>"
+                       "<TP>5330.00</TP><TQ>1</TQ><CPL>0</CPL><TF>1.60</TF><HN>50002</HN><TRT>1</TRT><OI>M3086001</OI></REC>"
+                       "<REC><TN>40001</TN><ON>70001</ON><TT>09:58:10</TT><BS>1</BS><OC>1</OC><COI>AG10</COI>"
+                       "<TP>5300.00</TP><TQ>2</TQ><CPL>0</CPL><TF>3.18</TF><HN>50003</HN><TRT>1</TRT><OI>M3086001</OI></REC>"
+                       "</RESULTLIST>")));
+    return window;
+}
+
+QWidget* reactM6CommodityQuery()
+{
+    reactM6DemoMarket();
+    ReactM6_NSUserDefaultsTools().setIsGuidePageTappedInCommodityInfo(true);
+    auto* screen = new ReactM6_QueryCommodityVC;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->commodityAnswered(quotegallery::reply<ReactM6_CommodityQueryResponseVO, ReactM6_CommodityQueryRequestVO>(
+        QStringLiteral("commodity_query"), quotegallery::silverCommodityQueryBody()));
+    return window;
+}
+
 } // namespace
 
 void registerReactM6Gallery()
@@ -357,6 +433,11 @@ void registerReactM6Gallery()
                                              "<SL>0</SL><SP>0</SP></REC></RESULTLIST>")));
                       return window;
                   }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_FirmInfoVC"), [] { return reactM6Funds(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_HoldingQueryVC"), [] { return reactM6Holdings(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_OrderQueryVC"), [] { return reactM6Orders(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_TradeQueryVC"), [] { return reactM6Deals(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_QueryCommodityVC"), [] { return reactM6CommodityQuery(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC"), [] { return reactM6Board(false, false); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC-detail"), [] { return reactM6Board(true, false); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_RepurchaseVC-favourites"), [] { return reactM6Board(true, true); }});

@@ -6,6 +6,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TradeSettingsTools.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -25,6 +26,7 @@ public:
                  const QString& pictureName = {})
         : QWidget(window), tapped_(std::move(tapped)), pictureName_(pictureName)
     {
+        firstuseguide::mark(this);
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 160);"));
         auto* label = new Label(text, this);

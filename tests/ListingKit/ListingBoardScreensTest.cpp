@@ -103,6 +103,22 @@ protected:
         window->show();
         settle();
     }
+    // The whole-board page of a board of K1 to Kn, every one quoted alike.
+    Listing_BoardListVC* showLongBoard(int n)
+    {
+        QList<Listing_Commodity> list;
+        QString whole;
+        for (int i = 1; i <= n; ++i) {
+            const QByteArray id = QStringLiteral("K%1").arg(i).toLatin1();
+            list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
+            whole += boardRow(id.constData(), "商品", "10");
+        }
+        session.commodities = [list] { return list; };
+        exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
+        auto* frame = new Listing_BoardFrameVC(profile, session);
+        show(frame);
+        return frame->listPage(0);
+    }
     // The custom page's rows (C2 and C1 marked, C2 quoted from the second poll on) after a
     // commodity reload request and the broadcast that follows it.
     QStringList rowsAfterReloadRequest(bool rebuilds)
@@ -263,18 +279,7 @@ TEST_F(ListingScreensTest, ACommodityReloadRequestLeavesTheRowsByDefault)
 
 TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
 {
-    QList<Listing_Commodity> list;
-    QString whole;
-    for (int i = 1; i <= 8; ++i) {
-        const QByteArray id = QStringLiteral("K%1").arg(i).toLatin1();
-        list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
-        whole += boardRow(id.constData(), "商品", "10");
-    }
-    session.commodities = [list] { return list; };
-    exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
+    Listing_BoardListVC* all = showLongBoard(8);
     ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 8; }));
     auto* last = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({7, 0}));
     ASSERT_NE(last, nullptr);
@@ -291,6 +296,58 @@ TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
     bar->setValue(bar->maximum());
     ASSERT_TRUE(Listing_Board::cellsInView(all->contentTabelView()).contains(last));
     EXPECT_EQ(last->figureLabel(1)->text(), "8.5");
+}
+
+// A long board scrolled down keeps its place when a row is marked or a pick opened from it
+// comes back: the tapped button's focus must not drag the list to another row.
+TEST_F(ListingScreensTest, MarkingOrPickingKeepsTheBoardWhereItWasScrolled)
+{
+    Listing_BoardListVC* all = showLongBoard(30);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 30; }));
+    TableView* table = all->contentTabelView();
+    QScrollBar* bar = table->findChild<QScrollArea*>()->verticalScrollBar();
+    const int rowHeight = int(Listing_BoardRows::rowHeight(session.mode()));
+    const int scrolled = 14 * rowHeight;
+    ASSERT_GT(bar->maximum(), scrolled);
+    bar->setValue(scrolled);
+    settle();
+    // The row at the top of the view, its commodity and where the list stands.
+    const auto topRow = [&]() -> QString {
+        auto* cell = qobject_cast<Listing_CommodityCell*>(table->shownCellForRowAtIndexPath({14, 0}));
+        return cell && cell->info() ? cell->info()->commodityID : QString();
+    };
+    ASSERT_EQ(topRow(), QStringLiteral("K15"));
+
+    // Marks rows in view, one of them twice (marked, then unmarked): each reload keeps the place.
+    for (int section : {15, 16, 15}) {
+        SCOPED_TRACE(section);
+        auto* cell = qobject_cast<Listing_CommodityCell*>(table->shownCellForRowAtIndexPath({section, 0}));
+        ASSERT_NE(cell, nullptr);
+        Button* mark = cell->addToCustomButton();
+        // A click gives the button the focus, then taps it (the confirmation toast of the
+        // mark before may lie over the row, so the tap goes to the button itself).
+        ASSERT_TRUE(mark->focusPolicy() & Qt::ClickFocus);
+        mark->setFocus(Qt::MouseFocusReason);
+        mark->click();
+        settle();
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(topRow(), QStringLiteral("K15"));
+    }
+
+    // A pick opens the commodity's detail; back on the board, the list is where it was.
+    auto* cell = qobject_cast<Listing_CommodityCell*>(table->shownCellForRowAtIndexPath({16, 0}));
+    ASSERT_NE(cell, nullptr);
+    Button* pick = cell->pickbuyOrderButton();
+    ASSERT_FALSE(pick->isHidden());
+    pick->setFocus(Qt::MouseFocusReason);
+    pick->click();
+    ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+    nav->popViewController(false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+    settle();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(topRow(), QStringLiteral("K15"));
 }
 
 TEST_F(ListingScreensTest, HalvesAndRowHeightFollowTheMode)

@@ -1,13 +1,17 @@
 // How the gallery tells a spoilt picture: a spinner left turning, a network-error alert in
-// place of the content, or a stand-in page named after a class.
+// place of the content, a stand-in page named after a class, or a first-use guide over the
+// screen; and how it photographs a screen as a trader who has seen its guide meets it.
 #include "FrameworkInterface/PlaceholderViewController.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ViewController.h"
+#include "screenshots/WholeGallery.h"
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +21,30 @@ using namespace qorv::test;
 namespace {
 
 class GalleryFaultsTest : public QorvTest {};
+
+// A first-use guide of two steps, each going on a tap as the app's guides do; counts the
+// steps seen through. One that ignores taps stands for a guide that never goes.
+class TwoStepGuide : public QWidget {
+public:
+    TwoStepGuide(QWidget* window, bool goesOnTap) : QWidget(window), goesOnTap_(goesOnTap)
+    {
+        firstuseguide::mark(this);
+        setGeometry(window->rect());
+        show();
+        raise();
+    }
+    int stepsSeen = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        if (!goesOnTap_) return;
+        if (++stepsSeen == 2) hide();
+    }
+
+private:
+    const bool goesOnTap_;
+};
 
 } // namespace
 
@@ -77,5 +105,41 @@ TEST_F(GalleryFaultsTest, FaultsAtCaptureTellEachKind)
             EXPECT_TRUE(faults.first().startsWith(QLatin1String("placeholder")));
         }
         delete standIn;
+    }
+}
+
+// A guide is a fault of the picture; the gallery taps it away through all its steps unless
+// the picture is of the guide, and one that will not go is still reported.
+TEST_F(GalleryFaultsTest, GuidesAreToldAndTappedAwayUnlessThePictureIsOfThem)
+{
+    EXPECT_TRUE(isGuidePicture(QStringLiteral("QuoteM6_QueryCommodityVC-guide")));
+    EXPECT_FALSE(isGuidePicture(QStringLiteral("QuoteM6_QueryCommodityVC")));
+    EXPECT_FALSE(isGuidePicture(QStringLiteral("guide-list")));
+
+    const struct {
+        const char* name;
+        bool keepGuides, goesOnTap, spoilt;
+        int stepsSeen;
+    } cases[] = {
+        {"a screen under a guide shows without it", false, true, false, 2},
+        {"a picture of the guide keeps it", true, true, true, 0},
+        {"a guide that stays is reported", false, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = std::make_unique<QWidget>();
+        window->resize(390, 844);
+        auto* screen = new ViewController(window.get());
+        screen->resize(390, 844);
+        auto* guide = new TwoStepGuide(window.get(), c.goesOnTap);
+        window->show();
+        settle();
+        ASSERT_EQ(Gallery::faultsAtCapture().size(), 1);
+        EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("guide"))) << qPrintable(Gallery::faultsAtCapture().first());
+
+        const QStringList faults = settleForPicture(window.get(), c.keepGuides);
+        EXPECT_EQ(faults.size(), c.spoilt ? 1 : 0) << qPrintable(faults.join(u'\n'));
+        EXPECT_EQ(guide->stepsSeen, c.stepsSeen);
+        EXPECT_EQ(guide->isVisible(), c.spoilt);
     }
 }

@@ -103,12 +103,15 @@ namespace {
 
 class GallerySweepTest : public QorvTest, public ::testing::WithParamInterface<QString> {};
 
-// Pictures whose subject is what spoils others: the kit's loading indicator itself. Each
-// must still show it, so the picture cannot hide another fault behind the exemption.
+// Pictures whose subject is what spoils others: the kit's loading indicator itself, and the
+// first-use guides photographed as a new trader meets them. Each must still show it, so the
+// picture cannot hide another fault behind the exemption.
 const struct {
     const char* picture;
     const char* fault;
-} kSubjectIsTheFault[] = {{"SharedUI-loading", "spinner"}};
+} kSubjectIsTheFault[] = {{"SharedUI-loading", "spinner"},
+                          {"Quotation-Quotation_CommodityDetailVC-guide", "guide"},
+                          {"QuoteM6-QuoteM6_QueryCommodityVC-guide", "guide"}};
 
 // The pictures of one library, each made, shown and settled as the renderer does it.
 void sweep(const QString& group)
@@ -121,7 +124,7 @@ void sweep(const QString& group)
         SCOPED_TRACE(qPrintable(picture));
         std::unique_ptr<QWidget> window(e.make());
         ASSERT_NE(window, nullptr);
-        QStringList faults = settleForPicture(window.get());
+        QStringList faults = settleForPicture(window.get(), isGuidePicture(e.name));
         for (const auto& subject : kSubjectIsTheFault) {
             if (picture != QLatin1String(subject.picture)) continue;
             ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join(u'\n'));

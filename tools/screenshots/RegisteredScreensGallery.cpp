@@ -53,12 +53,7 @@ const RegisteredScreen kScreens[] = {
     {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteQuoteVC", noSession},
     {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteTimebargainVC", noSession},
     {"QuoteM3", "Quote_SearchViewController", "Quote_SearchViewController", noSession},
-    {"ReactM6", "ReactM6_FirmInfoStoryboard", "ReactM6_FirmInfoVC", noSession},
-    {"ReactM6", "ReactM6_HoldingQuery", "ReactM6_HoldingQueryVC", noSession},
-    {"ReactM6", "ReactM6_OrderQueryStoryboard", "ReactM6_OrderQueryVC", noSession},
-    {"ReactM6", "ReactM6_QueryCommodityStoryboard", "ReactM6_QueryCommodityVC", noSession},
     {"ReactM6", "ReactM6_SearchViewController", "ReactM6_SearchViewController", noSession},
-    {"ReactM6", "ReactM6_TradeQueryStoryboard", "ReactM6_TradeQueryVC", noSession},
     {"SaleM6", "SaleM6", "SaleM6_SearchViewController", saleM6Session},
     {"TimebargainM6", "TimebargainM6_BottomWindowStoryboard", "TimebargainM6_BottomWindowVC", timebargainM6Gallery::demoSession},
 };

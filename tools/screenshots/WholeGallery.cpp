@@ -24,11 +24,15 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "YR_TradeManager/TradeManagerGallery.h"
+#include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Style.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace qorv {
@@ -44,15 +48,52 @@ void pumpEvents(int ms)
     } while (t.elapsed() < ms);
 }
 
-QStringList settleForPicture(QWidget* window)
+namespace {
+
+// Taps each first-use guide on screen once, where a trader's finger would land; answers
+// whether there was any. A guide of several steps shows its next step after the tap.
+bool tapGuides()
+{
+    QList<QPointer<QWidget>> guides;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->isVisible() && firstuseguide::isGuide(w)) guides << w;
+    }
+    for (const QPointer<QWidget>& guide : guides) {
+        if (!guide || !guide->isVisible()) continue;
+        const QPointF at(guide->rect().center());
+        const QPointF global(guide->mapToGlobal(at.toPoint()));
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(guide, &press);
+        if (!guide) continue;
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(guide, &release);
+    }
+    return !guides.isEmpty();
+}
+
+} // namespace
+
+bool isGuidePicture(const QString& name)
+{
+    return name.endsWith(QLatin1String("-guide"));
+}
+
+QStringList settleForPicture(QWidget* window, bool keepGuides)
 {
     if (window->size().isEmpty()) window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
     window->show();
     pumpEvents(700);
     // A screen still waiting for its gallery exchange gets longer (a web page's refused
     // load can take seconds on a loaded machine); one that is still spoilt then is reported,
-    // never hidden. Sound pictures do not wait for it.
-    for (int waited = 0; waited < 10000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) pumpEvents(100);
+    // never hidden. Sound pictures do not wait for it. A guide gets a few taps: one that
+    // stays up after them is a fault of its own.
+    int taps = 0;
+    for (int waited = 0; waited < 10000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) {
+        if (!keepGuides && taps < 4 && tapGuides()) ++taps;
+        pumpEvents(100);
+    }
     return Gallery::faultsAtCapture();
 }
 

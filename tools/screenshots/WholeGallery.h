@@ -15,7 +15,11 @@ void registerRegisteredScreensGallery();
 // slides and first replies, then a little longer while a spinner, a network alert or a
 // stand-in page is still up. Answers what still spoils the picture (Gallery::faultsAtCapture()),
 // so the renderer and the sweep judge a picture after the same wait.
-QStringList settleForPicture(QWidget* window);
+// A picture shows its screen as a trader who has seen the screen's first-use guide meets
+// it: each guide that comes up is tapped away, as that trader once did, unless the picture
+// is of the guide itself (its name ends in "-guide": isGuidePicture).
+QStringList settleForPicture(QWidget* window, bool keepGuides = false);
+bool isGuidePicture(const QString& name);
 // Runs the main loop for ms milliseconds (at least one turn), deferred deletions included.
 void pumpEvents(int ms);
 

@@ -3,6 +3,7 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/FirstUseGuide.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@ namespace qorv {
 Quotation_DetailGuideView::Quotation_DetailGuideView(QWidget* window, const QRectF& zone, int top, bool shareStep)
     : QWidget(window), zone_(zone), top_(top), shareStep_(shareStep)
 {
+    firstuseguide::mark(this);
     setGeometry(window->rect());
     show();
     raise();

@@ -15,6 +15,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -36,7 +37,10 @@ const QString kQuoteHoldingIdentifier = QStringLiteral("SJJC_HoldingCell");
 // The guide over the tab until the trader taps it once.
 class QuoteGuideOverlay : public QWidget {
 public:
-    QuoteGuideOverlay(QWidget* parent, std::function<void()> tapped) : QWidget(parent), tapped_(std::move(tapped)) {}
+    QuoteGuideOverlay(QWidget* parent, std::function<void()> tapped) : QWidget(parent), tapped_(std::move(tapped))
+    {
+        firstuseguide::mark(this);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent*) override

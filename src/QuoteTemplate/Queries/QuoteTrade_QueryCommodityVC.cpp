@@ -7,6 +7,7 @@
 #include "TradeKit/CommoditySearchVC.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
@@ -90,6 +91,7 @@ void QuoteTrade_QueryCommodityVC::viewDidLoad()
     // The hint lies over the screen until the trader has tapped it once.
     auto* guide = new Button(this);
     guide->setObjectName(QStringLiteral("guideView"));
+    firstuseguide::mark(guide);
     guide->setTitle(text(QStringLiteral("commodityQuery_guide")));
     guide->setTitleColor(Qt::white);
     guide->setBackgroundColor(QColor(0, 0, 0, 150));

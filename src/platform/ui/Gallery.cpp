@@ -1,6 +1,7 @@
 #include "platform/ui/Gallery.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/ProgressHUD.h"
 
 #include <QApplication>
@@ -57,7 +58,12 @@ QStringList Gallery::faultsAtCapture()
         widgets.prepend(window);
         for (QWidget* w : widgets) {
             if (!w->isVisible()) continue;
-            if (auto* hud = qobject_cast<ProgressHUD*>(w); hud && hud->mode() == ProgressHUD::Mode::Indeterminate) {
+            // A first-use guide ("guide over ...") veils the screen the picture is of.
+            if (firstuseguide::isGuide(w)) {
+                faults << QStringLiteral("guide over %1").arg(QString::fromLatin1(w->parentWidget()
+                                                                                     ? w->parentWidget()->metaObject()->className()
+                                                                                     : "a window"));
+            } else if (auto* hud = qobject_cast<ProgressHUD*>(w); hud && hud->mode() == ProgressHUD::Mode::Indeterminate) {
                 faults << QStringLiteral("spinner over %1").arg(QString::fromLatin1(hud->parentWidget()
                                                                                        ? hud->parentWidget()->metaObject()->className()
                                                                                        : "a window"));

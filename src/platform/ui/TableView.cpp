@@ -255,6 +255,10 @@ QWidget* TableView::dequeueReusableCell(const QString& identifier)
 
 void TableView::reloadData()
 {
+    // A widget hidden while it holds the focus passes it on down the focus chain, and the
+    // scroll area then scrolls whatever takes it into view: a reload after a tap on a row's
+    // button would jump the list to another row. The table keeps the focus meanwhile.
+    if (const QWidget* focus = window()->focusWidget(); focus && content_->isAncestorOf(focus)) setFocus(Qt::OtherFocusReason);
     // Cells go back to the pool by identifier; anything else is retired.
     for (auto& [flat, w] : live_) {
         if (!w) continue;
