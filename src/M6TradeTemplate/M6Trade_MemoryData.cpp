@@ -20,6 +20,17 @@ namespace qorv {
 
 namespace {
 
+// The session a step of the start (or a reload) belongs to, while it still runs: null once
+// a logout or a newer start has moved the epoch on, as the transport then went with it.
+// The epoch is read after the session, so a session read before a logout is not taken for
+// the running one.
+std::shared_ptr<const M6TradeSession> liveSession(const M6Trade_MemoryData& memory, SessionStore::Epoch epoch)
+{
+    auto s = memory.session();
+    if (epoch == 0 || epoch != memory.epoch() || !s->httpTrade) return nullptr;
+    return s;
+}
+
 // Commodities sorted by ID as traders read them: full-width and half-width forms of a
 // character count as the same.
 M6Trade_MemoryData::CommodityRows sortedByCommodityID(const M6Trade_MemoryData::CommodityRows& rows)
@@ -136,10 +147,17 @@ void M6Trade_MemoryData::initData()
     if (s->traderID.isEmpty()) throw IllegalArgumentException(QStringLiteral("userID is null"));
     if (s->sessionID.isNull()) throw IllegalArgumentException(QStringLiteral("sessionID is null"));
 
+    // Trade management may log the module out while a card's worker is still here (its
+    // main page cleans the modules as it appears): the logout takes the transport away, so
+    // the start stops at the first step that finds its session gone.
     querySystemTime(epoch);
+    if (epoch != this->epoch()) return;
     queryCommodityInfo(epoch);
+    if (epoch != this->epoch()) return;
     if (m6Profile_.afterCommodityQuery) m6Profile_.afterCommodityQuery(*this);
+    if (epoch != this->epoch()) return;
     queryDirectFirmCommodities(epoch);
+    if (epoch != this->epoch()) return;
 
     composeFileNames(curTradeDay());
     restoreBuffers(epoch);
@@ -151,7 +169,8 @@ void M6Trade_MemoryData::initData()
 
 void M6Trade_MemoryData::querySystemTime(Epoch epoch)
 {
-    const auto s = session();
+    const auto s = liveSession(*this, epoch);
+    if (!s) return;
     auto request = m6Profile_.makeRecord<M6Trade_SystemTradeTimeRequestVO>(QStringLiteral("SystemTradeTimeRequestVO"));
     request->userID = s->traderID;
     request->encryptCode = s->logonEnryption;
@@ -169,7 +188,8 @@ void M6Trade_MemoryData::querySystemTime(Epoch epoch)
 
 void M6Trade_MemoryData::queryCommodityInfo(Epoch epoch)
 {
-    const auto s = session();
+    const auto s = liveSession(*this, epoch);
+    if (!s) return;
     auto request = m6Profile_.makeRecord<M6Trade_CommodityInfoRequestVO>(QStringLiteral("CommodityInfoRequestVO"));
     request->userID = s->traderID;
     request->sessionID = s->sessionID;
@@ -218,7 +238,8 @@ void M6Trade_MemoryData::reloadCommodities()
 
 void M6Trade_MemoryData::queryDirectFirmCommodities(Epoch epoch)
 {
-    const auto s = session();
+    const auto s = liveSession(*this, epoch);
+    if (!s) return;
     auto request =
         m6Profile_.makeRecord<M6Trade_DirectTraderCommodityRequestVO>(QStringLiteral("DirectTraderCommodityRequestVO"));
     request->userID = s->traderID;

@@ -6,6 +6,7 @@
 #include "TradeKit/DayBuffer.h"
 #include "platform/KeyedArchive.h"
 #include "platform/Paths.h"
+#include "platform/Errors.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -49,6 +50,21 @@ QStringList split(const char* text)
 class M6TradeMemoryTest : public M6SessionTest {
 protected:
     QString buffer(const char* name) const { return Paths::temporary() + QStringLiteral("/buffer/") + QLatin1String(name); }
+    // A new session of trader t1 of market m1 on the trade servlet at tradeURL, as the entry
+    // sets it before the start runs.
+    std::shared_ptr<M6Trade_MemoryData> sessionAt(const QString& tradeURL)
+    {
+        auto memory = M6Trade_MemoryData::forProfile(profile);
+        memory->initializeData();
+        M6TradeSession s;
+        s.marketID = QStringLiteral("m1");
+        s.traderID = QStringLiteral("t1");
+        s.sessionID = QStringLiteral("5001");
+        s.tradeManagerCommunicate = &facade;
+        s.httpTrade = std::make_shared<HttpTrade>(tradeURL);
+        memory->setSession(s);
+        return memory;
+    }
 };
 
 } // namespace
@@ -327,15 +343,7 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
         });
 
     server.scriptStart(QStringLiteral("20260105"), commodityRows(), QString());
-    memory = M6Trade_MemoryData::forProfile(profile);
-    memory->initializeData();
-    M6TradeSession s;
-    s.marketID = QStringLiteral("m1");
-    s.traderID = QStringLiteral("t1");
-    s.sessionID = QStringLiteral("5001");
-    s.tradeManagerCommunicate = &facade;
-    s.httpTrade = std::make_shared<HttpTrade>(server.url(QString::fromLatin1(kAlphaTradePath)));
-    memory->setSession(s);
+    memory = sessionAt(server.url(QString::fromLatin1(kAlphaTradePath)));
     memory->initData();   // returns with the buffer still unread
     EXPECT_FALSE(memory->waitForRestore(0));
     bool served = false;
@@ -354,4 +362,59 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
     EXPECT_EQ(seen, QList<qsizetype>{3000}) << "no screen ever sees part of the day";
     ASSERT_EQ(publishers.size(), 1);
     EXPECT_NE(publishers.first(), QThread::currentThread());
+}
+
+// Trade management logs every module out (its main page does as it appears) while a card's
+// worker is still starting this module's session: the start must stop at the logout, not
+// go on to its next request on the transport the logout took away.
+TEST_F(M6TradeMemoryTest, ALogoutDuringTheSessionStartEndsTheStartWithoutAnotherRequest)
+{
+    // The exchange holds the start's first request until the test has logged the module out.
+    std::mutex gate;
+    std::condition_variable changed;
+    bool arrived = false, released = false;
+    FakeHttpServer held;
+    held.setHandler([&](const RecordedRequest&) {
+        std::unique_lock<std::mutex> lock(gate);
+        arrived = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+        FakeReply reply;
+        reply.body = resultOnly("systime_query", 0, QString(),
+                                QStringLiteral("<CUT>10:00:00</CUT><CUD>2026-01-05</CUD><TD>20260105</TD><NUM>7</NUM>"));
+        return reply;
+    });
+    const auto release = [&] {
+        std::lock_guard<std::mutex> lock(gate);
+        released = true;
+        changed.notify_all();
+    };
+
+    const auto memory = sessionAt(held.url(QString::fromLatin1(kAlphaTradePath)));
+
+    std::atomic<bool> started{false};
+    std::thread card([&] {
+        try {
+            memory->initData();
+        } catch (const QorvException&) {
+            // A start that ends in a refusal is reported by the entry; either way it ends.
+        }
+        started = true;
+    });
+    bool reached = false;
+    {
+        std::unique_lock<std::mutex> lock(gate);
+        reached = changed.wait_for(lock, std::chrono::seconds(30), [&] { return arrived; });
+    }
+    if (!reached) release();
+    ASSERT_TRUE(reached) << "the start never asked the exchange";
+    memory->dispose();
+    release();
+    const bool ended = pumpUntil([&] { return started.load(); }, 30000);
+    card.join();
+    ASSERT_TRUE(ended);
+
+    EXPECT_TRUE(memory->isDisposed());
+    EXPECT_EQ(held.requestCount(), 1) << "a request went out after the logout";
+    EXPECT_EQ(memory->session()->httpTrade, nullptr);
 }
