@@ -72,13 +72,18 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
     for (const Label* caption : std::as_const(captions_))
         captionWidth = std::max(captionWidth, static_cast<int>(std::ceil(Fonts::textWidth(caption->text(), caption->labelFont()))) + 2);
     captionWidth = std::min(captionWidth, std::max(78, column / 2));
-    for (int i = 0; i < fields_.size(); ++i) {
-        const int x = 10 + (i % 2) * column;
-        const int y = 8 + (i / 2) * line;
-        captions_.value(fields_.at(i).key)->setGeometry(x, y, captionWidth, line);
-        labels_.value(fields_.at(i).key)->setGeometry(x + captionWidth + 2, y, column - captionWidth - 4, line);
+    int row = 0, side = 0;
+    for (const Field& f : fields_) {
+        if (f.wide && side == 1) ++row, side = 0;
+        const int x = 10 + side * column;
+        const int y = 8 + row * line;
+        const int span = f.wide ? 2 * column : column;
+        captions_.value(f.key)->setGeometry(x, y, captionWidth, line);
+        labels_.value(f.key)->setGeometry(x + captionWidth + 2, y, span - captionWidth - 4, line);
+        if (f.wide || side == 1) ++row, side = 0;
+        else side = 1;
     }
-    const int rows = static_cast<int>((fields_.size() + 1) / 2);
+    const int rows = row + side;
     int x = w - 10;
     for (qsizetype i = buttonOrder_.size() - 1; i >= 0; --i) {
         x -= 80;

@@ -34,6 +34,7 @@ public:
     struct Field {
         QString key;          // the label's name
         QString captionKey;   // bundle text beside it
+        bool wide = false;    // takes a line of its own (a date and time does not fit half a line)
     };
     IssueSale_FieldCell(const Bundle& bundle, const QString& reuseIdentifier, const QList<Field>& fields,
                         const QStringList& buttonKeys, QWidget* parent = nullptr);

@@ -66,9 +66,11 @@ QWidget* IssueSale_IssueOrderQueryVC::cellForRowAtIndexPath(TableView* table, co
     auto* cell = qobject_cast<IssueSale_FieldCell*>(table->dequeueReusableCell(identifier));
     if (!cell) {
         QList<IssueSale_FieldCell::Field> fields;
+        // The application time last, on a line of its own: half a line cut it to "2026-12-1…".
         for (const char* key : {"issueNO", "planID", "commodityID", "commodityName", "startDate", "endDate",
-                                "orderState", "price", "quantity", "time", "freezeFand", "freezeHandFand", "delectTime"})
+                                "orderState", "price", "quantity", "freezeFand", "freezeHandFand", "delectTime"})
             fields.append({QLatin1String(key), QStringLiteral("issueCol_") + QLatin1String(key)});
+        fields.append({QStringLiteral("time"), QStringLiteral("issueCol_time"), true});
         cell = new IssueSale_FieldCell(issueProfile().module.bundle(), identifier, fields,
                                        {QStringLiteral("cancelButton")});
         connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString&, int tag) { cancelClick(tag); });

@@ -5,8 +5,11 @@
 #include "DirectSellM6/DirectSellM6_DeliveryClasses.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+
+#include <QFontMetricsF>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -79,3 +82,41 @@ TEST_F(DirectSellM6DeliveryTest, AWithdrawalGoesToTheDeliveryServletAndIsAnnounc
 }
 
 } // namespace
+
+// The declaration's confirmation names every figure in the module's own words, whole, and
+// its values stand clear of their captions: a cut caption ("申报…") or a value run into its
+// caption leaves a count or a premium without saying what it is.
+TEST(DirectSellM6DeclarationSummary, CaptionsAndValuesShowWhole)
+{
+    M6Trade_SettlementDeclarationView summary(directSellM6Profile());
+    summary.commodityNameLabel()->setText(QStringLiteral("青花瓷瓶"));
+    summary.commodityIDLabel()->setText(QStringLiteral("110001"));
+    summary.countLabel()->setText(QStringLiteral("2"));
+    summary.buySellDirectionLabel()->setText(QStringLiteral("买入"));
+    summary.risePremiumLabel()->setText(QStringLiteral("-268.02"));
+    // The confirmation's content width on a phone.
+    summary.resize(390 - 40, M6Trade_SettlementDeclarationView::kHeight);
+    summary.show();
+    const auto fits = [](const Label* label) {
+        return QFontMetricsF(label->labelFont()).horizontalAdvance(label->text()) <= label->width();
+    };
+    QStringList captionsShown;
+    for (const Label* caption : summary.findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!caption->objectName().isEmpty() || caption->text().isEmpty()) continue;   // the values
+        SCOPED_TRACE(caption->text().toStdString());
+        EXPECT_TRUE(fits(caption));
+        captionsShown << caption->text();
+        for (const Label* value : summary.findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!value->objectName().isEmpty() && value->y() == caption->y() && value->x() > caption->x())
+                EXPECT_GE(value->x(), caption->x() + caption->width()) << "the value starts after its caption";
+    }
+    const Bundle bundle = directSellM6Profile().module.bundle();
+    for (const char* key : {"commodity", "declarationCount", "buySellDirection", "delaySettleRisePremium"})
+        EXPECT_TRUE(captionsShown.contains(bundle.localizedString(QLatin1String(key)))) << key;
+    for (const Label* value : {summary.commodityNameLabel(), summary.commodityIDLabel(), summary.countLabel(),
+                               summary.buySellDirectionLabel(), summary.risePremiumLabel()}) {
+        SCOPED_TRACE(value->objectName().toStdString());
+        EXPECT_TRUE(fits(value));
+        EXPECT_LE(value->geometry().right(), summary.width());
+    }
+}

@@ -12,6 +12,8 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Style.h"
+#include "TradeKit/ExpandableCardList.h"
 #include "platform/ui/Storyboard.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
@@ -432,6 +434,51 @@ TEST_F(IssueM6BillTest, DeliveryRecordsOrderActionsAndCancellation)
     EXPECT_EQ(documentOf("issue_delivery_revoke"), QStringLiteral("<U>demo001</U><DAI>3</DAI><SI>88</SI>"));
     EXPECT_EQ(posts(cancels), 1);
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_delivery_query")) == queries + 1; }, 10000));
+}
+
+// An open delivery record with actions shows every field above its action strip (the
+// buttons once covered the application and update times) and every figure apart from its
+// caption ("冻结保险费10.00" read as one word).
+TEST_F(IssueM6BillTest, OpenDeliveryRecordKeepsItsFieldsClearOfTheActions)
+{
+    servlet.script(QStringLiteral("issue_delivery_query"),
+                   {billList("issue_delivery_query",
+                             QStringLiteral("<REC><DAI>3</DAI><COI>110001</COI><CON>青花瓷瓶</CON><DS>0</DS><IN>0</IN>"
+                                            "<WHI>WH01</WHI><WHN>一号仓库</WHN><DQ>4</DQ><FDF>1234.50</FDF><FIF>10.00</FIF>"
+                                            "<CT>2024-03-02 08:00:00</CT><UT>2024-03-02 09:30:00</UT></REC>"))});
+    auto* list = show(new IssueM6_BillQueryViewController);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    list->cardList()->buttonShowLongCellClick(0);
+    settle();
+    ListCard* card = list->cardList()->longCard();
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->height(), 400) << "cancel, confirm and see offered";
+    QList<const Button*> actions;
+    for (const Button* b : card->findChildren<Button*>())
+        if (b != card->toggleButton() && !b->isHidden()) actions.append(b);
+    ASSERT_FALSE(actions.isEmpty());
+    const QList<Label*> captions = card->captionLabels();
+    ASSERT_FALSE(captions.isEmpty());
+    QList<const Label*> values;
+    for (const Label* l : card->findChildren<Label*>())
+        if (l->objectName().endsWith(QLatin1String("Label")) && !captions.contains(l)) values.append(l);
+    for (const Label* caption : captions) {
+        SCOPED_TRACE(caption->text().toStdString());
+        const qreal drawn = Fonts::textWidth(caption->text(), caption->effectiveFont());
+        for (const Button* b : actions) EXPECT_FALSE(b->geometry().intersects(caption->geometry()));
+        for (const Label* value : values)
+            if (value->y() == caption->y() && value->x() > caption->x())
+                EXPECT_GE(value->x(), caption->x() + drawn + 4) << value->objectName().toStdString();
+    }
+    for (const Label* value : values) {
+        SCOPED_TRACE(value->objectName().toStdString());
+        for (const Button* b : actions) EXPECT_FALSE(b->geometry().intersects(value->geometry()));
+    }
+    for (const char* key : {"registerDate", "updateTime"}) {
+        const Label* time = card->label(QLatin1String(key));
+        ASSERT_TRUE(time) << key;
+        EXPECT_LE(Fonts::textWidth(time->text(), time->effectiveFont()), time->width()) << key;
+    }
 }
 
 TEST_F(IssueM6BillTest, DeliveryRecordsShowChosenNumbersAsSent)

@@ -4,10 +4,17 @@
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM6/IssueM6_QueryScreens.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
+#include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
+#include "IssueSaleTemplate/Queries/IssueSale_QueryCard.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -237,4 +244,69 @@ TEST_F(IssueM6QueriesTest, SearchHistoryOrderDeletionClearingAndVanishedCommodit
     EXPECT_TRUE(memory->snapshot(IssueSale_MemoryData::kCommodityHistoryArray)->isEmpty());
     search->closeSearchView();
     settle();
+}
+
+// An order row writes its side out on the side's colour, in the cells of the cancel and
+// order lists and in the cards alike, although the module ships a red and a blue dot: a bare
+// dot leaves the trader to remember which colour is which side.
+TEST(IssueM6OrderRows, SideWrittenOutOnItsColour)
+{
+    const Bundle bundle = issueM6Profile().module.bundle();
+    ASSERT_FALSE(bundle.image(IssueSaleQueryCells::markImage(true)).isNull()) << "the module ships its dots";
+    for (const bool buy : {true, false}) {
+        SCOPED_TRACE(buy ? "buy" : "sell");
+        const QString written = bundle.localizedString(buy ? QStringLiteral("buyFlag") : QStringLiteral("sellFlag"));
+        IssueSale_QueryCell cell(bundle, QStringLiteral("IssueM6_OrderCancelCell"),
+                                 {QStringLiteral("priceLab"), QStringLiteral("balanceLab")}, {});
+        cell.resize(390, 120);
+        cell.show();
+        IssueSaleCellFill fill;
+        fill.texts.insert(QStringLiteral("balanceLab"), QStringLiteral("2/2"));
+        fill.markImage = IssueSaleQueryCells::markImage(buy);
+        cell.apply(fill);
+        EXPECT_TRUE(cell.markText()->isVisibleTo(&cell));
+        EXPECT_EQ(cell.markText()->text(), written);
+        EXPECT_LE(Fonts::textWidth(written, cell.markText()->labelFont()), cell.markText()->width());
+
+        ListCard::Layout layout;
+        layout.fields = {{QStringLiteral("priceLab"), QStringLiteral("cell_priceLab")}};
+        IssueSale_QueryCard card(bundle, QStringLiteral("IssueM6_OrderQueryCell"), layout, false, false);
+        card.resize(390, 123);
+        card.show();
+        card.matchDataWith(CardRow::fromMap({{QStringLiteral("buySign"), buy ? QStringLiteral("1") : QStringLiteral("2")},
+                                             {QStringLiteral("markImage"), IssueSaleQueryCells::markImage(buy)}}));
+        EXPECT_TRUE(card.signLabel()->isVisibleTo(&card));
+        EXPECT_FALSE(card.signImageView()->isVisibleTo(&card));
+        EXPECT_EQ(card.signLabel()->text(), written);
+    }
+}
+
+// The holdings strip under the order form heads each of its row's figure columns with the
+// captions of the two figures in it, in the module's words and whole, right over them.
+TEST(IssueM6HoldingStrip, HeadingCaptionsEveryFigureColumn)
+{
+    const Bundle bundle = issueM6Profile().module.bundle();
+    IssueSale_HoldingStripHeader header(bundle, bundle.localizedString(QStringLiteral("holdingTitle")));
+    IssueSale_BuyMainHoldenCell row(QStringLiteral("IssueM6_BuyMainHoldenCell"));
+    header.resize(390, 35);
+    row.resize(390, 55);
+    header.show();
+    row.show();
+    EXPECT_EQ(header.title()->text(), QStringLiteral("我的持仓"));
+    const Label* figures[3][2] = {{row.sellHoldingLab, row.sellVHoldingLab}, {row.BailLab, row.mvLab},
+                                  {row.labnewPricelLP, row.BailProportion}};
+    const char* keys[3][2] = {{"cell_sellHoldingLab", "cell_sellVHoldingLab"}, {"cell_BailLab", "cell_mvLab"},
+                              {"cell_labnewPricelLP", "cell_BailProportion"}};
+    for (int c = 1; c <= 3; ++c) {
+        for (int l = 0; l < 2; ++l) {
+            const Label* caption = header.caption(c, l);
+            SCOPED_TRACE(keys[c - 1][l]);
+            EXPECT_EQ(caption->text(), bundle.localizedString(QLatin1String(keys[c - 1][l])));
+            EXPECT_NE(caption->text(), QLatin1String(keys[c - 1][l])) << "a key instead of its text";
+            EXPECT_LE(Fonts::textWidth(caption->text(), caption->effectiveFont()), caption->width());
+            EXPECT_EQ(caption->x(), figures[c - 1][l]->x()) << "over its figure";
+            EXPECT_EQ(caption->width(), figures[c - 1][l]->width());
+        }
+    }
+    EXPECT_LE(header.title()->geometry().right(), header.caption(1, 0)->x());
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Style.h"
 #include "TradeKit/NoDataView.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
@@ -311,6 +312,41 @@ TEST_F(IssueM6SubscriptionTest, ApplicationsSortDeleteAndRequery)
     ModuleNotifications::post(other.module, kIssueM6FrimStatus);
     pumpFor(100);
     EXPECT_EQ(servlet.count(QStringLiteral("issue_apply_query")), 3);
+}
+
+// An application's card shows its figures whole and apart from their captions: the
+// application time, a date and time, has room for all of it, and the delete button covers
+// no field.
+TEST_F(IssueM6SubscriptionTest, ApplicationCardShowsItsTimeWhole)
+{
+    auto clock = std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    Clock::setCurrent(clock);
+    servlet.script(QStringLiteral("issue_apply_query"),
+                   {listReply("issue_apply_query",
+                              QStringLiteral("<REC><AI>1000017</AI><IPI>P2026001</IPI><COI>110001</COI>"
+                                             "<CN>青花瓷瓶</CN><SD>2026-12-01</SD><ED>2026-12-20</ED><STA>1</STA>"
+                                             "<AP>1234567.89</AP><AQ>100000</AQ><AT>2026-12-15 08:59:58</AT>"
+                                             "<FPM>1234567.89</FPM><FHF>1234.56</FHF></REC>"))});
+    auto* list = show(new IssueM6_IssueOrderQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    auto* cell = qobject_cast<IssueSale_FieldCell*>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->resize(list->tableView()->width(), 200);
+    const Button* remove = cell->button(QStringLiteral("cancelButton"));
+    ASSERT_FALSE(remove->isHidden());
+    EXPECT_LE(remove->geometry().bottom(), 200) << "the button inside the row";
+    for (const char* key : {"time", "startDate", "endDate", "issueNO", "price", "freezeFand"}) {
+        SCOPED_TRACE(key);
+        const Label* value = cell->label(QLatin1String(key));
+        const Label* caption = cell->caption(QLatin1String(key));
+        ASSERT_FALSE(value->text().isEmpty());
+        EXPECT_LE(Fonts::textWidth(value->text(), value->labelFont()), value->width()) << value->text().toStdString();
+        EXPECT_LE(Fonts::textWidth(caption->text(), caption->labelFont()), caption->width());
+        EXPECT_GE(value->x(), caption->x() + caption->width());
+        EXPECT_FALSE(remove->geometry().intersects(value->geometry()));
+        EXPECT_LE(value->geometry().right(), cell->width());
+    }
+    EXPECT_EQ(cell->label(QStringLiteral("time"))->text(), QStringLiteral("2026-12-15 08:59:58"));
 }
 
 // Subscription deals keep the reply order; one card opens at a time, opening another moves

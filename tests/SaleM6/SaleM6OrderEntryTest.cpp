@@ -7,6 +7,8 @@
 #include "ListingKit/Listing_QuoteTable.h"
 #include "SaleM6/SaleM6_OrderRules.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
+#include "platform/ui/Bundle.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
@@ -140,3 +142,22 @@ TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAnd
 }
 
 } // namespace
+
+// The holdings strip's heading speaks the sale module's words for every figure of its rows:
+// a caption the bundle lacks would show its key.
+TEST(SaleM6HoldingStrip, HeadingCaptionsAreTheModulesTexts)
+{
+    const Bundle bundle = saleM6Profile().module.bundle();
+    IssueSale_HoldingStripHeader header(bundle, bundle.localizedString(QStringLiteral("holdingTitle")));
+    header.resize(390, 35);
+    header.show();
+    const char* keys[3][2] = {{"cell_sellHoldingLab", "cell_sellVHoldingLab"}, {"cell_BailLab", "cell_mvLab"},
+                              {"cell_labnewPricelLP", "cell_BailProportion"}};
+    for (int c = 1; c <= 3; ++c)
+        for (int l = 0; l < 2; ++l) {
+            SCOPED_TRACE(keys[c - 1][l]);
+            EXPECT_NE(header.caption(c, l)->text(), QLatin1String(keys[c - 1][l]));
+            EXPECT_FALSE(header.caption(c, l)->text().isEmpty());
+        }
+    EXPECT_NE(header.title()->text(), QStringLiteral("holdingTitle"));
+}

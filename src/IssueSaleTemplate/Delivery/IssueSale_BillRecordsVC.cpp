@@ -6,6 +6,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
@@ -17,6 +18,9 @@ namespace qorv {
 namespace {
 
 const QString kBillRowKey = QStringLiteral("__row");
+// An open card with actions is this much taller than one without (400 against 352).
+constexpr int kStripHeight = 48;
+constexpr int kCaptionGap = 6;
 
 // A record card whose open form carries the action buttons its record allows.
 class IssueSale_BillRecordCard : public ListCard {
@@ -27,6 +31,7 @@ public:
                              std::function<void(IssueSale_BillRecordsVC::Action, int tag)> tapped)
         : ListCard(bundle, identifier, layout, longCard), actionsFor_(std::move(actionsFor))
     {
+        for (const Field& f : layout.fields) keys_.append(f.key);
         if (!longCard) return;
         for (const auto& spec : actions) {
             auto* b = new Button(bundle.localizedString(spec.buttonKey), this);
@@ -53,28 +58,58 @@ public:
             }
             button->setVisible(a.strip && shown);
         }
-        layoutButtons();
+        if (strip_ != a.strip) {
+            strip_ = a.strip;
+            QResizeEvent again(size(), size());
+            resizeEvent(&again);
+        } else {
+            layoutButtons();
+        }
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         ListCard::resizeEvent(event);
+        fitFields();
         layoutButtons();
     }
 
 private:
+    // The card's fields fill it down to its foot; with the action strip shown they close up
+    // above it (the buttons covered the application and update times on the last line), and
+    // each figure keeps a gap after its caption ("冻结保险费10.00" read as one word).
+    void fitFields()
+    {
+        const QList<Label*> captions = captionLabels();
+        if (captions.isEmpty()) return;
+        const int top = captions.first()->y();
+        const int room = height() - 4 - top;
+        const double scale = strip_ && room > kStripHeight ? double(room - kStripHeight) / room : 1.0;
+        for (int i = 0; i < captions.size() && i < keys_.size(); ++i) {
+            Label* caption = captions.at(i);
+            Label* value = label(keys_.at(i));
+            const int y = top + qRound((caption->y() - top) * scale);
+            const int h = qMax(14, qRound(caption->height() * scale));
+            caption->setGeometry(caption->x(), y, caption->width(), h);
+            if (!value) continue;
+            const int x = qMax(value->x(), caption->x() + caption->width() + kCaptionGap);
+            value->setGeometry(x, y, qMax(0, value->geometry().right() + 1 - x), h);
+        }
+    }
     void layoutButtons()
     {
         int x = width() - 16;
         for (auto it = buttons_.crbegin(); it != buttons_.crend(); ++it) {
             if (it->second->isHidden()) continue;
             x -= 72;
-            it->second->setGeometry(x, height() - 44, 68, 32);
+            it->second->setGeometry(x, height() - kStripHeight + 4, 68, 32);
         }
     }
     std::function<IssueSaleBillActions(int)> actionsFor_;
     QList<QPair<IssueSale_BillRecordsVC::Action, Button*>> buttons_;
+    QStringList keys_;
+    bool strip_ = false;
 };
 
 QString billRecordText(const Record& record, const QString& field)

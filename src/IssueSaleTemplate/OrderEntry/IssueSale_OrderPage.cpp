@@ -409,13 +409,7 @@ qreal IssueSale_OrderPage::heightForRowAtIndexPath(TableView* table, const Index
 QWidget* IssueSale_OrderPage::viewForHeaderInSection(TableView*, int section)
 {
     if (section != 2) return nullptr;
-    auto* header = new Label(text(QStringLiteral("holdingTitle")));
-    header->setTextColor(kLevelGrey);
-    header->setAutoFillBackground(true);
-    QPalette pal = header->palette();
-    pal.setColor(QPalette::Window, kPanelGrey);
-    header->setPalette(pal);
-    return header;
+    return new IssueSale_HoldingStripHeader(issueProfile().module.bundle(), text(QStringLiteral("holdingTitle")));
 }
 
 QWidget* IssueSale_OrderPage::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)

@@ -29,6 +29,14 @@ Label* issueSmallLabel(QWidget* parent, int pixels, const QColor& colour = kLeve
     return label;
 }
 
+// A holding row's columns: the commodity, then three of two figures each, left of the two
+// buttons. The strip's heading shares them.
+QRectF holdingColumn(qreal width, int column)
+{
+    const qreal col = (width - 70) / 4;
+    return QRectF(8 + column * col, 0, col, 0);
+}
+
 } // namespace
 
 // ------------------------------------------------------------------------ quote summary
@@ -390,17 +398,46 @@ void IssueSale_BuyMainHoldenCell::matchData(const IssueSaleOrderRules::HoldingTe
 void IssueSale_BuyMainHoldenCell::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
-    const qreal w = width() - 70, col = w / 4;
-    View::setFrame(titleCommodityNameLab, QRectF(8, 2, col, 25));
-    View::setFrame(commodityIDLab, QRectF(8, 27, col, 25));
-    View::setFrame(sellHoldingLab, QRectF(8 + col, 2, col, 25));
-    View::setFrame(sellVHoldingLab, QRectF(8 + col, 27, col, 25));
-    View::setFrame(BailLab, QRectF(8 + 2 * col, 2, col, 25));
-    View::setFrame(mvLab, QRectF(8 + 2 * col, 27, col, 25));
-    View::setFrame(labnewPricelLP, QRectF(8 + 3 * col, 2, col, 25));
-    View::setFrame(BailProportion, QRectF(8 + 3 * col, 27, col, 25));
+    Label* const columns[4][2] = {{titleCommodityNameLab, commodityIDLab},
+                                  {sellHoldingLab, sellVHoldingLab},
+                                  {BailLab, mvLab},
+                                  {labnewPricelLP, BailProportion}};
+    for (int c = 0; c < 4; ++c) {
+        const QRectF column = holdingColumn(width(), c);
+        View::setFrame(columns[c][0], QRectF(column.x(), 2, column.width(), 25));
+        View::setFrame(columns[c][1], QRectF(column.x(), 27, column.width(), 25));
+    }
     View::setFrame(holerButtonCommodity, QRectF(width() - 62, 12, 28, 30));
     View::setFrame(btnGoQuotation, QRectF(width() - 32, 12, 28, 30));
+}
+
+IssueSale_HoldingStripHeader::IssueSale_HoldingStripHeader(const Bundle& bundle, const QString& title, QWidget* parent)
+    : QWidget(parent), title_(issueSmallLabel(this, 15))
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPanelGrey);
+    setPalette(pal);
+    title_->setText(title);
+    // The captions of the row's figures, in the row's order: quantities, amounts, profit.
+    for (const char* key : {"cell_sellHoldingLab", "cell_sellVHoldingLab", "cell_BailLab", "cell_mvLab",
+                            "cell_labnewPricelLP", "cell_BailProportion"}) {
+        Label* caption = issueSmallLabel(this, 11, QColor(128, 128, 128));
+        caption->setText(bundle.localizedString(QLatin1String(key)));
+        caption->setAdjustsFontSizeToFitWidth(true);
+        captions_.append(caption);
+    }
+}
+
+void IssueSale_HoldingStripHeader::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const qreal line = height() / 2.0;
+    View::setFrame(title_, QRectF(holdingColumn(width(), 0).x(), 0, holdingColumn(width(), 0).width(), height()));
+    for (int c = 1; c < 4; ++c) {
+        const QRectF column = holdingColumn(width(), c);
+        for (int l = 0; l < 2; ++l) View::setFrame(caption(c, l), QRectF(column.x(), l * line, column.width(), line));
+    }
 }
 
 } // namespace qorv

@@ -27,6 +27,7 @@ class Button;
 class IssueSale_CommodityDataInfo;
 class IssueSale_CommodityQueryInfo;
 class IssueSale_HoldingInfo;
+class Bundle;
 class Label;
 class SearchEngine;
 class TextField;
@@ -132,6 +133,25 @@ private:
     TableView* table_;
     Button* clean_;
     Label* noResultLabel_;
+};
+
+// The heading of the holdings strip under the order form: the strip's title over the
+// commodity column and, over each of the row's other three columns, the captions of its two
+// figures (upper over lower), so that no figure of a holding row stands unexplained.
+class IssueSale_HoldingStripHeader : public QWidget {
+    Q_OBJECT
+public:
+    IssueSale_HoldingStripHeader(const Bundle& bundle, const QString& title, QWidget* parent = nullptr);
+    Label* title() const { return title_; }
+    // Column 1 to 3, upper (0) or lower (1) figure.
+    Label* caption(int column, int line) const { return captions_.at((column - 1) * 2 + line); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    Label* title_;
+    QList<Label*> captions_;
 };
 
 class IssueSale_BuyMainHoldenCell : public TableViewCell {

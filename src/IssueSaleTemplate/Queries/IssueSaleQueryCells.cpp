@@ -264,8 +264,9 @@ void IssueSale_QueryCell::apply(const IssueSaleCellFill& fill)
         mark_.text()->hide();
         return;
     }
-    // A bundle without the circles (the M3 ones) writes the direction out instead.
-    mark_.show(bundle_, markName_ == IssueSaleQueryCells::markImage(true) ? QStringLiteral("1") : QStringLiteral("2"), QString(), markName_);
+    // The side is written out on its colour, even where the bundle ships the red and blue
+    // dots: a bare dot leaves the trader to remember which colour is which side.
+    mark_.show(bundle_, markName_ == IssueSaleQueryCells::markImage(true) ? QStringLiteral("1") : QStringLiteral("2"), QString(), QString());
 }
 
 void IssueSale_QueryCell::resizeEvent(QResizeEvent* event)

@@ -21,7 +21,8 @@ void IssueSale_QueryCard::matchDataWith(const CardRow& row)
 {
     ListCard::matchDataWith(row);
     const QString sign = row.text(QStringLiteral("buySign"));
-    if (!sign.isEmpty()) setDirection(sign, QString(), row.text(QStringLiteral("markImage")));
+    // The side is written out on its colour: a bare red or blue dot does not say which side it is.
+    if (!sign.isEmpty()) setDirection(sign, QString(), QString());
 }
 
 void IssueSale_QueryCard::resizeEvent(QResizeEvent* event)

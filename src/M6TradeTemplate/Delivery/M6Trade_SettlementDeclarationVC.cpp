@@ -9,12 +9,14 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtMath>
 
 namespace qorv {
 
@@ -107,10 +109,16 @@ void M6Trade_SettlementDeclarationView::resizeEvent(QResizeEvent* event)
     // Name and ID share the first line; the other three follow, two to a line.
     const QList<QRect> places{QRect(0, 0, w, 25), QRect(w, 0, w, 25), QRect(0, 25, w, 25), QRect(w, 25, w, 25),
                               QRect(0, 50, w, 25)};
+    // The captions as wide as the longest of them: a cut caption leaves a number unexplained.
+    int captionWidth = 0;
+    for (const Label* caption : captions_)
+        captionWidth = qMax(captionWidth, qCeil(Fonts::textWidth(caption->text(), caption->labelFont())));
+    captionWidth += 6;
     for (int i = 0; i < labels_.size(); ++i) {
         const QRect r = places.at(i);
-        captions_.at(i)->setGeometry(r.x() + 10, r.y(), 60, r.height());
-        labels_.at(i)->setGeometry(r.x() + 70, r.y(), r.width() - 74, r.height());
+        const int shown = captions_.at(i)->text().isEmpty() ? 0 : captionWidth;
+        captions_.at(i)->setGeometry(r.x() + 10, r.y(), shown, r.height());
+        labels_.at(i)->setGeometry(r.x() + 10 + shown, r.y(), qMax(0, r.width() - 14 - shown), r.height());
     }
 }
 
