@@ -225,6 +225,9 @@ void M3Trade_MemoryData::initData()
 void M3Trade_MemoryData::queryCommodities(Epoch epoch)
 {
     const auto s = session();
+    // A logout between the start's steps takes the transport away (the epoch is read after
+    // the session, so a session read before it is not taken for the running one).
+    if (!s->httpTrade || epoch != this->epoch()) return;
     auto request = m3Profile_.makeRecord<M3Trade_CommodityQueryRequsetVO>(QStringLiteral("CommodityQueryRequsetVO"));
     request->userID = s->traderID;
     request->sessionID = s->sessionID;
@@ -279,6 +282,8 @@ void M3Trade_MemoryData::reloadCommodities()
 void M3Trade_MemoryData::queryDirectFirmBreeds(Epoch epoch)
 {
     const auto s = session();
+    // A logout since the last step took the transport away.
+    if (!s->httpTrade || epoch != this->epoch()) return;
     auto request =
         m3Profile_.makeRecord<M3Trade_DirectFirmBreedQueryRequsetVO>(QStringLiteral("DirectFirmBreedQueryRequsetVO"));
     request->userID = s->traderID;
@@ -301,6 +306,8 @@ void M3Trade_MemoryData::queryDirectFirmBreeds(Epoch epoch)
 void M3Trade_MemoryData::querySystemTime(Epoch epoch)
 {
     const auto s = session();
+    // A logout since the last step took the transport away.
+    if (!s->httpTrade || epoch != this->epoch()) return;
     const QStringList prefixes = m3Profile_.recordPrefixes;
     std::shared_ptr<Heartbeat_SysTimeQueryRequsetVO> request;
     for (const QString& prefix : prefixes) {

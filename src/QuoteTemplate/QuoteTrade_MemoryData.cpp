@@ -20,6 +20,16 @@ namespace qorv {
 
 namespace {
 
+// The session a step of the start belongs to, while it still runs: null once a logout or a
+// newer start has moved the epoch on, as the transport then went with it. The epoch is read
+// after the session, so a session read before a logout is not taken for the running one.
+std::shared_ptr<const QuoteTradeSession> liveSession(const QuoteTrade_MemoryData& memory, SessionStore::Epoch epoch)
+{
+    auto s = memory.session();
+    if (epoch == 0 || epoch != memory.epoch() || !s->httpTrade) return nullptr;
+    return s;
+}
+
 QString quoteTransportText(const std::optional<QorvError>& error)
 {
     return HttpTrade::errorTextForCode(error ? error->code : 0);
@@ -137,9 +147,15 @@ void QuoteTrade_MemoryData::initData()
     if (s->sessionID <= 0) throw IllegalArgumentException(QStringLiteral("sessionID is null"));
     if (!s->httpTrade) throw IllegalArgumentException(HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
 
+    // Trade management may log the module out while a card's worker is still here (its
+    // main page cleans the modules as it appears): the logout takes the transport away, so
+    // the start stops at the first step that finds its session gone.
     queryCommodities(epoch);
+    if (epoch != this->epoch()) return;
     queryTradeTime(epoch);
+    if (epoch != this->epoch()) return;
     if (quoteProfile_.extraSetUp) quoteProfile_.extraSetUp(*this);
+    if (epoch != this->epoch()) return;
 
     // Only this module's buffers of this trader of other days go: the folder is shared
     // with the other modules, and with this module's other traders.
@@ -164,7 +180,8 @@ void QuoteTrade_MemoryData::initData()
 
 void QuoteTrade_MemoryData::queryCommodities(Epoch epoch)
 {
-    const auto s = session();
+    const auto s = liveSession(*this, epoch);
+    if (!s) return;
     auto request = quoteProfile_.makeRecord<QuoteTrade_CommodityQueryRequestVO>(QStringLiteral("CommodityQueryRequestVO"));
     request->userID = s->traderID;
     request->commodityID = QStringLiteral("");   // all commodities
@@ -200,7 +217,8 @@ void QuoteTrade_MemoryData::queryTradeTime(Epoch epoch)
         setTradeDay({answer.tradeDay, answer.nowDate}, epoch);
         return;
     }
-    const auto s = session();
+    const auto s = liveSession(*this, epoch);
+    if (!s) return;
     auto request = makeTradeTimeRequest(quoteProfile_);
     request->tradeID = s->traderID;
     request->sessionID = s->sessionID;
