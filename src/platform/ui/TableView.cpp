@@ -398,7 +398,10 @@ void TableView::updateRows()
     updating_ = true;
     do {
         updateAgain_ = false;
-        const auto [top, bottom] = band();
+        // Plain names, not a structured binding: the lambdas below capture them.
+        const auto limits = band();
+        const qreal top = limits.first;
+        const qreal bottom = limits.second;
         const auto inBand = [&](int flat) {
             return flat < rowTops_.size() && rowTops_[flat] + rowHeights_[flat] > top && rowTops_[flat] < bottom;
         };
