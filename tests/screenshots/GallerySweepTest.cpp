@@ -3,6 +3,7 @@
 // stand-in page. The sweep runs one library's pictures per ctest entry (see
 // tests/CMakeLists.txt), so a long gallery spreads over the machine's cores.
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
+#include "HttpTrade/HttpExchange.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Storyboard.h"
 #include "screenshots/WholeGallery.h"
@@ -22,14 +23,27 @@ using namespace qorv::test;
 
 namespace {
 
-// Each library's gallery once per process: registering installs the gallery exchanges.
+// Each library's gallery once per process: registering installs the gallery exchanges,
+// kept here with the entries. The end of every test disposes the process's shared
+// instances, the installed exchange among them, so each sweep puts the gallery's exchanges
+// back before its pictures: a library's pictures never depend on being swept first.
+struct RegisteredGallery {
+    QList<GalleryEntry> entries;
+    std::shared_ptr<HttpExchange> exchange;
+};
+
+const RegisteredGallery& registeredGallery()
+{
+    static const RegisteredGallery gallery = [] {
+        registerWholeGallery();
+        return RegisteredGallery{Gallery::entries(), HttpExchange::current()};
+    }();
+    return gallery;
+}
+
 const QList<GalleryEntry>& wholeGallery()
 {
-    static const QList<GalleryEntry> entries = [] {
-        registerWholeGallery();
-        return Gallery::entries();
-    }();
-    return entries;
+    return registeredGallery().entries;
 }
 
 // Every screen the storyboards make, as "<storyboard>/<identifier>".
@@ -116,6 +130,7 @@ const struct {
 // The pictures of one library, each made, shown and settled as the renderer does it.
 void sweep(const QString& group)
 {
+    HttpExchange::setCurrent(registeredGallery().exchange);
     int pictures = 0;
     for (const GalleryEntry& e : wholeGallery()) {
         if (e.group != group) continue;
