@@ -269,13 +269,14 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
         return buyForm->buyInfoArray().first()->sellPrice != firstAsk;
     }, 15000)) << "the depth moves";
 
-    // A buy at the best ask fills; one at the lower limit rests.
+    // A buy at the upper limit crosses the best ask wherever the book has moved meanwhile
+    // (it fills at the ask); one at the lower limit rests.
     const qint64 heldBefore = [&] {
         for (const auto& h : *store->snapshot(IssueSale_MemoryData::kHoldingArray))
             if (h->commodityID == id) return qint64(static_cast<const Issue_HoldingInfo&>(*h).sellHoldingValue());
         return qint64(0);
     }();
-    EXPECT_EQ(place(buyForm, buyForm->buyInfoArray().first()->sellPrice, QStringLiteral("3")), QStringLiteral("委托已提交"));
+    EXPECT_EQ(place(buyForm, buyForm->hightPriceLable()->title(), QStringLiteral("3")), QStringLiteral("委托已提交"));
     EXPECT_EQ(place(buyForm, buyForm->lowPriceLable()->title(), QStringLiteral("1")), QStringLiteral("委托已提交"));
 
     // The cancel page lists the resting order and withdraws it.

@@ -44,13 +44,16 @@ TEST_F(QuotationTradeModeScreenTest, ShowsTheRankingOfTheFirstMarketOfItsTradeTy
     screen.beginAppearanceTransition(true, false);
     screen.endAppearanceTransition();
     ASSERT_TRUE(screen.isRefreshing());
-    // A request every 3 s of the clock, queued from the GUI thread.
-    advance(3000);
-    pumpFor(20);
-    advance(3000);
-    pumpFor(20);
-    const QList<QByteArray> asked = queued();
-    EXPECT_GE(asked.size(), 2);
+    // A request every 3 s of the clock, queued from the GUI thread. The polling thread
+    // wakes when a core is free, so each period's request is waited for, not assumed.
+    QList<QByteArray> asked;
+    for (int period = 1; period <= 2; ++period) {
+        advance(3000);
+        ASSERT_TRUE(pumpUntil([&] {
+            asked += queued();
+            return asked.size() >= period;
+        }, 10000)) << "period " << period;
+    }
     for (const QByteArray& bytes : asked) EXPECT_EQ(bytes.toHex(' '), ranking.toHex(' '));
 
     Quotation_CommodityProperty silver;

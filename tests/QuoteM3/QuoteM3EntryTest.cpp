@@ -208,6 +208,7 @@ TEST_F(QuoteM3Entry, Funds)
 // price show one up and one down.
 TEST_F(QuoteM3Entry, ArrowsPerSide)
 {
+    QuoteTrade::registerScreens();   // the main screen is the module's own class
     server.script(QStringLiteral("commodity_query"), {m3CommodityReply(m3Rows())});
     server.script(QStringLiteral("bin17"), {m3SysTime(QStringLiteral("20261214"))});
     server.script(QStringLiteral("bin16"), {m3Quotations(0, {})});
