@@ -1,5 +1,7 @@
 #include "platform/MainQueue.h"
 
+#include "platform/NotificationCenter.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -13,6 +15,17 @@ QObject* mainContext()
 {
     return QCoreApplication::instance();
 }
+
+// Inside a notification observer on another thread the context may be dying on the main
+// thread right now: a guard made from the raw pointer could read freed memory, or even
+// call a dead object alive. The observer's own guard, taken while it surely lived, is
+// copied instead.
+QPointer<const QObject> guardFor(const QObject* ctx)
+{
+    const QPointer<const QObject>* observed =
+        MainQueue::isMainThread() ? nullptr : NotificationCenter::deliveryGuard(ctx);
+    return observed ? *observed : QPointer<const QObject>(ctx);
+}
 } // namespace
 
 void MainQueue::post(std::function<void()> fn)
@@ -24,7 +37,7 @@ void MainQueue::post(std::function<void()> fn)
 
 void MainQueue::post(const QObject* ctx, std::function<void()> fn)
 {
-    QPointer<const QObject> guard(ctx);
+    const QPointer<const QObject> guard = guardFor(ctx);
     post([guard, fn = std::move(fn)] {
         if (guard) fn();
     });
@@ -32,7 +45,7 @@ void MainQueue::post(const QObject* ctx, std::function<void()> fn)
 
 void MainQueue::after(int ms, const QObject* ctx, std::function<void()> fn)
 {
-    QPointer<const QObject> guard(ctx);
+    const QPointer<const QObject> guard = guardFor(ctx);
     post([guard, ms, fn = std::move(fn)] {
         if (!guard) return;
         QTimer::singleShot(ms, const_cast<QObject*>(guard.data()), fn);

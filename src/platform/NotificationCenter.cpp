@@ -8,12 +8,46 @@ struct NotificationCenter::Entry {
     ObserverId id = 0;
     QString name;
     const QObject* context = nullptr;   // identity only; never dereferenced
+    QPointer<const QObject> guard;      // taken on adding, while the context was alive
     Callback callback;
     QMetaObject::Connection contextWatch;
     std::atomic<bool> removed{false};
 };
 
+namespace {
+// The observers this thread is inside of, innermost first (an observer may post again).
+struct Delivery {
+    const QObject* context;
+    const QPointer<const QObject>* guard;
+    const Delivery* outer;
+};
+thread_local const Delivery* currentDelivery = nullptr;
+
+class DeliveryScope {
+public:
+    DeliveryScope(const QObject* context, const QPointer<const QObject>* guard)
+        : delivery_{context, guard, currentDelivery}
+    {
+        currentDelivery = &delivery_;
+    }
+    ~DeliveryScope() { currentDelivery = delivery_.outer; }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+private:
+    Delivery delivery_;
+};
+} // namespace
+
 NotificationCenter::NotificationCenter() = default;
+
+const QPointer<const QObject>* NotificationCenter::deliveryGuard(const QObject* context)
+{
+    if (!context) return nullptr;
+    for (const Delivery* d = currentDelivery; d; d = d->outer)
+        if (d->context == context) return d->guard;
+    return nullptr;
+}
 
 NotificationCenter::~NotificationCenter()
 {
@@ -39,6 +73,7 @@ NotificationCenter::ObserverId NotificationCenter::addObserver(const QString& na
     auto entry = std::make_shared<Entry>();
     entry->name = name;
     entry->context = context;
+    entry->guard = context;
     entry->callback = std::move(callback);
     QMutexLocker l(&mutex_);
     entry->id = nextId_++;
@@ -103,7 +138,9 @@ void NotificationCenter::post(const Notification& notification)
     }
     // Called without the lock, so an observer may post, add or remove observers.
     for (const auto& e : targets) {
-        if (!e->removed.load(std::memory_order_acquire)) e->callback(notification);
+        if (e->removed.load(std::memory_order_acquire)) continue;
+        const DeliveryScope scope(e->context, &e->guard);
+        e->callback(notification);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <any>
@@ -27,7 +28,10 @@ struct Notification {
 // being delivered, from the same thread or another, are safe: one removed before its
 // turn is not called, one added during delivery waits for the next post.
 // Observers that touch screens from a polling thread's notification move to the main
-// queue themselves (MainQueue::post(context, ...)).
+// queue themselves (MainQueue::post(context, ...)). While an observer runs, its context may
+// be being destroyed on the main thread, so the poster's thread must not make a guard from
+// the raw context pointer: deliveryGuard() hands MainQueue the guard the observer took
+// when it was added, while the context was surely alive.
 class NotificationCenter {
 public:
     using Callback = std::function<void(const Notification&)>;
@@ -51,6 +55,10 @@ public:
     void post(const Notification& notification);
 
     int observerCount() const;
+
+    // On a thread that is delivering a notification to an observer of context (in any
+    // centre), the guard taken when that observer was added; null otherwise.
+    static const QPointer<const QObject>* deliveryGuard(const QObject* context);
 
 private:
     struct Entry;

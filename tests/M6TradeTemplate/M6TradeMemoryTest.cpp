@@ -1,4 +1,5 @@
 #include "M6TradeSessionFixture.h"
+#include "support/HeldExchange.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
 #include "platform/MainQueue.h"
@@ -370,49 +371,10 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
 TEST_F(M6TradeMemoryTest, ALogoutDuringTheSessionStartEndsTheStartWithoutAnotherRequest)
 {
     // The exchange holds the start's first request until the test has logged the module out.
-    std::mutex gate;
-    std::condition_variable changed;
-    bool arrived = false, released = false;
-    FakeHttpServer held;
-    held.setHandler([&](const RecordedRequest&) {
-        std::unique_lock<std::mutex> lock(gate);
-        arrived = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-        FakeReply reply;
-        reply.body = resultOnly("systime_query", 0, QString(),
-                                QStringLiteral("<CUT>10:00:00</CUT><CUD>2026-01-05</CUD><TD>20260105</TD><NUM>7</NUM>"));
-        return reply;
-    });
-    const auto release = [&] {
-        std::lock_guard<std::mutex> lock(gate);
-        released = true;
-        changed.notify_all();
-    };
-
+    HeldExchange held(resultOnly("systime_query", 0, QString(),
+                                 QStringLiteral("<CUT>10:00:00</CUT><CUD>2026-01-05</CUD><TD>20260105</TD><NUM>7</NUM>")));
     const auto memory = sessionAt(held.url(QString::fromLatin1(kAlphaTradePath)));
-
-    std::atomic<bool> started{false};
-    std::thread card([&] {
-        try {
-            memory->initData();
-        } catch (const QorvException&) {
-            // A start that ends in a refusal is reported by the entry; either way it ends.
-        }
-        started = true;
-    });
-    bool reached = false;
-    {
-        std::unique_lock<std::mutex> lock(gate);
-        reached = changed.wait_for(lock, std::chrono::seconds(30), [&] { return arrived; });
-    }
-    if (!reached) release();
-    ASSERT_TRUE(reached) << "the start never asked the exchange";
-    memory->dispose();
-    release();
-    const bool ended = pumpUntil([&] { return started.load(); }, 30000);
-    card.join();
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(held.logOutDuringStart([&] { memory->initData(); }, [&] { memory->dispose(); }));
 
     EXPECT_TRUE(memory->isDisposed());
     EXPECT_EQ(held.requestCount(), 1) << "a request went out after the logout";

@@ -1,5 +1,6 @@
 #include "platform/Errors.h"
 #include "QuoteSessionFixture.h"
+#include "support/HeldExchange.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/KeyedArchive.h"
@@ -10,11 +11,6 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -112,50 +108,12 @@ TEST_F(QuoteMemoryTest, SetUpAsksInOrderAndPublishesWholeTables)
 TEST_F(QuoteMemoryTest, ALogoutDuringTheSetUpEndsItWithoutAnotherRequest)
 {
     // The exchange holds the set-up's first request until the test has logged the module out.
-    std::mutex gate;
-    std::condition_variable changed;
-    bool arrived = false, released = false;
-    FakeHttpServer held;
-    held.setHandler([&](const RecordedRequest&) {
-        std::unique_lock<std::mutex> lock(gate);
-        arrived = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-        FakeReply reply;
-        reply.body = commodityReply(rows());
-        return reply;
-    });
-    const auto release = [&] {
-        std::lock_guard<std::mutex> lock(gate);
-        released = true;
-        changed.notify_all();
-    };
+    HeldExchange held(commodityReply(rows()));
     auto memory = QuoteTrade_MemoryData::forProfile(profile);
     QuoteTradeSession s = sessionOf(QStringLiteral("t1"));
     s.httpTrade = std::make_shared<HttpTrade>(held.url(QStringLiteral("/quote")));
     memory->setSession(s);
-
-    std::atomic<bool> ended{false};
-    std::thread card([&] {
-        try {
-            memory->initData();
-        } catch (const QorvException&) {
-            // A start that ends in a refusal is reported by the entry; either way it ends.
-        }
-        ended = true;
-    });
-    bool reached = false;
-    {
-        std::unique_lock<std::mutex> lock(gate);
-        reached = changed.wait_for(lock, std::chrono::seconds(30), [&] { return arrived; });
-    }
-    if (!reached) release();
-    ASSERT_TRUE(reached) << "the set-up never asked the exchange";
-    memory->dispose();
-    release();
-    const bool done = pumpUntil([&] { return ended.load(); }, 30000);
-    card.join();
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(held.logOutDuringStart([&] { memory->initData(); }, [&] { memory->dispose(); }));
 
     EXPECT_TRUE(memory->isDisposed());
     EXPECT_EQ(held.requestCount(), 1) << "a request went out after the logout";

@@ -1,4 +1,5 @@
 #include "platform/NotificationCenter.h"
+#include "platform/MainQueue.h"
 #include "support/TestSupport.h"
 
 #include <QObject>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -171,6 +173,37 @@ TEST_F(NotificationCenterTest, PostsFromSeveralThreadsWhileObserversComeAndGo)
     const int before = transient.load();
     center.post(QStringLiteral("tick"));
     EXPECT_EQ(transient.load(), before);
+}
+
+// A polling thread's notification reaches a screen's observer just as the main thread
+// closes the screen: the observer's hand-over to the main queue must neither touch the
+// dead screen nor run for it.
+TEST_F(NotificationCenterTest, AnObserverHandingOverForAContextThatDiedMeanwhileHandsOverNothing)
+{
+    auto context = std::make_unique<QObject>();
+    const QObject* raw = context.get();
+    std::promise<void> entered, closed;
+    auto closedSeen = closed.get_future();
+    std::atomic<bool> ran{false};
+    center.addObserver(QStringLiteral("tick"), raw, [&](const Notification&) {
+        entered.set_value();
+        closedSeen.wait();
+        MainQueue::post(raw, [&] { ran = true; });
+    });
+    std::thread poster([&] { center.post(QStringLiteral("tick")); });
+    entered.get_future().wait();
+    context.reset();
+    closed.set_value();
+    poster.join();
+    qorv::test::pumpFor(50);
+    EXPECT_FALSE(ran);
+
+    // A living context still gets its hand-over.
+    QObject alive;
+    center.addObserver(QStringLiteral("tock"), &alive, [&](const Notification&) { MainQueue::post(&alive, [&] { ran = true; }); });
+    std::thread second([&] { center.post(QStringLiteral("tock")); });
+    second.join();
+    EXPECT_TRUE(qorv::test::pumpUntil([&] { return ran.load(); }, 5000));
 }
 
 TEST(NotificationCenterDefault, IsOneSharedCentre)
