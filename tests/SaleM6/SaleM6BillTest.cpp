@@ -157,10 +157,17 @@ TEST_F(SaleM6BillTest, DeliveryFormLooksUpItsUnitOnTheTradeServlet)
         form->chooseWarehouse(row.warehouse);
         form->textFieldDidEndEditing(form->tx_warehouse);
         ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("commodity_query")) >= asked + 1; }, 10000));
-        ASSERT_TRUE(pumpUntil([&] { return form->chosenUnit() == QByteArray(row.unit).toLongLong(); }, 10000));
-        settle();
-        EXPECT_EQ(form->tx_deliveryQty->placeholderText(), text("billRegister_hold_qty") + QLatin1String(row.goods));
-        EXPECT_EQ(form->tx_deliveryRate->placeholderText(), text("billRegister_hold_rete") + QLatin1String(row.units));
+        // The unit may already read 0 while its lookup is out, so the wait is for what the
+        // reply shows, not for the unit alone.
+        const QString goods = text("billRegister_hold_qty") + QLatin1String(row.goods);
+        const QString units = text("billRegister_hold_rete") + QLatin1String(row.units);
+        pumpUntil([&] {
+            return form->chosenUnit() == QByteArray(row.unit).toLongLong() &&
+                   form->tx_deliveryQty->placeholderText() == goods && form->tx_deliveryRate->placeholderText() == units;
+        }, 10000);
+        EXPECT_EQ(form->chosenUnit(), QByteArray(row.unit).toLongLong());
+        EXPECT_EQ(form->tx_deliveryQty->placeholderText(), goods);
+        EXPECT_EQ(form->tx_deliveryRate->placeholderText(), units);
     }
 
     servlet.script(QStringLiteral("commodity_query"), {saleCommodityOfUnit("10")});
