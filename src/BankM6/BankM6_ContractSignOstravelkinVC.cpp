@@ -475,6 +475,8 @@ QString BankM6_ContractSignOstravelkinVC::formFailure() const
     if (branchBankIDStarLabel->text() == kSignStar && branchShown_ && bankBranchIDTF->text().isEmpty())
         return text(sms ? QStringLiteral("pleaseInputOpenAccountBankID") : QStringLiteral("pleaseInputBranchBankID"));
     if (bankCardIDTF->text().isEmpty()) return text(QStringLiteral("pleaseInputBankCardID"));
+    // Typing stops at 20, but a paste or a prefilled number from the server can be longer.
+    if (bankCardIDTF->text().size() > 20) return text(QStringLiteral("bankCardIDMoreThan20DigitError"));
     if (contactShown_ && contactTF->text().isEmpty()) return QStringLiteral("请输入联系人信息");
     if (fundShown_ && fundPasswordTF->text().isEmpty()) return text(QStringLiteral("pleaseInputFundPassword"));
     if (bankShown_) {

@@ -321,6 +321,8 @@ TEST_F(BankM6ContractSignTest, ValidationOrder)
         {[&] { page->selectOpenBankRow(1); }, QStringLiteral("请输入开户行名关键字")},
         {[&] { page->openBankKeywordTF->setText(QStringLiteral("海淀")); }, QStringLiteral("请输入网点号")},
         {[&] { page->bankBranchIDTF->setText(QStringLiteral("B0088")); }, QStringLiteral("请输入银行卡号")},
+        {[&] { page->bankCardIDTF->setText(QString(21, QLatin1Char('6'))); }, QStringLiteral("银行卡号不能超过20位")},
+        {[&] { page->bankCardIDTF->setText(QString(20, QLatin1Char('6'))); }, QStringLiteral("请输入联系人信息")},
         {[&] { page->bankCardIDTF->setText(QStringLiteral("6222020000012345")); }, QStringLiteral("请输入联系人信息")},
         {[&] { page->contactTF->setText(QStringLiteral("李四")); }, QStringLiteral("请输入资金密码")},
         {[&] { page->fundPasswordTF->setText(QStringLiteral("111111")); }, QStringLiteral("请输入取款密码")},
