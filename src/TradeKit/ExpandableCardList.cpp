@@ -16,6 +16,11 @@ namespace qorv {
 namespace {
 constexpr int kHeaderHeight = 50;
 constexpr int kMargin = 10;
+// Between a caption and its value, so that a caption cut to its share of the column never
+// reads as one word with the figure after it ("冻结保险费10.00").
+constexpr int kCaptionGap = 6;
+// Between a value and the next column's caption.
+constexpr int kColumnGap = 6;
 
 } // namespace
 
@@ -100,16 +105,19 @@ void ListCard::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < count; ++i) {
         const QFontMetricsF metrics(captions_.at(i)->labelFont());
         captionWidth[i % columns] = qMax(captionWidth[i % columns],
-                                         int(qCeil(metrics.horizontalAdvance(captions_.at(i)->text()))) + 4);
+                                         int(qCeil(metrics.horizontalAdvance(captions_.at(i)->text()))));
     }
     for (int i = 0; i < count; ++i) {
         const int x = kMargin + (i % columns) * columnWidth;
         const int y = kHeaderHeight + (i / columns) * lineHeight;
         // A value keeps two thirds of its column at least: a date and time, a seven-digit
-        // amount or a long bill number needs them; a longer caption shrinks instead.
+        // amount or a long bill number needs them; a longer caption shrinks into its share
+        // (its label clips, so it never reaches the gap) and the value elides in its own.
         const int caption = qMin(captionWidth[i % columns], columnWidth / 3);
         captions_.at(i)->setGeometry(x, y, caption, lineHeight);
-        labels_.value(layout_.fields.at(i).key)->setGeometry(x + caption, y, columnWidth - caption - 6, lineHeight);
+        const int valueX = x + caption + kCaptionGap;
+        labels_.value(layout_.fields.at(i).key)
+            ->setGeometry(valueX, y, qMax(0, x + columnWidth - kColumnGap - valueX), lineHeight);
     }
 }
 
