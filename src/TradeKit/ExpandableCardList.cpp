@@ -95,13 +95,17 @@ void ListCard::resizeEvent(QResizeEvent* event)
     button_->setGeometry(w - 40, kMargin, 30, 30);
     labels_.value(layout_.nameKey)->setGeometry(48, 6, w / 2 - 48, 22);
     labels_.value(layout_.idKey)->setGeometry(48, 28, w / 2 - 48, 18);
-    // Two columns at most: a third left a date and time, or a seven-digit amount, no room.
+    // Two columns: a third leaves a date and time, or a seven-digit amount, little room. Only
+    // a card too short for its lines in two (a one-line short form of 82 points) takes a
+    // third, rather than cutting its last line off at its foot.
+    constexpr int kLeastLine = 14;
     const int count = static_cast<int>(layout_.fields.size());
-    const int columns = 2;
+    const int room = height() - kHeaderHeight - 4;
+    const int columns = (count + 1) / 2 > qMax(1, room / kLeastLine) ? 3 : 2;
     const int lines = qMax(1, (count + columns - 1) / columns);
-    const int lineHeight = qMax(14, (height() - kHeaderHeight - 4) / lines);
+    const int lineHeight = qMax(kLeastLine, room / lines);
     const int columnWidth = (w - 2 * kMargin) / columns;
-    int captionWidth[columns] = {0, 0};
+    int captionWidth[3] = {0, 0, 0};
     for (int i = 0; i < count; ++i) {
         const QFontMetricsF metrics(captions_.at(i)->labelFont());
         captionWidth[i % columns] = qMax(captionWidth[i % columns],

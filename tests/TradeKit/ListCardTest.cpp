@@ -81,15 +81,20 @@ TEST_F(ListCardTest, CaptionsKeepAGapBeforeTheirValues)
     struct Case {
         const char* name;
         int width;
+        int height;
         QList<Field> fields;
     } cases[] = {
-        {"short captions, short values", 390, {{"价格", "12.00"}, {"数量", "3"}}},
-        {"a five-character caption beside a fee", 390,
+        {"short captions, short values", 390, 205, {{"价格", "12.00"}, {"数量", "3"}}},
+        {"a five-character caption beside a fee", 390, 205,
          {{"冻结保险费", "10.00"}, {"冻结仓储费", "8.00"}, {"冻结手续费", "1.20"}, {"数量", "100"}}},
-        {"a caption far longer than its share", 390,
+        {"a caption far longer than its share", 390, 205,
          {{"冻结仓储费用合计金额", "1234567.89"}, {"申请时间", "2026-12-16 10:20:30"}}},
-        {"long values on a narrow card", 300,
+        {"long values on a narrow card", 300, 205,
          {{"更新时间", "2026-12-16 10:20:30"}, {"提货单号", "2026121600000012345"}, {"冻结保险费", "10.00"}}},
+        // The short form of an order row: 82 points hold two lines under the name, not three.
+        {"five fields on a one-line short card", 390, 82,
+         {{"委托价", "268.02"}, {"委托量", "1"}, {"状态", "全部成交"}, {"委托单号", "260000001"},
+          {"委托时间", "03:06:18"}}},
     };
     constexpr qreal kLeastGap = 4;
     for (const Case& c : cases) {
@@ -103,7 +108,7 @@ TEST_F(ListCardTest, CaptionsKeepAGapBeforeTheirValues)
         }
         ListCard card(Bundle(QStringLiteral("BareBundle")), QStringLiteral("cell"), l, true);
         card.matchDataWith(texts);
-        card.resize(c.width, 205);
+        card.resize(c.width, c.height);
         card.show();
         ASSERT_TRUE(pumpUntil([&] { return card.captionLabels().first()->width() > 0; }));
         const QList<Label*> captions = card.captionLabels();
@@ -122,12 +127,18 @@ TEST_F(ListCardTest, CaptionsKeepAGapBeforeTheirValues)
             // Captions are left-aligned: the text ends at x + drawn, the value starts after a gap.
             EXPECT_GE(value->x() - (caption->x() + drawn), kLeastGap);
             EXPECT_GE(value->x(), caption->geometry().right() + 1);
-            // The value has room for a date and time and ends before the next column begins.
-            EXPECT_GE(value->width(), c.width / 4);
-            if (i % 2 == 0 && i + 1 < captions.size()) {
-                EXPECT_LT(value->geometry().right(), captions.at(i + 1)->x());
+            // The value has room for a figure and ends before the next column begins.
+            EXPECT_GE(value->width(), c.width / 6);
+            for (const Label* next : captions) {
+                if (next->y() == value->y() && next->x() > value->x()) {
+                    EXPECT_LT(value->geometry().right(), next->x());
+                }
             }
             EXPECT_LE(value->geometry().right(), card.width());
+            // Every line stands whole inside the card, tall enough for its text.
+            EXPECT_GE(value->height(), 14);
+            EXPECT_LE(value->geometry().bottom(), card.height());
+            EXPECT_LE(caption->geometry().bottom(), card.height());
         }
     }
 }
