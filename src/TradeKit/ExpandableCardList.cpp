@@ -16,6 +16,11 @@ namespace qorv {
 namespace {
 constexpr int kHeaderHeight = 50;
 constexpr int kMargin = 10;
+// Between a caption and its value, so that a caption cut to its share of the column never
+// reads as one word with the figure after it ("冻结保险费10.00").
+constexpr int kCaptionGap = 6;
+// Between a value and the next column's caption.
+constexpr int kColumnGap = 6;
 
 } // namespace
 
@@ -90,26 +95,33 @@ void ListCard::resizeEvent(QResizeEvent* event)
     button_->setGeometry(w - 40, kMargin, 30, 30);
     labels_.value(layout_.nameKey)->setGeometry(48, 6, w / 2 - 48, 22);
     labels_.value(layout_.idKey)->setGeometry(48, 28, w / 2 - 48, 18);
-    // Two columns at most: a third left a date and time, or a seven-digit amount, no room.
+    // Two columns: a third leaves a date and time, or a seven-digit amount, little room. Only
+    // a card too short for its lines in two (a one-line short form of 82 points) takes a
+    // third, rather than cutting its last line off at its foot.
+    constexpr int kLeastLine = 14;
     const int count = static_cast<int>(layout_.fields.size());
-    const int columns = 2;
+    const int room = height() - kHeaderHeight - 4;
+    const int columns = (count + 1) / 2 > qMax(1, room / kLeastLine) ? 3 : 2;
     const int lines = qMax(1, (count + columns - 1) / columns);
-    const int lineHeight = qMax(14, (height() - kHeaderHeight - 4) / lines);
+    const int lineHeight = qMax(kLeastLine, room / lines);
     const int columnWidth = (w - 2 * kMargin) / columns;
-    int captionWidth[columns] = {0, 0};
+    int captionWidth[3] = {0, 0, 0};
     for (int i = 0; i < count; ++i) {
         const QFontMetricsF metrics(captions_.at(i)->labelFont());
         captionWidth[i % columns] = qMax(captionWidth[i % columns],
-                                         int(qCeil(metrics.horizontalAdvance(captions_.at(i)->text()))) + 4);
+                                         int(qCeil(metrics.horizontalAdvance(captions_.at(i)->text()))));
     }
     for (int i = 0; i < count; ++i) {
         const int x = kMargin + (i % columns) * columnWidth;
         const int y = kHeaderHeight + (i / columns) * lineHeight;
         // A value keeps two thirds of its column at least: a date and time, a seven-digit
-        // amount or a long bill number needs them; a longer caption shrinks instead.
+        // amount or a long bill number needs them; a longer caption shrinks into its share
+        // (its label clips, so it never reaches the gap) and the value elides in its own.
         const int caption = qMin(captionWidth[i % columns], columnWidth / 3);
         captions_.at(i)->setGeometry(x, y, caption, lineHeight);
-        labels_.value(layout_.fields.at(i).key)->setGeometry(x + caption, y, columnWidth - caption - 6, lineHeight);
+        const int valueX = x + caption + kCaptionGap;
+        labels_.value(layout_.fields.at(i).key)
+            ->setGeometry(valueX, y, qMax(0, x + columnWidth - kColumnGap - valueX), lineHeight);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "support/TestSupport.h"
 #include "support/UiTestSupport.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -856,6 +857,48 @@ TEST_F(ListingPickTest, TheSheetStandsOnTheKeyboardWhileTheCountIsEdited)
     keyboard = InputViews::activePanel();
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(inWindow(bottom).bottom() + 1, inWindow(keyboard).top());
+}
+
+// Every figure of the pick sheet stands clear of its own caption and of the next column's,
+// shrunk whole into its room: a listing's date and time filled its room edge to edge and
+// read as one word with "挂牌单号" beside it.
+TEST_F(ListingPickTest, TheSheetsFiguresStandClearOfTheCaptions)
+{
+    Listing_ListingsVC* page = loadedPage();
+    page->pickOrderButtonClick(0);
+    Listing_PickSheetView* sheet = page->pickSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return sheet->isVisible() && sheet->width() > 0; }));
+    for (const char* name : {"pendingOrderTimeLabel", "pengdingOrderCodeLabel"})
+        sheet->label(QLatin1String(name))->setText(QStringLiteral("2026-12-14 09:10:00"));
+    QList<Label*> captions;
+    for (Label* l : sheet->findChildren<Label*>())
+        if (l->objectName().isEmpty() && !l->text().isEmpty()) captions.append(l);
+    for (const char* name : {"commodityNameLabel", "commodityIDLabel", "pendingOrderPriceLabel",
+                             "surplusPendingOrderCountLabel", "pendingOrderTimeLabel", "pengdingOrderNumLabel",
+                             "pengdingOrderCodeLabel", "minChangeQualityLabel"}) {
+        SCOPED_TRACE(name);
+        const Label* value = sheet->label(QLatin1String(name));
+        ASSERT_NE(value, nullptr);
+        const QRect v = value->geometry();
+        const Label* before = nullptr;
+        const Label* after = nullptr;
+        for (const Label* c : std::as_const(captions)) {
+            if (c->y() != v.y()) continue;
+            if (c->x() < v.x() && (!before || c->x() > before->x())) before = c;
+            if (c->x() > v.x() && (!after || c->x() < after->x())) after = c;
+        }
+        ASSERT_NE(before, nullptr) << "a figure has its caption on its left";
+        EXPECT_GE(v.left() - (before->geometry().right() + 1), 5);
+        if (after) {
+            EXPECT_GE(after->x() - (v.right() + 1), 5);
+        } else {
+            EXPECT_LE(v.right(), sheet->width());
+        }
+        if (!value->text().isEmpty()) {
+            EXPECT_LE(QFontMetricsF(value->effectiveFont()).horizontalAdvance(value->text()), v.width());
+        }
+    }
 }
 
 TEST_F(ListingPickTest, ARefusedEntryStaysOnTheSheet)

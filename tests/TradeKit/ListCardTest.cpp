@@ -1,12 +1,15 @@
 // The open and close button of an expandable card: the bundle's arrow where it has one, a
-// drawn arrow where it has none, never an empty button that nobody can see to tap.
+// drawn arrow where it has none, never an empty button that nobody can see to tap. And the
+// fields: every caption stands whole or shrunk in its own room, clear of its value.
 #include "TradeKit/ExpandableCardList.h"
 #include "platform/Paths.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -63,5 +66,79 @@ TEST_F(ListCardTest, TheToggleButtonIsAlwaysSeen)
         EXPECT_EQ(toggle->objectName(), c.longCard ? QStringLiteral("hideLongCellBtn") : QStringLiteral("showLongCellBtn"));
         EXPECT_EQ(!toggle->image().isNull(), c.picture);
         EXPECT_EQ(toggle->title(), c.title);
+    }
+}
+
+// A caption and its value never touch, whatever their widths: a caption too long for its
+// share of the column shrinks there, and the value starts a gap after it ("冻结保险费10.00"
+// read as one word). A value never reaches the next column's caption.
+TEST_F(ListCardTest, CaptionsKeepAGapBeforeTheirValues)
+{
+    struct Field {
+        const char* caption;   // the bundle has no such key, so the key is the caption
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        QList<Field> fields;
+    } cases[] = {
+        {"short captions, short values", 390, 205, {{"价格", "12.00"}, {"数量", "3"}}},
+        {"a five-character caption beside a fee", 390, 205,
+         {{"冻结保险费", "10.00"}, {"冻结仓储费", "8.00"}, {"冻结手续费", "1.20"}, {"数量", "100"}}},
+        {"a caption far longer than its share", 390, 205,
+         {{"冻结仓储费用合计金额", "1234567.89"}, {"申请时间", "2026-12-16 10:20:30"}}},
+        {"long values on a narrow card", 300, 205,
+         {{"更新时间", "2026-12-16 10:20:30"}, {"提货单号", "2026121600000012345"}, {"冻结保险费", "10.00"}}},
+        // The short form of an order row: 82 points hold two lines under the name, not three.
+        {"five fields on a one-line short card", 390, 82,
+         {{"委托价", "268.02"}, {"委托量", "1"}, {"状态", "全部成交"}, {"委托单号", "260000001"},
+          {"委托时间", "03:06:18"}}},
+    };
+    constexpr qreal kLeastGap = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListCard::Layout l;
+        QVariantMap texts;
+        for (qsizetype i = 0; i < c.fields.size(); ++i) {
+            const QString key = QStringLiteral("field%1").arg(i);
+            l.fields.append({key, QString::fromUtf8(c.fields.at(i).caption)});
+            texts.insert(key, QString::fromUtf8(c.fields.at(i).value));
+        }
+        ListCard card(Bundle(QStringLiteral("BareBundle")), QStringLiteral("cell"), l, true);
+        card.matchDataWith(texts);
+        card.resize(c.width, c.height);
+        card.show();
+        ASSERT_TRUE(pumpUntil([&] { return card.captionLabels().first()->width() > 0; }));
+        const QList<Label*> captions = card.captionLabels();
+        ASSERT_EQ(captions.size(), c.fields.size());
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            SCOPED_TRACE(c.fields.at(i).caption);
+            const Label* caption = captions.at(i);
+            const Label* value = card.label(QStringLiteral("field%1").arg(i));
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(caption->text(), QString::fromUtf8(c.fields.at(i).caption));
+            EXPECT_EQ(value->text(), QString::fromUtf8(c.fields.at(i).value));
+            EXPECT_EQ(caption->y(), value->y());
+            // The caption is drawn whole (shrunk if need be) inside its own label.
+            const qreal drawn = QFontMetricsF(caption->effectiveFont()).horizontalAdvance(caption->text());
+            EXPECT_LE(drawn, caption->width());
+            // Captions are left-aligned: the text ends at x + drawn, the value starts after a gap.
+            EXPECT_GE(value->x() - (caption->x() + drawn), kLeastGap);
+            EXPECT_GE(value->x(), caption->geometry().right() + 1);
+            // The value has room for a figure and ends before the next column begins.
+            EXPECT_GE(value->width(), c.width / 6);
+            for (const Label* next : captions) {
+                if (next->y() == value->y() && next->x() > value->x()) {
+                    EXPECT_LT(value->geometry().right(), next->x());
+                }
+            }
+            EXPECT_LE(value->geometry().right(), card.width());
+            // Every line stands whole inside the card, tall enough for its text.
+            EXPECT_GE(value->height(), 14);
+            EXPECT_LE(value->geometry().bottom(), card.height());
+            EXPECT_LE(caption->geometry().bottom(), card.height());
+        }
     }
 }

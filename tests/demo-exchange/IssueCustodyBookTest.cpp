@@ -8,6 +8,8 @@
 #include "IssueSubscribeFixture.h"
 #include "ReplyText.h"
 
+#include <QHash>
+
 namespace {
 
 class IssueCustodyBookTest : public demo::test::IssueSubscribeFixture {
@@ -140,4 +142,36 @@ TEST_F(IssueCustodyBookTest, PurchasesAndTheirDeletion)
     EXPECT_EQ(after.all(QStringLiteral("OS")).at(after.all(QStringLiteral("PI")).indexOf(QStringLiteral("6002"))),
               QStringLiteral("4"));
     EXPECT_EQ(ask(QStringLiteral("trusttrade_query"), {}).all(QStringLiteral("TN")), (QStringList{"8001"}));
+}
+
+// The custody lists carry no commodity names: the client names a row from the market's
+// commodity list, so every commodity the custody book issues or files an application for
+// is in that list, under the name the book gives it (else every name reads "--").
+TEST_F(IssueCustodyBookTest, EveryCustodyCommodityIsOneOfTheMarketsCommodities)
+{
+    demo::XmlRequest req;
+    req.protocol = QStringLiteral("commodity_query");
+    req.fields = {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("SI"), session}};
+    req.wellFormed = true;
+    req.path = exchange.data().mode(QStringLiteral("1"))->servletPath;
+    const demo::test::ReplyText market{exchange.protocols().answer(req).text()};
+    ASSERT_EQ(market.code(), 0);
+    QHash<QString, QString> names;
+    const QStringList ids = market.all(QStringLiteral("COI")), marketNames = market.all(QStringLiteral("CON"));
+    ASSERT_EQ(ids.size(), marketNames.size());
+    for (qsizetype i = 0; i < ids.size(); ++i) names.insert(ids.at(i), marketNames.at(i));
+
+    ASSERT_EQ(applyFor("W01", "100", "B2026001:100;").code(), 0);
+    for (const char* protocol : {"issue_trustplan_query", "trust_commodity_query", "issue_trustapply_query"}) {
+        SCOPED_TRACE(protocol);
+        const auto reply = ask(QLatin1String(protocol), {});
+        ASSERT_EQ(reply.code(), 0);
+        const QStringList listed = reply.all(QStringLiteral("COI"));
+        ASSERT_FALSE(listed.isEmpty());
+        const QStringList listedNames = reply.all(QStringLiteral("CON"));
+        for (qsizetype i = 0; i < listed.size(); ++i) {
+            EXPECT_TRUE(names.contains(listed.at(i))) << listed.at(i).toStdString();
+            if (listedNames.size() == listed.size()) EXPECT_EQ(names.value(listed.at(i)), listedNames.at(i));
+        }
+    }
 }

@@ -84,12 +84,12 @@ TEST_F(IssueTradeServletTest, EveryProtocolWantsTheTradersLiveSession)
     }
 }
 
-TEST_F(IssueTradeServletTest, CommoditiesAreTheQuotedIssueOnesWithOneSuspended)
+TEST_F(IssueTradeServletTest, CommoditiesAreTheQuotedIssueOnesAndSuspendedOthers)
 {
     const auto reply = askSignedIn(QStringLiteral("commodity_query"));
-    EXPECT_EQ(reply.all(QStringLiteral("COI")), (QStringList{"110001", "110002", "110003"}));
-    EXPECT_EQ(reply.all(QStringLiteral("CS")), (QStringList{"0", "0", "1"}));
-    EXPECT_EQ(reply.element(QStringLiteral("TC")), QStringLiteral("3"));
+    EXPECT_EQ(reply.all(QStringLiteral("COI")), (QStringList{"110001", "110002", "110003", "120001", "120002"}));
+    EXPECT_EQ(reply.all(QStringLiteral("CS")), (QStringList{"0", "0", "1", "1", "1"}));
+    EXPECT_EQ(reply.element(QStringLiteral("TC")), QStringLiteral("5"));
     const auto holdings = askSignedIn(QStringLiteral("hold_query"));
     EXPECT_EQ(holdings.all(QStringLiteral("HQ")), (QStringList{"100", "0"}));
     const demo::IssueCommodity& held = exchange.issueTrade().commodities().first();

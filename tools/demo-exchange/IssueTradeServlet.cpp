@@ -25,11 +25,15 @@ QDate issueWeekdayFrom(QDate day)
 IssueTradeServlet::IssueTradeServlet(const TraderSessions& sessions, QDate firstTradeDay, Clock clock)
     : sessions_(sessions), tradeDay_(issueWeekdayFrom(firstTradeDay)), clock_(std::move(clock))
 {
-    // The quotation socket's market "11" quotes the first two.
+    // The quotation socket's market "11" quotes the first two. The last two are the goods
+    // that the subscription and custody books issue: not yet traded, but known to the
+    // market, since the custody screens name a commodity only from the market's list.
     commodities_ = {
         {QStringLiteral("110001"), QStringLiteral("青花瓷瓶"), 128.50, 0},
         {QStringLiteral("110002"), QStringLiteral("紫砂茶壶"), 56.20, 0},
         {QStringLiteral("110003"), QStringLiteral("汝窑笔洗"), 88.00, 1},
+        {QStringLiteral("120001"), QStringLiteral("龙泉青瓷"), 25.00, 1},
+        {QStringLiteral("120002"), QStringLiteral("宜兴紫砂"), 395.00, 1},
     };
 }
 

@@ -20,7 +20,6 @@ namespace {
 const QString kBillRowKey = QStringLiteral("__row");
 // An open card with actions is this much taller than one without (400 against 352).
 constexpr int kStripHeight = 48;
-constexpr int kCaptionGap = 6;
 
 // A record card whose open form carries the action buttons its record allows.
 class IssueSale_BillRecordCard : public ListCard {
@@ -77,8 +76,7 @@ protected:
 
 private:
     // The card's fields fill it down to its foot; with the action strip shown they close up
-    // above it (the buttons covered the application and update times on the last line), and
-    // each figure keeps a gap after its caption ("冻结保险费10.00" read as one word).
+    // above it (the buttons covered the application and update times on the last line).
     void fitFields()
     {
         const QList<Label*> captions = captionLabels();
@@ -92,9 +90,7 @@ private:
             const int y = top + qRound((caption->y() - top) * scale);
             const int h = qMax(14, qRound(caption->height() * scale));
             caption->setGeometry(caption->x(), y, caption->width(), h);
-            if (!value) continue;
-            const int x = qMax(value->x(), caption->x() + caption->width() + kCaptionGap);
-            value->setGeometry(x, y, qMax(0, value->geometry().right() + 1 - x), h);
+            if (value) value->setGeometry(value->x(), y, value->width(), h);
         }
     }
     void layoutButtons()

@@ -241,18 +241,22 @@ void Listing_PickSheetView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int w = width();
     title_->setGeometry(0, 8, w, 26);
+    // A value shrinks into its own room, which stands a gap clear of its caption and of the
+    // next column's: a listing time filled it edge to edge and read into "挂牌单号".
+    constexpr int kCaption = 76, kGap = 6;
+    const int half = (w - 24) / 2;
     for (int i = 0; i < 8; ++i) {
         const int col = i % 2, row = i / 2;
-        const int x = 12 + col * (w - 24) / 2, y = 42 + row * 28;
-        captions_[i]->setGeometry(x, y, 76, 24);
+        const int x = 12 + col * half, y = 42 + row * 28;
+        captions_[i]->setGeometry(x, y, kCaption, 24);
     }
     const char* order[] = {"commodityNameLabel",     "commodityIDLabel",      "pendingOrderPriceLabel",
                            "surplusPendingOrderCountLabel", "pendingOrderTimeLabel", "pengdingOrderNumLabel",
                            "pengdingOrderCodeLabel", "minChangeQualityLabel"};
     for (int i = 0; i < 8; ++i) {
         const int col = i % 2, row = i / 2;
-        const int x = 12 + col * (w - 24) / 2 + 78, y = 42 + row * 28;
-        labels_.value(QLatin1String(order[i]))->setGeometry(x, y, (w - 24) / 2 - 80, 24);
+        const int x = 12 + col * half + kCaption + kGap, y = 42 + row * 28;
+        labels_.value(QLatin1String(order[i]))->setGeometry(x, y, qMax(0, half - kCaption - 2 * kGap), 24);
     }
     contract_->setGeometry(12, 162, (w - 24) / 2, 34);
     transfer_->setGeometry(12 + (w - 24) / 2, 162, (w - 24) / 2, 34);
