@@ -312,11 +312,12 @@ void TableView::relayout()
 {
     // A table in sight has its viewport laid out: the rows are as wide as it is, beside a
     // vertical scroll bar if one shows. A hidden one may not have followed a resize yet:
-    // the room without a scroll bar, until it shows.
+    // the room beside the scroll bar it will show (asked of the bar against the scroll area,
+    // since a hidden screen hides every bar in it).
     const int w = scroll_->isVisible()
                       ? scroll_->viewport()->width()
                       : qMax(0, scroll_->maximumViewportSize().width() -
-                                    (scroll_->verticalScrollBar()->isVisible() ? scroll_->verticalScrollBar()->width() : 0));
+                                    (scroll_->verticalScrollBar()->isVisibleTo(scroll_) ? scroll_->verticalScrollBar()->width() : 0));
     contentWidth_ = w;
     content_->resize(w, content_->height());
     qreal y = 0;

@@ -126,6 +126,31 @@ TEST_F(TableViewTest, RowsNarrowToTheViewWhenTheScrollBarAppears)
     EXPECT_EQ(table.cellForRowAtIndexPath({0, 0})->width(), scroll->viewport()->width());
 }
 
+// A screen reloads its long list while another screen covers it; shown again, the rows
+// stand beside the scroll bar, not under it (a row's right-hand button was cut by it).
+TEST_F(TableViewTest, ALongListReloadedWhileHiddenKeepsItsRowsBesideTheScrollBar)
+{
+    rows.sections = {QStringList()};
+    for (int i = 0; i < 40; ++i) rows.sections[0].append(QString::number(i));
+    table.show();
+    table.reloadData();
+    settle();
+    auto* scroll = table.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
+    const int view = scroll->viewport()->width();
+    ASSERT_LT(view, 390);
+
+    table.hide();
+    rows.sections[0].append(QStringLiteral("40"));
+    table.reloadData();
+    table.show();
+    settle();
+    EXPECT_EQ(table.contentSize().width(), view);
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, 0})->width(), view);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(TableViewTest, tapsAndRowActionsReachTheDataSource)
 {
     table.reloadData();
