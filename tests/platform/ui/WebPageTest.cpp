@@ -329,10 +329,14 @@ TEST_F(WebPageTest, engineBackKeysLeaveAPageThatListensForKeys)
             QWidget* focused = QApplication::focusWidget();
             return focused && (focused == screen->page->widget() || screen->page->widget()->isAncestorOf(focused));
         }, 5000));
-        // The page takes keys: a first letter reaches it.
-        typeKey(&window, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-        ASSERT_TRUE(pumpUntil([&] { return screen->page->title() == QStringLiteral("key b"); }, 30000))
-            << screen->page->title().toStdString();
+        // The page takes keys: a letter reaches it. The engine drops keys that come before
+        // its page is ready for input, so the letter is typed again until the page saw it.
+        bool pageTakesKeys = false;
+        for (int tries = 0; tries < 30 && !pageTakesKeys; ++tries) {
+            typeKey(&window, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+            pageTakesKeys = pumpUntil([&] { return screen->page->title() == QStringLiteral("key b"); }, 1000);
+        }
+        ASSERT_TRUE(pageTakesKeys) << screen->page->title().toStdString();
 
         typeKey(&window, c.key, c.mods, c.text);
         if (c.back) {
