@@ -377,3 +377,43 @@ TEST_F(IssueM3EntryTest, QuickSubscriptionTakesTheCommodityAlone)
     EXPECT_EQ(servlet.server.requestCount(), 0);
     EXPECT_FALSE(IssueSale_MemoryData::existingFor(issueM3Profile()));
 }
+
+// The web door logs the site on with the module trade management names in the record: the
+// module of the trader's logon (the first of the logon order that took the trader, the sale
+// module when it did), not the issue module's own mode, since the session belongs to it.
+// The values follow the site's address in their fixed order.
+TEST_F(IssueM3EntryTest, WebDoorNamesTheLogonModuleOfTheRecord)
+{
+    struct Case {
+        const char* name;
+        QString recordModule;   // the entrance module trade management hands over
+        QString modelID;        // the entrance trade mode
+        QString expected;
+    } cases[] = {
+        {"logon taken by the sale module", QStringLiteral("10"), QStringLiteral("1"),
+         QStringLiteral("http://127.0.0.1:9/deliver?sessionID=88&userID=demo001&FromModuleID=10&FromLogonType=mobile&LogonType=web")},
+        {"logon taken by the issue module", QStringLiteral("1"), QStringLiteral("1"),
+         QStringLiteral("http://127.0.0.1:9/deliver?sessionID=88&userID=demo001&FromModuleID=1&FromLogonType=mobile&LogonType=web")},
+        {"issue entered as mode 8", QStringLiteral("8"), QStringLiteral("8"),
+         QStringLiteral("http://127.0.0.1:9/deliver?sessionID=88&userID=demo001&FromModuleID=8&FromLogonType=mobile&LogonType=web")},
+    };
+    IssueTrade::registerScreens();
+    WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(QStringLiteral("get_delivery_type"),
+                       {protocolResult(QStringLiteral("get_delivery_type"), 0, QString(),
+                                       QStringLiteral("<URL>http://127.0.0.1:9/deliver</URL>"))});
+        TraderVO record = trader(c.modelID);
+        record.tradeModelID = c.recordModule;
+        auto* page = qobject_cast<Issue_DeliveryWebViewController*>(
+            open([&] { return entry.gotoBillManagementViewByByTraderVO(record, 9, url(), &host); }));
+        ASSERT_TRUE(page);
+        page->loadViewIfNeeded();
+        auto* web = qobject_cast<FakeWebPage*>(page->webView());
+        ASSERT_TRUE(web);
+        EXPECT_EQ(web->url().toString(), c.expected);
+        EXPECT_EQ(Issue_MemoryData::GetInstance()->session()->moduleID, c.recordModule);
+    }
+    WebPage::setFactory({});
+}

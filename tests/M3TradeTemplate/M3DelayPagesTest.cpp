@@ -20,6 +20,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
 #include <atomic>
 #include <thread>
 
@@ -791,3 +795,54 @@ TEST(M3DelayListCell, ShowsTheDeclarationsSideWithoutAPicture)
 }
 
 } // namespace
+
+// The panel lies over the list and holds the keys while it shows: Enter declares (asking
+// first), Escape closes the panel alone and leaves the delivery frame where it is; with the
+// panel gone Escape goes back as on any screen.
+TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
+{
+    servlet.script(u("delay_hq"), {hq(hqRow("C1", "3"), "1")});
+    NavigationController* nav = showIn(new ViewController);
+    // Keys go where the focus of the active window is.
+    window->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    auto* page = new M3Trade_DelayVC(priced);
+    nav->pushViewController(page, false);
+    settle();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    const auto typeKey = [&](int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &release);
+        settle();
+    };
+    const auto fillForm = [&] {
+        TextField* quantity = page->pSubmitView()->quantityField();
+        quantity->setFocus();   // the trader typing the quantity
+        type(quantity, "5");
+        type(page->pSubmitView()->priceField(), "10");
+        settle();
+    };
+
+    ASSERT_TRUE(openForm(page, "0"));
+    fillForm();
+    typeKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return confirmation() != nullptr; })) << "Enter asks to declare";
+    typeKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return confirmation() == nullptr; })) << "Escape turns the question down";
+    EXPECT_TRUE(page->submitView()->isVisible()) << "the panel stays under the question";
+    EXPECT_EQ(asked("delayorder"), 0);
+    page->closeSubmitViewClicked();
+    settle();
+
+    ASSERT_TRUE(openForm(page, "0"));
+    fillForm();
+    QPointer<M3Trade_DelayVC> shown(page);
+    typeKey(Qt::Key_Escape);
+    ASSERT_TRUE(shown) << "Escape closes the panel alone, not the frame";
+    EXPECT_TRUE(waitFor([&] { return !page->submitView()->isVisible(); })) << "Escape closes the panel";
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+    typeKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; })) << "then the frame goes back";
+}

@@ -325,3 +325,25 @@ TEST_F(SaleM3WebPagesDemoTest, TheBillCardOpensTheSettlementSiteAndKey14TheMallS
     }
     EXPECT_TRUE(host.received().isEmpty());
 }
+
+// Both pages log the site on with the module trade management names in the record, the
+// module of the trader's logon, whichever module that was; the issue twin's door does the
+// same, so a trader who logged on through either reaches one site session.
+TEST_F(SaleM3WebPagesTest, PagesNameTheLogonModuleOfTheRecord)
+{
+    const QString h5 = QStringLiteral("http://127.0.0.1:1/h5/index.html");
+    const QString store = QStringLiteral("http://127.0.0.1:1/store/index.html");
+    for (const QString module : {QStringLiteral("1"), QStringLiteral("10")}) {
+        for (const Door door : {Door::Bill, Door::Subscribe}) {
+            SCOPED_TRACE((module + (door == Door::Bill ? " settlement page" : " mall page")).toStdString());
+            TraderVO t = h5Trader(h5, store);
+            t.tradeModelID = module;
+            FakeWebPage* site = siteOf(openAt(door, t, door == Door::Bill ? 10 : 14));
+            ASSERT_TRUE(site);
+            EXPECT_EQ(site->url().toString(),
+                      (door == Door::Bill ? h5 : store) +
+                          QStringLiteral("?sessionID=6000000123&userID=demo001&FromModuleID=%1&FromLogonType=mobile&LogonType=web")
+                              .arg(module));
+        }
+    }
+}

@@ -15,6 +15,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
@@ -376,6 +377,9 @@ void M3Trade_DelayVC::openForm()
     changeSubmitBtn(form->quantityField()->text());
     submitView_->show();
     submitView_->raise();
+    // The panel lies over the list: while it shows it holds the keys, Enter declares and
+    // Escape closes the panel alone, not the delivery frame behind it.
+    DialogKeys::install(submitView_, form->submitBtn(), form->closeBtn())->takeFocus();
 }
 
 void M3Trade_DelayVC::buyClicked()
@@ -547,6 +551,7 @@ void M3Trade_DelayVC::clearSubmitView()
 
 void M3Trade_DelayVC::closeSubmitViewClicked()
 {
+    if (DialogKeys* keys = DialogKeys::of(submitView_)) keys->giveBackFocus();
     clearSubmitView();
     submitView_->hide();
     recoverViewFrame();

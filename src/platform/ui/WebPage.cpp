@@ -4,9 +4,11 @@
 #include "platform/ui/WebPageDialogs.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMutex>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 #include <unistd.h>
 
 #ifdef QORV_HAVE_WEBENGINE
@@ -192,11 +194,59 @@ private:
     bool leaving_ = false;
 };
 
+// The desktop's back keys (Escape, Alt+Left) belong to the screens, as they do in a field:
+// the engine hands a key back to the view's parent only when the page took no note of it,
+// so a page that listens for keys kept them all and the trader could not leave it by the
+// key that leaves every other screen. They go past the page to the screen that
+// shows it (and from there to the window's back arrow or the dialog's cancel button); the
+// page never sees them. The engine makes the widget that takes the keys when the first
+// page loads and may replace it, so every widget child of the view is watched.
+class BackKeysPastThePage : public QObject {
+public:
+    explicit BackKeysPastThePage(QWidget* view) : QObject(view), view_(view)
+    {
+        view->installEventFilter(this);
+        for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
+    }
+
+    static bool isBackKey(const QKeyEvent* key)
+    {
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        return (key->key() == Qt::Key_Escape && mods == Qt::NoModifier) ||
+               (key->key() == Qt::Key_Left && mods == Qt::AltModifier);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view_) {
+            if (event->type() == QEvent::ChildAdded) {
+                QObject* child = static_cast<QChildEvent*>(event)->child();
+                if (child->isWidgetType()) child->installEventFilter(this);
+            }
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isBackKey(key)) return false;
+        QWidget* screen = view_->parentWidget();
+        if (event->type() == QEvent::KeyPress && screen) {
+            const std::unique_ptr<QEvent> copy(key->clone());
+            QCoreApplication::sendEvent(screen, copy.get());
+        }
+        return true;
+    }
+
+private:
+    QWidget* view_;
+};
+
 class EngineWebPage : public WebPage {
 public:
     explicit EngineWebPage(QWidget* parent) : view_(new QWebEngineView(parent))
     {
         setParent(view_);
+        new BackKeysPastThePage(view_);
         page_ = new PolicyPage(this, view_);
         view_->setPage(page_);
         // Gone with the view (this object is the view's child): the page leaves.

@@ -5,6 +5,7 @@
 #include "platform/ui/WebPageDialogs.h"
 #include "support/FakeHttpServer.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -257,3 +258,95 @@ TEST_F(WebPageTest, engineAPageAlertingInALoopIsSilencedAndMayBeLeftMidDialog)
 }
 
 } // namespace
+
+namespace {
+
+// A key pressed and released on the keyboard of the window's system, so it goes wherever
+// the focus really is.
+void typeKey(QWidget* window, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(window->windowHandle(), &release);
+}
+
+// A screen that a web page fills.
+class WebScreen : public ViewController {
+public:
+    WebScreen() { page = WebPage::create(this); }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        ViewController::resizeEvent(e);
+        page->widget()->setGeometry(rect());
+    }
+    WebPage* page;
+};
+
+} // namespace
+
+// A page that listens for keys (as a site's own shortcuts do) still lets the trader leave
+// it by the back keys of every other screen; other keys, and Escape with a modifier, are
+// the page's.
+TEST_F(WebPageTest, engineBackKeysLeaveAPageThatListensForKeys)
+{
+    if (!WebPage::hasEngine()) GTEST_SKIP() << "built without QtWebEngine";
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        bool back;
+        QString pageSees;   // the page's title after the key when it stays
+    };
+    const Case cases[] = {
+        {"Escape goes back", Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), true, {}},
+        {"Alt+Left goes back", Qt::Key_Left, Qt::AltModifier, {}, true, {}},
+        {"a letter is the page's", Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, QStringLiteral("key a")},
+        {"Shift+Escape is the page's", Qt::Key_Escape, Qt::ShiftModifier, QStringLiteral("\x1b"), false,
+         QStringLiteral("key Escape")},
+    };
+    MainWindow window;
+    auto* nav = new NavigationController(new ViewController);
+    window.setRootViewController(nav);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == &window; }, 5000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<WebScreen> screen = new WebScreen;
+        nav->pushViewController(screen, false);
+        settle();
+        bool finished = false;
+        QObject::connect(screen->page, &WebPage::loadFinished, screen, [&](bool) { finished = true; });
+        screen->page->loadHtml(QStringLiteral("<html><head><title>ready</title></head><body><p>交收</p><script>"
+                                              "document.addEventListener('keydown', function(e) {"
+                                              " document.title = 'key ' + e.key; });</script></body></html>"),
+                               QUrl(QStringLiteral("http://h5.example/")));
+        ASSERT_TRUE(pumpUntil([&] { return finished; }, 30000));
+        screen->page->widget()->setFocus();
+        ASSERT_TRUE(pumpUntil([&] {
+            QWidget* focused = QApplication::focusWidget();
+            return focused && (focused == screen->page->widget() || screen->page->widget()->isAncestorOf(focused));
+        }, 5000));
+        // The page takes keys: a letter reaches it. The engine drops keys that come before
+        // its page is ready for input, so the letter is typed again until the page saw it.
+        bool pageTakesKeys = false;
+        for (int tries = 0; tries < 30 && !pageTakesKeys; ++tries) {
+            typeKey(&window, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+            pageTakesKeys = pumpUntil([&] { return screen->page->title() == QStringLiteral("key b"); }, 1000);
+        }
+        ASSERT_TRUE(pageTakesKeys) << screen->page->title().toStdString();
+
+        typeKey(&window, c.key, c.mods, c.text);
+        if (c.back) {
+            EXPECT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 1; }, 30000));
+        } else {
+            EXPECT_TRUE(pumpUntil([&] { return screen->page->title() == c.pageSees; }, 30000))
+                << screen->page->title().toStdString();
+            EXPECT_EQ(nav->viewControllers().size(), 2);
+            nav->popToRootViewController(false);
+        }
+        settle();
+    }
+}
