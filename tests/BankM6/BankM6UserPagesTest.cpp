@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
+#include "support/ClearText.h"
 #include "BankM6ScreenFixture.h"
 
 #include <QDirIterator>
@@ -316,7 +317,8 @@ TEST_F(BankM6WelcomeTest, LogonThenCataloguesThenTheButtons)
     while (logs.hasNext()) {
         const QByteArray log = readFile(logs.next());
         ++read;
-        for (const char* secret : {"pw-5150", "cred-two", "rk-7f3a", "88123"}) EXPECT_FALSE(log.contains(secret)) << secret;
+        for (const char* secret : {"pw-5150", "cred-two", "rk-7f3a", "88123"})
+            EXPECT_FALSE(logShows(QString::fromUtf8(log), QLatin1String(secret))) << secret;
     }
     EXPECT_GT(read, 0);
 }

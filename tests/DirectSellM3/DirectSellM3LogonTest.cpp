@@ -5,11 +5,14 @@
 #include "DirectSellM3Fixture.h"
 #include "DirectSellM3/DirectSellM3_LogonVC.h"
 #include "HttpTrade/QorvLog.h"
+#include "support/ClearText.h"
 #include "platform/Settings.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
 #include <QMutex>
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -104,7 +107,7 @@ TEST_F(DirectSellM3LogonTest, PlatformUserEncryptionStringTraderAndTheModuleOpen
     // Neither the user code, the sessions nor the passwords reach the log.
     const QString written = log();
     for (const char* secret : {"PIN-SECRET-9", "880001", "6601", "platform-pw", "trader-pw", "rk-1"})
-        EXPECT_FALSE(written.contains(u(secret))) << secret;
+        EXPECT_FALSE(logShows(written, u(secret))) << secret;
 
     // The sell page of the main frame, through the module's entry on the trader's session.
     auto* nav = screen->navigationController();

@@ -309,9 +309,14 @@ TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
     }, 20000)) << "the part close is listed: " << listed();
     settle();
 
-    // The rest of the buy holding closed whole.
-    open->holdingCell(buyRow())->quickPingCang();
-    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    // The rest of the buy holding closed whole. The row takes the tap once the part close
+    // has let go of it (on a slow machine its list may still be settling): tapped again until
+    // the confirmation shows, as a trader would.
+    ASSERT_TRUE(pumpUntil([&] {
+        if (!card() && buyRow() >= 0)
+            if (auto* row = open->holdingCell(buyRow())) row->quickPingCang();
+        return card() != nullptr;
+    }, 20000)) << alerts().join(u' ').toStdString();
     card()->okbuttonCilck();
     ASSERT_TRUE(alertSaid(text("closeOrdersubmit_success")));
     ASSERT_TRUE(pumpUntil([&] { return buyRow() < 0; }, 20000)) << "the buy holding is gone";

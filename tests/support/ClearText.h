@@ -1,6 +1,7 @@
 #pragma once
 // Whether a secret can be read from stored bytes as they are.
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 
 namespace qorv::test {
@@ -16,6 +17,15 @@ inline bool holdsInClear(const QByteArray& bytes, const QString& text)
     }
     const QByteArray le(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     return bytes.contains(be) || bytes.contains(le) || bytes.contains(text.toUtf8());
+}
+
+// Whether a log shows the secret as a word of its own: a short numeric secret ("6601") also
+// turns up inside a port or a request's timing ("用时:0.006601"), which reveals nothing.
+inline bool logShows(const QString& log, const QString& secret)
+{
+    const QRegularExpression word(
+        QStringLiteral("(?<![0-9A-Za-z-])%1(?![0-9A-Za-z-])").arg(QRegularExpression::escape(secret)));
+    return log.contains(word);
 }
 
 } // namespace qorv::test
