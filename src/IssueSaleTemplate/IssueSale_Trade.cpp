@@ -82,14 +82,15 @@ void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, Pro
     const bool reLogon = code && profile_.isReLogonCode(*code);
     const QString reason = failure.reason();
     MainQueue::sync([&] {
-        if (reLogon && profile_.reLogonLoadToHostOnly) {
-            // The lost session is the host's to report: it hears the server's message once.
+        if (reLogon) {
+            // The lost session is the host's to report, and its alert is the one the trader
+            // answers: it hears the server's message (a bare code would be shown as the
+            // message), and no alert of the module's stands beside it.
             if (facade) facade->exitTradeManagerwithTradeError(reason);
             return;
         }
-        if (reLogon && facade) facade->exitTradeManagerwithTradeError(QString::number(*code));
         if (profile_.setUpFailure == IssueSaleProfile::SetUpFailure::HostMessageOnly) {
-            if (!reLogon && facade) facade->exitTradeManagerwithTradeError(reason);
+            if (facade) facade->exitTradeManagerwithTradeError(reason);
             return;
         }
         const IssueSale_ProcessErrorTool tool(profile_);
@@ -101,12 +102,10 @@ void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, Pro
                 return alert;
             }
             // The host pointer is the one this load was given; the alert may outlive the
-            // call, so it is copied, and the entry (a registry singleton) logs out. A
-            // re-logon code has reached the host already: the confirm only logs out, so the
-            // host hears of the lost session once.
+            // call, so it is copied, and the entry (a registry singleton) logs out.
             alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                             [this, facade, reason, reLogon](AlertAction*) {
-                                 if (facade && !reLogon) facade->exitTradeManagerwithTradeError(reason);
+                             [this, facade, reason](AlertAction*) {
+                                 if (facade) facade->exitTradeManagerwithTradeError(reason);
                                  logout();
                              });
             alert->addAction(tool.text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Cancel);

@@ -2,9 +2,28 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 
 namespace qorv {
+
+namespace {
+// A refusal whose code ends the logon (the exchange restarted and forgot the session) is
+// the trader's business even though the pollers keep other refusals to themselves: the
+// pollers are often the only ones asking while the module sits open, and without them the
+// trader would meet the lost session only at the next tap, with no way back to the logon.
+// Trade management hears of it once per session (the latch); the module's session ends.
+// True when the code ended the session: the poller stops.
+bool endedBySessionLoss(const QuoteTradeProfile& profile, const std::shared_ptr<QuoteTrade_MemoryData>& memory,
+                        SessionStore::Epoch epoch, qint64 code, const QString& message)
+{
+    if (!profile.presenterEndsSession(code)) return false;
+    // A late reply of a session that has ended already says nothing of the running one.
+    if (epoch != memory->epoch()) return true;
+    ModuleAlerts::reportReLogonOf(memory, message);
+    return true;
+}
+} // namespace
 
 QuoteTrade_QuotationThread::QuoteTrade_QuotationThread(QuoteTradeProfile profile,
                                                        std::weak_ptr<QuoteTrade_MemoryData> memory,
@@ -31,7 +50,11 @@ void QuoteTrade_QuotationThread::poll(const QString&)
     request->sessionID = s->sessionID;
     if (profile_.codec.quotationSince) request->updateTime = memory->hqLastUpdateTime();
     const auto reply = s->httpTrade->sendSync<QuoteTrade_BinaryQuotationResponseVO>(request.get());
-    if (!reply.ok() || reply->retCode != 0) return;
+    if (!reply.ok()) return;
+    if (reply->retCode != 0) {
+        if (endedBySessionLoss(profile_, memory, epoch, reply->retCode, reply->retMessage)) pleaseStop();
+        return;
+    }
     // The next request asks only for what changed after this reply, items or none.
     if (profile_.codec.quotationSince) memory->setHqLastUpdateTime(reply->updateTime, epoch);
     if (profile_.quotationAnswered) profile_.quotationAnswered(*memory, epoch);
@@ -71,7 +94,10 @@ void QuoteTrade_TradeTimeThread::poll(const QString&)
             pollAgainNextTick();
             return;
         }
-        if (answer.retCode != 0) return;
+        if (answer.retCode != 0) {
+            if (endedBySessionLoss(profile_, memory, epoch, answer.retCode, answer.failureText)) pleaseStop();
+            return;
+        }
         followTradeDay(*memory, answer.tradeDay, answer.nowDate, epoch);
         return;
     }
@@ -88,6 +114,10 @@ void QuoteTrade_TradeTimeThread::poll(const QString&)
         return;
     }
     if (reply->retCode != 0) {
+        if (endedBySessionLoss(profile_, memory, epoch, reply->retCode, reply->retMessage)) {
+            pleaseStop();
+            return;
+        }
         if (profile_.tradeTimeAnswered) profile_.tradeTimeAnswered(*memory, epoch);
         return;
     }

@@ -160,14 +160,15 @@ TEST_F(IssueSaleEntryTest, AFailedCheckOrLoadGivesNoScreenAndNoEarlierTradersDat
     EXPECT_THROW(entry.gotoMainTradeViewByTraderVO(noSession, 0, trade, &facade), IllegalArgumentException);
     EXPECT_EQ(servlet.server.requestCount(), requests);
 
-    // A load refused with a re-logon code: the host hears the code, the alert shows the
-    // reason, no container, and nothing of trader t1 is left to read.
+    // A load refused with a re-logon code: the host hears the server's message (its alert
+    // is the one the trader answers, so the module shows none), no container, and nothing
+    // of trader t1 is left to read.
     servlet.script(QStringLiteral("systime_query"), {omegaResult("systime_query", -9002, QStringLiteral("会话已失效"))});
     ViewController* screen = open([&] { return entry.gotoMainTradeViewByTraderVO(traderOf("t2"), 0, trade, &facade); });
     EXPECT_EQ(screen, nullptr);
-    EXPECT_EQ(facade.received(), QStringList{QStringLiteral("-9002")});
+    EXPECT_EQ(facade.received(), QStringList{QStringLiteral("会话已失效")});
     settle();
-    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("会话已失效")});
+    EXPECT_TRUE(alertMessages().isEmpty()) << alertMessages().join(u' ').toStdString();
     const auto store = IssueSale_MemoryData::forProfile(profile);
     EXPECT_TRUE(store->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->isEmpty());
     EXPECT_NE(store->traderID(), QStringLiteral("t1"));

@@ -210,6 +210,46 @@ TEST_F(QuoteThreadsTest, AnotherModulesTradeDayPostIsIgnored)
     EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 1);
 }
 
+// A code that ends the logon (the exchange restarted and forgot the session) is met by the
+// pollers while the module sits open and nothing else asks: trade management hears the
+// server's message once, whichever and however many pollers meet it, the module's session
+// ends and both pollers stop. The module shows no alert of its own beside trade
+// management's. Another refusal stays silent (above).
+namespace {
+struct LostSessionCase {
+    const char* name;
+    bool quotations;
+    bool tradeTime;
+};
+void PrintTo(const LostSessionCase& c, std::ostream* os) { *os << c.name; }
+
+class QuoteLostSessionTest : public QuoteSessionTest, public ::testing::WithParamInterface<LostSessionCase> {};
+} // namespace
+
+TEST_P(QuoteLostSessionTest, APollerTellsTradeManagementOnceAndTheSessionEnds)
+{
+    auto memory = startSession();
+    const auto quotationThread = memory->quotationThread();
+    const auto tradeTimeThread = memory->tradeTimeThread();
+    const QString lost = QStringLiteral("会话失效");
+    if (GetParam().quotations) server.script(QStringLiteral("bin11"), {QuoteBytes().envelope(11, -7001, lost).data});
+    if (GetParam().tradeTime) server.script(QStringLiteral("bin12"), {alphaTradeTime(QString(), -7001, lost)});
+    // The trade time asks again at the fifth tick.
+    ASSERT_TRUE(clock->tickUntil([&] { return !facade.reLogonMessages().isEmpty(); }, 12));
+    // The session's end stops both pollers, so no later tick can report again.
+    ASSERT_TRUE(pumpUntil([&] { return memory->isDisposed(); }));
+    EXPECT_TRUE(quotationThread->isCancelled() && tradeTimeThread->isCancelled());
+    settle();
+    EXPECT_EQ(facade.reLogonMessages(), QStringList{lost});
+    EXPECT_TRUE(alertMessages().isEmpty()) << alertMessages().join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pollers, QuoteLostSessionTest,
+                         ::testing::Values(LostSessionCase{"quotations", true, false},
+                                           LostSessionCase{"tradeTime", false, true},
+                                           LostSessionCase{"both", true, true}),
+                         [](const ::testing::TestParamInfo<LostSessionCase>& info) { return std::string(info.param.name); });
+
 // The funds poller asks at once and every tenth tick; once the screen is gone its replies
 // reach nobody, and nothing breaks.
 TEST_F(QuoteThreadsTest, FundsPollerAndAGoneScreen)

@@ -123,8 +123,9 @@ TEST_F(SaleM3EntryTest, TheLoadAsksTheListOnTheTradeURL)
     EXPECT_EQ(servlet.element(QStringLiteral("query_commodity"), QStringLiteral("S_I")), QStringLiteral("5001"));
 }
 
-// A failed load opens nothing. A re-logon code reaches trade management once, at once: the
-// alert's confirm then only logs out. Another refusal's confirm hands its reason over.
+// A failed load opens nothing. A re-logon code hands the server's message to trade
+// management once, at once, and shows no alert of the module's beside trade management's;
+// another refusal asks first, and its confirm hands the reason over.
 TEST_F(SaleM3EntryTest, AFailedLoadOpensNothingAndTellsTheHostOnce)
 {
     struct Case {
@@ -133,7 +134,7 @@ TEST_F(SaleM3EntryTest, AFailedLoadOpensNothingAndTellsTheHostOnce)
         QStringList heardAtOnce;
         QStringList heardAfterConfirm;
     } cases[] = {
-        {"re-logon code", protocolResult(QStringLiteral("sys_time_query"), -1008, QStringLiteral("会话已失效")), {"-1008"}, {}},
+        {"re-logon code", protocolResult(QStringLiteral("sys_time_query"), -1008, QStringLiteral("会话已失效")), {"会话已失效"}, {}},
         {"other refusal", protocolResult(QStringLiteral("sys_time_query"), -1, QStringLiteral("系统维护")), {}, {"系统维护"}},
         {"no code at all", protocolReply(QStringLiteral("sys_time_query"), QStringLiteral("<RESULT><DAY>20261214</DAY></RESULT>")),
          {}, {}},
@@ -145,6 +146,10 @@ TEST_F(SaleM3EntryTest, AFailedLoadOpensNothingAndTellsTheHostOnce)
         EXPECT_EQ(open([&] { return entry.gotoMainTradeViewByTraderVO(trader(), 0, url(), &caseHost); }), nullptr);
         settle();
         EXPECT_EQ(caseHost.received(), c.heardAtOnce);
+        if (!c.heardAtOnce.isEmpty()) {
+            EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+            continue;
+        }
         ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
         AlertController* alert = AlertController::topAlert();
         ASSERT_EQ(alert->actions().size(), 2);

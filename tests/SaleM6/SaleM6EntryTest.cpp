@@ -296,8 +296,9 @@ TEST_F(SaleM6EntryTest, ListingSettingsFillTheTradersSaleRights)
         << "neither trader nor session is sent";
 }
 
-// A failed load opens nothing. A re-logon code reaches trade management once: the alert's
-// confirm then only logs out. Another refusal's confirm hands its reason over.
+// A failed load opens nothing. A re-logon code hands the server's message to trade
+// management once and shows no alert of the module's beside trade management's; another
+// refusal asks first, and its confirm hands the reason over and logs the module out.
 TEST_F(SaleM6EntryTest, AFailedLoadOpensNothingAndTellsTheHostOnce)
 {
     const QString trade = servlet.url(kSaleTradePath);
@@ -308,7 +309,7 @@ TEST_F(SaleM6EntryTest, AFailedLoadOpensNothingAndTellsTheHostOnce)
         QStringList heardAfterConfirm;
     } cases[] = {
         {"re-logon code", protocolResult(QStringLiteral("systime_query"), -998100000001, QStringLiteral("会话已失效")),
-         {"-998100000001"}, {}},
+         {"会话已失效"}, {}},
         {"other refusal", protocolResult(QStringLiteral("systime_query"), -1, QStringLiteral("系统维护")), {}, {"系统维护"}},
     };
     for (const auto& c : cases) {
@@ -318,6 +319,10 @@ TEST_F(SaleM6EntryTest, AFailedLoadOpensNothingAndTellsTheHostOnce)
         EXPECT_EQ(open([&] { return entry.gotoMainTradeViewByTraderVO(trader(), 0, trade, &caseHost); }), nullptr);
         settle();
         EXPECT_EQ(caseHost.received(), c.heardAtOnce);
+        if (c.heardAfterConfirm.isEmpty()) {
+            EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+            continue;
+        }
         ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
         AlertController* alert = AlertController::topAlert();
         ASSERT_EQ(alert->actions().size(), 2);

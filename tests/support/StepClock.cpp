@@ -46,7 +46,9 @@ bool StepClock::tickUntil(const std::function<bool()>& done, int maxTicks)
 {
     for (int tick = 0; tick < maxTicks; ++tick) {
         if (pumpUntil(done, 20)) return true;
-        step();
+        // No poller came back to sleep: nothing left on this clock acts on the next tick,
+        // so further steps would only wait out their time-outs one by one.
+        if (!step()) break;
     }
     return pumpUntil(done, 5000);
 }

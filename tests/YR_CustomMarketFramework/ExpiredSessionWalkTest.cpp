@@ -1,0 +1,310 @@
+// The whole client against the demo exchange restarting under it: a trader logged on
+// through trade management has a module open when the exchange restarts and forgets every
+// session it issued. Whatever then says so first (the module's own polling, trade
+// management's session check), the trader gets one logon-again alert, logs on again with
+// the password, lands on the main trade page and reaches the module again.
+#include "ShellFixture.h"
+
+#include "YR_CustomMarketFramework/AppDelegate.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
+#include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
+#include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
+#include "platform/DispatchQueue.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "support/ConsoleCapture.h"
+#include "support/StepClock.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringTokenizer>
+
+#include <iostream>
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+
+struct ExpiryCase {
+    const char* name;
+    const char* generation;   // the market the demo exchange serves: "m6" or "m3"
+    TradeMainCard card;
+    int tag;                  // the card's button that opens the module
+};
+
+void PrintTo(const ExpiryCase& c, std::ostream* os) { *os << c.name; }
+
+// The built demo exchange as a child process that can be restarted on the ports it first
+// took, as a trading centre's servers restart under connected clients: what it held in
+// memory, the sessions it issued, is gone.
+class RestartableExchange {
+public:
+    ~RestartableExchange() { stop(); }
+    bool start(const QString& generation)
+    {
+        arguments_ = {QStringLiteral("--generation"), generation, QStringLiteral("--quote-tick-ms"), QStringLiteral("3600000"),
+                      QStringLiteral("--trade-all-hours")};
+        return launch({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    }
+    bool restart()
+    {
+        stop();
+        return launch(ports_);
+    }
+    QString configUrl;
+
+private:
+    void stop()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(2000);
+    }
+    bool launch(const QStringList& ports)
+    {
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
+        process_.start(program, QStringList{QStringLiteral("--port"), ports.value(0), QStringLiteral("--trade-port"), ports.value(1),
+                                            QStringLiteral("--quote-port"), ports.value(2)} + arguments_);
+        static const QRegularExpression banner(QStringLiteral(
+            "configuration at (http://127\\.0\\.0\\.1:(\\d+)[^,\\s]*), servers at http://127\\.0\\.0\\.1:(\\d+), "
+            "quotation at 127\\.0\\.0\\.1:(\\d+)"));
+        QString out;
+        QRegularExpressionMatch m;
+        // Under the whole suite in parallel it may wait long for a core.
+        const bool announced = pumpUntil([&] {
+            process_.waitForReadyRead(50);
+            out += QString::fromUtf8(process_.readAllStandardOutput());
+            m = banner.match(out);
+            return m.hasMatch() || process_.state() == QProcess::NotRunning;
+        }, 60000) && m.hasMatch();
+        EXPECT_TRUE(announced) << out.toStdString() << process_.readAllStandardError().toStdString();
+        if (!announced) return false;
+        configUrl = m.captured(1);
+        ports_ = {m.captured(2), m.captured(3), m.captured(4)};
+        return true;
+    }
+
+    QProcess process_;
+    QStringList arguments_;
+    QStringList ports_;
+};
+
+QString managerText(const char* key)
+{
+    return Bundle(TradeManagerCommunicate::bundleName()).localizedString(QLatin1String(key));
+}
+
+class ExpiredSessionWalkTest : public ShellTest, public ::testing::WithParamInterface<ExpiryCase> {
+protected:
+    void TearDown() override
+    {
+        // The log the walk captured tells what met the lost session, and in what order.
+        if (HasFailure()) std::cout << console.text().toStdString();
+        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+        TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
+        delegate.reset();
+        ShellTest::TearDown();
+    }
+
+    // Launches the client against the demo exchange serving the case's market and logs
+    // demo001 on through trade management's logon screen; the main page.
+    TradeManager_TradeMainPageVC* logOn()
+    {
+        if (!demo.start(QLatin1String(GetParam().generation))) return nullptr;
+        delegate = std::make_unique<AppDelegate>();
+        bool ready = false;
+        QObject::connect(delegate.get(), &AppDelegate::mainPageReady, [&] { ready = true; });
+        EXPECT_TRUE(delegate->didFinishLaunching({QStringLiteral("qorv-client"), QStringLiteral("--config-url"), demo.configUrl}));
+        EXPECT_TRUE(pumpUntil([&] { return ready; }, 15000));
+        auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
+        if (!ready || !tabBar) return nullptr;
+        tabBar->userSelect(2);
+        tradeNav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(2));
+        auto* logon = tradeNav ? qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController()) : nullptr;
+        EXPECT_TRUE(logon);
+        const auto markets = TradeManager_MemoryData::getInstance()->allMarketInfoArray;
+        if (!logon || markets.isEmpty()) return nullptr;
+        logon->loadViewIfNeeded();
+        logon->chooseMarketFromList(markets.first());
+        logon->traderIDTF->setText(QStringLiteral("demo001"));
+        logon->traderPWTF->setText(QStringLiteral("111111"));
+        logon->logonBtnClick();
+        EXPECT_TRUE(pumpUntil([&] { return mainPage() != nullptr; }, 15000)) << alertTexts().toStdString();
+        return mainPage();
+    }
+
+    TradeManager_TradeMainPageVC* mainPage() const
+    {
+        return tradeNav ? qobject_cast<TradeManager_TradeMainPageVC*>(tradeNav->topViewController()) : nullptr;
+    }
+
+    // Taps the case's card button on the main page; the screen it pushes, or null.
+    ViewController* openModule()
+    {
+        // The page logs the modules out and asks for the funds as it appears; the walk taps
+        // once that is over, as a trader who sees the page does.
+        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+        TradeManager_TradeMainPageVC* page = mainPage();
+        TradeManager_TradeMainCardView* card = page ? page->card(GetParam().card) : nullptr;
+        Button* button = card ? card->buttonWithTag(GetParam().tag) : nullptr;
+        EXPECT_TRUE(button) << "the page carries the card";
+        if (!button) return nullptr;
+        button->click();
+        if (!pumpUntil([&] { return tradeNav->viewControllers().size() == 2 || AlertController::topAlert(); }, 15000))
+            return nullptr;
+        return tradeNav->viewControllers().size() == 2 ? tradeNav->topViewController() : nullptr;
+    }
+
+    // A module's opening goes on after its screen is pushed (its first quotations lay the
+    // order forms out, which asks for the holdings, and so on): the exchange restarts once
+    // the client has gone quiet, as a restart that meets those requests would rightly be
+    // reported as a network failure. Quiet: three seconds in which nothing but trade
+    // management's message poll (every three seconds, on its own) logged a line.
+    void waitUntilQuiet()
+    {
+        const auto moduleLines = [this] {
+            int n = 0;
+            for (const QStringView line : QStringTokenizer(console.text(), u'\n'))
+                if (!line.contains(u"msv-frontend")) ++n;
+            return n;
+        };
+        int seen = moduleLines();
+        EXPECT_TRUE(pumpUntil([&] {
+            pumpFor(3000);
+            const int now = moduleLines();
+            const bool quiet = now == seen;
+            seen = now;
+            return quiet;
+        }, 90000)) << "the client never went quiet";
+    }
+
+    QString session() const
+    {
+        const auto record = TradeManager_MemoryData::getInstance()->logonTrader(
+            TradeManager_MemoryData::getInstance()->currentTraderInfo()->getKey());
+        return record ? record->sessionID : QString();
+    }
+
+    static QString alertTexts()
+    {
+        QStringList out;
+        for (auto* a : AlertController::presentedAlerts()) out << a->title() + QStringLiteral(": ") + a->message();
+        return out.join(QLatin1Char(' '));
+    }
+    static bool isLogonAgainAlert(AlertController* alert)
+    {
+        return alert && alert->displayedActionTitles().contains(managerText("logonAgain"));
+    }
+
+    // The one alert on screen is the logon-again alert; the trader logs on again from it
+    // with the password and lands on the main page with a new session, from where the
+    // module opens again and stays quiet.
+    void answerWithTheLogon(const QString& lostSession)
+    {
+        ASSERT_EQ(AlertController::presentedAlerts().size(), 1) << alertTexts().toStdString();
+        AlertController* alert = AlertController::topAlert();
+        ASSERT_TRUE(isLogonAgainAlert(alert)) << alertTexts().toStdString();
+
+        ASSERT_TRUE(alert->pressAction(managerText("logonAgain")));
+        TradeManager_BindingOrLogonTraderVC* relogon = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            return (relogon = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(tradeNav->topViewController())) != nullptr;
+        })) << "the trader types the password again";
+        relogon->traderPWDTF->setText(QStringLiteral("111111"));
+        relogon->bindingClick();
+        ASSERT_TRUE(pumpUntil([&] { return mainPage() != nullptr && tradeNav->viewControllers().size() == 1; }, 15000))
+            << alertTexts().toStdString();
+        const QString fresh = session();
+        EXPECT_FALSE(fresh.isEmpty());
+        EXPECT_NE(fresh, lostSession);
+        EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+
+        ASSERT_TRUE(openModule()) << alertTexts().toStdString();
+        clock->tickUntil([] { return AlertController::topAlert() != nullptr; }, 70);
+        EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+    }
+
+    // Logs on, opens the case's module on the step clock, and restarts the exchange under
+    // it once the client is quiet; the session the exchange forgot.
+    void restartUnderTheOpenModule(QString* lost)
+    {
+        ASSERT_TRUE(logOn());
+        *lost = session();
+        ASSERT_FALSE(lost->isEmpty());
+        Clock::setCurrent(clock);
+        ASSERT_TRUE(openModule()) << alertTexts().toStdString();
+        waitUntilQuiet();
+        ASSERT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+        ASSERT_TRUE(demo.restart());
+    }
+
+    ConsoleCapture console;
+    RestartableExchange demo;
+    std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
+    std::unique_ptr<AppDelegate> delegate;
+    QPointer<NavigationController> tradeNav;
+};
+
+class OpenModuleExpiryTest : public ExpiredSessionWalkTest {};
+class ReturnToMainPageExpiryTest : public ExpiredSessionWalkTest {};
+
+// The module stays open while the exchange restarts; its polling (and trade
+// management's session check) meets the forgotten session.
+TEST_P(OpenModuleExpiryTest, TheOpenModuleLeadsOnceToTheLogonAfterARestart)
+{
+    QString lost;
+    ASSERT_NO_FATAL_FAILURE(restartUnderTheOpenModule(&lost));
+    ASSERT_TRUE(clock->tickUntil([] { return AlertController::topAlert() != nullptr; }, 120)) << "nothing noticed the lost session";
+    // Every poller has met the lost session by now; still one alert.
+    clock->tickUntil([] { return false; }, 70);
+    answerWithTheLogon(lost);
+}
+
+// Back on the main page after the restart: the page asks again as it reappears, and the
+// trader taps the card again. Whichever meets the forgotten session first, the refusal
+// leads to the logon, once, not to a message with no way on.
+TEST_P(ReturnToMainPageExpiryTest, TheMainPageOrTheNextCardTapLeadsToTheLogonAfterARestart)
+{
+    QString lost;
+    ASSERT_NO_FATAL_FAILURE(restartUnderTheOpenModule(&lost));
+    // Past the window in which a confirmed session is taken on trust.
+    clock->advance(31000);
+    tradeNav->popToRootViewController(false);
+    while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+    settle();
+    // With the alert up the card cannot be tapped; without it, the tap's own check refuses.
+    if (!AlertController::topAlert()) EXPECT_EQ(openModule(), nullptr) << "the module opens on a lost session";
+    // Whatever else has met the lost session by now has reported it.
+    while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+    settle();
+    answerWithTheLogon(lost);
+}
+
+const ExpiryCase kTimeBargainM6{"TimeBargainM6", "m6", TradeMainCard::timeBargainM6View, 0};
+const ExpiryCase kTimeBargainM3{"TimeBargainM3", "m3", TradeMainCard::timeBargain, 0};
+const ExpiryCase kQuoteM6{"QuoteM6", "m6", TradeMainCard::quoteM6View, 0};
+const ExpiryCase kQuoteM3{"QuoteM3", "m3", TradeMainCard::quoteView, 0};
+const ExpiryCase kReactM6{"ReactM6", "m6", TradeMainCard::reactM6View, 0};
+const ExpiryCase kIssueM6{"IssueM6", "m6", TradeMainCard::issueM6View, 1};
+const ExpiryCase kDirectSellM6{"DirectSellM6", "m6", TradeMainCard::directSellM6View, 5};
+
+std::string caseName(const ::testing::TestParamInfo<ExpiryCase>& info)
+{
+    return std::string(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, OpenModuleExpiryTest,
+                         ::testing::Values(kTimeBargainM6, kTimeBargainM3, kQuoteM6, kQuoteM3, kReactM6), caseName);
+INSTANTIATE_TEST_SUITE_P(Templates, ReturnToMainPageExpiryTest,
+                         ::testing::Values(kTimeBargainM3, kQuoteM3, kIssueM6, kDirectSellM6), caseName);
+
+} // namespace
