@@ -1,5 +1,6 @@
 #include "QuoteTemplate/QuoteTrade_Threads.h"
 
+#include "FrameworkInterface/FrameworkProtocols.h"
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "TradeKit/ModuleAlerts.h"
