@@ -23,7 +23,13 @@ int main(int argc, char** argv)
     qorv::WebPage::prepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorv-client"));
-    if (argc < 2) {
+    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
+        std::printf("usage: %s <output folder> [name filter]\n", argv[0]);
+        return 0;
+    }
+    // An option it does not know is not a folder to fill with pictures ("./-x" names one).
+    if (argc < 2 || first.startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: %s <output folder> [name filter]\n", argv[0]);
         return 2;
     }
