@@ -108,6 +108,44 @@ TEST_F(TurnDateServletTest, TradesAndFundsCarryTheTurnDateFields)
               QString()) << "a refusal adds nothing";
 }
 
+// The exchange's switch for a trade server that names no turn-date fee: trades and funds
+// leave SWAPFEE out while every other figure, the safety rate among them, stays; without
+// the switch every trade and the funds carry it.
+TEST(TurnDateFeeSwitch, TheExchangeLeavesTheFeeOutOfTradesAndFundsOnlyWhenTold)
+{
+    for (const bool withoutFee : {false, true}) {
+        SCOPED_TRACE(withoutFee ? "without the fee" : "with the fee");
+        demo::Options options = demo::test::freePorts();
+        options.turnDateWithoutFee = withoutFee;
+        demo::DemoExchange exchange(options, demo::DemoData::standardM3());
+        const QString path = exchange.data().mode(QStringLiteral("9"))->servletPath;
+        const auto logon =
+            demo::test::ask(exchange, QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}}, path);
+        ASSERT_GT(logon.code(), 0) << logon.text.toStdString();
+        const QString session = QString::number(logon.code());
+        const auto signedIn = [&](const char* protocol, QMap<QString, QString> fields) {
+            fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+            fields.insert(QStringLiteral("S_I"), session);
+            return demo::test::ask(exchange, QLatin1String(protocol), fields, path);
+        };
+        // A buy far above the market fills, so the day has a trade of this trader.
+        ASSERT_EQ(signedIn("order_submit", {{"C_I", "930001"}, {"B_S", "1"}, {"S_B", "1"}, {"P", "497.50"},
+                                            {"Q", "1"}, {"C_M", ""}, {"T_F", ""}, {"L_P", ""}, {"SO", "0"}})
+                      .code(),
+                  0);
+        const auto trades = signedIn("query_trade", {{"RECCNT", "20"}});
+        ASSERT_EQ(trades.code(), 0);
+        const qsizetype rows = trades.all(QStringLiteral("TR_N")).size();
+        ASSERT_GT(rows, 0);
+        EXPECT_EQ(trades.all(QStringLiteral("SWAPFEE")).size(), withoutFee ? 0 : rows);
+        EXPECT_EQ(trades.all(QStringLiteral("COMM")).size(), rows) << "the trade fee stays";
+        const auto firm = signedIn("firm_info", {});
+        ASSERT_EQ(firm.code(), 0);
+        EXPECT_EQ(firm.text.contains(QStringLiteral("<SWAPFEE>")), !withoutFee);
+        EXPECT_EQ(firm.element(QStringLiteral("QZS")), QStringLiteral("100.00"));
+    }
+}
+
 // Holdings by price carry their number and age; closing one by its number checks side,
 // age and free quantity, then closes exactly that holding through the book.
 TEST_F(TurnDateServletTest, ClosingOneHoldingByItsNumber)

@@ -115,6 +115,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     if (const TradeMode* turnDate = data_.mode(QStringLiteral("9")); turnDate && !data_.market.isM6) {
         // Its own market, spoken in the M3 protocols with turn-date's kinds and fields.
         turnDate_ = std::make_unique<TurnDateServlet>(*sessions_, QDate::currentDate());
+        turnDate_->setLeavesTurnDateFeeOut(options_.turnDateWithoutFee);
         turnDate_->registerWith(registry_, turnDate->servletPath);
     }
     if (const TradeMode* directSell = data_.mode(QStringLiteral("12")); directSell && !data_.market.isM6) {

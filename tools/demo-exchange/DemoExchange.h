@@ -90,6 +90,9 @@ struct Options {
     // Rows added to every whole-board answer of the direct-sell listing boards
     // (ListingBook::setOversizedRows); 0 adds none.
     int oversizedListing = 0;
+    // An M3 market's turn-date servlet leaves the turn-date fee (SWAPFEE) out of its
+    // trade rows and its funds reply.
+    bool turnDateWithoutFee = false;
 };
 
 class DemoExchange {

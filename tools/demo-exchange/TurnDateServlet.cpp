@@ -154,16 +154,18 @@ XmlReply TurnDateServlet::holdings(const XmlRequest& req) const
 XmlReply TurnDateServlet::trades(const XmlRequest& req) const
 {
     XmlReply reply = m3_->trades(req);
-    // The demo market charges no turn-date fee on a trade.
-    reply.extendRows([](const XmlFields&) { return XmlFields{{QStringLiteral("SWAPFEE"), QStringLiteral("0.00")}}; });
+    // The demo market charges a turn-date fee of nothing on a trade, or names none.
+    if (!leavesFeeOut_)
+        reply.extendRows([](const XmlFields&) { return XmlFields{{QStringLiteral("SWAPFEE"), QStringLiteral("0.00")}}; });
     return reply;
 }
 
 XmlReply TurnDateServlet::firmInfo(const XmlRequest& req) const
 {
     XmlReply reply = m3_->firmInfo(req);
-    if (reply.text().contains(QStringLiteral("<RETCODE>0</RETCODE>")))
-        reply.result(QStringLiteral("SWAPFEE"), QStringLiteral("0.00")).result(QStringLiteral("QZS"), QStringLiteral("100.00"));
+    if (!reply.text().contains(QStringLiteral("<RETCODE>0</RETCODE>"))) return reply;
+    if (!leavesFeeOut_) reply.result(QStringLiteral("SWAPFEE"), QStringLiteral("0.00"));
+    reply.result(QStringLiteral("QZS"), QStringLiteral("100.00"));
     return reply;
 }
 

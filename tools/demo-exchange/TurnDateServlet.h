@@ -10,7 +10,10 @@
 // today's holdings into earlier ones. "holdpositionbyprice" answers each holding under its
 // number (H_N) and age (T_F "1" today's), some without dates; "order_submit_no" closes the
 // named holding through the book once its side, age and free quantity match; "delayorder"
-// refuses a declaration price (D_P) that is not a positive decimal.
+// refuses a declaration price (D_P) that is not a positive decimal. A servlet told to
+// charge no turn-date fee leaves SWAPFEE out of its trade rows and its funds reply, as a
+// trade server that has no such fee to report does (the client then shows the fee as
+// unknown on each trade and as 0 among the funds).
 #include "XmlProtocol.h"
 
 #include <QDate>
@@ -45,8 +48,11 @@ public:
 
     M6TradeServlet& market() { return *market_; }
 
+    void setLeavesTurnDateFeeOut(bool leavesOut) { leavesFeeOut_ = leavesOut; }
+
 private:
     const TraderSessions& sessions_;
+    bool leavesFeeOut_ = false;
     std::unique_ptr<M6TradeServlet> market_;
     std::unique_ptr<M3TradeServlet> m3_;
 };

@@ -59,8 +59,12 @@ int main(int argc, char* argv[])
         QStringLiteral("Every whole-board answer of the direct-sell listing boards carries this many more rows, of "
                        "commodities no market lists (an oversized reply)."),
         QStringLiteral("rows"), QStringLiteral("0"));
+    QCommandLineOption turnDateWithoutFee(
+        QStringLiteral("turn-date-without-fee"),
+        QStringLiteral("An M3 market's turn-date mode names no turn-date fee: its trades and its funds leave the fee "
+                       "out (the trade cards then show it as \"--\", the funds as 0.00)."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing});
+                       saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, turnDateWithoutFee});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -84,6 +88,7 @@ int main(int argc, char* argv[])
     options.saleH5 = parser.isSet(saleH5);
     options.tradeAllHours = parser.isSet(tradeAllHours);
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
+    options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);
