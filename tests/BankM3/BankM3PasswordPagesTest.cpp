@@ -1,6 +1,10 @@
 #include "BankM3/YR_BankFundsPasswordVC.h"
 #include "BankM3Fixture.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -129,6 +133,45 @@ TEST_F(BankM3PasswordPageTest, SuccessKeepsOrLeaves)
     EXPECT_EQ(nav->topViewController(), change);
     ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
     ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == first; }, 5000));
+}
+
+// Return moves from field to field and, in the confirmation, sends the form as its button
+// does, on both pages; a form that fails its rules is not sent by Return either.
+TEST_F(BankM3PasswordPageTest, ReturnMovesOnAndSendsFromTheLastField)
+{
+    const auto pressReturn = [](TextField* field) {
+        InputViews::becomeFirstResponder(field);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &press);
+    };
+    auto* first = openPage<YR_BankFirstSetFundsPasswordVC>();
+    pressReturn(first->passwordTF);
+    EXPECT_TRUE(first->surePasswordTF->hasFocus()) << "on to the confirmation";
+    fill(first, {}, QStringLiteral("246802"), QStringLiteral("246803"));
+    pressReturn(first->surePasswordTF);
+    settle();
+    EXPECT_EQ(messagesShown(), QStringList{bankM3Profile().text(QString::fromLatin1(kSure))});
+    EXPECT_EQ(bank.server.requestCount(), 0) << "nothing went out";
+    AlertController::dismissPresentedAlerts();
+
+    first->surePasswordTF->setText(QStringLiteral("246802"));
+    pressReturn(first->surePasswordTF);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_TRUE(bank.lastBody().contains(QStringLiteral("<NEW_PASSWORD>246802</NEW_PASSWORD>")));
+    ASSERT_TRUE(waitForAlert());
+    AlertController::dismissPresentedAlerts();
+
+    auto* change = new YR_BankFundsPasswordVC;
+    push(change);
+    pressReturn(change->oldPasswordTF);
+    EXPECT_TRUE(change->passwordTF->hasFocus());
+    pressReturn(change->passwordTF);
+    EXPECT_TRUE(change->surePasswordTF->hasFocus());
+    fill(change, QStringLiteral("246802"), QStringLiteral("abc123"), QStringLiteral("abc123"));
+    pressReturn(change->surePasswordTF);
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_TRUE(bank.lastBody().contains(
+        QStringLiteral("<OLD_PASSWORD>246802</OLD_PASSWORD><NEW_PASSWORD>abc123</NEW_PASSWORD>")));
 }
 
 // A refusal shows its message and keeps the fields; a re-logon code goes to trade
