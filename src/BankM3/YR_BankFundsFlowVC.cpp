@@ -15,10 +15,13 @@ ListCard::Layout flowLayout(bool longCard)
 {
     ListCard::Layout layout;
     layout.nameKey = QStringLiteral("bankName");
-    layout.idKey = QStringLiteral("recordNumber");
+    // No bare figure under the bank's name: a record number standing there alone reads as
+    // a count or a code. It stands with its caption beside the market's number instead.
+    layout.idKey = QString();
     layout.fields = {{QStringLiteral("type"), QStringLiteral("YR_Bank_flow_type")},
                      {QStringLiteral("tradeMoney"), QStringLiteral("YR_Bank_flow_money")},
                      {QStringLiteral("status"), QStringLiteral("YR_Bank_flow_status")},
+                     {QStringLiteral("recordNumber"), QStringLiteral("YR_Bank_flow_recordNumber")},
                      {QStringLiteral("marketNumber"), QStringLiteral("YR_Bank_flow_marketNumber")}};
     if (longCard)
         layout.fields << ListCard::Field{QStringLiteral("date"), QStringLiteral("YR_Bank_flow_date")}

@@ -115,6 +115,56 @@ TEST(BankM3FundsFlowTexts, CardTexts)
     }
 }
 
+// Both cards show the record number beside its own caption, on a line of figures, and no
+// figure stands bare under the bank's name (a lone "6" there read as nothing a trader knew).
+TEST(BankM3FundsFlowTexts, EveryFigureOfACardStandsBesideItsCaption)
+{
+    FundsRecord record;
+    record.recordNumber = QStringLiteral("6");
+    record.marketNumber = QStringLiteral("M000006");
+    record.transferBank = QStringLiteral("0101");
+    record.type = QStringLiteral("0");
+    record.status = QStringLiteral("0");
+    record.money = QStringLiteral("100.00");
+    record.note = QStringLiteral("market_in");
+    record.date = QStringLiteral("2026-12-14 10:00:00");
+    const QVariantMap texts =
+        YR_BankFundsFlowVC::cardTexts(record, {{QStringLiteral("0101"), QStringLiteral("工商银行")}});
+    const QString caption = text("YR_Bank_flow_recordNumber");
+    ASSERT_NE(caption, QStringLiteral("YR_Bank_flow_recordNumber")) << "the bundle has the caption";
+    YR_BankFundsFlowShortCell shortCard;
+    YR_BankFundsFlowLongCell longCard;
+    const struct {
+        const char* name;
+        ListCard* card;
+        qreal height;
+    } cards[] = {{"short", &shortCard, YR_BankFundsFlowShortCell::kHeight},
+                 {"long", &longCard, YR_BankFundsFlowLongCell::kHeight}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.name);
+        c.card->matchDataWith(texts);
+        c.card->resize(375, int(c.height));
+        c.card->show();
+        ASSERT_TRUE(pumpUntil([&] { return !c.card->captionLabels().isEmpty() && c.card->captionLabels().first()->width() > 0; }));
+        const Label* number = c.card->label(QStringLiteral("recordNumber"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(), QStringLiteral("6"));
+        const Label* numberCaption = nullptr;
+        for (const Label* l : c.card->captionLabels())
+            if (l->text() == caption) numberCaption = l;
+        ASSERT_NE(numberCaption, nullptr) << "the record number has its caption";
+        EXPECT_EQ(numberCaption->y(), number->y());
+        EXPECT_LT(numberCaption->x(), number->x());
+        // Above the first line of figures only the bank's name shows.
+        const int firstLine = c.card->captionLabels().first()->y();
+        for (const Label* l : c.card->findChildren<Label*>()) {
+            if (!l->isVisibleTo(c.card) || l->text().isEmpty() || l->y() >= firstLine) continue;
+            EXPECT_EQ(l->text(), QStringLiteral("工商银行")) << qPrintable(l->objectName());
+        }
+        c.card->hide();
+    }
+}
+
 // The first query goes with today's date in both fields; equal dates are a search, a
 // start after the end is refused in the module's alert with nothing sent.
 TEST_F(BankM3FundsFlowTest, FirstQueryAndDateChecks)
