@@ -1,6 +1,7 @@
 // The main trade page: cards by trade mode and generation, the funds line, pending
 // requests, the binding offer, the exit and a trader that vanished.
 #include "ScriptedSessionGate.h"
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
@@ -8,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/PollingThread.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/FakeHttpServer.h"
@@ -280,6 +282,54 @@ TEST_F(TradeMainPageTest, CardsHeaderAndBankListOfTheCurrentTrader)
     page->initData();
     EXPECT_EQ(issue->shownOperations().size(), 2);
     EXPECT_EQ(issue->geometry().y(), 140);
+}
+
+// Every card the page lays out is filled by its rows of buttons down to its foot, on both
+// generations: the page gives a card of a kind one height, and a card whose rows stopped
+// short of it showed a blank band under them (68 points under the issue card, 102 under
+// the M3 sale card). The rows stay under the title, apart and at least 40 high.
+TEST_F(TradeMainPageTest, EveryCardsRowsReachItsFoot)
+{
+    const struct {
+        const char* market;
+        QStringList modes;
+    } markets[] = {
+        {"3086", {"1", "3", "4", "6", "9", "10", "11", "12"}},
+        {"3087", {"1", "3", "4", "6", "9", "10", "12"}},
+    };
+    for (const auto& m : markets) {
+        SCOPED_TRACE(m.market);
+        logOn(m.market, m.modes);
+        open();
+        int laidOut = 0;
+        for (int i = 0; i < kTradeMainCardCount; ++i) {
+            TradeManager_TradeMainCardView* card = page->card(static_cast<TradeMainCard>(i));
+            if (!card || card->parentWidget() != page->contentView) continue;
+            SCOPED_TRACE(card->cardClassName());
+            ++laidOut;
+            QList<QRect> shown;
+            for (Button* b : card->buttons())
+                if (b->isVisibleTo(card)) shown << b->geometry();
+            ASSERT_FALSE(shown.isEmpty());
+            int foot = 0;
+            for (const QRect& r : shown) {
+                foot = qMax(foot, r.bottom() + 1);
+                EXPECT_GE(r.top(), 60) << "under the title";
+                EXPECT_GE(r.height(), 40);
+                EXPECT_LE(r.bottom() + 1, card->height()) << "inside the card";
+                for (const QRect& other : shown) {
+                    if (other != r) {
+                        EXPECT_FALSE(other.intersects(r)) << "buttons apart";
+                    }
+                }
+            }
+            EXPECT_LE(card->height() - foot, 24) << "no blank band under the rows: foot " << foot << " of "
+                                                 << card->height();
+        }
+        EXPECT_EQ(laidOut, m.modes.size()) << "a card for every mode";
+        window.reset();
+        test::settle();
+    }
 }
 
 TEST_F(TradeMainPageTest, QRRowOnM6WhenThePlatformAllowsIt)

@@ -26,7 +26,9 @@ namespace qorv {
 namespace {
 
 constexpr int kTitleHeight = 60;
-constexpr int kRowHeight = 40;
+constexpr int kRowHeight = 40;     // the least height of a row of buttons
+constexpr int kTallestRow = 50;    // a button grows no taller where the card has room
+constexpr int kRowGap = 6;
 
 QString describe(const QObject* object)
 {
@@ -178,16 +180,27 @@ void TradeManager_TradeMainCardView::layoutButtons()
     QMap<int, QList<Button*>> byRow;
     for (int i = 0; i < buttons_.size(); ++i)
         if (!buttons_[i]->isHidden()) byRow[rows_[i]].append(buttons_[i]);
-    for (auto it = byRow.begin(); it != byRow.end(); ++it) {
+    // The page gives every card of a kind one height, whatever rows it shows (a card with
+    // fewer rows, or with a row hidden for the trader, would end in a blank band as high as
+    // two rows). The rows that show share the height under the title in equal bands, each
+    // button in the middle of its band and a little taller where there is room; where the
+    // rows need more than the card has they keep their least pitch.
+    const int rows = static_cast<int>(byRow.size());
+    const int pitch = rows ? qMax(kRowHeight + kRowGap, (height() - kTitleHeight - kRowGap) / rows) : 0;
+    const int buttonHeight = qMin(pitch - kRowGap, kTallestRow);
+    int band = 0;
+    for (auto it = byRow.begin(); it != byRow.end(); ++it, ++band) {
         const int count = static_cast<int>(it.value().size());
         const int w = (width() - 12 - 6 * (count - 1)) / count;
-        for (int i = 0; i < count; ++i)
-            it.value()[i]->setGeometry(6 + i * (w + 6), kTitleHeight + it.key() * (kRowHeight + 6), w, kRowHeight);
+        const int y = kTitleHeight + band * pitch + (pitch - kRowGap - buttonHeight) / 2;
+        for (int i = 0; i < count; ++i) it.value()[i]->setGeometry(6 + i * (w + 6), y, w, buttonHeight);
     }
     for (const Slot& slot : slots_) {
+        // The icon over its caption, both in the middle of the button.
         const int w = slot.btn->width();
-        slot.image->setGeometry((w - 20) / 2, 2, 20, 20);
-        slot.lable->setGeometry(0, 22, w, kRowHeight - 22);
+        const int top = (slot.btn->height() - kRowHeight) / 2;
+        slot.image->setGeometry((w - 20) / 2, top + 2, 20, 20);
+        slot.lable->setGeometry(0, top + 22, w, kRowHeight - 22);
     }
 }
 
