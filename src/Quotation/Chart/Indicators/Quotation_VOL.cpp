@@ -39,7 +39,7 @@ qint64 Quotation_VOL::quantityOf(const Quotation_KLineData& bar) const
 void Quotation_VOL::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data)
 {
     Quotation_IndicatorBase::Paint(canvas, rc, data);
-    Calculate();
+    calculateIfChanged();
     m_lineFirst.clear();
     for (qsizetype i = 0; i < m_data.size(); ++i) m_lineFirst.append(m_iParam.value(i) - 1);
     GetMaxMin();
