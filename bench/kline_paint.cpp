@@ -9,6 +9,8 @@
 // (2 to 10) and some above (11, 18, 60), with "ORDER" and each of the other lower panes:
 // target at most 4 ms at every zoom. BM_DayZoomEveryBar draws the zoomed-out levels bar
 // by bar, as the chart did before it drew them a column at a time, for comparison.
+// BM_DayBars/<bars>/<level>/<indicator> repaints 1,000, 10,000 and 100,000 day bars, so
+// that what still grows with the bars held rather than those shown can be seen.
 #include "Quotation/Chart/Quotation_ChartSample.h"
 #include "Quotation/Chart/Quotation_DrawKLine.h"
 #include "Quotation/Chart/Quotation_PageKLine.h"
@@ -31,12 +33,13 @@ constexpr int kBars = 10000;
 // Indexes of the lower pane's indicators.
 constexpr quint64 kOrder = 22, kMacd = 11, kKdj = 10, kCci = 4, kDmi = 7;
 
-void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom, quint64 indicator = kOrder, bool byColumns = true)
+void paintKLine(benchmark::State& state, quint64 cycle, qint64 zoom, quint64 indicator = kOrder, bool byColumns = true,
+                int bars = kBars)
 {
     auto m = Quotation_MemoryData::getInstance();
     m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
     Quotation_ChartSampleOptions sample;
-    sample.dayBars = kBars;
+    sample.dayBars = bars;
     sample.min5Bars = kBars;
     Quotation_ChartSample::fill(*m, sample);
     Quotation_NSUserDefaultsTools::setKLineCycle(cycle);
@@ -83,6 +86,11 @@ void BM_DayZoomEveryBar(benchmark::State& state)
     paintKLine(state, 1, state.range(0), quint64(state.range(1)), false);
 }
 
+void BM_DayBars(benchmark::State& state)
+{
+    paintKLine(state, 1, state.range(1), quint64(state.range(2)), true, int(state.range(0)));
+}
+
 void zoomLevels(benchmark::internal::Benchmark* b, std::initializer_list<qint64> indicators, bool above)
 {
     for (qint64 indicator : indicators) {
@@ -100,6 +108,11 @@ BENCHMARK(BM_DayZoom)
 BENCHMARK(BM_DayZoomEveryBar)
     ->Apply([](benchmark::internal::Benchmark* b) { zoomLevels(b, {kOrder, kMacd}, false); })
     ->ArgNames({"zoom", "indicator"})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_DayBars)
+    ->ArgsProduct({{1000, kBars, 10 * kBars}, {Quotation_DrawKLine::kMinZoom, 10, Quotation_DrawKLine::kStartZoom}, {qint64(kOrder), qint64(kMacd)}})
+    ->ArgNames({"bars", "zoom", "indicator"})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_DayStartingZoom)->Unit(benchmark::kMillisecond);

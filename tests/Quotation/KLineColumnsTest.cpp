@@ -2,6 +2,7 @@
 // paints exactly what drawing every bar paints, at a cost that follows the pixels, and a
 // tap still lands on a real bar.
 #include "KLineTestSupport.h"
+#include "Quotation/Chart/Indicators/Quotation_VOL.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
 
 #include <QImage>
@@ -124,6 +125,58 @@ TEST_F(KLineColumnsTest, ColumnsPaintWhatEveryBarPaints)
         const QStringList differing = differingColumns(byColumns, everyBar);
         EXPECT_TRUE(differing.isEmpty()) << differing.size() << " columns differ, first:\n"
                                          << differing.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(KLineColumnsTest, VolumeAndHoldingColumnsPaintWhatEveryBarPaintsWhereverThePaneLies)
+{
+    // Bars a few rows high, bars of nothing and holdings below 0, on panes whose bottom lies
+    // on a whole row or a quarter, a half or three quarters past one: the outlines then end
+    // on every fraction of a row, upwards and downwards.
+    QList<Quotation_KLineData> bars;
+    quint32 seed = 777;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const float open = 100, close = next(3) == 0 ? open : open + 1;
+        const int kind = next(4);
+        const qint64 quantity = kind == 0 ? 5000 + next(5000) : kind == 1 ? next(200) : next(40);
+        const qint64 holding = next(5) == 0 ? -next(2500) : quantity;
+        bars << bar(open, 101, 99, close, quantity, holding, 20200101 + i);
+    }
+    struct Case {
+        const char* name;
+        QRectF pane;
+    } cases[] = {
+        {"bottom on a whole row", QRectF(60, 20, 320, 120)},
+        {"bottom a quarter past", QRectF(60, 20, 320, 120.25)},
+        {"bottom half past", QRectF(60, 20.5, 320, 120)},
+        {"bottom three quarters past", QRectF(60, 20.25, 320, 120.5)},
+    };
+    const auto render = [&](Quotation_IndicatorBase& pane, const QRectF& rc, bool byColumns) {
+        pane.pos()->byColumns = byColumns;
+        QImage image(QSize(390, 160), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QPainterCanvas canvas(painter);
+        pane.Paint(canvas, rc, bars);
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pos = window(Quotation_DrawKLine::kMinZoom, 320, bars.size());
+        ASSERT_LT(pos->ratio, 1.0);
+        Quotation_VOL volume(pos, 0);
+        Quotation_Reserve holding(pos, 0);
+        for (Quotation_IndicatorBase* pane : {static_cast<Quotation_IndicatorBase*>(&volume),
+                                              static_cast<Quotation_IndicatorBase*>(&holding)}) {
+            SCOPED_TRACE(pane == &volume ? "volume" : "holding");
+            const QStringList differing = differingColumns(render(*pane, c.pane, true), render(*pane, c.pane, false));
+            EXPECT_TRUE(differing.isEmpty()) << differing.size() << " columns differ, first:\n"
+                                             << differing.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace qorv {
@@ -23,6 +24,28 @@ namespace {
 constexpr qreal kSmallestLabelSize = 1;
 // Safety for the step growth: a step multiplied this often is far beyond any range.
 constexpr int kMaxStepGrowth = 400;
+
+// Bit for bit, so that a bar that is NaN where it was NaN counts as unchanged and a -0 that
+// was +0 as changed: what a calculation reads is exactly what it read before.
+bool sameBits(float a, float b) { return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b); }
+bool sameBits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
+
+bool sameBars(const QList<Quotation_KLineData>& a, const QList<Quotation_KLineData>& b)
+{
+    if (a.size() != b.size()) return false;
+    if (a.constData() == b.constData()) return true;
+    // Newest first: a live tick changes the last bar.
+    for (qsizetype i = a.size(); i-- > 0;) {
+        const Quotation_KLineData& x = a.at(i);
+        const Quotation_KLineData& y = b.at(i);
+        if (x.date != y.date || x.totalAmount != y.totalAmount || x.reserveCount != y.reserveCount ||
+            !sameBits(x.openPrice, y.openPrice) || !sameBits(x.closePrice, y.closePrice) ||
+            !sameBits(x.highPrice, y.highPrice) || !sameBits(x.lowPrice, y.lowPrice) ||
+            !sameBits(x.balancePrice, y.balancePrice) || !sameBits(x.totalMoney, y.totalMoney))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -92,11 +115,25 @@ void Quotation_IndicatorBase::Paint(Quotation_Canvas& canvas, const QRectF& rc, 
     m_kData = data;
 }
 
+void Quotation_IndicatorBase::calculateIfChanged()
+{
+    if (m_calculated && m_calculatedParams == m_iParam && sameBars(m_calculatedBars, m_kData)) {
+        // The same values in another list: holding this one lets the next paint, which
+        // usually passes it again, skip the comparison.
+        m_calculatedBars = m_kData;
+        return;
+    }
+    Calculate();
+    m_calculated = true;
+    m_calculatedBars = m_kData;
+    m_calculatedParams = m_iParam;
+}
+
 void Quotation_IndicatorBase::paintLines(Quotation_Canvas& canvas, const QRectF& rc,
                                          const QList<Quotation_KLineData>& data, const QList<qint64>& firsts)
 {
     Quotation_IndicatorBase::Paint(canvas, rc, data);
-    Calculate();
+    calculateIfChanged();
     m_lineFirst = firsts;
     m_max = -10000;
     m_min = 10000;

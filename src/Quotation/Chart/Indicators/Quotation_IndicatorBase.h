@@ -1,8 +1,10 @@
 #pragma once
 // The panes of the K-line chart. The chart is three stacked panes (prices, volume and the
 // indicator the trader picks) that share one visible window of bars; each pane is one
-// indicator object that recomputes its lines from all bars on every paint and draws the
-// bars of the window only.
+// indicator object that computes its lines from all bars and draws the bars of the window
+// only. The lines are computed again only when the bars or the parameters differ from
+// those they were computed from: a paint that scrolls, zooms or moves the cursor reads
+// them as they stand.
 //
 // A pane draws nothing of a range that is empty or inverted (m_max <= m_min): no axis,
 // no line, no bar. Values that are not finite take no part in a range and break their
@@ -54,7 +56,7 @@ public:
 
     // Stores the pane and the bars; every pane overrides it with its paint sequence.
     virtual void Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data);
-    // Rebuilds m_data from m_kData.
+    // Rebuilds m_data from m_kData, whatever it held.
     virtual void Calculate() {}
     // The name and the values of every line at bar index, as far as they fit the pane.
     virtual void DrawTitle(Quotation_Canvas& canvas, qint64 index);
@@ -101,6 +103,11 @@ protected:
                     const QList<qint64>& firsts);
     // A range that can be drawn: anything empty or inverted draws nothing.
     bool hasRange() const { return m_max > m_min; }
+    // Calculate() unless m_kData and m_iParam hold what the lines were last computed from.
+    // Every paint passes the bars anew (periods other than the stored ones are built on
+    // each paint), so the bars are compared by value; comparing is a small part of what
+    // computing costs.
+    void calculateIfChanged();
 
     QString m_strIndicatorName;
     QRectF m_rc;
@@ -118,6 +125,11 @@ protected:
     // The first bar each line holds a value for (a moving average of n bars starts at
     // n - 1); the title shows "--" before it instead of the zero the line is seeded with.
     QList<qint64> m_lineFirst;
+
+private:
+    bool m_calculated = false;
+    QList<Quotation_KLineData> m_calculatedBars;
+    QList<qint64> m_calculatedParams;
 };
 
 } // namespace qorv

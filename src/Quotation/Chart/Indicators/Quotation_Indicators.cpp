@@ -208,7 +208,7 @@ void Quotation_LineIndicator::Paint(Quotation_Canvas& canvas, const QRectF& rc, 
     if (data.isEmpty() && !m_rule.paintsWithoutBars)
         return;
     Quotation_IndicatorBase::Paint(canvas, rc, data);
-    Calculate();
+    calculateIfChanged();
     m_max = m_rule.seedMax;
     m_min = m_rule.seedMin;
     const QList<Quotation_LineStart> starts = m_rule.starts(m_iParam);
@@ -324,7 +324,7 @@ void Quotation_SAR::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QLis
     if (data.isEmpty())
         return;
     m_kData = data;
-    Calculate();
+    calculateIfChanged();
     Quotation_KLine::Paint(canvas, rc, data);
     DrawSAR(canvas, m_iParam.value(0) - 1, m_data.size() > 0 ? &m_data[0] : nullptr,
             m_data.size() > 1 ? &m_data[1] : nullptr);

@@ -38,7 +38,7 @@ void Quotation_KLine::paintOverPrices(Quotation_Canvas& canvas, const QRectF& rc
 {
     if (data.isEmpty()) return;
     m_kData = data;
-    Calculate();
+    calculateIfChanged();
     m_lineFirst = firsts;
     Quotation_KLine::Paint(canvas, rc, data);
     for (qsizetype i = 0; i < m_data.size(); ++i)

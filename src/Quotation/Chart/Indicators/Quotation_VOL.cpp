@@ -7,12 +7,32 @@
 #include "Quotation/Chart/Quotation_ChartText.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 #include <vector>
 
 namespace qorv {
 
 using Quotation_ChartText::trunc64;
+
+namespace {
+
+// The rows the aliased one-point pen paints for the outline of a rectangle of width 0 at
+// column x from row top (whole), height rows down (any fraction; upwards when below 0), as
+// QPainter paints it: downwards from half a row on, to max(1, floor(height)) rows below
+// top; upwards to the row nearest top + height (a half rounding down the screen), when
+// that is another row than top.
+void outlineOfNoWidth(Quotation_ColumnSpans& spans, qint64 x, qint64 top, double height, int colour)
+{
+    if (height >= 0) {
+        if (height < 0.5) return;
+        spans.rows(x, top, top + std::max<qint64>(1, qint64(std::floor(height))), colour);
+        return;
+    }
+    const qint64 end = qint64(std::floor(double(top) + height + 0.5));
+    if (end < top) spans.rows(x, end, top, colour);
+}
+
+} // namespace
 
 Quotation_VOL::Quotation_VOL(std::shared_ptr<Quotation_IndicatorPos> pos, qint64 precision)
     : Quotation_VOL(std::move(pos), precision, Quantity::Volume)
@@ -39,7 +59,7 @@ qint64 Quotation_VOL::quantityOf(const Quotation_KLineData& bar) const
 void Quotation_VOL::Paint(Quotation_Canvas& canvas, const QRectF& rc, const QList<Quotation_KLineData>& data)
 {
     Quotation_IndicatorBase::Paint(canvas, rc, data);
-    Calculate();
+    calculateIfChanged();
     m_lineFirst.clear();
     for (qsizetype i = 0; i < m_data.size(); ++i) m_lineFirst.append(m_iParam.value(i) - 1);
     GetMaxMin();
@@ -91,35 +111,11 @@ void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
     const QColor down = Quotation_ChartText::color(Quotation_RHColor::clKLineDown);
     const QColor up = Quotation_ChartText::color(Quotation_RHColor::clKLineUp);
     const QColor equal = Quotation_ChartText::color(Quotation_RHColor::clKLineEqual);
-    // By columns, a bar whose outline a later bar of its column repaints is left out.
+    // By columns, the outlines of the bars go to a collector that paints each column's rows
+    // once per colour (the bars' rectangles are then of width 0).
     const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos) && e == 0;
-    struct Bar {
-        QRectF rect;
-        const QColor* color;
-    };
-    std::vector<Bar> column;
-    const auto drawColumn = [&] {
-        // All bars of a column reach down to the same row. An outline a point high or more
-        // paints from its top row down to that row, so a later one whose top is not lower
-        // repaints it whole; shorter ones are left out only for a later one just like them.
-        qint64 highestLater = std::numeric_limits<qint64>::max();
-        std::vector<qint64> laterTops;
-        std::vector<bool> kept(column.size());
-        for (std::size_t k = column.size(); k-- > 0;) {
-            const qint64 top = trunc64(column[k].rect.y());
-            const bool tall = column[k].rect.height() >= 1;
-            kept[k] = !(tall && highestLater <= top) && std::find(laterTops.begin(), laterTops.end(), top) == laterTops.end();
-            if (!kept[k]) continue;
-            laterTops.push_back(top);
-            if (tall) highestLater = std::min(highestLater, top);
-        }
-        for (std::size_t k = 0; k < column.size(); ++k) {
-            if (!kept[k]) continue;
-            canvas.setStroke(*column[k].color, 1);
-            canvas.strokeRect(column[k].rect);
-        }
-        column.clear();
-    };
+    Quotation_ColumnSpans spans;
+    enum { Up, Equal };
     float centre = static_cast<float>(x + ratio / 2.0);
     const qint64 last = std::min<qint64>(m_pos->end, m_kData.size() - 1);
     for (qint64 i = std::max<qint64>(m_pos->begin, 0); i <= last; ++i, centre += ratio) {
@@ -129,9 +125,9 @@ void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
         const qint64 row = trunc64(y + textH + double(trunc64((m_max - double(quantity)) / scale)));
         const QRectF rect(qreal(trunc64(centre) - e), qreal(row), qreal(2 * e), y + h - double(row) - 1);
         if (byColumns) {
-            if (!column.empty() && column.back().rect.x() != rect.x()) drawColumn();
             // A filled bar without width paints nothing.
-            if (bar.openPrice <= bar.closePrice) column.push_back(Bar{rect, bar.openPrice < bar.closePrice ? &up : &equal});
+            if (bar.openPrice <= bar.closePrice)
+                outlineOfNoWidth(spans, trunc64(centre), row, rect.height(), bar.openPrice < bar.closePrice ? Up : Equal);
             continue;
         }
         if (bar.openPrice > bar.closePrice) {
@@ -141,7 +137,7 @@ void Quotation_VOL::DrawVolume(Quotation_Canvas& canvas)
             canvas.strokeRect(rect);
         }
     }
-    if (byColumns) drawColumn();
+    if (byColumns) spans.paint(canvas, {up, equal});
 }
 
 } // namespace qorv
