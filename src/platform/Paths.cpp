@@ -18,6 +18,10 @@ namespace qorv {
 namespace {
 QMutex mutex;
 QString documentsDir, temporaryDir, resourcesDir, appDataDir;
+// The folder the search below found, and the executable folder it searched from: every
+// localized text on screen asks for the resources, and the search asks the disk up to four
+// times, so it is made once per executable folder.
+QString searchedFrom, foundResources;
 
 QString ensured(const QString& dir)
 {
@@ -59,11 +63,17 @@ QString Paths::resources()
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
     // Installed beside the executable, or in the source tree when run from the build.
     const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    if (!foundResources.isEmpty() && searchedFrom == exeDir) return foundResources;
+    searchedFrom = exeDir;
+    foundResources = exeDir + QStringLiteral("/resources");
     for (const QString& candidate : {exeDir + QStringLiteral("/resources"), exeDir + QStringLiteral("/../resources"),
                                      exeDir + QStringLiteral("/../../resources"), QStringLiteral(QORV_SOURCE_RESOURCES)}) {
-        if (QDir(candidate).exists()) return QDir(candidate).canonicalPath();
+        if (QDir(candidate).exists()) {
+            foundResources = QDir(candidate).canonicalPath();
+            break;
+        }
     }
-    return exeDir + QStringLiteral("/resources");
+    return foundResources;
 }
 
 void Paths::setDocuments(const QString& dir) { QMutexLocker l(&mutex); documentsDir = dir; }
@@ -86,6 +96,8 @@ void Paths::reset()
     temporaryDir.clear();
     appDataDir.clear();
     resourcesDir.clear();
+    searchedFrom.clear();
+    foundResources.clear();
 }
 
 QString Paths::sanitizeFileName(const QString& name)
