@@ -1,5 +1,6 @@
 #include "SharedUI/SearchEngine.h"
 
+#include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 
 #include <QElapsedTimer>
@@ -66,7 +67,7 @@ void SearchEngine::build(QStringList sources, KeyFunction key)
         }
         // The engine is alive here (its destructor joins this thread); the signal is
         // dropped with it, or when a newer build has replaced this table meanwhile.
-        MainQueue::post(guard, [self, keys] {
+        postGuarded(guard, [self, keys] {
             if (self && self->currentKeys() == keys) emit self->keysReady();
         });
     });
@@ -152,6 +153,8 @@ void SearchEngine::cancelPending()
 
 void SearchEngine::debounceLoop()
 {
+    // Taken on this thread, yet while the engine surely lives: its destructor joins this
+    // thread before the object goes.
     QPointer<SearchEngine> self(this);
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stop_) {
@@ -180,11 +183,11 @@ void SearchEngine::debounceLoop()
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        MainQueue::post(this, [self, text] {
+        postGuarded(self, [self, text] {
             if (self) emit self->searchStarted(text);
         });
         const QList<int> found = searchNow(text);
-        MainQueue::post(this, [self, text, found] {
+        postGuarded(self, [self, text, found] {
             if (self) emit self->resultsReady(text, found);
         });
         lock.lock();

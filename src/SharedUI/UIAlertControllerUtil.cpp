@@ -1,6 +1,7 @@
 #include "SharedUI/UIAlertControllerUtil.h"
 
 #include "SharedUI/UtilBundle.h"
+#include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ProgressHUD.h"
@@ -59,10 +60,11 @@ void UIAlertControllerUtil::util_showMessage(const QString& text)
 }
 
 // Toasts and indicators are widgets: a call from another thread is done on the GUI thread.
+// The caller holds view alive across the call, so the guard is taken now, not there.
 static bool onGuiThread(QWidget* view, std::function<void()> again)
 {
     if (MainQueue::isMainThread()) return true;
-    if (view) MainQueue::post(view, std::move(again));
+    if (view) postGuarded(QPointer<QWidget>(view), std::move(again));
     else MainQueue::post(std::move(again));
     return false;
 }

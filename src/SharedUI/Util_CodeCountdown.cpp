@@ -1,6 +1,6 @@
 #include "SharedUI/Util_CodeCountdown.h"
 
-#include "platform/MainQueue.h"
+#include "platform/GuardedPost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
@@ -10,7 +10,7 @@ namespace qorv {
 Util_CodeCountdown::Util_CodeCountdown(ViewController* screen, Button* button, Label* label, int seconds, Texts texts,
                                        std::function<void()> endStep)
     : PollingThread(Clock::current(), screen), screen_(screen), button_(button), label_(label), seconds_(seconds),
-      texts_(std::move(texts)), endStep_(std::move(endStep))
+      texts_(std::move(texts)), endStep_(std::move(endStep)), alive_(this)
 {
 }
 
@@ -37,16 +37,16 @@ void Util_CodeCountdown::tick(int count)
     const int counter = seconds_ - count;
     if (counter >= 1) {
         const QString text = texts_.counting ? texts_.counting(counter) : secondsText(counter);
-        // Posted with this count-down as context: once the screen (and with it this
-        // object) is gone, nothing posted here runs.
-        MainQueue::post(this, [this, text] {
+        // Guarded by this count-down: once the screen (and with it this object) is
+        // gone, nothing posted here runs.
+        postGuarded(alive_, [this, text] {
             if (button_) button_->setEnabled(false);
             if (label_) label_->setText(text);
         });
         return;
     }
     pleaseStop();
-    MainQueue::post(this, [this] {
+    postGuarded(alive_, [this] {
         if (label_) label_->setText(texts_.idle);
         if (button_) button_->setEnabled(true);
         if (endStep_ && screen_) endStep_();

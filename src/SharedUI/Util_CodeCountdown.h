@@ -48,6 +48,8 @@ private:
     const int seconds_;
     const Texts texts_;
     std::function<void()> endStep_;
+    // This count-down, watched from the thread that made it: the ticks hand it over.
+    const QPointer<QObject> alive_;
 };
 
 } // namespace qorv

@@ -8,8 +8,8 @@
 // a short card and "hideLongCellBtn" on a long one, tagged with the card's section.
 // Where the module's bundle has no such picture the card writes the direction instead
 // ("buyAndTransferSignLabel": buy or sell over open or close, on the side's colour), so a
-// record never shows without its direction. Fields stand two to a line, each caption as
-// wide as its column's longest caption, so neither captions nor values are cut.
+// record never shows without its direction. Fields stand two to a line, three on a card too
+// short for two; each caption is as wide as its column's longest, so nothing is cut.
 //
 // The open card is a position, not a record (selectedCellIndex): it survives new rows
 // and a new filter, and whatever record then stands at that position shows opened. -1
@@ -53,7 +53,7 @@ public:
     struct Layout {
         QString nameKey = QStringLiteral("commodityName");
         QString idKey = QStringLiteral("commodityID");
-        QList<Field> fields;    // two to a line, under the name
+        QList<Field> fields;    // two to a line (three on a card too short), under the name
     };
 
     ListCard(const Bundle& bundle, const QString& reuseIdentifier, const Layout& layout, bool longCard,

@@ -1,5 +1,6 @@
 #include "TradeKit/QuantityKeypad.h"
 
+#include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 #include "platform/PollingThread.h"
 #include "platform/ui/Bundle.h"
@@ -71,7 +72,7 @@ void KeypadDeleteButton::press()
     auto* repeat = new DeleteRepeat(
         clock_, repeatMs_, [this] { longing_.store(true); },
         [self, this] {
-            MainQueue::post(self, [this] {
+            postGuarded(self, [this] {
                 deleteLast();
                 // An empty field ends the repeat even while the key is still held.
                 if (field_ && field_->text().isEmpty() && repeat_) repeat_->pleaseStop();

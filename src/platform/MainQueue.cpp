@@ -20,10 +20,15 @@ QObject* mainContext()
 // thread right now: a guard made from the raw pointer could read freed memory, or even
 // call a dead object alive. The observer's own guard, taken while it surely lived, is
 // copied instead.
+// Anywhere else off the GUI thread there is no such guard to copy: the worker must carry
+// one taken on the GUI thread (postGuarded). A debug build stops at a caller that does
+// not, so the tests find it rather than a trader meeting the race.
 QPointer<const QObject> guardFor(const QObject* ctx)
 {
-    const QPointer<const QObject>* observed =
-        MainQueue::isMainThread() ? nullptr : NotificationCenter::deliveryGuard(ctx);
+    if (!ctx || !mainContext() || MainQueue::isMainThread()) return QPointer<const QObject>(ctx);
+    const QPointer<const QObject>* observed = NotificationCenter::deliveryGuard(ctx);
+    Q_ASSERT_X(observed, "MainQueue::post",
+               "a context handed over from a worker thread must come as a guard taken on the GUI thread");
     return observed ? *observed : QPointer<const QObject>(ctx);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "Quotation/Thread/Quotation_AskDataThread.h"
 
 #include "platform/MainQueue.h"
+#include "support/StepClock.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -152,6 +153,36 @@ TEST_F(QuotationRefreshThreadTest, AFailingAskOfAChartPageIsDroppedAndTheNextCom
     step(3000, page, 1);
     step(2999, page, 1);
     step(1, page, 2);
+    EXPECT_TRUE(thread.isRunning());
+    thread.stopAndWait();
+}
+
+TEST_F(QuotationRefreshThreadTest, AListPageClosedWhileItsAskIsOnItsWayToTheGuiThreadGetsNone)
+{
+    // The page records its asks outside itself: once closed, it cannot be read.
+    struct ReportingPage : CountingPage {
+        explicit ReportingPage(std::atomic<int>* asked) : asked(asked) {}
+        void askForDataOnTimer() override
+        {
+            ++*asked;
+            CountingPage::askForDataOnTimer();
+        }
+        std::atomic<int>* asked;
+    };
+    memory()->askforDataTimeSpace = 0;
+    auto steps = std::make_shared<StepClock>();
+    std::atomic<int> asked{0};
+    auto page = std::make_unique<ReportingPage>(&asked);
+    Quotation_RefreshThread thread(Quotation_RefreshKind::IssueList, page.get(), steps);
+    thread.start();
+    // The thread has handed its ask to the GUI thread and sleeps again; the GUI thread
+    // has not run it yet when the page closes.
+    ASSERT_TRUE(steps->step(3000));
+    page.reset();
+    auto marker = std::make_shared<std::atomic<bool>>(false);
+    MainQueue::post([marker] { marker->store(true); });
+    ASSERT_TRUE(pumpUntil([&] { return marker->load(); }));
+    EXPECT_EQ(asked.load(), 0);
     EXPECT_TRUE(thread.isRunning());
     thread.stopAndWait();
 }

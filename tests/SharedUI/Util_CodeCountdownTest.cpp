@@ -2,9 +2,11 @@
 
 #include "SharedUI/Util_CodeCountdown.h"
 #include "platform/Clock.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
+#include "support/StepClock.h"
 
 #include <QPointer>
 
@@ -78,6 +80,28 @@ TEST_F(Util_CodeCountdownTest, countingTextIsTheCallersAndAScreenGoneStopsIt)
     EXPECT_TRUE(screen.isNull());
     clock->advance(5000);
     pumpFor(50);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(Util_CodeCountdownTest, aScreenClosedWhileItsTicksAreOnTheirWayGetsNoneOfThem)
+{
+    auto steps = std::make_shared<StepClock>();
+    Clock::setCurrent(steps);
+    int ended = 0;
+    Util_CodeCountdown::start(screen, button, label, 2, {&Util_CodeCountdown::secondsText, QStringLiteral("重新获取")},
+                              [&] { ++ended; });
+    const QPointer<Util_CodeCountdown> countdown = screen->findChild<Util_CodeCountdown*>();
+    ASSERT_TRUE(countdown);
+    // Every tick runs on the count-down's thread, the GUI thread serving none of them: the
+    // texts and the end are all on their way when the screen closes.
+    ASSERT_TRUE(steps->step(1000));
+    ASSERT_TRUE(steps->waitForSleepers(1));
+    steps->advance(1000);
+    ASSERT_TRUE(countdown->wait(10000));
+    delete screen.data();
+    auto marker = std::make_shared<bool>(false);
+    MainQueue::post([marker] { *marker = true; });
+    ASSERT_TRUE(pumpUntil([&] { return *marker; }));
     EXPECT_EQ(ended, 0);
 }
 

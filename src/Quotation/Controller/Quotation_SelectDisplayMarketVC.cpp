@@ -7,6 +7,7 @@
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "HttpTrade/NetWorkFile.h"
+#include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
@@ -213,7 +214,7 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
         const QString marketID = tile.marketID;
         logos_.start([self, guard, url, marketID] {
             const QImage logo = NetWorkFile::getImageWithUrl(url);
-            MainQueue::post(guard, [self, marketID, logo] {
+            postGuarded(guard, [self, marketID, logo] {
                 if (!self) return;
                 --self->pendingLogos_;
                 self->loadingLogos_.remove(marketID);

@@ -2,7 +2,7 @@
 
 #include "Quotation/Quotation_MemoryData.h"
 
-#include "platform/MainQueue.h"
+#include "platform/GuardedPost.h"
 
 namespace qorv {
 
@@ -63,7 +63,7 @@ void Quotation_RefreshThread::ask()
             target = page_;
         }
         if (!object) return;
-        MainQueue::post(object.data(), [object, target] {
+        postGuarded(object, [object, target] {
             if (object) target->askForDataOnTimer();
         });
         return;

@@ -30,7 +30,7 @@ void LocalNotifier::presentNow(const LocalNotification& notification)
         deliver(notification);
         return;
     }
-    MainQueue::post(this, [this, notification] { deliver(notification); });
+    MainQueue::post([this, notification] { deliver(notification); });   // lives for the process
 }
 
 void LocalNotifier::deliver(const LocalNotification& notification)

@@ -1,5 +1,6 @@
 #include "platform/ui/MainWindow.h"
 
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
@@ -141,10 +142,7 @@ bool MainWindow::goBack()
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const bool escape = event->key() == Qt::Key_Escape && mods == Qt::NoModifier;
-    const bool altLeft = event->key() == Qt::Key_Left && mods == Qt::AltModifier;
-    if ((escape || altLeft) && goBack()) {
+    if (isBackKey(event->key(), event->modifiers()) && goBack()) {
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/NavigationController.h"
 
+#include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
@@ -256,7 +257,9 @@ void NavigationController::pushViewController(ViewController* controller, bool a
     if (!controller) return;
     if (!MainQueue::isMainThread()) {
         QPointer<ViewController> guard(controller);
-        MainQueue::post(this, [this, guard, animated] {
+        // The caller holds this controller alive across the call, so the guard made here
+        // is sound; one made later, on the GUI thread, could not watch it any more.
+        postGuarded(QPointer<NavigationController>(this), [this, guard, animated] {
             if (guard) pushViewController(guard, animated);
         });
         return;
@@ -300,7 +303,7 @@ void NavigationController::setViewControllers(const QList<ViewController*>& cont
     if (!MainQueue::isMainThread()) {
         QList<QPointer<ViewController>> guarded;
         for (ViewController* vc : controllers) guarded.append(vc);
-        MainQueue::post(this, [this, guarded, animated] {
+        postGuarded(QPointer<NavigationController>(this), [this, guarded, animated] {
             QList<ViewController*> list;
             for (const auto& vc : guarded) {
                 if (vc) list.append(vc);

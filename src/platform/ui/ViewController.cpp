@@ -1,5 +1,6 @@
 #include "platform/ui/ViewController.h"
 
+#include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/BarButtonItem.h"
@@ -346,7 +347,8 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     if (!MainQueue::isMainThread()) {
         // Screens live on the GUI thread: a call from elsewhere is done there.
         QPointer<ViewController> guard(controller);
-        MainQueue::post(this, [this, guard, animated, completion] {
+        // The caller holds this screen alive across the call: the guard is made now.
+        postGuarded(QPointer<ViewController>(this), [this, guard, animated, completion] {
             if (guard) presentViewController(guard, animated, completion);
         });
         return;
@@ -403,7 +405,7 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)
 {
     if (!MainQueue::isMainThread()) {
-        MainQueue::post(this, [this, animated, completion] { dismissViewController(animated, completion); });
+        postGuarded(QPointer<ViewController>(this), [this, animated, completion] { dismissViewController(animated, completion); });
         return;
     }
     ViewController* target = presented_ ? presented_.data() : (presenting_ ? this : nullptr);

@@ -1,6 +1,7 @@
 #include "platform/ui/WebPage.h"
 
 #include "platform/MainQueue.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/WebPageDialogs.h"
 
 #include <QCoreApplication>
@@ -209,13 +210,6 @@ public:
         for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
     }
 
-    static bool isBackKey(const QKeyEvent* key)
-    {
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        return (key->key() == Qt::Key_Escape && mods == Qt::NoModifier) ||
-               (key->key() == Qt::Key_Left && mods == Qt::AltModifier);
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -228,7 +222,7 @@ protected:
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!isBackKey(key)) return false;
+        if (!isBackKey(key->key(), key->modifiers())) return false;
         QWidget* screen = view_->parentWidget();
         if (event->type() == QEvent::KeyPress && screen) {
             const std::unique_ptr<QEvent> copy(key->clone());
