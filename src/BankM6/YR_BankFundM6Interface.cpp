@@ -30,7 +30,9 @@ const char* const kEntryClass = "YR_BankFundM6Interface";
 
 // A catalogue query of the set-up, on the caller's thread: rows only from a reply with
 // code 0, published into the session it was asked for; anything else is logged and
-// alerted, and the list stays as the new session left it (empty).
+// alerted, and the list stays as the new session left it (empty). A refusal with a
+// re-logon code (the session the card handed over is gone) takes the re-logon road
+// instead, trade management's one alert, and ends the session: the module opens nothing.
 template <typename Reply, typename Request, typename Row>
 void loadCatalogue(const StoreKey<RowTable<Row>>& table)
 {
@@ -48,6 +50,11 @@ void loadCatalogue(const StoreKey<RowTable<Row>>& table)
         failure = HttpTrade::errorTextForCode(reply.error->code);
     } else if (reply->result && reply->result->retCode() != 0) {
         failure = reply->result->retMessage;
+        if (const qint64 code = reply->result->retCode(); tools.profile().isReLogonCode(code)) {
+            QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
+            tools.processErrorResponse(code, failure);
+            return;
+        }
     } else {
         memory->publish(table, reply->resultList ? freezeRows(reply->resultList->RECs) : RowTable<Row>(), epoch);
         return;
@@ -137,7 +144,8 @@ void YR_BankFundM6Interface::setMemoryDataByTraderVO(const TraderVO& trader, con
     checkBankEntryArguments(bankM6Profile(), trader, url);
     BankM6_MemoryData::getInstance()->setUp(trader, url, host);
     queryBankInfo();
-    queryFundsPool();
+    // A lost session met by the first catalogue has been reported; nothing more is asked.
+    if (BankM6_MemoryData::existing()) queryFundsPool();
 }
 
 void YR_BankFundM6Interface::queryBankInfo()
@@ -161,7 +169,8 @@ bool YR_BankFundM6Interface::setUpOrAlert(const TraderVO& trader, const QString&
 {
     try {
         setMemoryDataByTraderVO(trader, url, host);
-        return true;
+        // A set-up that met a lost session ended it: trade management asks for the logon.
+        return BankM6_MemoryData::existing() != nullptr;
     } catch (const QorvException& e) {
         initDataException(e.reason());
     }

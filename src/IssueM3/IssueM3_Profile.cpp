@@ -55,14 +55,11 @@ const IssueSaleProfile& issueM3Profile()
         p.keyPastTableTab = 0;
         p.changeChildNotification = QStringLiteral("IssueTradeMainVC_ChangeChildVC");
 
-        // The entry class's codes, kept in one place for trade management and the module;
-        // the quotation poller stops on them too.
+        // The entry class's codes, kept in one place for trade management and the module.
         if (const EntryClassInfo* info = entryClassInfo(p.entryClassName)) p.reLogonCodes = info->logonAgainCodes;
-        p.quoteStopCodes = p.reLogonCodes;
         // A failed load asks before it hands the reason to trade management; a lost session
         // goes to trade management alone. The store stays until logout.
         p.setUpFailure = IssueSaleProfile::SetUpFailure::ConfirmThenLogout;
-        p.reLogonLoadToHostOnly = true;
         p.reLogonEnd = IssueSaleProfile::ReLogonEnd::KeepStore;
 
         // The trade server's 3-second heartbeat keeps the clock, the broadcasts and the trades.

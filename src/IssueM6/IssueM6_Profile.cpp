@@ -59,7 +59,6 @@ const IssueSaleProfile& issueM6Profile()
 
         // The entry class's codes, kept in one place for trade management and the module.
         if (const EntryClassInfo* info = entryClassInfo(p.entryClassName)) p.reLogonCodes = info->logonAgainCodes;
-        p.quoteStopCodes = {-102130040002, -102130040004, -102130040005};
         p.orderUpdateTimeKey = QStringLiteral("IssueOrderLastUpdateTimeKey");
         p.lastBroadcastIDKey = QStringLiteral("IssueLastBroadcastIDKey");
         p.columnFormats = standardIssueSaleColumnFormats();

@@ -124,10 +124,9 @@ struct IssueSaleProfile {
     // sits in (a board's second tab lists the favourites) is set here. Unset: nothing.
     std::function<void(int container, int tab, ViewController* page)> pageMade;
 
-    // Return codes after which the trader must log on again, and those that stop the
-    // quotation poller (after their report).
+    // Return codes after which the trader must log on again; the quotation poller stops on
+    // them too (after their report).
     QList<qint64> reLogonCodes;
-    QList<qint64> quoteStopCodes;
     bool isReLogonCode(qint64 code) const { return reLogonCodes.contains(code); }
     // The rule of each protocol ("systime_query", ...); a protocol not listed answers with 0 only.
     // The quotation answers a positive code with its rows.
@@ -141,9 +140,6 @@ struct IssueSaleProfile {
     SuccessRule tradeReplyRule = SuccessRule::NotNegative;
     bool tradeReplyAccepted(qint64 code) const { return tradeReplyRule == SuccessRule::NotNegative ? code >= 0 : code == 0; }
     SetUpFailure setUpFailure = SetUpFailure::OneButtonAlert;
-    // Whether a load refused with a re-logon code only hands the server's message to the
-    // host (no alert follows); otherwise the host hears the code and the failure form shows.
-    bool reLogonLoadToHostOnly = false;
     ReLogonEnd reLogonEnd = ReLogonEnd::EndSession;
 
     // Who keeps the session's clock: this template's poller ("systime_query" on the trade

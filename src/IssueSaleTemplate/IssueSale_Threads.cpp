@@ -220,7 +220,10 @@ void IssueSale_CommodityQuotationThread::poll(const QString& commodityID)
         ModuleNotifications::post(profile_.module, profile_.commodityQuotationNotification(), reply.reply);
         return;
     }
-    if (profile_.quoteStopCodes.contains(code)) {
+    // A lost session is met here first while an order form sits open: the time poller asks
+    // only every few minutes. Any of the module's re-logon codes is reported (once per
+    // session, the error tool's latch) and ends this poller.
+    if (profile_.isReLogonCode(code)) {
         IssueSale_ProcessErrorTool(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
         pleaseStop();
     }

@@ -7,8 +7,8 @@
 //   comes at the normal cadence; a re-logon code goes to the error tool, and polling goes on.
 // - The quotation poller asks the quote of one commodity on its first tick, after a change
 //   of commodity and every quotationTicks; each reply is posted as the module's quotation
-//   notification. One of the profile's stop codes is reported and ends the poller; other
-//   refusals are dropped.
+//   notification. One of the profile's re-logon codes is reported and ends the poller;
+//   other refusals are dropped.
 // - The holding snapshot asks the holdings on a worker, publishes them as a new list and
 //   hands the store's list to its block on the GUI thread, the cached one when it failed.
 #include "IssueSaleTemplate/IssueSaleProfile.h"

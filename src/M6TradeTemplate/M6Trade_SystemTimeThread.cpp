@@ -44,7 +44,17 @@ void M6Trade_SystemTimeThread::querySystemTime()
         return;
     }
     const auto& result = reply->result;
-    if (!result || result->retCode() < 0) return;
+    if (!result) return;
+    if (const qint64 code = result->retCode(); code < 0) {
+        // A module whose board asks without a session (direct sell) meets a lost session
+        // only here while it sits open: a re-logon code goes the re-logon road (once per
+        // session) and ends this poller; other refusals are left to the screens.
+        if (profile_.isReLogonCode(code)) {
+            M6Trade_SystemTools(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+            pleaseStop();
+        }
+        return;
+    }
     const auto day = memory->tradeDay();
     M6TradeDay next{day->curTradeDay, result->currentDate};
     const bool changed = day->curTradeDay.isNull() || day->curTradeDay != result->tradeDate;

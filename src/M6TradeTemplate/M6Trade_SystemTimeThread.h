@@ -2,8 +2,9 @@
 // The session's system-time poller: asks the server's time on its first tick and every
 // 30th tick after, keeps the memory's date and trade day, and posts the module's trade-day
 // notification when the trade day changes (on this thread; the memory restarts the session
-// in its handler, here). Server error codes are left to the session start and the screens;
-// a transport failure is shown (one module alert at a time) and polling goes on.
+// in its handler, here). A re-logon code is reported through the module's error tool (once
+// per session) and ends the poller; other server codes are left to the session start and
+// the screens. A transport failure is shown (one module alert at a time) and polling goes on.
 #include "M6TradeTemplate/M6TradeProfile.h"
 #include "TradeKit/TickPoller.h"
 

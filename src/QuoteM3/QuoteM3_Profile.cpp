@@ -57,7 +57,6 @@ const QuoteTradeProfile& quoteM3Profile()
         // is an ordinary refusal.
         p.entryReLogonCodes = {-1008, -201, -2001, -7};
         p.presenterReLogonCodes = {-2001, -1008, -201};
-        p.setUpReLogonHandsOver = true;
         p.successRule = [](qint64 code) { return code == 0; };
         // Every element goes out, an unset one empty.
         p.allowBlankLabel = true;

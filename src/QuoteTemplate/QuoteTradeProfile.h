@@ -171,9 +171,6 @@ struct QuoteTradeProfile {
     // The template reads the day from the answer and keeps its cadence. Empty: the
     // template's trade-time records.
     std::function<QuoteTradeTimeAnswer(QuoteTrade_MemoryData&, bool setUp, SessionStore::Epoch)> tradeTimeExchange;
-    // A set-up refused with one of the presenter's re-logon codes goes to trade management
-    // once, without an alert, and ends the session (else every failed set-up alerts).
-    bool setUpReLogonHandsOver = false;
     // The name of a commodity the list does not hold: nil (else the ID itself).
     bool unknownCommodityNameNil = false;
     // The funds summary's floating profit and loss, from the funds record; empty: its

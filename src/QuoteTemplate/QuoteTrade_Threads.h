@@ -4,7 +4,10 @@
 // - quotations, every tick: the market's latest quotations into the memory, and the
 //   module's quotation notification with the reply's items by commodity (as the
 //   notification's object, a QuoteTrade_MemoryData::Quotations) after a reply that
-//   carried any. Failures and refusals are silent.
+//   carried any. Transport failures and other refusals show nothing; a refusal with one of
+//   the presenter's re-logon codes goes to trade management once per session
+//   (ModuleAlerts::reportReLogonOf), ends the session and stops the poller (so does the
+//   trade-time poller's).
 // - trade time, on the first tick and every fifth after a reply: the server's date, and
 //   on a new trade day the module's trade-day notification (on this thread; the memory
 //   restarts the session in its handler). A transport failure is logged and asked again

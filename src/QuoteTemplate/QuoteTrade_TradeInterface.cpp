@@ -64,7 +64,7 @@ bool QuoteTrade_TradeInterface::isAllowLogin(const TraderVO& trader, const QStri
         // A re-logon code during the start ended the session; trade management has been told.
         return !memory->isDisposed();
     } catch (const QuoteTradeRefusal& e) {
-        if (profile_.setUpReLogonHandsOver && profile_.presenterEndsSession(e.code())) {
+        if (profile_.presenterEndsSession(e.code())) {
             // Trade management asks the trader to log on again; an alert here would be a
             // second one.
             if (facade) facade->exitTradeManagerwithTradeError(e.reason());

@@ -6,9 +6,10 @@
 // transport and the session start runs, waiting for the server. Screens are built, and
 // the failure alert shown, on the GUI thread.
 //
-// A session start that fails shows its reason in an alert (a module may instead hand a
-// refusal with a re-logon code to trade management: QuoteTradeProfile::setUpReLogonHandsOver) ("confirm" tells trade
-// management and logs the module out; "cancel" only closes it) and the entry answers no
+// A session start that fails shows its reason in an alert ("confirm" tells trade
+// management and logs the module out; "cancel" only closes it), except a refusal with one
+// of the presenter's re-logon codes: that goes to trade management alone, whose logon-again
+// alert is the one the trader answers, and ends the session. Either way the entry answers no
 // screen: a screen over a failed start would work on nothing, or on what an earlier
 // trader left. The quick order screen needs no session and leaves the memory alone.
 #include "FrameworkInterface/ModuleEntries.h"

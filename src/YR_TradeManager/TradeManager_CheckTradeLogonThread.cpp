@@ -120,9 +120,11 @@ void TradeManager_CheckTradeLogonThread::alertMessage(const QString& message, co
     store->updateCurrentTraderInfo([&message](TradeManager_CurrentTraderInfoVO& c) { c.retMessage = message; });
     NavigationController* root = store->logonRootNav;
     TabBarController* tabs = root ? root->tabBarController() : nullptr;
-    const bool mainPageShown = root && dynamic_cast<TradeManager_MainPageHooks*>(root->topViewController());
-    // Elsewhere the main page raises the alert from the mark when it is next built.
-    if (mainPageShown && tabs && tabs->selectedIndex() == store->tradeManagerIndex)
+    // The trade tab on screen, whatever screen of it is on top: a module that polls nothing
+    // (the bank screens) would otherwise leave the trader to meet the lost session at the
+    // next tap, and a module's own report is shown on the same condition. In another tab
+    // the main page raises the alert from the mark when it is next built.
+    if (root && tabs && tabs->selectedIndex() == store->tradeManagerIndex)
         TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, traderID);
 }
 

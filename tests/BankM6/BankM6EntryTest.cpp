@@ -227,6 +227,25 @@ TEST_F(BankM6EntryTest, FailedCataloguesLeaveEmptyListsAndOneAlert)
     EXPECT_EQ(BankM6_MemoryData::existing()->bankInfoArray()->size(), 1);
 }
 
+// A set-up refused for a lost session (the card's session is gone, the exchange restarted)
+// hands the server's message to trade management once, whose logon-again alert is the one
+// the trader answers: no alert of the module's, no second catalogue, no page.
+TEST_F(BankM6EntryTest, ALostSessionAtSetUpGoesToTradeManagementAndOpensNothing)
+{
+    const QString lost = QStringLiteral("<RESULT><RETCODE>-301100000101</RETCODE><MESSAGE>会话已失效，请重新登录</MESSAGE></RESULT>");
+    bank.answers[QStringLiteral("banks_info_query")] = lost;
+    bank.answers[QStringLiteral("fundspool_info_query")] = lost;
+    ViewController* page = onWorker([&] { return entry.gotoMainViewByTraderVO(trader(), bank.url(), 1, &host); });
+    EXPECT_FALSE(page);
+    delete page;
+    ASSERT_TRUE(pumpUntil([&] { return !host.received().isEmpty(); }));
+    settle();
+    EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话已失效，请重新登录")});
+    EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'|').toStdString();
+    EXPECT_FALSE(BankM6_MemoryData::existing()) << "the session ended";
+    EXPECT_EQ(bank.protocols(), QStringList{QStringLiteral("banks_info_query")});
+}
+
 // Trade management's password change: its own transport, the session left alone; nothing
 // on success (code 1 included), the message on a refusal, the transport's text when the
 // server cannot be reached. The passwords arrive enciphered and are never logged.

@@ -31,7 +31,6 @@ IssueSaleProfile omegaProfile()
     p.keyTabs = {2, 1, 0, 0, 1, 1, 0};
     p.changeChildNotification = QStringLiteral("OmegaMain_change");
     p.reLogonCodes = {-9001, -9002, -9003};
-    p.quoteStopCodes = {-9002};
     p.systemTimeTicks = 5;
     p.quotationTicks = 2;
     p.commodityBufferKind = QStringLiteral("goods");

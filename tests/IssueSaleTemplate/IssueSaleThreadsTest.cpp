@@ -146,6 +146,24 @@ TEST_F(IssueSaleThreadsTest, TheQuotePollerFollowsItsCommodityAndStopsOnItsCodes
     EXPECT_EQ(facade.received(), QStringList{QStringLiteral("会话失效")});
 }
 
+// While an order form sits open the quote poller is often the only one asking: any of the
+// module's re-logon codes (not only those the server's quote service used to answer) is
+// reported once and ends it, and no alert of the module's stands beside trade management's.
+TEST_F(IssueSaleThreadsTest, AnyReLogonCodeEndsTheQuotePollerWithOneReport)
+{
+    auto memory = startSession();
+    const QString quote = QStringLiteral("commodity_data_query");
+    servlet.script(quote, {omegaResult("commodity_data_query", -9003, QStringLiteral("已在别处登录"))});
+    auto poller = memory->quotationThread(QStringLiteral("C1"));
+    ASSERT_TRUE(poller->wait(10000)) << "the re-logon code ended the poller";
+    EXPECT_EQ(servlet.count(quote), 1);
+    ASSERT_TRUE(pumpUntil([&] { return !facade.received().isEmpty(); }));
+    settle();
+    EXPECT_EQ(facade.received(), QStringList{QStringLiteral("已在别处登录")});
+    EXPECT_TRUE(memory->isDisposed()) << "the session ended";
+    EXPECT_TRUE(alertMessages().isEmpty());
+}
+
 TEST_F(IssueSaleThreadsTest, TheHoldingSnapshotPublishesANewListWithoutEmptyHoldings)
 {
     auto memory = startSession();

@@ -101,6 +101,29 @@ TEST_F(M6TradeThreadsTest, ANegativeSystemTimeCodeShowsNothing)
     EXPECT_FALSE(memory->isDisposed());
 }
 
+// A re-logon code on the time poll is a lost session: a module whose board asks without a
+// session meets it nowhere else while it sits open. Trade management hears it once, the
+// session ends and the poller stops; the module shows no alert of its own.
+TEST_F(M6TradeThreadsTest, AReLogonCodeOnTheSystemTimeEndsTheSessionOnce)
+{
+    auto memory = startSession();
+    const auto poller = memory->systemTimeThread();
+    ASSERT_TRUE(poller);
+    server.script(QStringLiteral("systime_query"), {resultOnly("systime_query", -7002, QStringLiteral("请重新登录"))});
+    for (int tick = 1; tick < 30; ++tick) ASSERT_TRUE(clock->step());
+    // The 30th tick meets the code; the poller ends instead of sleeping again.
+    ASSERT_TRUE(pumpUntil([&] { return clock->sleepers() >= 1; }));
+    clock->advance(1000);
+    ASSERT_TRUE(poller->wait(10000)) << "the re-logon code ended the poller";
+    EXPECT_EQ(server.count(QStringLiteral("systime_query")), 3);
+    ASSERT_TRUE(pumpUntil([&] { QMutexLocker l(&facade.mutex); return !facade.messages.isEmpty(); }));
+    settle();
+    EXPECT_TRUE(memory->isDisposed());
+    EXPECT_TRUE(alertMessages().isEmpty());
+    QMutexLocker l(&facade.mutex);
+    EXPECT_EQ(facade.messages, QStringList{QStringLiteral("请重新登录")});
+}
+
 TEST_F(M6TradeThreadsTest, TheQuotationPollerAsksEveryThirdTickAndTheLastCommodityChosen)
 {
     auto memory = startSession();

@@ -112,6 +112,44 @@ TEST_F(QuoteEntryTest, FailedSetUpConfirmed)
     EXPECT_FALSE(SessionStore::existing(profile.module));
 }
 
+// A start refused for a lost session hands the server's message to trade management, whose
+// logon-again alert is the one the trader answers: no start-failure alert stands beside it,
+// and the session ends. Any other refusal keeps the start-failure alert.
+TEST_F(QuoteEntryTest, AStartRefusedForALostSessionHandsOverWithoutAnAlert)
+{
+    struct Case {
+        const char* name;
+        qint64 code;
+        bool handedOver;
+    } cases[] = {
+        {"re-logon code", -7001, true},
+        {"other refusal", -5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype heard = facade.reLogonMessages().size();
+        QuoteTradeServer refusing;
+        refusing.script(QStringLiteral("commodity_query"),
+                        {quoteResult("commodity_query", c.code, QStringLiteral("会话已失效，请重新登录"))});
+        ViewController* screen =
+            offGui([&] { return entry.gotoMainTradeViewByTradeVO(trader(), 1, refusing.url(), &facade); });
+        EXPECT_FALSE(screen);
+        settle();
+        AlertController* alert = AlertController::topAlert();
+        if (c.handedOver) {
+            EXPECT_FALSE(alert) << alert->message().toStdString();
+            EXPECT_EQ(facade.reLogonMessages().mid(heard), QStringList{QStringLiteral("会话已失效，请重新登录")});
+            EXPECT_FALSE(SessionStore::existing(profile.module)) << "the session ended";
+        } else {
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message(), QStringLiteral("会话已失效，请重新登录"));
+            EXPECT_TRUE(facade.reLogonMessages().mid(heard).isEmpty());
+            ASSERT_TRUE(alert->pressAction(1));
+            settle();
+        }
+    }
+}
+
 TEST_F(QuoteEntryTest, FailedSetUpCancelledLeavesTheMemory)
 {
     // A session text that is no number passes the checks, reads as 0 and the start refuses it.

@@ -12,6 +12,7 @@
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/Bundle.h"
@@ -263,7 +264,14 @@ TEST_P(OpenModuleExpiryTest, TheOpenModuleLeadsOnceToTheLogonAfterARestart)
 {
     QString lost;
     ASSERT_NO_FATAL_FAILURE(restartUnderTheOpenModule(&lost));
-    ASSERT_TRUE(clock->tickUntil([] { return AlertController::topAlert() != nullptr; }, 120)) << "nothing noticed the lost session";
+    const auto alertShown = [] { return AlertController::topAlert() != nullptr; };
+    // A module that polls nothing (the bank screens) leaves the lost session to trade
+    // management's session check, which keeps its own period in real time; a check that met
+    // the exchange away for the restart waits twice as long before the next.
+    const bool noticed = clock->tickUntil(alertShown, 120) ||
+                         pumpUntil(alertShown, int(TradeManager_CheckTradeLogonThread::waitAfterFailures(1) +
+                                                   TradeManager_CheckTradeLogonThread::kPeriodMs));
+    ASSERT_TRUE(noticed) << "nothing noticed the lost session";
     // Every poller has met the lost session by now; still one alert.
     clock->tickUntil([] { return false; }, 70);
     answerWithTheLogon(lost);
@@ -282,7 +290,9 @@ TEST_P(ReturnToMainPageExpiryTest, TheMainPageOrTheNextCardTapLeadsToTheLogonAft
     while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
     settle();
     // With the alert up the card cannot be tapped; without it, the tap's own check refuses.
-    if (!AlertController::topAlert()) EXPECT_EQ(openModule(), nullptr) << "the module opens on a lost session";
+    if (!AlertController::topAlert()) {
+        EXPECT_EQ(openModule(), nullptr) << "the module opens on a lost session";
+    }
     // Whatever else has met the lost session by now has reported it.
     while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
     settle();
@@ -296,6 +306,7 @@ const ExpiryCase kQuoteM3{"QuoteM3", "m3", TradeMainCard::quoteView, 0};
 const ExpiryCase kReactM6{"ReactM6", "m6", TradeMainCard::reactM6View, 0};
 const ExpiryCase kIssueM6{"IssueM6", "m6", TradeMainCard::issueM6View, 1};
 const ExpiryCase kDirectSellM6{"DirectSellM6", "m6", TradeMainCard::directSellM6View, 5};
+const ExpiryCase kBankM6{"BankM6", "m6", TradeMainCard::bankM6View, 0};
 
 std::string caseName(const ::testing::TestParamInfo<ExpiryCase>& info)
 {
@@ -303,8 +314,12 @@ std::string caseName(const ::testing::TestParamInfo<ExpiryCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, OpenModuleExpiryTest,
-                         ::testing::Values(kTimeBargainM6, kTimeBargainM3, kQuoteM6, kQuoteM3, kReactM6), caseName);
+                         ::testing::Values(kTimeBargainM6, kTimeBargainM3, kQuoteM6, kQuoteM3, kReactM6, kIssueM6,
+                                           kDirectSellM6, kBankM6),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(Templates, ReturnToMainPageExpiryTest,
-                         ::testing::Values(kTimeBargainM3, kQuoteM3, kIssueM6, kDirectSellM6), caseName);
+                         ::testing::Values(kTimeBargainM6, kTimeBargainM3, kQuoteM6, kQuoteM3, kReactM6, kIssueM6,
+                                           kDirectSellM6, kBankM6),
+                         caseName);
 
 } // namespace

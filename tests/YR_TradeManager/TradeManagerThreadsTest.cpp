@@ -113,15 +113,17 @@ TEST_F(TradeManagerThreadsTest, ChecksEveryUnmarkedRecordOfTheCurrentTraderIDInE
     EXPECT_EQ(sessionsChecked(before), (QSet<QString>{"good"}));
 }
 
-TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyOnTheShownMainPage)
+TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyInTheShownTradeTab)
 {
     struct Row {
         const char* name;
         int selected;
+        bool moduleOnTop;
         bool alert;
     } rows[] = {
-        {"trade tab selected: the alert at once", 2, true},
-        {"another tab: the mark alone, for the main page to raise later", 0, false},
+        {"trade tab selected: the alert at once", 2, false, true},
+        {"a module over the main page, polling nothing itself: the alert at once", 2, true, true},
+        {"another tab: the mark alone, for the main page to raise later", 0, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,6 +132,7 @@ TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyOnTheShownMa
         TradeManager_MemoryData::getInstance()->removeAllLogonTraders();
         makeCurrent(loggedOn("1001", "bad"));
         showMainPage(row.selected);
+        if (row.moduleOnTop) TraderManager_LogonRootNAV::initRootNav()->pushViewController(new ViewController, false);
         start(new TradeManager_CheckTradeLogonThread(clock));
         // Its only session refused, the thread has nothing left to check and ends.
         ASSERT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
