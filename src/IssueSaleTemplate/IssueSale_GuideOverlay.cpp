@@ -1,10 +1,12 @@
 #include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 
+#include "TradeKit/OrderPageSupport.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace qorv {
 
@@ -27,7 +29,11 @@ IssueSale_GuideOverlay::IssueSale_GuideOverlay(const QString& text, std::functio
 void IssueSale_GuideOverlay::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    // The tap may take this step away and delete it: what follows reads nothing of it.
+    const QPointer<QWidget> window = parentWidget();
+    const QPoint at = mapTo(window, event->position().toPoint());
     if (auto tap = std::move(onTap_)) tap();
+    OrderPageSupport::guideTappedAt(window, at);
 }
 
 void IssueSale_GuideOverlay::resizeEvent(QResizeEvent*)

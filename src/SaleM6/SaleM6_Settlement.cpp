@@ -385,6 +385,8 @@ QWidget* SaleM6_AddressVC::cellForRowAtIndexPath(TableView* table, const IndexPa
         cell = new IssueSale_FieldCell(issueProfile().module.bundle(), identifier, fields,
                                        {QStringLiteral("setDefaultAddressBtn"), QStringLiteral("editBtn"),
                                         QStringLiteral("deleteBtn")});
+        // An eighteen-character ID card number is wider than its column: it shrinks to show whole.
+        cell->label(QStringLiteral("idCardLabel"))->setAdjustsFontSizeToFitWidth(true);
         connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString& key, int tag) {
             if (key == QLatin1String("setDefaultAddressBtn")) setDefaultAddressBtnClick(tag);
             else if (key == QLatin1String("editBtn")) editBtnClick(tag);

@@ -8,10 +8,12 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -46,7 +48,14 @@ protected:
         label_->setGeometry(20, height() / 3, width() - 40, 80);
         if (picture_) picture_->setGeometry(20, height() / 3 - 150, width() - 40, 140);
     }
-    void mouseReleaseEvent(QMouseEvent*) override { tapped_(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        // The tap may take this step away and delete it: what follows reads nothing of it.
+        const QPointer<QWidget> window = parentWidget();
+        const QPoint at = mapTo(window, event->position().toPoint());
+        tapped_();
+        OrderPageSupport::guideTappedAt(window, at);
+    }
 
 public:
     const QString& pictureName() const { return pictureName_; }
@@ -87,6 +96,22 @@ void OrderPageSupport::openQuotation(ViewController* page, ProtocolTradeManagerC
     quotation->setHidesBottomBarWhenPushed(true);
     if (NavigationController* nav = page->navigationController()) nav->pushViewController(quotation, true);
     else delete quotation;
+}
+
+void OrderPageSupport::guideTappedAt(QWidget* window, const QPoint& windowPoint)
+{
+    if (!window) return;
+    QWidget* under = window->childAt(windowPoint);
+    // Another step shows (or the veil has not gone yet): the tap was the guide's alone.
+    for (const QWidget* w = under; w; w = w->parentWidget())
+        if (firstuseguide::isGuide(w)) return;
+    for (QWidget* w = under; w && w != window; w = w->parentWidget()) {
+        auto* field = qobject_cast<QLineEdit*>(w);
+        if (!field) continue;
+        if (field->isEnabled() && !field->isReadOnly() && field->focusPolicy() != Qt::NoFocus)
+            InputViews::becomeFirstResponder(field);
+        return;
+    }
 }
 
 QColor OrderPageSupport::profitColour(double value)

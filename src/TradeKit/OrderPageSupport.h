@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QPoint;
 class QWidget;
 
 namespace qorv {
@@ -31,6 +32,10 @@ void openQuotation(ViewController* page, ProtocolTradeManagerCommunicate* manage
                    const QString& marketID, const QString& commodityID);
 // Profit red, loss green, zero black.
 QColor profitColour(double value);
+// After a tap on a first-use guide at a point of the window: when no guide covers that point
+// any more (the tap took the last step away) and a text field lies there, the field starts
+// editing, as the trader aimed at it. Without this the keys typed next went nowhere.
+void guideTappedAt(QWidget* window, const QPoint& windowPoint);
 
 } // namespace OrderPageSupport
 

@@ -9,6 +9,12 @@
 #include "TradeKit/TitleTabFrameVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/InputView.h"
+#include "support/UiTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
@@ -95,6 +101,52 @@ TEST_F(DirectSellM6PagesTest, TheOrderPagesGuidePicturesTheSideThatLists)
     page->tapGuide();
     EXPECT_FALSE(page->guideView());
     EXPECT_FALSE(show<DirectSellM6_BuyOrderVC>()->guideView());
+}
+
+// A trader taps the price field to take the guide away: the first tap only brings the
+// second step, the tap that takes the last step away starts editing the field, and the price
+// typed next lands there (it went nowhere).
+TEST_F(DirectSellM6PagesTest, TheTapThatEndsTheGuideOnTheFieldStartsEditingIt)
+{
+    servlet.script(kHold, {holdReply(QString(), "1")});
+    market("0", true);
+    auto* page = show<DirectSellM6_BuyOrderVC>();
+    ASSERT_TRUE(page->guideView());
+    ASSERT_NE(page->form(), nullptr);
+    TextField* price = page->form()->priceTF();
+    ASSERT_TRUE(price->isVisible());
+
+    tapOnTop(price, price->rect().center());
+    settle();
+    ASSERT_TRUE(page->guideView()) << "the second step";
+    EXPECT_FALSE(InputViews::isFirstResponder(price)) << "a step's tap is the guide's";
+
+    tapOnTop(price, price->rect().center());
+    settle();
+    EXPECT_FALSE(page->guideView());
+    ASSERT_TRUE(InputViews::isFirstResponder(price));
+    ASSERT_EQ(window->focusWidget(), price) << "the keys typed next go to the price";
+    for (const char c : {'2', '5', '0'}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
+        QApplication::sendEvent(window->focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
+        QApplication::sendEvent(window->focusWidget(), &release);
+    }
+    EXPECT_EQ(price->text(), QStringLiteral("250"));
+
+    // A tap that ends the guide away from any field starts no editing.
+    InputViews::resignFirstResponder(price);
+    TradeSettingsTools(directSellM6Profile().module, directSellM6Profile().randomKeyService).setIsFirstGotoBuyOrSellOrder(false);
+    page = show<DirectSellM6_BuyOrderVC>();
+    ASSERT_TRUE(page->guideView());
+    // The empty holdings list, low on the page.
+    const QPoint away(page->width() / 2, page->height() - 40);
+    tapOnTop(page, away);
+    tapOnTop(page, away);
+    settle();
+    EXPECT_FALSE(page->guideView());
+    EXPECT_FALSE(InputViews::isFirstResponder(page->form()->priceTF()));
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(window->focusWidget())) << "no field edits";
 }
 
 TEST_F(DirectSellM6PagesTest, HoldingLinesCarryTheHoldingsFormatsAndCloseAtQuantityZero)

@@ -557,6 +557,37 @@ TEST_F(ListingScreensTest, APageLoadsTwentyAtATimeFromStart)
     EXPECT_FALSE(page->noDataView()->isVisible());
 }
 
+// The footer invites the trader to load more only under a full page: a page that came back
+// shorter reached the end of the listings (two rows on the sale board offered "加载更多").
+TEST_F(ListingScreensTest, OnlyAFullPageOffersMore)
+{
+    const struct {
+        int listings;
+        int firstPage;
+        bool offered;
+    } cases[] = {{2, 2, false}, {20, 20, true}, {27, 20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listings);
+        listingCount = c.listings;
+        Listing_DetailFrameVC* frame = showDetail("C1", 0);
+        Listing_ListingsVC* page = frame->listingsPage(0);
+        ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == c.firstPage; }));
+        RefreshControl* more = page->contentTabelView()->refreshFooter();
+        ASSERT_NE(more, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return more->isStateTextHidden() == !c.offered; }));
+        EXPECT_EQ(more->displayText() == QStringLiteral("加载更多"), c.offered);
+        if (c.listings == 27) {
+            // The rest is shorter than a page: nothing more after it; the pull is still there.
+            page->pullUp();
+            ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 27; }));
+            ASSERT_TRUE(pumpUntil([&] { return more->isStateTextHidden(); }));
+            EXPECT_NE(more->displayText(), QStringLiteral("加载更多"));
+        }
+        window.reset();
+        settle();
+    }
+}
+
 TEST_F(ListingScreensTest, AnEmptyListShowsNoDataAndPollsPositionsOneToTwo)
 {
     listingCount = 0;
@@ -898,6 +929,47 @@ TEST_F(ListingPickTest, TheSheetsFiguresStandClearOfTheCaptions)
         if (!value->text().isEmpty()) {
             EXPECT_LE(QFontMetricsF(value->effectiveFont()).horizontalAdvance(value->text()), v.width());
         }
+    }
+}
+
+// A listing row shows each figure whole in its third of a phone-wide row, clear of the next
+// column's: the direct-sell board's listing time carries its date and ended in "…"; a short
+// time, as the sale board sends, keeps the row's font.
+TEST_F(ListingScreensTest, AListingRowShowsEveryFigureWholeAndApart)
+{
+    const struct {
+        const char* time;
+        const char* number;
+        bool keepsFont;
+    } cases[] = {{"2026-12-14 09:10:00", "2612140000001234", false}, {"09:10:00", "880001", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        Listing_ListingCell cell(profile);
+        cell.resize(390, 120);
+        cell.show();
+        Listing_Listing l;
+        l.commodityID = QStringLiteral("C1");
+        l.commodityName = QStringLiteral("一号");
+        l.orderNum = QLatin1String(c.number);
+        l.orderPrice = QStringLiteral("123456.78");
+        l.orderCount = QStringLiteral("100000");
+        l.surplusOrderCount = QStringLiteral("99999");
+        l.pengdingOrderCode = QStringLiteral("M2026121400012");
+        l.orderTime = QLatin1String(c.time);
+        cell.matchDataWith(l);
+        const QList<Label*> figures = {cell.pendingOrderPriceLabel(), cell.surplusPendingOrderCountLabel(),
+                                       cell.summaryPendingOrderLabel(), cell.pengdingOrderNumLabel(),
+                                       cell.pengdingOrderCodeLabel(), cell.pengdingOrderTimeLabel()};
+        for (int i = 0; i < figures.size(); ++i) {
+            const Label* f = figures.at(i);
+            SCOPED_TRACE(f->objectName().toStdString());
+            EXPECT_LE(QFontMetricsF(f->effectiveFont()).horizontalAdvance(f->text()), f->width());
+            EXPECT_LE(f->geometry().right(), cell.width());
+            if (i % 3 != 2) EXPECT_GE(figures.at(i + 1)->x() - (f->geometry().right() + 1), 5);
+        }
+        const Label* time = cell.pengdingOrderTimeLabel();
+        EXPECT_EQ(time->text(), QLatin1String(c.time));
+        if (c.keepsFont) EXPECT_EQ(time->effectiveFont(), time->labelFont());
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include "TradeKit/NoDataView.h"
 #include "platform/Settings.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/WebPage.h"
+
+#include <QFontMetricsF>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -246,6 +249,11 @@ TEST_F(SaleM6SettlementTest, AddressBookRowsChoiceDefaultAndDeletion)
     auto* cell = qobject_cast<IssueSale_FieldCell*>(book->cellForRowAtIndexPath(book->tableView(), IndexPath{0, 0}));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->button(QStringLiteral("setDefaultAddressBtn"))->isHidden());
+    // The ID card number shows whole, shrunk into its column; it ended in "…".
+    const Label* card = cell->label(QStringLiteral("idCardLabel"));
+    ASSERT_TRUE(pumpUntil([&] { return card->width() > 0; }));
+    EXPECT_EQ(card->text(), kCardPlain);
+    EXPECT_LE(QFontMetricsF(card->effectiveFont()).horizontalAdvance(card->text()), card->width());
     cell = qobject_cast<IssueSale_FieldCell*>(book->cellForRowAtIndexPath(book->tableView(), IndexPath{1, 0}));
     EXPECT_FALSE(cell->button(QStringLiteral("setDefaultAddressBtn"))->isHidden());
 

@@ -6,6 +6,8 @@
 #include <QSet>
 
 #include "DemoExchange.h"
+#include "M6TradeBook.h"
+#include "M6TradeServlet.h"
 #include "TradeManagerProtocols.h"
 #include "TraderSessions.h"
 
@@ -139,21 +141,48 @@ TEST_F(TradeManagerProtocolsTest, ChallengeAndCheckString)
     EXPECT_LT(ask(QStringLiteral("hqjmc"), {{"SCBH", "9"}, {"JYYBH", "demo001"}}, exchange.data().platformPath).code(), 0);
 }
 
-TEST_F(TradeManagerProtocolsTest, MessagesComeNowAndThenForALiveSession)
+// The message service tells a trader of each deal of the M6 markets once: nothing while no
+// order trades, nothing for a withdrawal, one notice per deal (a part fill and the rest are
+// two), and never the same deal again on a later poll or another trader's deal.
+TEST_F(TradeManagerProtocolsTest, EachDealIsToldOnceToItsTrader)
 {
     const QString session = QString::number(logon("demo001", "111111", "4").code());
     const QString msv = QStringLiteral("/msv-frontend/mobileHttpServlet");
-    int withMessage = 0;
-    for (int poll = 0; poll <= demo::TradeManagerProtocols::kMessageEvery; ++poll) {
+    auto poll = [&] {
         const Reply r = ask(QStringLiteral("message_query"), {{"U", "demo001"}, {"SI", session}}, msv);
-        ASSERT_EQ(r.code(), 0);
-        if (!r.all(QStringLiteral("BC")).isEmpty()) {
-            ++withMessage;
-            EXPECT_EQ(poll, demo::TradeManagerProtocols::kMessageEvery);
-            EXPECT_TRUE(r.element(QStringLiteral("BC")).contains(QStringLiteral("demo001")));
-        }
-    }
-    EXPECT_EQ(withMessage, 1);
+        EXPECT_EQ(r.code(), 0);
+        return r.all(QStringLiteral("BC"));
+    };
+    demo::M6TradeBook& book = exchange.timebargainM6().book();
+    auto place = [&](const char* trader, qint64 quantity) {
+        demo::M6Order o;
+        o.commodityID = QStringLiteral("100001");
+        o.side = QStringLiteral("1");
+        o.openClose = QStringLiteral("1");
+        o.price = 50;
+        o.quantity = quantity;
+        return book.addOrder(QLatin1String(trader), o, demo::M6Terms{}, QStringLiteral("2026-12-16")).number;
+    };
+    EXPECT_TRUE(poll().isEmpty());
+    const qint64 withdrawn = place("demo001", 3);
+    ASSERT_TRUE(book.withdraw(QStringLiteral("demo001"), withdrawn));
+    EXPECT_TRUE(poll().isEmpty()) << "a withdrawal is no deal";
+
+    const qint64 order = place("demo001", 5);
+    ASSERT_TRUE(book.fill(QStringLiteral("demo001"), order, 2, 50, demo::M6Terms{}, QStringLiteral("2026-12-16")));
+    const QStringList first = poll();
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first.first().contains(QString::number(order))) << first.first().toStdString();
+    EXPECT_TRUE(first.first().contains(QStringLiteral("成交2"))) << first.first().toStdString();
+    for (int again = 0; again < 3; ++again) EXPECT_TRUE(poll().isEmpty()) << "told once only";
+
+    ASSERT_TRUE(book.fill(QStringLiteral("demo001"), order, 3, 50, demo::M6Terms{}, QStringLiteral("2026-12-16")));
+    const qint64 others = place("demo002", 1);
+    ASSERT_TRUE(book.fill(QStringLiteral("demo002"), others, 1, 50, demo::M6Terms{}, QStringLiteral("2026-12-16")));
+    const QStringList second = poll();
+    ASSERT_EQ(second.size(), 1) << "the rest of the order is one more deal, demo002's is not demo001's";
+    EXPECT_TRUE(second.first().contains(QStringLiteral("成交3"))) << second.first().toStdString();
+    EXPECT_TRUE(poll().isEmpty());
     EXPECT_EQ(ask(QStringLiteral("message_query"), {{"U", "demo002"}, {"SI", session}}, msv).code(), -201);
 }
 

@@ -71,6 +71,21 @@ XmlReply ProtocolRegistry::answer(const XmlRequest& req) const
     return handler(req);
 }
 
+namespace {
+
+// What the message service tells a trader of one deal.
+QString dealNotice(const M6Deal& d)
+{
+    return QStringLiteral("您的委托单%1%2成交%3，成交价%4（商品%5，成交号%6）")
+        .arg(d.orderNumber)
+        .arg(d.side == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出"))
+        .arg(d.quantity)
+        .arg(QString::number(d.price, 'f', 2), d.commodityID)
+        .arg(d.number);
+}
+
+} // namespace
+
 DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_([&] {
           data.webBank = options_.webBank;
@@ -261,6 +276,13 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     funds_->registerWith(registry_);
     userCentre_->registerWith(registry_);
     tradeManager_->registerWith(registry_);
+    if (data_.market.isM6) {
+        // The M6 clients hear of their deals from the message service, one notice a deal.
+        for (M6TradeServlet* market : {timebargainM6_.get(), directSellM6_.get()})
+            if (market) market->book().setDealListener([notices = tradeManager_.get()](const QString& trader, const M6Deal& d) {
+                notices->noteDeal(trader, QStringLiteral("成交通知"), dealNotice(d));
+            });
+    }
     installRoutes();
 }
 

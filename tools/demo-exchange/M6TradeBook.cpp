@@ -166,10 +166,29 @@ M6Order M6TradeBook::addOrder(const QString& trader, M6Order order, const M6Term
     return order;
 }
 
+void M6TradeBook::setDealListener(DealListener listener)
+{
+    QMutexLocker lock(&mutex_);
+    dealListener_ = std::move(listener);
+}
+
 std::optional<M6Deal> M6TradeBook::fill(const QString& trader, qint64 orderNumber, qint64 quantity, double price,
                                         const M6Terms& terms, const QString& tradeDay)
 {
-    QMutexLocker lock(&mutex_);
+    DealListener listener;
+    std::optional<M6Deal> deal;
+    {
+        QMutexLocker lock(&mutex_);
+        deal = fillLocked(trader, orderNumber, quantity, price, terms, tradeDay);
+        listener = dealListener_;
+    }
+    if (deal && listener) listener(trader, *deal);
+    return deal;
+}
+
+std::optional<M6Deal> M6TradeBook::fillLocked(const QString& trader, qint64 orderNumber, qint64 quantity, double price,
+                                              const M6Terms& terms, const QString& tradeDay)
+{
     Trader& t = traderLocked(trader);
     M6Order* o = findOrderLocked(t, orderNumber);
     if (!o || !o->isLive() || quantity <= 0 || quantity > o->resting()) return std::nullopt;

@@ -136,6 +136,10 @@ public:
     // what rests.
     std::optional<M6Deal> fill(const QString& trader, qint64 orderNumber, qint64 quantity, double price,
                                const M6Terms& terms, const QString& tradeDay);
+    // Told of every deal once, after the book has recorded it and let go of its lock (the
+    // exchange's message service turns each into one notice for the trader).
+    using DealListener = std::function<void(const QString& trader, const M6Deal& deal)>;
+    void setDealListener(DealListener listener);
     // Withdraws what rests of a live order, releasing what it froze.
     bool withdraw(const QString& trader, qint64 orderNumber);
     // Marks a deal of a listing market with its order's mode and the other side.
@@ -161,12 +165,15 @@ private:
         QList<M6HoldingBill> bills;
         M6Funds funds;
     };
+    std::optional<M6Deal> fillLocked(const QString& trader, qint64 orderNumber, qint64 quantity, double price,
+                                     const M6Terms& terms, const QString& tradeDay);
     Trader& traderLocked(const QString& trader);
     M6Order* findOrderLocked(Trader& t, qint64 number);
     static QList<M6HoldingBill*> closableLocked(Trader& t, const M6Order& close, const QString& tradeDay);
     static double openingCost(double price, qint64 quantity, const M6Terms& terms);
 
     Clock clock_;
+    DealListener dealListener_;
     mutable QMutex mutex_;
     QHash<QString, Trader> traders_;
     qint64 stamp_ = 0;

@@ -2,13 +2,14 @@
 // The protocols trade management asks beside the trader sessions: the platform's
 // challenge ("getnum") and check string ("hqjmc"), the trade servers of a mode
 // ("tradeserverinfo"; the bank mode names a logon and a web-bank server), and the
-// message service ("message_query"), which now and then has a message for a trader, the
+// message service ("message_query"), which tells a trader of each new deal once, the
 // clients a trader recommended ("my_recommend_query" on the report servlet, page by
 // page) and the web bank's pages, one of which is the server's "no session" page.
 // The platform requests take whatever platform session the client carries: the start
 // record hands trade management an empty one. Kept in a header of its own so the
 // exchange picks it up without touching its build list.
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
@@ -24,9 +25,6 @@ namespace demo {
 
 class TradeManagerProtocols {
 public:
-    // A message every this many polls of one session (the first poll has none).
-    static constexpr int kMessageEvery = 20;
-
     TradeManagerProtocols(const DemoData& data, TraderSessions& sessions, std::function<Addresses()> where)
         : data_(data), sessions_(sessions), where_(std::move(where))
     {
@@ -120,6 +118,18 @@ public:
         return reply;
     }
 
+    // A deal of one of the trader's orders: told by the next message poll of the trader,
+    // and by that one only, so a notice on the client stands for one new deal.
+    void noteDeal(const QString& trader, const QString& title, const QString& text)
+    {
+        QMutexLocker lock(&mutex_);
+        QList<Notice>& waiting = notices_[trader];
+        // A trader who never polls (no M6 client logged on) keeps only the newest.
+        if (waiting.size() >= kWaitingNotices) waiting.removeFirst();
+        waiting.append({title, text, QDateTime::currentDateTime()});
+    }
+    static constexpr int kWaitingNotices = 50;
+
     XmlReply messages(const XmlRequest& req)
     {
         const QString session = req.value(QStringLiteral("SI"));
@@ -128,12 +138,11 @@ public:
             return XmlReply::failure(req.protocol, -201, QStringLiteral("会话已失效，请重新登录"));
         XmlReply reply = XmlReply::success(req.protocol);
         QMutexLocker lock(&mutex_);
-        const int poll = polls_[session]++;
-        if (poll > 0 && poll % kMessageEvery == 0) {
+        for (const Notice& n : notices_.take(trader)) {
             reply.row({{QStringLiteral("BTY"), QStringLiteral("1")},
-                       {QStringLiteral("BT"), QStringLiteral("成交通知")},
-                       {QStringLiteral("BPT"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-                       {QStringLiteral("BC"), QStringLiteral("演示消息：交易员%1的委托已成交").arg(trader)}});
+                       {QStringLiteral("BT"), n.title},
+                       {QStringLiteral("BPT"), n.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                       {QStringLiteral("BC"), n.text}});
         }
         return reply;
     }
@@ -172,7 +181,11 @@ private:
     TraderSessions& sessions_;
     std::function<Addresses()> where_;
     QMutex mutex_;
-    QHash<QString, int> polls_;
+    struct Notice {
+        QString title, text;
+        QDateTime time;
+    };
+    QHash<QString, QList<Notice>> notices_;   // per trader, oldest first
     qint64 challenges_ = 0;
 };
 

@@ -34,6 +34,8 @@ const QColor kOrange(255, 128, 0);
 const QColor kGrey(166, 166, 166);
 const QColor kBuyColour(231, 47, 46);
 const QColor kSellColour(70, 145, 241);
+// The room a listing row keeps between one column's figure and the next.
+constexpr int kFigureGap = 6;
 
 QString textOf(const Listing_BoardProfile& profile, const QString& key)
 {
@@ -84,7 +86,9 @@ Listing_ListingCell::Listing_ListingCell(const Listing_BoardProfile& profile, QW
             captions_.append(c);
         }
     }
-    for (int i : {0, 5, 6}) labels_[i]->setAdjustsFontSizeToFitWidth(true);
+    // Every figure shows whole in its third of the row: a listing time with its date, a long
+    // order number or code shrinks a little instead of ending in "…".
+    for (Label* l : std::as_const(labels_)) l->setAdjustsFontSizeToFitWidth(true);
     pick_->setObjectName(QStringLiteral("pickOrderButton"));
     Layer::of(pick_)->setCornerRadius(4);
     pick_->setBackgroundColor(kOrange);
@@ -115,7 +119,8 @@ void Listing_ListingCell::resizeEvent(QResizeEvent* event)
         const int col = i % 3, row = i / 3;
         const int x = 12 + col * (w - 24) / 3, y = 40 + row * 40;
         captions_[i]->setGeometry(x, y, (w - 24) / 3, 16);
-        labels_[i + 2]->setGeometry(x, y + 17, (w - 24) / 3, 20);
+        // A figure that fills its room still stands 6 px clear of the next column's.
+        labels_[i + 2]->setGeometry(x, y + 17, (w - 24) / 3 - kFigureGap, 20);
     }
 }
 
@@ -399,7 +404,8 @@ void Listing_ListingsVC::viewDidLoad()
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     table_->setTableFooterView(new QWidget);
     table_->setRefreshHeader([this] { pullDown(); });
-    table_->setRefreshFooter([this] { pullUp(); });
+    // Until a full page has come there is nothing more to offer.
+    table_->setRefreshFooter([this] { pullUp(); })->setStateTextHidden(true);
     watchScrolling();
     const QPointer<Listing_ListingsVC> self(this);
     for (const QString& name : {profile_.orderNotification, profile_.tradeDayNotification}) {
@@ -615,6 +621,7 @@ void Listing_ListingsVC::endLoading()
 void Listing_ListingsVC::listChanged()
 {
     table_->reloadData();
+    if (RefreshControl* more = table_->refreshFooter()) more->setStateTextHidden(!page_.lastPageFull);
     noData_->setVisible(page_.listings.isEmpty());
     if (!page_.listings.isEmpty()) return;
     noData_->raise();

@@ -59,6 +59,7 @@ void Listing_ListingPage::reset()
     listings.clear();
     start = 1;
     stamp = QStringLiteral("0");
+    lastPageFull = false;
 }
 
 QList<QJsonObject> Listing_ListingPage::rows(const QString& da, bool utf8)
@@ -86,7 +87,9 @@ bool Listing_ListingPage::takePage(const Reply& reply)
 {
     if (reply.isDataChanged != QLatin1String("1")) return false;
     if (start == 1) listings.clear();
-    for (const QJsonObject& row : rows(reply.orderInfo, utf8)) listings.append(listingFrom(row));
+    const QList<QJsonObject> got = rows(reply.orderInfo, utf8);
+    for (const QJsonObject& row : got) listings.append(listingFrom(row));
+    lastPageFull = got.size() >= kPageSize;
     start += kPageSize;
     if (start > listings.size() + 1) start = listings.size() + 1;
     return true;

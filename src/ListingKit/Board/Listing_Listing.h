@@ -44,6 +44,9 @@ struct Listing_ListingPage {
     bool utf8 = false;
     bool deliveredRange = false;
     bool walkShortened = false;
+    // Whether the last page came back full: a shorter one reached the end of the listings,
+    // so the page no longer invites the trader to load more (a pull still asks again).
+    bool lastPageFull = false;
 
     // The page shown again or for another commodity: position 1, no listings, no stamp.
     void reset();
