@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/ui/Style.h"
+#include "platform/ui/TextLayoutCache.h"
 #include "platform/ui/View.h"
 
 #include <QFontMetricsF>
@@ -79,8 +80,7 @@ void Button::paintEvent(QPaintEvent*)
     const QString t = title(state);
     const QPixmap img = image(state);
     const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
-    QFontMetricsF fm(font_);
-    const qreal textW = t.isEmpty() ? 0 : qMin<qreal>(fm.horizontalAdvance(t), width() - imgSize.width() - titleInset_);
+    const qreal textW = t.isEmpty() ? 0 : qMin<qreal>(TextLayoutCache::horizontalAdvance(font_, t), width() - imgSize.width() - titleInset_);
     const qreal gap = (!img.isNull() && !t.isEmpty()) ? 4 : 0;
     const qreal contentW = imgSize.width() + gap + textW;
     qreal x = 0;
@@ -97,8 +97,9 @@ void Button::paintEvent(QPaintEvent*)
         if ((state & Disabled) && !colors_.contains(state)) c.setAlphaF(c.alphaF() * 0.4);
         p.setPen(c);
         p.setFont(font_);
-        const QString shown = fm.elidedText(t, Qt::ElideMiddle, textW + 1);
-        p.drawText(QRectF(x + titleInset_, 0, textW + 1, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        const QString shown = TextLayoutCache::elidedText(font_, t, Qt::ElideMiddle, textW + 1);
+        TextLayoutCache::drawText(p, QRectF(x + titleInset_, 0, textW + 1, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                  shown);
     }
 }
 

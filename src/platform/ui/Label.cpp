@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/Style.h"
+#include "platform/ui/TextLayoutCache.h"
 
 #include <QFontMetricsF>
 #include <QLayout>
@@ -49,7 +50,7 @@ QFont Label::effectiveFont() const
     const qreal base = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF();
     const qreal minSize = qMax<qreal>(1, base * minScale_);
     qreal size = base;
-    while (size > minSize && QFontMetricsF(f).horizontalAdvance(text_) > width()) {
+    while (size > minSize && TextLayoutCache::horizontalAdvance(f, text_) > width()) {
         size -= 0.5;
         f.setPixelSize(qMax(1, qRound(size)));
         if (qRound(size) <= qRound(minSize)) break;
@@ -78,16 +79,16 @@ void Label::paintEvent(QPaintEvent*)
     QString shown = text_;
     if (lines_ == 1) {
         flags |= Qt::TextSingleLine;
-        if (!shrink_) shown = QFontMetricsF(f).elidedText(text_, Qt::ElideRight, r.width());
+        if (!shrink_) shown = TextLayoutCache::elidedText(f, text_, Qt::ElideRight, r.width());
     } else {
         flags |= Qt::TextWordWrap;
     }
     if (shadowColor_.isValid() && shadowColor_.alpha() > 0) {
         p.setPen(shadowColor_);
-        p.drawText(r.translated(shadowOffset_), flags, shown);
+        TextLayoutCache::drawText(p, r.translated(shadowOffset_), flags, shown);
     }
     p.setPen(color_);
-    p.drawText(r, flags, shown);
+    TextLayoutCache::drawText(p, r, flags, shown);
 }
 
 } // namespace qorv

@@ -124,6 +124,18 @@ void Layer::apply()
         borderOverlay_->setVisible(borderWidth_ > 0);
         borderOverlay_->update();
     }
+    // An opaque square background covers its whole view, so the views beneath it need not
+    // be drawn first: on a board of rows that is the row area drawn twice more per redraw.
+    // Only the mark this layer set is taken back, never one the view set itself.
+    const char* const kOpaqueMark = "qorv_opaque_by_layer";
+    const bool opaque = background_.isValid() && background_.alpha() == 255 && radius_ <= 0;
+    if (opaque && !view_->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        view_->setAttribute(Qt::WA_OpaquePaintEvent);
+        setProperty(kOpaqueMark, true);
+    } else if (!opaque && property(kOpaqueMark).toBool()) {
+        view_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setProperty(kOpaqueMark, false);
+    }
     view_->update();
 }
 
@@ -135,6 +147,13 @@ bool Layer::eventFilter(QObject* watched, QEvent* event)
         // Runs before the widget paints itself: the rounded background goes underneath.
         if (background_.isValid() && background_.alpha() > 0) {
             QPainter p(view_);
+            // A square background is a plain rectangle fill. As a path it would be
+            // filled scanline by scanline, and a tall view's hundreds of scanlines are
+            // split among helper threads the redraw then has to wake and wait for.
+            if (radius_ <= 0) {
+                p.fillRect(view_->rect(), background_);
+                break;
+            }
             p.setRenderHint(QPainter::Antialiasing, radius_ > 0);
             p.setPen(Qt::NoPen);
             p.setBrush(background_);

@@ -1,0 +1,30 @@
+#pragma once
+// Text drawn by labels and buttons, laid out once per text, font and box and drawn from the
+// kept layout on every later paint: a board of a few hundred labels repaints them all on a
+// refresh, mostly with texts it has shown before, and shaping each text again on every
+// paint is what such a redraw spent its time on. What is drawn is what
+// QPainter::drawText(rect, flags, text) draws.
+//
+// The layouts live in one cache for the GUI thread, shared by every widget (a caption shown
+// on thirty rows is laid out once); a paint from another thread lays out afresh.
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace qorv::TextLayoutCache {
+
+// Draws text in the painter's current font and pen, as p.drawText(rect, flags, text) does.
+// Flags: a horizontal alignment, Qt::AlignVCenter/AlignTop/AlignBottom, and either
+// Qt::TextSingleLine or Qt::TextWordWrap; any other flag or text the kept layout does not
+// reproduce (tabs, trailing spaces, a font with decorations) is handed to drawText itself.
+void drawText(QPainter& p, const QRectF& rect, int flags, const QString& text);
+
+// QFontMetricsF(font).horizontalAdvance(text), kept per text and font.
+qreal horizontalAdvance(const QFont& font, const QString& text);
+
+// QFontMetricsF(font).elidedText(text, mode, width), kept per text, font, mode and width.
+QString elidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, qreal width);
+
+} // namespace qorv::TextLayoutCache
