@@ -172,6 +172,9 @@ TEST_F(LogonScreensTest, RefusalKeepsTheFields)
     screen->traderPWTF->setText(QStringLiteral("secret"));
     screen->logonBtnClick();
     ASSERT_TRUE(test::pumpUntil([&] { return !logon->taken().isEmpty(); }));
+    // The logon is taken on a worker and its refusal handed back after it: the spinner
+    // goes when the refusal has arrived, which a loaded machine may take a while to do.
+    EXPECT_TRUE(test::pumpUntil([&] { return !screen->activityIndicatorView()->isVisible(); }));
     test::settle();
     EXPECT_EQ(nav->topViewController(), screen);
     EXPECT_EQ(screen->traderPWTF->text(), QStringLiteral("secret"));
