@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -22,27 +23,28 @@ QImage blank(const QSize& size)
     return image;
 }
 
-// What QPainter draws for the text itself: the picture every kept layout must reproduce.
-QImage drawnByPainter(const QSize& size, const QFont& font, const QColor& color, const QRectF& box, int flags, const QString& text)
+// The text drawn on a white picture by draw, with the painter set up as a label sets it up.
+QImage drawnBy(const QSize& size, const QFont& font, const QColor& color,
+               const std::function<void(QPainter&)>& draw)
 {
     QImage image = blank(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
     p.setPen(color);
-    p.drawText(box, flags, text);
+    draw(p);
     return image;
+}
+
+// What QPainter draws for the text itself: the picture every kept layout must reproduce.
+QImage drawnByPainter(const QSize& size, const QFont& font, const QColor& color, const QRectF& box, int flags, const QString& text)
+{
+    return drawnBy(size, font, color, [&](QPainter& p) { p.drawText(box, flags, text); });
 }
 
 QImage drawnFromCache(const QSize& size, const QFont& font, const QColor& color, const QRectF& box, int flags, const QString& text)
 {
-    QImage image = blank(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font);
-    p.setPen(color);
-    TextLayoutCache::drawText(p, box, flags, text);
-    return image;
+    return drawnBy(size, font, color, [&](QPainter& p) { TextLayoutCache::drawText(p, box, flags, text); });
 }
 
 // The widget alone, over white: what a label or button paints, without a window's background.
