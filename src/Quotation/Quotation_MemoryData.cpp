@@ -260,6 +260,12 @@ std::shared_ptr<SocketHandle> Quotation_MemoryData::createSocket()
     return s;
 }
 
+qint64 Quotation_MemoryData::connectedAtMs() const
+{
+    QMutexLocker lock(&socketMutex_);
+    return socket_ ? connectedAtMs_ : 0;
+}
+
 qint64 Quotation_MemoryData::msUntilNextConnect() const
 {
     const qint64 now = nowMs();

@@ -173,6 +173,9 @@ public:
     qint64 msUntilNextConnect() const;
     // The current connection without connecting.
     std::shared_ptr<SocketHandle> currentSocket() const;
+    // When the current connection was made, in ms since the epoch on this data's clock;
+    // 0 without one.
+    qint64 connectedAtMs() const;
     // Closes the connection (from any thread) and clears isConnectSuccessful.
     void closeSoket();
     // Closes only if socket is still the current connection: a reader that fails on an

@@ -102,6 +102,37 @@ TEST_F(QuotationConnectionTest, MoreThanTwentySecondsOfSilenceCloseTheConnection
     ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 2; }, 500));
 }
 
+TEST_F(QuotationConnectionTest, ANewConnectionHasTwentySecondsOfItsOwnWhateverTheOneBeforeLastSaid)
+{
+    // After a long wait between connections (a server that kept failing), the last message
+    // heard is older than the silence limit before the new connection has had a chance to
+    // speak: that old silence must not end the new connection.
+    Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 60000);
+    FakeQuotationServer server;
+    server.setGreeting(marketListFixture());
+    start(server.host(), server.port());
+    ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
+    const QDateTime received = memory()->receiveThread()->lastReceiveTime();
+    ASSERT_TRUE(received.isValid());
+    while (clock->now() < received.addMSecs(15000)) {
+        clock->advance(50);
+        QThread::msleep(1);
+    }
+    // The next connection is greeted with nothing: it stays silent from its start.
+    server.setGreeting({});
+    server.closeConnection();
+    ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 2 && memory()->currentSocket(); }, 50));
+    const QDateTime connected = clock->now();
+    while (clock->now() < connected.addMSecs(19000)) {
+        clock->advance(50);
+        QThread::msleep(1);
+    }
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_TRUE(memory()->currentSocket());
+    // Its own silence still ends it.
+    ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 3; }, 500));
+}
+
 // A resolved address list, as the resolver hands it over.
 struct Resolved {
     explicit Resolved(const QList<QPair<bool, int>>& entries)   // (IPv6?, port)

@@ -139,7 +139,11 @@ void Quotation_ReceiveThread::setLastReceiveTime(const QDateTime& time)
 bool Quotation_ReceiveThread::silentLongerThan(qint64 limitMs) const
 {
     const qint64 last = lastReceiveMs_.load();
-    return last != 0 && clock()->now().toMSecsSinceEpoch() - last > limitMs;
+    if (last == 0) return false;
+    // Silence is counted on the current connection only: after a long wait between
+    // connections the last message heard is old before the new one could say anything.
+    const qint64 heard = qMax(last, memory_.connectedAtMs());
+    return clock()->now().toMSecsSinceEpoch() - heard > limitMs;
 }
 
 void Quotation_ReceiveThread::run()

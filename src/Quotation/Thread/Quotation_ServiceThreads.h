@@ -99,7 +99,8 @@ public:
     // When the last message's type byte arrived; invalid before the first.
     QDateTime lastReceiveTime() const;
     void setLastReceiveTime(const QDateTime& time);
-    // Whether the last message lies more than limitMs before now (no message: no).
+    // Whether the last message, or the current connection's start when that is later,
+    // lies more than limitMs before now (no message yet: no).
     bool silentLongerThan(qint64 limitMs) const;
 
 protected:
