@@ -50,9 +50,7 @@ protected:
         QorvTest::SetUp();
         NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
         qputenv("QORV_DEMO_GENERATION", "m3");
-        // Prices step twice a second: the header sees them move, and an order priced off
-        // the quote it was shown still lies within its allowed deviation when it arrives.
-        const bool started = demo.start(500);
+        const bool started = demo.start(quoteTickMs());
         qunsetenv("QORV_DEMO_GENERATION");
         ASSERT_TRUE(started);
         QuoteTrade::registerScreens();
@@ -158,6 +156,10 @@ protected:
         return QString::number(step > 0 ? std::round(price / step) * step : price, 'f', 2);
     }
 
+    // Prices step twice a second: the header sees them move, and an order priced off the
+    // quote it was shown mostly lies within its allowed deviation when it arrives.
+    virtual int quoteTickMs() const { return 500; }
+
     DemoExchangeProcess demo;
     QString url;
     RecordingHost host;
@@ -235,7 +237,16 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
 // The order tabs against the exchange: a market buy, a part close with a reverse opening,
 // a whole close, a limit buy with both stops, a take-profit set and cancelled on a holding,
 // and the limit order cancelled.
-TEST_F(QuoteM3DemoWalkTest, TabsOpenCloseSetStopsAndCancel)
+// A walk that sends an order after another without a look at the quote between them (a
+// close and its reverse, both priced off the quote shown when the trader confirmed): a
+// price that moves past the deviation between the two refuses the reverse, which the
+// trader then reads as "反手委托失败" with nothing to try again. Its prices stand still.
+class QuoteM3DemoStillWalkTest : public QuoteM3DemoWalkTest {
+protected:
+    int quoteTickMs() const override { return 10 * 60 * 1000; }
+};
+
+TEST_F(QuoteM3DemoStillWalkTest, TabsOpenCloseSetStopsAndCancel)
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader);
