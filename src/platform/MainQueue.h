@@ -10,7 +10,9 @@ class MainQueue {
 public:
     static void post(std::function<void()> fn);
     // Posts fn, dropped if ctx has been destroyed by the time it would run. ctx is read
-    // on the calling thread: from a worker, capture a guard and test it inside fn instead.
+    // on the calling thread: from a worker, use postGuarded (platform/GuardedPost.h) with
+    // a QPointer taken on the GUI thread instead (a debug build stops on a raw context
+    // handed over from a worker).
     static void post(const QObject* ctx, std::function<void()> fn);
     // Runs fn after ms milliseconds on the GUI thread, dropped if ctx is gone.
     static void after(int ms, const QObject* ctx, std::function<void()> fn);
