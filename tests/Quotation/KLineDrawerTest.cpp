@@ -273,6 +273,20 @@ TEST_F(KLineDrawerTest, EveryNewRecordReachesTheNextPaint)
         {"older bars arrive", moreHistory, 151, 20190101, kChartDate, 10.7f},
         {"a new trade day moves the bar of the quote", nextTradeDay, 151, 20190101, 20260106, 10.7f},
     };
+    // Zooming, scrolling and the cursor's label leave the bars as they stand: the panes get
+    // the very list they computed from and need not compare it bar by bar.
+    paint(d);
+    const Quotation_KLineData* built = d.kData().constData();
+    d.setCurXPos(5);
+    Quotation_RecordingCanvas overlay;
+    d.paintOther(overlay);
+    ASSERT_FALSE(overlay.ofKind(Kind::Text).isEmpty());
+    d.pos().virtualRatio = 3;
+    paint(d);
+    EXPECT_EQ(d.kData().constData(), built);
+    d.hideCursor();
+    d.pos().virtualRatio = Quotation_DrawKLine::kStartZoom;
+
     float lastAverage = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

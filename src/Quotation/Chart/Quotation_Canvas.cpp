@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -107,10 +108,18 @@ void QPainterCanvas::drawColumnRuns(const QList<QLineF>& runs)
         drawLines(runs);
         return;
     }
+    // One call for all of them: the painter's set-up per call costs more than a short run.
+    QVarLengthArray<QRect, 1024> rects;
+    rects.reserve(runs.size());
     for (const QLineF& run : runs) {
         const qreal top = std::min(run.y1(), run.y2()), bottom = std::max(run.y1(), run.y2());
-        painter_.fillRect(QRectF(run.x1(), top, 1, bottom - top), color_);
+        rects.append(QRect(int(run.x1()), int(top), 1, int(bottom - top)));
     }
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color_);
+    painter_.drawRects(rects.constData(), int(rects.size()));
+    painter_.restore();
 }
 
 void QPainterCanvas::strokeRect(const QRectF& rect)

@@ -185,7 +185,7 @@ void Quotation_DrawKLine::makeCycleData()
 void Quotation_DrawKLine::makeToday5MinLine()
 {
     auto m = Quotation_MemoryData::getInstance();
-    const double previousClose = !kData_.isEmpty() ? double(kData_.last().closePrice)
+    const double previousClose = !kData_.isEmpty() ? double(kData_.constLast().closePrice)
                                  : data_->quote ? double(data_->quote->yesterBalancePrice)
                                                 : 0.0;
     if (market_) {
@@ -285,7 +285,7 @@ void Quotation_DrawKLine::drawTimeCoordinate(Quotation_Canvas& canvas)
         qreal width;
     };
     const auto mark = [&](qint64 bar) {
-        return Mark{bar, 0, Quotation_Canvas::textWidth(TimeToString(c, kData_[bar].date), font_)};
+        return Mark{bar, 0, Quotation_Canvas::textWidth(TimeToString(c, kData_.at(bar).date), font_)};
     };
 
     qreal xt = qreal(trunc64(x0 + ratio / 2));
@@ -333,7 +333,7 @@ void Quotation_DrawKLine::drawTimeCoordinate(Quotation_Canvas& canvas)
         if (apart(shown.last(), *last)) shown.append(*last);
     }
     for (const Mark& m : std::as_const(shown))
-        canvas.drawText(TimeToString(c, kData_[m.bar].date), QPointF(m.left, y), font_, number);
+        canvas.drawText(TimeToString(c, kData_.at(m.bar).date), QPointF(m.left, y), font_, number);
     canvas.setStroke(grid, 1);
     canvas.drawLines(ticks);
 }
